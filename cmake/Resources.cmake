@@ -1,0 +1,22 @@
+# Compiles an add-on's resource source file (the project's own format, see
+# platform/hostapp/ResourceCompiler.cpp) into a C++ source added to target.
+# The source defines `const GS::ResourceModule <SYMBOL>` (default
+# addonResources), which the add-on hands to the host in its entry table.
+#
+#   orvanta_add_resources(<target> <source.ors> [SYMBOL <name>])
+function(orvanta_add_resources target source)
+  cmake_parse_arguments(ARG "" "SYMBOL" "" ${ARGN})
+  if(NOT ARG_SYMBOL)
+    set(ARG_SYMBOL addonResources)
+  endif()
+  get_filename_component(source_path ${source} ABSOLUTE)
+  get_filename_component(source_name ${source} NAME_WE)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_${source_name}_resources.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND orvanta_rc ${source_path} ${output} ${ARG_SYMBOL}
+    DEPENDS orvanta_rc ${source_path}
+    COMMENT "Compiling resources ${source_name} for ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

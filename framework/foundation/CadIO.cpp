@@ -1,0 +1,7 @@
+#include "foundation/CadIO.h"
+
+namespace orvanta {
+
+CadIO::~CadIO() = default;
+
+}  // namespace orvanta

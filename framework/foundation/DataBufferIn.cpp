@@ -1,0 +1,429 @@
+#include "foundation/DataBufferIn.h"
+
+#include "foundation/DataFile.h"
+#include "foundation/Formatting.h"
+#include "foundation/Memory.h"
+#include "foundation/MemoryBlock.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::int32_t characterReserve = 6;
+
+}  // namespace
+
+DataBufferIn::DataBufferIn() = default;
+
+DataBufferIn::DataBufferIn(DataFile* source, std::int32_t newEncoding)
+{
+    setSource(source, newEncoding);
+}
+
+DataBufferIn::DataBufferIn(HostPointer pointer, std::int32_t newEncoding)
+{
+    setSource(pointer, newEncoding);
+}
+
+DataBufferIn::DataBufferIn(const void* bytes, std::int32_t length, std::int32_t newEncoding)
+{
+    setSource(bytes, length, newEncoding);
+}
+
+DataBufferIn::DataBufferIn(const MemoryBlock& block, std::int32_t newEncoding)
+{
+    setSource(block, newEncoding);
+}
+
+DataBufferIn::DataBufferIn(const String& text, std::int32_t newEncoding)
+{
+    setSource(text, newEncoding);
+}
+
+DataBufferIn::~DataBufferIn()
+{
+    try {
+        disposePtr(buffer);
+    } catch (...) {
+        // The buffer is our own block; a refusal cannot be acted on in a destructor.
+    }
+}
+
+void DataBufferIn::reset(std::int32_t newEncoding)
+{
+    disposePtr(buffer);
+    file = nullptr;
+    data = nullptr;
+    state = Good;
+    position = 0;
+    size = 0;
+    remaining = 0;
+    line = 1;
+    column = 0;
+    encoding = newEncoding;
+    scan = false;
+    afterCR = false;
+}
+
+void DataBufferIn::setMemory(const char* bytes, std::int32_t length, std::int32_t newEncoding)
+{
+    reset(newEncoding);
+    if (bytes != nullptr && length > 0) {
+        data = bytes;
+        size = length;
+    }
+}
+
+void DataBufferIn::setSource(DataFile* source, std::int32_t newEncoding)
+{
+    reset(newEncoding);
+    if (source == nullptr)
+        return;
+    file = source;
+    if (newEncoding == DetectEncoding)
+        encoding = source->detectEncoding(true);
+    const std::int64_t left = static_cast<std::int64_t>(source->getSize()) - source->getPosition();
+    remaining = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
+    if (remaining > 0) {
+        buffer = allocatePtr(std::min(remaining, BlockSize));
+        data = buffer;
+    }
+}
+
+void DataBufferIn::setSource(HostPointer pointer, std::int32_t newEncoding)
+{
+    setMemory(pointer.pointer, getPtrSize(pointer.pointer), newEncoding);
+}
+
+void DataBufferIn::setSource(const void* bytes, std::int32_t length, std::int32_t newEncoding)
+{
+    setMemory(static_cast<const char*>(bytes), length, newEncoding);
+}
+
+void DataBufferIn::setSource(const MemoryBlock& block, std::int32_t newEncoding)
+{
+    setMemory(block.getData(), block.getSize(), newEncoding);
+}
+
+void DataBufferIn::setSource(const String& text, std::int32_t newEncoding)
+{
+    setMemory(text.cStr(), text.getByteCount(), newEncoding);
+}
+
+std::int32_t DataBufferIn::getError() const
+{
+    return file != nullptr ? file->getStatus() : getMemoryError();
+}
+
+bool DataBufferIn::fill()
+{
+    if (remaining == 0) {
+        if (position >= size)
+            addState(EndOfData);
+        return true;
+    }
+    if (file == nullptr || buffer == nullptr) {
+        addState(EndOfData);
+        return false;
+    }
+    const std::int32_t kept = std::max(size - position, 0);
+    if (kept > 0 && position > 0)
+        std::memmove(buffer, buffer + position, static_cast<std::size_t>(kept));
+    const std::int32_t wanted = std::min(getPtrSize(buffer) - kept, remaining);
+    std::int32_t count = wanted;
+    // A count of 0 would make the file measure the pointer; there is simply nothing to read.
+    const bool ok = wanted <= 0 || file->read(buffer + kept, count);
+    position = 0;
+    if (ok) {
+        const std::int32_t got = wanted <= 0 ? 0 : count;
+        // A file that ends before its announced length has nothing more to give.
+        remaining = got < wanted ? 0 : remaining - got;
+        size = kept + got;
+    } else {
+        addState(Failure);
+        remaining = 0;
+        size = kept;
+    }
+    return ok;
+}
+
+DataBufferIn& DataBufferIn::readByte(std::uint8_t& byte)
+{
+    if (state == Good && position + 1 >= size)
+        fill();
+    if (state != Good || position >= size)
+        return *this;
+    byte = static_cast<std::uint8_t>(data[position++]);
+    return *this;
+}
+
+void DataBufferIn::readBytes(void* destination, std::int32_t& count)
+{
+    std::int32_t copied = 0;
+    auto* target = static_cast<char*>(destination);
+    while (copied < count && state == Good) {
+        if (position >= size) {
+            fill();
+            if (state != Good || position >= size)
+                break;
+        }
+        const std::int32_t piece = std::min(size - position, count - copied);
+        std::memcpy(target + copied, data + position, static_cast<std::size_t>(piece));
+        position += piece;
+        copied += piece;
+    }
+    count = copied;
+}
+
+void DataBufferIn::skip(std::int32_t count)
+{
+    while (count > 0 && state == Good) {
+        if (position >= size) {
+            fill();
+            if (state != Good || position >= size)
+                break;
+        }
+        const std::int32_t piece = std::min(size - position, count);
+        position += piece;
+        count -= piece;
+    }
+}
+
+void DataBufferIn::ensureAvailable(std::int32_t count)
+{
+    if (state == Good && (count == 0 || position + count >= size))
+        fill();
+}
+
+std::int32_t DataBufferIn::getBlockSize() const
+{
+    return std::max(BlockSize, size);
+}
+
+std::int32_t DataBufferIn::readCharacter(String& out, std::int32_t& at)
+{
+    out.clear();
+    if (size < at + characterReserve) {
+        if (!fill())
+            return RefillFailed;
+        at = position;
+        if (at >= size)
+            return EndOfSource;
+    }
+    const std::int32_t left = size - at;
+    std::int32_t length = 0;
+    if (encoding == CC_UTF16 && scan) {
+        if (left < 2)
+            return EndOfSource;
+        GS::uchar_t unit[2] = {0, 0};
+        std::memcpy(&unit[0], data + at, 2);
+        if (unit[0] != 0)
+            out = String(unit, 1);
+        length = 2;
+    } else {
+        GSCharCode code = static_cast<GSCharCode>(encoding);
+        length = getCharacterBytes(data + at, code, left);
+        encoding = code;
+        if (length == 0)
+            return NotACharacter;
+        if (length < 0)
+            return RefillFailed;
+        if (length > left)
+            return EndOfSource;
+        out.assign(data + at, length, code);
+    }
+    at += length;
+
+    const char* text = out.cStr();
+    if (std::strcmp(text, "\r") == 0) {
+        ++line;
+        column = 0;
+        afterCR = true;
+    } else if (std::strcmp(text, "\n") == 0) {
+        if (!afterCR) {
+            ++line;
+            column = 0;
+        }
+        afterCR = false;
+    } else {
+        afterCR = false;
+    }
+    return CharacterRead;
+}
+
+void DataBufferIn::readCharacters(String& text, std::int32_t count)
+{
+    String character;
+    for (std::int32_t i = 0; i < count && state == Good; ++i) {
+        std::int32_t at = position;
+        if (readCharacter(character, at) != CharacterRead)
+            break;
+        text += character;
+        position = at;
+    }
+}
+
+void DataBufferIn::restoreCounters(const Counters& counters)
+{
+    line = counters.line;
+    column = counters.column;
+    afterCR = counters.afterCR;
+}
+
+std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* output, bool consume, bool keep,
+                                         bool sequence)
+{
+    scan = true;
+    std::vector<String> pending;
+    const std::int32_t delimiterCount = delimiters.getLength();
+    for (std::int32_t i = delimiterCount - 1; i >= 0; --i)
+        pending.push_back(delimiters.substring(i, 1));
+
+    bool delimiterMet = false;
+    String character;
+    for (;;) {
+        const Counters before = saveCounters();
+        std::int32_t at = position;
+        const std::int32_t result = readCharacter(character, at);
+        if (result != CharacterRead)
+            return result;
+        ++column;
+
+        if (!delimiterMet) {
+            const auto found = std::find(pending.begin(), pending.end(), character);
+            if (found == pending.end()) {
+                if (output != nullptr)
+                    *output += character;
+                position = at;
+                continue;
+            }
+            if (keep && output != nullptr)
+                *output += character;
+            if (sequence) {
+                pending.erase(found);
+                if (!pending.empty()) {
+                    position = at;
+                    delimiterMet = true;
+                    continue;
+                }
+            }
+        } else if (character == pending.front()) {
+            pending.erase(pending.begin());
+            if (keep && output != nullptr)
+                *output += character;
+            if (!pending.empty()) {
+                position = at;
+                continue;
+            }
+        } else {
+            // Not the next character of the sequence: give it back.
+            restoreCounters(before);
+            return DelimiterMet;
+        }
+
+        if (consume)
+            position = at;
+        else
+            restoreCounters(before);
+        return DelimiterMet;
+    }
+}
+
+std::int32_t DataBufferIn::readUntil(const String& delimiters, String* output, bool consume)
+{
+    return readDelimited(delimiters, output, consume, false, false);
+}
+
+std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consume)
+{
+    const char text[2] = {delimiter, '\0'};
+    return readDelimited(String(text, 1), output, consume, false, false);
+}
+
+DataBufferIn& DataBufferIn::readLine(String& output, bool keep)
+{
+    readDelimited(String("\r\n"), &output, true, keep, true);
+    return *this;
+}
+
+bool DataBufferIn::readToken(String& token)
+{
+    readDelimited(String(" \t\r\n"), &token, false, false, false);
+    return !hasFailed();
+}
+
+template <typename Value, typename Parse>
+DataBufferIn& DataBufferIn::readParsed(Value& value, Parse parse)
+{
+    String token;
+    if (!readToken(token))
+        return *this;
+    const auto parsed = parse(token);
+    // The 16-bit readers keep the low 16 bits of the 32-bit value.
+    value = parsed.valid ? static_cast<Value>(parsed.value) : Value();
+    if (!parsed.valid)
+        addState(Failure);
+    return *this;
+}
+
+DataBufferIn& DataBufferIn::operator>>(double& value)
+{
+    return readParsed(value, [](const String& token) { return parseDouble(token); });
+}
+
+DataBufferIn& DataBufferIn::operator>>(std::int32_t& value)
+{
+    return readParsed(value, [](const String& token) { return parseInt(token); });
+}
+
+DataBufferIn& DataBufferIn::operator>>(std::uint32_t& value)
+{
+    scan = true;
+    const String numberCharacters("0123456789.-");
+    String character;
+    for (;;) {
+        const Counters before = saveCounters();
+        std::int32_t at = position;
+        if (readCharacter(character, at) != CharacterRead)
+            break;
+        if (numberCharacters.find(character) >= 0) {
+            restoreCounters(before);
+            break;
+        }
+        ++column;
+        position = at;
+    }
+    if (hasFailed())
+        return *this;
+    return readParsed(value, [](const String& token) { return parseUnsigned(token); });
+}
+
+DataBufferIn& DataBufferIn::operator>>(std::int16_t& value)
+{
+    return readParsed(value, [](const String& token) { return parseInt(token); });
+}
+
+DataBufferIn& DataBufferIn::operator>>(std::uint16_t& value)
+{
+    return readParsed(value, [](const String& token) { return parseInt(token); });
+}
+
+DataBufferIn& DataBufferIn::operator>>(bool& value)
+{
+    value = false;
+    String token;
+    if (!readToken(token))
+        return *this;
+    const bool words = (formatFlags & BoolAlpha) != 0;
+    if (token == (words ? "true" : "1"))
+        value = true;
+    else if (token != (words ? "false" : "0"))
+        addState(Failure);
+    return *this;
+}
+
+}  // namespace orvanta

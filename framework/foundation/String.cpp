@@ -1,0 +1,1003 @@
+#include "foundation/String.h"
+
+#include "foundation/Memory.h"
+#include "foundation/TracedException.h"
+#include "io/Name.h"
+
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace orvanta {
+
+namespace {
+
+// Byte length of the UTF-8 character at text; 0 at the NUL or when malformed.
+std::int32_t characterBytes(const char* text) {
+    return CHCharBytes(text, CC_UTF8);
+}
+
+// The same, reading no more than available bytes (-1: up to the NUL).
+std::int32_t characterBytesWithin(const char* text, std::int32_t available, GSCharCode encoding = CC_UTF8) {
+    char32_t codePoint = 0;
+    return CHDecodeCharacter(text, available, encoding, codePoint);
+}
+
+// Bytes of text that form whole UTF-8 characters within budget bytes (-1: no
+// budget), up to a NUL or the first malformed sequence.
+std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget) {
+    if (text == nullptr || budget == 0) {
+        return 0;
+    }
+    std::int32_t walked = 0;
+    while (budget < 0 || walked < budget) {
+        const std::int32_t length = characterBytesWithin(text + walked, budget < 0 ? -1 : budget - walked);
+        if (length <= 0 || walked > INT32_MAX - length) {
+            break;
+        }
+        walked += length;
+    }
+    return walked;
+}
+
+// Whether text points into the bytes of buffer (its capacity and the NUL).
+bool lies(const char* text, const char* buffer, std::int32_t capacity) {
+    const std::less_equal<const char*> notAfter;
+    return buffer != nullptr && text != nullptr && notAfter(buffer, text) && notAfter(text, buffer + capacity);
+}
+
+bool isWordCharacter(const char* text) {
+    return *text == '_' || CHisAlnum(text, CC_UTF8);
+}
+
+// Whether the character at text is one of set's characters.
+bool isInSet(const char* text, const char* set) {
+    for (const char* member = set; *member != '\0';) {
+        if (equalCharacters(text, member, 1)) {
+            return true;
+        }
+        const std::int32_t length = characterBytes(member);
+        if (length <= 0) {
+            break;
+        }
+        member += length;
+    }
+    return false;
+}
+
+// The needle's length in characters, or 0 when there is nothing to search for.
+std::int32_t needleLength(const char* needle, std::int32_t length) {
+    if (needle == nullptr) {
+        return 0;
+    }
+    if (length == -1) {
+        return countCharacters(needle, -1);
+    }
+    return length < 0 ? 0 : length;
+}
+
+std::string utf8Of(const GS::UniString& text) {
+    return text.ToCStr(0, GS::MaxUSize, CC_UTF8, 0);
+}
+
+// count copies of piece.
+String repeated(const String& piece, std::int32_t count) {
+    String result;
+    for (std::int32_t copy = 0; copy < count && !piece.isEmpty(); ++copy) {
+        result.append(piece);
+    }
+    return result;
+}
+
+template <class Number>
+String& assignNumber(String& text, Number value) {
+    std::ostringstream stream;
+    stream << value;
+    text = stream.str().c_str();
+    return text;
+}
+
+}  // namespace
+
+String::String() : buffer(nullptr) {}
+
+String::String(const char* text, std::int32_t length, GSCharCode encoding) : buffer(nullptr) {
+    assign(text, length, encoding);
+}
+
+String::String(std::int32_t count, char fill) : buffer(nullptr) {
+    if (count > 0) {
+        resize(count);
+        std::memset(buffer, fill, static_cast<std::size_t>(count));
+    }
+}
+
+String::String(const IO::Name& name) : buffer(nullptr) {
+    assign(utf8Of(name.ToString()).c_str(), -1, CC_UTF8);
+}
+
+String::String(const GS::uchar_t* utf16, std::int32_t count) : buffer(nullptr) {
+    if (utf16 == nullptr || count == 0) {
+        return;
+    }
+    const GS::UniString text(utf16, count < 0 ? GS::MaxUSize : static_cast<GS::USize>(count));
+    assign(utf8Of(text).c_str(), -1, CC_UTF8);
+}
+
+String::String(const GS::UniString& text, std::int32_t count) : buffer(nullptr) {
+    if (count == 0) {
+        return;
+    }
+    const GS::UniString piece = text.GetSubstring(0, count < 0 ? GS::MaxUSize : static_cast<GS::USize>(count));
+    assign(utf8Of(piece).c_str(), -1, CC_UTF8);
+}
+
+String::String(const String& source, std::int32_t position, std::int32_t count) : buffer(nullptr) {
+    if (count == 0) {
+        return;
+    }
+    const std::int32_t offset = getByteOffset(source.cStr(), position, true);
+    if (offset < 0) {
+        return;
+    }
+    assign(source.cStr() + offset, count, CC_UTF8);
+}
+
+String::String(String&& other) noexcept : buffer(other.buffer) {
+    other.buffer = nullptr;
+}
+
+String::String(const String& first, const String& second) : buffer(nullptr) {
+    assign(first.buffer, -1, CC_UTF8);
+    append(second);
+}
+
+String::~String() {
+    try {
+        disposePtr(buffer);
+    } catch (...) {
+        // A destructor cannot report; the block is the host's to reclaim.
+    }
+}
+
+String* String::clone() const {
+    return new String(*this);
+}
+
+void String::resize(std::int32_t length) {
+    if (length < 0) {
+        length = 0;
+    }
+    if (length == INT32_MAX) {
+        throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
+    }
+    if (length != 0 && buffer == nullptr) {
+        buffer = allocatePtr(length + 1);
+    } else if (buffer != nullptr && getCapacity() < length) {
+        resizePtr(buffer, length + 1);
+    }
+    if (buffer != nullptr) {
+        buffer[length] = '\0';
+    }
+}
+
+void String::assign(const char* text, std::int32_t length, GSCharCode encoding) {
+    if (text != nullptr && text == buffer) {
+        return;
+    }
+    if (encoding != CC_UTF8) {
+        const GS::UniString converted(text, length, encoding);
+        assign(utf8Of(converted).c_str(), -1, CC_UTF8);
+        return;
+    }
+    const std::int32_t bytes = wholeCharacterBytes(text, length);
+    if (text != nullptr && lies(text, buffer, getCapacity())) {
+        // A tail of the own text: it is no longer than the text, so the buffer
+        // stays; move the bytes before the NUL is written.
+        copyMemory(buffer, text, bytes);
+        buffer[bytes] = '\0';
+        return;
+    }
+    resize(bytes);
+    if (bytes > 0) {
+        copyMemory(buffer, text, bytes);
+    }
+}
+
+void String::clear() {
+    if (buffer != nullptr) {
+        buffer[0] = '\0';
+    }
+}
+
+void String::replace(std::int32_t position, std::int32_t count, const String& source,
+                     std::int32_t sourcePosition, std::int32_t sourceCount) {
+    String piece = source.substring(sourcePosition, sourceCount);
+    const std::int32_t length = getLength();
+    if (position >= 0 && position <= length) {
+        if (count < 0 || std::int64_t{position} + count > length) {
+            count = length - position;
+        }
+        piece.append(substring(position + count));
+        const std::int32_t kept = getByteCount(position);
+        // Make room first so that a failed allocation leaves the text unchanged.
+        reserve(kept + piece.getByteCount());
+        resize(kept);
+    }
+    append(piece);
+}
+
+String& String::operator=(const String& other) {
+    if (this != &other) {
+        assign(other.buffer, -1, CC_UTF8);
+    }
+    return *this;
+}
+
+String& String::operator=(String&& other) noexcept {
+    if (this != &other) {
+        std::swap(buffer, other.buffer);
+        other.clear();
+    }
+    return *this;
+}
+
+String& String::operator=(const char* text) {
+    assign(text, -1, CC_UTF8);
+    return *this;
+}
+
+String& String::operator=(const GS::UniString& text) {
+    assign(utf8Of(text).c_str(), -1, CC_UTF8);
+    return *this;
+}
+
+String& String::append(const char* text, std::int32_t length, GSCharCode encoding) {
+    const bool insideBuffer = lies(text, buffer, getCapacity());
+    if (encoding == CC_UTF8 && !insideBuffer) {
+        appendBytes(text, wholeCharacterBytes(text, length));
+        return *this;
+    }
+    const String addition(text, length, encoding);
+    if (characterBytes(addition.cStr()) > 0) {
+        appendBytes(addition.buffer, static_cast<std::int32_t>(std::strlen(addition.buffer)));
+    }
+    return *this;
+}
+
+String& String::append(const String& other) {
+    return append(other.buffer, -1, CC_UTF8);
+}
+
+String& String::append(char character) {
+    // A lone byte is a whole character only below 0x80.
+    if (character != '\0' && static_cast<unsigned char>(character) < 0x80) {
+        appendBytes(&character, 1);
+    }
+    return *this;
+}
+
+String& String::operator+=(const String& other) {
+    return append(other);
+}
+
+String& String::operator+=(const char* text) {
+    return append(text, -1, CC_UTF8);
+}
+
+String& String::operator+=(char character) {
+    return append(character);
+}
+
+void String::insert(std::int32_t position, const String& source, std::int32_t sourcePosition,
+                    std::int32_t sourceCount) {
+    replace(position, 0, source, sourcePosition, sourceCount);
+}
+
+void String::erase(std::int32_t position, std::int32_t count) {
+    replace(position, count, String(), 0, -1);
+}
+
+void String::reserve(std::int32_t bytes) {
+    if (bytes <= 0) {
+        return;
+    }
+    if (bytes == INT32_MAX) {
+        throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
+    }
+    if (buffer == nullptr) {
+        buffer = allocatePtr(bytes + 1);
+    } else if (getCapacity() < bytes) {
+        resizePtr(buffer, bytes + 1);
+    }
+}
+
+void String::setLength(std::int32_t bytes, char fill) {
+    if (bytes < 0) {
+        bytes = 0;
+    }
+    const auto oldLength = static_cast<std::int32_t>(std::strlen(cStr()));
+    resize(bytes);
+    if (bytes > oldLength) {
+        std::memset(buffer + oldLength, fill, static_cast<std::size_t>(bytes - oldLength));
+    }
+}
+
+void String::reverse() {
+    if (buffer == nullptr) {
+        return;
+    }
+    const auto bytes = static_cast<std::int32_t>(std::strlen(buffer));
+    if (bytes < 2) {
+        return;
+    }
+    String reversed;
+    reversed.resize(bytes);
+    std::int32_t offset = 0;
+    while (offset < bytes) {
+        std::int32_t length = characterBytes(buffer + offset);
+        if (length <= 0) {
+            length = 1;  // a stray byte moves on its own
+        }
+        copyMemory(reversed.buffer + bytes - offset - length, buffer + offset, length);
+        offset += length;
+    }
+    copyMemory(buffer, reversed.buffer, bytes);
+}
+
+std::int32_t String::getLength(std::int32_t maxBytes) const {
+    return countCharacters(buffer, maxBytes);
+}
+
+std::int32_t String::getByteCount(std::int32_t count) const {
+    if (buffer == nullptr || count == 0) {
+        return 0;
+    }
+    return getByteOffset(buffer, count < 0 ? INT32_MAX : count, false);
+}
+
+std::int32_t String::getCapacity() const {
+    return buffer == nullptr ? 0 : getPtrSize(buffer) - 1;
+}
+
+bool String::isEmpty() const {
+    return buffer == nullptr || characterBytes(buffer) <= 0;
+}
+
+const char* String::cStr() const {
+    return buffer == nullptr ? "" : buffer;
+}
+
+std::int32_t String::compare(const String& other) const {
+    const bool empty = isEmpty();
+    const bool otherEmpty = other.isEmpty();
+    if (empty || otherEmpty) {
+        return empty == otherEmpty ? 0 : (empty ? -1 : 1);
+    }
+    return CHCompareTexts(buffer, -1, other.buffer, -1, CaseSensitive, CC_UTF8);
+}
+
+bool String::operator==(const String& other) const {
+    return compare(other) == 0;
+}
+
+bool String::operator==(const char* text) const {
+    // The same as comparing with String(text), without making one.
+    const std::int32_t bytes = wholeCharacterBytes(text, -1);
+    if (isEmpty() || bytes == 0) {
+        return isEmpty() && bytes == 0;
+    }
+    return CHCompareTexts(buffer, -1, text, bytes, CaseSensitive, CC_UTF8) == 0;
+}
+
+bool String::operator!=(const String& other) const {
+    return !(*this == other);
+}
+
+bool String::operator!=(const char* text) const {
+    return !(*this == text);
+}
+
+const char* String::operator[](std::int32_t index) const {
+    if (index < 0) {
+        throw TracedException(String("out_of_range"), String("String::operator[] const"));
+    }
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    return buffer + getByteOffset(buffer, index, false);
+}
+
+char* String::operator[](std::int32_t index) {
+    if (index < 0) {
+        throw TracedException(String("out_of_range"), String("String::operator[]"));
+    }
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    return buffer + getByteOffset(buffer, index, false);
+}
+
+GS::UniString String::toUniString() const {
+    return GS::UniString(cStr(), -1, CC_UTF8);
+}
+
+GS::UniString& String::toUniString(GS::UniString& out, std::int32_t budget) const {
+    out = GS::UniString(cStr(), wholeCharacterBytes(cStr(), budget), CC_UTF8);
+    return out;
+}
+
+IO::Name& String::toName(IO::Name& out) const {
+    out = IO::Name(toUniString());
+    return out;
+}
+
+char* String::copyTo(char* target, std::int32_t count) const {
+    if (target == nullptr) {
+        return nullptr;
+    }
+    const std::int32_t bytes = getByteCount(count);
+    copyMemory(target, cStr(), bytes);
+    target[bytes] = '\0';
+    return target;
+}
+
+void String::copyToUTF16(GS::uchar_t* target, std::int32_t bufferBytes) const {
+    if (target == nullptr) {
+        return;
+    }
+    if (bufferBytes >= 0 && bufferBytes < 3) {
+        target[0] = 0;
+        return;
+    }
+    const std::int32_t characters = bufferBytes < 0 ? -1 : bufferBytes / 2 - 1;
+    const GS::UniString text = substring(0, characters).toUniString();
+    std::size_t units = text.GetLength();
+    // A character outside the basic plane takes two units: never write past
+    // the buffer, and never leave half of a pair at the end.
+    if (characters >= 0 && units > static_cast<std::size_t>(characters)) {
+        units = static_cast<std::size_t>(characters);
+        if (units > 0 && text[static_cast<GS::UIndex>(units - 1)] >= 0xD800 &&
+            text[static_cast<GS::UIndex>(units - 1)] <= 0xDBFF) {
+            --units;
+        }
+    }
+    GS::ucsncpy(target, text.ToUStr(), units);
+    target[units] = 0;
+}
+
+void String::toHandle(GSHandle& handle) const {
+    disposeHandle(handle);
+    const auto bytes = static_cast<std::int32_t>(std::strlen(cStr()));
+    handle = allocateHandle(bytes + 1);
+    copyMemory(*handle, cStr(), bytes + 1);
+}
+
+String String::substring(std::int32_t position, std::int32_t count) const {
+    if (buffer == nullptr || position < 0 || count == 0) {
+        return String();
+    }
+    const std::int32_t offset = getByteOffset(buffer, position, true);
+    if (offset < 0 || buffer[offset] == '\0') {
+        return String();
+    }
+    const std::int32_t bytes = count < 0 ? -1 : getByteOffset(buffer + offset, count, false);
+    return String(buffer + offset, bytes, CC_UTF8);
+}
+
+std::int32_t String::find(const String& needle, std::int32_t from) const {
+    return find(needle.buffer, from, -1);
+}
+
+std::int32_t String::find(const char* needle, std::int32_t from, std::int32_t length) const {
+    const std::int32_t count = needleLength(needle, length);
+    if (buffer == nullptr || count == 0) {
+        return -1;
+    }
+    if (from < 0) {
+        from = 0;
+    }
+    const std::int32_t textLength = getLength();
+    if (textLength == 0 || textLength < std::int64_t{from} + count) {
+        return -1;
+    }
+    std::int32_t offset = getByteOffset(buffer, from, true);
+    if (offset < 0) {
+        return -1;
+    }
+    for (std::int32_t position = from; position <= textLength - count; ++position) {
+        if (buffer[offset] == needle[0] && equalCharacters(buffer + offset, needle, count)) {
+            return position;
+        }
+        const std::int32_t step = characterBytes(buffer + offset);
+        if (step <= 0) {
+            return -1;
+        }
+        offset += step;
+    }
+    return -1;
+}
+
+std::int32_t String::find(char character, std::int32_t from) const {
+    const char needle[2] = {character, '\0'};
+    return find(needle, from, -1);
+}
+
+std::int32_t String::findLast(const String& needle, std::int32_t from) const {
+    return findLast(needle.buffer, from, -1);
+}
+
+std::int32_t String::findLast(const char* needle, std::int32_t from, std::int32_t length) const {
+    const std::int32_t count = needleLength(needle, length);
+    const std::int32_t textLength = getLength();
+    if (count == 0 || textLength == 0 || textLength < count) {
+        return -1;
+    }
+    if (from < 0 || std::int64_t{from} + count > textLength) {
+        from = textLength - count;
+    }
+    for (std::int32_t position = from; position >= 0; --position) {
+        const std::int32_t offset = getByteOffset(buffer, position, true);
+        if (offset >= 0 && buffer[offset] == needle[0] && equalCharacters(buffer + offset, needle, count)) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+std::int32_t String::findFirstOf(const String& set, std::int32_t from) const {
+    return findInSet(set.buffer, from, true);
+}
+
+std::int32_t String::findFirstOf(const char* set, std::int32_t from) const {
+    return findInSet(set, from, true);
+}
+
+std::int32_t String::findFirstNotOf(const String& set, std::int32_t from) const {
+    return findInSet(set.buffer, from, false);
+}
+
+std::int32_t String::findFirstNotOf(const char* set, std::int32_t from) const {
+    return findInSet(set, from, false);
+}
+
+std::int32_t String::findLastOf(const String& set, std::int32_t from) const {
+    return findLastInSet(set.buffer, from, true);
+}
+
+std::int32_t String::findLastOf(const char* set, std::int32_t from) const {
+    return findLastInSet(set, from, true);
+}
+
+std::int32_t String::findLastNotOf(const String& set, std::int32_t from) const {
+    return findLastInSet(set.buffer, from, false);
+}
+
+std::int32_t String::findLastNotOf(const char* set, std::int32_t from) const {
+    return findLastInSet(set, from, false);
+}
+
+std::int32_t String::findInSet(const char* set, std::int32_t from, bool wanted) const {
+    if (isEmpty() || set == nullptr || characterBytes(set) <= 0) {
+        return -1;
+    }
+    if (from < 0) {
+        from = 0;
+    }
+    const std::int32_t textLength = getLength();
+    if (from >= textLength) {
+        return -1;
+    }
+    std::int32_t offset = getByteOffset(buffer, from, true);
+    if (offset < 0) {
+        return -1;
+    }
+    for (std::int32_t position = from; position < textLength; ++position) {
+        if (isInSet(buffer + offset, set) == wanted) {
+            return position;
+        }
+        offset += characterBytes(buffer + offset);
+    }
+    return -1;
+}
+
+std::int32_t String::findLastInSet(const char* set, std::int32_t from, bool wanted) const {
+    if (isEmpty() || set == nullptr || characterBytes(set) <= 0) {
+        return -1;
+    }
+    const std::int32_t textLength = getLength();
+    if (from < 0) {
+        from = textLength - 1;
+    }
+    if (from >= textLength) {
+        return -1;
+    }
+    for (std::int32_t position = from; position >= 0; --position) {
+        const std::int32_t offset = getByteOffset(buffer, position, true);
+        if (offset >= 0 && isInSet(buffer + offset, set) == wanted) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+std::int32_t String::findWord(const char* word, std::int32_t from, std::int32_t length) const {
+    const std::int32_t count = needleLength(word, length);
+    if (count == 0) {
+        return -1;
+    }
+    for (std::int32_t position = find(word, from, count); position >= 0; position = find(word, position + 1, count)) {
+        if (position > 0 && isWordCharacter(buffer + getByteOffset(buffer, position - 1, false))) {
+            continue;
+        }
+        const char* after = buffer + getByteOffset(buffer, position + count, false);
+        if (*after == '\0' || !isWordCharacter(after)) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+std::int32_t String::findWord(const String& word, std::int32_t from) const {
+    return findWord(word.buffer, from, -1);
+}
+
+void String::split(const String& separator, std::vector<String>& pieces, bool keepEmpty) const {
+    pieces.clear();
+    const std::int32_t separatorLength = separator.getLength();
+    std::int32_t start = 0;
+    if (separatorLength > 0) {
+        for (std::int32_t found = find(separator, 0); found >= 0; found = find(separator, start)) {
+            String piece = substring(start, found - start);
+            if (keepEmpty || !piece.isEmpty()) {
+                pieces.push_back(std::move(piece));
+            }
+            start = found + separatorLength;
+        }
+    }
+    String rest = substring(start);
+    if (keepEmpty || !rest.isEmpty()) {
+        pieces.push_back(std::move(rest));
+    }
+}
+
+String String::toUpper() const {
+    String copy(*this);
+    if (copy.buffer != nullptr) {
+        CHtoUpper(copy.buffer, -1, CC_UTF8);
+    }
+    return copy;
+}
+
+String String::toLower() const {
+    String copy(*this);
+    if (copy.buffer != nullptr) {
+        CHtoLower(copy.buffer, -1, CC_UTF8);
+    }
+    return copy;
+}
+
+bool String::isAlphanumeric(std::int32_t position, std::int32_t bytes) const {
+    return classify(position, bytes) == 3;
+}
+
+bool String::isAlphabetic(std::int32_t position, std::int32_t bytes) const {
+    return classify(position, bytes) == 1;
+}
+
+bool String::isNumeric(std::int32_t position, std::int32_t bytes) const {
+    return classify(position, bytes) == 2;
+}
+
+String& String::trim(const String& set, const String& replacement, bool atStart, bool atEnd) {
+    if (isEmpty() || set.isEmpty() || !(atStart || atEnd)) {
+        return *this;
+    }
+    const std::int32_t length = getLength();
+    const std::int32_t first = findFirstNotOf(set);
+    String result;
+    if (first < 0) {
+        result = repeated(replacement, length);
+    } else {
+        const std::int32_t leading = atStart ? first : 0;
+        const std::int32_t trailing = atEnd ? length - 1 - findLastNotOf(set) : 0;
+        result = repeated(replacement, leading);
+        result.append(substring(leading, length - leading - trailing));
+        result.append(repeated(replacement, trailing));
+    }
+    *this = result;
+    return *this;
+}
+
+String& String::trim(const String& set, bool atStart, bool atEnd) {
+    return trim(set, String(), atStart, atEnd);
+}
+
+String& String::replaceAll(const String& needle, const String& replacement) {
+    const std::int32_t needleCount = needle.getLength();
+    if (needleCount == 0) {
+        return *this;
+    }
+    const std::int32_t replacementCount = replacement.getLength();
+    for (std::int32_t found = find(needle, 0); found >= 0; found = find(needle, found + replacementCount)) {
+        replace(found, needleCount, replacement);
+    }
+    return *this;
+}
+
+String& String::replaceAny(const String& set, const String& replacement) {
+    if (set.isEmpty()) {
+        return *this;
+    }
+    const std::int32_t replacementCount = replacement.getLength();
+    for (std::int32_t found = findFirstOf(set, 0); found >= 0; found = findFirstOf(set, found + replacementCount)) {
+        replace(found, 1, replacement);
+    }
+    return *this;
+}
+
+bool String::findEnclosed(std::int32_t& position, std::int32_t& end, const String& set) const {
+    const std::int32_t opening = findFirstOf(set, position);
+    if (opening < 0) {
+        position = -1;
+        return false;
+    }
+    position = opening + 1;
+    end = find(substring(opening, 1), position);
+    return end >= 0;
+}
+
+bool String::padLeft(std::int32_t width, const String& pad) {
+    const std::int32_t length = getLength();
+    if (length == width) {
+        return true;
+    }
+    const std::int32_t padCount = pad.getLength();
+    if (padCount == 0 || length > width) {
+        return false;
+    }
+    String padded = repeated(pad, (width - length + padCount - 1) / padCount);
+    padded.append(*this);
+    *this = padded.substring(padded.getLength() - width);
+    return true;
+}
+
+bool String::padRight(std::int32_t width, const String& pad) {
+    const std::int32_t length = getLength();
+    if (length == width) {
+        return true;
+    }
+    const std::int32_t padCount = pad.getLength();
+    if (padCount == 0 || length > width) {
+        return false;
+    }
+    String padded(*this);
+    padded.append(repeated(pad, (width - length + padCount - 1) / padCount));
+    *this = padded.substring(0, width);
+    return true;
+}
+
+String& String::setNumber(std::int16_t value) {
+    return assignNumber(*this, value);
+}
+
+String& String::setNumber(std::uint16_t value) {
+    return assignNumber(*this, value);
+}
+
+String& String::setNumber(std::int32_t value) {
+    return assignNumber(*this, value);
+}
+
+String& String::setNumber(std::uint32_t value) {
+    return assignNumber(*this, value);
+}
+
+String& String::setNumber(std::int64_t value) {
+    return assignNumber(*this, value);
+}
+
+String& String::setNumber(std::uint64_t value) {
+    return assignNumber(*this, value);
+}
+
+String& String::setNumber(double value) {
+    return assignNumber(*this, value);
+}
+
+void String::appendBytes(const char* bytes, std::int32_t count) {
+    if (count <= 0) {
+        return;
+    }
+    const auto length = static_cast<std::int32_t>(std::strlen(cStr()));
+    if (count > INT32_MAX - 1 - length) {
+        throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
+    }
+    resize(length + count);
+    copyMemory(buffer + length, bytes, count);
+}
+
+std::int32_t String::offsetOf(std::int32_t position) const {
+    return getByteOffset(buffer, position, true);
+}
+
+std::int32_t String::classify(std::int32_t position, std::int32_t bytes) const {
+    const std::int32_t offset = offsetOf(position);
+    if (offset < 0) {
+        return 0;
+    }
+    return classifyCharacters(cStr() + offset, bytes);
+}
+
+bool operator<(const String& first, const String& second) {
+    return first.compare(second) < 0;
+}
+
+bool operator>(const String& first, const String& second) {
+    return first.compare(second) > 0;
+}
+
+String operator+(const String& first, const String& second) {
+    return String(first, second);
+}
+
+String operator+(const String& first, const char* second) {
+    String result(first);
+    result.append(second);
+    return result;
+}
+
+String operator+(const char* first, const String& second) {
+    String result(first);
+    result.append(second);
+    return result;
+}
+
+std::ostream& operator<<(std::ostream& stream, const String& text) {
+    return stream << text.cStr();
+}
+
+void handleToString(GSHandle handle, String& text) {
+    text.clear();
+    const std::int32_t size = getHandleSize(handle);
+    if (size >= 1) {
+        text.assign(*handle, size, CC_UTF8);
+    }
+}
+
+std::int32_t countCompleteBytes(const char* text, std::int32_t limit, GSCharCode encoding) {
+    if (text == nullptr || limit == 0) {
+        return 0;
+    }
+    if (encoding == CC_UTF8) {
+        return wholeCharacterBytes(text, limit);
+    }
+    std::int32_t walked = 0;
+    while (limit < 0 || walked < limit) {
+        std::int32_t length = 0;
+        if (encoding == CC_UTF16) {
+            if (limit >= 0 && limit - walked < 2) {
+                break;
+            }
+            length = (text[walked] == '\0' && text[walked + 1] == '\0') ? 0 : 2;
+        } else {
+            length = characterBytesWithin(text + walked, limit < 0 ? -1 : limit - walked, encoding);
+        }
+        if (length <= 0 || (limit >= 0 && length > limit - walked)) {
+            break;
+        }
+        walked += length;
+    }
+    return walked;
+}
+
+std::int32_t getCharacterBytes(const char* text, GSCharCode& encoding, std::int32_t available) {
+    if (text == nullptr) {
+        return 0;
+    }
+    if (encoding == CC_UTF16) {
+        const bool room = available < 0 || available >= 2;
+        return room && !(text[0] == '\0' && text[1] == '\0') ? 2 : 0;
+    }
+    if (available == 0 || text[0] == '\0') {
+        return 0;
+    }
+    if (encoding != CC_UTF8) {
+        return CHCharBytes(text, encoding);
+    }
+    const std::int32_t length = characterBytesWithin(text, available);
+    if (length > 0) {
+        return length;
+    }
+    // Not UTF-8 after all: the rest is read as the Western code page.
+    encoding = CC_WesternEuropean;
+    return CHCharBytes(text, encoding);
+}
+
+std::int32_t getByteOffset(const char* text, std::int32_t index, bool strict) {
+    if (index < 0) {
+        return strict ? -1 : 0;
+    }
+    if (text == nullptr) {
+        return index == 0 || !strict ? 0 : -1;
+    }
+    std::int32_t offset = 0;
+    for (std::int32_t walked = 0; walked < index && text[offset] != '\0'; ++walked) {
+        const std::int32_t length = characterBytes(text + offset);
+        if (length <= 0) {
+            return strict ? -1 : offset;
+        }
+        offset += length;
+    }
+    return offset;
+}
+
+std::int32_t countCharacters(const char* text, std::int32_t maxBytes) {
+    if (text == nullptr) {
+        return 0;
+    }
+    std::int32_t count = 0;
+    std::int32_t offset = 0;
+    while (maxBytes < 0 || offset < maxBytes) {
+        const std::int32_t length = characterBytesWithin(text + offset, maxBytes < 0 ? -1 : maxBytes - offset);
+        if (length <= 0) {
+            break;
+        }
+        offset += length;
+        ++count;
+    }
+    return count;
+}
+
+std::int32_t classifyCharacters(const char* text, std::int32_t maxBytes) {
+    if (text == nullptr || text[0] == '\0' || maxBytes == 0) {
+        return 0;
+    }
+    std::int32_t classes = 0;
+    std::int32_t offset = 0;
+    while (maxBytes < 0 || offset < maxBytes) {
+        const std::int32_t length = characterBytesWithin(text + offset, maxBytes < 0 ? -1 : maxBytes - offset);
+        if (length <= 0) {
+            break;
+        }
+        const char* character = text + offset;
+        if (CHisAlpha(character, CC_UTF8)) {
+            classes |= 1;
+        } else if (CHisDigit(character, CC_UTF8)) {
+            classes |= 2;
+        } else if (CHisAlnum(character, CC_UTF8)) {
+            classes |= 3;
+        } else {
+            return 0;
+        }
+        offset += length;
+    }
+    return classes;
+}
+
+bool equalCharacters(const char* first, const char* second, std::int32_t count) {
+    const char* left = first == nullptr ? "" : first;
+    const char* right = second == nullptr ? "" : second;
+    for (std::int32_t compared = 0; count < 0 || compared < count; ++compared) {
+        const std::int32_t length = characterBytes(left);
+        if (length != characterBytes(right)) {
+            return false;
+        }
+        if (length <= 0) {
+            // Both walks ended: equal when both stand at their NUL.
+            return *left == '\0' && *right == '\0';
+        }
+        if (std::memcmp(left, right, static_cast<std::size_t>(length)) != 0) {
+            return false;
+        }
+        left += length;
+        right += length;
+    }
+    return true;
+}
+
+}  // namespace orvanta

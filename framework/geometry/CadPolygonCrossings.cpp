@@ -1,0 +1,224 @@
+// Crossings with lines, arcs and polygons, vertex insertion and clean-up of CadPolygon.
+
+#include "geometry/CadPolygon.h"
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/CadArc.h"
+#include "geometry/EdgeWalker.h"
+#include "geometry/GeometryConstants.h"
+#include "geometry/Line.h"
+#include "geometry/PolyEdge.h"
+
+namespace orvanta {
+
+namespace {
+
+bool isArcAngle(double angle)
+{
+    return std::fabs(angle) > geometryTolerance;
+}
+
+// The end vertex indices of the edges in the order every crossing search visits them:
+// for a closed contour n (the closing edge) down to 1, for an open one n-1 down to 1.
+int32_t firstEdgeEnd(const CadPolygon& contour)
+{
+    return contour.isClosed() ? contour.getVertexCount() : contour.getVertexCount() - 1;
+}
+
+InterPoint::Reference& ownFilter(List<InterPoint>& found)
+{
+    return found.getFilter(found.isSwapped() ? 1 : 0);
+}
+
+}  // namespace
+
+int32_t CadPolygon::intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found,
+                                   double tolerance) const
+{
+    if (getVertexCount() < 2)
+        return 0;
+    InterPoint::Reference& own = ownFilter(found);
+    const int32_t remembered = own.contour;
+    int32_t total = 0;
+    for (int32_t k = firstEdgeEnd(*this); k >= 1; --k) {
+        own.index = wrapIndex(k);
+        const PolyPoint& start = (*this)[k - 1];
+        const PolyPoint& end = (*this)[k];
+        if (!isArcAngle(end.arcAngle)) {
+            const Line edge(start, end);
+            if (line != nullptr) {
+                total += edge.intersect2D(*line, found, tolerance) ? 1 : 0;
+            } else {
+                found.swap();
+                total += arc->intersect2D(edge, found, tolerance);
+                found.swap();
+            }
+        } else {
+            const CadArc edge(start, end);
+            total += line != nullptr ? edge.intersect2D(*line, found, tolerance)
+                                     : edge.intersect2D(*arc, found, tolerance);
+        }
+    }
+    for (int32_t h = getHoleCount() - 1; h >= 0; --h) {
+        own.contour = remembered + h + 1;
+        total += getHole(h).intersectEdges(line, arc, found, tolerance);
+    }
+    own.contour = remembered;
+    return total;
+}
+
+int32_t CadPolygon::intersect(const Line& line, List<InterPoint>& found, double tolerance) const
+{
+    return intersectEdges(&line, nullptr, found, tolerance);
+}
+
+int32_t CadPolygon::intersect(const CadArc& arc, List<InterPoint>& found, double tolerance) const
+{
+    return intersectEdges(nullptr, &arc, found, tolerance);
+}
+
+int32_t CadPolygon::intersect(const PolyEdge& edge, List<InterPoint>& found, double tolerance) const
+{
+    if (std::fabs(edge.getArcAngle()) <= tolerance)
+        return intersect(Line(edge.getStart(), edge.getEnd()), found, tolerance);
+    return intersect(CadArc(edge.getStart(), edge.getEnd()), found, tolerance);
+}
+
+int32_t CadPolygon::intersect(const CadPolygon& other, List<InterPoint>& found, double tolerance) const
+{
+    if (getVertexCount() < 2 || other.getVertexCount() < 2)
+        return 0;
+    InterPoint::Reference& own = ownFilter(found);
+    const int32_t remembered = own.contour;
+    int32_t total = 0;
+    // The other polygon works on the swapped collector, so its labels and positions
+    // land on its own side.
+    found.swap();
+    for (int32_t k = firstEdgeEnd(*this); k >= 1; --k) {
+        own.index = wrapIndex(k);
+        const PolyPoint& start = (*this)[k - 1];
+        const PolyPoint& end = (*this)[k];
+        if (!isArcAngle(end.arcAngle))
+            total += other.intersect(Line(start, end), found, tolerance);
+        else
+            total += other.intersect(CadArc(start, end), found, tolerance);
+    }
+    found.swap();
+    for (int32_t h = getHoleCount() - 1; h >= 0; --h) {
+        own.contour = remembered + h + 1;
+        total += getHole(h).intersect(other, found, tolerance);
+    }
+    own.contour = remembered;
+    return total;
+}
+
+int32_t CadPolygon::insertVertex(int32_t tagHint, const CadPoint& point, double tolerance)
+{
+    const int32_t count = getVertexCount();
+    if (count == 0)
+        return 0;
+    int32_t start = tagHint != 0 ? findVertexByTag(tagHint) : notFound;
+    if (start == notFound)
+        start = 0;
+    int32_t touched = 0;
+    int32_t touchedEdge = 0;
+    int32_t found = notFound;
+    for (int32_t step = 0; step < count && found == notFound; ++step) {
+        const int32_t k = wrapIndex(start - step);
+        if (!closed_ && k == 0)
+            continue;
+        const PolyPoint& from = (*this)[k - 1];
+        const PolyPoint& to = (*this)[k];
+        const int32_t position = isArcAngle(to.arcAngle)
+                                     ? CadArc(from, to).getPosition2D(point, tolerance)
+                                     : Line(from, to).getPosition2D(point, tolerance);
+        if (position == 4) {
+            found = k;
+        } else if ((position == 2 || position == 8) && touched == 0) {
+            touched = position;
+            touchedEdge = k;
+        }
+    }
+    if (found == notFound) {
+        if (touched == 2)
+            return (*this)[touchedEdge - 1].tag;
+        return touched == 8 ? (*this)[touchedEdge].tag : 0;
+    }
+    PolyPoint& end = (*this)[found];
+    std::unique_ptr<PolyPoint> vertex(end.clone());
+    vertex->tag = static_cast<int32_t>(nextTag());
+    vertex->x() = point.getX();
+    vertex->y() = point.getY();
+    vertex->z() = point.getZ();
+    if (isArcAngle(end.arcAngle)) {
+        const CadArc edge((*this)[found - 1], end);
+        const CadArc part(edge.getCentre(), edge.getStartPoint(), point, edge.getSweepAngle() < 0.0);
+        vertex->arcAngle = part.getSweepAngle();
+        end.arcAngle -= vertex->arcAngle;
+    }
+    const int32_t tag = vertex->tag;
+    insert(begin() + found, vertex.get());
+    vertex.release();
+    return tag;
+}
+
+int32_t CadPolygon::simplify(bool mergeContinuingEdges, double tolerance)
+{
+    if (empty())
+        return 0;
+    CadPoint reference = (*this)[-1];
+    size_type c = 0;
+    while (c < size()) {
+        PolyPoint& vertex = *Vector<PolyPoint>::operator[](c);
+        if (vertex.isEqual2D(reference, tolerance)) {
+            erase(begin() + static_cast<std::ptrdiff_t>(c));
+            continue;
+        }
+        if (mergeContinuingEdges && size() >= 2) {
+            PolyPoint& next = (*this)[static_cast<int32_t>(c) + 1];
+            const PolyEdge arriving(reference, vertex);
+            const PolyEdge leaving(vertex, next);
+            if (arriving.isCollinear2D(leaving, tolerance)) {
+                next.arcAngle += vertex.arcAngle;
+                erase(begin() + static_cast<std::ptrdiff_t>(c));
+                continue;
+            }
+        }
+        reference = vertex;
+        ++c;
+    }
+    return getVertexCount();
+}
+
+void CadPolygon::facetArcs()
+{
+    for (int32_t k = getVertexCount() - 1; k >= 0; --k) {
+        PolyPoint& end = (*this)[k];
+        if (!isArcAngle(end.arcAngle))
+            continue;
+        const CadPoint start = (*this)[k - 1];
+        EdgeWalker walker(start, end, true, false, chordTolerance);
+        end.arcAngle = 0.0;
+        // The points go before the arc's end vertex; those of the closing edge after the
+        // last vertex.
+        auto position = k == 0 ? static_cast<std::ptrdiff_t>(size()) : static_cast<std::ptrdiff_t>(k);
+        CadPoint previous = start;
+        while (!walker.isAtEnd()) {
+            ++walker;
+            const CadPoint point = *walker;
+            // A step that lands on the start again (an arc starting at a whole step
+            // angle) or on the end would make a zero-length edge.
+            if (point.isEqual2D(previous, geometryTolerance) || point.isEqual2D(end, geometryTolerance))
+                continue;
+            auto vertex = std::make_unique<PolyPoint>(point, 0.0, 0);
+            insert(begin() + position, vertex.get());
+            vertex.release();
+            ++position;
+            previous = point;
+        }
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "geometry/CadPoint.h"
+
+#include <cstdint>
+
+namespace orvanta {
+
+class Line;
+
+/// A polygon vertex: a point, the signed arc angle of the edge that ends here
+/// (positive counter-clockwise; straight when |arcAngle| <= 1e-5) and a tag.
+class PolyPoint : public CadPoint {
+public:
+    /// The origin, straight, tag 0.
+    PolyPoint();
+    PolyPoint(const CadPoint& point, double arcAngle, std::int32_t tag);
+    /// A host plan coordinate at z 0.
+    PolyPoint(const API_Coord& coord, double arcAngle, std::int32_t tag);
+    PolyPoint(const PolyPoint& other);
+    PolyPoint& operator=(const PolyPoint& other);
+    using CadPoint::operator=;
+
+    /// A new heap PolyPoint with the same point, arc angle and tag.
+    PolyPoint* clone() const override;
+
+    double getArcAngle() const { return arcAngle; }
+    void setArcAngle(double angle) { arcAngle = angle; }
+    std::int32_t getTag() const { return tag; }
+    void setTag(std::int32_t value) { tag = value; }
+    /// Whether the edge ending here is straight (|arcAngle| <= 1e-5).
+    bool isStraight() const;
+
+    /// The shorter arc about the radius line's start from the line's end to
+    /// this point; 2 pi when this point is the line's end.
+    void setArcFromRadius(const Line& radius);
+    /// The arc that leaves the tangent line's end in its direction and ends here.
+    void setArcFromTangent(const Line& tangent);
+
+    double arcAngle;
+    std::int32_t tag;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "geometry/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ModelerAPI {
+class ConvexPolygon;
+}
+
+namespace orvanta {
+
+/// One convex part of a face: either a host convex polygon or a stored list
+/// of vertex indices (counted from 0).
+class SimpleFace {
+public:
+    /// The stored vertex indices of a convex part.
+    class Data {
+    public:
+        Data() = default;
+        virtual ~Data() = default;
+
+        std::int32_t getVertexCount() const;
+        /// The vertex index at the position; throws TracedException
+        /// ("out_of_range", "SimpleFace::Data::vertex") outside the list.
+        std::uint32_t vertex(std::int32_t position) const;
+        void addVertex(std::uint32_t index);
+
+    private:
+        std::vector<std::uint32_t> vertices;
+    };
+
+    explicit SimpleFace(std::shared_ptr<Data> data);
+    explicit SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon);
+    SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon, std::shared_ptr<Data> data);
+    SimpleFace(const SimpleFace& other) = default;
+    SimpleFace& operator=(const SimpleFace& other) = default;
+    virtual ~SimpleFace() = default;
+
+    /// The number of vertices (0 with neither part).
+    std::int32_t getVertexCount() const;
+    /// The vertex index (from 0) at a position; a stored position outside the
+    /// list throws ("out_of_range", "SimpleFace::Data::vertex").
+    std::uint32_t vertex(std::int32_t position) const;
+    /// The host's normal at the vertex of a position; zero for a stored part.
+    Vector3 getNormal(std::int32_t position) const;
+
+private:
+    std::shared_ptr<ModelerAPI::ConvexPolygon> polygon;
+    std::shared_ptr<Data> data;
+};
+
+}  // namespace orvanta

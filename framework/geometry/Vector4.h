@@ -1,0 +1,68 @@
+#pragma once
+
+#include "api/GeometryRecords.h"
+
+namespace orvanta {
+
+class CadPoint;
+class Line;
+class Matrix4x4;
+class Vector3;
+
+/// A homogeneous vector (x, y, z, w); built from three coordinates it has w 1.
+class Vector4 {
+public:
+    /// (0, 0, 0, 0).
+    Vector4();
+    /// (x, y, z, 1).
+    Vector4(double x, double y, double z);
+    explicit Vector4(const CadPoint& point);
+    /// End minus start of the line, w 1.
+    explicit Vector4(const Line& line);
+    Vector4(const API_Coord3D& coord);
+    explicit Vector4(const Vector3& vector);
+    Vector4(const Vector4& other) = default;
+    virtual ~Vector4() = default;
+
+    Vector4& operator=(const Vector4& other) = default;
+    Vector4& operator=(const CadPoint& point);
+    Vector4& operator=(const Line& line);
+    Vector4& operator=(const Vector3& vector);
+    Vector4& operator=(const API_Coord3D& coord);
+
+    /// x, y, z added; w unchanged.
+    Vector4 operator+(const Vector3& v) const;
+    Vector4 operator-(const Vector3& v) const;
+    Vector4& operator+=(const Vector3& v);
+    Vector4& operator-=(const Vector3& v);
+    /// All four components times s.
+    Vector4 operator*(double s) const;
+    Vector4& operator*=(double s);
+    /// m times the vector as a column of four.
+    Vector4 operator*(const Matrix4x4& m) const;
+    Vector4& operator*=(const Matrix4x4& m);
+
+    /// The point (x, y, z); w dropped without division.
+    CadPoint toPoint() const;
+    double dot(const Vector4& v) const;
+    /// Cross product of x, y, z with w 1.
+    Vector4 cross(const Vector4& v) const;
+    double length() const;
+    /// x, y, z and w divided by the length of (x, y, z); unchanged for length 0.
+    Vector4 unit() const;
+    double angleTo(const Vector4& v) const;
+    bool isZero(double tolerance) const;
+    /// Cross product within the tolerance (a zero vector is parallel to all).
+    bool isParallel(const Vector4& v, double tolerance) const;
+    /// |dot| within the tolerance.
+    bool isPerpendicular(const Vector4& v, double tolerance) const;
+    /// False when some product of x, y, z or w is below -tolerance.
+    bool isSameDirection(const Vector4& v, double tolerance) const;
+
+    double x;
+    double y;
+    double z;
+    double w;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "geometry/Rotater.h"
+
+namespace orvanta {
+
+/// Turns about +X: y' = y cos a - z sin a, z' = z cos a + y sin a.
+class XRotater : public Rotater {
+public:
+    /// A rotater for the angle; inactive when |angle| <= tolerance.
+    XRotater(double angle, double tolerance);
+    XRotater(const XRotater& other) = default;
+    XRotater& operator=(const XRotater& other) = default;
+
+    Rotater* clone() const override;
+    /// Answers 0.
+    int getAxis() const override;
+    using Rotater::rotate;
+    CadPoint& rotate(CadPoint& point) const override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "geometry/Rotater.h"
+
+namespace orvanta {
+
+/// Turns about +Y. The stored angle turns from x towards z; setAngle and
+/// getAngle work with its negation, so that through them a positive angle
+/// turns counter-clockwise like the other axes, while the constructor stores
+/// its angle as given.
+class YRotater : public Rotater {
+public:
+    /// A rotater for the angle; inactive when |angle| <= tolerance.
+    YRotater(double angle, double tolerance);
+    YRotater(const YRotater& other) = default;
+    YRotater& operator=(const YRotater& other) = default;
+
+    Rotater* clone() const override;
+    /// Answers 1.
+    int getAxis() const override;
+    /// The negated stored angle.
+    double getAngle() const override;
+    /// Stores the negated angle.
+    void setAngle(double angle, double tolerance) override;
+    using Rotater::rotate;
+    CadPoint& rotate(CadPoint& point) const override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "geometry/Rotater.h"
+
+namespace orvanta {
+
+/// Turns about +Z: x' = x cos a - y sin a, y' = y cos a + x sin a.
+class ZRotater : public Rotater {
+public:
+    /// A rotater for the angle; inactive when |angle| <= tolerance.
+    ZRotater(double angle, double tolerance);
+    ZRotater(const ZRotater& other) = default;
+    ZRotater& operator=(const ZRotater& other) = default;
+
+    Rotater* clone() const override;
+    /// Answers 2.
+    int getAxis() const override;
+    using Rotater::rotate;
+    CadPoint& rotate(CadPoint& point) const override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,10 @@
+#include "persistence/ShippingArray.h"
+
+namespace orvanta {
+
+bool ShippingArray::isArray() const
+{
+    return true;
+}
+
+} // namespace orvanta

@@ -1,0 +1,10 @@
+#include "persistence/ShippingAssembly.h"
+
+namespace orvanta {
+
+bool ShippingAssembly::isArray() const
+{
+    return false;
+}
+
+} // namespace orvanta

@@ -1,0 +1,15 @@
+#include "persistence/ShippingContainer.h"
+
+namespace orvanta {
+
+bool ShippingContainer::hasAttributes() const
+{
+    return true;
+}
+
+bool ShippingContainer::stopWriting()
+{
+    return false;
+}
+
+} // namespace orvanta

@@ -1,0 +1,10 @@
+#include "persistence/XMLAssemblyProxy.h"
+
+namespace orvanta {
+
+bool XMLAssemblyProxy::isArray() const
+{
+    return false;
+}
+
+} // namespace orvanta

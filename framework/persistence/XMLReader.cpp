@@ -1,0 +1,519 @@
+#include "persistence/XMLReader.h"
+
+#include <array>
+#include <string>
+
+#include "foundation/DataBufferIn.h"
+#include "foundation/Formatting.h"
+#include "foundation/String.h"
+#include "persistence/ShippingContainer.h"
+#include "persistence/XMLArrayProxy.h"
+#include "persistence/XMLAssemblyProxy.h"
+#include "persistence/XMLEntities.h"
+#include "persistence/XMLMap.h"
+#include "persistence/XMLTypeProxy.h"
+
+namespace orvanta {
+
+namespace {
+
+enum TagKind {
+    processingInstruction = 0,
+    comment = 1,
+    startTag = 2,
+    emptyElementTag = 3,
+    cdataSection = 4,
+    endTag = 5,
+    endOfInput = 6,
+    tagError = 7,
+};
+
+// readDelimited results: 1 a delimiter ended the read, 2 end of data.
+constexpr std::int32_t delimiterFound = 1;
+constexpr std::int32_t endOfData = 2;
+
+constexpr std::int32_t utf8 = 99;
+
+// Far deeper than any document of the system; keeps a hostile file from exhausting the stack.
+constexpr std::int32_t maxDepth = 512;
+
+const char* const whiteSpace = " \t\r\n";
+
+struct Markup {
+    const char* opener;
+    TagKind kind;
+    const char* terminator;
+};
+
+constexpr std::array<Markup, 3> markups = {{
+    {"!--", comment, "--"},
+    {"![CDATA[", cdataSection, "]]"},
+    {"?", processingInstruction, "?"},
+}};
+
+// The stream's encoding is switched where the stream offers it; otherwise malformed UTF-8 still
+// falls back to the single-byte Western code on its own.
+template <typename Stream>
+void switchEncoding(Stream& stream, std::int32_t encoding)
+{
+    if constexpr (requires { stream.setEncoding(encoding); })
+        stream.setEncoding(encoding);
+}
+
+bool startsWith(const std::string& text, const char* head)
+{
+    return text.rfind(head, 0) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void trimStart(std::string& text)
+{
+    text.erase(0, std::min(text.find_first_not_of(whiteSpace), text.size()));
+}
+
+void trimEnd(std::string& text)
+{
+    std::size_t last = text.find_last_not_of(whiteSpace);
+    text.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+String fromBytes(const std::string& text)
+{
+    return String(text.c_str(), static_cast<std::int32_t>(text.size()));
+}
+
+bool samePrefix(const char* nodePrefix, const String& prefix)
+{
+    return nodePrefix == nullptr || prefix == nodePrefix;
+}
+
+// Swallows an unknown element: nested elements find no child, and its end tag is checked
+// against the kept name and prefix.
+class TagSeeker : public XMLArray {
+public:
+    TagSeeker(const String& tag, const String& prefix) : tag_(tag), prefix_(prefix) {}
+
+    ShippingPtr getChild(const String&, const String&) override { return nullptr; }
+    std::uint64_t getChildCount() const override { return 0; }
+    ShippingPtr makeChild(std::uint64_t, bool) override { return nullptr; }
+    const char* getTag() const override { return tag_.cStr(); }
+    const char* getPrefix() const override { return prefix_.cStr(); }
+
+private:
+    String tag_;
+    String prefix_;
+};
+
+// The attributes of an XML declaration.
+class XMLDeclaration : public XMLAssembly {
+public:
+    XMLDeclaration() : version_("1.0"), encoding_("utf-8") {}
+
+    ShippingPtr getChild(const String& tag, const String&) override
+    {
+        for (std::uint64_t index = 0; index < childTags.size(); ++index) {
+            if (tag == childTags[index])
+                return makeChild(index, true);
+        }
+        return nullptr;
+    }
+    std::uint64_t getChildCount() const override { return childTags.size(); }
+    ShippingPtr makeChild(std::uint64_t index, bool) override
+    {
+        if (index == 0)
+            return std::make_unique<XMLTypeProxy<String>>(&version_, childTags[0], true);
+        if (index == 1)
+            return std::make_unique<XMLTypeProxy<String>>(&encoding_, childTags[1], true);
+        return nullptr;
+    }
+    const char* getTag() const override { return "xml"; }
+    void resetValue() override
+    {
+        version_.clear();
+        encoding_.clear();
+        code_ = utf8;
+    }
+    bool finishRead() override
+    {
+        if (!encoding_.isEmpty())
+            code_ = encodingFromName(encoding_);
+        return true;
+    }
+    const String& getEncoding() const { return encoding_; }
+
+private:
+    static constexpr std::array<const char*, 2> childTags = {"version", "encoding"};
+
+    String version_;
+    String encoding_;
+    std::int32_t code_ = utf8;
+};
+
+// Turns the attributes of a tag into child elements ("<name>value</name>\n" each) and cuts the
+// tag text to its name. False for an attribute without "=", with an empty name or without a
+// closing quote.
+bool splitAttributes(String& tagText, String& attributes)
+{
+    attributes.clear();
+    std::string text(tagText.cStr());
+    trimStart(text);
+    std::size_t nameEnd = text.find_first_of(whiteSpace);
+    if (nameEnd == std::string::npos) {
+        tagText = fromBytes(text);
+        return true;
+    }
+    std::string elements;
+    std::size_t at = nameEnd;
+    for (;;) {
+        std::size_t start = text.find_first_not_of(whiteSpace, at);
+        if (start == std::string::npos)
+            break;
+        std::size_t equals = text.find('=', start);
+        if (equals == std::string::npos)
+            return false;
+        std::string name = text.substr(start, equals - start);
+        trimStart(name);
+        trimEnd(name);
+        if (name.empty())
+            return false;
+        std::size_t open = text.find_first_of("\"'", equals + 1);
+        if (open == std::string::npos)
+            return false;
+        std::size_t close = text.find(text[open], open + 1);
+        if (close == std::string::npos)
+            return false;
+        elements += "<" + name + ">" + text.substr(open + 1, close - open - 1) + "</" + name + ">\n";
+        at = close + 1;
+    }
+    tagText = fromBytes(text.substr(0, nameEnd));
+    attributes = fromBytes(elements);
+    return true;
+}
+
+// A character reference's number as text, most significant byte first; "?" when the number is
+// 0 or holds a byte that is no tab, line break or printable ASCII.
+String numberText(std::uint64_t number)
+{
+    if (number == 0)
+        return String("?");
+    std::string text;
+    for (; number != 0; number >>= 8) {
+        auto byte = static_cast<unsigned char>(number & 0xFF);
+        bool plain = byte == 9 || byte == 10 || byte == 13 || (byte >= 0x20 && byte <= 0x7F);
+        if (!plain)
+            return String("?");
+        text.insert(text.begin(), static_cast<char>(byte));
+    }
+    return fromBytes(text);
+}
+
+std::uint64_t hexValue(const std::string& digits)
+{
+    static const std::string hexDigits = "0123456789ABCDEF";
+    std::uint32_t value = 0;
+    for (char digit : digits) {
+        std::size_t place = hexDigits.find(digit);
+        if (place == std::string::npos)
+            break;
+        value = value * 16 + static_cast<std::uint32_t>(place);
+    }
+    return value;
+}
+
+} // namespace
+
+struct XMLReader::State {
+    DataBufferIn* stream = nullptr;
+    std::unique_ptr<DataBufferIn> ownedStream;
+};
+
+XMLReader::XMLReader(DataBufferIn* stream)
+{
+    setStream(stream);
+}
+
+XMLReader::~XMLReader() = default;
+
+void XMLReader::setStream(DataBufferIn* stream)
+{
+    state_.reset();
+    auto state = std::make_unique<State>();
+    if (stream == nullptr) {
+        state->ownedStream = std::make_unique<DataBufferIn>();
+        stream = state->ownedStream.get();
+    }
+    switchEncoding(*stream, utf8);
+    state->stream = stream;
+    state_ = std::move(state);
+}
+
+bool XMLReader::read(XMLShipping& root)
+{
+    return readElement(*state_, root, 0);
+}
+
+std::int32_t XMLReader::getLine() const
+{
+    return state_->stream->getLine();
+}
+
+std::int32_t XMLReader::getColumn() const
+{
+    return state_->stream->getColumn();
+}
+
+bool XMLReader::readText(String& text)
+{
+    text.clear();
+    state_->stream->readUntil(String("<"), &text, false);
+    return unescape(text);
+}
+
+String XMLReader::resolveEntity(const String& name)
+{
+    std::string text(name.cStr());
+    for (const XMLEntity& entity : xmlEntities) {
+        if (text == entity.name)
+            return String(std::string(1, entity.character).c_str());
+    }
+    if (startsWith(text, "#x"))
+        return numberText(hexValue(text.substr(2)));
+    if (startsWith(text, "#"))
+        return numberText(parseUInt64(fromBytes(text.substr(1))).value);
+    return String("?");
+}
+
+bool XMLReader::unescape(String& text)
+{
+    std::string bytes(text.cStr());
+    if (bytes.find('&') == std::string::npos)
+        return true;
+    bool complete = true;
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t ampersand = bytes.find('&', at);
+        if (ampersand == std::string::npos)
+            break;
+        std::size_t semicolon = bytes.find(';', ampersand);
+        if (semicolon == std::string::npos) {
+            complete = false;
+            break;
+        }
+        String replacement = resolveEntity(fromBytes(bytes.substr(ampersand + 1, semicolon - ampersand - 1)));
+        std::string inserted(replacement.cStr());
+        bytes.replace(ampersand, semicolon - ampersand + 1, inserted);
+        at = ampersand + inserted.size();
+    }
+    text = fromBytes(bytes);
+    return complete;
+}
+
+bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
+{
+    auto shipping = dynamic_cast<Shipping*>(&node);
+    if (shipping == nullptr || depth > maxDepth)
+        return false;
+    for (;;) {
+        String text;
+        state.stream->readUntil(String("<"), &text, false);
+        unescape(text);
+        if (!text.isEmpty() && !shipping->readText(text))
+            return false;
+
+        String name;
+        String prefix;
+        int kind = readTag(state, name, prefix);
+        switch (kind) {
+        case processingInstruction: {
+            String attributes;
+            if (!splitAttributes(name, attributes) || !unescape(name) || !readDeclaration(state, name, attributes))
+                return false;
+            break;
+        }
+        case comment:
+            break;
+        case cdataSection:
+            if (!shipping->readText(name))
+                return false;
+            break;
+        case startTag:
+        case emptyElementTag:
+            if (!readChild(state, node, depth, name, prefix, kind))
+                return false;
+            break;
+        case endTag:
+            return unescape(name) && samePrefix(node.getPrefix(), prefix) && name == node.getTag() &&
+                   shipping->finishRead();
+        case endOfInput:
+            return depth == 0;
+        default:
+            return false;
+        }
+    }
+}
+
+bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, String& name, String& prefix, int kind)
+{
+    String attributes;
+    if (!splitAttributes(name, attributes) || !unescape(name) || !unescape(prefix))
+        return false;
+
+    ShippingPtr child;
+    auto container = dynamic_cast<ShippingContainer*>(&node);
+    if (container != nullptr) {
+        if (container->isArray()) {
+            if (auto array = dynamic_cast<XMLArray*>(&node))
+                child = array->getChild(name, prefix);
+        } else if (container->getChildCount() != 0) {
+            if (auto assembly = dynamic_cast<XMLAssembly*>(&node))
+                child = assembly->getChild(name, prefix);
+        }
+        if (!child && depth == 0 && name == node.getTag() && samePrefix(node.getPrefix(), prefix)) {
+            if (container->isArray()) {
+                if (auto array = dynamic_cast<XMLArray*>(&node))
+                    child = std::make_unique<XMLArrayProxy>(array);
+            } else if (auto assembly = dynamic_cast<XMLAssembly*>(&node)) {
+                child = std::make_unique<XMLAssemblyProxy>(assembly);
+            }
+        }
+    }
+    if (!child) {
+        if (kind == emptyElementTag)
+            return true;
+        child = std::make_unique<TagSeeker>(name, prefix);
+    }
+
+    auto element = dynamic_cast<XMLShipping*>(child.get());
+    if (element == nullptr)
+        return false;
+    if (dynamic_cast<ShippingContainer*>(child.get()) != nullptr)
+        child->resetValue();
+    if (!attributes.isEmpty() && !readAttributes(*element, attributes))
+        return false;
+    bool read = kind == emptyElementTag ? child->finishRead() : readElement(state, *element, depth + 1);
+    if (!read)
+        return false;
+    if (auto map = dynamic_cast<XMLMap*>(&node))
+        return map->insert(*child);
+    return true;
+}
+
+bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
+{
+    // The attribute text was already decoded from the document's encoding into UTF-8.
+    DataBufferIn input(attributes, utf8);
+    State attributeState;
+    attributeState.stream = &input;
+    return readElement(attributeState, node, 0);
+}
+
+int XMLReader::readTag(State& state, String& name, String& prefix)
+{
+    std::int32_t skipped = state.stream->readUntil(String("<"), nullptr, true);
+    if (skipped == endOfData)
+        return endOfInput;
+    if (skipped != delimiterFound)
+        return tagError;
+    name.clear();
+    prefix.clear();
+    if (state.stream->readUntil(String(">"), &name, true) != delimiterFound)
+        return tagError;
+
+    std::string text(name.cStr());
+    trimStart(text);
+    const Markup* markup = nullptr;
+    for (const Markup& candidate : markups) {
+        if (startsWith(text, candidate.opener)) {
+            markup = &candidate;
+            break;
+        }
+    }
+
+    if (markup != nullptr) {
+        text.erase(0, std::string(markup->opener).size());
+        std::string terminator(markup->terminator);
+        while (!endsWith(text, terminator)) {
+            String more;
+            if (state.stream->readUntil(String(">"), &more, true) != delimiterFound)
+                return tagError;
+            text += ">";
+            text += more.cStr();
+        }
+        text.erase(text.size() - terminator.size());
+        name = fromBytes(text);
+        return markup->kind;
+    }
+
+    trimEnd(text);
+    if (text.empty())
+        return tagError;
+    int kind = startTag;
+    if (text.back() == '/') {
+        text.pop_back();
+        kind = emptyElementTag;
+    } else if (text.front() == '/') {
+        text.erase(0, 1);
+        kind = endTag;
+    }
+    if (text.empty())
+        return tagError;
+    std::size_t colon = text.find(':');
+    std::size_t space = text.find_first_of(whiteSpace);
+    if (colon != std::string::npos && (space == std::string::npos || colon < space)) {
+        prefix = fromBytes(text.substr(0, colon));
+        text.erase(0, colon + 1);
+    }
+    name = fromBytes(text);
+    return kind;
+}
+
+bool XMLReader::readDeclaration(State& state, const String& name, const String& attributes)
+{
+    if (name.toLower() != "xml" || attributes.isEmpty())
+        return true;
+    XMLDeclaration declaration;
+    if (!readAttributes(declaration, attributes))
+        return false;
+    const String& encoding = declaration.getEncoding();
+    switchEncoding(*state.stream, encoding.isEmpty() ? utf8 : encodingFromName(encoding));
+    return true;
+}
+
+std::int32_t encodingFromName(const String& name)
+{
+    struct Encoding {
+        std::int32_t code;
+        std::array<const char*, 6> names;
+    };
+    static const std::array<Encoding, 15> encodings = {{
+        {99, {"utf-8"}},
+        {100, {"utf-16"}},
+        {11, {"iso-8859-1", "iso-8859-9", "iso-8859-14", "iso-8859-15", "windows-1252", "cp-1252"}},
+        {12, {"iso-8859-2", "windows-1250", "cp-1250"}},
+        {13, {"iso-8859-4", "iso-8859-10", "iso-8859-13", "iso-8859-16", "windows-1257"}},
+        {14, {"iso-8859-5", "windows-1251"}},
+        {15, {"iso-8859-7", "windows-1253"}},
+        {16, {"iso-8859-3", "windows-1254"}},
+        {21, {"iso-8859-8", "windows-1255"}},
+        {22, {"iso-8859-6", "windows-1256"}},
+        {31, {"iso-8859-11", "windows-874", "tis-620"}},
+        {32, {"iso-2022-jp", "euc-jp", "shift-jis", "windows-932"}},
+        {33, {"windows-950", "big5", "Big5-hkscs"}},
+        {34, {"windows-936", "GB2312", "cn-euc"}},
+        {35, {"iso-2022-kr", "windows-949"}},
+    }};
+    String lower = name.toLower();
+    for (const Encoding& encoding : encodings) {
+        for (const char* known : encoding.names) {
+            if (known != nullptr && lower == known)
+                return encoding.code;
+        }
+    }
+    return 0;
+}
+
+} // namespace orvanta

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace orvanta {
+
+class DataBufferIn;
+class String;
+class XMLShipping;
+
+/// The framework's XML parser: reads text from an input stream and feeds start tags, text and
+/// end tags straight into a shipping tree. Elements that no node asks for are skipped whole.
+/// Accepts declarations naming an encoding, processing instructions, comments, CDATA sections,
+/// attributes in either quote, namespace prefixes and character references; no document types.
+class XMLReader {
+public:
+    /// A reader over stream (not owned), whose encoding becomes UTF-8; with null it makes and
+    /// owns an empty stream.
+    explicit XMLReader(DataBufferIn* stream = nullptr);
+    XMLReader(const XMLReader&) = delete;
+    XMLReader& operator=(const XMLReader&) = delete;
+    /// Deletes an owned stream.
+    virtual ~XMLReader();
+
+    /// Reads the document from the stream's position into root. Answers true when it was read
+    /// without failure; nothing is undone on failure.
+    virtual bool read(XMLShipping& root);
+
+    /// Starts anew over stream (null: an owned empty stream), as the constructor does.
+    void setStream(DataBufferIn* stream);
+    /// Decodes every reference of text in place, left to right; false at an "&" without a
+    /// following ";" (the text keeps what was decoded before it).
+    static bool unescape(String& text);
+    /// Answers the replacement text of one reference name ("amp", "#65", "#x41"); "?" for a
+    /// name that is not known or a number that is no plain ASCII text.
+    static String resolveEntity(const String& name);
+    /// Empties text, reads the text up to the next "<" (not consumed) into it and decodes it.
+    bool readText(String& text);
+    /// Answers the input stream's line.
+    std::int32_t getLine() const;
+    /// Answers the input stream's column.
+    std::int32_t getColumn() const;
+
+private:
+    struct State;
+
+    bool readElement(State& state, XMLShipping& node, std::int32_t depth);
+    bool readChild(State& state, XMLShipping& node, std::int32_t depth, String& name, String& prefix, int kind);
+    bool readAttributes(XMLShipping& node, const String& attributes);
+    int readTag(State& state, String& name, String& prefix);
+    bool readDeclaration(State& state, const String& name, const String& attributes);
+
+    std::unique_ptr<State> state_;
+};
+
+/// Answers the host encoding code for an encoding name (lower-cased first): 99 UTF-8,
+/// 100 UTF-16, 11 to 35 for the known code pages, 0 for any other name.
+std::int32_t encodingFromName(const String& name);
+
+} // namespace orvanta

@@ -1,0 +1,16 @@
+#include "persistence/XMLShipping.h"
+
+namespace orvanta {
+
+XMLShipping::~XMLShipping() = default;
+
+const char* XMLShipping::getPrefix() const
+{
+    return nullptr;
+}
+
+void XMLShipping::setTag(const char*)
+{
+}
+
+} // namespace orvanta

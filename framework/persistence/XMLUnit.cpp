@@ -1,0 +1,24 @@
+#include "persistence/XMLUnit.h"
+
+namespace orvanta {
+
+XMLUnit::XMLUnit(bool attribute) : attribute_(attribute)
+{
+}
+
+bool XMLUnit::isAttribute() const
+{
+    return attribute_;
+}
+
+void XMLUnit::setAttribute(bool attribute)
+{
+    attribute_ = attribute;
+}
+
+bool XMLUnit::finishRead()
+{
+    return true;
+}
+
+} // namespace orvanta

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace orvanta {
+
+class DataBufferOut;
+class ShippingContainer;
+class String;
+class XMLShipping;
+
+/// The framework's XML writer: walks a shipping tree and writes tags, attributes and escaped
+/// text to an output stream as it goes. Several write calls on one writer continue one another.
+class XMLWriter {
+public:
+    /// A writer over stream (not owned); with null it makes and owns a stream without target.
+    explicit XMLWriter(DataBufferOut* stream = nullptr);
+    XMLWriter(const XMLWriter&) = delete;
+    XMLWriter& operator=(const XMLWriter&) = delete;
+    /// Deletes an owned stream.
+    virtual ~XMLWriter();
+
+    /// Writes the declaration when asked, then root and its tree; flushes the stream. indent
+    /// takes effect only with lineBreaks. Answers whether the tree was written without failure.
+    virtual bool write(XMLShipping& root, bool withDeclaration, bool indent, bool lineBreaks, bool prefixes);
+
+    /// Starts anew over stream (null: an owned stream without target), as the constructor does.
+    void setStream(DataBufferOut* stream);
+    /// Replaces every entity character of text by its reference; answers text.
+    static String& escape(String& text);
+    /// Writes the escaped copy of text when it is not empty; answers true.
+    bool writeText(const String& text);
+    /// Writes text unchanged when it is not empty; answers true.
+    bool writeRaw(const String& text);
+
+private:
+    struct State;
+
+    bool writeElement(XMLShipping& node, bool prefixes);
+    bool writeAttributes(ShippingContainer& container, String& name, bool prefixes);
+    bool writeTag(const String& name, const String& prefix, int kind);
+    bool emit(const String& text);
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,553 @@
+#include "api/HostDriver.h"
+
+#include "gsroot/MessageLoopExecutor.h"
+#include "io/FileSystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace API {
+
+/// The parameters of one add-on command call.
+struct CommandParameterList {
+    std::vector<CommandParameter> items;
+};
+
+namespace {
+
+std::string utf8(const GS::UniString& text)
+{
+    std::string bytes = text.ToCStr();
+    while (!bytes.empty() && bytes.back() == '\0')
+        bytes.pop_back();
+    return bytes;
+}
+
+// Calls into an add-on never let an exception into the host.
+template <typename Call>
+std::int32_t guarded(Call call, std::int32_t onException)
+{
+    try {
+        return call();
+    } catch (...) {
+        return onException;
+    }
+}
+
+}  // namespace
+
+std::string selectorText(Selector selector)
+{
+    std::string text(4, ' ');
+    for (int i = 0; i < 4; ++i)
+        text[static_cast<std::size_t>(i)] = static_cast<char>((selector >> (8 * (3 - i))) & 0xFF);
+    return text;
+}
+
+Selector selectorFromText(const std::string& text)
+{
+    if (text.size() != 4)
+        return 0;
+    Selector selector = 0;
+    for (char c : text)
+        selector = (selector << 8) | static_cast<unsigned char>(c);
+    return selector;
+}
+
+HostDriver::HostDriver() = default;
+
+HostDriver::~HostDriver()
+{
+    while (!modules.empty())
+        unload(modules.back().get());
+}
+
+AddonModule* HostDriver::load(const std::string& path, std::string* error)
+{
+    std::unique_ptr<AddonModule> module = AddonModule::openLibrary(path, error);
+    if (module == nullptr)
+        return nullptr;
+    modules.push_back(std::move(module));
+    return modules.back().get();
+}
+
+AddonModule* HostDriver::attach(const std::string& name, ImportHostTableFunction importTable,
+                                ExportEntryTableFunction exportTable)
+{
+    modules.push_back(AddonModule::fromFunctions(name, importTable, exportTable));
+    return modules.back().get();
+}
+
+bool HostDriver::start(AddonModule* module)
+{
+    if (module == nullptr || module->stage != AddonModule::Stage::Loaded)
+        return false;
+    if (!module->exchangeTables(this, &HostDriver::request)) {
+        module->stage = AddonModule::Stage::Refused;
+        return false;
+    }
+    const EntryTable& entries = module->getEntryTable();
+    EnvironmentRecord environment;
+    environment.requestKind = 1;
+    module->addonType = guarded([&] { return entries.checkEnvironment(&environment); }, 0);
+    module->addonName = utf8(environment.addonName);
+    module->addonDescription = utf8(environment.addonDescription);
+    if (module->addonType != AddonTypeNormal) {
+        module->stage = AddonModule::Stage::Refused;
+        return false;
+    }
+    guarded([&] { return entries.registerInterface(); }, 0);
+    guarded([&] { return entries.initialise(); }, 0);
+    module->stage = AddonModule::Stage::Running;
+    runMessageLoop();
+    return true;
+}
+
+std::int32_t HostDriver::freeData(AddonModule* module)
+{
+    if (module == nullptr || module->getEntryTable().freeData == nullptr)
+        return 0;
+    const std::int32_t result = guarded([&] { return module->getEntryTable().freeData(); }, 0);
+    module->stage = AddonModule::Stage::Freed;
+    return result;
+}
+
+void HostDriver::unload(AddonModule* module)
+{
+    auto found = std::find_if(modules.begin(), modules.end(),
+                              [module](const auto& held) { return held.get() == module; });
+    if (found == modules.end())
+        return;
+    if (module->stage != AddonModule::Stage::Freed)
+        freeData(module);
+    // A queued task may live in the library that is about to go.
+    GS::MessageLoopExecutor::DropPending();
+    modules.erase(found);
+}
+
+std::size_t HostDriver::runMessageLoop()
+{
+    return GS::MessageLoopExecutor::RunPending();
+}
+
+std::vector<AddonModule*> HostDriver::getModules() const
+{
+    std::vector<AddonModule*> list;
+    for (const auto& module : modules)
+        list.push_back(module.get());
+    return list;
+}
+
+bool HostDriver::isRunning(const AddonModule* module) const
+{
+    return module->stage == AddonModule::Stage::Running;
+}
+
+ErrorCode HostDriver::chooseMenuItem(std::int32_t menuResId, std::int32_t itemIndex)
+{
+    for (const auto& module : modules) {
+        if (!isRunning(module.get()))
+            continue;
+        auto handler = module->menuHandlers.find(menuResId);
+        if (handler == module->menuHandlers.end())
+            continue;
+        MenuParameters parameters;
+        parameters.menuResId = menuResId;
+        parameters.itemIndex = itemIndex;
+        return guarded([&] { return handler->second(&parameters); }, ErrGeneral);
+    }
+    return ErrNotFound;
+}
+
+ErrorCode HostDriver::callCommand(std::uint32_t code, std::int32_t version,
+                                  const std::vector<CommandParameter>& parameters, void* result)
+{
+    for (const auto& module : modules) {
+        if (!isRunning(module.get()))
+            continue;
+        auto handler = module->commandHandlers.find({code, version});
+        if (handler == module->commandHandlers.end())
+            continue;
+        CommandParameterList list{parameters};
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            list.items[i].index = static_cast<std::int32_t>(i);
+        return guarded([&] { return handler->second(&list, result, 0); }, ErrGeneral);
+    }
+    return ErrNotFound;
+}
+
+void HostDriver::postNotification(std::int32_t code)
+{
+    for (AddonModule* module : getModules()) {
+        if (!isRunning(module) || module->notificationHandler == nullptr)
+            continue;
+        if ((module->notificationMask & static_cast<std::uint32_t>(code)) == 0)
+            continue;
+        guarded([&] { return module->notificationHandler(code); }, ErrGeneral);
+    }
+}
+
+void HostDriver::postNotificationDuring(Selector selector, std::int32_t code)
+{
+    during(selector, [this, code] { postNotification(code); });
+}
+
+void HostDriver::during(Selector selector, std::function<void()> action)
+{
+    pendingActions.emplace_back(selector, std::move(action));
+}
+
+void HostDriver::injectFailure(Selector selector, ErrorCode code, std::int32_t times)
+{
+    failures[selector] = Failure{code, times};
+}
+
+void HostDriver::clearFailures()
+{
+    failures.clear();
+}
+
+void HostDriver::setHostRoot(const std::string& path)
+{
+    IO::FileSystem::SetHostRoot(path);
+}
+
+void HostDriver::setSpecialFolder(std::int32_t kind, const IO::Location& folder)
+{
+    specialFolders[kind] = folder;
+}
+
+std::uint32_t HostDriver::getMenuItemFlags(std::int32_t menuResId, std::int16_t itemIndex) const
+{
+    auto found = menuFlags.find({menuResId, itemIndex});
+    return found == menuFlags.end() ? 0 : found->second;
+}
+
+std::string HostDriver::getMenuItemText(std::int32_t menuResId, std::int16_t itemIndex) const
+{
+    auto set = menuTexts.find({menuResId, itemIndex});
+    if (set != menuTexts.end())
+        return set->second;
+    for (const auto& module : modules) {
+        if (module->menus.count(menuResId) == 0)
+            continue;
+        GS::UniString text;
+        if (RSGetIndString(&text, menuResId, itemIndex + 1, module->getResources()))
+            return utf8(text);
+    }
+    return {};
+}
+
+std::size_t HostDriver::countRequests(Selector selector) const
+{
+    return static_cast<std::size_t>(
+        std::count_if(requestLog.begin(), requestLog.end(),
+                      [selector](const RequestLogEntry& entry) { return entry.selector == selector; }));
+}
+
+void HostDriver::clearLogs()
+{
+    requestLog.clear();
+    undoList.clear();
+    reportLines.clear();
+}
+
+ErrorCode HostDriver::request(Context* context, Selector selector, void* parameter1,
+                              void* parameter2)
+{
+    if (context == nullptr || context->driver == nullptr || context->module == nullptr)
+        return ErrBadParameters;
+    HostDriver& driver = *context->driver;
+    driver.runPendingActions(selector);
+    ErrorCode result = NoError;
+    if (!driver.takeFailure(selector, &result))
+        result = driver.answer(*context->module, selector, parameter1, parameter2);
+    driver.requestLog.push_back(RequestLogEntry{context->module->getName(), selector, result});
+    return result;
+}
+
+bool HostDriver::takeFailure(Selector selector, ErrorCode* code)
+{
+    auto found = failures.find(selector);
+    if (found == failures.end())
+        return false;
+    *code = found->second.code;
+    if (found->second.times > 0 && --found->second.times == 0)
+        failures.erase(found);
+    return true;
+}
+
+void HostDriver::runPendingActions(Selector selector)
+{
+    auto found = std::find_if(pendingActions.begin(), pendingActions.end(),
+                              [selector](const auto& pending) { return pending.first == selector; });
+    if (found == pendingActions.end())
+        return;
+    // Taken out first: the action may make requests of the same selector.
+    const std::function<void()> action = std::move(found->second);
+    pendingActions.erase(found);
+    action();
+}
+
+ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* parameter1,
+                             void* parameter2)
+{
+    switch (selector) {
+    // ---- Registration and installation ----
+    case 'RMNU': {
+        auto* registration = static_cast<MenuRegistration*>(parameter1);
+        if (registration == nullptr)
+            return ErrBadParameters;
+        if (RSGetStringCount(registration->menuResId, module.getResources()) == 0)
+            return ErrNotFound;
+        module.menus[registration->menuResId] = *registration;
+        return NoError;
+    }
+    case 'IMNU': {
+        auto* installation = static_cast<MenuInstallation*>(parameter1);
+        if (installation == nullptr || installation->handler == nullptr)
+            return ErrBadParameters;
+        if (module.menus.count(installation->menuResId) == 0)
+            return ErrNotFound;
+        module.menuHandlers[installation->menuResId] = installation->handler;
+        return NoError;
+    }
+    case 'RCMD': {
+        auto* registration = static_cast<CommandRegistration*>(parameter1);
+        if (registration == nullptr)
+            return ErrBadParameters;
+        module.commands[{registration->code, registration->version}] = true;
+        return NoError;
+    }
+    case 'ICMD': {
+        auto* installation = static_cast<CommandInstallation*>(parameter1);
+        if (installation == nullptr || installation->handler == nullptr)
+            return ErrBadParameters;
+        if (module.commands.count({installation->code, installation->version}) == 0)
+            return ErrNotFound;
+        module.commandHandlers[{installation->code, installation->version}] = installation->handler;
+        return NoError;
+    }
+    case 'RMDM':
+        module.moduleDataRegistered = true;
+        return NoError;
+    case 'IMDM': {
+        auto* installation = static_cast<ModuleDataInstallation*>(parameter1);
+        if (installation == nullptr || installation->handler == nullptr)
+            return ErrBadParameters;
+        if (!module.moduleDataRegistered)
+            return ErrNotFound;
+        module.moduleDataHandler = installation->handler;
+        return NoError;
+    }
+    case 'INOT': {
+        auto* installation = static_cast<NotificationInstallation*>(parameter1);
+        if (installation == nullptr)
+            return ErrBadParameters;
+        module.notificationHandler = installation->handler;
+        module.notificationMask = installation->handler == nullptr ? 0 : installation->mask;
+        return NoError;
+    }
+    // ---- Add-on command parameters ----
+    case 'NCLP': {
+        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
+        auto* count = static_cast<std::int32_t*>(parameter2);
+        if (handle == nullptr || *handle == nullptr || count == nullptr)
+            return ErrBadParameters;
+        *count = static_cast<std::int32_t>((*handle)->items.size());
+        return NoError;
+    }
+    case 'GCLP': {
+        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
+        auto* parameter = static_cast<CommandParameter*>(parameter2);
+        if (handle == nullptr || *handle == nullptr || parameter == nullptr)
+            return ErrBadParameters;
+        const auto& items = (*handle)->items;
+        if (parameter->index < 0 || static_cast<std::size_t>(parameter->index) >= items.size())
+            return ErrBadParameters;
+        *parameter = items[static_cast<std::size_t>(parameter->index)];
+        return NoError;
+    }
+    // ---- Project and environment ----
+    case 'PROJ': {
+        auto* info = static_cast<ProjectInfo*>(parameter1);
+        if (info == nullptr)
+            return ErrBadParameters;
+        if (!project.open)
+            return ErrNoProject;
+        info->untitled = project.untitled;
+        info->shared = project.shared;
+        info->userId = project.userId;
+        info->path = BMAllocatePtr(static_cast<GSSize>(project.path.size() + 1), ALLOCATE_CLEAR, 0);
+        if (info->path != nullptr)
+            std::memcpy(info->path, project.path.c_str(), project.path.size());
+        return NoError;
+    }
+    case 'GARF': {
+        auto* guid = static_cast<GuidRecord*>(parameter1);
+        if (guid == nullptr)
+            return ErrBadParameters;
+        if (!project.open)
+            return ErrNoProject;
+        *guid = project.renovationFilter;
+        return NoError;
+    }
+    case 'OPEN': {
+        auto* open = static_cast<OpenProject*>(parameter1);
+        if (open == nullptr || open->location.IsEmpty())
+            return ErrBadParameters;
+        project.open = true;
+        project.untitled = false;
+        project.path = open->location.GetNativePath();
+        return NoError;
+    }
+    case 'SAVE':
+        return project.open ? NoError : ErrNoProject;
+    case 'CLOS':
+        if (!project.open)
+            return ErrNoProject;
+        project.open = false;
+        return NoError;
+    case 'ISSG': {
+        auto* suspended = static_cast<bool*>(parameter1);
+        if (suspended == nullptr)
+            return ErrBadParameters;
+        *suspended = project.groupsSuspended;
+        return NoError;
+    }
+    case 'SUSP':
+        project.groupsSuspended = !project.groupsSuspended;
+        return NoError;
+    case 'STBX': {
+        auto* item = static_cast<ToolboxItem*>(parameter1);
+        if (item == nullptr)
+            return ErrBadParameters;
+        project.toolbox = *item;
+        return NoError;
+    }
+    case 'GTBX': {
+        auto* item = static_cast<ToolboxItem*>(parameter1);
+        if (item == nullptr)
+            return ErrBadParameters;
+        *item = project.toolbox;
+        return NoError;
+    }
+    case 'SETD':
+        return parameter1 == nullptr ? ErrBadParameters : NoError;
+    case 'BADL': {
+        auto* check = static_cast<LayerCheck*>(parameter1);
+        if (check == nullptr)
+            return ErrBadParameters;
+        check->answered = false;
+        return NoError;
+    }
+    case 'GMIF':
+    case 'SMIF':
+    case 'SMIT': {
+        auto* item = static_cast<MenuItemRef*>(parameter1);
+        if (item == nullptr || parameter2 == nullptr)
+            return ErrBadParameters;
+        const bool known = std::any_of(modules.begin(), modules.end(), [item](const auto& held) {
+            return held->menus.count(item->menuResId) != 0;
+        });
+        if (!known)
+            return ErrNotFound;
+        const auto key = std::make_pair(item->menuResId, item->itemIndex);
+        if (selector == 'GMIF')
+            *static_cast<std::uint32_t*>(parameter2) = menuFlags[key];
+        else if (selector == 'SMIF')
+            menuFlags[key] = *static_cast<std::uint32_t*>(parameter2);
+        else
+            menuTexts[key] = utf8(*static_cast<const GS::UniString*>(parameter2));
+        return NoError;
+    }
+    case 'APPL': {
+        auto* info = static_cast<ApplicationInfo*>(parameter1);
+        if (info == nullptr)
+            return ErrBadParameters;
+        info->language = project.language.c_str();
+        info->releaseNumber = project.releaseNumber;
+        info->buildNumber = project.buildNumber;
+        return NoError;
+    }
+    case 'GSPF': {
+        auto* kind = static_cast<std::int32_t*>(parameter1);
+        auto* folder = static_cast<IO::Location*>(parameter2);
+        if (kind == nullptr || folder == nullptr)
+            return ErrBadParameters;
+        auto found = specialFolders.find(*kind);
+        if (found != specialFolders.end()) {
+            *folder = found->second;
+            return NoError;
+        }
+        // The application folder lives with the other special folders under the host root.
+        if (*kind == ApplicationFolderKind &&
+            IO::FileSystem::GetSpecialLocation(IO::FileSystem::ApplicationFolder, folder) == IO::Ok)
+            return NoError;
+        return ErrNotFound;
+    }
+    case 'WRPT': {
+        auto* text = static_cast<const GS::UniString*>(parameter1);
+        if (text == nullptr)
+            return ErrBadParameters;
+        reportLines.push_back(utf8(*text));
+        return NoError;
+    }
+    // ---- Undoable commands ----
+    case 'UNDO': {
+        auto* name = static_cast<const GS::UniString*>(parameter1);
+        auto* callback = static_cast<UndoableCallback*>(parameter2);
+        if (name == nullptr || callback == nullptr || callback->run == nullptr)
+            return ErrBadParameters;
+        // One undo step at a time: a command cannot open another inside it.
+        if (undoDepth > 0)
+            return ErrNotSupported;
+        ++undoDepth;
+        const ErrorCode result = guarded([&] { return callback->run(callback->data); },
+                                         ErrUndoableCommandFailed);
+        --undoDepth;
+        if (result == NoError)
+            undoList.push_back(utf8(*name));
+        return result;
+    }
+    // ---- Process window ----
+    case 'IPWD': {
+        auto* title = static_cast<const GS::UniString*>(parameter1);
+        auto* phases = static_cast<const std::int32_t*>(parameter2);
+        if (title == nullptr || phases == nullptr)
+            return ErrBadParameters;
+        progress = ProgressState();
+        progress.open = true;
+        progress.title = utf8(*title);
+        progress.phases = *phases;
+        return NoError;
+    }
+    case 'SPRP': {
+        auto* text = static_cast<const GS::UniString*>(parameter1);
+        auto* maximum = static_cast<const std::int32_t*>(parameter2);
+        if (text == nullptr || maximum == nullptr)
+            return ErrBadParameters;
+        progress.phaseText = utf8(*text);
+        progress.maximum = *maximum;
+        progress.value = 0;
+        return NoError;
+    }
+    case 'SPRV':
+    case 'IPRV': {
+        auto* value = static_cast<const std::int32_t*>(parameter1);
+        if (value == nullptr)
+            return ErrBadParameters;
+        progress.value = selector == 'SPRV' ? *value : progress.value + *value;
+        return NoError;
+    }
+    case 'CANC':
+        return NoError;
+    case 'CPWD':
+        progress.open = false;
+        return NoError;
+    default:
+        return ErrNotSupported;
+    }
+}
+
+}  // namespace API

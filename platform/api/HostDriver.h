@@ -1,0 +1,172 @@
+#pragma once
+
+// The stand-in host: loads add-ons and runs their life cycle as the real host
+// does, answers their requests, and lets tests and scenarios drive them (menu
+// items, add-on commands, project notifications, alerts, injected request
+// failures) and read back what happened.
+
+#include "api/AddonModule.h"
+#include "api/RequestRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace API {
+
+/// One request an add-on made.
+struct RequestLogEntry {
+    std::string addon;
+    Selector selector = 0;
+    ErrorCode result = 0;
+};
+
+/// The state of the host's process window.
+struct ProgressState {
+    bool open = false;
+    std::string title;
+    std::int32_t phases = 0;
+    std::string phaseText;
+    std::int32_t maximum = 0;
+    std::int32_t value = 0;
+};
+
+/// The host's project and environment as the requests report them.
+struct ProjectState {
+    bool open = true;
+    bool untitled = false;
+    bool shared = false;
+    std::int16_t userId = 0;
+    std::string path = "Project.pln";
+    bool groupsSuspended = false;
+    ToolboxItem toolbox;
+    GuidRecord renovationFilter;
+    std::string language = "INT";
+    std::int16_t releaseNumber = 0;
+    std::int32_t buildNumber = 3001;
+};
+
+/// The host application.
+class HostDriver {
+public:
+    HostDriver();
+    /// Frees and unloads every add-on still loaded.
+    ~HostDriver();
+
+    HostDriver(const HostDriver&) = delete;
+    HostDriver& operator=(const HostDriver&) = delete;
+
+    // ---- Loading and the life cycle ----
+
+    /// Loads the add-on library at path; answers null and sets error on failure.
+    AddonModule* load(const std::string& path, std::string* error = nullptr);
+    /// Takes an add-on whose two exported functions are linked into this process.
+    AddonModule* attach(const std::string& name, ImportHostTableFunction importTable,
+                        ExportEntryTableFunction exportTable);
+    /// Exchanges the tables and calls check environment with request kind 1;
+    /// only when it answers 2, calls register interface and initialise, then
+    /// runs the message loop's tasks. Answers true when the add-on runs.
+    bool start(AddonModule* module);
+    /// Calls the add-on's free-data handler (also when already freed: a second
+    /// call must be harmless) and answers its result.
+    std::int32_t freeData(AddonModule* module);
+    /// Frees the add-on when it was not yet, drops queued tasks and unloads it.
+    void unload(AddonModule* module);
+    /// Runs the tasks posted to the message-loop executor; answers how many ran.
+    std::size_t runMessageLoop();
+    /// Answers the loaded add-ons in loading order.
+    std::vector<AddonModule*> getModules() const;
+
+    // ---- Driving the add-ons ----
+
+    /// Chooses a menu item: calls the handler installed for the menu; answers
+    /// its result, or ErrNotFound when no add-on installed one.
+    ErrorCode chooseMenuItem(std::int32_t menuResId, std::int32_t itemIndex);
+    /// Calls an add-on command with parameters; answers the handler's result,
+    /// or ErrNotFound when no add-on installed one for (code, version).
+    ErrorCode callCommand(std::uint32_t code, std::int32_t version,
+                          const std::vector<CommandParameter>& parameters = {},
+                          void* result = nullptr);
+    /// Sends a project notification to every running add-on whose handler
+    /// takes the code.
+    void postNotification(std::int32_t code);
+    /// Sends the notification the next time an add-on makes a request with
+    /// selector, before the request is answered (so inside that callback).
+    void postNotificationDuring(Selector selector, std::int32_t code);
+    /// Does action the next time an add-on makes a request with selector,
+    /// before the request is answered: a callback nested in the running one.
+    void during(Selector selector, std::function<void()> action);
+
+    /// Makes requests with selector answer code instead (times: how many
+    /// coming requests, -1 for all) without doing anything.
+    void injectFailure(Selector selector, ErrorCode code, std::int32_t times = -1);
+    /// Removes every injected failure.
+    void clearFailures();
+
+    /// The project and environment the requests report; change it freely.
+    ProjectState& getProjectState() { return project; }
+    /// Maps every special folder of the host to a folder under path.
+    static void setHostRoot(const std::string& path);
+    /// Maps the host's special folder of a kind ('GSPF') to a location, in
+    /// place of its folder under the host root.
+    void setSpecialFolder(std::int32_t kind, const IO::Location& folder);
+
+    // ---- Reading back ----
+
+    /// Answers the flags of a menu item (bit 0 disabled, bit 1 checked).
+    std::uint32_t getMenuItemFlags(std::int32_t menuResId, std::int16_t itemIndex) const;
+    /// Answers the text of a menu item: the one set with 'SMIT', else its
+    /// text in the menu's string list; empty for an unknown item.
+    std::string getMenuItemText(std::int32_t menuResId, std::int16_t itemIndex) const;
+    /// Answers the names of the undoable commands that succeeded, oldest first.
+    const std::vector<std::string>& getUndoList() const { return undoList; }
+    /// Answers the lines written into the report window.
+    const std::vector<std::string>& getReportLines() const { return reportLines; }
+    /// Answers every request made, oldest first.
+    const std::vector<RequestLogEntry>& getRequestLog() const { return requestLog; }
+    /// Answers how many requests with selector were made.
+    std::size_t countRequests(Selector selector) const;
+    /// Answers the process window's state.
+    const ProgressState& getProgress() const { return progress; }
+    /// Forgets the request log, the undo list and the report lines.
+    void clearLogs();
+
+    /// The generic request function handed to every add-on.
+    static ErrorCode request(Context* context, Selector selector, void* parameter1,
+                             void* parameter2);
+
+private:
+    struct Failure {
+        ErrorCode code;
+        std::int32_t times;
+    };
+
+    ErrorCode answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2);
+    bool takeFailure(Selector selector, ErrorCode* code);
+    void runPendingActions(Selector selector);
+    bool isRunning(const AddonModule* module) const;
+
+    std::vector<std::unique_ptr<AddonModule>> modules;
+    std::map<Selector, Failure> failures;
+    std::vector<std::pair<Selector, std::function<void()>>> pendingActions;
+    std::map<std::int32_t, IO::Location> specialFolders;
+    std::map<std::pair<std::int32_t, std::int16_t>, std::uint32_t> menuFlags;
+    std::map<std::pair<std::int32_t, std::int16_t>, std::string> menuTexts;
+    std::vector<std::string> undoList;
+    std::vector<std::string> reportLines;
+    std::vector<RequestLogEntry> requestLog;
+    ProgressState progress;
+    ProjectState project;
+    std::int32_t undoDepth = 0;
+};
+
+/// Answers a selector as its four characters ('UNDO' -> "UNDO").
+std::string selectorText(Selector selector);
+/// Answers the selector of a four-character text; 0 when it is not four characters.
+Selector selectorFromText(const std::string& text);
+
+}  // namespace API

@@ -1,0 +1,173 @@
+#pragma once
+
+// The selectors of the host's generic request function, their parameter
+// records and the handlers an add-on installs. Each selector's comment names
+// its two parameters; an unused parameter is null.
+
+#include "api/AddonInterface.h"
+#include "gsroot/MemoryManager.h"
+#include "io/Location.h"
+
+#include <cstdint>
+
+namespace API {
+
+// Result codes.
+constexpr ErrorCode NoError = 0;
+constexpr ErrorCode ErrGeneral = static_cast<ErrorCode>(0x81060001);
+constexpr ErrorCode ErrCancelled = static_cast<ErrorCode>(0x81060003);
+constexpr ErrorCode ErrNotSupported = static_cast<ErrorCode>(0x81060010);
+constexpr ErrorCode ErrNotFound = static_cast<ErrorCode>(0x81060011);
+constexpr ErrorCode ErrNotConnected = static_cast<ErrorCode>(0x81060012);
+constexpr ErrorCode ErrBadParameters = static_cast<ErrorCode>(0x81060068);
+constexpr ErrorCode ErrNoProject = static_cast<ErrorCode>(0x810600CB);
+constexpr ErrorCode ErrUndoableCommandFailed = static_cast<ErrorCode>(0x8106038C);
+
+// ---- Handlers the add-on installs -------------------------------------------
+
+/// The menu item chosen: the menu's string-list id and the item, from 1.
+struct MenuParameters {
+    std::int32_t menuResId = 0;
+    std::int32_t itemIndex = 0;
+};
+using MenuCommandHandler = ErrorCode (*)(const MenuParameters* parameters);
+
+/// The host's parameter list of an add-on command call (read with 'NCLP' and 'GCLP').
+struct CommandParameterList;
+using CommandParameterHandle = const CommandParameterList*;
+using AddonCommandHandler = ErrorCode (*)(CommandParameterHandle parameters, void* result,
+                                          std::uint32_t mode);
+
+/// A block of module data in the project.
+struct ModuleData {
+    std::int32_t dataVersion = 0;
+    std::uint16_t platformSign = 0;
+    GSHandle data = nullptr;
+};
+using ModuleDataMergeHandler = ErrorCode (*)(std::int32_t mode, const ModuleData* own,
+                                             const ModuleData* other, ModuleData* destination);
+
+using ProjectNotificationHandler = ErrorCode (*)(std::int32_t code);
+
+// ---- Registration and installation ------------------------------------------
+
+/// 'RMNU' (MenuRegistration*, -): registers a menu from two string lists: item 1
+/// of the menu list is the menu's title, item n + 1 the text of menu item n.
+struct MenuRegistration {
+    std::int16_t menuResId = 0;
+    std::uint16_t promptResId = 0;
+    std::uint32_t position = 0;
+    std::uint32_t flags = 0;
+};
+/// 'IMNU' (MenuInstallation*, -): installs the handler of a registered menu.
+struct MenuInstallation {
+    std::int16_t menuResId = 0;
+    MenuCommandHandler handler = nullptr;
+};
+/// 'RCMD' (CommandRegistration*, -): registers an add-on command.
+struct CommandRegistration {
+    std::uint32_t code = 0;
+    std::int32_t version = 0;
+};
+/// 'ICMD' (CommandInstallation*, -): installs the handler of a registered command.
+struct CommandInstallation {
+    std::uint32_t code = 0;
+    std::int32_t version = 0;
+    AddonCommandHandler handler = nullptr;
+};
+/// 'RMDM' (-, -): registers the module-data merge handler.
+/// 'IMDM' (ModuleDataInstallation*, -): installs it.
+struct ModuleDataInstallation {
+    ModuleDataMergeHandler handler = nullptr;
+};
+/// 'INOT' (NotificationInstallation*, -): installs the project-notification
+/// handler for the notification codes in mask.
+struct NotificationInstallation {
+    std::uint32_t mask = 0;
+    ProjectNotificationHandler handler = nullptr;
+};
+
+// ---- Add-on command parameters ----------------------------------------------
+
+/// 'NCLP' (CommandParameterHandle*, std::int32_t* count): the number of parameters.
+/// 'GCLP' (CommandParameterHandle*, CommandParameter*): the parameter at index.
+struct CommandParameter {
+    enum Kind : std::int32_t { Long = 1, Real = 2, Text = 3 };
+    std::int32_t index = 0;
+    char name[64] = {};
+    Kind kind = Long;
+    std::int64_t longValue = 0;
+    double realValue = 0.0;
+    GS::UniString text;
+};
+
+// ---- Project and environment ------------------------------------------------
+
+/// 'PROJ' (ProjectInfo*, -): the open project. The host owns path until the
+/// caller frees it with BMKillPtr.
+struct ProjectInfo {
+    bool untitled = true;
+    bool shared = false;
+    std::int16_t userId = 0;
+    GSPtr path = nullptr;
+};
+/// 'GARF' (GuidRecord*, -): the active renovation filter.
+struct GuidRecord {
+    std::uint8_t bytes[16] = {};
+};
+/// 'OPEN' (OpenProject*, -): opens a project file.
+struct OpenProject {
+    std::int32_t kind = 1;
+    IO::Location location;
+};
+// 'SAVE' (-, -), 'CLOS' (-, -): saves or closes the project.
+/// 'ISSG' (bool* suspended, -): whether groups are suspended. 'SUSP' (-, -) toggles it.
+/// 'STBX', 'SETD' (ToolboxItem*, -), 'GTBX' (ToolboxItem* answer, -).
+struct ToolboxItem {
+    std::int32_t typeId = 0;
+    std::int32_t variationId = 0;
+};
+/// 'BADL' (LayerCheck*, -): whether an element of typeId may go on layerIndex;
+/// the host sets answered and answerLayerIndex when it proposes a layer.
+struct LayerCheck {
+    std::int32_t layerIndex = 0;
+    std::int32_t typeId = 0;
+    bool answered = false;
+    std::int32_t answerLayerIndex = 0;
+};
+/// 'GMIF' (MenuItemRef*, std::uint32_t* flags), 'SMIF' (MenuItemRef*, std::uint32_t* flags),
+/// 'SMIT' (MenuItemRef*, const GS::UniString* text).
+struct MenuItemRef {
+    std::int32_t menuResId = 0;
+    std::int16_t itemIndex = 0;
+};
+constexpr std::uint32_t MenuItemDisabled = 1;
+constexpr std::uint32_t MenuItemChecked = 2;
+/// 'APPL' (ApplicationInfo*, -).
+struct ApplicationInfo {
+    GS::UniString language;
+    std::int16_t releaseNumber = 0;
+    std::int32_t buildNumber = 0;
+};
+/// 'GSPF' (std::int32_t* kind, IO::Location* folder): a special folder of the host.
+constexpr std::int32_t ApplicationFolderKind = 8;
+/// 'WRPT' (const GS::UniString* text, -): writes into the host's report window.
+
+// ---- Undoable commands ------------------------------------------------------
+
+/// 'UNDO' (const GS::UniString* name, UndoableCallback*): runs the callable at
+/// once as one undoable step of that name and answers its result.
+struct UndoableCallback {
+    ErrorCode (*run)(void* data) = nullptr;
+    void* data = nullptr;
+};
+
+// ---- Process window ---------------------------------------------------------
+
+// 'IPWD' (const GS::UniString* title, const std::int32_t* phases): opens it.
+// 'SPRP' (const GS::UniString* text, const std::int32_t* maximum): a new phase.
+// 'SPRV' (const std::int32_t* value, -), 'IPRV' (const std::int32_t* increment, -).
+// 'CANC' (-, -): answers ErrCancelled when the user cancelled.
+// 'CPWD' (-, -): closes it.
+
+}  // namespace API

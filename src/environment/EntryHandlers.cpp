@@ -1,0 +1,127 @@
+#include "environment/EntryHandlers.h"
+
+#include "environment/Addon.h"
+#include "environment/ErrorAlert.h"
+#include "environment/Host.h"
+#include "interface/InterfacePanel.h"
+#include "project/Drawing.h"
+#include "project/Library.h"
+#include "project/Specification.h"
+
+namespace orvanta {
+
+namespace {
+
+const AddonEntry* currentEntry = nullptr;
+
+constexpr std::int32_t FrameworkStrings = 32700;
+constexpr std::int32_t EntryFailureItem = 31;
+
+// Every handler catches everything: no exception may reach the host.
+template <typename Call>
+std::int32_t guarded(Call call)
+{
+    try {
+        return call();
+    } catch (...) {
+        try {
+            reportEntryFailure(String(currentEntry != nullptr ? currentEntry->title : ""), 0);
+        } catch (...) {
+            // Even the alert failed; the host still gets its answer.
+        }
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::int32_t importHostTable(const API::HostTable* table)
+{
+    if (table == nullptr)
+        return 1;
+    Host::connect(table);
+    return 0;
+}
+
+std::int32_t exportEntryTable(API::EntryTable* table, const AddonEntry& entry)
+{
+    if (table == nullptr)
+        return 1;
+    currentEntry = &entry;
+    Host::setResources(entry.resources);
+    table->checkEnvironment = &entryCheckEnvironment;
+    table->registerInterface = &entryRegisterInterface;
+    table->initialise = &entryInitialise;
+    table->freeData = &entryFreeData;
+    table->resources = entry.resources;
+    return 0;
+}
+
+std::int32_t entryCheckEnvironment(API::EnvironmentRecord* environment)
+{
+    return guarded([environment]() -> std::int32_t {
+        if (currentEntry == nullptr || currentEntry->factory() != 0)
+            return 0;
+        Addon* addon = Host::getAddon();
+        if (addon == nullptr)
+            return 0;
+        Host& host = Host::get();
+        const String description = host.getResourceString(currentEntry->nameList, 2);
+        const String name = host.getResourceString(currentEntry->nameList, 1);
+        return addon->checkEnvironment(name, description, environment);
+    });
+}
+
+std::int32_t entryRegisterInterface()
+{
+    return guarded([]() -> std::int32_t {
+        if (Addon* addon = Host::getAddon())
+            addon->registerInterface();
+        return 0;
+    });
+}
+
+std::int32_t entryInitialise()
+{
+    return guarded([]() -> std::int32_t {
+        if (Addon* addon = Host::getAddon())
+            addon->initialise();
+        return 0;
+    });
+}
+
+std::int32_t entryFreeData()
+{
+    return guarded([]() -> std::int32_t {
+        if (Host::getAddon() == nullptr || currentEntry == nullptr)
+            return 0;
+        return currentEntry->destroy();
+    });
+}
+
+void reportEntryFailure(const String& title, std::int32_t n)
+{
+    String message = Host::get().getResourceString(FrameworkStrings, EntryFailureItem + n);
+    message.replaceAll("$1", title);
+    ErrorAlert(String()).show(message);
+}
+
+std::int32_t initialiseFramework(bool skipElementCreators)
+{
+    InterfacePanel::createRegistry();
+    Library::initCreators();
+    Specification::initCreators();
+    Drawing::initCreators(skipElementCreators);
+    return 0;
+}
+
+std::int32_t terminateFramework()
+{
+    Drawing::clearCreators();
+    Specification::clearCreators();
+    Library::clearCreators();
+    InterfacePanel::deleteRegistry();
+    return 0;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,98 @@
+// Add-on commands: registration, installation and the command event built
+// from the host's parameters.
+
+#include "InProcessFixture.h"
+
+#include "environment/CommandEvent.h"
+#include "environment/CommandSubscriber.h"
+#include "environment/MenuEvent.h"
+#include "environment/MenuSubscriber.h"
+
+#include <cstring>
+
+namespace envtest {
+
+namespace {
+
+class Command : public orvanta::CommandSubscriber {
+public:
+    Command() : CommandSubscriber('TCMD', 1) {}
+    bool handle(const orvanta::CommandEvent& event) override
+    {
+        code = event.getCommandCode();
+        version = event.getCommandVersion();
+        parameters = event.getParameters().size();
+        if (event.getResult() != nullptr)
+            *static_cast<int*>(event.getResult()) = 99;
+        return true;
+    }
+    std::uint32_t code = 0;
+    std::int32_t version = 0;
+    std::size_t parameters = 0;
+};
+
+API::CommandParameter longParameter(const char* name, std::int64_t value)
+{
+    API::CommandParameter parameter;
+    std::strncpy(parameter.name, name, sizeof parameter.name - 1);
+    parameter.longValue = value;
+    return parameter;
+}
+
+using Commands = InProcess;
+
+TEST_F(Commands, ACommandEventTakesCodeAndVersionFromItsParameters)
+{
+    Command command;
+    addon().subscribe(&command);
+    ASSERT_TRUE(command.registerInterface());
+    ASSERT_TRUE(command.initialise());
+    int answer = 0;
+    EXPECT_EQ(host.callCommand('TCMD', 1,
+                               {longParameter("command_id", 'TCMD'), longParameter("command_version", 3),
+                                longParameter("other", 5)},
+                               &answer),
+              0);
+    EXPECT_EQ(command.code, static_cast<std::uint32_t>('TCMD'));
+    EXPECT_EQ(command.version, 3) << "any version of its code is answered";
+    EXPECT_EQ(command.parameters, 3u);
+    EXPECT_EQ(answer, 99);
+    EXPECT_EQ(host.countRequests('GCLP'), 3u);
+
+    // Without "command_id" the event's code is 'EVNT', which the subscriber does not take.
+    command.code = 0;
+    host.callCommand('TCMD', 1, {longParameter("other", 5)});
+    EXPECT_EQ(command.code, 0u);
+    addon().unsubscribe(&command);
+}
+
+TEST_F(Commands, AParameterTheHostCannotGiveEmptiesTheList)
+{
+    Command command;
+    addon().subscribe(&command);
+    command.registerInterface();
+    command.initialise();
+    host.injectFailure('GCLP', API::ErrGeneral, 1);
+    host.callCommand('TCMD', 1, {longParameter("command_id", 'TCMD')});
+    EXPECT_EQ(command.code, 0u) << "no parameters: the code is 'EVNT'";
+    addon().unsubscribe(&command);
+}
+
+TEST_F(Commands, RegistrationFailuresRefuseThePhase)
+{
+    Command command;
+    EXPECT_FALSE(command.initialise()) << "not registered yet";
+    host.injectFailure('RCMD', API::ErrGeneral, 1);
+    EXPECT_FALSE(command.registerInterface());
+
+    struct Menu : orvanta::MenuSubscriber {
+        Menu() : MenuSubscriber(31000, 31001) {}
+        bool handle(const orvanta::MenuEvent&) override { return true; }
+    } menu;
+    EXPECT_FALSE(menu.registerInterface()) << "no such string list";
+    EXPECT_FALSE(menu.initialise());
+}
+
+}  // namespace
+
+}  // namespace envtest

@@ -1,0 +1,122 @@
+// Event keys and the texts the event log records.
+
+#include "environment/CommandEvent.h"
+#include "environment/DatabaseEvent.h"
+#include "environment/Event.h"
+#include "environment/HostEvent.h"
+#include "environment/MenuEvent.h"
+#include "environment/ProjectEvent.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvanta::EventKey;
+using orvanta::String;
+
+std::string describe(const orvanta::Event& event)
+{
+    String text;
+    event.describe(text);
+    return text.cStr();
+}
+
+TEST(EventKey, OrdersByClassThenCodeAsUnsignedNumbers)
+{
+    EXPECT_TRUE((EventKey{1, 0xFFFFFFFFu} < EventKey{2, 0}));
+    EXPECT_TRUE((EventKey{0x7FFFFFFFu, 5} < EventKey{0x80000000u, 0}));
+    EXPECT_TRUE((EventKey{'HOST', 'MENU'} < EventKey{'HOST', 'PRJT'}));
+    EXPECT_FALSE((EventKey{'HOST', 'MENU'} < EventKey{'HOST', 'MENU'}));
+    EXPECT_TRUE((EventKey{'HOST', 'MENU'} == EventKey{'HOST', 'MENU'}));
+}
+
+TEST(Event, DescribesItsKeyAndHostCode)
+{
+    struct Case {
+        const orvanta::Event& event;
+        const char* text;
+    };
+    const orvanta::Event plain(EventKey{'MGRE', 'MROE'});
+    const orvanta::MenuEvent menu(32500, 3);
+    const orvanta::ProjectEvent project(0x10000);
+    const orvanta::DatabaseEvent database(-1);
+    const orvanta::Event none;
+    for (const Case& c : {Case{plain, "Source: MGRE\tType:MROE"},
+                          Case{menu, "Source: HOST\tType:MENU\tMethod: 0x00000000"},
+                          Case{project, "Source: HOST\tType:PRJT\tMethod: 0x00010000"},
+                          Case{database, "Source: HOST\tType:DBEV\tMethod: 0xFFFFFFFF"}}) {
+        EXPECT_EQ(describe(c.event), c.text);
+    }
+    EXPECT_EQ(none.getKey(), (EventKey{0, 0}));
+    EXPECT_EQ(none.getSource(), nullptr);
+}
+
+TEST(CommandEvent, WithoutParametersTheCodeIsEvntAndTheVersionOne)
+{
+    const orvanta::CommandEvent event(0, 0, nullptr, nullptr, 0);
+    EXPECT_EQ(event.getCommandCode(), static_cast<std::uint32_t>('EVNT'));
+    EXPECT_EQ(event.getCommandVersion(), 1);
+    const orvanta::CommandEvent given('GSUP', 2, nullptr, nullptr, 0);
+    EXPECT_EQ(given.getCommandCode(), static_cast<std::uint32_t>('GSUP'));
+    EXPECT_EQ(given.getCommandVersion(), 2);
+}
+
+}  // namespace
+
+#include "environment/FocusEvent.h"
+#include "environment/ItemReceiver.h"
+#include "environment/KeyEvent.h"
+#include "interface/InterfacePanel.h"
+#include "interface/ItemMessage.h"
+
+namespace {
+
+TEST(InterfaceEvent, DescribesMethodAndItemAndFindsItsPanel)
+{
+    orvanta::InterfacePanel::createRegistry();
+    orvanta::InterfacePanel panel(32600);
+    const orvanta::ControlLink link(-3, &panel);
+    const orvanta::FocusEvent focus(link, nullptr);
+    EXPECT_EQ(describe(focus), "Source: INTF\tType:FOEV\tMethod: 0x00000009\tItem: -3");
+    EXPECT_EQ(focus.getPanel(), &panel);
+    EXPECT_EQ(focus.getLink().getPanelId(), 32600);
+    EXPECT_EQ(focus.getControl(), nullptr);
+    EXPECT_FALSE(focus.hasFocus());
+    int anything = 0;
+    EXPECT_TRUE(orvanta::FocusEvent(link, nullptr, 9, &anything).hasFocus());
+    EXPECT_EQ(orvanta::InterfacePanel::findPanel(32600), &panel);
+    EXPECT_EQ(orvanta::ControlLink(4).getPanelId(), 0);
+    orvanta::InterfacePanel::deleteRegistry();
+}
+
+TEST(KeyEvent, TheCharacterIsTheSignExtendedLowByteOfTheValue)
+{
+    const orvanta::ControlLink link(2);
+    EXPECT_EQ(orvanta::KeyEvent(link, nullptr, std::uint16_t{'a'}).getCharacterCode(), 'a');
+    EXPECT_EQ(orvanta::KeyEvent(link, nullptr, std::uint16_t{'a'}).getMethodCode(), 10);
+    const orvanta::KeyEvent high(link, nullptr, 12, 0x1E9);
+    EXPECT_EQ(high.getCharacterCode(), 0xFFE9);
+    EXPECT_EQ(high.getData(), reinterpret_cast<void*>(0x1E9));
+    EXPECT_EQ(orvanta::KeyEvent(link, nullptr, 12, 0x141).getCharacterCode(), 0x41);
+}
+
+TEST(ItemReceiver, TakesTheValueOfAnItemMessageDelivered)
+{
+    orvanta::ItemReceiver receiver(5);
+    const orvanta::KeyEvent event(orvanta::ControlLink(1), &receiver, std::uint16_t{'x'});
+    std::shared_ptr<orvanta::Message> message = std::make_shared<orvanta::ItemMessage>(17);
+    const std::weak_ptr<orvanta::Message> watch = message;
+    orvanta::deliverMessage(event, message);
+    EXPECT_EQ(receiver.getValue(), 17);
+    EXPECT_EQ(message, nullptr);
+    EXPECT_TRUE(watch.expired());
+
+    message = std::make_shared<orvanta::Message>();
+    orvanta::deliverMessage(event, message);
+    EXPECT_EQ(receiver.getValue(), 17) << "other messages change nothing";
+    message = std::make_shared<orvanta::ItemMessage>(3);
+    orvanta::deliverMessage(orvanta::Event(), message);
+    EXPECT_EQ(message, nullptr) << "released without a receiver too";
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "InProcessFixture.h"
+
+#include "dg/Alert.h"
+#include "environment/EntryHandlers.h"
+#include "environment/Host.h"
+#include "gsroot/DebugOutput.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+extern const GS::ResourceModule addonResources;
+
+namespace envtest {
+
+namespace {
+
+UnitAddon* unitAddon = nullptr;
+
+std::int32_t createUnit()
+{
+    orvanta::initialiseFramework(true);
+    unitAddon = new UnitAddon;
+    orvanta::Host::setAddon(unitAddon);
+    return 0;
+}
+
+std::int32_t destroyUnit()
+{
+    delete unitAddon;
+    unitAddon = nullptr;
+    orvanta::Host::setAddon(nullptr);
+    return orvanta::terminateFramework();
+}
+
+const orvanta::AddonEntry unitEntry{"Unit Addon", 32526, &createUnit, &destroyUnit,
+                                    &addonResources};
+
+std::int32_t importUnit(const API::HostTable* table)
+{
+    return orvanta::importHostTable(table);
+}
+
+std::int32_t exportUnit(API::EntryTable* table)
+{
+    return orvanta::exportEntryTable(table, unitEntry);
+}
+
+}  // namespace
+
+UnitAddon::UnitAddon() : identity(orvanta::String("Unit Addon"), orvanta::String("Unit"))
+{
+    subscribe(&keeper);
+}
+
+UnitAddon::~UnitAddon() = default;
+
+const orvanta::AddonIdentity& UnitAddon::getIdentity() const
+{
+    return identity;
+}
+
+orvanta::String UnitAddon::getVersion() const
+{
+    return orvanta::String("2.5");
+}
+
+orvanta::String UnitAddon::getBuild() const
+{
+    return orvanta::String("7");
+}
+
+void InProcess::SetUp()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = (std::filesystem::temp_directory_path() /
+            ("orvanta-unit-" + std::to_string(::getpid()) + "-" + info->name()))
+               .string();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    API::HostDriver::setHostRoot(root);
+    module = host.attach("unit", &importUnit, &exportUnit);
+    ASSERT_TRUE(host.start(module));
+    orvanta::Host::get().reset();
+    orvanta::Host::get().getTransactionLog().clear();
+    DG::AlertScript::Clear();
+    GS::DebugOutput::Clear();
+    host.clearLogs();
+}
+
+void InProcess::TearDown()
+{
+    host.unload(module);
+    orvanta::Host::connect(nullptr);
+    std::filesystem::remove_all(root);
+}
+
+UnitAddon& InProcess::addon()
+{
+    return *unitAddon;
+}
+
+std::string InProcess::takeDebug()
+{
+    return GS::DebugOutput::Take();
+}
+
+}  // namespace envtest

@@ -1,0 +1,269 @@
+#include "TestAddon.h"
+
+#include "environment/EntryHandlers.h"
+#include "environment/Host.h"
+#include "environment/MenuEvent.h"
+#include "environment/MenuSubscriber.h"
+#include "environment/ProgressWindow.h"
+#include "environment/ProjectEvent.h"
+#include "environment/ProjectSubscriber.h"
+#include "environment/Transaction.h"
+#include "foundation/Formatting.h"
+#include "foundation/TracedException.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+extern const GS::ResourceModule addonResources;
+
+namespace testaddon {
+
+namespace {
+
+using orvanta::Host;
+using orvanta::String;
+
+TestAddon* theAddon = nullptr;
+
+bool modeIs(const char* mode)
+{
+    const char* given = std::getenv("ORVANTA_TEST_ADDON_MODE");
+    return given != nullptr && std::strcmp(given, mode) == 0;
+}
+
+void print(const String& text)
+{
+    Host::get().debugPrint(text + "\n");
+}
+
+// A transaction whose run the test chooses.
+class TestTransaction : public orvanta::Transaction {
+public:
+    enum class Kind { Succeed, Fail, Throw, Nest };
+
+    TestTransaction(const char* name, Kind kind) : Transaction(String(name)), kind(kind) {}
+
+    std::int32_t run() override
+    {
+        print("run " + getName() + " number " + orvanta::toString(getNumber()));
+        switch (kind) {
+        case Kind::Succeed:
+            return 0;
+        case Kind::Fail:
+            return 7;
+        case Kind::Throw:
+            getEditManager().noteUnlocked(orvanta::ElementLink(1, 0));
+            throw orvanta::TracedException(String("test_failure"), String("TestTransaction::run"));
+        case Kind::Nest: {
+            TestTransaction inner("Inner Step", Kind::Succeed);
+            Host::get().makeTransaction(inner);
+            print("active " + orvanta::toString(Host::get().getActiveTransaction()));
+            return 0;
+        }
+        }
+        return 0;
+    }
+
+    void finished(bool success) override
+    {
+        print("finished " + getName() + (success ? " true" : " false"));
+    }
+
+private:
+    Kind kind;
+};
+
+// Prints its name when offered an event of ('TEST','PRIO'); never handles it.
+class PrioritySubscriber : public orvanta::Subscriber {
+public:
+    PrioritySubscriber(const char* name, std::uint16_t priority) : name(name)
+    {
+        setPriority(priority);
+    }
+
+    void getKeys(std::vector<orvanta::EventKey>& keys) override { keys.push_back({'TEST', 'PRIO'}); }
+
+    bool receive(const orvanta::Event&) override
+    {
+        print(String("offered to ") + name);
+        return false;
+    }
+
+private:
+    const char* name;
+};
+
+class Refuser : public orvanta::Subscriber {
+public:
+    bool checkEnvironment() override { return false; }
+};
+
+class TestProjectSubscriber : public orvanta::ProjectSubscriber {
+public:
+    bool handle(const orvanta::ProjectEvent& event) override
+    {
+        // Asking the host here lets a test nest another callback in this one.
+        Host::get().isProjectOpen();
+        TestTransaction transaction("Notification Step", TestTransaction::Kind::Succeed);
+        const bool made = Host::get().makeTransaction(transaction);
+        print("notification " + orvanta::toString(event.getHostCode()) + " transaction " +
+              (made ? "ran" : "refused"));
+        return false;
+    }
+};
+
+class TestMenu : public orvanta::MenuSubscriber {
+public:
+    TestMenu() : MenuSubscriber(32500, 32520) {}
+
+    bool handle(const orvanta::MenuEvent& event) override
+    {
+        Host& host = Host::get();
+        switch (event.getItem()) {
+        case 1: {
+            TestTransaction transaction("Test Step", TestTransaction::Kind::Succeed);
+            host.makeTransaction(transaction);
+            return true;
+        }
+        case 2:
+            throw orvanta::TracedException(String("test_failure"), String("TestMenu::handle"));
+        case 3: {
+            auto window = orvanta::ProgressWindow::open(String("Testing"), 2);
+            window->setPhase(String("Counting"), 3);
+            for (int i = 0; i < 3; ++i) {
+                if (window->isCancelled()) {
+                    print("progress cancelled");
+                    return true;
+                }
+                window->step();
+            }
+            window->skipPhases(1);
+            print("progress done");
+            return true;
+        }
+        case 4:
+            theAddon->publish(orvanta::Event(orvanta::EventKey{'TEST', 'PRIO'}));
+            return true;
+        case 5: {
+            TestTransaction transaction("Outer Step", TestTransaction::Kind::Nest);
+            host.makeTransaction(transaction);
+            return true;
+        }
+        case 6:
+            throw 42;
+        case 7: {
+            TestTransaction transaction("Failing Step", TestTransaction::Kind::Fail);
+            host.makeTransaction(transaction);
+            return true;
+        }
+        case 8: {
+            TestTransaction transaction("Throwing Step", TestTransaction::Kind::Throw);
+            host.makeTransaction(transaction);
+            print("unlocked after " +
+                  orvanta::toString(static_cast<std::int32_t>(
+                      transaction.getEditManager().getUnlockedCount())));
+            return true;
+        }
+        case 9: {
+            // A test may nest a callback in the 'PROJ' request between the two.
+            TestTransaction first("First Step", TestTransaction::Kind::Succeed);
+            host.makeTransaction(first);
+            host.isProjectOpen();
+            TestTransaction second("Second Step", TestTransaction::Kind::Succeed);
+            host.makeTransaction(second);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+const orvanta::AddonEntry entry{"Halden Tools Migration", 32526, &createAddon, &destroyAddon,
+                                &addonResources};
+
+}  // namespace
+
+TestAddon::TestAddon() : identity(String("Halden Tools Migration")) {}
+
+TestAddon::~TestAddon()
+{
+    clearSubscriptions();
+}
+
+const orvanta::AddonIdentity& TestAddon::getIdentity() const
+{
+    return identity;
+}
+
+String TestAddon::getVersion() const
+{
+    return String("1.03");
+}
+
+String TestAddon::getBuild() const
+{
+    return String("16");
+}
+
+bool TestAddon::keepsProjectVersion() const
+{
+    return true;
+}
+
+void TestAddon::launch()
+{
+    print("launch ran");
+}
+
+void TestAddon::setUp()
+{
+    if (modeIs("throw"))
+        throw std::runtime_error("set-up failed");
+    tools.push_back(std::make_unique<TestMenu>());
+    tools.push_back(std::make_unique<TestProjectSubscriber>());
+    tools.push_back(std::make_unique<PrioritySubscriber>("low", 1));
+    tools.push_back(std::make_unique<PrioritySubscriber>("first high", 5));
+    tools.push_back(std::make_unique<PrioritySubscriber>("second high", 5));
+    tools.push_back(std::make_unique<PrioritySubscriber>("highest", 9));
+    if (modeIs("refuse"))
+        tools.push_back(std::make_unique<Refuser>());
+    for (const auto& tool : tools)
+        subscribe(tool.get());
+}
+
+std::int32_t createAddon()
+{
+    const std::int32_t code = orvanta::initialiseFramework(false);
+    if (code != 0)
+        return code;
+    if (modeIs("factory"))
+        return 1;
+    theAddon = new TestAddon;
+    Host::setAddon(theAddon);
+    theAddon->setUp();
+    return 0;
+}
+
+std::int32_t destroyAddon()
+{
+    delete theAddon;
+    theAddon = nullptr;
+    Host::setAddon(nullptr);
+    return orvanta::terminateFramework();
+}
+
+}  // namespace testaddon
+
+extern "C" __attribute__((visibility("default"))) std::int32_t
+OrvantaAddonImportHostTable(const API::HostTable* table)
+{
+    return orvanta::importHostTable(table);
+}
+
+extern "C" __attribute__((visibility("default"))) std::int32_t
+OrvantaAddonExportEntryTable(API::EntryTable* table)
+{
+    return orvanta::exportEntryTable(table, testaddon::entry);
+}

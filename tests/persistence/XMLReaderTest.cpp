@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "foundation/DataBufferIn.h"
+#include "persistence/PersistenceFixtures.h"
+#include "persistence/XMLReader.h"
+#include "persistence/XMLTypeProxy.h"
+
+namespace orvanta {
+namespace {
+
+using testing::readXML;
+
+// The record read by the table: an attribute, a text, a number and a flag.
+class Sample : public XMLAssembly {
+public:
+    ShippingPtr getChild(const String& tag, const String&) override
+    {
+        for (std::size_t index = 0; index < tags.size(); ++index) {
+            if (tag == tags[index])
+                return makeChild(index, false);
+        }
+        return nullptr;
+    }
+    std::uint64_t getChildCount() const override { return tags.size(); }
+    ShippingPtr makeChild(std::uint64_t index, bool) override
+    {
+        switch (index) {
+        case 0:
+            return std::make_unique<XMLTypeProxy<String>>(&attribute, tags[0], true);
+        case 1:
+            return std::make_unique<XMLTypeProxy<String>>(&text, tags[1]);
+        case 2:
+            return std::make_unique<XMLTypeProxy<std::int32_t>>(&number, tags[2]);
+        case 3:
+            return std::make_unique<XMLTypeProxy<bool>>(&flag, tags[3]);
+        default:
+            return nullptr;
+        }
+    }
+    const char* getTag() const override { return "sample"; }
+
+    static constexpr std::array<const char*, 4> tags = {"attr", "text", "number", "flag"};
+    String attribute{"-"};
+    String text{"-"};
+    std::int32_t number = -1;
+    bool flag = false;
+};
+
+struct ReadCase {
+    const char* name;
+    const char* xml;
+    bool ok;
+    const char* attribute;
+    const char* text;
+    std::int32_t number;
+};
+
+const ReadCase readCases[] = {
+    {"empty input", "", true, "-", "-", -1},
+    {"declaration and comments only", "<?xml version=\"1.0\"?>\n<!-- nothing -->\n", true, "-", "-", -1},
+    {"root element", "<sample attr=\"a\"><text>t</text><number>5</number></sample>", true, "a", "t", 5},
+    {"bare children", "<text>t</text>\n<number>5</number>", true, "-", "t", 5},
+    {"apostrophe attribute", "<sample attr='x &lt; y'/>", true, "x < y", "-", -1},
+    {"mixed quotes", "<sample attr='say \"hi\"'/>", true, "say \"hi\"", "-", -1},
+    {"blanks inside tags", "<sample  attr = \"v\" ><text >t</text ><number\t>2</number></sample >", true, "v", "t", 2},
+    {"blank before slash", "<sample><text /><number>3</number></sample>", true, "-", "-", 3},
+    {"empty element keeps value", "<sample><text></text></sample>", true, "-", "-", -1},
+    {"white space is text", "<sample><text> a b </text></sample>", true, "-", " a b ", -1},
+    {"comment holding markup", "<sample><!-- a > <text>no</text> --><text>yes</text></sample>", true, "-", "yes", -1},
+    {"cdata kept raw", "<sample><text><![CDATA[a > b &amp; <c>]]></text></sample>", true, "-", "a > b &amp; <c>", -1},
+    {"processing instruction", "<?style href=\"x\"?><sample><text>p</text></sample>", true, "-", "p", -1},
+    {"prefixes", "<ns:sample ns:attr=\"q\"><ns:text>a</ns:text></ns:sample>", true, "q", "a", -1},
+    {"unknown elements skipped", "<sample><extra a=\"1\"><deep>1</deep><x/></extra><text>a</text><more/></sample>", true,
+     "-", "a", -1},
+    {"references", "<sample><text>&#x41;&#65;&#x4142;&#9;&amp;&apos;&quot;&gt;</text></sample>", true, "-", "AAAB\t&'\">", -1},
+    {"undecodable references", "<sample><text>&#x4a;|&#20;|&#233;|&nbsp;|&#0;|&#x;</text></sample>", true, "-",
+     "?|?|?|?|?|?", -1},
+    {"unterminated reference", "<sample><text>a &#x41 b</text></sample>", true, "-", "a &#x41 b", -1},
+    {"unknown end tag mismatch", "<sample><extra></other></sample>", false, "-", "-", -1},
+    {"element left open", "<sample><text>a</text>", false, "-", "a", -1},
+    {"wrong end tag", "<sample><text>a</sample>", false, "-", "a", -1},
+    {"tag without name", "<sample><></sample>", false, "-", "-", -1},
+    {"end tag without name", "<sample></></sample>", false, "-", "-", -1},
+    {"unclosed bracket", "<sample", false, "-", "-", -1},
+    {"attribute without quotes", "<sample attr=x/>", false, "-", "-", -1},
+    {"attribute without value", "<sample attr/>", false, "-", "-", -1},
+    {"attribute without name", "<sample =\"x\"/>", false, "-", "-", -1},
+    {"flag that is no flag", "<sample><flag>yes</flag></sample>", false, "-", "-", -1},
+    {"document type", "<!DOCTYPE sample><sample/>", false, "-", "-", -1},
+};
+
+TEST(XMLReaderTest, ReadsTheTable)
+{
+    for (const ReadCase& c : readCases) {
+        Sample sample;
+        EXPECT_EQ(readXML(c.xml, sample), c.ok) << c.name;
+        EXPECT_STREQ(sample.attribute.cStr(), c.attribute) << c.name;
+        EXPECT_STREQ(sample.text.cStr(), c.text) << c.name;
+        EXPECT_EQ(sample.number, c.number) << c.name;
+    }
+}
+
+TEST(XMLReaderTest, NulByteEndsTheRead)
+{
+    Sample sample;
+    using namespace std::string_literals;
+    EXPECT_FALSE(readXML("<sample><text>a\0b</text></sample>"s, sample));
+}
+
+TEST(XMLReaderTest, DeepNestingFailsInsteadOfExhaustingTheStack)
+{
+    std::string deep;
+    for (int level = 0; level < 100000; ++level)
+        deep += "<a>";
+    Sample sample;
+    EXPECT_FALSE(readXML(deep, sample));
+
+    std::string fine = "<sample>";
+    for (int level = 0; level < 100; ++level)
+        fine += "<a>";
+    for (int level = 0; level < 100; ++level)
+        fine += "</a>";
+    fine += "<text>deep</text></sample>";
+    EXPECT_TRUE(readXML(fine, sample));
+    EXPECT_STREQ(sample.text.cStr(), "deep");
+}
+
+TEST(XMLReaderTest, DeclaredSingleByteEncodingIsDecoded)
+{
+    std::string latin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><sample><text>caf\xE9</text></sample>";
+    Sample sample;
+    ASSERT_TRUE(readXML(latin, sample));
+    EXPECT_STREQ(sample.text.cStr(), "caf\xC3\xA9");
+
+    std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sample><text>caf\xC3\xA9</text></sample>";
+    ASSERT_TRUE(readXML(utf8, sample));
+    EXPECT_STREQ(sample.text.cStr(), "caf\xC3\xA9");
+}
+
+TEST(XMLReaderTest, EncodingNames)
+{
+    struct Case {
+        const char* name;
+        std::int32_t code;
+    };
+    const Case cases[] = {
+        {"utf-8", 99},       {"UTF-8", 99},        {"utf-16", 100},       {"ISO-8859-1", 11},
+        {"windows-1252", 11}, {"cp-1250", 12},     {"iso-8859-13", 13},   {"windows-1251", 14},
+        {"iso-8859-7", 15},  {"windows-1254", 16}, {"iso-8859-8", 21},    {"windows-1256", 22},
+        {"tis-620", 31},     {"Shift-JIS", 32},    {"big5", 33},          {"cn-euc", 34},
+        {"windows-949", 35}, {"koi8-r", 0},        {"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(encodingFromName(String(c.name)), c.code) << c.name;
+}
+
+TEST(XMLReaderTest, ResolvesReferenceNames)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"amp", "&"},  {"lt", "<"},   {"gt", ">"},    {"quot", "\""}, {"apos", "'"}, {"#65", "A"},
+        {"#x41", "A"}, {"#x4142", "AB"}, {"#9", "\t"}, {"#10", "\n"}, {"#13", "\r"}, {"#x7F", "\x7F"},
+        {"#x80", "?"}, {"#x4a", "?"}, {"#abc", "?"},  {"AMP", "?"},  {"", "?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(XMLReader::resolveEntity(String(c.name)).cStr(), c.text) << c.name;
+}
+
+TEST(XMLReaderTest, WriterOutputReadsBack)
+{
+    Sample written;
+    written.attribute = "a\"&<'>";
+    written.text = "line\nnext & more";
+    written.number = 42;
+    written.flag = true;
+    std::string file = testing::writeFile(written);
+
+    Sample read;
+    ASSERT_TRUE(readXML(file, read));
+    EXPECT_STREQ(read.attribute.cStr(), written.attribute.cStr());
+    EXPECT_STREQ(read.text.cStr(), written.text.cStr());
+    EXPECT_EQ(read.number, 42);
+    EXPECT_TRUE(read.flag);
+}
+
+} // namespace
+} // namespace orvanta

@@ -1,0 +1,206 @@
+#include "gsroot/MemoryManager.h"
+
+#include "support/MemoryLeakCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class MemoryManagerTest : public MemoryLeakTest {};
+
+TEST_F(MemoryManagerTest, PointersCarryTheirSizeAndAreCounted) {
+    const auto before = GS::MemoryManager::GetLivePointerCount();
+    GSPtr pointer = BMAllocatePtr(10, ALLOCATE_CLEAR, 0);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(BMError(), NoError);
+    EXPECT_EQ(BMGetPtrSize(pointer), 10);
+    EXPECT_EQ(GS::MemoryManager::GetLivePointerCount(), before + 1);
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_EQ(pointer[index], 0);
+    }
+    GSPtr empty = BMAllocatePtr(0, 0, 0);
+    EXPECT_NE(empty, nullptr);
+    EXPECT_EQ(BMGetPtrSize(empty), 0);
+    BMKillPtr(&empty);
+    BMKillPtr(&pointer);
+    EXPECT_EQ(pointer, nullptr);
+    EXPECT_EQ(GS::MemoryManager::GetLivePointerCount(), before);
+    BMKillPtr(&pointer);  // null: nothing
+    EXPECT_EQ(BMError(), NoError);
+    EXPECT_EQ(BMGetPtrSize(nullptr), 0);
+}
+
+TEST_F(MemoryManagerTest, NegativeSizesAreRefused) {
+    EXPECT_EQ(BMAllocatePtr(-1, 0, 0), nullptr);
+    EXPECT_EQ(BMError(), ErrParam);
+    EXPECT_EQ(BMAllocateHandle(-1, 0, 0), nullptr);
+    EXPECT_EQ(BMError(), ErrParam);
+}
+
+TEST_F(MemoryManagerTest, HandlesCarryTheirSizeAndAreCounted) {
+    const auto before = GS::MemoryManager::GetLiveHandleCount();
+    GSHandle handle = BMAllocateHandle(3, ALLOCATE_CLEAR, 0);
+    ASSERT_NE(handle, nullptr);
+    ASSERT_NE(*handle, nullptr);
+    EXPECT_EQ(BMGetHandleSize(handle), 3);
+    EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), before + 1);
+    std::memcpy(*handle, "abc", 3);
+
+    GSHandle copy = nullptr;
+    BMHandleToHandle(handle, &copy);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(std::memcmp(*copy, "abc", 3), 0);
+
+    BMHandleAndHandle(handle, copy);
+    EXPECT_EQ(BMGetHandleSize(copy), 6);
+    EXPECT_EQ(std::memcmp(*copy, "abcabc", 6), 0);
+    BMPtrAndHandle("xy", copy, 2);
+    EXPECT_EQ(std::memcmp(*copy, "abcabcxy", 8), 0);
+
+    GSHandle fromPointer = nullptr;
+    BMPtrToHandle("hello", &fromPointer, 5);
+    EXPECT_EQ(BMGetHandleSize(fromPointer), 5);
+    EXPECT_EQ(std::memcmp(*fromPointer, "hello", 5), 0);
+
+    BMKillHandle(&fromPointer);
+    BMKillHandle(&copy);
+    BMKillHandle(&handle);
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), before);
+}
+
+TEST_F(MemoryManagerTest, AppendingAHandleToItselfDoublesIt) {
+    GSHandle handle = BMAllocateHandle(2, 0, 0);
+    std::memcpy(*handle, "ab", 2);
+    BMHandleAndHandle(handle, handle);
+    EXPECT_EQ(BMGetHandleSize(handle), 4);
+    EXPECT_EQ(std::memcmp(*handle, "abab", 4), 0);
+    BMKillHandle(&handle);
+}
+
+TEST_F(MemoryManagerTest, NullArgumentsSetErrors) {
+    GSHandle handle = BMAllocateHandle(1, 0, 0);
+    BMHandleAndHandle(handle, nullptr);
+    EXPECT_EQ(BMError(), ErrNilHandle);
+    BMPtrAndHandle(nullptr, handle, 3);
+    EXPECT_EQ(BMError(), ErrParam);
+    BMPtrToHandle(nullptr, &handle, 3);
+    EXPECT_EQ(BMError(), ErrParam);
+    BMHandleToHandle(handle, nullptr);
+    EXPECT_EQ(BMError(), ErrParam);
+    EXPECT_EQ(BMGetHandleSize(handle), 1) << "failed calls leave the handle";
+    BMKillHandle(&handle);
+}
+
+TEST_F(MemoryManagerTest, ForeignBlocksAreRefused) {
+    alignas(16) char foreign[64] = {};
+    GSPtr pointer = foreign + 32;
+    EXPECT_EQ(BMGetPtrSize(pointer), 0);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMKillPtr(&pointer);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    EXPECT_EQ(pointer, foreign + 32);
+    GSHandle handle = reinterpret_cast<GSHandle>(foreign + 16);
+    EXPECT_EQ(BMGetHandleSize(handle), 0);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMKillHandle(&handle);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    // A pointer is no handle block and the other way round.
+    GSHandle real = BMAllocateHandle(4, 0, 0);
+    EXPECT_EQ(BMGetPtrSize(*real), 0);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMKillHandle(&real);
+}
+
+struct InjectionCase {
+    const char* name;
+    std::int32_t nth;
+    std::int32_t expectedNull;  // index of the allocation that fails, -1 for none
+};
+
+TEST_F(MemoryManagerTest, FailsTheNthAllocationOnce) {
+    const InjectionCase cases[] = {{"next", 1, 0}, {"third", 3, 2}, {"off", 0, -1}, {"beyond", 9, -1}};
+    for (const InjectionCase& test : cases) {
+        GS::MemoryManager::ResetFailures();
+        GS::MemoryManager::FailAllocation(test.nth);
+        GSPtr pointers[5] = {};
+        for (int index = 0; index < 5; ++index) {
+            pointers[index] = BMAllocatePtr(1, 0, 0);
+            EXPECT_EQ(pointers[index] == nullptr, index == test.expectedNull) << test.name << " #" << index;
+            EXPECT_EQ(BMError(), index == test.expectedNull ? ErrMemoryFull : NoError);
+        }
+        EXPECT_EQ(GS::MemoryManager::GetFailedAllocationCount(), test.expectedNull >= 0 ? 1 : 0);
+        for (GSPtr& pointer : pointers) {
+            BMKillPtr(&pointer);
+        }
+    }
+}
+
+TEST_F(MemoryManagerTest, FailsEveryAllocationFromTheNthOn) {
+    GS::MemoryManager::FailAllocationsFrom(2);
+    GSPtr first = BMAllocatePtr(1, 0, 0);
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(BMAllocatePtr(1, 0, 0), nullptr);
+    EXPECT_EQ(BMAllocateHandle(1, 0, 0), nullptr);
+    EXPECT_EQ(GS::MemoryManager::GetFailedAllocationCount(), 2);
+    GS::MemoryManager::ResetFailures();
+    GSPtr after = BMAllocatePtr(1, 0, 0);
+    EXPECT_NE(after, nullptr);
+    BMKillPtr(&after);
+    BMKillPtr(&first);
+}
+
+TEST_F(MemoryManagerTest, EveryCallThatMakesOrGrowsABlockCanFail) {
+    GSHandle handle = BMAllocateHandle(2, 0, 0);
+    std::memcpy(*handle, "ab", 2);
+    GSHandle copy = nullptr;
+
+    GS::MemoryManager::FailAllocation(1);
+    BMHandleToHandle(handle, &copy);
+    EXPECT_EQ(BMError(), ErrMemoryFull);
+    EXPECT_EQ(copy, nullptr);
+
+    GS::MemoryManager::FailAllocation(1);
+    BMPtrToHandle("x", &copy, 1);
+    EXPECT_EQ(BMError(), ErrMemoryFull);
+    EXPECT_EQ(copy, nullptr);
+
+    GS::MemoryManager::FailAllocation(1);
+    BMHandleAndHandle(handle, handle);
+    EXPECT_EQ(BMError(), ErrMemoryFull);
+    EXPECT_EQ(BMGetHandleSize(handle), 2) << "a refused growth keeps the block";
+
+    GS::MemoryManager::FailAllocation(1);
+    BMPtrAndHandle("x", handle, 1);
+    EXPECT_EQ(BMError(), ErrMemoryFull);
+    EXPECT_EQ(std::memcmp(*handle, "ab", 2), 0);
+
+    BMKillHandle(&handle);
+}
+
+TEST_F(MemoryManagerTest, CopyAndFillMemory) {
+    char bytes[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+    BNCopyMemory(bytes + 1, bytes, 4);  // overlapping ranges
+    EXPECT_EQ(std::memcmp(bytes, "aabcdf", 6), 0);
+    BNFillMemory(bytes, 2, 'z');
+    EXPECT_EQ(std::memcmp(bytes, "zzbcdf", 6), 0);
+    BNCopyMemory(nullptr, bytes, 0);
+    BNFillMemory(nullptr, 0, 0);
+}
+
+TEST(MemoryLeakCheckTest, SeesOutstandingBlocks) {
+    MemoryLeakCheck* check = new MemoryLeakCheck();
+    GSPtr pointer = BMAllocatePtr(1, 0, 0);
+    GSHandle handle = BMAllocateHandle(1, 0, 0);
+    EXPECT_EQ(check->getPointerDelta(), 1);
+    EXPECT_EQ(check->getHandleDelta(), 1);
+    BMKillPtr(&pointer);
+    BMKillHandle(&handle);
+    EXPECT_EQ(check->getPointerDelta(), 0);
+    EXPECT_EQ(check->getHandleDelta(), 0);
+    delete check;
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "gsroot/Guid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <utility>
+
+namespace {
+
+TEST(GSGuidTest, TextFormIsUpperCaseGroupsHighHalfFirst)
+{
+    const GS::Guid guid(0x0123ABCD456789EFull, 0x0123456789ABCDEFull);
+    char buffer[GS::Guid::TextLength + 1];
+    EXPECT_EQ(guid.ConvertToString(buffer), buffer);
+    EXPECT_STREQ(buffer, "0123ABCD-4567-89EF-0123-456789ABCDEF");
+    EXPECT_EQ(guid.ConvertToString(nullptr), nullptr);
+
+    GS::Guid read;
+    EXPECT_EQ(read.ConvertFromString(buffer), 0);
+    EXPECT_EQ(read, guid);
+    EXPECT_EQ(read.Compare(guid), 0);
+}
+
+TEST(GSGuidTest, MalformedTextsLeaveTheValue)
+{
+    const GS::Guid original(1, 2);
+    for (const char* text : {"", "{}", "0123ABCD-4567-89EF-0123-456789ABCDE-", "0123ABCD45-67-89EF-0123-456789ABCDEF",
+                             "0123ABCD-4567-89EF-0123-456789ABCDEZ", "{0123ABCD-4567-89EF-0123-456789ABCDEF)"}) {
+        GS::Guid guid = original;
+        EXPECT_NE(guid.ConvertFromString(text), 0) << text;
+        EXPECT_EQ(guid, original) << text;
+    }
+    GS::Guid guid = original;
+    EXPECT_NE(guid.ConvertFromString(nullptr), 0);
+    EXPECT_EQ(guid, original);
+}
+
+TEST(GSGuidTest, GeneratedValuesAreVersionFourAndDistinct)
+{
+    std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
+    for (int index = 0; index < 1000; ++index) {
+        GS::Guid guid;
+        guid.Generate();
+        EXPECT_FALSE(guid.IsNull());
+        EXPECT_EQ((guid.GetHigh() >> 12) & 0xF, 4u);
+        EXPECT_EQ(guid.GetLow() >> 62, 2u);
+        EXPECT_TRUE(seen.insert({guid.GetHigh(), guid.GetLow()}).second);
+    }
+}
+
+TEST(GSGuidTest, CompareOrdersHighHalfFirstAsUnsigned)
+{
+    EXPECT_LT(GS::Guid(0, ~0ull).Compare(GS::Guid(1, 0)), 0);
+    EXPECT_GT(GS::Guid(~0ull, 0).Compare(GS::Guid(1, 0)), 0);
+    EXPECT_LT(GS::Guid(5, 1).Compare(GS::Guid(5, 2)), 0);
+    EXPECT_EQ(GS::Guid(5, 2).GetHashValue(), GS::Guid(5, 2).GetHashValue());
+    GS::Guid cleared(5, 2);
+    cleared.Clear();
+    EXPECT_TRUE(cleared.IsNull());
+}
+
+}  // namespace
