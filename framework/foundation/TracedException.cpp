@@ -1,5 +1,7 @@
 #include "foundation/TracedException.h"
 
+#include "foundation/ExceptionReport.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -135,3 +137,11 @@ void TracedException::updateWhat() {
 }
 
 }  // namespace orvanta
+
+namespace orvanta {
+
+String TracedException::makeReport() const {
+    return makeExceptionReport(*this);
+}
+
+} // namespace orvanta

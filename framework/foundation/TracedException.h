@@ -39,6 +39,9 @@ public:
     const String& getStackTrace() const;
     /// Replaces the stack trace by the current stack with skip frames skipped.
     void setStackTrace(std::int32_t skip);
+    /// Answers the exception report text: time, host, platform, this exception,
+    /// its stack and the add-on's recent transactions and events.
+    String makeReport() const;
 
 private:
     void updateWhat();

@@ -10,7 +10,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/Directory.h"
 #include "foundation/Formatting.h"
-#include "foundation/ExceptionReport.h"
+#include "foundation/TracedException.h"
 #include "foundation/System.h"
 #include "foundation/TextUtilities.h"
 #include "foundation/TracedException.h"
@@ -193,7 +193,7 @@ bool Addon::beginExternalCall(bool)
     try {
         resetHost();
     } catch (const TracedException& exception) {
-        reportError(makeExceptionReport(exception));
+        reportError(exception.makeReport());
         return false;
     } catch (...) {
         reportError(String());
@@ -221,10 +221,10 @@ void Addon::publishExternalEvent(const Event& event, bool topLevel)
     try {
         publish(event);
     } catch (const TracedException& exception) {
-        reportError(makeExceptionReport(exception));
+        reportError(exception.makeReport());
     } catch (...) {
-        reportError(makeExceptionReport(TracedException(
-            String("unknown"), String("Addon::publishExternalEvent (fall-through to last catch)"))));
+        reportError(TracedException(String("unknown"),
+            String("Addon::publishExternalEvent (fall-through to last catch)")).makeReport());
     }
     blocked = wasBlocked;
     --externalCallDepth;

@@ -5,7 +5,7 @@
 #include "attributes/Layer.h"
 #include "environment/Addon.h"
 #include "environment/Transaction.h"
-#include "foundation/ExceptionReport.h"
+#include "foundation/TracedException.h"
 #include "foundation/TracedException.h"
 #include "foundation/Directory.h"
 #include "foundation/File.h"
@@ -301,14 +301,14 @@ bool Host::makeTransaction(Transaction& transaction)
         }
     } catch (const TracedException& exception) {
         transactionLog->add("EXCEPTION: " + name);
-        reportText = makeExceptionReport(exception);
+        reportText = exception.makeReport();
         report = true;
     } catch (...) {
         transactionLog->add("EXCEPTION: " + name);
         String message = "Host::makeTransaction (transaction \"" + name + "\" of ";
         message += addon != nullptr ? addon->getDisplayName() : String();
         message += ")";
-        reportText = makeExceptionReport(TracedException(String("unknown"), message));
+        reportText = TracedException(String("unknown"), message).makeReport();
         report = true;
     }
     if (transaction.getNumber() == activeTransaction)

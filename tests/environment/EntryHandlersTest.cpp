@@ -84,6 +84,7 @@ TEST_F(EntryHandlers, AnotherRequestKindLeavesTheRecordUntouched)
     EXPECT_EQ(module->getEntryTable().checkEnvironment(&environment), 0);
     EXPECT_TRUE(environment.addonName.IsEmpty());
     EXPECT_TRUE(environment.addonDescription.IsEmpty());
+    host.freeData(module);
     EXPECT_EQ(module->getEntryTable().checkEnvironment(nullptr), 0);
     host.freeData(module);
 }
