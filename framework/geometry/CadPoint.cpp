@@ -288,7 +288,11 @@ double CadPoint::getPlanAngle(const CadPoint& p) const
     const double a = std::atan(dy / dx);
     if (dx < 0.0)
         return a + pi;
-    return a < 0.0 ? a + twoPi : a;
+    if (a >= 0.0)
+        return a;
+    // A tiny negative angle rounds up to 2 pi itself, which is angle 0.
+    const double turned = a + twoPi;
+    return turned < twoPi ? turned : 0.0;
 }
 
 double CadPoint::getElevationAngle(const CadPoint& p) const

@@ -1,6 +1,7 @@
 #include "geometry/Face.h"
 
 #include "api/GeometryRecords.h"
+#include "elements/MaterialSource.h"
 #include "foundation/TracedException.h"
 #include "modeler/AttributeIndex.h"
 #include "modeler/ConvexPolygon.h"
@@ -71,12 +72,12 @@ SimpleFace Face::Data::facet(std::int32_t index) const
     return *facets->items[static_cast<std::size_t>(index)];
 }
 
-Face::Face(std::shared_ptr<Data> data, const FinishLookup* owner)
+Face::Face(std::shared_ptr<Data> data, const MaterialSource* owner)
     : polygon(), normal(), data(std::move(data)), owner(owner)
 {
 }
 
-Face::Face(const ModelerAPI::MeshBody& body, std::int32_t index, const FinishLookup* owner)
+Face::Face(const ModelerAPI::MeshBody& body, std::int32_t index, const MaterialSource* owner)
     : polygon(std::make_shared<ModelerAPI::Polygon>()), normal(), data(), owner(owner)
 {
     body.GetPolygon(index + 1, polygon.get());
@@ -166,6 +167,16 @@ std::int32_t Face::getMaterialIndex() const
     ModelerAPI::AttributeIndex index;
     polygon->GetMaterialIndex(index);
     return index.GetIndex();
+}
+
+Attribute& Face::getMaterial(Attribute& out) const
+{
+    if (owner == nullptr)
+        throw TracedException("bad_access", "Face::getMaterial");
+    // The lookup takes the host index in the low half and nothing above it.
+    const auto material = static_cast<std::uint32_t>(static_cast<std::uint16_t>(getMaterialIndex()));
+    owner->lookupMaterial(out, material);
+    return out;
 }
 
 }  // namespace orvanta

@@ -18,7 +18,8 @@ class Polygon;
 
 namespace orvanta {
 
-class FinishLookup;
+class Attribute;
+class MaterialSource;
 
 /// One polygon of a 3D body, read live from a host mesh body or from a stored
 /// copy. Positions count from 0; the host's count from 1.
@@ -76,9 +77,9 @@ public:
     static constexpr std::int32_t complexFlags = 48;
 
     /// A stored face.
-    Face(std::shared_ptr<Data> data, const FinishLookup* owner);
+    Face(std::shared_ptr<Data> data, const MaterialSource* owner);
     /// The host face of a polygon index (from 0) of the body.
-    Face(const ModelerAPI::MeshBody& body, std::int32_t index, const FinishLookup* owner);
+    Face(const ModelerAPI::MeshBody& body, std::int32_t index, const MaterialSource* owner);
     Face(const Face& other) = default;
     Face& operator=(const Face& other) = default;
     virtual ~Face() = default;
@@ -101,16 +102,20 @@ public:
     std::int32_t getFlags() const;
     /// The host's texture coordinate (u, v, 0) of the vertex; (0, 0, 0) for a stored face.
     CadPoint getTextureCoordinate(const CadPoint& vertex) const;
-    /// The material index.
+    /// The material index: the host polygon's, or the stored one widened with its sign.
     std::int32_t getMaterialIndex() const;
+    /// Fills out from the owner with the surface of the material index, narrowed
+    /// to 16 bits; answers out. Throws TracedException ("bad_access",
+    /// "Face::getMaterial") when the face has no owner.
+    Attribute& getMaterial(Attribute& out) const;
     /// The body's material source.
-    const FinishLookup* getOwner() const { return owner; }
+    const MaterialSource* getOwner() const { return owner; }
 
 private:
     std::shared_ptr<ModelerAPI::Polygon> polygon;
     Vector3 normal;
     std::shared_ptr<Data> data;
-    const FinishLookup* owner;
+    const MaterialSource* owner;
 };
 
 }  // namespace orvanta

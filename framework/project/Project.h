@@ -6,6 +6,8 @@
 #include "project/User.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -13,7 +15,6 @@ namespace orvanta {
 class ClassificationDatabase;
 class Drawing;
 class Library;
-class Model;
 class Navigator;
 class PropertyDatabase;
 class Specification;
@@ -21,7 +22,8 @@ class Specification;
 /// The project model.
 class Project {
 public:
-    /// An empty project model: nothing read from the host yet.
+    /// An empty project model with its floor plan and 3D window drawings;
+    /// nothing read from the host yet.
     Project();
     virtual ~Project();
 
@@ -33,12 +35,14 @@ public:
 
     /// Answers the host's current drawing, or null.
     Drawing* getCurrentDrawing() const { return currentDrawing; }
-    /// Answers the model of the host's current window, or null.
-    Model* getCurrentModel() const { return currentModel; }
+    /// Answers the drawing shown in the host's current window ('GWIN'), or
+    /// null when the host names none or one without a drawing here. Only a
+    /// found drawing is kept until resetCaches.
+    Drawing* getCurrentModel();
     /// Answers the project navigator, or null.
     Navigator* getNavigator() const { return navigator; }
     /// Answers the floor plan drawing, or null.
-    Drawing* getPlan() const { return plan; }
+    Drawing* getPlan() const { return plan.get(); }
     /// Answers the attribute specification, or null.
     Specification* getSpecification() const { return specification; }
     /// Answers the library of loaded library parts, or null.
@@ -50,24 +54,32 @@ public:
 
     /// Answers true when drawing already is the host's current database.
     bool activateDrawing(Drawing* drawing);
-    /// Answers true when the host already shows model's window.
-    bool activateModel(Model* model);
+    /// Answers true when the host already shows model's window or switched
+    /// to it ('CHWD'); a switch forgets the current drawing.
+    bool activateModel(Drawing* model);
 
-    /// Answers the number of teamwork users.
-    std::int32_t getUserCount() const;
-    /// Answers the teamwork user at index, or null past the end.
-    const User* getUser(std::int32_t index) const;
+    /// Answers whether the project is shared (teamwork).
+    bool isTeamwork() const;
+    /// Answers the number of teamwork users: read once from the host ('SHAR')
+    /// in a shared project, 0 otherwise or when the host fails; kept until
+    /// resetCaches.
+    std::int32_t getUserCount();
+    /// Answers the teamwork user at index, or null outside 0 .. count - 1.
+    const User* getUser(std::int32_t index);
 
 private:
+    Drawing* drawingOfType(std::int32_t typeCode) const;
+
     Drawing* currentDrawing = nullptr;
-    Model* currentModel = nullptr;
+    Drawing* currentModel = nullptr;
     Navigator* navigator = nullptr;
-    Drawing* plan = nullptr;
+    std::unique_ptr<Drawing> plan;
+    std::unique_ptr<Drawing> model;
     Specification* specification = nullptr;
     Library* library = nullptr;
     PropertyDatabase* propertyDatabase = nullptr;
     ClassificationDatabase* classificationDatabase = nullptr;
-    std::vector<User> users;
+    std::optional<std::vector<User>> users;
 };
 
 }  // namespace orvanta

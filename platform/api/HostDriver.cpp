@@ -217,6 +217,17 @@ void HostDriver::setSpecialFolder(std::int32_t kind, const IO::Location& folder)
     specialFolders[kind] = folder;
 }
 
+void HostDriver::addTeamworkUser(std::int16_t userId, const std::string& loginName,
+                                 const std::string& fullName, const GuidRecord& guid)
+{
+    TeamworkUser user;
+    user.guid = guid;
+    user.userId = userId;
+    loginName.copy(user.loginName, sizeof user.loginName - 1);
+    fullName.copy(user.fullName, sizeof user.fullName - 1);
+    project.users.push_back(user);
+}
+
 std::uint32_t HostDriver::getMenuItemFlags(std::int32_t menuResId, std::int16_t itemIndex) const
 {
     auto found = menuFlags.find({menuResId, itemIndex});
@@ -292,6 +303,8 @@ void HostDriver::runPendingActions(Selector selector)
 ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* parameter1,
                              void* parameter2)
 {
+    if (isModuleDataSelector(selector))
+        return answerModuleData(module, selector, parameter1, parameter2);
     switch (selector) {
     // ---- Registration and installation ----
     case 'RMNU': {
@@ -390,6 +403,45 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (!project.open)
             return ErrNoProject;
         *guid = project.renovationFilter;
+        return NoError;
+    }
+    case 'GWIN': {
+        auto* info = static_cast<DatabaseInfo*>(parameter1);
+        if (info == nullptr)
+            return ErrBadParameters;
+        if (!project.open)
+            return ErrNoProject;
+        if (project.window.typeCode == 0)
+            return ErrNotFound;
+        *info = project.window;
+        return NoError;
+    }
+    case 'CHWD': {
+        auto* info = static_cast<DatabaseInfo*>(parameter1);
+        if (info == nullptr || info->typeCode <= 0)
+            return ErrBadParameters;
+        if (!project.open)
+            return ErrNoProject;
+        project.window = *info;
+        return NoError;
+    }
+    case 'SHAR': {
+        auto* sharing = static_cast<SharingInfo*>(parameter1);
+        if (sharing == nullptr)
+            return ErrBadParameters;
+        if (!project.open)
+            return ErrNoProject;
+        if (!project.shared)
+            return ErrNotSupported;
+        sharing->userCount = static_cast<std::int32_t>(project.users.size());
+        sharing->users = nullptr;
+        if (project.users.empty())
+            return NoError;
+        const GSSize size = static_cast<GSSize>(project.users.size() * sizeof(TeamworkUser));
+        sharing->users = BMAllocatePtr(size, ALLOCATE_CLEAR, 0);
+        if (sharing->users == nullptr)
+            return ErrGeneral;
+        std::memcpy(sharing->users, project.users.data(), static_cast<std::size_t>(size));
         return NoError;
     }
     case 'OPEN': {

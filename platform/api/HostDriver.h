@@ -6,6 +6,7 @@
 // failures) and read back what happened.
 
 #include "api/AddonModule.h"
+#include "api/ModuleDataStore.h"
 #include "api/RequestRecords.h"
 
 #include <cstdint>
@@ -48,6 +49,10 @@ struct ProjectState {
     std::string language = "INT";
     std::int16_t releaseNumber = 0;
     std::int32_t buildNumber = 3001;
+    /// The teamwork users ('SHAR'), answered only while the project is shared.
+    std::vector<TeamworkUser> users;
+    /// The database shown in the current window ('GWIN'); type 0: no window.
+    DatabaseInfo window = {1, {}};
 };
 
 /// The host application.
@@ -115,6 +120,26 @@ public:
     /// place of its folder under the host root.
     void setSpecialFolder(std::int32_t kind, const IO::Location& folder);
 
+    // ---- Module data and teamwork merges ----
+
+    /// The module data of the open project; change it freely (clear() stands
+    /// for opening another project).
+    ModuleDataStore& getModuleData() { return moduleData; }
+    /// Calls module's merge handler as a teamwork merge does: own and other
+    /// are the two sides' data of the add-on (null: that side has none),
+    /// merged receives the destination's bytes (null: no destination record).
+    /// The host keeps and frees the handles it passes. Answers the handler's
+    /// result, or ErrNotFound when the add-on installed no merge handler.
+    ErrorCode mergeModuleData(AddonModule* module, std::int32_t mode, const std::string* own,
+                              const std::string* other, std::string* merged);
+    /// Gives module the identity (developer id, local id) by which other
+    /// add-ons call its commands.
+    void setAddonIdentity(AddonModule* module, std::uint32_t developerId, std::uint32_t localId);
+
+    /// Adds a teamwork user (the texts are cut to fit their records).
+    void addTeamworkUser(std::int16_t userId, const std::string& loginName,
+                         const std::string& fullName, const GuidRecord& guid = {});
+
     // ---- Reading back ----
 
     /// Answers the flags of a menu item (bit 0 disabled, bit 1 checked).
@@ -149,6 +174,9 @@ private:
     bool takeFailure(Selector selector, ErrorCode* code);
     void runPendingActions(Selector selector);
     bool isRunning(const AddonModule* module) const;
+    ErrorCode answerModuleData(AddonModule& module, Selector selector, void* parameter1,
+                               void* parameter2);
+    static bool isModuleDataSelector(Selector selector);
 
     std::vector<std::unique_ptr<AddonModule>> modules;
     std::map<Selector, Failure> failures;
@@ -162,6 +190,8 @@ private:
     ProgressState progress;
     ProjectState project;
     std::int32_t undoDepth = 0;
+    ModuleDataStore moduleData;
+    std::map<const AddonModule*, std::pair<std::uint32_t, std::uint32_t>> addonIdentities;
 };
 
 /// Answers a selector as its four characters ('UNDO' -> "UNDO").

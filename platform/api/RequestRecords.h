@@ -115,6 +115,28 @@ struct ProjectInfo {
 struct GuidRecord {
     std::uint8_t bytes[16] = {};
 };
+/// 'GWIN' (DatabaseInfo* answer, -): the database shown in the host's current
+/// window. 'CHWD' (DatabaseInfo*, -): shows that database's window.
+struct DatabaseInfo {
+    /// 1 floor plan, 2 section, 3 detail, 4 3D window, 5 layout, 9 master
+    /// layout, 10 elevation, 11 interior elevation, 12 worksheet, 14 3D document.
+    std::int32_t typeCode = 0;
+    GuidRecord guid;
+};
+/// One teamwork user of a shared project, texts in UTF-8.
+struct TeamworkUser {
+    GuidRecord guid;
+    char loginName[128] = {};
+    char fullName[128] = {};
+    std::int16_t userId = 0;
+    std::int16_t secondValue = 0;
+};
+/// 'SHAR' (SharingInfo*, -): the users of a shared project; fails outside one.
+/// The host allocates users (userCount records) and the caller frees it with BMKillPtr.
+struct SharingInfo {
+    std::int32_t userCount = 0;
+    GSPtr users = nullptr;
+};
 /// 'OPEN' (OpenProject*, -): opens a project file.
 struct OpenProject {
     std::int32_t kind = 1;

@@ -47,10 +47,8 @@ GS::UniString DGDoubleToString(double value, std::int16_t format)
         std::snprintf(buffer, sizeof buffer, "%.6g", value);
     else
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = dropTrailingZeros(buffer);
-    if (text == "-0")
-        text = "0";
-    return GS::UniString(text.c_str());
+    const std::string text = dropTrailingZeros(buffer);
+    return GS::UniString(text == "-0" ? "0" : text.c_str());
 }
 
 GS::UniString DGLongToString(long value, std::int16_t format)

@@ -3,12 +3,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <new>
+#include <unordered_set>
 
 namespace {
 
-// Every block starts with this header; 16 bytes keep malloc's alignment.
-struct BlockHeader {
-    std::uint64_t magic;
+// Every block starts with its size; 16 bytes keep malloc's alignment.
+struct alignas(16) BlockHeader {
     std::int64_t size;
 };
 static_assert(sizeof(BlockHeader) == 16);
@@ -16,13 +18,47 @@ static_assert(sizeof(BlockHeader) == 16);
 // The master pointer comes first so that the record's address is the handle.
 struct HandleRecord {
     char* master;
-    std::uint64_t magic;
 };
 
-constexpr std::uint64_t PointerMagic = 0x5054524F56414E54ull;
-constexpr std::uint64_t HandleBlockMagic = 0x48424C4B4F56414Eull;
-constexpr std::uint64_t HandleRecordMagic = 0x48524543524F5644ull;
-constexpr std::uint64_t FreedMagic = 0xDEADDEADDEADDEADull;
+// The blocks handed out and not yet freed. Blocks are checked by looking them
+// up here, never by reading at the address the caller gives: that memory may
+// be foreign, too small, or already freed.
+struct LiveBlocks {
+    std::mutex mutex;
+    std::unordered_set<const void*> pointers;  // data addresses of pointer blocks
+    std::unordered_set<const void*> handles;   // handle records
+};
+
+// Never destroyed, so blocks freed by static destructors are still found.
+LiveBlocks& liveBlocks() {
+    static LiveBlocks* blocks = new LiveBlocks();
+    return *blocks;
+}
+
+bool isLive(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
+    LiveBlocks& blocks = liveBlocks();
+    const std::lock_guard<std::mutex> lock(blocks.mutex);
+    return (blocks.*set).count(address) != 0;
+}
+
+// Records a new block; false when the record itself cannot be allocated.
+bool remember(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
+    LiveBlocks& blocks = liveBlocks();
+    const std::lock_guard<std::mutex> lock(blocks.mutex);
+    try {
+        (blocks.*set).insert(address);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// Drops a block from the record; false when it was not a live block.
+bool forget(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
+    LiveBlocks& blocks = liveBlocks();
+    const std::lock_guard<std::mutex> lock(blocks.mutex);
+    return (blocks.*set).erase(address) != 0;
+}
 
 std::atomic<std::int64_t> livePointers{0};
 std::atomic<std::int64_t> liveHandles{0};
@@ -54,7 +90,7 @@ BlockHeader* headerOf(const char* data) {
 }
 
 // Allocates a block with its header; null when refused or out of memory.
-char* newBlock(GSSize size, std::uint64_t magic, bool clear) {
+char* newBlock(GSSize size, bool clear) {
     if (size < 0) {
         lastError = ErrParam;
         return nullptr;
@@ -68,7 +104,6 @@ char* newBlock(GSSize size, std::uint64_t magic, bool clear) {
         lastError = ErrMemoryFull;
         return nullptr;
     }
-    header->magic = magic;
     header->size = size;
     char* data = reinterpret_cast<char*>(header + 1);
     if (clear && size > 0) {
@@ -78,9 +113,7 @@ char* newBlock(GSSize size, std::uint64_t magic, bool clear) {
 }
 
 void freeBlock(char* data) {
-    BlockHeader* header = headerOf(data);
-    header->magic = FreedMagic;
-    std::free(header);
+    std::free(headerOf(data));
 }
 
 // Grows or shrinks a handle's block in place of its master pointer.
@@ -95,15 +128,14 @@ bool resizeHandleBlock(HandleRecord* record, GSSize size) {
         lastError = ErrMemoryFull;
         return false;
     }
-    grown->magic = HandleBlockMagic;
     grown->size = size;
     record->master = reinterpret_cast<char*>(grown + 1);
     return true;
 }
 
+// Answers the record of a live handle, null for anything else.
 HandleRecord* recordOf(GSHandle handle) {
-    auto* record = reinterpret_cast<HandleRecord*>(handle);
-    return record->magic == HandleRecordMagic ? record : nullptr;
+    return isLive(&LiveBlocks::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
 }
 
 GSSize blockSize(const char* data) {
@@ -125,16 +157,14 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
         lastError = ErrMemoryFull;
         return nullptr;
     }
-    record->magic = HandleRecordMagic;
     // The record and its block are one allocation as far as injection goes.
-    record->master = nullptr;
     auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + static_cast<std::size_t>(count)));
-    if (header == nullptr) {
+    if (header == nullptr || !remember(&LiveBlocks::handles, record)) {
+        std::free(header);
         std::free(record);
         lastError = ErrMemoryFull;
         return nullptr;
     }
-    header->magic = HandleBlockMagic;
     header->size = count;
     record->master = reinterpret_cast<char*>(header + 1);
     if (bytes != nullptr && count > 0) {
@@ -150,10 +180,16 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
 
 GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
     lastError = NoError;
-    char* data = newBlock(size, PointerMagic, (flags & ALLOCATE_CLEAR) != 0);
-    if (data != nullptr) {
-        ++livePointers;
+    char* data = newBlock(size, (flags & ALLOCATE_CLEAR) != 0);
+    if (data == nullptr) {
+        return nullptr;
     }
+    if (!remember(&LiveBlocks::pointers, data)) {
+        freeBlock(data);
+        lastError = ErrMemoryFull;
+        return nullptr;
+    }
+    ++livePointers;
     return data;
 }
 
@@ -162,12 +198,11 @@ GSSize BMGetPtrSize(GSConstPtr pointer) {
     if (pointer == nullptr) {
         return 0;
     }
-    const BlockHeader* header = headerOf(pointer);
-    if (header->magic != PointerMagic) {
+    if (!isLive(&LiveBlocks::pointers, pointer)) {
         lastError = ErrBadBlock;
         return 0;
     }
-    return header->size;
+    return blockSize(pointer);
 }
 
 void BMKillPtr(GSPtr* pointer) {
@@ -175,7 +210,7 @@ void BMKillPtr(GSPtr* pointer) {
     if (pointer == nullptr || *pointer == nullptr) {
         return;
     }
-    if (headerOf(*pointer)->magic != PointerMagic) {
+    if (!forget(&LiveBlocks::pointers, *pointer)) {
         lastError = ErrBadBlock;
         return;
     }
@@ -206,15 +241,14 @@ void BMKillHandle(GSHandle* handle) {
     if (handle == nullptr || *handle == nullptr) {
         return;
     }
-    HandleRecord* record = recordOf(*handle);
-    if (record == nullptr) {
+    if (!forget(&LiveBlocks::handles, *handle)) {
         lastError = ErrBadBlock;
         return;
     }
+    auto* record = reinterpret_cast<HandleRecord*>(*handle);
     if (record->master != nullptr) {
         freeBlock(record->master);
     }
-    record->magic = FreedMagic;
     std::free(record);
     *handle = nullptr;
     --liveHandles;

@@ -1,6 +1,15 @@
 #include "environment/Addon.h"
 
+#include "api/ModuleDataStore.h"
+#include "environment/AddonModuleSub.h"
+#include "environment/AddonPrefs.h"
 #include "environment/AddonProjectSub.h"
+#include "environment/ContextFilter.h"
+#include "environment/ModuleEvent.h"
+#include "environment/OrvantaLibrary.h"
+#include "environment/PreferenceFiles.h"
+#include "environment/SupervisorLink.h"
+#include "environment/SupervisorRecord.h"
 #include "environment/DatabaseEvent.h"
 #include "environment/ErrorAlert.h"
 #include "environment/Host.h"
@@ -10,11 +19,15 @@
 #include "foundation/DateTime.h"
 #include "foundation/Directory.h"
 #include "foundation/Formatting.h"
-#include "foundation/TracedException.h"
+#include "foundation/Memory.h"
+#include "foundation/MemoryBlock.h"
 #include "foundation/System.h"
 #include "foundation/TextUtilities.h"
 #include "foundation/TracedException.h"
 #include "gsroot/MessageLoopExecutor.h"
+#include "persistence/PackageStore.h"
+
+#include <algorithm>
 
 namespace orvanta {
 
@@ -27,6 +40,12 @@ constexpr std::int32_t NoReportItem = 29;
 constexpr std::int32_t ReportSavedItem = 30;
 constexpr std::int32_t NameBudget = 256;
 constexpr std::int32_t DescriptionBudget = 1024;
+constexpr const char* StoreName = "frameworkPreferenceStore";
+
+bool isUserScope(std::int32_t scope)
+{
+    return scope == 1 || scope == 2;
+}
 
 // Writes text into a new report file in the "Orvanta Tools" folder under the
 // host's report folder; answers the file's path, or empty when nothing was
@@ -59,9 +78,47 @@ String writeReportFile(const String& displayName, const String& text)
 
 }  // namespace
 
-Addon::Addon() : eventLog(std::make_unique<HistoryLog>(EventLogCapacity)) {}
+Addon::Addon()
+    : eventLog(std::make_unique<HistoryLog>(EventLogCapacity)),
+      projectStore(std::make_unique<PackageStore>(StoreName)),
+      supervisor(new SupervisorRecord(this)), ownRecord(true),
+      supervisorLink(std::make_unique<SupervisorLink>(this))
+{
+    subscribe(supervisorLink.get());
+    // A package stored with publishing asked tells the add-on's subscribers.
+    setPackageAnnouncer([this](std::uint32_t code) { publish(Event(EventKey{code, 0}, this)); });
+}
 
-Addon::~Addon() = default;
+Addon::Addon(std::uint32_t developerId, std::uint32_t localId)
+    : eventLog(std::make_unique<HistoryLog>(EventLogCapacity)),
+      projectStore(std::make_unique<PackageStore>(StoreName))
+{
+    setPackageAnnouncer([this](std::uint32_t code) { publish(Event(EventKey{code, 0}, this)); });
+    API::AddonCommandCall call;
+    call.developerId = developerId;
+    call.localId = localId;
+    call.code = 'GSUP';
+    call.version = 1;
+    call.result = &supervisor;
+    if (Host::request('CACM', &call) != API::NoError || supervisor == nullptr) {
+        supervisor = new SupervisorRecord(this);
+        ownRecord = true;
+    } else {
+        ownRecord = false;
+        supervisor->addAddon(this);
+    }
+}
+
+Addon::~Addon()
+{
+    setPackageAnnouncer(PackageAnnouncer());
+    if (supervisorLink != nullptr)
+        unsubscribe(supervisorLink.get());
+    if (ownRecord)
+        delete supervisor;
+    else if (supervisor != nullptr)
+        supervisor->removeAddon(this);
+}
 
 std::int32_t Addon::checkEnvironment(const String& name, const String& description,
                                      API::EnvironmentRecord* environment)
@@ -85,7 +142,8 @@ std::int32_t Addon::checkEnvironment(const String& name, const String& descripti
 
 bool Addon::registerInterface()
 {
-    // The module-data merge handler is registered here once its bridge exists.
+    AddonModuleSub moduleBridge;
+    moduleBridge.registerInterface();
     return Publisher::registerInterface();
 }
 
@@ -93,8 +151,16 @@ bool Addon::initialise()
 {
     AddonProjectSub projectBridge;
     projectBridge.initialise();
+    AddonModuleSub moduleBridge;
+    moduleBridge.initialise();
     const bool result = Publisher::initialise();
-    // The preference files of scopes 2 and 1 are read here once scopes exist.
+    bool hasUserScopes = false;
+    for (const auto& entry : scopeMap)
+        hasUserScopes = hasUserScopes || isUserScope(entry.second);
+    if (result && hasUserScopes) {
+        loadPreferences(2);
+        loadPreferences(1);
+    }
     try {
         GS::MessageLoopExecutor executor;
         executor.Execute(std::make_shared<LaunchProcessor>());
@@ -113,9 +179,9 @@ bool Addon::publish(const Event& event)
         afterHostEvent(*hostEvent);
         return false;
     }
-    // Other add-ons sharing the supervisor record are offered the event here
-    // once the record exists.
-    return Publisher::publish(event);
+    if (Publisher::publish(event))
+        return true;
+    return supervisor != nullptr && supervisor->publishToOthers(event, this);
 }
 
 void Addon::launch() {}
@@ -174,12 +240,296 @@ bool Addon::keepsProjectVersion() const
     return false;
 }
 
-bool Addon::handleProjectEvent(const HostEvent&)
+bool Addon::handleProjectEvent(const HostEvent& event)
 {
+    if (event.getKey().eventClass != HostEventClass || dynamic_cast<const ProjectEvent*>(&event) == nullptr)
+        return false;
+    switch (event.getHostCode()) {
+    case 4:
+    case 0x10000:
+        // The actions of notification 1 follow; they concern presets and
+        // zoom images only, which this runtime does not install.
+        loadPreferences(0);
+        break;
+    case 32:
+        projectStore->reset(true);
+        break;
+    case 64:
+        renewSupervisorRecord();
+        break;
+    case 0x200000:
+        if (usesPresets())
+            getLibrary().load(getIdentity());
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
-void Addon::afterHostEvent(const HostEvent&) {}
+void Addon::afterHostEvent(const HostEvent& event)
+{
+    if (event.getKey().eventClass != HostEventClass)
+        return;
+    const std::uint32_t kind = event.getKey().code;
+    const std::int32_t code = event.getHostCode();
+    if (kind == 'PRJT' && (code == 8 || code == 0x8000)) {
+        savePreferences(0);
+    } else if (kind == 'PRJT' && code == 64) {
+        savePreferences(1);
+        savePreferences(2);
+    } else if (kind == 'MDAT' && code == 1) {
+        if (const auto* module = dynamic_cast<const ModuleEvent*>(&event))
+            receiveModuleData(*module);
+    }
+}
+
+void Addon::registerPackage(const Package& package, std::int32_t scope)
+{
+    if (scope == 0) {
+        projectTypes.push_back(package.getCode());
+        supervisor->setPackage(package);
+        projectStore->setPackage(package, true);
+    } else if (isUserScope(scope)) {
+        scopeMap[package.getCode()] = scope;
+        if (userStore == nullptr)
+            userStore = std::make_unique<PackageStore>(StoreName);
+        userStore->setPackage(package, false);
+    }
+}
+
+void Addon::addPackage(const Package& package, std::int32_t scope, bool publish)
+{
+    if (scope == 0) {
+        if (!hasPackageType(package.getCode(), false))
+            projectTypes.push_back(package.getCode());
+        projectStore->setPackage(package, publish);
+    } else if (isUserScope(scope)) {
+        scopeMap[package.getCode()] = scope;
+        if (userStore == nullptr)
+            userStore = std::make_unique<PackageStore>(StoreName);
+        userStore->setPackage(package, publish);
+    }
+}
+
+bool Addon::hasPackageType(std::uint32_t code, bool inScopeMap) const
+{
+    if (inScopeMap)
+        return scopeMap.count(code) != 0;
+    return std::find(projectTypes.begin(), projectTypes.end(), code) != projectTypes.end();
+}
+
+Package* Addon::getPackage(std::uint32_t code, std::int32_t scope) const
+{
+    if (userStore == nullptr)
+        return nullptr;
+    auto found = scopeMap.find(code);
+    if (found == scopeMap.end() || found->second != scope)
+        return nullptr;
+    return userStore->getPackage(code);
+}
+
+Package* Addon::getProjectPackage(std::uint32_t code) const
+{
+    return projectStore->getPackage(code);
+}
+
+void Addon::collectPackages(PackageStore& store, std::int32_t scope, bool emptyCopies)
+{
+    auto take = [&store, emptyCopies](const Package* package) {
+        if (package != nullptr)
+            store.adoptPackage(emptyCopies ? package->cloneEmpty() : package->copy(), false);
+    };
+    if (scope == 0) {
+        ensureAddonPrefs();
+        for (std::uint32_t code : projectTypes)
+            take(projectStore->getPackage(code));
+    } else if (userStore != nullptr) {
+        for (const auto& [code, codeScope] : scopeMap) {
+            if (codeScope == scope)
+                take(userStore->getPackage(code));
+        }
+    }
+}
+
+void Addon::applyPackages(const PackageStore& store, std::int32_t scope)
+{
+    if (scope == 0) {
+        for (std::uint32_t code : projectTypes) {
+            if (const Package* package = store.getPackage(code))
+                projectStore->setPackage(*package, false);
+        }
+        ensureAddonPrefs();
+        // The project's version is checked once per read that is taken in.
+        if (auto* prefs = dynamic_cast<AddonPrefs*>(projectStore->getPackage('ADNP'));
+            prefs != nullptr && prefs->takeReadMark())
+            prefs->checkProjectVersion();
+    } else if (userStore != nullptr) {
+        for (const auto& [code, codeScope] : scopeMap) {
+            const Package* package = store.getPackage(code);
+            if (codeScope == scope && package != nullptr)
+                userStore->setPackage(*package, false);
+        }
+    }
+    preferencesLoaded();
+}
+
+void Addon::loadPreferences(std::int32_t scope)
+{
+    PackageStore store(StoreName);
+    collectPackages(store, scope, false);
+    if (scope == 0) {
+        // No module data (or a host that cannot give it) reads as an empty
+        // block, which resets the project-scope packages.
+        MemoryBlock block;
+        std::int32_t version = 0;
+        std::int32_t platform = 0;
+        readModuleData(block, version, platform);
+        if (!store.loadFromMemoryBlock(block, false)) {
+            warnUnreadable(0, "The project's module data");
+            return;
+        }
+    } else if (isUserScope(scope)) {
+        std::unique_ptr<Directory> folder = getPreferenceFolder(scope, false);
+        if (folder != nullptr &&
+            readPreferenceFile(*folder, getPreferenceFileName(), store) == PreferenceRead::Failed) {
+            warnUnreadable(scope, "The preference file " + folder->getPath() + getPreferenceFileName());
+            return;
+        }
+    }
+    if (scope >= 0 && scope <= 2)
+        unreadable[scope] = false;
+    applyPackages(store, scope);
+}
+
+void Addon::savePreferences(std::int32_t scope)
+{
+    if (scope >= 0 && scope <= 2 && unreadable[scope]) {
+        Host::get().debugPrint(getDisplayName() + ": preferences of scope " + toString(scope) +
+                               " not saved: they did not read, and what is stored is kept\n");
+        return;
+    }
+    PackageStore store(StoreName);
+    collectPackages(store, scope, false);
+    if (scope == 0) {
+        if (!writeModuleData(store))
+            Host::get().debugPrint(getDisplayName() + ": the project's module data could not be written\n");
+        return;
+    }
+    if (!isUserScope(scope))
+        return;
+    store.setFilter(std::make_unique<ContextFilter>(scope, scopeMap));
+    bool savable = false;
+    for (const auto& [code, codeScope] : scopeMap)
+        savable = savable || (codeScope == scope && store.isSavable(code));
+    const String name = getPreferenceFileName();
+    if (!savable) {
+        if (std::unique_ptr<DataFile> file = getPreferenceFile(scope, false))
+            file->remove();
+        return;
+    }
+    std::unique_ptr<Directory> folder = getPreferenceFolder(scope, true);
+    if (folder == nullptr || !writePreferenceFile(*folder, name, store))
+        Host::get().debugPrint(getDisplayName() + ": the preference file " + name +
+                               " could not be written; the previous file is kept\n");
+    store.setFilter(nullptr);
+}
+
+bool Addon::isScopeUnreadable(std::int32_t scope) const
+{
+    return scope >= 0 && scope <= 2 && unreadable[scope];
+}
+
+std::unique_ptr<Directory> Addon::getPreferenceFolder(std::int32_t scope, bool create)
+{
+    std::unique_ptr<Directory> base;
+    if (scope == 1)
+        base.reset(System::getPrimaryPreferenceFolder());
+    else if (scope == 2)
+        base.reset(System::getSecondaryPreferenceFolder());
+    if (base == nullptr || !base->exists())
+        return nullptr;
+    auto folder = std::make_unique<Directory>(*base, String("Orvanta"),
+                                              create ? Directory::CreateWhenMissing : Directory::FailWhenMissing);
+    if (!folder->exists())
+        return nullptr;
+    folder->grantUsersFullAccess();
+    return folder;
+}
+
+std::unique_ptr<DataFile> Addon::getPreferenceFile(std::int32_t scope, bool create)
+{
+    std::unique_ptr<Directory> folder = getPreferenceFolder(scope, create);
+    if (folder == nullptr)
+        return nullptr;
+    auto file = std::make_unique<DataFile>(*folder, getPreferenceFileName(), DataFile::ReadWriteMode,
+                                           create ? DataFile::CreateWhenMissing : DataFile::FailWhenMissing);
+    if (!file->exists())
+        return nullptr;
+    file->grantUsersFullAccess();
+    return file;
+}
+
+String Addon::getPreferenceFileName() const
+{
+    return "com.orvantagroup." + makeFileSafeName(getIdentity().getName()) + ".xml";
+}
+
+void Addon::receiveModuleData(const ModuleEvent& event)
+{
+    PackageStore* current = event.getCurrent();
+    if (current == nullptr || event.getOther() == nullptr)
+        return;
+    current->merge(*event.getOther());
+    applyPackages(*current, 0);
+    moduleDataLoaded();
+    collectPackages(*current, 0, false);
+    // This side's data read (the merge handler passes data that does not
+    // through untouched), so the merged packages may be saved again.
+    unreadable[0] = false;
+    writeModuleData(*current);
+    bool written = false;
+    std::unique_ptr<MemoryBlock> block = current->saveToMemoryBlock(nullptr, &written);
+    API::ModuleData* destination = event.getDestination();
+    if (written && !block->isEmpty() && destination != nullptr) {
+        handleToHandle(block->getHandle(), &destination->data);
+        destination->dataVersion = 1;
+        destination->platformSign = 0x5757;
+    }
+}
+
+void Addon::ensureAddonPrefs()
+{
+    if (!keepsProjectVersion() || dynamic_cast<AddonPrefs*>(projectStore->getPackage('ADNP')) != nullptr)
+        return;
+    AddonPrefs prefs;
+    prefs.setFromAddon();
+    registerPackage(prefs, 0);
+}
+
+OrvantaLibrary& Addon::getLibrary()
+{
+    if (library == nullptr)
+        library = std::make_unique<OrvantaLibrary>();
+    return *library;
+}
+
+void Addon::renewSupervisorRecord()
+{
+    if (ownRecord)
+        delete supervisor;
+    supervisor = new SupervisorRecord(this);
+    ownRecord = true;
+}
+
+void Addon::warnUnreadable(std::int32_t scope, const String& what)
+{
+    if (scope >= 0 && scope <= 2)
+        unreadable[scope] = true;
+    Host::get().debugPrint(getDisplayName() + ": " + what +
+                           " could not be read; nothing of it was applied, and it is kept as it is"
+                           " instead of being saved over\n");
+}
 
 void Addon::moduleDataLoaded() {}
 

@@ -11,14 +11,24 @@
 #include "foundation/HistoryLog.h"
 #include "foundation/String.h"
 #include "persistence/PlatformSignature.h"
+#include "persistence/TypeList.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace orvanta {
 
+class DataFile;
+class Directory;
 class Event;
 class HostEvent;
+class ModuleEvent;
+class OrvantaLibrary;
+class Package;
+class PackageStore;
+class SupervisorLink;
+class SupervisorRecord;
 
 /// The base of Migration's and Shortcut's add-on objects.
 class Addon : public Publisher {
@@ -26,8 +36,12 @@ public:
     /// Capacity of the event log.
     static constexpr std::uint64_t EventLogCapacity = 100;
 
-    /// No subscriptions, an empty event log, depth 0, flags clear.
+    /// No subscriptions, an empty event log, depth 0, flags clear; its own
+    /// supervisor record, offered to other add-ons through 'GSUP'.
     Addon();
+    /// The same, but joining the supervisor record of the add-on (developer
+    /// id, local id) when that answers 'GSUP' version 1; else its own record.
+    Addon(std::uint32_t developerId, std::uint32_t localId);
     /// Frees what the add-on object owns; its subscribers belong to the subclass.
     ~Addon() override;
 
@@ -84,6 +98,65 @@ public:
     /// Told that module data was read (does nothing here).
     virtual void moduleDataLoaded();
 
+    // ---- Preference scopes: 0 the project, 1 and 2 the user's files ----
+
+    /// Registers package in scope during set-up. Scope 0: the code joins the
+    /// project scope, the supervisor record's and the project's store take
+    /// clones (the project's with its change event); scopes 1 and 2: the
+    /// user-scope store takes a clone.
+    virtual void registerPackage(const Package& package, std::int32_t scope);
+    /// As registerPackage at run time, without the supervisor record; the
+    /// stores announce the package when publish is set.
+    void addPackage(const Package& package, std::int32_t scope, bool publish);
+    /// With inScopeMap, answers whether code is registered in scope 1 or 2;
+    /// else whether it is a project-scope code.
+    bool hasPackageType(std::uint32_t code, bool inScopeMap) const;
+    /// Answers the user-scope package of code when it is registered in
+    /// scope, else null. Project packages come from getProjectPackage.
+    Package* getPackage(std::uint32_t code, std::int32_t scope) const;
+    /// Puts copies (empty ones with emptyCopies) of scope's packages into store.
+    void collectPackages(PackageStore& store, std::int32_t scope, bool emptyCopies);
+    /// Hands the packages of store to the scope's owners, then preferencesLoaded.
+    void applyPackages(const PackageStore& store, std::int32_t scope);
+    /// Reads scope: 0 from the project's module data, 1 and 2 from their
+    /// files. What fails to read is not applied, and the scope is not saved
+    /// over it until it reads again; absent data resets scope 0.
+    virtual void loadPreferences(std::int32_t scope);
+    /// Writes scope: 0 into the module data, 1 and 2 into their files (a
+    /// scope with nothing worth saving deletes its file).
+    virtual void savePreferences(std::int32_t scope);
+    /// Answers whether scope's last read failed (so it is not saved).
+    bool isScopeUnreadable(std::int32_t scope) const;
+    /// Answers the preference file of scope 1 or 2 (created with its folder
+    /// when create is set), owned by the caller; null when missing.
+    std::unique_ptr<DataFile> getPreferenceFile(std::int32_t scope, bool create);
+    /// Answers the folder "Orvanta" of scope 1 or 2 (created when create is
+    /// set), owned by the caller; null when missing.
+    std::unique_ptr<Directory> getPreferenceFolder(std::int32_t scope, bool create);
+    /// Answers the preference file's name: "com.orvantagroup.", the file-safe
+    /// identity name, ".xml".
+    String getPreferenceFileName() const;
+    /// Takes in a merge after the subscribers: merges the other side into the
+    /// current store, hands it to the project, writes it back as module data
+    /// and fills the host's destination record.
+    virtual void receiveModuleData(const ModuleEvent& event);
+    /// Makes the project's 'ADNP' package when the add-on keeps the project's version.
+    virtual void ensureAddonPrefs();
+
+    /// Answers the library configuration, made on first use.
+    OrvantaLibrary& getLibrary();
+
+    /// Answers the project-scope store ("frameworkPreferenceStore").
+    PackageStore& getProjectStore() { return *projectStore; }
+    /// Answers the project's package of code, or null.
+    Package* getProjectPackage(std::uint32_t code) const;
+    /// Answers the user-scope store, or null before a scope 1 or 2 registration.
+    PackageStore* getUserStore() const { return userStore.get(); }
+    /// Answers the supervisor record.
+    SupervisorRecord* getSupervisorRecord() const { return supervisor; }
+    /// Answers whether this add-on made its supervisor record.
+    bool ownsSupervisorRecord() const { return ownRecord; }
+
     /// The entry of every host callback: counts the nesting, resets the
     /// host's caches at the outermost call, blocks transactions while a
     /// project notification is delivered and publishes the event; exceptions
@@ -107,7 +180,19 @@ public:
     const String& getDisplayName() const { return getIdentity().getDisplayName(); }
 
 private:
+    void renewSupervisorRecord();
+    void warnUnreadable(std::int32_t scope, const String& what);
+
     std::unique_ptr<HistoryLog> eventLog;
+    TypeList projectTypes;
+    std::map<std::uint32_t, std::int32_t> scopeMap;
+    std::unique_ptr<PackageStore> projectStore;
+    std::unique_ptr<PackageStore> userStore;
+    SupervisorRecord* supervisor = nullptr;
+    bool ownRecord = false;
+    std::unique_ptr<SupervisorLink> supervisorLink;
+    std::unique_ptr<OrvantaLibrary> library;
+    bool unreadable[3] = {false, false, false};
     std::int32_t externalCallDepth = 0;
     bool databaseBracket = false;
     bool blocked = false;

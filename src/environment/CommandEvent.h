@@ -2,17 +2,18 @@
 
 #include "api/RequestRecords.h"
 #include "environment/HostEvent.h"
+#include "parameters/ParameterList.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace orvanta {
 
-/// A call of one of the add-on's commands, key ('HOST','CMND').
-class CommandEvent : public HostEvent {
+/// A call of one of the add-on's commands, key ('HOST','CMND'); its
+/// ParameterList part holds the call's parameters.
+class CommandEvent : public HostEvent, public ParameterList {
 public:
     /// A command event. The parameters are read from the host's handle (may
-    /// be null); a code or version of 0 is taken from the parameters
+    /// be null); a code or version of 0 is taken from the long parameters
     /// "command_id" ('EVNT' without it) and "command_version" (1 without it).
     CommandEvent(std::uint32_t code, std::int32_t version, API::CommandParameterHandle parameters,
                  void* result, std::uint32_t mode);
@@ -26,13 +27,8 @@ public:
     void* getResult() const { return result; }
     /// Answers the mode value passed on from the host.
     std::uint32_t getMode() const { return mode; }
-    /// Answers the parameters read from the host, in the host's order.
-    const std::vector<API::CommandParameter>& getParameters() const { return parameters; }
-    /// Answers the parameter of a name, or null.
-    const API::CommandParameter* findParameter(const char* name) const;
 
 private:
-    std::vector<API::CommandParameter> parameters;
     std::uint32_t commandCode;
     std::int32_t commandVersion;
     void* result;

@@ -1,8 +1,14 @@
 #include "environment/ControlLink.h"
 
+#include "dg/DialogTypes.h"
 #include "interface/InterfacePanel.h"
 
 namespace orvanta {
+
+ControlLink::ControlLink(const DG::Item& item)
+    : itemId(item.itemId), panel(InterfacePanel::findPanel(item.panelId))
+{
+}
 
 std::int16_t ControlLink::getPanelId() const
 {

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace DG {
+struct Item;
+}
+
 namespace orvanta {
 
 class InterfacePanel;
@@ -14,6 +18,9 @@ public:
         : itemId(itemId), panel(panel)
     {
     }
+    /// A link of a host dialog item: its item id and the registered panel of
+    /// its panel's dialog id (none when no such panel is registered).
+    explicit ControlLink(const DG::Item& item);
 
     /// Answers the item id.
     std::int16_t getItemId() const { return itemId; }

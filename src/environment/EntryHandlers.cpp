@@ -1,6 +1,7 @@
 #include "environment/EntryHandlers.h"
 
 #include "environment/Addon.h"
+#include "environment/AddonModuleSub.h"
 #include "environment/ErrorAlert.h"
 #include "environment/Host.h"
 #include "interface/InterfacePanel.h"
@@ -95,7 +96,9 @@ std::int32_t entryFreeData()
     return guarded([]() -> std::int32_t {
         if (Host::getAddon() == nullptr || currentEntry == nullptr)
             return 0;
-        return currentEntry->destroy();
+        const std::int32_t result = currentEntry->destroy();
+        AddonModuleSub::forgetHostHandlers();
+        return result;
     });
 }
 

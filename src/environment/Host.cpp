@@ -6,11 +6,12 @@
 #include "environment/Addon.h"
 #include "environment/Transaction.h"
 #include "foundation/TracedException.h"
-#include "foundation/TracedException.h"
 #include "foundation/Directory.h"
 #include "foundation/File.h"
 #include "foundation/Formatting.h"
 #include "foundation/Memory.h"
+#include "foundation/System.h"
+#include "dg/DialogTypes.h"
 #include "gsroot/DebugOutput.h"
 #include "gsroot/Resources.h"
 #include "project/Project.h"
@@ -103,7 +104,7 @@ Drawing* Host::getCurrentDrawing()
     return getProject()->getCurrentDrawing();
 }
 
-Model* Host::getCurrentModel()
+Drawing* Host::getCurrentModel()
 {
     return getProject()->getCurrentModel();
 }
@@ -143,7 +144,7 @@ bool Host::activateDrawing(Drawing* drawing)
     return getProject()->activateDrawing(drawing);
 }
 
-bool Host::activateModel(Model* model)
+bool Host::activateModel(Drawing* model)
 {
     return getProject()->activateModel(model);
 }
@@ -183,6 +184,11 @@ Guid Host::getActiveRenovationFilter()
     API::GuidRecord record;
     if (request('GARF', &record) != API::NoError)
         return Guid();
+    return toGuid(record);
+}
+
+Guid Host::toGuid(const API::GuidRecord& record)
+{
     std::uint64_t high = 0;
     std::uint64_t low = 0;
     for (int i = 0; i < 8; ++i) {
@@ -484,6 +490,16 @@ std::unique_ptr<Directory> Host::getAddOnsFolder()
         return nullptr;
     location.AppendToLocal("Add-Ons");
     return std::make_unique<Directory>(location);
+}
+
+Win::HWND Host::getActiveWindow()
+{
+    return DGGetActiveWindow();
+}
+
+Win::HWND Host::findMainWindow()
+{
+    return findWindowByTitle(String("ARCHICAD"));
 }
 
 void Host::writeReport(const String& text)

@@ -10,9 +10,14 @@
 #include "foundation/HistoryLog.h"
 #include "foundation/String.h"
 #include "foundation/VersionRecord.h"
+#include "windows/Window.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace API {
+struct GuidRecord;
+}
 
 namespace orvanta {
 
@@ -24,7 +29,6 @@ class ElementLink;
 class File;
 class Layer;
 class Library;
-class Model;
 class Navigator;
 class Project;
 class PropertyDatabase;
@@ -59,6 +63,8 @@ public:
     /// without a host table it answers a failure. Never throws.
     static std::int32_t request(std::uint32_t selector, void* parameter1 = nullptr,
                                 void* parameter2 = nullptr);
+    /// Answers the Guid of a host Guid record.
+    static Guid toGuid(const API::GuidRecord& record);
 
     Host();
     /// Deletes the project, the user and the transaction log.
@@ -72,8 +78,8 @@ public:
     Project* getProject();
     /// Answers the project's current drawing, or null.
     Drawing* getCurrentDrawing();
-    /// Answers the model of the host's current window, or null.
-    Model* getCurrentModel();
+    /// Answers the drawing shown in the host's current window, or null.
+    Drawing* getCurrentModel();
     /// Answers the project navigator, or null.
     Navigator* getNavigator();
     /// Answers the floor plan drawing, or null.
@@ -89,7 +95,7 @@ public:
     /// Answers true when drawing already is, or became, the host's current database.
     bool activateDrawing(Drawing* drawing);
     /// Answers true when the host already shows, or switched to, model's window.
-    bool activateModel(Model* model);
+    bool activateModel(Drawing* model);
 
     // ---- State and requests ----
 
@@ -154,6 +160,10 @@ public:
     std::unique_ptr<Directory> getApplicationFolder();
     /// Answers its sub-folder "Add-Ons" (not created), or null.
     std::unique_ptr<Directory> getAddOnsFolder();
+    /// Answers the host's active window, or null.
+    Win::HWND getActiveWindow();
+    /// Answers the first top-level window whose title contains "ARCHICAD", or null.
+    Win::HWND findMainWindow();
     /// Writes text into the host's report window.
     void writeReport(const String& text);
     /// Prints text to the host's debug output.

@@ -1,9 +1,11 @@
 #include "environment/KeyEvent.h"
 
+#include "dg/DialogTypes.h"
+
 namespace orvanta {
 
-KeyEvent::KeyEvent(const ControlLink& link, void* source, std::uint16_t characterCode)
-    : InterfaceEvent('KEEV', CharacterMethod, link, source), characterCode(characterCode)
+KeyEvent::KeyEvent(const ControlLink& link, void* source, const DG::CharEnterEvent& entered)
+    : InterfaceEvent('KEEV', CharacterMethod, link, source), characterCode(entered.charCode)
 {
 }
 

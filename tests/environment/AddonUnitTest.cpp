@@ -77,14 +77,15 @@ TEST_F(AddonUnit, OnlyTheOutermostCallbackResetsTheHost)
     // The cached user is asked for again ('PROJ') only after a reset.
     orvanta::Host& host = orvanta::Host::get();
     host.getCurrentUser();
+    const std::size_t asked = this->host.countRequests('PROJ');
     EXPECT_TRUE(addon().beginExternalCall(true));
     EXPECT_EQ(addon().getExternalCallDepth(), 1);
     host.getCurrentUser();
-    EXPECT_EQ(this->host.countRequests('PROJ'), 2u) << "the outermost call dropped the caches";
+    EXPECT_EQ(this->host.countRequests('PROJ'), 2 * asked) << "the outermost call dropped the caches";
     EXPECT_TRUE(addon().beginExternalCall(true));
     EXPECT_EQ(addon().getExternalCallDepth(), 2);
     host.getCurrentUser();
-    EXPECT_EQ(this->host.countRequests('PROJ'), 2u) << "a nested call keeps them";
+    EXPECT_EQ(this->host.countRequests('PROJ'), 2 * asked) << "a nested call keeps them";
 }
 
 TEST_F(AddonUnit, TheBaseAnswersItsDefaults)

@@ -7,6 +7,8 @@
 #include "environment/CommandSubscriber.h"
 #include "environment/MenuEvent.h"
 #include "environment/MenuSubscriber.h"
+#include "parameters/RealParameter.h"
+#include "parameters/StringParameter.h"
 
 #include <cstring>
 
@@ -21,7 +23,7 @@ public:
     {
         code = event.getCommandCode();
         version = event.getCommandVersion();
-        parameters = event.getParameters().size();
+        parameters = static_cast<std::size_t>(event.getCount());
         if (event.getResult() != nullptr)
             *static_cast<int*>(event.getResult()) = 99;
         return true;
@@ -76,6 +78,55 @@ TEST_F(Commands, AParameterTheHostCannotGiveEmptiesTheList)
     host.callCommand('TCMD', 1, {longParameter("command_id", 'TCMD')});
     EXPECT_EQ(command.code, 0u) << "no parameters: the code is 'EVNT'";
     addon().unsubscribe(&command);
+}
+
+TEST_F(Commands, TheEventHoldsEveryKindOfHostParameterInTheHostsOrder)
+{
+    // Keeps a copy of the parameters of the command events of its code.
+    struct Reader : orvanta::CommandSubscriber {
+        explicit Reader(std::uint32_t code) : CommandSubscriber(code, 1) {}
+        bool handle(const orvanta::CommandEvent& event) override
+        {
+            list = event;
+            ++calls;
+            return true;
+        }
+        orvanta::ParameterList list;
+        int calls = 0;
+    } reader('RDPR'), fallback('EVNT');
+    addon().subscribe(&reader);
+    addon().subscribe(&fallback);
+    ASSERT_TRUE(reader.registerInterface());
+    ASSERT_TRUE(reader.initialise());
+
+    API::CommandParameter real;
+    std::strcpy(real.name, "width");
+    real.kind = API::CommandParameter::Real;
+    real.realValue = 2.5;
+    API::CommandParameter text;
+    std::strcpy(text.name, "title");
+    text.kind = API::CommandParameter::Text;
+    text.text = "Storey \u00e9";
+    host.callCommand('RDPR', 1, {longParameter("command_id", 'RDPR'), real, text});
+    ASSERT_EQ(reader.list.getCount(), 3);
+    const auto* width = dynamic_cast<const orvanta::RealParameter*>(reader.list.getParameter(1));
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->getName(), "width");
+    EXPECT_DOUBLE_EQ(width->getValue(), 2.5);
+    const auto* title =
+        dynamic_cast<const orvanta::StringParameter*>(reader.list.findParameter(orvanta::String("title")));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getValue(), orvanta::String(text.text));
+
+    // A parameter of a kind the list cannot make empties it, so the code is 'EVNT'.
+    API::CommandParameter odd = real;
+    odd.kind = static_cast<API::CommandParameter::Kind>(7);
+    host.callCommand('RDPR', 1, {longParameter("command_id", 'RDPR'), odd});
+    EXPECT_EQ(reader.calls, 1);
+    EXPECT_EQ(fallback.calls, 1);
+    EXPECT_EQ(fallback.list.getCount(), 0);
+    addon().unsubscribe(&reader);
+    addon().unsubscribe(&fallback);
 }
 
 TEST_F(Commands, RegistrationFailuresRefuseThePhase)

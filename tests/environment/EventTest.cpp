@@ -6,6 +6,8 @@
 #include "environment/HostEvent.h"
 #include "environment/MenuEvent.h"
 #include "environment/ProjectEvent.h"
+#include "parameters/LongParameter.h"
+#include "parameters/StringParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +61,34 @@ TEST(CommandEvent, WithoutParametersTheCodeIsEvntAndTheVersionOne)
     const orvanta::CommandEvent given('GSUP', 2, nullptr, nullptr, 0);
     EXPECT_EQ(given.getCommandCode(), static_cast<std::uint32_t>('GSUP'));
     EXPECT_EQ(given.getCommandVersion(), 2);
+    EXPECT_EQ(given.getCount(), 0);
+}
+
+TEST(CommandEvent, CopiesItsParametersDeeply)
+{
+    orvanta::CommandEvent event('GSUP', 1, nullptr, nullptr, 0);
+    event.addParameter(std::make_unique<orvanta::LongParameter>(String("count"), 4));
+    event.addParameter(std::make_unique<orvanta::StringParameter>(String("name"), String("Wall")));
+    const orvanta::CommandEvent copy(event);
+    event.clear();
+    ASSERT_EQ(copy.getCount(), 2);
+    const auto* name = dynamic_cast<const orvanta::StringParameter*>(copy.findParameter(String("name")));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getValue(), "Wall");
+    EXPECT_EQ(copy.getParameter(2), nullptr);
+    EXPECT_EQ(copy.findParameter(String("other")), nullptr);
+    EXPECT_EQ(copy.getKey(), (EventKey{'HOST', 'CMND'}));
+
+    orvanta::ParameterList assigned;
+    assigned = copy;
+    assigned = assigned;
+    EXPECT_EQ(assigned.getCount(), 2);
+    EXPECT_NE(assigned.getParameter(0), copy.getParameter(0));
 }
 
 }  // namespace
 
+#include "dg/DialogTypes.h"
 #include "environment/FocusEvent.h"
 #include "environment/ItemReceiver.h"
 #include "environment/KeyEvent.h"
@@ -86,14 +112,25 @@ TEST(InterfaceEvent, DescribesMethodAndItemAndFindsItsPanel)
     EXPECT_TRUE(orvanta::FocusEvent(link, nullptr, 9, &anything).hasFocus());
     EXPECT_EQ(orvanta::InterfacePanel::findPanel(32600), &panel);
     EXPECT_EQ(orvanta::ControlLink(4).getPanelId(), 0);
+
+    // A host dialog item finds the registered panel of its dialog id.
+    const orvanta::ControlLink fromHost(DG::Item{32600, 7});
+    EXPECT_EQ(fromHost, orvanta::ControlLink(7, &panel));
+    const orvanta::ControlLink unknown(DG::Item{32601, 7});
+    EXPECT_EQ(unknown.getPanel(), nullptr);
+    EXPECT_EQ(unknown.getItemId(), 7);
     orvanta::InterfacePanel::deleteRegistry();
+    EXPECT_EQ(orvanta::ControlLink(DG::Item{32600, 7}).getPanel(), nullptr) << "no registry";
 }
 
 TEST(KeyEvent, TheCharacterIsTheSignExtendedLowByteOfTheValue)
 {
     const orvanta::ControlLink link(2);
-    EXPECT_EQ(orvanta::KeyEvent(link, nullptr, std::uint16_t{'a'}).getCharacterCode(), 'a');
-    EXPECT_EQ(orvanta::KeyEvent(link, nullptr, std::uint16_t{'a'}).getMethodCode(), 10);
+    DG::CharEnterEvent entered;
+    entered.source = DG::Item{32600, 2};
+    entered.charCode = 'a';
+    EXPECT_EQ(orvanta::KeyEvent(link, nullptr, entered).getCharacterCode(), 'a');
+    EXPECT_EQ(orvanta::KeyEvent(link, nullptr, entered).getMethodCode(), 10);
     const orvanta::KeyEvent high(link, nullptr, 12, 0x1E9);
     EXPECT_EQ(high.getCharacterCode(), 0xFFE9);
     EXPECT_EQ(high.getData(), reinterpret_cast<void*>(0x1E9));
@@ -103,7 +140,7 @@ TEST(KeyEvent, TheCharacterIsTheSignExtendedLowByteOfTheValue)
 TEST(ItemReceiver, TakesTheValueOfAnItemMessageDelivered)
 {
     orvanta::ItemReceiver receiver(5);
-    const orvanta::KeyEvent event(orvanta::ControlLink(1), &receiver, std::uint16_t{'x'});
+    const orvanta::KeyEvent event(orvanta::ControlLink(1), &receiver, DG::CharEnterEvent{{0, 1}, 'x'});
     std::shared_ptr<orvanta::Message> message = std::make_shared<orvanta::ItemMessage>(17);
     const std::weak_ptr<orvanta::Message> watch = message;
     orvanta::deliverMessage(event, message);

@@ -4,10 +4,12 @@
 
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
+#include "dg/DialogTypes.h"
 #include "environment/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
 #include "gsroot/MemoryManager.h"
+#include "project/Project.h"
 #include "project/User.h"
 
 namespace envtest {
@@ -77,12 +79,129 @@ TEST_F(HostAccess, TheCurrentUserOutsideASharedProjectIsEmptyUntilReset)
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->getId(), 0);
     EXPECT_TRUE(user->getName().isEmpty());
+    const std::size_t asked = this->host.countRequests('PROJ');
     EXPECT_EQ(host.getCurrentUser(), user);
-    EXPECT_EQ(this->host.countRequests('PROJ'), 1u);
+    EXPECT_EQ(this->host.countRequests('PROJ'), asked);
+    EXPECT_EQ(this->host.countRequests('SHAR'), 0u) << "no users are asked outside teamwork";
     EXPECT_EQ(GS::MemoryManager::GetLivePointerCount(), pointers) << "the answer's path is released";
     host.reset();
     host.getCurrentUser();
-    EXPECT_EQ(this->host.countRequests('PROJ'), 2u);
+    EXPECT_EQ(this->host.countRequests('PROJ'), 2 * asked);
+}
+
+TEST_F(HostAccess, TheCurrentUserIsTheLastTeamworkUserOfTheProjectsUserId)
+{
+    API::ProjectState& project = this->host.getProjectState();
+    project.shared = true;
+    project.userId = 7;
+    API::GuidRecord guid;
+    guid.bytes[15] = 1;
+    this->host.addTeamworkUser(3, "anna", "Anna Berg");
+    this->host.addTeamworkUser(7, "ben", "Ben Cole");
+    this->host.addTeamworkUser(7, "ben2", "Ben Cole (second seat)", guid);
+    Host& host = Host::get();
+    const std::int64_t pointers = GS::MemoryManager::GetLivePointerCount();
+    const orvanta::User* user = host.getCurrentUser();
+    EXPECT_EQ(user->getId(), 7);
+    EXPECT_EQ(user->getName(), "ben2");
+    EXPECT_EQ(user->getSecondText(), "Ben Cole (second seat)");
+    EXPECT_EQ(user->getGuid(), Host::toGuid(guid));
+    orvanta::Project* model = host.getProject();
+    ASSERT_EQ(model->getUserCount(), 3);
+    EXPECT_EQ(model->getUser(0)->getName(), "anna");
+    EXPECT_EQ(model->getUser(3), nullptr);
+    EXPECT_EQ(model->getUser(-1), nullptr);
+    EXPECT_EQ(this->host.countRequests('SHAR'), 1u) << "the users are read once";
+    host.reset();
+    EXPECT_EQ(GS::MemoryManager::GetLivePointerCount(), pointers) << "the host's user block is released";
+
+    // An id nobody has, or a failing 'SHAR': the empty user.
+    struct Case {
+        std::int16_t userId;
+        bool failing;
+    };
+    for (const Case& step : {Case{9, false}, Case{3, true}}) {
+        project.userId = step.userId;
+        if (step.failing)
+            this->host.injectFailure('SHAR', API::ErrGeneral, 1);
+        host.reset();
+        EXPECT_EQ(host.getCurrentUser()->getId(), 0);
+        EXPECT_TRUE(host.getCurrentUser()->getName().isEmpty());
+    }
+}
+
+TEST_F(HostAccess, TeamworkUsersAreReadOnlyOncePerOutermostCall)
+{
+    API::ProjectState& project = this->host.getProjectState();
+    this->host.addTeamworkUser(3, "anna", "Anna Berg");
+    orvanta::Project* model = Host::get().getProject();
+    EXPECT_EQ(model->getUserCount(), 0);
+    EXPECT_EQ(model->getUser(0), nullptr);
+    project.shared = true;
+    EXPECT_EQ(model->getUserCount(), 0) << "kept until reset, though teamwork started";
+    Host::get().reset();
+    EXPECT_EQ(model->getUserCount(), 1);
+}
+
+TEST_F(HostAccess, TheCurrentModelIsTheDrawingOfTheCurrentWindow)
+{
+    API::ProjectState& project = this->host.getProjectState();
+    Host& host = Host::get();
+    struct Case {
+        std::int32_t typeCode;
+        bool plan;      // else the 3D window's drawing or none
+        bool drawing;
+    };
+    const Case cases[] = {{1, true, true}, {4, false, true}, {2, false, false}, {0, false, false}};
+    orvanta::Drawing* model3D = nullptr;
+    for (const Case& step : cases) {
+        project.window.typeCode = step.typeCode;
+        host.reset();
+        this->host.clearLogs();
+        orvanta::Drawing* drawing = host.getCurrentModel();
+        EXPECT_EQ(drawing != nullptr, step.drawing) << step.typeCode;
+        if (step.plan)
+            EXPECT_EQ(drawing, host.getPlan());
+        else if (drawing != nullptr)
+            model3D = drawing;
+        host.getCurrentModel();
+        // A found drawing is kept; no answer is asked for again.
+        EXPECT_EQ(this->host.countRequests('GWIN'), step.drawing ? 1u : 2u) << step.typeCode;
+    }
+    ASSERT_NE(model3D, nullptr);
+    EXPECT_NE(model3D, host.getPlan());
+
+    project.window.typeCode = 4;
+    host.reset();
+    this->host.clearLogs();
+    EXPECT_EQ(host.getCurrentModel(), model3D);
+    EXPECT_TRUE(host.activateModel(model3D));
+    EXPECT_EQ(this->host.countRequests('CHWD'), 0u) << "already shown";
+    EXPECT_TRUE(host.activateModel(host.getPlan()));
+    EXPECT_EQ(project.window.typeCode, 1) << "the host switched to the floor plan";
+    EXPECT_EQ(host.getCurrentModel(), host.getPlan());
+    EXPECT_EQ(this->host.countRequests('GWIN'), 1u);
+    EXPECT_FALSE(host.activateModel(nullptr));
+    this->host.injectFailure('CHWD', API::ErrGeneral, 1);
+    EXPECT_FALSE(host.activateModel(model3D));
+    EXPECT_EQ(host.getCurrentModel(), host.getPlan()) << "a failed switch is asked about again";
+    EXPECT_EQ(this->host.countRequests('GWIN'), 2u);
+    this->host.injectFailure('GWIN', API::ErrGeneral, 1);
+    host.reset();
+    EXPECT_EQ(host.getCurrentModel(), nullptr);
+    EXPECT_EQ(host.getCurrentModel(), host.getPlan()) << "a failure is not kept";
+}
+
+TEST_F(HostAccess, WindowsComeFromTheDialogLibraryAndTheWindowList)
+{
+    Host& host = Host::get();
+    EXPECT_EQ(host.getActiveWindow(), nullptr);
+    int stand = 0;
+    const auto window = reinterpret_cast<Win::HWND>(&stand);
+    DG::SetActiveWindow(window);
+    EXPECT_EQ(host.getActiveWindow(), window);
+    DG::SetActiveWindow(nullptr);
+    EXPECT_EQ(host.findMainWindow(), nullptr) << "the stand-in has no top-level windows";
 }
 
 TEST_F(HostAccess, ProjectRequestsAnswerByTheHostsResult)

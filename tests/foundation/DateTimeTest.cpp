@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -350,7 +351,9 @@ TEST(DateTimeTest, SetToNowMatchesTheClockInTheZone)
         ScopedTimeZone zone(name);
         const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
         const DateTime now(true);
-        const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
+        // std::time may lag the precise clock DateTime reads by a tick.
+        const std::int64_t after = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch()).count();
         EXPECT_GE(now.toEpochSeconds(), before) << name;
         EXPECT_LE(now.toEpochSeconds(), after) << name;
         EXPECT_EQ(now.getOffsetMinutes(), getUtcOffsetMinutes()) << name;

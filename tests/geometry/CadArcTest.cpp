@@ -75,6 +75,31 @@ TEST(CadArcTest, CentreStartEndConstructor)
     }
 }
 
+TEST(CadArcTest, StartsJustBelowAngleZeroAreAngleZero)
+{
+    // The centre of this half circle lands a rounding error above the x axis,
+    // so the start lies a tiny angle below 0.
+    const CadArc half(CadPoint(1, 0, 0), PolyPoint(CadPoint(-1, 0, 0), pi, 0));
+    EXPECT_EQ(half.getStartAngle(), 0.0);
+    EXPECT_NEAR(half.getEndAngle(), pi, 1e-12);
+    EXPECT_TRUE(isAt(half.getStartPoint(), 1, 0, 0, 1e-12));
+
+    // Ends a rounding error apart still give a sweep of 0, not a full turn.
+    struct Case {
+        CadPoint start, end;
+        bool clockwise;
+    };
+    const Case cases[] = {
+        {CadPoint(1, -1e-17, 0), CadPoint(1, 0, 0), true},
+        {CadPoint(1, 0, 0), CadPoint(1, -1e-17, 0), false},
+    };
+    for (const Case& c : cases) {
+        const CadArc arc(CadPoint(), c.start, c.end, c.clockwise);
+        EXPECT_EQ(arc.getStartAngle(), 0.0) << c.clockwise;
+        EXPECT_EQ(arc.getSweepAngle(), 0.0) << c.clockwise;
+    }
+}
+
 TEST(CadArcTest, ThreePointConstructor)
 {
     const CadArc ccw(CadPoint(1, 0, 0), CadPoint(0, 1, 0), CadPoint(-1, 0, 0));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace orvanta;
@@ -121,4 +122,37 @@ TEST(EdgeWalkerTest, LengthWalkerNeverPassesTheEnd)
     const EdgeWalker none(CadPoint(0, 0, 0), PolyPoint(CadPoint(10, 0, 0), 0, 0), 0.000005);
     EXPECT_EQ(none.getLast(), 0);
     EXPECT_TRUE(none.isAtEnd());
+}
+
+TEST(EdgeWalkerTest, HalfCircleFromAngleZeroYieldsEachPointOnce)
+{
+    // The arc's start comes out a rounding error below angle 0.
+    struct Case {
+        CadPoint start;
+        PolyPoint end;
+        bool includeStart, includeEnd;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {CadPoint(1, 0, 0), PolyPoint(CadPoint(-1, 0, 0), pi, 0), true, true, 26},
+        {CadPoint(1, 0, 0), PolyPoint(CadPoint(-1, 0, 0), pi, 0), true, false, 25},
+        {CadPoint(1, 0, 0), PolyPoint(CadPoint(-1, 0, 0), pi, 0), false, true, 25},
+        {CadPoint(1, 0, 0), PolyPoint(CadPoint(-1, 0, 0), -pi, 0), true, true, 26},
+        {CadPoint(1, 0, 0), PolyPoint(CadPoint(-1, 0, 0), -pi, 0), true, false, 25},
+        {CadPoint(-1, 0, 0), PolyPoint(CadPoint(1, 0, 0), -pi, 0), true, true, 26},
+        {CadPoint(-1, 0, 0), PolyPoint(CadPoint(1, 0, 0), -pi, 0), false, true, 25},
+    };
+    for (const Case& c : cases) {
+        const std::vector<CadPoint> points = walk(EdgeWalker(c.start, c.end, c.includeStart, c.includeEnd,
+                                                             chordTolerance));
+        EXPECT_EQ(points.size(), c.count) << c.includeStart << c.includeEnd << c.end.arcAngle;
+        for (std::size_t k = 1; k < points.size(); ++k)
+            EXPECT_NEAR(points[k - 1].distance(points[k]), 2 * std::sin(step / 2), 1e-12) << k;
+        if (c.includeStart) {
+            EXPECT_TRUE(isAt(points.front(), c.start.getX(), c.start.getY(), 0, 1e-12));
+        }
+        if (c.includeEnd) {
+            EXPECT_TRUE(isAt(points.back(), c.end.getX(), c.end.getY(), 0, 1e-12));
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "geometry/Face.h"
+#include "elements/MaterialSource.h"
 #include "geometry/SimpleFace.h"
 
 #include "GeometryExpect.h"
@@ -8,21 +9,48 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using namespace orvanta;
 using geometrytest::isAt;
 using geometrytest::isVector;
 using geometrytest::throwsTraced;
 
+namespace orvanta {
+
+/// Stand-in for the attribute a material lookup fills.
+class Attribute {
+public:
+    std::uint32_t filledFrom = 0;
+    bool filled = false;
+};
+
+}  // namespace orvanta
+
 namespace {
 
-std::shared_ptr<Face::Data> storedFace(std::initializer_list<std::int32_t> references, std::int32_t flags = 0)
+/// A material source that records every value it is asked for.
+class RecordingMaterialSource : public MaterialSource {
+public:
+    void lookupMaterial(Attribute& out, std::uint32_t material) const override
+    {
+        asked.push_back(material);
+        out.filledFrom = material;
+        out.filled = true;
+    }
+
+    mutable std::vector<std::uint32_t> asked;
+};
+
+std::shared_ptr<Face::Data> storedFace(std::initializer_list<std::int32_t> references, std::int32_t flags = 0,
+                                       std::int16_t material = -3)
 {
     API_PgonType record;
     record.status = flags;
-    record.material = -3;
+    record.material = material;
     record.firstEdge = 1;
     record.lastEdge = static_cast<std::int32_t>(references.size());
     auto data = std::make_shared<Face::Data>(11, record, Vector3(0, 0, 1));
@@ -32,7 +60,7 @@ std::shared_ptr<Face::Data> storedFace(std::initializer_list<std::int32_t> refer
 }
 
 /// A body with one square polygon (edges 1 to 4, normal vector 2) in two convex parts.
-ModelerAPI::MeshBody squareBody()
+ModelerAPI::MeshBody squareBody(std::int32_t material = 17)
 {
     ModelerAPI::MeshBody body;
     body.AddVector(ModelerAPI::Vector{1, 0, 0});
@@ -42,7 +70,7 @@ ModelerAPI::MeshBody squareBody()
         polygon.AddEdge(edge);
     polygon.SetNormalVectorIndex(2);
     polygon.SetStatus(true, false, true);
-    polygon.SetMaterialIndex(17);
+    polygon.SetMaterialIndex(material);
     polygon.SetTextureOffset(0.5, 0);
     ModelerAPI::ConvexPolygon first;
     first.AddVertex(1, ModelerAPI::Vector{0, 0, -1});
@@ -123,4 +151,51 @@ TEST(FaceTest, HostFacesAskTheBodyFromOne)
     // The stand-in host checks its indices.
     EXPECT_THROW(face.edge(4, false), std::out_of_range);
     EXPECT_THROW(Face(body, 2, nullptr), std::out_of_range);
+}
+
+TEST(FaceTest, HostMaterialGoesToTheOwner)
+{
+    struct Case {
+        std::int32_t material;
+        std::uint32_t handed;
+    };
+    const Case cases[] = {{17, 17u}, {0x12345, 0x2345u}};
+    for (const Case& c : cases) {
+        const RecordingMaterialSource source;
+        const ModelerAPI::MeshBody body = squareBody(c.material);
+        const Face face(body, 1, &source);
+        EXPECT_EQ(face.getOwner(), &source);
+        Attribute attribute;
+        EXPECT_EQ(&face.getMaterial(attribute), &attribute);
+        EXPECT_TRUE(attribute.filled);
+        ASSERT_EQ(source.asked.size(), 1u) << c.material;
+        EXPECT_EQ(source.asked[0], c.handed) << c.material;
+    }
+}
+
+TEST(FaceTest, StoredMaterialIsNarrowedWithAZeroUpperHalf)
+{
+    struct Case {
+        std::int16_t material;
+        std::uint32_t handed;
+    };
+    const Case cases[] = {{-3, 0xFFFDu}, {INT16_MIN, 0x8000u}, {INT16_MAX, 0x7FFFu}, {0, 0u}};
+    for (const Case& c : cases) {
+        const RecordingMaterialSource source;
+        const Face face(storedFace({1}, 0, c.material), &source);
+        EXPECT_EQ(face.getMaterialIndex(), c.material);
+        Attribute attribute;
+        face.getMaterial(attribute);
+        ASSERT_EQ(source.asked.size(), 1u) << c.material;
+        EXPECT_EQ(source.asked[0], c.handed) << c.material;
+        EXPECT_EQ(attribute.filledFrom, c.handed) << c.material;
+    }
+}
+
+TEST(FaceTest, MaterialOfAFaceWithoutOwnerThrows)
+{
+    const Face face(storedFace({1}, 0, 5), nullptr);
+    Attribute attribute;
+    EXPECT_TRUE(throwsTraced([&] { face.getMaterial(attribute); }, "bad_access", "Face::getMaterial"));
+    EXPECT_FALSE(attribute.filled);
 }

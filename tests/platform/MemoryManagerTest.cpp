@@ -114,6 +114,49 @@ TEST_F(MemoryManagerTest, ForeignBlocksAreRefused) {
     BMKillHandle(&real);
 }
 
+TEST_F(MemoryManagerTest, ForeignBlocksAreRefusedWithoutReadingAroundThem) {
+    // Exact-size heap blocks: the manager may not look outside what it was given.
+    auto* bytes = new char[4]();
+    GSPtr pointer = bytes;
+    EXPECT_EQ(BMGetPtrSize(pointer), 0);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMKillPtr(&pointer);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    EXPECT_EQ(pointer, bytes);
+    auto* master = new char*(bytes);
+    GSHandle handle = master;
+    EXPECT_EQ(BMGetHandleSize(handle), 0);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMKillHandle(&handle);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    GSHandle target = BMAllocateHandle(1, 0, 0);
+    BMHandleAndHandle(handle, target);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMPtrAndHandle("x", handle, 1);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    EXPECT_EQ(BMGetHandleSize(target), 1);
+    BMKillHandle(&target);
+    delete master;
+    delete[] bytes;
+}
+
+TEST_F(MemoryManagerTest, BlocksFreedThroughACopyAreRefusedAfterwards) {
+    GSPtr pointer = BMAllocatePtr(8, 0, 0);
+    GSPtr stale = pointer;
+    BMKillPtr(&pointer);
+    EXPECT_EQ(BMGetPtrSize(stale), 0);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMKillPtr(&stale);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    GSHandle handle = BMAllocateHandle(8, 0, 0);
+    GSHandle staleHandle = handle;
+    BMKillHandle(&handle);
+    EXPECT_EQ(BMGetHandleSize(staleHandle), 0);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+    BMKillHandle(&staleHandle);
+    EXPECT_EQ(BMError(), ErrBadBlock);
+}
+
 struct InjectionCase {
     const char* name;
     std::int32_t nth;

@@ -249,4 +249,40 @@ TEST(Selector, TextAndCodeConvertBothWays)
     EXPECT_EQ(API::selectorFromText("UND"), 0u);
 }
 
+TEST_F(HostDriver, TheCurrentWindowAndTheTeamworkUsersFollowTheProjectState)
+{
+    startFake();
+    API::ProjectState& project = host.getProjectState();
+    API::DatabaseInfo window;
+    ASSERT_EQ(request('GWIN', &window), 0);
+    EXPECT_EQ(window.typeCode, 1) << "the floor plan by default";
+    project.window.typeCode = 4;
+    project.window.guid.bytes[0] = 9;
+    ASSERT_EQ(request('GWIN', &window), 0);
+    EXPECT_EQ(window.typeCode, 4);
+    EXPECT_EQ(window.guid.bytes[0], 9);
+    project.window.typeCode = 0;
+    EXPECT_EQ(request('GWIN', &window), API::ErrNotFound) << "no window";
+    EXPECT_EQ(request('GWIN'), API::ErrBadParameters);
+
+    API::SharingInfo sharing;
+    EXPECT_EQ(request('SHAR', &sharing), API::ErrNotSupported) << "not a shared project";
+    EXPECT_EQ(sharing.users, nullptr);
+    project.shared = true;
+    ASSERT_EQ(request('SHAR', &sharing), 0);
+    EXPECT_EQ(sharing.userCount, 0);
+    EXPECT_EQ(sharing.users, nullptr);
+    host.addTeamworkUser(5, std::string(200, 'x'), "Eve");
+    ASSERT_EQ(request('SHAR', &sharing), 0);
+    ASSERT_EQ(sharing.userCount, 1);
+    const auto* users = static_cast<const API::TeamworkUser*>(static_cast<void*>(sharing.users));
+    EXPECT_EQ(users[0].userId, 5);
+    EXPECT_EQ(std::string(users[0].loginName), std::string(127, 'x')) << "cut to its record";
+    EXPECT_EQ(std::string(users[0].fullName), "Eve");
+    BMKillPtr(&sharing.users);
+    project.open = false;
+    EXPECT_EQ(request('SHAR', &sharing), API::ErrNoProject);
+    EXPECT_EQ(request('GWIN', &window), API::ErrNoProject);
+}
+
 }  // namespace

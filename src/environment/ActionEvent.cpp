@@ -1,0 +1,12 @@
+#include "environment/ActionEvent.h"
+
+namespace orvanta {
+
+ActionEvent::ActionEvent(const ControlLink& link, void* source, std::int32_t methodCode, void* data)
+    : InterfaceEvent('ACEV', methodCode, link, source, data)
+{
+}
+
+ActionEvent::~ActionEvent() = default;
+
+}  // namespace orvanta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "environment/InterfaceEvent.h"
+
+namespace DG {
+struct DrawContext;
+struct UserItemUpdateEvent;
+}  // namespace DG
+
+namespace orvanta {
+
+/// A user item must be painted, kind 'PAEV'. Its data is the host's
+/// notification record, which lives as long as the event.
+class PaintEvent : public InterfaceEvent {
+public:
+    /// The event of the host's notification about link's user item.
+    PaintEvent(const ControlLink& link, void* source, std::int32_t methodCode,
+               const DG::UserItemUpdateEvent& update);
+    ~PaintEvent() override;
+
+    /// Answers the host drawing context of the user item.
+    DG::DrawContext* getDrawContext() const;
+
+private:
+    const DG::UserItemUpdateEvent* update;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,147 @@
+#include "environment/PreferenceFiles.h"
+
+#include "api/ModuleDataStore.h"
+#include "environment/Host.h"
+#include "foundation/DataBufferIn.h"
+#include "foundation/DataBufferOut.h"
+#include "foundation/DataFile.h"
+#include "foundation/Directory.h"
+#include "foundation/MemoryBlock.h"
+#include "persistence/PackageStore.h"
+#include "persistence/XMLReader.h"
+#include "persistence/XMLWriter.h"
+#include "gsroot/UniString.h"
+
+namespace orvanta {
+
+namespace {
+
+const String Blanks(" \t\r\n");
+
+bool fileExists(const Directory& folder, const String& name)
+{
+    return DataFile(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing).exists();
+}
+
+bool removeFile(const Directory& folder, const String& name)
+{
+    DataFile file(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing);
+    return !file.exists() || file.remove();
+}
+
+bool renameFile(const Directory& folder, const String& from, const String& to)
+{
+    DataFile file(folder, from, DataFile::ReadMode, DataFile::FailWhenMissing);
+    if (!file.exists())
+        return false;
+    file.close();
+    return file.rename(to);
+}
+
+// Writes store into the file name in folder, made anew; answers whether the
+// writer, the stream and the host all reported success.
+bool writeWhole(const Directory& folder, const String& name, PackageStore& store)
+{
+    DataFile file(folder, name, DataFile::ReadWriteMode, DataFile::CreateWhenMissing);
+    if (!file.exists() || !file.setPosition(0) || !file.setSize(0))
+        return false;
+    bool written = false;
+    {
+        DataBufferOut stream(file);
+        XMLWriter writer(&stream);
+        written = writer.write(store, true, true, true, true);
+        stream.flush();
+        written = written && !stream.hasFailed();
+    }
+    written = file.flush() == 0 && written;
+    file.close();
+    return written;
+}
+
+}  // namespace
+
+String makeFileSafeName(const String& name)
+{
+    String safe = name.toLower();
+    safe.trim(Blanks);
+    safe.replaceAny(Blanks, String("_"));
+    return safe;
+}
+
+PreferenceRead readPreferenceFile(const Directory& folder, const String& name, PackageStore& store)
+{
+    DataFile file(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing);
+    if (!file.exists())
+        return PreferenceRead::Absent;
+    DataBufferIn stream(&file, DataBufferIn::DetectEncoding);
+    XMLReader reader(&stream);
+    const bool read = reader.read(store);
+    file.close();
+    return read ? PreferenceRead::Read : PreferenceRead::Failed;
+}
+
+bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store)
+{
+    const String temporary = name + ".tmp";
+    const String previous = name + ".old";
+    if (!removeFile(folder, temporary) || !writeWhole(folder, temporary, store)) {
+        removeFile(folder, temporary);
+        return false;
+    }
+    if (!fileExists(folder, name)) {
+        if (renameFile(folder, temporary, name))
+            return true;
+        removeFile(folder, temporary);
+        return false;
+    }
+    // The old file steps aside before the new one takes its name, and comes
+    // back when that fails: at no moment is there only a partial file.
+    removeFile(folder, previous);
+    if (!renameFile(folder, name, previous)) {
+        removeFile(folder, temporary);
+        return false;
+    }
+    if (!renameFile(folder, temporary, name)) {
+        renameFile(folder, previous, name);
+        removeFile(folder, temporary);
+        return false;
+    }
+    removeFile(folder, previous);
+    return true;
+}
+
+bool readModuleData(MemoryBlock& block, std::int32_t& version, std::int32_t& platform)
+{
+    block = MemoryBlock();
+    GS::UniString name;
+    API::ModuleDataInfo info;
+    if (Host::request('MDGI', &name, &info) != API::NoError)
+        return false;
+    API::ModuleData data;
+    if (Host::request('MDGT', &name, &data) != API::NoError)
+        return false;
+    // The host hands over a new handle: the block owns and frees it.
+    block.adopt(data.data);
+    version = data.dataVersion;
+    platform = data.platformSign == 0x4D4D ? 1 : 2;
+    return true;
+}
+
+bool writeModuleData(const PackageStore& store)
+{
+    bool written = false;
+    std::unique_ptr<MemoryBlock> block = store.saveToMemoryBlock(nullptr, &written);
+    if (!written)
+        return false;
+    if (block->isEmpty())
+        return true;
+    GS::UniString name;
+    API::ModuleData data;
+    data.dataVersion = 1;
+    data.platformSign = 0x5757;
+    data.data = block->getHandle();
+    // The host keeps its own copy; the block frees ours.
+    return Host::request('MDST', &name, &data) == API::NoError;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,45 @@
+#pragma once
+
+// Reading and writing a package store as a preference file, and the add-on's
+// module data in the open project. Neither ever leaves a user's saved
+// settings half-written or half-read.
+
+#include "foundation/String.h"
+
+#include <cstdint>
+
+namespace orvanta {
+
+class Directory;
+class MemoryBlock;
+class PackageStore;
+
+/// What reading a preference file or module-data block came to.
+enum class PreferenceRead { Absent, Read, Failed };
+
+/// Answers name in lower case, blanks (space, tab, CR, LF) removed at both
+/// ends and each inner one replaced by "_".
+String makeFileSafeName(const String& name);
+
+/// Reads the file name in folder into store. Absent when there is no such
+/// file; Failed when the reader failed (store may then hold a partial read
+/// and must not be applied).
+PreferenceRead readPreferenceFile(const Directory& folder, const String& name, PackageStore& store);
+
+/// Writes store as a document (declaration, indentation, line breaks,
+/// prefixes) into a temporary file beside name and, only when the writer,
+/// the stream and the flush all succeeded, puts it in the place of name.
+/// Answers false when anything failed; the old file is then left whole.
+bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store);
+
+/// Reads the add-on's module data (empty name) into block with its data
+/// version and platform kind (1 for the sign 0x4D4D, else 2); an empty block
+/// when the host has none. Answers whether the host gave data.
+bool readModuleData(MemoryBlock& block, std::int32_t& version, std::int32_t& platform);
+
+/// Writes store's packages as the add-on's module data (empty name, data
+/// version 1, platform sign 0x5757); an empty store writes nothing. Answers
+/// false when the packages did not write or the host refused them.
+bool writeModuleData(const PackageStore& store);
+
+}  // namespace orvanta

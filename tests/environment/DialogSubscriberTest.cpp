@@ -1,0 +1,217 @@
+// The subscriber kinds of dialog events: which events each one takes, and
+// the drawing context a painted control holds exactly while it is painted.
+
+#include "dg/DialogTypes.h"
+#include "environment/ActionEvent.h"
+#include "environment/ActionSubscriber.h"
+#include "environment/FocusEvent.h"
+#include "environment/ListCellUpdateEvent.h"
+#include "environment/ListCellUpdateSubscriber.h"
+#include "environment/PaintEvent.h"
+#include "environment/PaintSubscriber.h"
+#include "environment/PaintTarget.h"
+#include "environment/Publisher.h"
+#include "interface/InterfacePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using orvanta::ControlLink;
+using orvanta::EventKey;
+
+// Stand-ins for host objects that are only passed around, never looked into.
+int contextBytes = 0;
+int controlBytes = 0;
+DG::DrawContext* const hostContext = reinterpret_cast<DG::DrawContext*>(&contextBytes);
+orvanta::DialogControl* const itemControl = reinterpret_cast<orvanta::DialogControl*>(&controlBytes);
+
+// A panel whose item 5 has a control.
+class Panel : public orvanta::InterfacePanel {
+public:
+    Panel() : InterfacePanel(32600) {}
+    orvanta::DialogControl* findControl(std::int16_t itemId) const override
+    {
+        return itemId == 5 ? itemControl : nullptr;
+    }
+};
+
+class Actions : public orvanta::ActionSubscriber {
+public:
+    bool handle(const orvanta::ActionEvent& event) override
+    {
+        lastItem = event.getItemId();
+        return answer;
+    }
+    bool answer = true;
+    std::int16_t lastItem = 0;
+};
+
+class Cells : public orvanta::ListCellUpdateSubscriber {
+public:
+    bool handle(const orvanta::ListCellUpdateEvent& event) override
+    {
+        row = event.getRow();
+        column = event.getColumn();
+        return answer;
+    }
+    bool answer = true;
+    std::int16_t row = 0;
+    std::int16_t column = 0;
+};
+
+class Target : public orvanta::PaintTarget {
+public:
+    void setDrawContext(DG::DrawContext* given) override
+    {
+        context = given;
+        ++calls;
+    }
+    DG::DrawContext* context = nullptr;
+    int calls = 0;
+};
+
+class Painter : public orvanta::PaintSubscriber {
+public:
+    bool handle(const orvanta::PaintEvent& event) override
+    {
+        seen = target.context;
+        EXPECT_EQ(event.getDrawContext(), hostContext);
+        if (fail)
+            throw std::runtime_error("paint failed");
+        return answer;
+    }
+    Target target;
+    bool withTarget = true;
+    bool answer = true;
+    bool fail = false;
+    DG::DrawContext* seen = nullptr;
+
+protected:
+    orvanta::PaintTarget* getPaintTarget(orvanta::DialogControl& control) override
+    {
+        EXPECT_EQ(&control, itemControl);
+        return withTarget ? &target : nullptr;
+    }
+};
+
+TEST(ActionSubscriber, TakesOnlyActionEventsAndAnswersWhatItsHandlerSays)
+{
+    Actions actions;
+    std::vector<EventKey> keys;
+    actions.getKeys(keys);
+    EXPECT_EQ(keys, (std::vector<EventKey>{{'INTF', 'ACEV'}}));
+    EXPECT_TRUE(actions.receive(orvanta::ActionEvent(ControlLink(4), nullptr, 1)));
+    EXPECT_EQ(actions.lastItem, 4);
+    actions.answer = false;
+    EXPECT_FALSE(actions.receive(orvanta::ActionEvent(ControlLink(6), nullptr, 1)));
+    EXPECT_EQ(actions.lastItem, 6);
+    actions.answer = true;
+    EXPECT_FALSE(actions.receive(orvanta::Event(EventKey{'INTF', 'ACEV'})));
+    EXPECT_FALSE(actions.receive(orvanta::FocusEvent(ControlLink(8), nullptr)));
+    EXPECT_EQ(actions.lastItem, 6);
+}
+
+TEST(ListCellUpdateSubscriber, TakesListCellUpdatesOfItsCode)
+{
+    Cells cells;
+    std::vector<EventKey> keys;
+    cells.getKeys(keys);
+    EXPECT_EQ(keys, (std::vector<EventKey>{{'INTF', 'LCUE'}}));
+    DG::ListCellUpdateEvent update;
+    update.source = DG::Item{32600, 3};
+    update.row = 2;
+    update.column = 4;
+    update.context = hostContext;
+    const orvanta::ListCellUpdateEvent event(ControlLink(3), nullptr, 12, update);
+    EXPECT_EQ(event.getData(), &update);
+    EXPECT_EQ(event.getDrawContext(), hostContext);
+    EXPECT_TRUE(cells.receive(event));
+    EXPECT_EQ(cells.row, 2);
+    EXPECT_EQ(cells.column, 4);
+    cells.answer = false;
+    EXPECT_FALSE(cells.receive(event));
+    cells.answer = true;
+    // Of its code but not a list-cell update, or of another code: not handled.
+    EXPECT_FALSE(cells.receive(orvanta::Event(EventKey{'INTF', 'LCUE'})));
+    EXPECT_FALSE(cells.receive(orvanta::ActionEvent(ControlLink(3), nullptr, 1)));
+}
+
+class PaintSubscriberTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        orvanta::InterfacePanel::createRegistry();
+        panel = std::make_unique<Panel>();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        orvanta::InterfacePanel::deleteRegistry();
+    }
+
+    // A paint event of item on the panel.
+    bool paint(Painter& painter, std::int16_t item)
+    {
+        DG::UserItemUpdateEvent update;
+        update.source = DG::Item{32600, item};
+        update.context = hostContext;
+        return painter.receive(orvanta::PaintEvent(ControlLink(update.source), nullptr, 13, update));
+    }
+
+    std::unique_ptr<Panel> panel;
+};
+
+TEST_F(PaintSubscriberTest, TheControlsDrawingObjectHoldsTheContextOnlyDuringTheHandler)
+{
+    Painter painter;
+    std::vector<EventKey> keys;
+    painter.getKeys(keys);
+    EXPECT_EQ(keys, (std::vector<EventKey>{{'INTF', 'PAEV'}}));
+
+    EXPECT_TRUE(paint(painter, 5));
+    EXPECT_EQ(painter.seen, hostContext);
+    EXPECT_EQ(painter.target.context, nullptr);
+    EXPECT_EQ(painter.target.calls, 2);
+
+    painter.answer = false;
+    EXPECT_FALSE(paint(painter, 5)) << "the handler's answer";
+    EXPECT_EQ(painter.target.context, nullptr);
+
+    painter.fail = true;
+    EXPECT_THROW(paint(painter, 5), std::runtime_error);
+    EXPECT_EQ(painter.target.context, nullptr) << "taken back when the handler throws";
+}
+
+TEST_F(PaintSubscriberTest, WithoutAControlNothingIsPainted)
+{
+    Painter painter;
+    EXPECT_FALSE(paint(painter, 6)) << "the item has no control";
+    EXPECT_EQ(painter.seen, nullptr);
+    EXPECT_FALSE(painter.receive(orvanta::ActionEvent(ControlLink(5, panel.get()), nullptr, 1)));
+
+    // A control without a drawing object is painted without a context.
+    painter.withTarget = false;
+    EXPECT_TRUE(paint(painter, 5));
+    EXPECT_EQ(painter.target.calls, 0);
+}
+
+TEST_F(PaintSubscriberTest, DialogEventsReachTheirSubscribersThroughAPublisher)
+{
+    orvanta::Publisher publisher;
+    Actions actions;
+    Painter painter;
+    publisher.subscribe(&actions);
+    publisher.subscribe(&painter);
+    DG::UserItemUpdateEvent update{DG::Item{32600, 5}, hostContext};
+    EXPECT_TRUE(publisher.publish(orvanta::PaintEvent(ControlLink(update.source), nullptr, 13, update)));
+    EXPECT_TRUE(publisher.publish(orvanta::ActionEvent(ControlLink(5, panel.get()), nullptr, 1)));
+    EXPECT_EQ(actions.lastItem, 5);
+    DG::ListCellUpdateEvent cell;
+    EXPECT_FALSE(publisher.publish(orvanta::ListCellUpdateEvent(ControlLink(5, panel.get()), nullptr, 12, cell)));
+}
+
+}  // namespace
