@@ -20,6 +20,11 @@ bool AddonProjectSub::handle(const ProjectEvent&)
     return false;
 }
 
+void AddonProjectSub::forgetHostHandler()
+{
+    installed = false;
+}
+
 bool AddonProjectSub::initialise()
 {
     if (installed)

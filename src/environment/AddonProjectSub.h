@@ -20,6 +20,9 @@ public:
     /// true when it is installed.
     bool initialise() override;
 
+    /// Forgets that the handler was installed, so the next add-on object
+    /// installs it again (free data calls it).
+    static void forgetHostHandler();
     /// The host's project-notification handler.
     static API::ErrorCode notificationHandler(std::int32_t code);
 };

@@ -2,6 +2,7 @@
 
 #include "environment/Addon.h"
 #include "environment/AddonModuleSub.h"
+#include "environment/AddonProjectSub.h"
 #include "environment/ErrorAlert.h"
 #include "environment/Host.h"
 #include "interface/InterfacePanel.h"
@@ -98,6 +99,7 @@ std::int32_t entryFreeData()
             return 0;
         const std::int32_t result = currentEntry->destroy();
         AddonModuleSub::forgetHostHandlers();
+        AddonProjectSub::forgetHostHandler();
         return result;
     });
 }

@@ -87,6 +87,13 @@ void InProcess::SetUp()
     host.clearLogs();
 }
 
+void InProcess::restart()
+{
+    host.unload(module);
+    module = host.attach("unit", &importUnit, &exportUnit);
+    ASSERT_TRUE(host.start(module));
+}
+
 void InProcess::TearDown()
 {
     host.unload(module);

@@ -38,6 +38,8 @@ protected:
 
     /// Answers the add-on object.
     static UnitAddon& addon();
+    /// Unloads the add-on and starts it again on the same host.
+    void restart();
     /// Answers and forgets the debug output so far.
     static std::string takeDebug();
 
