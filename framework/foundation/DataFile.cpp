@@ -1,6 +1,8 @@
 #include "foundation/DataFile.h"
 
+#include "api/RequestRecords.h"
 #include "dg/FileDialog.h"
+#include "environment/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
 #include "gsroot/TimeRecord.h"
@@ -451,6 +453,17 @@ DataFile* DataFile::askOpenFile(const String& title, const String& description, 
 {
     std::int32_t typeIndex = 0;
     return askOpenFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension}, mode);
+}
+
+DataFile* DataFile::askHostFile(const IO::Location* location, bool forSaving, std::int32_t mode)
+{
+    IO::Location chosen = (location != nullptr) ? *location : IO::Location();
+    API::PlaceFileRecord record;
+    record.location = &chosen;
+    record.existingOnly = !forSaving;
+    if (Host::request('SLPD', &record) != 0 || !record.chosen)
+        return nullptr;
+    return openExisting(chosen, mode);
 }
 
 }  // namespace orvanta

@@ -120,6 +120,12 @@ public:
     /// A new DataFile (owned by the caller) on location in mode, made when
     /// missing; null when it does not exist afterwards.
     static DataFile* openExisting(const IO::Location& location, std::int32_t mode);
+    /// Asks the host for a file with its own dialog, starting at location
+    /// when given; forSaving lets the user name a new file, else only an
+    /// existing one can be picked. Answers the chosen file opened in mode
+    /// (made when missing, owned by the caller), or null when the request
+    /// fails or the user cancels.
+    static DataFile* askHostFile(const IO::Location* location, bool forSaving, std::int32_t mode);
     /// The host's save dialog with one filter per description and extension
     /// (description i shown as "description (*.extension)"). typeIndex selects
     /// the filter first and gets the chosen one. Answers the chosen file,

@@ -300,6 +300,11 @@ void HostDriver::runPendingActions(Selector selector)
     action();
 }
 
+void HostDriver::scriptPlaceFile(const std::string& path)
+{
+    placeFileAnswer = path;
+}
+
 ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* parameter1,
                              void* parameter2)
 {
@@ -403,6 +408,17 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (!project.open)
             return ErrNoProject;
         *guid = project.renovationFilter;
+        return NoError;
+    }
+    case 'SLPD': {
+        auto* record = static_cast<PlaceFileRecord*>(parameter1);
+        if (record == nullptr || record->location == nullptr)
+            return ErrBadParameters;
+        placeFileExistingOnly = record->existingOnly;
+        record->chosen = !placeFileAnswer.empty();
+        if (record->chosen)
+            *record->location = IO::Location(placeFileAnswer);
+        placeFileAnswer.clear();
         return NoError;
     }
     case 'GWIN': {

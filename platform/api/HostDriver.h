@@ -140,6 +140,12 @@ public:
     void addTeamworkUser(std::int16_t userId, const std::string& loginName,
                          const std::string& fullName, const GuidRecord& guid = {});
 
+    /// Scripts the answer of the host's next file request ('SLPD'): the file
+    /// picked, or none (cancel) when path is empty.
+    void scriptPlaceFile(const std::string& path);
+    /// Answers the existing-only flag of the last file request.
+    bool lastPlaceFileWasExistingOnly() const { return placeFileExistingOnly; }
+
     // ---- Reading back ----
 
     /// Answers the flags of a menu item (bit 0 disabled, bit 1 checked).
@@ -192,6 +198,8 @@ private:
     std::int32_t undoDepth = 0;
     ModuleDataStore moduleData;
     std::map<const AddonModule*, std::pair<std::uint32_t, std::uint32_t>> addonIdentities;
+    std::string placeFileAnswer;
+    bool placeFileExistingOnly = false;
 };
 
 /// Answers a selector as its four characters ('UNDO' -> "UNDO").

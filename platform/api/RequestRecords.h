@@ -192,4 +192,13 @@ struct UndoableCallback {
 // 'CANC' (-, -): answers ErrCancelled when the user cancelled.
 // 'CPWD' (-, -): closes it.
 
+/// 'SLPD' (PlaceFileRecord*, -): the host's own dialog that asks for a file.
+/// On success with chosen set, location holds the file the user picked.
+struct PlaceFileRecord {
+    bool chosen = false;
+    IO::Location* location = nullptr;
+    /// Set when only an existing file may be picked.
+    bool existingOnly = false;
+};
+
 }  // namespace API
