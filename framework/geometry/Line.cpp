@@ -35,6 +35,23 @@ std::unique_ptr<InterPoint> planFoot(const Line& line, const CadPoint& point, do
     return crossing;
 }
 
+/// The foot of the perpendicular held within the line's ends: the start
+/// before it (position 16), the end beyond it (1); the start without a foot.
+CadPoint clampFoot(const CadPoint& start, const CadPoint& end, const InterPoint* foot,
+                   std::int32_t position)
+{
+    if (foot == nullptr)
+        return start;
+    switch (position) {
+    case 16:
+        return start;
+    case 1:
+        return end;
+    default:
+        return CadPoint(*foot);
+    }
+}
+
 }  // namespace
 
 Line::Line(const CadPoint& start, const CadPoint& end)
@@ -207,16 +224,7 @@ CadPoint Line::project(const CadPoint& point, double tolerance) const
 CadPoint Line::getNearestPoint(const CadPoint& point, double tolerance) const
 {
     const auto crossing = spatialFoot(*this, point, tolerance);
-    if (!crossing)
-        return start;
-    switch (getPosition(*crossing, geometryTolerance)) {
-    case 16:
-        return start;
-    case 1:
-        return end;
-    default:
-        return CadPoint(*crossing);
-    }
+    return clampFoot(start, end, crossing.get(), crossing ? getPosition(*crossing, geometryTolerance) : 0);
 }
 
 bool Line::intersect(const Line& other, List<InterPoint>& found, double tolerance) const
@@ -327,16 +335,7 @@ CadPoint Line::project2D(const CadPoint& point, double tolerance) const
 CadPoint Line::getNearestPoint2D(const CadPoint& point, double tolerance) const
 {
     const auto crossing = planFoot(*this, point, tolerance);
-    if (!crossing)
-        return start;
-    switch (getPosition2D(*crossing, geometryTolerance)) {
-    case 16:
-        return start;
-    case 1:
-        return end;
-    default:
-        return CadPoint(*crossing);
-    }
+    return clampFoot(start, end, crossing.get(), crossing ? getPosition2D(*crossing, geometryTolerance) : 0);
 }
 
 bool Line::intersect2D(const Line& other, List<InterPoint>& found, double tolerance) const
