@@ -1,0 +1,359 @@
+#include "persistence/PresetDatabase.h"
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <algorithm>
+
+#include "environment/Addon.h"
+#include "environment/Host.h"
+#include "foundation/TracedException.h"
+#include "parameters/StringArrayParameter.h"
+#include "persistence/LegacyStyleFile.h"
+#include "persistence/RecordTexts.h"
+#include "persistence/UniqueName.h"
+#include "persistence/XMLPair.h"
+#include "persistence/XMLUnitKey.h"
+
+namespace orvanta {
+
+namespace {
+
+// One registry per add-on library; made by the first registration.
+struct Registry {
+    PresetDatabase::PresetMap types;
+    std::map<String, String> partNames;
+    std::map<String, String> aliases;
+    String current;
+    bool hasCurrent = false;
+};
+
+std::unique_ptr<Registry>& registry()
+{
+    static std::unique_ptr<Registry> instance;
+    return instance;
+}
+
+// The entry of name, the current one for an empty name (the first becoming current when none
+// is); null without registry or when absent.
+PresetDatabase::PresetEntry* findEntry(const String& name)
+{
+    Registry* reg = registry().get();
+    if (reg == nullptr || reg->types.empty())
+        return nullptr;
+    if (!name.isEmpty()) {
+        auto found = reg->types.find(name);
+        return found == reg->types.end() ? nullptr : &found->second;
+    }
+    if (!reg->hasCurrent || reg->types.count(reg->current) == 0) {
+        reg->current = reg->types.begin()->first;
+        reg->hasCurrent = true;
+    }
+    return &reg->types.find(reg->current)->second;
+}
+
+std::unique_ptr<PresetRecord> copyOf(const PresetRecord& record)
+{
+    std::unique_ptr<UserDataRecord> copy = record.copy();
+    auto typed = dynamic_cast<PresetRecord*>(copy.get());
+    if (typed == nullptr)
+        return nullptr;
+    copy.release();
+    return std::unique_ptr<PresetRecord>(typed);
+}
+
+// A (key, record) pair for an element of a registered type (the current one for an empty tag);
+// null for other elements, so that they are skipped.
+ShippingPtr makePresetPair(const String& tag)
+{
+    PresetDatabase::PresetEntry* entry = findEntry(tag);
+    if (entry == nullptr || !entry->prototype)
+        return nullptr;
+    std::unique_ptr<PresetRecord> record = copyOf(*entry->prototype);
+    if (!record)
+        return nullptr;
+    record->resetValue();
+    return std::make_unique<XMLPair>(std::make_unique<XMLUnitKey<Guid>>(Guid(), "key", true), std::move(record));
+}
+
+// A skipped element reaches a map as a bare placeholder; it must not fail the read of the
+// styles around it.
+bool isSkipped(Shipping& child)
+{
+    return dynamic_cast<XMLPair*>(&child) == nullptr;
+}
+
+// The records of a preset database: elements are made from the registered prototypes.
+class PresetRecordsProxy : public XMLMapProxy {
+public:
+    using XMLMapProxy::XMLMapProxy;
+
+    ShippingPtr getChild(const String& tag, const String&) override { return makePresetPair(tag); }
+    bool insert(Shipping& child) override { return isSkipped(child) || XMLMapProxy::insert(child); }
+};
+
+// A collection view of a preset database whose records are read through the registry.
+class PresetView : public PresetDatabase::FilteredProxy {
+public:
+    using FilteredProxy::FilteredProxy;
+
+    class Records : public RecordProxy {
+    public:
+        using RecordProxy::RecordProxy;
+
+        ShippingPtr getChild(const String& tag, const String&) override { return makePresetPair(tag); }
+    };
+
+    ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) override
+    {
+        if (index == 1)
+            return std::make_unique<Records>(this);
+        return FilteredProxy::makeChild(index, attributesOnly);
+    }
+};
+
+} // namespace
+
+bool PresetDatabase::registerPresetType(std::unique_ptr<PresetRecord>& prototype, const String& partName,
+                                        const String& alias, std::int32_t namingRule)
+{
+    if (!prototype || partName.isEmpty())
+        return false;
+    String typeName = prototype->getTypeName();
+    std::unique_ptr<Registry>& reg = registry();
+    if (reg && reg->types.count(typeName) != 0)
+        return false;
+    if (!reg)
+        reg = std::make_unique<Registry>();
+    reg->types[typeName] = PresetEntry{std::move(prototype), namingRule};
+    reg->partNames[typeName] = partName;
+    if (!alias.isEmpty())
+        reg->aliases[alias] = typeName;
+    // The styles live in the project once a first type exists.
+    Addon* addon = Host::getAddon();
+    if (addon != nullptr && !addon->hasPackageType('PSET', false))
+        addon->registerPackage(PresetDatabase(), 0);
+    return true;
+}
+
+int PresetDatabase::selectPart(const String& name, bool byType)
+{
+    Registry* reg = registry().get();
+    if (reg == nullptr || reg->types.empty())
+        return 0;
+    String typeName;
+    if (byType) {
+        typeName = name;
+    } else {
+        for (const auto& part : reg->partNames) {
+            if (part.second == name) {
+                typeName = part.first;
+                break;
+            }
+        }
+    }
+    if (typeName.isEmpty() || reg->types.count(typeName) == 0)
+        return 0;
+    reg->current = typeName;
+    reg->hasCurrent = true;
+    return 1;
+}
+
+std::unique_ptr<PresetRecord> PresetDatabase::newRecordOfType(const String& typeName, std::int32_t* kind)
+{
+    PresetEntry* entry = findEntry(typeName);
+    if (entry == nullptr || !entry->prototype)
+        return nullptr;
+    if (kind != nullptr)
+        *kind = entry->namingRule;
+    return copyOf(*entry->prototype);
+}
+
+std::int32_t PresetDatabase::namingRuleOf(const String& typeName)
+{
+    PresetEntry* entry = findEntry(typeName);
+    return entry == nullptr ? 0 : entry->namingRule;
+}
+
+String PresetDatabase::getCurrentType()
+{
+    return findEntry(String()) == nullptr ? String() : registry()->current;
+}
+
+void PresetDatabase::closeRegistry()
+{
+    registry().reset();
+}
+
+bool PresetDatabase::hasRecordOfType(const String& typeName) const
+{
+    for (const auto& entry : getRecords()) {
+        if (entry.second && entry.second->getTypeName() == typeName)
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<PresetRecord> PresetDatabase::recordFromAlias(const String& alias, const String& name) const
+{
+    Registry* reg = registry().get();
+    if (reg == nullptr)
+        return nullptr;
+    auto found = reg->aliases.find(alias);
+    if (found == reg->aliases.end())
+        return nullptr;
+    String typeName = found->second;
+    if (selectPart(typeName, true) == 0)
+        return nullptr;
+    std::unique_ptr<PresetRecord> record = newRecordOfType(typeName, nullptr);
+    if (!record)
+        return nullptr;
+    record->resetValue();
+    record->rename(name);
+    return std::shared_ptr<PresetRecord>(std::move(record));
+}
+
+bool PresetDatabase::fillValueList(StringParameter& parameter, const String& typeName, const Filter* keyFilter) const
+{
+    auto list = dynamic_cast<StringArrayParameter*>(&parameter);
+    if (list == nullptr)
+        return false;
+    std::vector<String> names;
+    for (const auto& entry : getRecords()) {
+        if (!entry.second || entry.second->isCut() || !(entry.second->getTypeName() == typeName))
+            continue;
+        if (keyFilter != nullptr && !keyFilter->accept(Entry(entry.first, entry.second), Entry()))
+            continue;
+        names.push_back(entry.second->getName());
+    }
+    bool changed = false;
+    if (names.empty()) {
+        if (list->getRowCount() > 1 || !list->getValueText(0).isEmpty()) {
+            list->setRowCount(1);
+            list->setValueText(0, String());
+            changed = true;
+        }
+        return changed;
+    }
+    if (list->getRowCount() != names.size()) {
+        list->setRowCount(static_cast<std::uint32_t>(names.size()));
+        changed = true;
+    }
+    std::sort(names.begin(), names.end());
+    for (std::uint32_t row = 0; row < names.size(); ++row) {
+        if (!(list->getValueText(row) == names[row])) {
+            list->setValueText(row, names[row]);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool PresetDatabase::importLegacyFile(DataFile& file)
+{
+    return LegacyStyleFile::import(*this, file);
+}
+
+std::unique_ptr<Package> PresetDatabase::clone() const
+{
+    return std::make_unique<PresetDatabase>(*this);
+}
+
+std::unique_ptr<Package> PresetDatabase::cloneEmpty() const
+{
+    return std::make_unique<PresetDatabase>();
+}
+
+std::uint32_t PresetDatabase::getCode() const
+{
+    return 'PSET';
+}
+
+bool PresetDatabase::keepsOnReset() const
+{
+    return false;
+}
+
+void PresetDatabase::close()
+{
+    closeRegistry();
+}
+
+void PresetDatabase::ship(UserDatabaseCollection& collection, bool forImport, const FilterList& filters)
+{
+    collection.setTag("orvantaPresets");
+    if (!forImport) {
+        collection.add(std::make_unique<PresetView>(this, filters), this, false);
+        return;
+    }
+    std::unique_ptr<PresetDatabase> copy = copyFiltered(nullptr);
+    auto view = std::make_unique<PresetView>(copy.get(), filters);
+    collection.add(std::move(view), copy.release(), true);
+}
+
+void PresetDatabase::makeNameUnique(PresetRecord& record)
+{
+    String typeName = record.getTypeName();
+    std::int32_t rule = namingRuleOf(typeName);
+    if (rule == 2) {
+        UserDatabase::makeNameUnique(record);
+        return;
+    }
+    if (rule != 1)
+        return;
+    std::vector<const String*> names;
+    RecordPtr clashing;
+    for (const auto& entry : getRecords()) {
+        if (!entry.second || !(entry.second->getTypeName() == typeName))
+            continue;
+        names.push_back(&entry.second->getName());
+        if (entry.second->getName() == record.getName())
+            clashing = entry.second;
+    }
+    String proposed = record.getName();
+    bool clash = false;
+    String unique = makeUniqueName(proposed, names, clash);
+    record.rename(unique);
+    if (clash && clashing && clashing.get() != &record && clashing->isCut()) {
+        record.rename(proposed);
+        // The cut record keeps its edit time, so that a real record arriving later still wins.
+        DateTime edited = clashing->getEditTime();
+        clashing->rename(unique);
+        clashing->setEditTime(edited);
+    }
+}
+
+Guid PresetDatabase::createRecord(const Guid& templateKey, const String& name, const Guid& wanted)
+{
+    if (getRecord(templateKey, false))
+        return UserDatabase::createRecord(templateKey, name, wanted);
+    std::unique_ptr<PresetRecord> made = newRecordOfType(String(), nullptr);
+    if (!made) {
+        std::string where = std::string(typeid(RecordList).name()) + "::RecordList::newEmptyRecord";
+        throw TracedException(String("bad_alloc"), String(where.c_str()));
+    }
+    RecordPtr record(std::move(made));
+    record->rename(name.isEmpty() ? getRecordText(untitledRecordText) : name);
+    Guid key = wanted;
+    if (!key.isValid())
+        generateGuid(key);
+    makeNameUnique(*record);
+    // The records are this object's own; the template hands them out read-only.
+    const_cast<RecordList&>(getRecords()).insert_or_assign(key, record);
+    return key;
+}
+
+ShippingPtr PresetDatabase::makeChild(std::uint64_t index, bool attributesOnly)
+{
+    if (index == 1)
+        return std::make_unique<PresetRecordsProxy>(const_cast<RecordList*>(&getRecords()));
+    return UserDatabase::makeChild(index, attributesOnly);
+}
+
+const char* PresetDatabase::getTag() const
+{
+    return "presetDatabase";
+}
+
+} // namespace orvanta

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "foundation/Guid.h"
+#include "foundation/String.h"
+#include "persistence/UserDatabase.h"
+#include "presets/PresetRecord.h"
+
+namespace orvanta {
+class DataFile;
+class StringParameter;
+} // namespace orvanta
+
+namespace orvanta {
+
+/// The project's styles: a user database whose records are of the preset types registered at
+/// run time. Elements of types that are not registered are skipped when read.
+class PresetDatabase : public UserDatabase<PresetRecord, PresetDatabase, UserDatabaseCollection, Guid> {
+public:
+    /// A registered type: its prototype (owned) and naming rule (1 unique per type, 2 unique
+    /// in the database, other values leave names alone).
+    struct PresetEntry {
+        std::unique_ptr<PresetRecord> prototype;
+        std::int32_t namingRule = 0;
+    };
+    /// The registry of preset types by type name.
+    using PresetMap = std::map<String, PresetEntry>;
+
+    PresetDatabase() = default;
+    /// Shares the records of other.
+    PresetDatabase(const PresetDatabase& other) = default;
+
+    /// Registers a type under the prototype's type name; the first registration of a name wins
+    /// and a prototype that is not stored stays the caller's (answers false then).
+    static bool registerPresetType(std::unique_ptr<PresetRecord>& prototype, const String& partName,
+                                   const String& alias, std::int32_t namingRule);
+    /// Makes current the type of a library part (byType false) or of a type name; answers 0
+    /// when there is none, else 1.
+    static int selectPart(const String& name, bool byType);
+    /// Answers a copy of the prototype of typeName (the current type for an empty name) and
+    /// puts its naming rule into kind (may be null); null when not registered.
+    static std::unique_ptr<PresetRecord> newRecordOfType(const String& typeName, std::int32_t* kind);
+    /// Answers the naming rule of typeName (the current type for an empty name); 0 when absent.
+    static std::int32_t namingRuleOf(const String& typeName);
+    /// Answers the current type's name; empty without registry.
+    static String getCurrentType();
+    /// Deletes the registry and forgets the current type.
+    static void closeRegistry();
+
+    /// Answers whether a record (cut ones included) has type typeName.
+    bool hasRecordOfType(const String& typeName) const;
+    /// Answers a new record of the type registered under alias, reset and named name; empty
+    /// when the alias is unknown.
+    std::shared_ptr<PresetRecord> recordFromAlias(const String& alias, const String& name) const;
+
+    /// Fills the value list of parameter with the sorted names of the records of typeName that
+    /// are not cut and that keyFilter (may be null) accepts; a parameter without a value list is
+    /// left alone. Answers whether the parameter changed.
+    bool fillValueList(StringParameter& parameter, const String& typeName, const Filter* keyFilter) const;
+
+    /// Imports the styles of a legacy binary style file (open for reading); answers false for a
+    /// file that is not one, a broken or cut-off file (nothing imported) or a cancelled import.
+    bool importLegacyFile(DataFile& file);
+
+    /// Answers a copy sharing the records.
+    std::unique_ptr<Package> clone() const override;
+    /// Answers a new empty preset database.
+    std::unique_ptr<Package> cloneEmpty() const override;
+    /// Answers 'PSET'.
+    std::uint32_t getCode() const override;
+    /// Answers false: a project reset empties the styles.
+    bool keepsOnReset() const override;
+    /// Deletes the registry.
+    void close() override;
+    /// Ships under "orvantaPresets"; an import reads into a full copy.
+    void ship(UserDatabaseCollection& collection, bool forImport, const FilterList& filters) override;
+    /// Makes a record's name unique by its type's naming rule.
+    void makeNameUnique(PresetRecord& record) override;
+    /// As the base, but a new record is a copy of the current type's prototype; throws
+    /// TracedException "bad_alloc" when no type is registered.
+    Guid createRecord(const Guid& templateKey, const String& name, const Guid& wanted) override;
+    /// Answers "default" or the records, read through the registry.
+    ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) override;
+    /// Answers "presetDatabase".
+    const char* getTag() const override;
+};
+
+} // namespace orvanta
