@@ -77,20 +77,12 @@ ShippingPtr makePresetPair(const String& tag)
     return std::make_unique<XMLPair>(std::make_unique<XMLUnitKey<Guid>>(Guid(), "key", true), std::move(record));
 }
 
-// A skipped element reaches a map as a bare placeholder; it must not fail the read of the
-// styles around it.
-bool isSkipped(Shipping& child)
-{
-    return dynamic_cast<XMLPair*>(&child) == nullptr;
-}
-
 // The records of a preset database: elements are made from the registered prototypes.
 class PresetRecordsProxy : public XMLMapProxy {
 public:
     using XMLMapProxy::XMLMapProxy;
 
     ShippingPtr getChild(const String& tag, const String&) override { return makePresetPair(tag); }
-    bool insert(Shipping& child) override { return isSkipped(child) || XMLMapProxy::insert(child); }
 };
 
 // A collection view of a preset database whose records are read through the registry.

@@ -381,7 +381,9 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
             }
         }
     }
-    if (!child) {
+    // An element nobody asked for is read past and never handed to a map.
+    const bool unknown = !child;
+    if (unknown) {
         if (kind == emptyElementTag)
             return true;
         child = std::make_unique<TagSeeker>(name, prefix);
@@ -397,6 +399,8 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
     bool read = kind == emptyElementTag ? child->finishRead() : readElement(state, *element, depth + 1);
     if (!read)
         return false;
+    if (unknown)
+        return true;
     if (auto map = dynamic_cast<XMLMap*>(&node))
         return map->insert(*child);
     return true;

@@ -210,6 +210,24 @@ TEST(UserDatabaseTest, XMLFormRoundTrips)
               "<configurationDatabase><records/></configurationDatabase>");
 }
 
+TEST(UserDatabaseTest, UnknownElementsAmongTheRecordsAreSkipped)
+{
+    ConfigurationDatabase database;
+    Guid a = database.createRecord(none, String("A"), none);
+    database.getRecord(a, false)->value = 5;
+    std::string text = testing::writeXML(database, false, false, false, false);
+
+    // A file of a newer build: an element this build does not know, with content
+    // and empty, stands among the records.
+    const std::string records = "<records>";
+    text.insert(text.find(records) + records.size(), "<newerKind key=\"x\"><part>1</part></newerKind><newerKind/>");
+
+    ConfigurationDatabase read;
+    ASSERT_TRUE(testing::readXML(text, read));
+    EXPECT_EQ(read.getRecords().size(), 1u);
+    EXPECT_EQ(read.getRecord(a, false)->value, 5);
+}
+
 TEST(UserDatabaseTest, DuplicateGuidFailsTheReadAndTheStoreKeepsItsContent)
 {
     ConfigurationDatabase database;
