@@ -294,26 +294,7 @@ void PresetDatabase::makeNameUnique(PresetRecord& record)
     }
     if (rule != 1)
         return;
-    std::vector<const String*> names;
-    RecordPtr clashing;
-    for (const auto& entry : getRecords()) {
-        if (!entry.second || !(entry.second->getTypeName() == typeName))
-            continue;
-        names.push_back(&entry.second->getName());
-        if (entry.second->getName() == record.getName())
-            clashing = entry.second;
-    }
-    String proposed = record.getName();
-    bool clash = false;
-    String unique = makeUniqueName(proposed, names, clash);
-    record.rename(unique);
-    if (clash && clashing && clashing.get() != &record && clashing->isCut()) {
-        record.rename(proposed);
-        // The cut record keeps its edit time, so that a real record arriving later still wins.
-        DateTime edited = clashing->getEditTime();
-        clashing->rename(unique);
-        clashing->setEditTime(edited);
-    }
+    makeNameUniqueAmong(record, [&typeName](const PresetRecord& other) { return other.getTypeName() == typeName; });
 }
 
 Guid PresetDatabase::createRecord(const Guid& templateKey, const String& name, const Guid& wanted)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <list>
 #include <map>
@@ -324,10 +325,15 @@ public:
     /// gives it up and takes the numbered name instead.
     virtual void makeNameUnique(Record& record)
     {
+        makeNameUniqueAmong(record, [](const Record&) { return true; });
+    }
+    /// makeNameUnique over only the records that counts accepts.
+    void makeNameUniqueAmong(Record& record, const std::function<bool(const Record&)>& counts)
+    {
         std::vector<const String*> names;
         RecordPtr clashing;
         for (const auto& entry : records_) {
-            if (!entry.second)
+            if (!entry.second || !counts(*entry.second))
                 continue;
             names.push_back(&entry.second->getName());
             if (entry.second->getName() == record.getName())
