@@ -1,5 +1,8 @@
 #include "ScenarioPlayer.h"
 
+#include "DialogSteps.h"
+#include "ProjectSteps.h"
+
 #include "dg/Alert.h"
 #include "gsroot/DebugOutput.h"
 
@@ -149,7 +152,10 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     } else if (action == "unload") {
         driver.unload(moduleOf(step));
     } else {
-        throw std::invalid_argument("unknown step \"" + action + "\"");
+        StepContext context{driver, out, [this](bool ok, const std::string& what) { report(ok, what); }};
+        if (!playProjectStep(action, step, context) && !playDialogStep(action, step, context))
+            throw std::invalid_argument("unknown step \"" + action + "\"");
+        result = context.result;
     }
 
     debugText = GS::DebugOutput::Take();

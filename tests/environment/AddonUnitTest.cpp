@@ -1,6 +1,6 @@
 // The add-on object's own operations, called directly.
 
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "dg/Alert.h"
 #include "environment/Host.h"

@@ -1,6 +1,6 @@
 // Alerts: kinds, default titles and buttons, and the button answered.
 
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "dg/Alert.h"
 #include "environment/ConfirmAlert.h"

@@ -1,7 +1,7 @@
 // Add-on commands: registration, installation and the command event built
 // from the host's parameters.
 
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "environment/CommandEvent.h"
 #include "environment/CommandSubscriber.h"

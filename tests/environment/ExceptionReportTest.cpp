@@ -1,6 +1,6 @@
 // The exception report text.
 
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "environment/Host.h"
 #include "foundation/ExceptionReport.h"

@@ -1,4 +1,4 @@
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "foundation/DataFile.h"
 

@@ -1,6 +1,6 @@
 // Host access: the requests the Host sends and what it makes of the answers.
 
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"

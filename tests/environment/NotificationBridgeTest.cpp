@@ -1,4 +1,4 @@
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 namespace envtest {
 

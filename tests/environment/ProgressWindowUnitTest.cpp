@@ -1,6 +1,6 @@
 // The process window: one host window per library at a time.
 
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "environment/ProgressWindow.h"
 

@@ -1,6 +1,6 @@
 // Host::makeTransaction called directly: numbering, refusals, the log.
 
-#include "InProcessFixture.h"
+#include "support/InProcessFixture.h"
 
 #include "dg/Alert.h"
 #include "environment/DatabaseEvent.h"
