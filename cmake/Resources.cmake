@@ -15,7 +15,8 @@ function(orvanta_add_resources target source)
   add_custom_command(
     OUTPUT ${output}
     COMMAND orvanta_rc ${source_path} ${output} ${ARG_SYMBOL}
-    DEPENDS orvanta_rc ${source_path}
+    # Every add-on's resources include the framework's own texts.
+    DEPENDS orvanta_rc ${source_path} ${PROJECT_SOURCE_DIR}/src/environment/Framework.ors
     COMMENT "Compiling resources ${source_name} for ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})

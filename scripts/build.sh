@@ -6,4 +6,5 @@ build=${BUILD_DIR:-$root/build}
 
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DORVANTA_WERROR=ON "$@"
-cmake --build "$build" --parallel "$(nproc)"
+# The load limit keeps several builds on one machine from swamping it.
+cmake --build "$build" --parallel "$(nproc)" -- -l "$(( $(nproc) * 2 ))"

@@ -2,6 +2,7 @@
 
 #include "gsroot/MessageLoopExecutor.h"
 #include "io/FileSystem.h"
+#include "uc/AttributeControl.h"
 
 #include <algorithm>
 #include <cstring>
@@ -220,12 +221,7 @@ void HostDriver::setSpecialFolder(std::int32_t kind, const IO::Location& folder)
 void HostDriver::addTeamworkUser(std::int16_t userId, const std::string& loginName,
                                  const std::string& fullName, const GuidRecord& guid)
 {
-    TeamworkUser user;
-    user.guid = guid;
-    user.userId = userId;
-    loginName.copy(user.loginName, sizeof user.loginName - 1);
-    fullName.copy(user.fullName, sizeof user.fullName - 1);
-    project.users.push_back(user);
+    project.addUser(userId, loginName, fullName, guid);
 }
 
 std::uint32_t HostDriver::getMenuItemFlags(std::int32_t menuResId, std::int16_t itemIndex) const
@@ -243,7 +239,8 @@ std::string HostDriver::getMenuItemText(std::int32_t menuResId, std::int16_t ite
         if (module->menus.count(menuResId) == 0)
             continue;
         GS::UniString text;
-        if (RSGetIndString(&text, menuResId, itemIndex + 1, module->getResources()))
+        // Strings 1 and 2 name the menu and its submenu; the items follow.
+        if (RSGetIndString(&text, menuResId, itemIndex + 2, module->getResources()))
             return utf8(text);
     }
     return {};
@@ -254,6 +251,15 @@ std::size_t HostDriver::countRequests(Selector selector) const
     return static_cast<std::size_t>(
         std::count_if(requestLog.begin(), requestLog.end(),
                       [selector](const RequestLogEntry& entry) { return entry.selector == selector; }));
+}
+
+std::vector<std::string> HostDriver::getRequestArguments(Selector selector) const
+{
+    std::vector<std::string> list;
+    for (const RequestLogEntry& entry : requestLog)
+        if (entry.selector == selector)
+            list.push_back(entry.arguments);
+    return list;
 }
 
 void HostDriver::clearLogs()
@@ -270,10 +276,13 @@ ErrorCode HostDriver::request(Context* context, Selector selector, void* paramet
         return ErrBadParameters;
     HostDriver& driver = *context->driver;
     driver.runPendingActions(selector);
+    // Described before answering: the answer overwrites what went in.
+    std::string arguments = describeArguments(selector, parameter1, parameter2);
     ErrorCode result = NoError;
     if (!driver.takeFailure(selector, &result))
         result = driver.answer(*context->module, selector, parameter1, parameter2);
-    driver.requestLog.push_back(RequestLogEntry{context->module->getName(), selector, result});
+    driver.requestLog.push_back(
+        RequestLogEntry{context->module->getName(), selector, result, std::move(arguments)});
     return result;
 }
 
@@ -310,6 +319,13 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
 {
     if (isModuleDataSelector(selector))
         return answerModuleData(module, selector, parameter1, parameter2);
+    ErrorCode result = NoError;
+    if (answerElements(selector, parameter1, parameter2, &result) ||
+        answerDatabases(selector, parameter1, parameter2, &result) ||
+        answerAttributeRequest(project.getAttributes(), selector, parameter1, parameter2, &result) ||
+        answerPropertyRequest(project.getProperties(), selector, parameter1, parameter2, &result))
+        return result;
+    ProjectState& state = project.getState();
     switch (selector) {
     // ---- Registration and installation ----
     case 'RMNU': {
@@ -391,23 +407,24 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         auto* info = static_cast<ProjectInfo*>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
-        if (!project.open)
+        if (!state.open)
             return ErrNoProject;
-        info->untitled = project.untitled;
-        info->shared = project.shared;
-        info->userId = project.userId;
-        info->path = BMAllocatePtr(static_cast<GSSize>(project.path.size() + 1), ALLOCATE_CLEAR, 0);
+        info->untitled = state.untitled;
+        info->shared = state.shared;
+        info->userId = state.userId;
+        info->online = state.online;
+        info->path = BMAllocatePtr(static_cast<GSSize>(state.path.size() + 1), ALLOCATE_CLEAR, 0);
         if (info->path != nullptr)
-            std::memcpy(info->path, project.path.c_str(), project.path.size());
+            std::memcpy(info->path, state.path.c_str(), state.path.size());
         return NoError;
     }
     case 'GARF': {
         auto* guid = static_cast<GuidRecord*>(parameter1);
         if (guid == nullptr)
             return ErrBadParameters;
-        if (!project.open)
+        if (!state.open)
             return ErrNoProject;
-        *guid = project.renovationFilter;
+        *guid = state.renovationFilter;
         return NoError;
     }
     case 'SLPD': {
@@ -421,83 +438,63 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         placeFileAnswer.clear();
         return NoError;
     }
-    case 'GWIN': {
-        auto* info = static_cast<DatabaseInfo*>(parameter1);
-        if (info == nullptr)
-            return ErrBadParameters;
-        if (!project.open)
-            return ErrNoProject;
-        if (project.window.typeCode == 0)
-            return ErrNotFound;
-        *info = project.window;
-        return NoError;
-    }
-    case 'CHWD': {
-        auto* info = static_cast<DatabaseInfo*>(parameter1);
-        if (info == nullptr || info->typeCode <= 0)
-            return ErrBadParameters;
-        if (!project.open)
-            return ErrNoProject;
-        project.window = *info;
-        return NoError;
-    }
     case 'SHAR': {
         auto* sharing = static_cast<SharingInfo*>(parameter1);
         if (sharing == nullptr)
             return ErrBadParameters;
-        if (!project.open)
+        if (!state.open)
             return ErrNoProject;
-        if (!project.shared)
+        if (!state.shared)
             return ErrNotSupported;
-        sharing->userCount = static_cast<std::int32_t>(project.users.size());
+        sharing->userCount = static_cast<std::int32_t>(state.users.size());
         sharing->users = nullptr;
-        if (project.users.empty())
+        if (state.users.empty())
             return NoError;
-        const GSSize size = static_cast<GSSize>(project.users.size() * sizeof(TeamworkUser));
+        const GSSize size = static_cast<GSSize>(state.users.size() * sizeof(TeamworkUser));
         sharing->users = BMAllocatePtr(size, ALLOCATE_CLEAR, 0);
         if (sharing->users == nullptr)
             return ErrGeneral;
-        std::memcpy(sharing->users, project.users.data(), static_cast<std::size_t>(size));
+        std::memcpy(sharing->users, state.users.data(), static_cast<std::size_t>(size));
         return NoError;
     }
     case 'OPEN': {
         auto* open = static_cast<OpenProject*>(parameter1);
         if (open == nullptr || open->location.IsEmpty())
             return ErrBadParameters;
-        project.open = true;
-        project.untitled = false;
-        project.path = open->location.GetNativePath();
+        state.open = true;
+        state.untitled = false;
+        state.path = open->location.GetNativePath();
         return NoError;
     }
     case 'SAVE':
-        return project.open ? NoError : ErrNoProject;
+        return state.open ? NoError : ErrNoProject;
     case 'CLOS':
-        if (!project.open)
+        if (!state.open)
             return ErrNoProject;
-        project.open = false;
+        state.open = false;
         return NoError;
     case 'ISSG': {
         auto* suspended = static_cast<bool*>(parameter1);
         if (suspended == nullptr)
             return ErrBadParameters;
-        *suspended = project.groupsSuspended;
+        *suspended = state.groupsSuspended;
         return NoError;
     }
     case 'SUSP':
-        project.groupsSuspended = !project.groupsSuspended;
+        state.groupsSuspended = !state.groupsSuspended;
         return NoError;
     case 'STBX': {
         auto* item = static_cast<ToolboxItem*>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
-        project.toolbox = *item;
+        state.toolbox = *item;
         return NoError;
     }
     case 'GTBX': {
         auto* item = static_cast<ToolboxItem*>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
-        *item = project.toolbox;
+        *item = state.toolbox;
         return NoError;
     }
     case 'SETD':
@@ -533,9 +530,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         auto* info = static_cast<ApplicationInfo*>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
-        info->language = project.language.c_str();
-        info->releaseNumber = project.releaseNumber;
-        info->buildNumber = project.buildNumber;
+        info->language = state.language.c_str();
+        info->releaseNumber = state.releaseNumber;
+        info->buildNumber = state.buildNumber;
         return NoError;
     }
     case 'GSPF': {
@@ -553,6 +550,14 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             IO::FileSystem::GetSpecialLocation(IO::FileSystem::ApplicationFolder, folder) == IO::Ok)
             return NoError;
         return ErrNotFound;
+    }
+    case 'SUCC': {
+        // Hands a user-control item to the host's attribute chooser.
+        const auto* record = static_cast<const UCAttributeControlRecord*>(parameter1);
+        if (record == nullptr)
+            return ErrBadParameters;
+        UCSetAttributeControlType(record->dialogId, record->itemId, record->controlType);
+        return NoError;
     }
     case 'WRPT': {
         auto* text = static_cast<const GS::UniString*>(parameter1);

@@ -6,6 +6,7 @@
 // failures) and read back what happened.
 
 #include "api/AddonModule.h"
+#include "api/HostProject.h"
 #include "api/ModuleDataStore.h"
 #include "api/RequestRecords.h"
 
@@ -24,6 +25,9 @@ struct RequestLogEntry {
     std::string addon;
     Selector selector = 0;
     ErrorCode result = 0;
+    /// The arguments of a project request as a short text ("guid=..., mask=...");
+    /// empty for the other requests.
+    std::string arguments;
 };
 
 /// The state of the host's process window.
@@ -34,25 +38,6 @@ struct ProgressState {
     std::string phaseText;
     std::int32_t maximum = 0;
     std::int32_t value = 0;
-};
-
-/// The host's project and environment as the requests report them.
-struct ProjectState {
-    bool open = true;
-    bool untitled = false;
-    bool shared = false;
-    std::int16_t userId = 0;
-    std::string path = "Project.pln";
-    bool groupsSuspended = false;
-    ToolboxItem toolbox;
-    GuidRecord renovationFilter;
-    std::string language = "INT";
-    std::int16_t releaseNumber = 0;
-    std::int32_t buildNumber = 3001;
-    /// The teamwork users ('SHAR'), answered only while the project is shared.
-    std::vector<TeamworkUser> users;
-    /// The database shown in the current window ('GWIN'); type 0: no window.
-    DatabaseInfo window = {1, {}};
 };
 
 /// The host application.
@@ -113,7 +98,10 @@ public:
     void clearFailures();
 
     /// The project and environment the requests report; change it freely.
-    ProjectState& getProjectState() { return project; }
+    ProjectState& getProjectState() { return project.getState(); }
+    /// The open project the requests read and change; build it freely.
+    HostProject& getProject() { return project; }
+    const HostProject& getProject() const { return project; }
     /// Maps every special folder of the host to a folder under path.
     static void setHostRoot(const std::string& path);
     /// Maps the host's special folder of a kind ('GSPF') to a location, in
@@ -161,6 +149,8 @@ public:
     const std::vector<RequestLogEntry>& getRequestLog() const { return requestLog; }
     /// Answers how many requests with selector were made.
     std::size_t countRequests(Selector selector) const;
+    /// Answers the arguments of the requests with selector, oldest first.
+    std::vector<std::string> getRequestArguments(Selector selector) const;
     /// Answers the process window's state.
     const ProgressState& getProgress() const { return progress; }
     /// Forgets the request log, the undo list and the report lines.
@@ -183,6 +173,10 @@ private:
     ErrorCode answerModuleData(AddonModule& module, Selector selector, void* parameter1,
                                void* parameter2);
     static bool isModuleDataSelector(Selector selector);
+    bool answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
+    bool answerDatabases(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
+    static std::string describeArguments(Selector selector, const void* parameter1,
+                                         const void* parameter2);
 
     std::vector<std::unique_ptr<AddonModule>> modules;
     std::map<Selector, Failure> failures;
@@ -194,7 +188,7 @@ private:
     std::vector<std::string> reportLines;
     std::vector<RequestLogEntry> requestLog;
     ProgressState progress;
-    ProjectState project;
+    HostProject project;
     std::int32_t undoDepth = 0;
     ModuleDataStore moduleData;
     std::map<const AddonModule*, std::pair<std::uint32_t, std::uint32_t>> addonIdentities;

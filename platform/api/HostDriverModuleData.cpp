@@ -92,7 +92,7 @@ ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, v
     }
     if (parameter1 == nullptr || parameter2 == nullptr)
         return ErrBadParameters;
-    if (!project.open)
+    if (!project.getState().open)
         return ErrNoProject;
     const std::string name = nameOf(parameter1);
     if (selector == 'MDST') {

@@ -8,6 +8,7 @@
 #include "gsroot/MemoryManager.h"
 #include "io/Location.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace API {
@@ -52,7 +53,8 @@ using ProjectNotificationHandler = ErrorCode (*)(std::int32_t code);
 // ---- Registration and installation ------------------------------------------
 
 /// 'RMNU' (MenuRegistration*, -): registers a menu from two string lists: item 1
-/// of the menu list is the menu's title, item n + 1 the text of menu item n.
+/// of the menu list is the menu's title, item 2 its submenu's, item n + 2 the
+/// text of menu item n.
 struct MenuRegistration {
     std::int16_t menuResId = 0;
     std::uint16_t promptResId = 0;
@@ -110,19 +112,41 @@ struct ProjectInfo {
     bool shared = false;
     std::int16_t userId = 0;
     GSPtr path = nullptr;
+    /// A shared project is connected to its server.
+    bool online = false;
 };
 /// 'GARF' (GuidRecord*, -): the active renovation filter.
 struct GuidRecord {
     std::uint8_t bytes[16] = {};
+
+    /// Byte-wise equality and order (the order of the host's Guid-keyed tables).
+    bool operator==(const GuidRecord& other) const = default;
+    auto operator<=>(const GuidRecord& other) const = default;
 };
 /// 'GWIN' (DatabaseInfo* answer, -): the database shown in the host's current
 /// window. 'CHWD' (DatabaseInfo*, -): shows that database's window.
+/// The database information record (1,624 bytes). The texts are answered by
+/// 'GDBI' and taken by 'MDAT' and 'NDAT' (see ElementRecords.h); the other
+/// requests read typeCode and guid only.
 struct DatabaseInfo {
     /// 1 floor plan, 2 section, 3 detail, 4 3D window, 5 layout, 9 master
     /// layout, 10 elevation, 11 interior elevation, 12 worksheet, 14 3D document.
     std::int32_t typeCode = 0;
+    std::int32_t reserved1 = 0;
     GuidRecord guid;
+    /// The master layout of a layout.
+    GuidRecord masterLayoutGuid;
+    /// UTF-16 texts of 256 units each, NUL-terminated.
+    GS::uchar_t title[256] = {};
+    GS::uchar_t name[256] = {};
+    GS::uchar_t reference[256] = {};
+    std::uint8_t reserved2[48] = {};
 };
+static_assert(sizeof(DatabaseInfo) == 1624);
+static_assert(offsetof(DatabaseInfo, guid) == 8);
+static_assert(offsetof(DatabaseInfo, masterLayoutGuid) == 24);
+static_assert(offsetof(DatabaseInfo, name) == 552);
+static_assert(offsetof(DatabaseInfo, reference) == 1064);
 /// One teamwork user of a shared project, texts in UTF-8.
 struct TeamworkUser {
     GuidRecord guid;
@@ -130,6 +154,8 @@ struct TeamworkUser {
     char fullName[128] = {};
     std::int16_t userId = 0;
     std::int16_t secondValue = 0;
+    /// The user's flag byte.
+    std::uint8_t flag = 0;
 };
 /// 'SHAR' (SharingInfo*, -): the users of a shared project; fails outside one.
 /// The host allocates users (userCount records) and the caller frees it with BMKillPtr.
@@ -174,6 +200,8 @@ struct ApplicationInfo {
 /// 'GSPF' (std::int32_t* kind, IO::Location* folder): a special folder of the host.
 constexpr std::int32_t ApplicationFolderKind = 8;
 /// 'WRPT' (const GS::UniString* text, -): writes into the host's report window.
+/// 'SUCC' (const UCAttributeControlRecord*, -): hands a dialog's user-control
+/// item to the host's attribute chooser (uc/AttributeControl.h).
 
 // ---- Undoable commands ------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "dg/Alert.h"
 
+#include "dg/DialogModel.h"
+
 #include <cstdio>
 #include <deque>
 
@@ -26,6 +28,16 @@ std::string utf8(const GS::UniString& text)
     return bytes;
 }
 
+bool isModalRunning(DG::DialogModel& dialogs)
+{
+    for (std::int16_t id : dialogs.getOpenDialogs()) {
+        const DG::DialogModel::Record* record = dialogs.findDialog(id);
+        if (record != nullptr && record->state.type == DG::PanelType::Modal)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::int16_t DGAlert(std::int16_t type, const GS::UniString& title, const GS::UniString& text,
@@ -41,11 +53,27 @@ std::int16_t DGAlert(std::int16_t type, const GS::UniString& title, const GS::Un
     record.buttons[0] = utf8(button1);
     record.buttons[1] = utf8(button2);
     record.buttons[2] = utf8(button3);
-    record.answer = 1;
-    if (!alerts.answers.empty()) {
+    record.answer = 0;
+    // Shown over a running modal dialog, the alert goes to that dialog's driver first.
+    DG::DialogModel& dialogs = DG::DialogModel::get();
+    if (dialogs.driver != nullptr && isModalRunning(dialogs)) {
+        const DG::AlertRecord* below = dialogs.shownAlert;
+        dialogs.shownAlert = &record;
+        try {
+            record.answer = dialogs.driver->AnswerAlert(record);
+        } catch (...) {
+            record.answer = 0;
+        }
+        dialogs.shownAlert = below;
+        if (record.answer < 1 || record.answer > 3)
+            record.answer = 0;
+    }
+    if (record.answer == 0 && !alerts.answers.empty()) {
         record.answer = alerts.answers.front();
         alerts.answers.pop_front();
     }
+    if (record.answer == 0)
+        record.answer = 1;
     if (alerts.echo)
         std::printf("alert %d \"%s\": %s -> %d\n", type, record.title.c_str(), record.text.c_str(),
                     record.answer);

@@ -4,8 +4,9 @@
 // notifications: the item they concern and the records of character entry,
 // list-cell drawing and user-item painting. The stand-in has no screen, so
 // drawing contexts are opaque and the active window is whatever the stand-in
-// host last set.
+// host last set. Also the small value types shared by the whole library.
 
+#include "dg/DialogResource.h"
 #include "windows/Window.h"
 
 #include <cstdint>
@@ -43,10 +44,44 @@ struct UserItemUpdateEvent {
     DrawContext* context = nullptr;
 };
 
+/// A rectangle in dialog units: left and top inside, right and bottom outside.
+struct Rect {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t right = 0;
+    std::int16_t bottom = 0;
+
+    /// Answers right - left.
+    std::int16_t GetWidth() const { return static_cast<std::int16_t>(right - left); }
+    /// Answers bottom - top.
+    std::int16_t GetHeight() const { return static_cast<std::int16_t>(bottom - top); }
+    bool operator==(const Rect&) const = default;
+};
+
+/// What a modal dialog answers when it closes.
+enum ModalResponse : std::int16_t { Accept = 1, Cancel = 2 };
+
+/// Hot-key modifiers.
+enum KeyModifier : std::int16_t { NoModifier = 0, Command = 1, Option = 2, Shift = 4 };
+
 /// Lets the stand-in host name its active window (null: none).
 void SetActiveWindow(Win::HWND window);
 
 }  // namespace DG
+
+/// Item font flags: the size (mask 0xC) and the style (mask 0xF0; the
+/// library stores whatever style value it is given).
+constexpr std::int16_t DG_IS_LARGE = 0x0000;
+constexpr std::int16_t DG_IS_SMALL = 0x0004;
+constexpr std::int16_t DG_IS_EXTRASMALL = 0x0008;
+constexpr std::int16_t DG_IS_PLAIN = 0x0000;
+constexpr std::int16_t DG_IS_BOLD = 0x0010;
+constexpr std::int16_t DG_IS_ITALIC = 0x0020;
+constexpr std::int16_t DG_IS_UNDERLINE = 0x0030;
+
+/// Item ids with a meaning of their own: no item (as a focus), every item.
+constexpr std::int16_t DG_NO_ITEM = 0;
+constexpr std::int16_t DG_ALL_ITEMS = -1;
 
 /// Answers the host's active window, or null.
 Win::HWND DGGetActiveWindow();

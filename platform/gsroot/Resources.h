@@ -20,6 +20,12 @@ using ResID = std::int32_t;
 constexpr ResType StringListResourceType = 'STR#';
 /// The add-on's identity record: developer id and local id, two 32-bit values.
 constexpr ResType IdentityResourceType = 'MDID';
+/// Dialog resources: see dg/DialogResource.h.
+constexpr ResType DialogResourceType = 'GSDG';
+/// Icons: the encoded image (PNG) at 96 dots per inch.
+constexpr ResType IconResourceType = 'GICN';
+/// Icons: the encoded image at 192 dots per inch.
+constexpr ResType LargeIconResourceType = 'GICL';
 
 /// One compiled resource.
 struct ResourceEntry {

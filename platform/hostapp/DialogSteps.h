@@ -1,6 +1,32 @@
 #pragma once
 
 // Scenario steps on the dialogs of the stand-in host.
+//
+//   { "do": "dialog", "menu": 32500, "item": 10, "actions": [ ... ] }
+//
+// chooses the menu item with the actions queued for the modal dialogs it
+// opens (without "menu" the actions wait for the dialogs of later steps).
+// Each modal dialog that opens plays actions from the queue, in order, until
+// it closes; an alert shown meanwhile takes the next action when that is an
+// "answer". Every action is an object with "do":
+//
+//   "expect"  "title", "items": { "<id>": { "text", "value", "selected",
+//             "selectedText", "enabled", "visible", "checked" } }
+//   "set"     "item" and "text" (an edit) or "value" (an integer edit, a
+//             user control such as an attribute chooser)
+//   "type"    "item", "text": typed character by character
+//   "choose"  "item" and "entry" (from 1) or "text": a pop-up entry
+//   "check"   "item": a radio button;  "toggle" "item": a check box or roll-down
+//   "click", "doubleClick"  "item"
+//   "closeBox";  "hotKey" "key" (a character or a code), "modifiers";
+//   "resize" "by": [dh, dv]
+//   "answer"  "button": answers the alert being shown
+//   "dump"    prints the dialog
+//
+// A dialog left open when its actions run out is cancelled and fails the
+// step, and so does an action a user could not do, an expectation that does
+// not hold, and a call of the add-on that the dialog library could not
+// honour (an unknown dialog or item, ...).
 
 #include "StepContext.h"
 

@@ -1,6 +1,18 @@
 #pragma once
 
-// Scenario steps on the projects of the stand-in host.
+// Scenario steps on the project open in the stand-in host:
+//
+//   {"do": "loadProject", "file": "sample.json"}
+//   {"do": "select", "database": "floorPlan", "elements": ["W-01", "<Guid>"],
+//    "kind": 3, "marquee": [[0, 0], [5, 5]]}            (kind and marquee optional)
+//   {"do": "expectSelection", "database": "floorPlan", "elements": ["W-01"], "kind": 1}
+//   {"do": "window", "database": {"type": "section", "guid": "<Guid>"}}
+//   {"do": "expectWindow", "database": "floorPlan", "storey": 1}    (storey optional)
+//   {"do": "currentDatabase", "database": "floorPlan"}
+//   {"do": "saveProject", "file": "out.json"}
+//
+// A database is a type name ("floorPlan", "3d", "section" ...) or an object
+// with "type" and "guid"; an element is its ID text or its Guid text.
 
 #include "StepContext.h"
 

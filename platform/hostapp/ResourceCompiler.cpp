@@ -15,9 +15,28 @@
 //                                       relative to the source file)
 //   include "path"                      the statements of another source file
 //                                       (path relative to this one)
+//   icon <id> [large] "path"            an icon from a PNG file (large: the
+//                                       192 dots-per-inch version)
+//   icon <id> [large] data "bytes"      an icon from inline encoded data
+//   dialog <id> "title" <width> <height> [grow h|v|hv] [palette|tabpage]
+//       <item id> <type> <left> <top> <width> <height> ["text"] [options]
+//   end                                 a dialog resource; its items follow,
+//                                       one per line, numbered from 1 in order
+//
+// Item types: button, lefttext, centertext, righttext, textedit, multiedit,
+// intedit, checkbox, radio, icon, useritem, usercontrol, ucpopup, rolldown,
+// popup, listbox, treeview, tab, simpletab, splitter, groupbox, separator.
+// Item options: value <n> (check boxes, radio buttons and roll-downs 0/1,
+// integer edits, pop-ups the selected entry), min <n>, max <n> (integer
+// edits), group <n> (radio buttons), icon <id>, font <flags>, disabled,
+// hidden, items "text"|- ... (pop-up entries, "-" a separator), pages <id>...
+// (the dialog resources of a tab control's pages).
 //
 // Texts are UTF-8 in double quotes with the escapes \" \\ \n \t and \xHH.
 
+#include "../dg/DialogResource.h"
+
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -30,6 +49,9 @@ namespace {
 
 constexpr std::uint32_t StringListType = 0x53545223;  // 'STR#'
 constexpr std::uint32_t IdentityType = 0x4D444944;    // 'MDID'
+constexpr std::uint32_t DialogType = 0x47534447;      // 'GSDG'
+constexpr std::uint32_t IconType = 0x4749434E;        // 'GICN'
+constexpr std::uint32_t LargeIconType = 0x4749434C;   // 'GICL'
 
 struct Resource {
     std::uint32_t type = 0;
@@ -139,6 +161,15 @@ public:
         }
     }
 
+    /// Answers the next word without taking it.
+    std::string peekWord()
+    {
+        const std::size_t start = position;
+        std::string next = word();
+        position = start;
+        return next;
+    }
+
     void expectEnd()
     {
         if (!atEnd())
@@ -180,6 +211,115 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::int16_t number16(Parser& parser)
+{
+    const std::int64_t value = parser.number64();
+    if (value < INT16_MIN || value > INT16_MAX)
+        parser.fail("the number " + std::to_string(value) + " does not fit 16 bits");
+    return static_cast<std::int16_t>(value);
+}
+
+std::int32_t number32(Parser& parser)
+{
+    const std::int64_t value = parser.number64();
+    if (value < INT32_MIN || value > INT32_MAX)
+        parser.fail("the number " + std::to_string(value) + " does not fit 32 bits");
+    return static_cast<std::int32_t>(value);
+}
+
+// The rest of a "dialog" line: "title" width height [grow h|v|hv] [palette|tabpage].
+void parseDialogHeader(Parser& parser, DG::DialogResource& dialog)
+{
+    dialog.title = parser.text();
+    dialog.width = number16(parser);
+    dialog.height = number16(parser);
+    while (!parser.atEnd()) {
+        const std::string option = parser.word();
+        if (option == "grow") {
+            const std::string how = parser.word();
+            if (how == "h")
+                dialog.growType = DG::HGrow;
+            else if (how == "v")
+                dialog.growType = DG::VGrow;
+            else if (how == "hv")
+                dialog.growType = DG::HVGrow;
+            else
+                parser.fail("grow takes h, v or hv, not \"" + how + "\"");
+        } else if (option == "palette") {
+            dialog.panelType = 1;
+        } else if (option == "tabpage") {
+            dialog.panelType = 2;
+        } else {
+            parser.fail("unknown dialog option \"" + option + "\"");
+        }
+    }
+}
+
+// One item line of a dialog: id type left top width height ["text"] [options].
+void parseDialogItem(Parser& parser, DG::DialogResource& dialog)
+{
+    const std::int64_t id = parser.number64();
+    if (id != static_cast<std::int64_t>(dialog.items.size()) + 1)
+        parser.fail("item " + std::to_string(id) + " must be item " + std::to_string(dialog.items.size() + 1) +
+                    ": items are numbered from 1 in order");
+    DG::DialogResource::ItemDefinition item;
+    const std::string type = parser.word();
+    if (!DG::FindItemType(type, &item.type))
+        parser.fail("unknown item type \"" + type + "\"");
+    item.left = number16(parser);
+    item.top = number16(parser);
+    item.width = number16(parser);
+    item.height = number16(parser);
+    bool hasText = false;
+    while (!parser.atEnd()) {
+        if (parser.nextIsText()) {
+            if (hasText)
+                parser.fail("the item has two texts");
+            item.text = parser.text();
+            hasText = true;
+            continue;
+        }
+        const std::string option = parser.word();
+        if (option == "value" || option == "selected") {
+            item.value = number32(parser);
+        } else if (option == "min") {
+            item.minValue = number32(parser);
+        } else if (option == "max") {
+            item.maxValue = number32(parser);
+        } else if (option == "group") {
+            item.radioGroup = number16(parser);
+        } else if (option == "icon") {
+            item.iconId = number32(parser);
+        } else if (option == "font") {
+            item.fontFlags = number16(parser);
+        } else if (option == "disabled") {
+            item.flags |= DG::DialogResource::Disabled;
+        } else if (option == "hidden") {
+            item.flags |= DG::DialogResource::Hidden;
+        } else if (option == "items") {
+            while (!parser.atEnd() && (parser.nextIsText() || parser.peekWord() == "-")) {
+                DG::DialogResource::Entry entry;
+                if (parser.nextIsText()) {
+                    entry.text = parser.text();
+                } else {
+                    parser.word();
+                    entry.separator = true;
+                }
+                item.entries.push_back(entry);
+            }
+        } else if (option == "pages") {
+            while (!parser.atEnd() && !parser.nextIsText() && !parser.peekWord().empty() &&
+                   (std::isdigit(static_cast<unsigned char>(parser.peekWord()[0])) != 0))
+                item.pages.push_back(number16(parser));
+        } else {
+            parser.fail("unknown item option \"" + option + "\"");
+        }
+    }
+    if (item.minValue > item.maxValue)
+        parser.fail("min is above max");
+    dialog.items.push_back(item);
+}
+
 void parse(const std::string& sourcePath, std::vector<Resource>& resources, int depth)
 {
     if (depth > 16)
@@ -191,6 +331,8 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
     int number = 0;
     Resource* list = nullptr;
     std::vector<std::string> items;
+    Resource* dialogResource = nullptr;
+    DG::DialogResource dialog;
     auto addResource = [&](std::uint32_t type, std::int32_t id, Parser& parser) -> Resource& {
         for (const Resource& existing : resources)
             if (existing.type == type && existing.id == id)
@@ -203,6 +345,17 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
         Parser parser(line, number);
         if (parser.atEnd())
             continue;
+        if (dialogResource != nullptr) {
+            if (parser.peekWord() == "end") {
+                parser.word();
+                parser.expectEnd();
+                dialogResource->bytes = dialog.Write();
+                dialogResource = nullptr;
+            } else {
+                parseDialogItem(parser, dialog);
+            }
+            continue;
+        }
         if (list != nullptr) {
             if (!parser.nextIsText()) {
                 const std::string word = parser.word();
@@ -254,6 +407,34 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
                 resource.bytes.assign(std::istreambuf_iterator<char>(file),
                                       std::istreambuf_iterator<char>());
             }
+        } else if (keyword == "dialog") {
+            const auto id = static_cast<std::int32_t>(number16(parser));
+            dialog = DG::DialogResource();
+            parseDialogHeader(parser, dialog);
+            dialogResource = &addResource(DialogType, id, parser);
+        } else if (keyword == "icon") {
+            const auto id = static_cast<std::int32_t>(parser.number64());
+            std::uint32_t type = IconType;
+            if (parser.peekWord() == "large") {
+                parser.word();
+                type = LargeIconType;
+            }
+            const bool inline_ = parser.peekWord() == "data";
+            if (inline_)
+                parser.word();
+            const std::string text = parser.text();
+            parser.expectEnd();
+            Resource& resource = addResource(type, id, parser);
+            if (inline_) {
+                resource.bytes.assign(text.begin(), text.end());
+            } else {
+                std::ifstream file(folderOf(sourcePath) + text, std::ios::binary);
+                if (!file)
+                    parser.fail("cannot read \"" + text + "\"");
+                resource.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            }
+            if (resource.bytes.empty())
+                parser.fail("the icon is empty");
         } else if (keyword == "include") {
             const std::string path = parser.text();
             parser.expectEnd();
@@ -268,6 +449,8 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
     }
     if (list != nullptr)
         throw ParseError{"string list " + std::to_string(list->id) + " has no \"end\""};
+    if (dialogResource != nullptr)
+        throw ParseError{"dialog " + std::to_string(dialogResource->id) + " has no \"end\""};
 }
 
 std::string generate(const std::vector<Resource>& resources, const std::string& symbol)

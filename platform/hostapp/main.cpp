@@ -1,9 +1,12 @@
-// The stand-in host program: loads add-on libraries and plays a scenario file.
+// The stand-in host program: opens a project, loads add-on libraries and
+// plays a scenario file.
 //
-//   orvanta_host [--root <folder>] <scenario.json> <add-on library>...
+//   orvanta_host [--root <folder>] [--project <project.json>] <scenario.json> [<add-on library>...]
 //
 // The host's special folders (preferences, reports, ...) live under the root
-// folder, or under $ORVANTA_HOST_ROOT when no root is given.
+// folder, or under $ORVANTA_HOST_ROOT when no root is given. The project file
+// replaces the empty project the host starts with (platform/hostapp/projects
+// ships a sample).
 //
 // Exits with 0 when every expectation of the scenario held, 1 when one failed
 // and 2 when the command line or the scenario file cannot be used.
@@ -24,12 +27,14 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string root;
-    if (arguments.size() >= 2 && arguments[0] == "--root") {
-        root = arguments[1];
+    std::string projectFile;
+    while (arguments.size() >= 2 && (arguments[0] == "--root" || arguments[0] == "--project")) {
+        (arguments[0] == "--root" ? root : projectFile) = arguments[1];
         arguments.erase(arguments.begin(), arguments.begin() + 2);
     }
-    if (arguments.size() < 2) {
-        std::cerr << "usage: orvanta_host [--root <folder>] <scenario.json> <add-on library>...\n";
+    if (arguments.empty() || arguments[0].starts_with("--")) {
+        std::cerr << "usage: orvanta_host [--root <folder>] [--project <project.json>] <scenario.json> "
+                     "[<add-on library>...]\n";
         return 2;
     }
     std::ifstream file(arguments[0]);
@@ -44,6 +49,11 @@ int main(int argc, char** argv)
     API::HostDriver driver;
     if (!root.empty())
         API::HostDriver::setHostRoot(root);
+    std::string error;
+    if (!projectFile.empty() && !driver.getProject().loadFile(projectFile, &error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
     hostapp::ScenarioPlayer player(driver, {arguments.begin() + 1, arguments.end()}, std::cout);
     const int failures = player.play(scenario);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -7,6 +7,11 @@ ActionEvent::ActionEvent(const ControlLink& link, void* source, std::int32_t met
 {
 }
 
+ActionEvent::ActionEvent(std::int32_t methodCode, const ControlLink& link, void* data, void* receiver)
+    : InterfaceEvent('ACEV', methodCode, link, receiver, data)
+{
+}
+
 ActionEvent::~ActionEvent() = default;
 
 }  // namespace orvanta

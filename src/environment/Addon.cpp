@@ -26,6 +26,7 @@
 #include "foundation/TracedException.h"
 #include "gsroot/MessageLoopExecutor.h"
 #include "persistence/PackageStore.h"
+#include "project/Project.h"
 
 #include <algorithm>
 
@@ -80,7 +81,6 @@ String writeReportFile(const String& displayName, const String& text)
 
 Addon::Addon()
     : eventLog(std::make_unique<HistoryLog>(EventLogCapacity)),
-      projectStore(std::make_unique<PackageStore>(StoreName)),
       supervisor(new SupervisorRecord(this)), ownRecord(true),
       supervisorLink(std::make_unique<SupervisorLink>(this))
 {
@@ -90,8 +90,7 @@ Addon::Addon()
 }
 
 Addon::Addon(std::uint32_t developerId, std::uint32_t localId)
-    : eventLog(std::make_unique<HistoryLog>(EventLogCapacity)),
-      projectStore(std::make_unique<PackageStore>(StoreName))
+    : eventLog(std::make_unique<HistoryLog>(EventLogCapacity))
 {
     setPackageAnnouncer([this](std::uint32_t code) { publish(Event(EventKey{code, 0}, this)); });
     API::AddonCommandCall call;
@@ -112,6 +111,8 @@ Addon::Addon(std::uint32_t developerId, std::uint32_t localId)
 Addon::~Addon()
 {
     setPackageAnnouncer(PackageAnnouncer());
+    // The project-scope packages are this add-on's; they go with it.
+    project().clearPackages();
     if (supervisorLink != nullptr)
         unsubscribe(supervisorLink.get());
     if (ownRecord)
@@ -252,7 +253,7 @@ bool Addon::handleProjectEvent(const HostEvent& event)
         loadPreferences(0);
         break;
     case 32:
-        projectStore->reset(true);
+        project().resetPackages();
         break;
     case 64:
         renewSupervisorRecord();
@@ -289,7 +290,7 @@ void Addon::registerPackage(const Package& package, std::int32_t scope)
     if (scope == 0) {
         projectTypes.push_back(package.getCode());
         supervisor->setPackage(package);
-        projectStore->setPackage(package, true);
+        project().addPackage(package, true);
     } else if (isUserScope(scope)) {
         scopeMap[package.getCode()] = scope;
         if (userStore == nullptr)
@@ -303,7 +304,7 @@ void Addon::addPackage(const Package& package, std::int32_t scope, bool publish)
     if (scope == 0) {
         if (!hasPackageType(package.getCode(), false))
             projectTypes.push_back(package.getCode());
-        projectStore->setPackage(package, publish);
+        project().addPackage(package, publish);
     } else if (isUserScope(scope)) {
         scopeMap[package.getCode()] = scope;
         if (userStore == nullptr)
@@ -329,9 +330,19 @@ Package* Addon::getPackage(std::uint32_t code, std::int32_t scope) const
     return userStore->getPackage(code);
 }
 
+Project& Addon::project()
+{
+    return *Host::get().getProject();
+}
+
+PackageStore& Addon::getProjectStore()
+{
+    return project().getPackageStore();
+}
+
 Package* Addon::getProjectPackage(std::uint32_t code) const
 {
-    return projectStore->getPackage(code);
+    return project().getPackage(code);
 }
 
 void Addon::collectPackages(PackageStore& store, std::int32_t scope, bool emptyCopies)
@@ -343,7 +354,7 @@ void Addon::collectPackages(PackageStore& store, std::int32_t scope, bool emptyC
     if (scope == 0) {
         ensureAddonPrefs();
         for (std::uint32_t code : projectTypes)
-            take(projectStore->getPackage(code));
+            take(project().getPackage(code));
     } else if (userStore != nullptr) {
         for (const auto& [code, codeScope] : scopeMap) {
             if (codeScope == scope)
@@ -357,11 +368,11 @@ void Addon::applyPackages(const PackageStore& store, std::int32_t scope)
     if (scope == 0) {
         for (std::uint32_t code : projectTypes) {
             if (const Package* package = store.getPackage(code))
-                projectStore->setPackage(*package, false);
+                project().addPackage(*package, false);
         }
         ensureAddonPrefs();
         // The project's version is checked once per read that is taken in.
-        if (auto* prefs = dynamic_cast<AddonPrefs*>(projectStore->getPackage('ADNP'));
+        if (auto* prefs = dynamic_cast<AddonPrefs*>(project().getPackage('ADNP'));
             prefs != nullptr && prefs->takeReadMark())
             prefs->checkProjectVersion();
     } else if (userStore != nullptr) {
@@ -500,7 +511,7 @@ void Addon::receiveModuleData(const ModuleEvent& event)
 
 void Addon::ensureAddonPrefs()
 {
-    if (!keepsProjectVersion() || dynamic_cast<AddonPrefs*>(projectStore->getPackage('ADNP')) != nullptr)
+    if (!keepsProjectVersion() || dynamic_cast<AddonPrefs*>(project().getPackage('ADNP')) != nullptr)
         return;
     AddonPrefs prefs;
     prefs.setFromAddon();

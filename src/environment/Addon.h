@@ -27,6 +27,7 @@ class ModuleEvent;
 class OrvantaLibrary;
 class Package;
 class PackageStore;
+class Project;
 class SupervisorLink;
 class SupervisorRecord;
 
@@ -146,8 +147,9 @@ public:
     /// Answers the library configuration, made on first use.
     OrvantaLibrary& getLibrary();
 
-    /// Answers the project-scope store ("frameworkPreferenceStore").
-    PackageStore& getProjectStore() { return *projectStore; }
+    /// Answers the project-scope store ("frameworkPreferenceStore"), which
+    /// the project owns.
+    PackageStore& getProjectStore();
     /// Answers the project's package of code, or null.
     Package* getProjectPackage(std::uint32_t code) const;
     /// Answers the user-scope store, or null before a scope 1 or 2 registration.
@@ -165,6 +167,10 @@ public:
     /// The first step of publishExternalEvent: answers false when the event
     /// must be dropped (resetting the host failed and was reported).
     bool beginExternalCall(bool topLevel);
+    /// Closes a call that beginExternalCall let through (for callers that
+    /// bracket a host callback themselves instead of publishing through
+    /// publishExternalEvent).
+    void endExternalCall() { --externalCallDepth; }
     /// Appends the event's text to the event log.
     void logEvent(const Event& event);
 
@@ -180,13 +186,13 @@ public:
     const String& getDisplayName() const { return getIdentity().getDisplayName(); }
 
 private:
+    static Project& project();
     void renewSupervisorRecord();
     void warnUnreadable(std::int32_t scope, const String& what);
 
     std::unique_ptr<HistoryLog> eventLog;
     TypeList projectTypes;
     std::map<std::uint32_t, std::int32_t> scopeMap;
-    std::unique_ptr<PackageStore> projectStore;
     std::unique_ptr<PackageStore> userStore;
     SupervisorRecord* supervisor = nullptr;
     bool ownRecord = false;

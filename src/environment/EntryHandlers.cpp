@@ -20,14 +20,20 @@ constexpr std::int32_t FrameworkStrings = 32700;
 constexpr std::int32_t EntryFailureItem = 31;
 
 // Every handler catches everything: no exception may reach the host.
+enum Handler { CheckEnvironment, RegisterInterface, Initialise, FreeData };
+
 template <typename Call>
-std::int32_t guarded(Call call)
+std::int32_t guarded(Handler handler, Call call)
 {
     try {
         return call();
     } catch (...) {
         try {
-            reportEntryFailure(String(currentEntry != nullptr ? currentEntry->title : ""), 0);
+            if (currentEntry == nullptr)
+                reportEntryFailure(String(), 0);
+            else
+                reportEntryFailure(String(currentEntry->title),
+                                   currentEntry->failurePhases[handler]);
         } catch (...) {
             // Even the alert failed; the host still gets its answer.
         }
@@ -61,7 +67,7 @@ std::int32_t exportEntryTable(API::EntryTable* table, const AddonEntry& entry)
 
 std::int32_t entryCheckEnvironment(API::EnvironmentRecord* environment)
 {
-    return guarded([environment]() -> std::int32_t {
+    return guarded(CheckEnvironment, [environment]() -> std::int32_t {
         if (currentEntry == nullptr || currentEntry->factory() != 0)
             return 0;
         Addon* addon = Host::getAddon();
@@ -76,7 +82,7 @@ std::int32_t entryCheckEnvironment(API::EnvironmentRecord* environment)
 
 std::int32_t entryRegisterInterface()
 {
-    return guarded([]() -> std::int32_t {
+    return guarded(RegisterInterface, []() -> std::int32_t {
         if (Addon* addon = Host::getAddon())
             addon->registerInterface();
         return 0;
@@ -85,7 +91,7 @@ std::int32_t entryRegisterInterface()
 
 std::int32_t entryInitialise()
 {
-    return guarded([]() -> std::int32_t {
+    return guarded(Initialise, []() -> std::int32_t {
         if (Addon* addon = Host::getAddon())
             addon->initialise();
         return 0;
@@ -94,7 +100,7 @@ std::int32_t entryInitialise()
 
 std::int32_t entryFreeData()
 {
-    return guarded([]() -> std::int32_t {
+    return guarded(FreeData, []() -> std::int32_t {
         if (Host::getAddon() == nullptr || currentEntry == nullptr)
             return 0;
         const std::int32_t result = currentEntry->destroy();

@@ -35,6 +35,10 @@ struct AddonEntry {
     std::int32_t (*destroy)();
     /// The add-on's compiled resources.
     GSResModule resources;
+    /// The failure phase each handler reports (check environment, register
+    /// interface, initialise, free data): the alert shows string list 32700
+    /// item 31 + phase.
+    std::int32_t failurePhases[4] = {0, 0, 0, 0};
 };
 
 /// Takes the host's function table; answers 0, or 1 for a missing table.

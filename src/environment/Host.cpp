@@ -106,7 +106,12 @@ Drawing* Host::getCurrentDrawing()
 
 Drawing* Host::getCurrentModel()
 {
-    return getProject()->getCurrentModel();
+    return getProject()->getCurrentWindow();
+}
+
+Drawing* Host::findDrawing(std::int32_t typeCode, const Guid& guid)
+{
+    return getProject()->findDrawing(typeCode, guid);
 }
 
 Navigator* Host::getNavigator()
@@ -114,7 +119,7 @@ Navigator* Host::getNavigator()
     return getProject()->getNavigator();
 }
 
-Drawing* Host::getPlan()
+Plan* Host::getPlan()
 {
     return getProject()->getPlan();
 }
@@ -196,6 +201,20 @@ Guid Host::toGuid(const API::GuidRecord& record)
         low = (low << 8) | record.bytes[i + 8];
     }
     return Guid(GS::Guid(high, low));
+}
+
+API::GuidRecord Host::toGuidRecord(const Guid& guid)
+{
+    API::GuidRecord record;
+    std::uint64_t high = guid.toHost().GetHigh();
+    std::uint64_t low = guid.toHost().GetLow();
+    for (int i = 7; i >= 0; --i) {
+        record.bytes[i] = static_cast<std::uint8_t>(high & 0xFF);
+        record.bytes[i + 8] = static_cast<std::uint8_t>(low & 0xFF);
+        high >>= 8;
+        low >>= 8;
+    }
+    return record;
 }
 
 bool Host::openProject(const File& file)
@@ -352,10 +371,9 @@ bool Host::setGroupsActive(bool active)
 
 bool Host::setToolboxItem(const ElementLink& link)
 {
-    const ElementId id = link.getElementId();
     API::ToolboxItem item;
-    item.typeId = id.type;
-    item.variationId = id.variation;
+    item.typeId = link.getElementId().type;
+    item.variationId = link.getHostVariation();
     return request('STBX', &item) == API::NoError;
 }
 
@@ -364,15 +382,14 @@ std::unique_ptr<ElementLink> Host::getToolboxItem()
     API::ToolboxItem item;
     if (request('GTBX', &item) != API::NoError)
         return nullptr;
-    return std::make_unique<ElementLink>(static_cast<std::uint8_t>(item.typeId), item.variationId);
+    return std::make_unique<ElementLink>(element_id(static_cast<std::uint8_t>(item.typeId)), item.variationId);
 }
 
 bool Host::openElementSettings(const ElementLink& link)
 {
-    const ElementId id = link.getElementId();
     API::ToolboxItem item;
-    item.typeId = id.type;
-    item.variationId = id.variation;
+    item.typeId = link.getElementId().type;
+    item.variationId = link.getHostVariation();
     return request('SETD', &item) == API::NoError;
 }
 

@@ -30,6 +30,7 @@ class File;
 class Layer;
 class Library;
 class Navigator;
+class Plan;
 class Project;
 class PropertyDatabase;
 class Specification;
@@ -65,6 +66,8 @@ public:
                                 void* parameter2 = nullptr);
     /// Answers the Guid of a host Guid record.
     static Guid toGuid(const API::GuidRecord& record);
+    /// Answers the host Guid record of a Guid (the inverse of toGuid).
+    static API::GuidRecord toGuidRecord(const Guid& guid);
 
     Host();
     /// Deletes the project, the user and the transaction log.
@@ -80,10 +83,12 @@ public:
     Drawing* getCurrentDrawing();
     /// Answers the drawing shown in the host's current window, or null.
     Drawing* getCurrentModel();
+    /// Answers the drawing of a host database (type code and Guid), or null.
+    Drawing* findDrawing(std::int32_t typeCode, const Guid& guid);
     /// Answers the project navigator, or null.
     Navigator* getNavigator();
-    /// Answers the floor plan drawing, or null.
-    Drawing* getPlan();
+    /// Answers the floor plan, or null.
+    Plan* getPlan();
     /// Answers the attribute specification, or null.
     Specification* getSpecification();
     /// Answers the library of loaded library parts, or null.
@@ -173,6 +178,8 @@ public:
 
     /// Answers the transaction log (25 entries).
     HistoryLog& getTransactionLog() { return *transactionLog; }
+    /// Answers the number of outermost transactions started since the last reset.
+    std::uint32_t getTransactionCount() const { return transactionCounter; }
     /// Answers the number of the outermost transaction running, 0 when none.
     std::uint32_t getActiveTransaction() const { return activeTransaction; }
 

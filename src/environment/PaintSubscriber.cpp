@@ -2,6 +2,8 @@
 
 #include "environment/PaintEvent.h"
 #include "environment/PaintTarget.h"
+#include "interface/DialogControl.h"
+#include "interface/RenderContext.h"
 
 namespace orvanta {
 
@@ -45,13 +47,8 @@ bool PaintSubscriber::receive(const Event& event)
     DialogControl* control = paint->getControl();
     if (control == nullptr)
         return false;
-    const ContextLoan loan(getPaintTarget(*control), paint->getDrawContext());
+    const ContextLoan loan(control->getRenderContext(), paint->getDrawContext());
     return handle(*paint);
-}
-
-PaintTarget* PaintSubscriber::getPaintTarget(DialogControl&)
-{
-    return nullptr;
 }
 
 }  // namespace orvanta

@@ -4,9 +4,7 @@
 
 namespace orvanta {
 
-class DialogControl;
 class PaintEvent;
-class PaintTarget;
 
 /// A subscriber of the paint events of user items, key ('INTF','PAEV').
 class PaintSubscriber : public virtual Subscriber {
@@ -17,16 +15,12 @@ public:
     /// Adds ('INTF','PAEV').
     void getKeys(std::vector<EventKey>& keys) override;
     /// Hands a paint event of an item that has a control to handle and
-    /// answers its answer; the control's drawing object holds the event's
-    /// drawing context exactly for the call. Without a control: not handled.
+    /// answers its answer; the control's render context, when it has one,
+    /// holds the event's drawing context exactly for the call. Without a
+    /// control: not handled.
     bool receive(const Event& event) override;
     /// Paints a user item; answers true when it did.
     virtual bool handle(const PaintEvent& event) = 0;
-
-protected:
-    /// Answers the drawing object of a control, or null when it has none
-    /// (none in the base).
-    virtual PaintTarget* getPaintTarget(DialogControl& control);
 };
 
 }  // namespace orvanta

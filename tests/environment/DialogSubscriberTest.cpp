@@ -9,9 +9,10 @@
 #include "environment/ListCellUpdateSubscriber.h"
 #include "environment/PaintEvent.h"
 #include "environment/PaintSubscriber.h"
-#include "environment/PaintTarget.h"
 #include "environment/Publisher.h"
+#include "interface/DialogControl.h"
 #include "interface/InterfacePanel.h"
+#include "interface/RenderContext.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,43 @@ namespace {
 using orvanta::ControlLink;
 using orvanta::EventKey;
 
-// Stand-ins for host objects that are only passed around, never looked into.
+// A stand-in for a host object that is only passed around, never looked into.
 int contextBytes = 0;
-int controlBytes = 0;
 DG::DrawContext* const hostContext = reinterpret_cast<DG::DrawContext*>(&contextBytes);
-orvanta::DialogControl* const itemControl = reinterpret_cast<orvanta::DialogControl*>(&controlBytes);
 
-// A panel whose item 5 has a control.
+class Target : public orvanta::RenderContext {
+public:
+    void setDrawContext(DG::DrawContext* given) override
+    {
+        RenderContext::setDrawContext(given);
+        context = given;
+        ++calls;
+    }
+    DG::DrawContext* context = nullptr;
+    int calls = 0;
+};
+
+// The control of item 5, drawing with its target when it has one.
+class PaintedControl : public orvanta::DialogControl {
+public:
+    explicit PaintedControl(orvanta::InterfacePanel* panel) : DialogControl(ControlLink(5, panel), 1, 1) {}
+    std::unique_ptr<orvanta::DialogControl> clone() const override { return nullptr; }
+    std::unique_ptr<orvanta::Setting> getSetting(std::int16_t, std::int16_t) const override { return nullptr; }
+    void setSetting(const orvanta::Setting&, std::int16_t, std::int16_t) override {}
+    std::uint32_t getKind() const override { return 'RNDR'; }
+    orvanta::RenderContext* getRenderContext() override { return withTarget ? &target : nullptr; }
+
+    Target target;
+    bool withTarget = true;
+};
+
+// A panel open as host dialog 32600 whose item 5 has a control.
 class Panel : public orvanta::InterfacePanel {
 public:
-    Panel() : InterfacePanel(32600) {}
-    orvanta::DialogControl* findControl(std::int16_t itemId) const override
-    {
-        return itemId == 5 ? itemControl : nullptr;
-    }
+    Panel() : InterfacePanel(32600), control(new PaintedControl(this)) { setDialogId(32600); }
+    DG::Panel* getHostPanel() const override { return nullptr; }
+
+    PaintedControl* control;
 };
 
 class Actions : public orvanta::ActionSubscriber {
@@ -63,39 +87,21 @@ public:
     std::int16_t column = 0;
 };
 
-class Target : public orvanta::PaintTarget {
-public:
-    void setDrawContext(DG::DrawContext* given) override
-    {
-        context = given;
-        ++calls;
-    }
-    DG::DrawContext* context = nullptr;
-    int calls = 0;
-};
-
 class Painter : public orvanta::PaintSubscriber {
 public:
+    explicit Painter(Target* target = nullptr) : target(target) {}
     bool handle(const orvanta::PaintEvent& event) override
     {
-        seen = target.context;
+        seen = target != nullptr ? target->context : nullptr;
         EXPECT_EQ(event.getDrawContext(), hostContext);
         if (fail)
             throw std::runtime_error("paint failed");
         return answer;
     }
-    Target target;
-    bool withTarget = true;
+    Target* target;
     bool answer = true;
     bool fail = false;
     DG::DrawContext* seen = nullptr;
-
-protected:
-    orvanta::PaintTarget* getPaintTarget(orvanta::DialogControl& control) override
-    {
-        EXPECT_EQ(&control, itemControl);
-        return withTarget ? &target : nullptr;
-    }
 };
 
 TEST(ActionSubscriber, TakesOnlyActionEventsAndAnswersWhatItsHandlerSays)
@@ -167,36 +173,36 @@ protected:
 
 TEST_F(PaintSubscriberTest, TheControlsDrawingObjectHoldsTheContextOnlyDuringTheHandler)
 {
-    Painter painter;
+    Painter painter(&panel->control->target);
     std::vector<EventKey> keys;
     painter.getKeys(keys);
     EXPECT_EQ(keys, (std::vector<EventKey>{{'INTF', 'PAEV'}}));
 
     EXPECT_TRUE(paint(painter, 5));
     EXPECT_EQ(painter.seen, hostContext);
-    EXPECT_EQ(painter.target.context, nullptr);
-    EXPECT_EQ(painter.target.calls, 2);
+    EXPECT_EQ(panel->control->target.context, nullptr);
+    EXPECT_EQ(panel->control->target.calls, 2);
 
     painter.answer = false;
     EXPECT_FALSE(paint(painter, 5)) << "the handler's answer";
-    EXPECT_EQ(painter.target.context, nullptr);
+    EXPECT_EQ(panel->control->target.context, nullptr);
 
     painter.fail = true;
     EXPECT_THROW(paint(painter, 5), std::runtime_error);
-    EXPECT_EQ(painter.target.context, nullptr) << "taken back when the handler throws";
+    EXPECT_EQ(panel->control->target.context, nullptr) << "taken back when the handler throws";
 }
 
 TEST_F(PaintSubscriberTest, WithoutAControlNothingIsPainted)
 {
-    Painter painter;
+    Painter painter(&panel->control->target);
     EXPECT_FALSE(paint(painter, 6)) << "the item has no control";
     EXPECT_EQ(painter.seen, nullptr);
     EXPECT_FALSE(painter.receive(orvanta::ActionEvent(ControlLink(5, panel.get()), nullptr, 1)));
 
     // A control without a drawing object is painted without a context.
-    painter.withTarget = false;
+    panel->control->withTarget = false;
     EXPECT_TRUE(paint(painter, 5));
-    EXPECT_EQ(painter.target.calls, 0);
+    EXPECT_EQ(panel->control->target.calls, 0);
 }
 
 TEST_F(PaintSubscriberTest, DialogEventsReachTheirSubscribersThroughAPublisher)

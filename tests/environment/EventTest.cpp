@@ -97,10 +97,17 @@ TEST(CommandEvent, CopiesItsParametersDeeply)
 
 namespace {
 
+// A panel open as the host dialog of its resource id.
+class OpenPanel : public orvanta::InterfacePanel {
+public:
+    explicit OpenPanel(std::int16_t id) : InterfacePanel(id) { setDialogId(id); }
+    DG::Panel* getHostPanel() const override { return nullptr; }
+};
+
 TEST(InterfaceEvent, DescribesMethodAndItemAndFindsItsPanel)
 {
     orvanta::InterfacePanel::createRegistry();
-    orvanta::InterfacePanel panel(32600);
+    OpenPanel panel(32600);
     const orvanta::ControlLink link(-3, &panel);
     const orvanta::FocusEvent focus(link, nullptr);
     EXPECT_EQ(describe(focus), "Source: INTF\tType:FOEV\tMethod: 0x00000009\tItem: -3");

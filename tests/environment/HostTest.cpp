@@ -274,12 +274,12 @@ TEST_F(HostAccess, ToolboxAndLayerRequestsPassTheElementType)
     auto item = host.getToolboxItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getElementId().type, 5);
-    EXPECT_EQ(item->getElementId().variation, 3);
+    EXPECT_EQ(item->getHostVariation(), 3);
     this->host.injectFailure('GTBX', API::ErrGeneral, 1);
     EXPECT_EQ(host.getToolboxItem(), nullptr);
     EXPECT_TRUE(host.openElementSettings(orvanta::ElementLink(5, 0)));
 
-    orvanta::Layer layer(orvanta::AttributeLink(orvanta::LayerAttributeType, 4));
+    orvanta::Layer layer(orvanta::AttributeLink(4, orvanta::AttributeType::Layer));
     EXPECT_FALSE(host.checkLayer(orvanta::ElementLink(5, 0), layer));
     EXPECT_EQ(layer.getIndex(), 4);
 }

@@ -2,6 +2,8 @@
 
 #include "support/InProcessFixture.h"
 
+#include "attributes/ElementLink.h"
+
 #include "dg/Alert.h"
 #include "environment/DatabaseEvent.h"
 #include "environment/Host.h"

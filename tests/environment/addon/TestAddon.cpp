@@ -1,5 +1,6 @@
 #include "TestAddon.h"
 
+#include "attributes/ElementLink.h"
 #include "environment/EntryHandlers.h"
 #include "environment/Host.h"
 #include "environment/MenuEvent.h"
@@ -8,8 +9,19 @@
 #include "environment/ProjectEvent.h"
 #include "environment/ProjectSubscriber.h"
 #include "environment/Transaction.h"
+#include "environment/ErrorAlert.h"
+#include "environment/ItemReceiver.h"
+#include "environment/NotifyAlert.h"
 #include "foundation/Formatting.h"
 #include "foundation/TracedException.h"
+#include "interface/CheckboxControl.h"
+#include "interface/Dialog.h"
+#include "interface/EditText.h"
+#include "interface/IntText.h"
+#include "interface/ItemMessage.h"
+#include "interface/NameRequest.h"
+#include "interface/PopupMenu.h"
+#include "interface/RadioControl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -113,6 +125,63 @@ public:
     }
 };
 
+// A dialog with one control of each basic kind; OK with an empty name is
+// refused with an error alert, and the dialog stays open.
+class TestDialog : public orvanta::Dialog {
+public:
+    TestDialog() : Dialog(32530, true) {}
+
+    bool initialise() override
+    {
+        using orvanta::ControlLink;
+        name = new orvanta::EditText(ControlLink(4, this));
+        count = new orvanta::IntText(ControlLink(6, this));
+        verbose = new orvanta::CheckboxControl(ControlLink(7, this));
+        scope = new orvanta::RadioControl(ControlLink(8, this), 2, 1);
+        scope->setItemId(9, 1);
+        kind = new orvanta::PopupMenu(ControlLink(10, this), 0, -1);
+        name->setItemText(String("Untitled"));
+        return true;
+    }
+
+    void accept(const orvanta::Event& event) override
+    {
+        if (name->getItemText().isEmpty()) {
+            orvanta::ErrorAlert().show(String("A name is needed."));
+            std::shared_ptr<orvanta::Message> veto = std::make_shared<orvanta::ItemMessage>(0);
+            orvanta::deliverMessage(event, veto);
+            return;
+        }
+        summary = name->getItemText() + ", count " + orvanta::toString(count->getIntValue()) +
+                  (verbose->isSelected(0) ? ", verbose" : ", quiet") + ", scope " +
+                  orvanta::toString(scope->getSelected(0)) + ", " +
+                  kind->getSelectedText();
+    }
+
+    /// What OK took, empty until then.
+    String summary;
+
+private:
+    orvanta::EditText* name = nullptr;
+    orvanta::IntText* count = nullptr;
+    orvanta::CheckboxControl* verbose = nullptr;
+    orvanta::RadioControl* scope = nullptr;
+    orvanta::PopupMenu* kind = nullptr;
+};
+
+// Refuses names that start with a blank.
+class NameFilter : public orvanta::NameRequest::Filter {
+public:
+    bool accepts(const String& name, String& message) override
+    {
+        if (!name.isEmpty() && name.find(" ") == 0) {
+            message = String("A name must not start with a blank.");
+            return false;
+        }
+        return true;
+    }
+};
+
 class TestMenu : public orvanta::MenuSubscriber {
 public:
     TestMenu() : MenuSubscriber(32500, 32520) {}
@@ -172,6 +241,21 @@ public:
             host.isProjectOpen();
             TestTransaction second("Second Step", TestTransaction::Kind::Succeed);
             host.makeTransaction(second);
+            return true;
+        }
+        case 10: {
+            TestDialog dialog;
+            const std::int32_t result = dialog.open();
+            print("dialog answered " + orvanta::toString(result));
+            if (result == orvanta::Dialog::Accepted)
+                orvanta::NotifyAlert().show(dialog.summary);
+            return true;
+        }
+        case 11: {
+            NameFilter filter;
+            orvanta::NameRequest request(&filter, String(), String(), String("Plan"));
+            const String name = request.getName();
+            print("name " + name + (request.cancelled() ? " (cancelled)" : ""));
             return true;
         }
         default:

@@ -18,7 +18,8 @@ std::vector<std::string> calls;
 API::HostTable hostTable;
 std::int32_t checkAnswer = 2;
 
-const unsigned char menuList[] = {2, 0, 0, 0, 'M', 0, 'I', 't', 'e', 'm', 0};
+// The menu's title, its submenu's, then the one item.
+const unsigned char menuList[] = {3, 0, 0, 0, 'M', 0, 'S', 0, 'I', 't', 'e', 'm', 0};
 const GS::ResourceEntry entries[] = {{GS::StringListResourceType, 100, menuList, sizeof menuList}};
 const GS::ResourceModule resources{entries, 1};
 

@@ -1,0 +1,155 @@
+#include "attributes/Attribute.h"
+
+#include "api/AttributeRecords.h"
+#include "environment/Host.h"
+#include "foundation/MemoryBlock.h"
+#include "project/Specification.h"
+
+#include <cstring>
+#include <typeinfo>
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::uint16_t MacPlatformSign = 0x4D4D;
+
+}  // namespace
+
+void AttributeRecordDeleter::operator()(API::Attribute* record) const
+{
+    if (record == nullptr)
+        return;
+    API::disposeAttributeRecord(*record);
+    delete record;
+}
+
+Attribute::Attribute(const AttributeLink& link, attribute_id type) : link(link)
+{
+    this->link.setType(type);
+}
+
+Attribute::Attribute(const Attribute& other) = default;
+
+Attribute& Attribute::operator=(const Attribute& other)
+{
+    link = other.link;
+    return *this;
+}
+
+Attribute::~Attribute() = default;
+
+bool Attribute::isValid() const
+{
+    return getHostRecord().header.index != 0 && link.getType() != 0 && link.getIndex() != 0;
+}
+
+const AttributeLink& Attribute::getLink() const
+{
+    return link;
+}
+
+std::int32_t Attribute::getIndex() const
+{
+    return static_cast<std::uint16_t>(link.getIndex());
+}
+
+std::uint16_t Attribute::getFlags() const
+{
+    return getHostRecord().header.flags;
+}
+
+String Attribute::getName() const
+{
+    const API::AttributeHeader& header = getHostRecord().header;
+    return String(header.name, static_cast<std::int32_t>(strnlen(header.name, sizeof header.name)));
+}
+
+std::unique_ptr<MemoryBlock> Attribute::getUserData(std::int16_t& version, std::int16_t& platform) const
+{
+    if (!isValid())
+        return nullptr;
+    API::AttributeHeader header = link.getAttrHead();
+    API::AttributeUserData data;
+    const API::ErrorCode result = Host::request(API::GetAttributeUserDataSelector, &header, &data);
+    if (result != API::NoError && result != API::ErrNoUserData) {
+        version = 0;
+        platform = 0;
+        return nullptr;
+    }
+    auto block = std::make_unique<MemoryBlock>();
+    if (data.dataHandle != nullptr)
+        block->adopt(data.dataHandle);
+    version = data.dataVersion;
+    platform = data.platformSign == MacPlatformSign ? 1 : 2;
+    return block;
+}
+
+void Attribute::setLink(const AttributeLink& other)
+{
+    link = other;
+    link.setType(getTypeCode());
+}
+
+void Attribute::resetLink()
+{
+    link.setIndex(0);
+    link.setSpecification(nullptr);
+}
+
+void Attribute::setFlags(std::uint16_t flags)
+{
+    editHostRecord().header.flags = flags;
+}
+
+void Attribute::setName(const String& name)
+{
+    API::AttributeHeader& header = editHostRecord().header;
+    std::memset(header.name, 0, sizeof header.name);
+    copyAttributeName(name, header.name, sizeof header.name);
+}
+
+void Attribute::drawPreview(NewDisplay::NativeContext&, const ScreenPoint&) const
+{
+}
+
+bool Attribute::operator<(const Attribute& other) const
+{
+    return static_cast<std::int16_t>(getIndex()) < static_cast<std::int16_t>(other.getIndex());
+}
+
+bool Attribute::operator==(const Attribute& other) const
+{
+    return static_cast<std::int16_t>(getIndex()) == static_cast<std::int16_t>(other.getIndex());
+}
+
+AttributeRecordPtr Attribute::loadHostRecord() const
+{
+    if (Specification* specification = link.getSpecification()) {
+        std::unique_ptr<Attribute> found = specification->getAttribute(link);
+        if (found != nullptr && typeid(*found) == typeid(*this))
+            return copyRecord(found->getHostRecord());
+    }
+    AttributeRecordPtr record = makeEmptyRecord();
+    // Nothing stored in the host: the object becomes a new, unsaved attribute.
+    const_cast<Attribute*>(this)->setLink(AttributeLink());
+    return record;
+}
+
+AttributeRecordPtr Attribute::makeEmptyRecord() const
+{
+    auto record = AttributeRecordPtr(new API::Attribute);
+    API::clearAttribute(*record);
+    record->header.typeID = getTypeCode();
+    return record;
+}
+
+AttributeRecordPtr Attribute::copyRecord(const API::Attribute& record)
+{
+    auto copy = AttributeRecordPtr(new API::Attribute);
+    API::clearAttribute(*copy);
+    API::copyAttribute(*copy, record);
+    return copy;
+}
+
+}  // namespace orvanta

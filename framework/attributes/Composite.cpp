@@ -1,0 +1,86 @@
+#include "attributes/Composite.h"
+
+#include "attributes/Fill.h"
+#include "attributes/Material.h"
+#include "elements/AttributeMemoStore.h"
+#include "geometry/ScreenPoint.h"
+#include "graphix/NativeContext.h"
+
+#include <cmath>
+
+namespace orvanta {
+
+Composite::Composite() : RecordAttribute(AttributeLink())
+{
+    record = makeNewRecord();
+}
+
+Composite::Composite(const AttributeLink& link) : RecordAttribute(link) {}
+
+Composite::Composite(const API::Attribute& source, const AttributeLink& link) : RecordAttribute(source, link) {}
+
+Composite::~Composite() = default;
+
+std::int32_t Composite::getIndex() const
+{
+    return static_cast<std::uint16_t>(-getLink().getIndex());
+}
+
+double Composite::getTotalThickness() const
+{
+    return getHostRecord().composite.totalThickness;
+}
+
+API::AttributeDefMemo* Composite::makeHostMemo() const
+{
+    AttributeMemoStore store;
+    if (!storeTo(store))
+        return nullptr;
+    store.setBorrowed(true);
+    return store.getMemo();
+}
+
+void Composite::loadPart(std::uint64_t mask, ElementMemoStore*& /*store*/)
+{
+    ensureRecord();
+    const bool selected = (mask & MemoMask) != 0;
+    Specification* specification = getLink().getSpecification();
+    if (specification == nullptr) {
+        if (selected)
+            setLoaded(true);
+        return;
+    }
+    // A failed read gives an empty memo, which loadFrom refuses: the next
+    // access tries again.
+    AttributeMemoStore attributeStore(specification->loadAttributeRecord(getLink()));
+    if (selected)
+        loadFrom(attributeStore);
+}
+
+void Composite::drawPreview(NewDisplay::NativeContext& context, const ScreenPoint& size) const
+{
+    if (context.IsNull())
+        return;
+    const double total = getTotalThickness();
+    // Band widths are shares of the total; without a total there are none.
+    if (!(total > 0.0) || !std::isfinite(total))
+        return;
+    context.SetLineWidth(0.25);
+    auto& memo = const_cast<Composite&>(*this);
+    const Colour black(0.0, 0.0, 0.0, 1.0);
+    std::int16_t left = 0;
+    for (std::int32_t index = 0; index < memo.getCoreCount(); ++index) {
+        const Core* core = memo.getCore(index);
+        if (core == nullptr)
+            continue;
+        const auto right =
+            static_cast<std::int16_t>(std::trunc(size.x * (core->getThickness() / total) + left));
+        const Material material = core->getMaterial();
+        const Colour background = material.getCutFillBackground();
+        material.getCutFill().drawPattern(context, left, 0, right, size.y, material.getCutFillPen().getColour(),
+                                          background, black);
+        left = right;
+    }
+}
+
+}  // namespace orvanta

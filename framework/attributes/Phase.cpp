@@ -1,0 +1,116 @@
+#include "attributes/Phase.h"
+
+#include "api/AttributeRecords.h"
+#include "environment/Host.h"
+
+namespace orvanta {
+
+namespace {
+
+// The framework's string list with the status names.
+constexpr std::int32_t FrameworkTexts = 32700;
+constexpr std::int32_t ExistingText = 23;
+constexpr std::int32_t DemolishedText = 24;
+constexpr std::int32_t ProposedText = 25;
+
+Phase phaseOf(std::int16_t status)
+{
+    return Phase(AttributeLink(status, AttributeType::None));
+}
+
+}  // namespace
+
+Phase::Phase() : Attribute(AttributeLink(), AttributeType::None), record(makeEmptyRecord())
+{
+}
+
+Phase::Phase(const AttributeLink& link) : Attribute(link, AttributeType::None), record(makeEmptyRecord())
+{
+}
+
+Phase::Phase(const Phase& other) : Attribute(other), record(makeEmptyRecord())
+{
+}
+
+Phase& Phase::operator=(const Phase& other)
+{
+    Attribute::operator=(other);
+    return *this;
+}
+
+Phase::~Phase() = default;
+
+Phase Phase::existing()
+{
+    return phaseOf(Existing);
+}
+
+Phase Phase::demolished()
+{
+    return phaseOf(Demolished);
+}
+
+Phase Phase::proposed()
+{
+    return phaseOf(New);
+}
+
+void Phase::clear()
+{
+    API::clearAttribute(*record);
+}
+
+Phase* Phase::clone() const
+{
+    return new Phase(*this);
+}
+
+attribute_id Phase::getTypeCode() const
+{
+    return AttributeType::None;
+}
+
+String Phase::getName() const
+{
+    switch (static_cast<std::int16_t>(getIndex())) {
+    case Existing:
+        return Host::get().getResourceString(FrameworkTexts, ExistingText);
+    case New:
+        return Host::get().getResourceString(FrameworkTexts, ProposedText);
+    case Demolished:
+        return Host::get().getResourceString(FrameworkTexts, DemolishedText);
+    default:
+        return String();
+    }
+}
+
+void Phase::setName(const String&)
+{
+}
+
+API::Attribute* Phase::makeHostRecord() const
+{
+    return nullptr;
+}
+
+API::AttributeDefMemo* Phase::makeHostMemo() const
+{
+    return nullptr;
+}
+
+const API::Attribute& Phase::getHostRecord() const
+{
+    return *record;
+}
+
+API::Attribute& Phase::editHostRecord()
+{
+    return *record;
+}
+
+bool Phase::operator==(const Phase& other) const
+{
+    return getIndex() == other.getIndex();
+}
+
+}  // namespace orvanta

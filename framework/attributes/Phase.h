@@ -1,0 +1,68 @@
+#pragma once
+
+// The renovation status of an element, shaped as an attribute (type code 0):
+// the host keeps it as a small number in the element header. The status is
+// the link's index.
+
+#include "attributes/Attribute.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvanta {
+
+/// A renovation status.
+class Phase : public Attribute {
+public:
+    /// Renovation status values.
+    static constexpr std::int16_t Undefined = 0;
+    static constexpr std::int16_t Existing = 1;
+    static constexpr std::int16_t New = 2;
+    static constexpr std::int16_t Demolished = 3;
+
+    /// The undefined status (an empty link).
+    Phase();
+    /// The status of link's index.
+    explicit Phase(const AttributeLink& link);
+    /// Copies the link.
+    Phase(const Phase& other);
+    /// Copies the link.
+    Phase& operator=(const Phase& other);
+    ~Phase() override;
+
+    /// Answers the "existing" status.
+    static Phase existing();
+    /// Answers the "demolished" status.
+    static Phase demolished();
+    /// Answers the "new" (proposed) status.
+    static Phase proposed();
+
+    /// Zero-fills the record.
+    void clear();
+
+    /// Answers a new copy, owned by the caller.
+    Phase* clone() const override;
+    /// Answers 0: phases are not host attributes.
+    attribute_id getTypeCode() const override;
+    /// Answers the status's display name ("Existing", "Demolished",
+    /// "Proposed" from the framework's texts); empty when undefined.
+    String getName() const override;
+    /// Does nothing: a status's name is fixed.
+    void setName(const String& name) override;
+    /// Answers null.
+    API::Attribute* makeHostRecord() const override;
+    /// Answers null.
+    API::AttributeDefMemo* makeHostMemo() const override;
+    /// Answers the phase's own zero-filled header record.
+    const API::Attribute& getHostRecord() const override;
+    /// Answers the phase's own header record.
+    API::Attribute& editHostRecord() override;
+
+    /// Equal statuses.
+    bool operator==(const Phase& other) const;
+
+private:
+    AttributeRecordPtr record;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,19 @@
+#include "elements/Classification.h"
+
+#include "api/PropertyRecords.h"
+#include "environment/Host.h"
+
+namespace orvanta {
+
+Classification::Classification(const API::ClassificationItem& record)
+    : guid(Host::toGuid(record.guid)), systemGuid(Host::toGuid(record.systemGuid)), id(record.id.c_str()),
+      name(record.name.c_str())
+{
+}
+
+Classification::Classification(const Guid& guid, const Guid& systemGuid, const String& id, const String& name)
+    : guid(guid), systemGuid(systemGuid), id(id), name(name)
+{
+}
+
+}  // namespace orvanta

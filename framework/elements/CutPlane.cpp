@@ -1,0 +1,135 @@
+#include "elements/CutPlane.h"
+
+#include "elements/CutPlaneReference.h"
+#include "attributes/DatabaseLink.h"
+#include "environment/Host.h"
+#include "project/ElementIterator.h"
+#include "project/ElementLinkList.h"
+#include "project/Plan.h"
+
+#include <vector>
+
+namespace orvanta {
+
+CutPlane::IsCutPlaneRef::IsCutPlaneRef(const element_id& type, const Guid& cutPlaneGuid)
+    : Filter(0, type, false, false), cutPlaneGuid(cutPlaneGuid)
+{
+}
+
+Drawing::Filter* CutPlane::IsCutPlaneRef::clone() const
+{
+    return new IsCutPlaneRef(*this);
+}
+
+bool CutPlane::IsCutPlaneRef::accept(const Element& element) const
+{
+    const auto* marker = dynamic_cast<const CutPlaneReference*>(&element);
+    return marker != nullptr && marker->getCutPlaneGuid() == cutPlaneGuid;
+}
+
+CutPlane::IsElementProxy::IsElementProxy(const ElementLink& modelLink)
+    : Filter(0, element_id(), false, false), modelLink(modelLink)
+{
+}
+
+Drawing::Filter* CutPlane::IsElementProxy::clone() const
+{
+    return new IsElementProxy(*this);
+}
+
+bool CutPlane::IsElementProxy::accept(const Element& element) const
+{
+    return element.getLink().getGuid() == modelLink.getGuid();
+}
+
+CutPlane::CutPlane(Project* project, const Guid& guid) : Drawing(project, guid) {}
+
+namespace {
+
+// Compares references rather than drawing objects: a link finds its drawings
+// through the project, which may hold another object for the same window.
+bool isViewOf(const ElementLink& link, const DatabaseLink& window)
+{
+    return link.getViewDatabaseLink().getType() != 0 && window == link.getViewDatabaseLink();
+}
+
+}  // namespace
+
+CutPlane::~CutPlane() = default;
+
+Element* CutPlane::getElement(const ElementLink& link)
+{
+    const DatabaseLink window = getDatabaseLink();
+    Drawing* database = link.getDatabase();
+    // A database naming this window itself is read here, not handed back.
+    if (database != nullptr && database != this && !(window == link.getDatabaseLink()) &&
+        isViewOf(link, window))
+        return database->getElement(link);
+    return Drawing::getElement(link);
+}
+
+bool CutPlane::toSectionElementLink(ElementLink& link) const
+{
+    if (link.getElementId().type == SectionElementType)
+        return false;
+    link.setElementId(element_id(SectionElementType, 0));
+    return true;
+}
+
+ElementLink CutPlane::toLocalLink(const ElementLink& link)
+{
+    ElementLink local(link);
+    if (isViewOf(link, getDatabaseLink()) && link.getViewElementId().type != 0 &&
+        link.getViewGuid().isValid()) {
+        local.setElementId(link.getViewElementId());
+        local.setDatabase(this);
+    }
+    return local;
+}
+
+CutPlaneReference* CutPlane::findReference()
+{
+    Plan* plan = Host::get().getPlan();
+    if (plan == nullptr)
+        return nullptr;
+    const IsCutPlaneRef filter(getMarkerType(), getGuid());
+    iterator walk;
+    plan->begin(walk, false, filter);
+    if (walk.isEnd())
+        return nullptr;
+    auto* marker = dynamic_cast<CutPlaneReference*>(&*walk);
+    if (marker == nullptr)
+        return nullptr;
+    walk.release(false);
+    return marker;
+}
+
+ElementLink CutPlane::findSectionElement(const ElementLink& modelLink)
+{
+    const IsElementProxy filter(modelLink);
+    const_iterator walk;
+    begin(walk, filter);
+    return walk.isEnd() ? ElementLink() : walk->getLink();
+}
+
+std::int32_t CutPlane::findSectionElements(const ElementLinkList& modelLinks, ElementLinkList& found)
+{
+    std::vector<bool> matched(modelLinks.size(), false);
+    std::int32_t count = 0;
+    const Filter every(0, element_id());
+    const_iterator walk;
+    for (begin(walk, every); !walk.isEnd() && static_cast<std::size_t>(count) < modelLinks.size(); ++walk) {
+        const ElementLink& walked = walk->getLink();
+        for (std::size_t index = 0; index < modelLinks.size(); ++index) {
+            const ElementLink* model = modelLinks[index];
+            if (matched[index] || model == nullptr || model->getGuid() != walked.getGuid())
+                continue;
+            matched[index] = true;
+            found.append(walked);
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace orvanta

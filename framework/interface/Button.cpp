@@ -1,0 +1,93 @@
+#include "interface/Button.h"
+
+#include "dg/Button.h"
+#include "dg/ItemFunctions.h"
+#include "environment/ActionEvent.h"
+#include "interface/ControlObserver.h"
+#include "interface/ItemNotice.h"
+
+namespace orvanta {
+
+/// Turns button clicks into ActionEvents of method 0.
+class Button::Observer : public ControlObserver, public DG::ButtonItemObserver {
+public:
+    void attach(DG::Panel&, DialogControl& control) override
+    {
+        auto* button = dynamic_cast<Button*>(&control);
+        if (button != nullptr && button->hostItem != nullptr)
+            button->hostItem->Attach(*this);
+    }
+    void ButtonClicked(const DG::ButtonClickEvent& event) override
+    {
+        notifyPanel<ActionEvent>(event.source, ActionEvent::ClickMethod);
+    }
+};
+
+Button::Button(const ControlLink& link) : DialogControl(link, 1, 1) {}
+
+Button::Button(const Button& other) = default;
+
+Button::~Button()
+{
+    hostItem.reset();
+}
+
+std::unique_ptr<DialogControl> Button::clone() const
+{
+    return std::make_unique<Button>(*this);
+}
+
+std::unique_ptr<Setting> Button::getSetting(std::int16_t, std::int16_t) const
+{
+    return nullptr;
+}
+
+void Button::setSetting(const Setting&, std::int16_t, std::int16_t) {}
+
+String Button::getText(std::int16_t index, std::int16_t valueIndex) const
+{
+    if (!isValidIndex(index, valueIndex))
+        return String();
+    return String(DGGetItemText(getDialogId(), getItemId(0)));
+}
+
+Image Button::getIcon(std::int16_t index, std::int16_t valueIndex) const
+{
+    if (!isValidIndex(index, valueIndex))
+        return Image();
+    return Image(DGGetItemImage(getDialogId(), getItemId(0)));
+}
+
+void Button::setText(const String& text, std::int16_t index, std::int16_t valueIndex)
+{
+    if (isValidIndex(index, valueIndex))
+        DGSetItemText(getDialogId(), getItemId(0), text.toUniString());
+}
+
+void Button::setIcon(const Image& image, std::int16_t index, std::int16_t valueIndex)
+{
+    if (isValidIndex(index, valueIndex) && !image.isEmpty())
+        DGSetItemImage(getDialogId(), getItemId(0), image.toHostIcon());
+}
+
+std::uint32_t Button::getKind() const
+{
+    return Kind;
+}
+
+std::unique_ptr<ControlObserver> Button::createObserver()
+{
+    return std::make_unique<Observer>();
+}
+
+void Button::attach(DG::Panel& panel)
+{
+    hostItem = std::make_shared<DG::Button>(panel, getItemId(0));
+}
+
+void Button::detach()
+{
+    hostItem.reset();
+}
+
+}  // namespace orvanta

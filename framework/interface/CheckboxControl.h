@@ -1,0 +1,51 @@
+#pragma once
+
+#include "interface/SingleText.h"
+
+namespace DG {
+class CheckBox;
+}
+
+namespace orvanta {
+
+/// A check box, kind 'CHKB': its value is a boolean (the item value not 0);
+/// a toggle by the user is an ItemEvent (method 6).
+class CheckboxControl : public SingleText {
+public:
+    /// The kind code.
+    static constexpr std::uint32_t Kind = 'CHKB';
+
+    /// A check box of link (one item, one value).
+    explicit CheckboxControl(const ControlLink& link);
+    CheckboxControl(const CheckboxControl& other);
+    ~CheckboxControl() override;
+
+    /// A copy sharing the host item.
+    std::unique_ptr<DialogControl> clone() const override;
+    /// For a valid index whether it is checked; else false.
+    bool isSelected(std::int16_t index) const override;
+    /// For valid indices a new BooleanSetting of the check; else null.
+    std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
+    /// For valid indices checks it when the setting's integer is not 0.
+    void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
+    /// Answers 'CHKB'.
+    std::uint32_t getKind() const override;
+    /// A new CheckboxControl::Observer.
+    std::unique_ptr<ControlObserver> createObserver() override;
+    /// Makes the host check box.
+    void attach(DG::Panel& panel) override;
+    /// Drops the host check box.
+    void detach() override;
+    /// For a valid index sets the item value 1 (checked) or 0.
+    virtual void setChecked(bool checked, std::int16_t index = 0);
+
+    /// Answers the host check box, or null.
+    DG::CheckBox* getHostItem() const { return hostItem.get(); }
+
+    class Observer;
+
+private:
+    std::shared_ptr<DG::CheckBox> hostItem;
+};
+
+}  // namespace orvanta

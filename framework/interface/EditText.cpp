@@ -1,0 +1,62 @@
+#include "interface/EditText.h"
+
+#include "dg/TextEdit.h"
+#include "interface/ControlObserver.h"
+#include "interface/ItemEvent.h"
+#include "interface/ItemNotice.h"
+
+namespace orvanta {
+
+/// Turns text changes into ItemEvents of method 6.
+class EditText::Observer : public ControlObserver,
+                           public DG::TextEditBaseObserver,
+                           public DG::EditDragSourceObserver,
+                           public DG::EditDropTargetObserver {
+public:
+    void attach(DG::Panel&, DialogControl& control) override
+    {
+        auto* edit = dynamic_cast<EditText*>(&control);
+        if (edit != nullptr && edit->hostItem != nullptr)
+            edit->hostItem->Attach(*this);
+    }
+    void TextEditChanged(const DG::TextEditChangeEvent& event) override
+    {
+        notifyPanel<ItemEvent>(event.source, ItemEvent::ChangedMethod);
+    }
+};
+
+EditText::EditText(const ControlLink& link) : SingleText(link, 1, 1) {}
+
+EditText::EditText(const EditText& other) = default;
+
+EditText::~EditText()
+{
+    hostItem.reset();
+}
+
+std::unique_ptr<DialogControl> EditText::clone() const
+{
+    return std::make_unique<EditText>(*this);
+}
+
+std::uint32_t EditText::getKind() const
+{
+    return Kind;
+}
+
+std::unique_ptr<ControlObserver> EditText::createObserver()
+{
+    return std::make_unique<Observer>();
+}
+
+void EditText::attach(DG::Panel& panel)
+{
+    hostItem = std::make_shared<DG::TextEdit>(panel, getItemId(0));
+}
+
+void EditText::detach()
+{
+    hostItem.reset();
+}
+
+}  // namespace orvanta

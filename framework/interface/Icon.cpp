@@ -1,0 +1,84 @@
+#include "interface/Icon.h"
+
+#include "dg/IconItem.h"
+#include "dg/ItemFunctions.h"
+#include "environment/ActionEvent.h"
+#include "interface/ControlObserver.h"
+#include "interface/ItemNotice.h"
+
+namespace orvanta {
+
+/// Turns clicks into ActionEvents of method 0, double clicks of method 5.
+class Icon::Observer : public ControlObserver, public DG::ImageObserver {
+public:
+    void attach(DG::Panel&, DialogControl& control) override
+    {
+        auto* icon = dynamic_cast<Icon*>(&control);
+        if (icon != nullptr && icon->hostItem != nullptr)
+            icon->hostItem->Attach(*this);
+    }
+    void ImageClicked(const DG::ImageClickEvent& event) override
+    {
+        notifyPanel<ActionEvent>(event.source, ActionEvent::ClickMethod);
+    }
+    void ImageDoubleClicked(const DG::ImageDoubleClickEvent& event) override
+    {
+        notifyPanel<ActionEvent>(event.source, ActionEvent::DoubleClickMethod);
+    }
+};
+
+Icon::Icon(const ControlLink& link) : DialogControl(link, 1, 1) {}
+
+Icon::Icon(const Icon& other) = default;
+
+Icon::~Icon()
+{
+    hostItem.reset();
+}
+
+std::unique_ptr<DialogControl> Icon::clone() const
+{
+    return std::make_unique<Icon>(*this);
+}
+
+std::unique_ptr<Setting> Icon::getSetting(std::int16_t, std::int16_t) const
+{
+    return nullptr;
+}
+
+Image Icon::getIcon(std::int16_t index, std::int16_t valueIndex) const
+{
+    if (!isValidIndex(index, valueIndex))
+        return Image();
+    return Image(DGGetItemImage(getDialogId(), getItemId(0)));
+}
+
+void Icon::setSetting(const Setting&, std::int16_t, std::int16_t) {}
+
+void Icon::setIcon(const Image& image, std::int16_t index, std::int16_t valueIndex)
+{
+    if (isValidIndex(index, valueIndex) && !image.isEmpty())
+        DGSetItemImage(getDialogId(), getItemId(0), image.toHostIcon());
+}
+
+std::uint32_t Icon::getKind() const
+{
+    return Kind;
+}
+
+std::unique_ptr<ControlObserver> Icon::createObserver()
+{
+    return std::make_unique<Observer>();
+}
+
+void Icon::attach(DG::Panel& panel)
+{
+    hostItem = std::make_shared<DG::IconItem>(panel, getItemId(0));
+}
+
+void Icon::detach()
+{
+    hostItem.reset();
+}
+
+}  // namespace orvanta

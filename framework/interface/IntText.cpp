@@ -1,0 +1,100 @@
+#include "interface/IntText.h"
+
+#include "dg/IntEdit.h"
+#include "dg/ItemFunctions.h"
+#include "dg/TextEdit.h"
+#include "interface/ControlObserver.h"
+#include "interface/ItemEvent.h"
+#include "interface/ItemNotice.h"
+#include "parameters/Int32Setting.h"
+#include "parameters/StringSetting.h"
+
+namespace orvanta {
+
+/// Turns value changes into ItemEvents of method 6.
+class IntText::Observer : public ControlObserver,
+                          public DG::IntEditObserver,
+                          public DG::EditDragSourceObserver,
+                          public DG::EditDropTargetObserver {
+public:
+    void attach(DG::Panel&, DialogControl& control) override
+    {
+        auto* edit = dynamic_cast<IntText*>(&control);
+        if (edit != nullptr && edit->hostItem != nullptr)
+            edit->hostItem->Attach(*this);
+    }
+    void IntEditChanged(const DG::IntEditChangeEvent& event) override
+    {
+        notifyPanel<ItemEvent>(event.source, ItemEvent::ChangedMethod);
+    }
+};
+
+IntText::IntText(const ControlLink& link) : SingleText(link, 1, 1) {}
+
+IntText::IntText(const IntText& other) = default;
+
+IntText::~IntText()
+{
+    hostItem.reset();
+}
+
+std::unique_ptr<DialogControl> IntText::clone() const
+{
+    return std::make_unique<IntText>(*this);
+}
+
+std::unique_ptr<Setting> IntText::getSetting(std::int16_t, std::int16_t) const
+{
+    return std::make_unique<Int32Setting>(getIntValue());
+}
+
+void IntText::setSetting(const Setting& setting, std::int16_t, std::int16_t)
+{
+    std::int32_t value = 0;
+    setting.getInt32(value);
+    setIntValue(value);
+}
+
+String IntText::getItemText() const
+{
+    String text;
+    getSetting()->getText(text);
+    return text;
+}
+
+void IntText::setItemText(const String& text)
+{
+    setSetting(StringSetting(text));
+}
+
+std::uint32_t IntText::getKind() const
+{
+    return Kind;
+}
+
+std::unique_ptr<ControlObserver> IntText::createObserver()
+{
+    return std::make_unique<Observer>();
+}
+
+void IntText::attach(DG::Panel& panel)
+{
+    hostItem = std::make_shared<DG::IntEdit>(panel, getItemId(0));
+}
+
+void IntText::detach()
+{
+    hostItem.reset();
+}
+
+std::int32_t IntText::getIntValue() const
+{
+    return DGGetItemValLong(getDialogId(), getItemId(0));
+}
+
+void IntText::setIntValue(std::int32_t value)
+{
+    DGSetItemValLong(getDialogId(), getItemId(0), value);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "interface/SingleText.h"
+
+namespace DG {
+class IntEdit;
+}
+
+namespace orvanta {
+
+/// An integer edit, kind 'INTT'. A change by the user is an ItemEvent (method 6).
+class IntText : public SingleText {
+public:
+    /// The kind code.
+    static constexpr std::uint32_t Kind = 'INTT';
+
+    /// An edit of link (one item, one value).
+    explicit IntText(const ControlLink& link);
+    IntText(const IntText& other);
+    ~IntText() override;
+
+    /// A copy sharing the host item.
+    std::unique_ptr<DialogControl> clone() const override;
+    /// A new Int32Setting of getIntValue.
+    std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
+    /// setIntValue with the setting's 32-bit integer.
+    void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
+    /// The integer's text.
+    String getItemText() const override;
+    /// The integer read from text.
+    void setItemText(const String& text) override;
+    /// Answers 'INTT'.
+    std::uint32_t getKind() const override;
+    /// A new IntText::Observer.
+    std::unique_ptr<ControlObserver> createObserver() override;
+    /// Makes the host edit.
+    void attach(DG::Panel& panel) override;
+    /// Drops the host edit.
+    void detach() override;
+    /// Answers the host item's integer.
+    virtual std::int32_t getIntValue() const;
+    /// Sets the host item's integer.
+    virtual void setIntValue(std::int32_t value);
+
+    /// Answers the host edit, or null.
+    DG::IntEdit* getHostItem() const { return hostItem.get(); }
+
+    class Observer;
+
+private:
+    std::shared_ptr<DG::IntEdit> hostItem;
+};
+
+}  // namespace orvanta

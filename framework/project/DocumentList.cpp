@@ -1,0 +1,30 @@
+#include "project/DocumentList.h"
+
+#include "api/RequestRecords.h"
+#include "environment/Host.h"
+#include "foundation/Memory.h"
+
+namespace orvanta {
+
+std::vector<DatabaseGuid> readDatabaseGuids(std::uint32_t request)
+{
+    std::vector<DatabaseGuid> guids;
+    GSHandle handle = nullptr;
+    if (Host::request(request, &handle) == API::NoError && handle != nullptr) {
+        const std::size_t count = static_cast<std::size_t>(getHandleSize(handle)) / sizeof(API::GuidRecord);
+        guids.reserve(count);
+        const auto* records = reinterpret_cast<const API::GuidRecord*>(*handle);
+        for (std::size_t index = 0; index < count; ++index)
+            guids.push_back(Host::toGuid(records[index]));
+    }
+    disposeHandle(handle);
+    return guids;
+}
+
+LayoutList::LayoutList(std::uint32_t request, Project& project)
+{
+    append(request, [&project](const DatabaseGuid& guid) { return new Layout(&project, guid, false); });
+    append('GMDI', [&project](const DatabaseGuid& guid) { return new Layout(&project, guid, true); });
+}
+
+}  // namespace orvanta

@@ -1,0 +1,236 @@
+#include "project/Layout.h"
+
+#include "api/ElementRecords.h"
+#include "api/RequestRecords.h"
+#include "environment/Host.h"
+
+#include <cstring>
+
+namespace orvanta {
+
+namespace {
+
+// Bytes of the record's UTF-16 text fields and of the database name field.
+constexpr std::int32_t TextFieldBytes = 256;
+
+template <std::size_t N>
+String fromUTF16(const GS::uchar_t (&field)[N])
+{
+    std::int32_t length = 0;
+    while (length < static_cast<std::int32_t>(N) && field[length] != 0)
+        ++length;
+    return String(field, length);
+}
+
+template <std::size_t N>
+String fromUTF8(const char (&field)[N])
+{
+    return String(field, static_cast<std::int32_t>(strnlen(field, N)));
+}
+
+// Whole characters only, and room for the NUL.
+template <std::size_t N>
+void toUTF8(const String& text, char (&field)[N])
+{
+    std::memset(field, 0, N);
+    text.copyTo(field, text.getLength(static_cast<std::int32_t>(N) - 1));
+}
+
+}  // namespace
+
+void Layout::InfoDeleter::operator()(API::LayoutInfo* record) const
+{
+    API::disposeLayoutInfo(record);
+    delete record;
+}
+
+Layout::Layout(Project* project, const Guid& guid, std::int32_t master)
+    : Drawing(project, guid), master(master)
+{
+}
+
+Layout::~Layout() = default;
+
+String Layout::getTypeName() const
+{
+    return String(isMaster() ? "Master Layout" : "Layout");
+}
+
+std::int32_t Layout::getWindowType() const
+{
+    return DatabaseLink::Layout;
+}
+
+std::int32_t Layout::getNavigatorItemType() const
+{
+    return 14;
+}
+
+void Layout::clearLayoutInfo()
+{
+    if (info == nullptr) {
+        info.reset(new API::LayoutInfo());
+    } else {
+        // The host table goes first, or zero-filling would lose it.
+        API::disposeLayoutInfo(info.get());
+        *info = API::LayoutInfo();
+    }
+    infoRead = true;
+}
+
+bool Layout::loadLayoutInfo()
+{
+    setLastError(API::NoError);
+    if (info != nullptr && infoRead)
+        return true;
+    clearLayoutInfo();
+    API::GuidRecord layout = Host::toGuidRecord(getGuid());
+    setLastError(Host::request('GLAY', info.get(), &layout));
+    if (getLastError() == API::NoError)
+        return true;
+    // A zero-filled stand-in answers the readers; it is never sent, and the
+    // next use asks the host again.
+    clearLayoutInfo();
+    infoRead = false;
+    return false;
+}
+
+const API::LayoutInfo& Layout::getLayoutInfo()
+{
+    loadLayoutInfo();
+    return *info;
+}
+
+String Layout::getLayoutName()
+{
+    return fromUTF8(getLayoutInfo().name);
+}
+
+std::uint8_t Layout::getNameFlag()
+{
+    return getLayoutInfo().nameFlag;
+}
+
+String Layout::getLayoutText1()
+{
+    return fromUTF16(getLayoutInfo().text1);
+}
+
+String Layout::getLayoutText2()
+{
+    return fromUTF16(getLayoutInfo().text2);
+}
+
+Cube Layout::getSize()
+{
+    const API::LayoutInfo& record = getLayoutInfo();
+    return Cube(0.0, 0.0, 0.0, record.width, record.height, 0.0);
+}
+
+Cube Layout::getPrintableArea()
+{
+    const API::LayoutInfo& record = getLayoutInfo();
+    return Cube(record.leftMargin, record.bottomMargin, 0.0, record.width - record.rightMargin,
+                record.height - record.topMargin, 0.0);
+}
+
+bool Layout::sendLayoutInfo()
+{
+    API::GuidRecord layout = Host::toGuidRecord(getGuid());
+    setLastError(Host::request('CLAY', info.get(), &layout));
+    return getLastError() == API::NoError;
+}
+
+bool Layout::setLayoutName(const String& name, bool flag)
+{
+    // A record that could not be read is not sent: its zeros would wipe the
+    // host's sheet settings.
+    if (!loadLayoutInfo())
+        return false;
+    toUTF8(name, info->name);
+    if (flag)
+        info->nameFlag = 1;
+    return sendLayoutInfo();
+}
+
+bool Layout::setLayoutText1(const String& text)
+{
+    if (!loadLayoutInfo())
+        return false;
+    text.copyToUTF16(info->text1, TextFieldBytes);
+    return sendLayoutInfo();
+}
+
+bool Layout::setLayoutText2(const String& text)
+{
+    if (!loadLayoutInfo())
+        return false;
+    text.copyToUTF16(info->text2, TextFieldBytes);
+    return sendLayoutInfo();
+}
+
+bool Layout::readDatabaseInfo(API::DatabaseInfo& record)
+{
+    record = Drawing::getDatabaseLink().toDatabaseInfo();
+    setLastError(Host::request('GDBI', &record));
+    return getLastError() == API::NoError;
+}
+
+DatabaseLink Layout::getMasterDatabaseGuid()
+{
+    if (isMaster())
+        return DatabaseLink();
+    API::DatabaseInfo record;
+    if (!readDatabaseInfo(record))
+        return DatabaseLink();
+    return DatabaseLink(DatabaseLink::MasterLayout, Host::toGuid(record.masterLayoutGuid), 0);
+}
+
+bool Layout::writeMasterGuid(const Guid& masterGuid)
+{
+    API::DatabaseInfo record;
+    if (!readDatabaseInfo(record))
+        return false;
+    record.masterLayoutGuid = Host::toGuidRecord(masterGuid);
+    setLastError(Host::request('MDAT', &record));
+    // The host's layout record follows the new master; read it again.
+    info.reset();
+    return getLastError() == API::NoError;
+}
+
+bool Layout::setMaster(const DatabaseLink& masterLink)
+{
+    return !isMaster() && writeMasterGuid(masterLink.getGuid());
+}
+
+bool Layout::copyLayoutSettings(Layout& other)
+{
+    if (&other == this)
+        return true;
+    const DatabaseLink otherMaster = other.getMasterDatabaseGuid();
+    if (!isMaster())
+        writeMasterGuid(otherMaster.getGuid());
+    // Neither record may be a zero-filled stand-in: copying or sending it
+    // would wipe this layout's sheet settings.
+    if (!other.loadLayoutInfo() || !loadLayoutInfo())
+        return false;
+    const API::LayoutInfo& source = *other.info;
+    info->width = source.width;
+    info->height = source.height;
+    info->leftMargin = source.leftMargin;
+    info->topMargin = source.topMargin;
+    info->rightMargin = source.rightMargin;
+    info->bottomMargin = source.bottomMargin;
+    toUTF8(fromUTF8(source.name), info->name);
+    info->nameFlag = source.nameFlag;
+    info->flag2 = source.flag2;
+    info->value1 = source.value1;
+    info->value2 = source.value2;
+    fromUTF16(source.text1).copyToUTF16(info->text1, TextFieldBytes);
+    fromUTF16(source.text2).copyToUTF16(info->text2, TextFieldBytes);
+    info->byte1 = source.byte1;
+    info->byte2 = source.byte2;
+    return sendLayoutInfo();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,612 @@
+// The database requests of the stand-in host, answered from the open project:
+// the current database and window, database texts, new and deleted documents,
+// the document lists, storeys, the selection and highlight, the view,
+// teamwork reservations and lockable sets, and the project settings.
+
+#include "api/HostDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <limits>
+
+namespace API {
+
+namespace {
+
+// The document list requests and the database type each lists.
+struct ListRequest {
+    Selector selector;
+    std::int32_t typeCode;
+};
+
+constexpr ListRequest ListRequests[] = {
+    {'GLDI', LayoutDatabase},    {'GMDI', MasterLayoutDatabase},      {'GDDI', DetailDatabase},
+    {'GD3D', Document3DDatabase}, {'GEDI', ElevationDatabase},        {'GIED', InteriorElevationDatabase},
+    {'GSDI', SectionDatabase},   {'GWDI', WorksheetDatabase},
+};
+
+constexpr Selector DatabaseSelectors[] = {
+    'GDAT', 'CDAT', 'GWIN', 'CHWD', 'GDBI', 'MDAT', 'NDAT', 'DDAT', 'GSTO', 'CSTO', 'GSEL', 'SELE',
+    'DSEL', 'HGEL', 'ZOOM', 'DOOM', 'GZOM', 'GEX2', 'GSCL', 'CDRS', 'PTOC', 'CTOP', 'DRDB', 'RBDB',
+    'RBLD', 'RSRV', 'RLSE', 'LKGU', 'LKRI', 'LKST', 'LKRS', 'LKRL', 'GPRN', 'GPLA', 'CPLA', 'GPRF',
+    'GCLC', 'GLAY', 'CLAY', 'GP3D', 'CP3D'};
+
+API_Box ordered(const API_Box& box)
+{
+    return API_Box{std::min(box.xMin, box.xMax), std::min(box.yMin, box.yMax), std::max(box.xMin, box.xMax),
+                   std::max(box.yMin, box.yMax)};
+}
+
+bool isDocumentType(std::int32_t typeCode)
+{
+    return typeCode == LayoutDatabase || typeCode == MasterLayoutDatabase || typeCode == WorksheetDatabase ||
+           typeCode == DetailDatabase;
+}
+
+// The database requests over one project; each answers a result code.
+class DatabaseRequests {
+public:
+    explicit DatabaseRequests(HostProject& project) : project(project), state(project.getState()) {}
+
+    HostDatabase* current()
+    {
+        const DatabaseInfo info = project.getCurrentDatabase();
+        return project.findDatabase(info.typeCode, info.guid);
+    }
+
+    HostDatabase* window()
+    {
+        return project.findDatabase(state.window.typeCode, state.window.guid);
+    }
+
+    ErrorCode databaseTexts(DatabaseInfo* info)
+    {
+        const HostDatabase* database = project.findDatabase(info->typeCode, info->guid);
+        if (database == nullptr)
+            return ErrBadId;
+        putTextField(info->title, database->title);
+        putTextField(info->name, database->name);
+        putTextField(info->reference, database->reference);
+        info->masterLayoutGuid = database->masterLayout;
+        return NoError;
+    }
+
+    ErrorCode changeTexts(const DatabaseInfo* info)
+    {
+        HostDatabase* database = project.findDatabase(info->typeCode, info->guid);
+        if (database == nullptr)
+            return ErrBadId;
+        if (database->typeCode == LayoutDatabase) {
+            if (!isNull(info->masterLayoutGuid) &&
+                project.findDatabase(MasterLayoutDatabase, info->masterLayoutGuid) == nullptr)
+                return ErrBadId;
+            database->masterLayout = info->masterLayoutGuid;
+        }
+        database->name = textOfField(info->name);
+        database->reference = textOfField(info->reference);
+        database->title = database->reference.empty() ? database->name : database->reference + " " + database->name;
+        return NoError;
+    }
+
+    ErrorCode newDatabase(DatabaseInfo* info)
+    {
+        if (!isDocumentType(info->typeCode))
+            return ErrBadParameters;
+        if (info->typeCode == LayoutDatabase && !isNull(info->masterLayoutGuid) &&
+            project.findDatabase(MasterLayoutDatabase, info->masterLayoutGuid) == nullptr)
+            return ErrBadId;
+        HostDatabase& database = project.addDatabase(info->typeCode, textOfField(info->name));
+        database.reference = textOfField(info->reference);
+        database.masterLayout = info->typeCode == LayoutDatabase ? info->masterLayoutGuid : GuidRecord();
+        info->guid = database.guid;
+        return NoError;
+    }
+
+    ErrorCode deleteDatabase(const DatabaseInfo* info)
+    {
+        if (!isDocumentType(info->typeCode))
+            return ErrBadParameters;
+        return project.removeDatabase(info->typeCode, info->guid) ? NoError : ErrBadId;
+    }
+
+    ErrorCode storeys(StoreyInfo* info)
+    {
+        const std::vector<HostStorey>& list = project.getStoreys();
+        if (list.empty())
+            return ErrNotFound;
+        info->firstStorey = list.front().index;
+        info->lastStorey = list.back().index;
+        info->currentStorey = project.getCurrentStorey();
+        // One entry more than there are storeys: the last gives the top storey's height.
+        const std::size_t count = list.size() + 1;
+        info->storeys = BMAllocateHandle(static_cast<GSSize>(count * sizeof(StoreyRecord)), ALLOCATE_CLEAR, 0);
+        if (info->storeys == nullptr)
+            return ErrGeneral;
+        auto* records = reinterpret_cast<StoreyRecord*>(*info->storeys);
+        for (std::size_t i = 0; i < count; ++i) {
+            StoreyRecord record;
+            if (i < list.size()) {
+                record.index = list[i].index;
+                record.storeyId = list[i].storeyId;
+                record.level = list[i].level;
+                record.flag = list[i].flag;
+                putTextField(record.name, list[i].name);
+            } else {
+                record.index = static_cast<std::int16_t>(list.back().index + 1);
+                record.level = list.back().level + TopStoreyHeight;
+            }
+            std::memcpy(static_cast<void*>(&records[i]), &record, sizeof record);
+        }
+        return NoError;
+    }
+
+    ErrorCode layoutSettings(Selector selector, void* parameter1, const GuidRecord* guid)
+    {
+        if (guid == nullptr)
+            return ErrBadParameters;
+        HostDatabase* database = project.findDatabase(LayoutDatabase, *guid);
+        if (database == nullptr)
+            return ErrBadId;
+        if (selector == 'GLAY') {
+            std::memcpy(parameter1, &database->layout, sizeof(LayoutInfo));
+            return NoError;
+        }
+        std::memcpy(static_cast<void*>(&database->layout), parameter1, sizeof(LayoutInfo));
+        database->layout.customTexts = nullptr;
+        return NoError;
+    }
+
+    ErrorCode selection(SelectionInfo* info, GSPtr* items)
+    {
+        const HostDatabase* database = current();
+        if (database == nullptr)
+            return ErrBadId;
+        std::vector<Neighbour> chosen;
+        for (const Neighbour& item : database->selection.items) {
+            const HostElement* element = project.findElement(item.guid);
+            if (info->onlyEditable && (element == nullptr || !isEditable(*element)))
+                continue;
+            chosen.push_back(item);
+        }
+        info->kind = chosen.empty() && database->selection.marquee.empty() ? SelectionEmpty : database->selection.kind;
+        info->count = static_cast<std::int32_t>(chosen.size());
+        info->marqueeCoords = nullptr;
+        const std::vector<API_Coord>& marquee = database->selection.marquee;
+        if (!marquee.empty()) {
+            info->marqueeCoords =
+                BMAllocateHandle(static_cast<GSSize>(marquee.size() * sizeof(API_Coord)), ALLOCATE_CLEAR, 0);
+            if (info->marqueeCoords != nullptr)
+                std::memcpy(*info->marqueeCoords, marquee.data(), marquee.size() * sizeof(API_Coord));
+        }
+        if (items != nullptr) {
+            *items = nullptr;
+            if (!chosen.empty()) {
+                *items = BMAllocatePtr(static_cast<GSSize>(chosen.size() * sizeof(Neighbour)), ALLOCATE_CLEAR, 0);
+                if (*items == nullptr)
+                    return ErrGeneral;
+                std::memcpy(*items, chosen.data(), chosen.size() * sizeof(Neighbour));
+            }
+        }
+        return NoError;
+    }
+
+    ErrorCode changeSelection(const SelectionChange* change)
+    {
+        HostDatabase* database = current();
+        if (database == nullptr)
+            return ErrBadId;
+        if (change->count < 0 || (change->count > 0 && change->items == nullptr))
+            return ErrBadParameters;
+        // Entries the host cannot select here are passed over; the request
+        // fails only when none of them could be taken.
+        const DatabaseInfo info = project.getCurrentDatabase();
+        std::vector<Neighbour> taken;
+        for (std::int32_t i = 0; i < change->count; ++i) {
+            const HostElement* element = project.findElement(change->items[i].guid);
+            if (element != nullptr && HostProject::isReachable(*element, info.typeCode, info.guid))
+                taken.push_back(change->items[i]);
+        }
+        if (taken.empty() && change->count > 0)
+            return ErrBadId;
+        SelectionState& selection = database->selection;
+        for (Neighbour item : taken) {
+            auto held = std::find_if(selection.items.begin(), selection.items.end(),
+                                     [&item](const Neighbour& entry) { return entry.guid == item.guid; });
+            if (!change->add) {
+                if (held != selection.items.end())
+                    selection.items.erase(held);
+                continue;
+            }
+            if (item.neighbourId == 0)
+                item.neighbourId = HostProject::neighbourIdOf(project.findElement(item.guid)->record.header.typeId);
+            if (held == selection.items.end())
+                selection.items.push_back(item);
+            else
+                *held = item;
+        }
+        if (selection.items.empty())
+            selection = SelectionState();
+        else if (selection.kind == SelectionEmpty)
+            selection.kind = SelectionElements;
+        return NoError;
+    }
+
+    ErrorCode highlight(const HighlightTable* table, const bool* option)
+    {
+        if (table == nullptr) {
+            project.highlight.clear();
+            return NoError;
+        }
+        if (table->count < 0 || (table->count > 0 && table->entries == nullptr))
+            return ErrBadParameters;
+        for (std::int32_t i = 0; i < table->count; ++i)
+            if (project.findElement(table->entries[i].guid) == nullptr)
+                return ErrBadId;
+        project.highlight.assign(table->entries, table->entries + table->count);
+        project.highlightOption = option != nullptr && *option;
+        return NoError;
+    }
+
+    ErrorCode zoomToSelection(HostDatabase& database)
+    {
+        bool found = false;
+        API_Box box;
+        for (const Neighbour& item : database.selection.items) {
+            const HostElement* element = project.findElement(item.guid);
+            if (element == nullptr || !element->box.has_value())
+                continue;
+            const API_Box part = ordered(*element->box);
+            box = found ? API_Box{std::min(box.xMin, part.xMin), std::min(box.yMin, part.yMin),
+                                  std::max(box.xMax, part.xMax), std::max(box.yMax, part.yMax)}
+                        : part;
+            found = true;
+        }
+        if (found)
+            database.view.zoom = box;
+        return NoError;
+    }
+
+    ErrorCode modelOfPixel(const PixelPoint* pixel, API_Coord* point)
+    {
+        const HostDatabase* database = window();
+        if (database == nullptr)
+            return ErrBadId;
+        const ViewState& view = database->view;
+        if (!(view.pixelSize > 0.0))
+            return ErrGeneral;
+        point->x = view.zoom.xMin + pixel->h * view.pixelSize;
+        point->y = view.zoom.yMax - pixel->v * view.pixelSize;
+        return NoError;
+    }
+
+    ErrorCode pixelOfModel(const API_Coord* point, PixelPoint* pixel)
+    {
+        const HostDatabase* database = window();
+        if (database == nullptr)
+            return ErrBadId;
+        const ViewState& view = database->view;
+        if (!(view.pixelSize > 0.0))
+            return ErrGeneral;
+        const double h = std::round((point->x - view.zoom.xMin) / view.pixelSize);
+        const double v = std::round((view.zoom.yMax - point->y) / view.pixelSize);
+        constexpr double lowest = std::numeric_limits<std::int16_t>::min();
+        constexpr double highest = std::numeric_limits<std::int16_t>::max();
+        if (!(h >= lowest && h <= highest && v >= lowest && v <= highest))
+            return ErrBadParameters;
+        pixel->h = static_cast<std::int16_t>(h);
+        pixel->v = static_cast<std::int16_t>(v);
+        return NoError;
+    }
+
+    ErrorCode teamworkReady() const
+    {
+        if (!state.shared)
+            return ErrNotSupported;
+        return state.online ? NoError : ErrNotConnected;
+    }
+
+    bool isEditable(const HostElement& element) const
+    {
+        return !state.shared || element.record.header.ownerUserId == state.userId;
+    }
+
+    ErrorCode reserve(const GuidList* list, GSHandle* conflicts, bool release)
+    {
+        if (const ErrorCode ready = teamworkReady(); ready != NoError)
+            return ready;
+        if (list->count < 0 || (list->count > 0 && list->guids == nullptr))
+            return ErrBadParameters;
+        for (std::int32_t i = 0; i < list->count; ++i)
+            if (project.findElement(list->guids[i]) == nullptr)
+                return ErrBadId;
+        std::vector<GuidRecord> held;
+        for (std::int32_t i = 0; i < list->count; ++i) {
+            ElementHeader& header = project.findElement(list->guids[i])->record.header;
+            if (release) {
+                if (header.ownerUserId == state.userId)
+                    header.ownerUserId = 0;
+            } else if (header.ownerUserId == 0 || header.ownerUserId == state.userId) {
+                header.ownerUserId = state.userId;
+            } else {
+                held.push_back(list->guids[i]);
+            }
+        }
+        if (conflicts != nullptr)
+            *conflicts = makeGuidHandle(held);
+        return NoError;
+    }
+
+    ErrorCode lockable(Selector selector, void* parameter1, void* parameter2)
+    {
+        if (const ErrorCode ready = teamworkReady(); ready != NoError)
+            return ready;
+        if (selector == 'LKGU') {
+            auto* guid = static_cast<GuidRecord*>(parameter2);
+            if (guid == nullptr)
+                return ErrBadParameters;
+            const LockableSet* set = project.findLockableSet(std::string(static_cast<const char*>(parameter1)));
+            if (set == nullptr)
+                return ErrNotFound;
+            *guid = set->guid;
+            return NoError;
+        }
+        if (selector == 'LKRI') {
+            auto* right = static_cast<LockableRight*>(parameter1);
+            const LockableSet* set = project.findLockableSet(right->set);
+            if (set == nullptr)
+                return ErrBadId;
+            right->granted = set->rightsGranted;
+            return NoError;
+        }
+        LockableSet* set = project.findLockableSet(*static_cast<const GuidRecord*>(parameter1));
+        if (set == nullptr)
+            return ErrBadId;
+        if (selector == 'LKST') {
+            auto* status = static_cast<std::int32_t*>(parameter2);
+            if (status == nullptr)
+                return ErrBadParameters;
+            *status = set->holder == 0 ? 1 : set->holder == state.userId ? 2 : 3;
+            return NoError;
+        }
+        if (set->holder != 0 && set->holder != state.userId)
+            return ErrNotMine;
+        if (!set->rightsGranted)
+            return ErrNotMine;
+        set->holder = selector == 'LKRS' ? state.userId : 0;
+        return NoError;
+    }
+
+private:
+    HostProject& project;
+    ProjectState& state;
+};
+
+}  // namespace
+
+bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+{
+    const auto list = std::find_if(std::begin(ListRequests), std::end(ListRequests),
+                                   [selector](const ListRequest& request) { return request.selector == selector; });
+    const bool known = list != std::end(ListRequests) ||
+                       std::find(std::begin(DatabaseSelectors), std::end(DatabaseSelectors), selector) !=
+                           std::end(DatabaseSelectors);
+    if (!known)
+        return false;
+    ProjectState& state = project.getState();
+    // Requests without parameters, and those whose first parameter may be null.
+    const bool bare = selector == 'DSEL' || selector == 'DOOM' || selector == 'DRDB' || selector == 'RBDB' ||
+                      selector == 'HGEL' || selector == 'ZOOM' || selector == 'GZOM';
+    if (!bare && parameter1 == nullptr) {
+        *result = ErrBadParameters;
+        return true;
+    }
+    if (!state.open) {
+        *result = ErrNoProject;
+        return true;
+    }
+    DatabaseRequests requests(project);
+    if (list != std::end(ListRequests)) {
+        auto* answer = static_cast<GSHandle*>(parameter1);
+        *answer = nullptr;
+        const std::vector<GuidRecord> guids = project.getDatabaseGuids(list->typeCode);
+        if (guids.empty()) {
+            *result = ErrNotFound;
+            return true;
+        }
+        *answer = makeGuidHandle(guids);
+        *result = *answer == nullptr ? ErrGeneral : NoError;
+        return true;
+    }
+    HostDatabase* currentDatabase = requests.current();
+    switch (selector) {
+    case 'GDAT': {
+        auto* info = static_cast<DatabaseInfo*>(parameter1);
+        const DatabaseInfo current = project.getCurrentDatabase();
+        info->typeCode = current.typeCode;
+        info->guid = current.guid;
+        *result = NoError;
+        break;
+    }
+    case 'CDAT': {
+        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
+        *result = project.setCurrentDatabase(info->typeCode, info->guid) ? NoError : ErrBadId;
+        break;
+    }
+    case 'GWIN': {
+        auto* info = static_cast<DatabaseInfo*>(parameter1);
+        *result = state.window.typeCode == 0 ? ErrNotFound : NoError;
+        if (*result == NoError)
+            *info = state.window;
+        break;
+    }
+    case 'CHWD': {
+        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
+        if (info->typeCode <= 0) {
+            *result = ErrBadParameters;
+            break;
+        }
+        // Showing a database's window makes it the current database too.
+        *result = project.setCurrentWindow(info->typeCode, info->guid) ? NoError : ErrBadId;
+        if (*result == NoError)
+            project.setCurrentDatabase(info->typeCode, info->guid);
+        break;
+    }
+    case 'GDBI':
+        *result = requests.databaseTexts(static_cast<DatabaseInfo*>(parameter1));
+        break;
+    case 'MDAT':
+        *result = requests.changeTexts(static_cast<const DatabaseInfo*>(parameter1));
+        break;
+    case 'NDAT':
+        *result = requests.newDatabase(static_cast<DatabaseInfo*>(parameter1));
+        break;
+    case 'DDAT':
+        *result = requests.deleteDatabase(static_cast<const DatabaseInfo*>(parameter1));
+        break;
+    case 'GSTO':
+        *result = requests.storeys(static_cast<StoreyInfo*>(parameter1));
+        break;
+    case 'CSTO': {
+        const auto* change = static_cast<const StoreyChange*>(parameter1);
+        *result = project.setCurrentStorey(change->index) ? NoError : ErrBadIndex;
+        if (*result == NoError)
+            project.lastStoreyChange = *change;
+        break;
+    }
+    case 'GLAY':
+    case 'CLAY':
+        *result = requests.layoutSettings(selector, parameter1, static_cast<const GuidRecord*>(parameter2));
+        break;
+    case 'GP3D':
+        *static_cast<API_3DProjectionInfo*>(parameter1) = project.projection;
+        *result = NoError;
+        break;
+    case 'CP3D':
+        project.projection = *static_cast<const API_3DProjectionInfo*>(parameter1);
+        *result = NoError;
+        break;
+    case 'GSEL':
+        *result = requests.selection(static_cast<SelectionInfo*>(parameter1), static_cast<GSPtr*>(parameter2));
+        break;
+    case 'SELE':
+        *result = requests.changeSelection(static_cast<const SelectionChange*>(parameter1));
+        break;
+    case 'DSEL':
+        *result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (*result == NoError)
+            currentDatabase->selection = SelectionState();
+        break;
+    case 'HGEL':
+        *result = requests.highlight(static_cast<const HighlightTable*>(parameter1),
+                                     static_cast<const bool*>(parameter2));
+        break;
+    case 'ZOOM':
+        *result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (*result == NoError)
+            currentDatabase->view.zoom = parameter1 == nullptr ? currentDatabase->view.extent
+                                                               : ordered(*static_cast<const API_Box*>(parameter1));
+        break;
+    case 'DOOM':
+        *result = currentDatabase == nullptr ? ErrBadId : requests.zoomToSelection(*currentDatabase);
+        break;
+    case 'GZOM':
+        *result = currentDatabase == nullptr                       ? ErrBadId
+                  : parameter1 == nullptr && parameter2 == nullptr ? ErrBadParameters
+                                                                   : NoError;
+        if (*result == NoError && parameter1 != nullptr)
+            *static_cast<API_Box*>(parameter1) = currentDatabase->view.zoom;
+        if (*result == NoError && parameter2 != nullptr) {
+            const double angle = currentDatabase->view.rotation;
+            API_Tranmat& transformation = *static_cast<API_Tranmat*>(parameter2);
+            transformation = API_Tranmat();
+            transformation.tmx[0] = std::cos(angle);
+            transformation.tmx[1] = -std::sin(angle);
+            transformation.tmx[4] = std::sin(angle);
+            transformation.tmx[5] = std::cos(angle);
+        }
+        break;
+    case 'GEX2':
+        *result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (*result == NoError)
+            *static_cast<API_Box*>(parameter1) = currentDatabase->view.extent;
+        break;
+    case 'GSCL':
+        *result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (*result == NoError)
+            *static_cast<double*>(parameter1) = currentDatabase->view.scale;
+        break;
+    case 'CDRS': {
+        const double scale = *static_cast<const double*>(parameter1);
+        HostDatabase* shown = requests.window();
+        *result = shown == nullptr ? ErrBadId : !(scale > 0.0) ? ErrBadParameters : NoError;
+        if (*result == NoError)
+            shown->view.scale = scale;
+        break;
+    }
+    case 'PTOC':
+        *result = parameter2 == nullptr ? ErrBadParameters
+                                        : requests.modelOfPixel(static_cast<const PixelPoint*>(parameter1),
+                                                                static_cast<API_Coord*>(parameter2));
+        break;
+    case 'CTOP':
+        *result = parameter2 == nullptr ? ErrBadParameters
+                                        : requests.pixelOfModel(static_cast<const API_Coord*>(parameter1),
+                                                                static_cast<PixelPoint*>(parameter2));
+        break;
+    case 'DRDB':
+    case 'RBDB':
+    case 'RBLD':
+        *result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (*result == NoError && selector == 'DRDB')
+            ++currentDatabase->view.redraws;
+        if (*result == NoError && selector != 'DRDB')
+            ++currentDatabase->view.rebuilds;
+        if (*result == NoError && selector == 'RBLD')
+            currentDatabase->view.rebuildValue = *static_cast<const std::int32_t*>(parameter1);
+        break;
+    case 'RSRV':
+    case 'RLSE':
+        *result = requests.reserve(static_cast<const GuidList*>(parameter1), static_cast<GSHandle*>(parameter2),
+                                   selector == 'RLSE');
+        break;
+    case 'LKGU':
+    case 'LKRI':
+    case 'LKST':
+    case 'LKRS':
+    case 'LKRL':
+        *result = requests.lockable(selector, parameter1, parameter2);
+        break;
+    case 'GPRN': {
+        auto* notes = static_cast<ProjectNotes*>(parameter1);
+        *notes = ProjectNotes();
+        for (std::size_t i = 0; i < project.notes.size() && i < ProjectNotes::FieldCount; ++i)
+            project.notes[i].copy(notes->fields[i], sizeof notes->fields[i] - 1);
+        *result = NoError;
+        break;
+    }
+    case 'GPLA':
+        *static_cast<PlaceInfo*>(parameter1) = project.place;
+        *result = NoError;
+        break;
+    case 'CPLA':
+        project.place = *static_cast<const PlaceInfo*>(parameter1);
+        *result = NoError;
+        break;
+    case 'GPRF':
+        *static_cast<WorkingUnits*>(parameter1) = project.units;
+        *result = NoError;
+        break;
+    case 'GCLC':
+        *result = project.currentLayerCombination == 0 ? ErrNotFound : NoError;
+        if (*result == NoError)
+            *static_cast<std::int32_t*>(parameter1) = project.currentLayerCombination;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+}  // namespace API

@@ -1,0 +1,96 @@
+#include "attributes/City.h"
+
+#include "support/InProcessFixture.h"
+#include "api/AttributeRecords.h"
+#include "api/HostProject.h"
+#include "project/Specification.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using orvanta::AttributeLink;
+using orvanta::City;
+
+namespace {
+
+using CityKind = envtest::InProcess;
+
+API::Attribute cityRecord(std::int16_t latitude, std::int16_t longitude, std::int16_t timeZone)
+{
+    API::Attribute record;
+    API::clearAttribute(record);
+    record.header.typeID = 7;
+    record.header.index = 4;
+    record.city.latitude = latitude;
+    record.city.longitude = longitude;
+    record.city.timeZone = timeZone;
+    return record;
+}
+
+}  // namespace
+
+TEST_F(CityKind, CoordinatesAreKeptAsDegreesAndStoredAsWholeMinutes)
+{
+    City city(cityRecord(-75, 150, 60), AttributeLink(4, orvanta::AttributeType::City));
+    EXPECT_DOUBLE_EQ(city.getLatitude(), -1.25);
+    EXPECT_DOUBLE_EQ(city.getLongitude(), 2.5);
+    EXPECT_EQ(city.getTimeZone(), 60);
+
+    city.setLatitude(-1.26);
+    EXPECT_EQ(city.getHostRecord().city.latitude, -75);  // truncated toward zero
+    EXPECT_DOUBLE_EQ(city.getLatitude(), -1.26);
+    city.setLongitude(2.519);
+    EXPECT_EQ(city.getHostRecord().city.longitude, 151);
+    city.setTimeZone(0xFFFF);
+    EXPECT_EQ(city.getTimeZone(), 0xFFFF);
+
+    std::unique_ptr<API::Attribute, orvanta::AttributeRecordDeleter> made(city.makeHostRecord());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->city.latitude, -75);
+    EXPECT_EQ(made->header.typeID, 7);
+    EXPECT_EQ(city.makeHostMemo(), nullptr);
+
+    // Copies carry their own record.
+    std::unique_ptr<City> clone(city.clone());
+    clone->setLatitude(10.0);
+    EXPECT_DOUBLE_EQ(city.getLatitude(), -1.26);
+    EXPECT_EQ(city.getHostRecord().city.latitude, -75);
+}
+
+TEST_F(CityKind, TheCreatorTakesOnlyCityRecords)
+{
+    const API::Attribute record = cityRecord(30, 60, 0);
+    std::unique_ptr<orvanta::Attribute> made(City::create(record, AttributeLink(4, orvanta::AttributeType::City)));
+    ASSERT_NE(dynamic_cast<City*>(made.get()), nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<City&>(*made).getLatitude(), 0.5);
+    EXPECT_TRUE(made->isValid());
+
+    API::Attribute layer = record;
+    layer.header.typeID = 2;
+    EXPECT_EQ(City::create(layer, AttributeLink(4, orvanta::AttributeType::City)), nullptr);
+}
+
+TEST_F(CityKind, ANewCityHasAFreshRecord)
+{
+    City city;
+    EXPECT_EQ(city.getTypeCode(), 7);
+    EXPECT_EQ(city.getLink().getType(), 7);
+    EXPECT_EQ(city.getLink().getIndex(), 0);
+    EXPECT_EQ(city.getHostRecord().header.typeID, 7);
+    EXPECT_EQ(city.getLatitude(), 0.0);
+    EXPECT_FALSE(city.isValid());
+}
+
+TEST_F(CityKind, ALinkedCityIsReadOnFirstUse)
+{
+    orvanta::Specification::addCreator(orvanta::AttributeType::City, &City::create);
+    API::Attribute& stored = host.getProject().getAttributes().put(orvanta::AttributeType::City, 2, "Pécs");
+    stored.city.latitude = 60 * 46;
+    stored.city.longitude = 60 * 18 + 15;
+    const City city(AttributeLink(2, orvanta::AttributeType::City));
+    EXPECT_DOUBLE_EQ(city.getLongitude(), 18.25);
+    EXPECT_DOUBLE_EQ(city.getLatitude(), 46.0);
+    EXPECT_EQ(city.getName(), "Pécs");
+    EXPECT_TRUE(city.isValid());
+}

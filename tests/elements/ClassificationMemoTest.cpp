@@ -1,0 +1,155 @@
+#include "attributes/ElementLink.h"
+#include "elements/Classification.h"
+#include "elements/ClassificationMemo.h"
+#include "elements/GenericElement.h"
+#include "environment/Host.h"
+#include "PropertyFixture.h"
+
+using namespace orvanta;
+using namespace proptest;
+
+namespace {
+
+// An element that carries a classification, as the element classes mix it in.
+class ClassifiedElement : public GenericElement, public ClassificationMemo {
+public:
+    ClassifiedElement(const API::Element& record, const ElementLink& link) : GenericElement(record, link) {}
+};
+
+Guid guid(std::uint32_t number)
+{
+    return Host::toGuid(API::makeGuid(number));
+}
+
+// Systems 1 and 2; items 11, 12 of system 1, item 21 of system 2. Element 100
+// (a wall) is stored with item 11.
+class ClassificationMemoTest : public envtest::InProcess {
+protected:
+    void SetUp() override
+    {
+        envtest::InProcess::SetUp();
+        store = storeOf(host.getProject());
+        if (store == nullptr) {
+            GTEST_SKIP() << "the stand-in host keeps no classifications";
+        }
+        for (auto [item, system] : {std::pair{11u, 1u}, std::pair{12u, 1u}, std::pair{21u, 2u}}) {
+            API::ClassificationItem record;
+            record.guid = API::makeGuid(item);
+            record.systemGuid = API::makeGuid(system);
+            record.name = "Item " + std::to_string(item);
+            store->addItem(record);
+        }
+        store->classify(API::makeGuid(100), API::makeGuid(11));
+        API::Element record{};
+        record.header.typeId = 1;
+        record.header.guid = API::makeGuid(100);
+        element = std::make_unique<ClassifiedElement>(record, ElementLink(record.header, nullptr));
+    }
+
+    std::shared_ptr<Classification> item(std::uint32_t number, std::uint32_t system)
+    {
+        return std::make_shared<Classification>(guid(number), guid(system), String(), String());
+    }
+
+    std::vector<Guid> held()
+    {
+        std::vector<Guid> guids;
+        element->getItemGuids(guids);
+        return guids;
+    }
+
+    API::PropertyStore* store = nullptr;
+    std::unique_ptr<ClassifiedElement> element;
+};
+
+}  // namespace
+
+TEST_F(ClassificationMemoTest, OneItemPerSystem)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t item, system;
+        bool added;
+        std::vector<std::uint32_t> expected;
+    } cases[] = {
+        {"same item again", 11, 1, false, {11}},
+        {"other item of the same system replaces", 12, 1, true, {12}},
+        {"item of another system is added", 21, 2, true, {12, 21}},
+    };
+    ASSERT_EQ(held(), std::vector<Guid>{guid(11)});
+    EXPECT_FALSE(element->isModified());
+    for (const auto& c : cases) {
+        EXPECT_EQ(element->addItem(item(c.item, c.system)), c.added) << c.what;
+        std::vector<Guid> expected;
+        for (auto number : c.expected) {
+            expected.push_back(guid(number));
+        }
+        EXPECT_EQ(held(), expected) << c.what;
+    }
+    EXPECT_TRUE(element->isModified());
+}
+
+TEST_F(ClassificationMemoTest, ZoneRule)
+{
+    struct Case {
+        std::int32_t applicability;
+        bool onWall;
+    } cases[] = {{1, true}, {2, false}, {3, true}, {0, false}};
+    for (const auto& c : cases) {
+        Classification candidate(guid(21), guid(2), String(), String());
+        candidate.setApplicability(c.applicability);
+        EXPECT_EQ(ClassificationMemo::isApplicable(*element, candidate), c.onWall) << c.applicability;
+    }
+}
+
+TEST_F(ClassificationMemoTest, CommitSendsRemovalsBeforeAdditions)
+{
+    ASSERT_TRUE(element->addItem(item(12, 1)));
+    ASSERT_TRUE(element->addItem(item(21, 2)));
+    store->clearLog();
+    ASSERT_TRUE(element->commit(false, false));
+    EXPECT_EQ(store->getLog(), (std::vector<API::Selector>{'GECL', 'RECL', 'AECL', 'AECL'}));
+    EXPECT_EQ(store->itemsOf(API::makeGuid(100)), (std::vector<API::GuidRecord>{API::makeGuid(12), API::makeGuid(21)}));
+    EXPECT_FALSE(element->isModified());
+
+    // Nothing differs now: the stored items are read, nothing is sent.
+    store->clearLog();
+    EXPECT_TRUE(element->commit(false, true));
+    EXPECT_EQ(store->getLog(), std::vector<API::Selector>{'GECL'});
+}
+
+TEST_F(ClassificationMemoTest, FailuresMakeTheCommitFalseAndKeepTheChange)
+{
+    struct Case {
+        API::Selector failing;
+        std::vector<API::Selector> sent;
+    } cases[] = {
+        {'GECL', {'GECL'}},                  // stored items unreadable: nothing is sent
+        {'RECL', {'GECL', 'RECL', 'AECL'}},  // a failed removal: the addition is still sent
+    };
+    element->addItem(item(12, 1));
+    for (const auto& c : cases) {
+        store->failSelector(c.failing, API::ErrGeneral);
+        store->clearLog();
+        EXPECT_FALSE(element->commit(false, false)) << c.failing;
+        EXPECT_EQ(store->getLog(), c.sent) << c.failing;
+        EXPECT_TRUE(element->isModified()) << c.failing;
+        store->failSelector(c.failing, API::NoError);
+    }
+}
+
+TEST(ElementClassificationListTest, DiffAndRemove)
+{
+    std::vector<Guid> toAdd;
+    std::vector<Guid> toRemove;
+    EXPECT_TRUE(diffItems({guid(1), guid(2)}, {guid(2), guid(3)}, toAdd, toRemove));
+    EXPECT_EQ(toAdd, std::vector<Guid>{guid(1)});
+    EXPECT_EQ(toRemove, std::vector<Guid>{guid(3)});
+    toAdd.clear();
+    toRemove.clear();
+    EXPECT_FALSE(diffItems({guid(1)}, {guid(1)}, toAdd, toRemove));
+
+    std::vector<Guid> list{guid(1), guid(2), guid(1)};
+    removeGuids(list, {guid(1)});
+    EXPECT_EQ(list, (std::vector<Guid>{guid(2), guid(1)}));
+}

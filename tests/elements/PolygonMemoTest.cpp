@@ -1,0 +1,272 @@
+#include "elements/PolygonMemo.h"
+
+#include "api/ElementRecords.h"
+#include "elements/ElementMemoStore.h"
+#include "foundation/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace orvanta;
+
+// An open chain, as polylines store it.
+class OpenPolygon : public PolygonConstructor {
+public:
+    bool isClosed() const override { return false; }
+};
+
+template <class T>
+GSHandle handleOf(const std::vector<T>& entries)
+{
+    const auto bytes = static_cast<std::int32_t>(entries.size() * sizeof(T));
+    GSHandle handle = allocateHandle(bytes);
+    if (bytes > 0)
+        std::memcpy(*handle, entries.data(), static_cast<std::size_t>(bytes));
+    return handle;
+}
+
+template <class T>
+std::vector<T> entriesOf(GSHandle handle)
+{
+    if (handle == nullptr)
+        return {};
+    const auto* data = reinterpret_cast<const T*>(*handle);
+    return std::vector<T>(data, data + getHandleSize(handle) / static_cast<std::int32_t>(sizeof(T)));
+}
+
+CadPolygon polygonOf(const std::vector<PolyPoint>& points, bool closed = true)
+{
+    CadPolygon polygon(0, 0, closed);
+    for (const PolyPoint& point : points)
+        polygon.push_back(new PolyPoint(point));
+    return polygon;
+}
+
+PolyPoint vertex(double x, double y, std::int32_t id, double arc = 0.0)
+{
+    return PolyPoint(CadPoint(x, y, 0.0), arc, id);
+}
+
+std::vector<double> xsOf(const CadPolygon& contour)
+{
+    std::vector<double> xs;
+    for (const PolyPoint* point : contour)
+        xs.push_back(point->getX());
+    return xs;
+}
+
+std::vector<std::int32_t> idsOf(const CadPolygon& contour)
+{
+    std::vector<std::int32_t> ids;
+    for (const PolyPoint* point : contour)
+        ids.push_back(point->getTag());
+    return ids;
+}
+
+// Stores polygon through memo and loads it back through reader with the header written.
+std::unique_ptr<CadPolygon> roundTrip(PolygonConstructor& memo, PolygonConstructor& reader,
+                                      const CadPolygon& polygon, ElementMemoStore& store)
+{
+    memo.setPolygon(polygon);
+    EXPECT_TRUE(memo.storeTo(store));
+    reader.getHostHeader(store) = memo.getStoredHeader(store);
+    EXPECT_TRUE(reader.loadFrom(store));
+    return std::unique_ptr<CadPolygon>(reader.releasePolygon());
+}
+
+TEST(PolygonMemoTest, ClosedTriangleWithArcWritesRepeatedFirstPointAndReadsBackRotated)
+{
+    const double angle = 0.5;
+    PolygonConstructor memo, reader;
+    ElementMemoStore store;
+    auto read = roundTrip(memo, reader,
+                          polygonOf({vertex(1, 0, 7), vertex(2, 0, 3, angle), vertex(2, 1, 5)}), store);
+
+    const API::PolygonHeader& header = memo.getStoredHeader(store);
+    EXPECT_EQ(header.nCoords, 4);
+    EXPECT_EQ(header.nSubPolys, 1);
+    EXPECT_EQ(header.nArcs, 1);
+    const auto coords = entriesOf<API_Coord>(store.coords());
+    ASSERT_EQ(coords.size(), 5u);
+    EXPECT_EQ(coords[0].x, 0.0);
+    EXPECT_EQ(coords[4].x, 1.0);
+    EXPECT_EQ(entriesOf<std::int32_t>(store.pends()), (std::vector<std::int32_t>{0, 4}));
+    const auto arcs = entriesOf<API::PolyArc>(store.parcs());
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].begIndex, 1);
+    EXPECT_EQ(arcs[0].endIndex, 2);
+    EXPECT_DOUBLE_EQ(arcs[0].arcAngle, angle);
+    EXPECT_EQ(entriesOf<std::int32_t>(store.vertexIDs()), (std::vector<std::int32_t>{7, 7, 3, 5, 7}));
+
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->isClosed());
+    EXPECT_EQ(xsOf(*read), (std::vector<double>{2, 2, 1}));
+    EXPECT_EQ(idsOf(*read), (std::vector<std::int32_t>{3, 5, 7}));
+    EXPECT_DOUBLE_EQ((*read)[0].getArcAngle(), angle);
+    EXPECT_EQ((*read)[2].getArcAngle(), 0.0);
+    EXPECT_EQ(read->getTagCounter(), 7u);
+    EXPECT_TRUE(reader.hadVertexIds());
+}
+
+TEST(PolygonMemoTest, HolesFollowTheOutlineAndKeepTheirIdsAndArcs)
+{
+    CadPolygon square = polygonOf({vertex(0, 0, 1), vertex(10, 0, 2), vertex(10, 10, 3), vertex(0, 10, 4)});
+    CadPolygon* hole = square.addHole(new CadPolygon(0, 0, true));
+    for (const PolyPoint& point : {vertex(2, 2, 5), vertex(4, 2, 6, -0.3), vertex(4, 4, 8)})
+        hole->push_back(new PolyPoint(point));
+
+    PolygonConstructor memo, reader;
+    ElementMemoStore store;
+    auto read = roundTrip(memo, reader, square, store);
+
+    const API::PolygonHeader& header = memo.getStoredHeader(store);
+    EXPECT_EQ(header.nSubPolys, 2);
+    EXPECT_EQ(header.nCoords, 7 + 2);
+    EXPECT_EQ(header.nArcs, 1);
+    EXPECT_EQ(entriesOf<std::int32_t>(store.pends()), (std::vector<std::int32_t>{0, 5, 9}));
+
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->getHoleCount(), 1);
+    const CadPolygon& readHole = read->getHole(0);
+    EXPECT_EQ(xsOf(readHole), (std::vector<double>{4, 4, 2}));
+    EXPECT_EQ(idsOf(readHole), (std::vector<std::int32_t>{6, 8, 5}));
+    EXPECT_DOUBLE_EQ(readHole[0].getArcAngle(), -0.3);
+    EXPECT_EQ(idsOf(*read), (std::vector<std::int32_t>{2, 3, 4, 1}));
+}
+
+TEST(PolygonMemoTest, OpenPolylineHasLeadingMinusOneNoClosingPointAndAnnouncesOnlyWrittenArcs)
+{
+    // The first vertex's arc starts no edge of an open chain: it is neither
+    // written nor counted, so the header announces exactly the parcs written.
+    OpenPolygon memo, reader;
+    ElementMemoStore store;
+    auto read = roundTrip(memo, reader,
+                          polygonOf({vertex(0, 0, 1, 0.7), vertex(1, 0, 2), vertex(2, 1, 3, 0.2)}, false),
+                          store);
+
+    const API::PolygonHeader& header = memo.getStoredHeader(store);
+    EXPECT_EQ(header.nCoords, 3);
+    EXPECT_EQ(header.nArcs, 1);
+    const auto coords = entriesOf<API_Coord>(store.coords());
+    ASSERT_EQ(coords.size(), 4u);
+    EXPECT_EQ(coords[0].x, -1.0);
+    EXPECT_EQ(coords[3].x, 2.0);
+    const auto arcs = entriesOf<API::PolyArc>(store.parcs());
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].endIndex, 3);
+
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->isClosed());
+    EXPECT_EQ(xsOf(*read), (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(idsOf(*read), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST(PolygonMemoTest, TinyArcAnglesAreWrittenStraight)
+{
+    PolygonConstructor memo;
+    ElementMemoStore store;
+    memo.setPolygon(polygonOf({vertex(0, 0, 1), vertex(1, 0, 2, 1e-6), vertex(1, 1, 3)}));
+    ASSERT_TRUE(memo.storeTo(store));
+    EXPECT_EQ(memo.getStoredHeader(store).nArcs, 0);
+    EXPECT_EQ(store.parcs(), nullptr);
+}
+
+TEST(PolygonMemoTest, MemoWithoutVertexIdsGetsFreshIdsFromTheLastVertexBackwards)
+{
+    auto* memo = new API::ElementMemo();
+    memo->coords = handleOf<API_Coord>({{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}});
+    memo->pends = handleOf<std::int32_t>({0, 4});
+    ElementMemoStore store(memo);
+    PolygonConstructor reader;
+    reader.getHostHeader(store) = API::PolygonHeader{4, 1, 0};
+    ASSERT_TRUE(reader.loadFrom(store));
+    EXPECT_FALSE(reader.hadVertexIds());
+    EXPECT_EQ(idsOf(*reader.getPolygon()), (std::vector<std::int32_t>{3, 2, 1}));
+}
+
+struct MalformedCase {
+    const char* name;
+    API::PolygonHeader header;
+    std::vector<API_Coord> coords;
+    std::vector<std::int32_t> pends;
+    std::vector<API::PolyArc> parcs;
+    bool withCoords = true;
+    bool withPends = true;
+};
+
+TEST(PolygonMemoTest, MalformedMemosAreRefusedAndLeaveNoPolygon)
+{
+    const std::vector<API_Coord> triangle{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}};
+    const std::vector<MalformedCase> cases{
+        {"no coordinates counted", {0, 1, 0}, triangle, {0, 4}, {}},
+        {"no contour counted", {4, 0, 0}, triangle, {0, 4}, {}},
+        {"coords missing", {4, 1, 0}, {}, {0, 4}, {}, false},
+        {"pends missing", {4, 1, 0}, triangle, {}, {}, true, false},
+        {"arcs counted without parcs", {4, 1, 1}, triangle, {0, 4}, {}},
+        {"contour of one repeated point", {4, 1, 0}, triangle, {0, 1}, {}},
+        {"pends beyond coords", {4, 1, 0}, triangle, {0, 9}, {}},
+        {"pends shorter than its contours", {4, 2, 0}, triangle, {0, 4}, {}},
+        {"parcs shorter than its arcs", {4, 1, 2}, triangle, {0, 4}, {{1, 2, 0.5}}},
+    };
+    for (const MalformedCase& entry : cases) {
+        auto* memo = new API::ElementMemo();
+        if (entry.withCoords)
+            memo->coords = handleOf(entry.coords);
+        if (entry.withPends)
+            memo->pends = handleOf(entry.pends);
+        if (!entry.parcs.empty())
+            memo->parcs = handleOf(entry.parcs);
+        ElementMemoStore store(memo);
+        PolygonConstructor reader;
+        reader.setPolygon(polygonOf({vertex(5, 5, 1), vertex(6, 5, 2), vertex(6, 6, 3)}));
+        reader.getHostHeader(store) = entry.header;
+        EXPECT_FALSE(reader.loadFrom(store)) << entry.name;
+        EXPECT_FALSE(reader.isLoaded()) << entry.name;
+        EXPECT_EQ(reader.releasePolygon(), nullptr) << entry.name;
+    }
+}
+
+TEST(PolygonMemoTest, NothingIsStoredWithoutAValidPolygon)
+{
+    PolygonConstructor empty, twoPoints;
+    twoPoints.setPolygon(polygonOf({vertex(0, 0, 1), vertex(1, 0, 2)}));
+    for (PolygonConstructor* memo : {&empty, &twoPoints}) {
+        ElementMemoStore store;
+        EXPECT_FALSE(memo->storeTo(store));
+        EXPECT_EQ(store.coords(), nullptr);
+    }
+}
+
+TEST(PolygonMemoTest, SettingTheHeldPolygonKeepsIt)
+{
+    PolygonConstructor memo;
+    memo.setPolygon(polygonOf({vertex(0, 0, 1), vertex(1, 0, 2), vertex(1, 1, 3)}));
+    memo.setPolygon(*memo.getPolygon());
+    ASSERT_NE(memo.getPolygon(), nullptr);
+    EXPECT_EQ(xsOf(*memo.getPolygon()), (std::vector<double>{0, 1, 1}));
+    memo.adoptPolygon(memo.getPolygon());
+    EXPECT_EQ(memo.getPolygon()->getVertexCount(), 3);
+}
+
+TEST(PolygonMemoTest, BuildPolygonLeavesTheHandlesToTheCaller)
+{
+    GSHandle coords = handleOf<API_Coord>({{0, 0}, {0, 0}, {2, 0}, {2, 2}, {0, 0}});
+    GSHandle pends = handleOf<std::int32_t>({0, 4});
+    GSHandle parcs = handleOf<API::PolyArc>({{3, 4, 1.0}});
+    PolygonConstructor constructor;
+    std::unique_ptr<CadPolygon> built(buildPolygon(constructor, API::PolygonHeader{4, 1, 1}, coords, pends, parcs));
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(xsOf(*built), (std::vector<double>{2, 2, 0}));
+    EXPECT_DOUBLE_EQ((*built)[2].getArcAngle(), 1.0);
+    EXPECT_EQ(constructor.getPolygon(), nullptr);
+    EXPECT_EQ(getHandleSize(coords), 5 * static_cast<std::int32_t>(sizeof(API_Coord)));
+    disposeHandle(coords);
+    disposeHandle(pends);
+    disposeHandle(parcs);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+// Records and helpers shared by the property and classification tests.
+
+#include "api/HostProject.h"
+#include "api/PropertyStore.h"
+#include "elements/PropertySetting.h"
+#include "elements/PropertyValue.h"
+#include "support/InProcessFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace proptest {
+
+/// Answers the stand-in host's property store, or null while the host has none.
+template <class Project>
+API::PropertyStore* storeOf(Project& project)
+{
+    if constexpr (requires { project.getProperties(); }) {
+        return &project.getProperties();
+    } else {
+        return nullptr;
+    }
+}
+
+/// A text variant.
+inline API::Variant textVariant(const char* text)
+{
+    API::Variant variant;
+    variant.type = API::VariantString;
+    variant.text = text;
+    return variant;
+}
+
+/// An enumeration variant with key Guid number and display text.
+inline API::SingleEnumerationVariant enumVariant(std::uint32_t key, const char* text)
+{
+    API::SingleEnumerationVariant variant;
+    variant.key.type = API::VariantGuid;
+    variant.key.guidValue = API::makeGuid(key);
+    variant.display = textVariant(text);
+    return variant;
+}
+
+/// A text definition with guid number, collection type and default texts.
+inline API::PropertyDefinition textDefinition(std::uint32_t guid, std::int32_t collection,
+                                              std::vector<const char*> defaults = {})
+{
+    API::PropertyDefinition record;
+    record.guid = API::makeGuid(guid);
+    record.groupGuid = API::makeGuid(900);
+    record.name = "Name " + std::to_string(guid);
+    record.collectionType = collection;
+    record.valueType = API::VariantString;
+    if (!defaults.empty()) {
+        record.defaultValue.status = 2;
+        record.defaultValue.single = textVariant(defaults.front());
+        for (const char* text : defaults) {
+            record.defaultValue.list.push_back(textVariant(text));
+        }
+    }
+    return record;
+}
+
+/// A text value in state 2.
+inline orvanta::PropertyValue text(const char* value)
+{
+    return orvanta::PropertyValue(orvanta::PropertySetting(10, orvanta::String(value)));
+}
+
+/// Answers the text of a value.
+inline std::string textOf(const orvanta::PropertyValue& value)
+{
+    orvanta::String out;
+    value.getValue().getText(out);
+    return out.cStr();
+}
+
+}  // namespace proptest

@@ -1,0 +1,136 @@
+#include "attributes/ElementLink.h"
+#include "elements/Classification.h"
+#include "elements/ClassificationMemo.h"
+#include "elements/GenericElement.h"
+#include "elements/PropertyGroup.h"
+#include "elements/PropertyMemo.h"
+#include "elements/PropertyTemplate.h"
+#include "environment/Host.h"
+#include "PropertyFixture.h"
+
+using namespace orvanta;
+using namespace proptest;
+
+namespace {
+
+// An element carrying classifications and properties, as element classes do.
+class PropertiedElement : public GenericElement, public ClassificationMemo, public PropertyMemo {
+public:
+    PropertiedElement(const API::Element& record, const ElementLink& link) : GenericElement(record, link) {}
+};
+
+// Element 100 is classified with item 11; definitions 1 and 2 are available
+// for item 11, definition 3 only for item 12.
+class PropertyMemoTest : public envtest::InProcess {
+protected:
+    void SetUp() override
+    {
+        envtest::InProcess::SetUp();
+        store = storeOf(host.getProject());
+        if (store == nullptr) {
+            GTEST_SKIP() << "the stand-in host keeps no properties";
+        }
+        API::ClassificationItem item;
+        item.guid = API::makeGuid(11);
+        item.systemGuid = API::makeGuid(1);
+        store->addItem(item);
+        store->classify(API::makeGuid(100), API::makeGuid(11));
+        for (std::uint32_t number : {1u, 2u, 3u}) {
+            API::PropertyDefinition record = textDefinition(number, PropertyTemplate::SingleValue, {"d"});
+            record.availability = {API::makeGuid(number == 3 ? 12 : 11)};
+            store->addDefinition(record);
+            definitions.push_back(std::make_shared<PropertyTemplate>(record));
+            definitions.back()->setGroup(std::make_shared<PropertyGroup>(String("G")));
+        }
+        API::Element record{};
+        record.header.typeId = 1;
+        record.header.guid = API::makeGuid(100);
+        element = std::make_unique<PropertiedElement>(record, ElementLink(record.header, nullptr));
+    }
+
+    PropertyMemo& memo() { return *element; }
+
+    Property property(std::size_t index, const char* value) { return Property(definitions[index], text(value)); }
+
+    std::string stored(std::uint32_t definition)
+    {
+        const API::PropertyValue* value = store->findElementValue(API::makeGuid(100), API::makeGuid(definition));
+        return value != nullptr ? value->single.text : "-";
+    }
+
+    API::PropertyStore* store = nullptr;
+    std::vector<std::shared_ptr<PropertyTemplate>> definitions;
+    std::unique_ptr<PropertiedElement> element;
+};
+
+}  // namespace
+
+TEST_F(PropertyMemoTest, CommitWritesApplicableChangesOnce)
+{
+    ASSERT_TRUE(element->setProperty(property(0, "a")));
+    ASSERT_TRUE(element->setProperty(property(2, "c")));  // not available for item 11
+    ASSERT_TRUE(memo().commit(false, false));
+    EXPECT_EQ(stored(1), "a");
+    EXPECT_EQ(stored(3), "-");
+    EXPECT_FALSE(memo().isModified());
+
+    store->clearLog();
+    EXPECT_TRUE(memo().commit(false, false));
+    EXPECT_TRUE(store->getLog().empty());
+}
+
+TEST_F(PropertyMemoTest, UnwritablePropertyFailsTheCommitAndStaysModified)
+{
+    auto groupless = std::make_shared<PropertyTemplate>(*definitions[1]);
+    groupless->setName(String());  // a definition without a name cannot be written
+    ASSERT_TRUE(element->setProperty(property(0, "a")));
+    ASSERT_TRUE(element->setProperty(Property(groupless, text("b"))));
+
+    EXPECT_FALSE(memo().commit(false, false));
+    EXPECT_EQ(stored(1), "a");
+    EXPECT_FALSE(element->findProperty(PropertyLink(*definitions[0]))->isModified());
+    EXPECT_TRUE(element->findProperty(PropertyLink(*groupless))->isModified());
+    EXPECT_TRUE(memo().isModified());
+}
+
+TEST_F(PropertyMemoTest, RemovalsReachTheHostOrStayPending)
+{
+    struct Case {
+        const char* what;
+        API::ErrorCode removalResult;
+        bool committed;
+        std::string storedAfter;
+    } cases[] = {
+        {"host refuses the removal", API::ErrGeneral, false, "a"},
+        {"host takes the removal", API::NoError, true, "-"},
+    };
+    ASSERT_TRUE(element->setProperty(property(0, "a")));
+    ASSERT_TRUE(memo().commit(false, false));
+    ASSERT_TRUE(element->removeProperty(*definitions[0]));
+    for (const auto& c : cases) {
+        store->failSelector('DPEV', c.removalResult);
+        EXPECT_EQ(memo().commit(false, false), c.committed) << c.what;
+        EXPECT_EQ(stored(1), c.storedAfter) << c.what;
+        EXPECT_EQ(memo().isModified(), !c.committed) << c.what;
+    }
+}
+
+TEST_F(PropertyMemoTest, HostRefusalKeepsEveryFlag)
+{
+    ASSERT_TRUE(element->setProperty(property(0, "a")));
+    store->failSelector('SPEV', API::ErrGeneral);
+    EXPECT_FALSE(memo().commit(false, false));
+    EXPECT_TRUE(memo().isModified());
+    store->failSelector('SPEV', API::NoError);
+    EXPECT_TRUE(memo().commit(false, false));
+    EXPECT_EQ(stored(1), "a");
+}
+
+TEST_F(PropertyMemoTest, CopiedElementOwnsItsProperties)
+{
+    ASSERT_TRUE(element->setProperty(property(0, "a")));
+    PropertiedElement copy(*element);
+    ASSERT_TRUE(copy.findProperty(PropertyLink(*definitions[0]))->setValue(text("b"), 0));
+    EXPECT_EQ(textOf(element->findProperty(PropertyLink(*definitions[0]))->getValue(0)), "a");
+    EXPECT_FALSE(PropertyMemo().setModified(false));
+}

@@ -1,0 +1,191 @@
+#include "elements/PropertyGroup.h"
+#include "elements/PropertyName.h"
+#include "elements/PropertyTemplate.h"
+#include "environment/Host.h"
+#include "foundation/TracedException.h"
+#include "PropertyFixture.h"
+
+using namespace orvanta;
+using namespace proptest;
+
+namespace {
+
+class PropertyTemplateTest : public envtest::InProcess {};
+
+std::string typeOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const TracedException& exception) {
+        return exception.getType().cStr();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(PropertyNameTest, SplitsGroupAndNameAtDoubleColon)
+{
+    struct Case {
+        const char* text;
+        const char* group;
+        const char* name;
+    } cases[] = {
+        {"Fire::Rating", "Fire", "Rating"},
+        {"Rating", "", "Rating"},
+        {"::Rating", "", "Rating"},
+        {"Fire::", "Fire", ""},
+        {"A::B::C", "A", "B::C"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const PropertyName name = PropertyName::parse(String(c.text));
+        EXPECT_STREQ(name.getGroupName().cStr(), c.group) << c.text;
+        EXPECT_STREQ(name.cStr(), c.name) << c.text;
+    }
+}
+
+TEST(PropertyValueKindTest, HostEncodingRoundTrips)
+{
+    struct Case {
+        std::int32_t kind, valueType, measure;
+    } cases[] = {
+        {1, API::VariantReal, API::MeasureAngle},   {2, API::VariantReal, API::MeasureArea},
+        {3, API::VariantBoolean, 1},                {5, API::VariantGuid, 1},
+        {6, API::VariantInteger, 1},                {8, API::VariantReal, API::MeasureLength},
+        {9, API::VariantReal, 1},                   {10, API::VariantString, 1},
+        {11, API::VariantReal, API::MeasureVolume},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PropertyValue::hostValueType(c.kind), c.valueType) << c.kind;
+        EXPECT_EQ(PropertyValue::hostMeasure(c.kind), c.measure) << c.kind;
+        EXPECT_EQ(PropertyValue::valueKindOf(c.valueType, c.measure), c.kind) << c.kind;
+    }
+    EXPECT_EQ(PropertyValue::valueKindOf(API::VariantInteger, 1), 6);  // 64-bit integers read back as 32-bit kind
+    EXPECT_EQ(PropertyValue::hostValueType(7), API::VariantInteger);
+    EXPECT_EQ(PropertyValue::hostValueType(42), API::VariantUndefined);
+    EXPECT_EQ(PropertyValue::makingMeasure(0), 0);
+}
+
+TEST_F(PropertyTemplateTest, FailedHostReadKeepsTheGuid)
+{
+    const Guid guid = Host::toGuid(API::makeGuid(4711));
+    PropertyTemplate definition{PropertyLink(guid)};
+    EXPECT_TRUE(definition.getName().isEmpty());
+    EXPECT_EQ(definition.getCollectionType(), 0);
+    EXPECT_EQ(definition.getValueKind(), 0);
+    EXPECT_EQ(static_cast<const Guid&>(definition), guid);
+
+    PropertyGroup group(guid);
+    EXPECT_TRUE(group.getName().isEmpty());
+    EXPECT_EQ(group.getGuid(), guid);
+}
+
+TEST_F(PropertyTemplateTest, ReadsDefaultsEnumerationsAndAvailability)
+{
+    API::PropertyDefinition record = textDefinition(1, PropertyTemplate::MultipleChoice);
+    record.possibleEnumValues = {enumVariant(11, "Low"), enumVariant(12, "High")};
+    record.defaultValue.status = 2;
+    record.defaultValue.enumList = {enumVariant(12, "High")};
+    record.availability = {API::makeGuid(50), API::makeGuid(51)};
+    PropertyTemplate definition(record);
+
+    ASSERT_EQ(definition.getAllowedValueCount(), 2u);
+    ASSERT_EQ(definition.getDefaultValueCount(), 1u);
+    EXPECT_EQ(textOf(definition.getDefaultValue(0)), "High");
+    EXPECT_TRUE(definition.isAvailableFor({Host::toGuid(API::makeGuid(51))}));
+    EXPECT_FALSE(definition.isAvailableFor({Host::toGuid(API::makeGuid(52))}));
+    EXPECT_EQ(typeOf([&] { definition.getDefaultValue(1); }), "out_of_range");
+    EXPECT_EQ(typeOf([&] { definition.getAllowedValue(2); }), "out_of_range");
+
+    // A value given only by its display text takes over the allowed key.
+    PropertyValue byText = text("Low");
+    EXPECT_TRUE(definition.validateValue(byText, false));
+    EXPECT_EQ(byText.getKey().getKind(), 5);
+    PropertyValue unknown = text("Medium");
+    EXPECT_FALSE(definition.validateValue(unknown, false));
+}
+
+TEST_F(PropertyTemplateTest, CollectionTypeSettersKeepTheOtherHalf)
+{
+    auto group = std::make_shared<PropertyGroup>(String("Group"));
+    PropertyTemplate definition(group, String("Name"), 10, PropertyTemplate::ValueList);
+    EXPECT_TRUE(definition.setEnumeration(true));
+    EXPECT_EQ(definition.getCollectionType(), PropertyTemplate::MultipleChoice);
+    EXPECT_TRUE(definition.setMultiValue(false));
+    EXPECT_EQ(definition.getCollectionType(), PropertyTemplate::SingleChoice);
+    EXPECT_TRUE(definition.setEnumeration(false));
+    EXPECT_EQ(definition.getCollectionType(), PropertyTemplate::SingleValue);
+}
+
+TEST_F(PropertyTemplateTest, DefaultValueCountOnSingleValueDefinition)
+{
+    PropertyTemplate definition(std::make_shared<PropertyGroup>(String("G")), String("N"), 10,
+                                PropertyTemplate::SingleValue);
+    EXPECT_TRUE(definition.setDefaultValueCount(3));
+    EXPECT_EQ(definition.getDefaultValueCount(), 1u);
+    EXPECT_FALSE(definition.setDefaultValueCount(1));
+    EXPECT_FALSE(definition.setDefaultValue(text("x"), 1));
+    EXPECT_TRUE(definition.setDefaultValue(text("x"), 0));
+    EXPECT_TRUE(definition.removeDefaultValue(0));
+    EXPECT_EQ(definition.getDefaultValueCount(), 0u);
+}
+
+TEST_F(PropertyTemplateTest, WriteHostRefusesIncompleteDefinitions)
+{
+    auto group = std::make_shared<PropertyGroup>(String("G"));
+    struct Case {
+        const char* what;
+        std::shared_ptr<PropertyGroup> group;
+        const char* name;
+        std::int32_t collection;
+    } cases[] = {
+        {"no group", nullptr, "N", PropertyTemplate::SingleValue},
+        {"empty name", group, "", PropertyTemplate::SingleValue},
+        {"no collection type", group, "N", PropertyTemplate::NoCollection},
+        {"enumeration without allowed values", group, "N", PropertyTemplate::SingleChoice},
+    };
+    for (const auto& c : cases) {
+        PropertyTemplate definition(c.group, String(c.name), 10, c.collection);
+        API::PropertyDefinition record;
+        EXPECT_FALSE(definition.writeHost(record)) << c.what;
+    }
+}
+
+TEST_F(PropertyTemplateTest, WriteHostReplacesADefaultKeyThatIsNotAllowed)
+{
+    API::PropertyDefinition source = textDefinition(2, PropertyTemplate::SingleChoice);
+    source.possibleEnumValues = {enumVariant(21, "A"), enumVariant(22, "B")};
+    source.defaultValue.status = 2;
+    source.defaultValue.enumSingle = enumVariant(29, "Gone");
+    PropertyTemplate definition(source);
+    ASSERT_TRUE(definition.setGroup(std::make_shared<PropertyGroup>(String("G"))));
+
+    API::PropertyDefinition written;
+    ASSERT_TRUE(definition.writeHost(written));
+    EXPECT_EQ(written.defaultValue.enumSingle.key.guidValue, API::makeGuid(21));
+    EXPECT_EQ(written.defaultValue.enumSingle.display.text, "A");
+    EXPECT_EQ(written.possibleEnumValues.size(), 2u);
+}
+
+TEST_F(PropertyTemplateTest, CopyResetsOrderAndOwnsItsLists)
+{
+    PropertyTemplate definition(textDefinition(3, PropertyTemplate::ValueList, {"a", "b"}));
+    definition.setOrder(7);
+    PropertyTemplate copy(definition);
+    EXPECT_EQ(copy.getOrder(), 0);
+    ASSERT_TRUE(copy.removeDefaultValue(0));
+    EXPECT_EQ(definition.getDefaultValueCount(), 2u);
+    EXPECT_EQ(copy.getDefaultValueCount(), 1u);
+}
+
+TEST_F(PropertyTemplateTest, ExpressionsGrowButRefuseAHugeIndex)
+{
+    PropertyTemplate definition(textDefinition(4, PropertyTemplate::SingleValue));
+    EXPECT_TRUE(definition.setExpression(String("=1"), 2));
+    EXPECT_EQ(definition.getExpressionCount(), 3u);
+    EXPECT_TRUE(definition.getExpression(0).isEmpty());
+    EXPECT_FALSE(definition.setExpression(String("=2"), static_cast<std::size_t>(-1)));
+    EXPECT_EQ(definition.getExpressionCount(), 3u);
+    EXPECT_FALSE(definition.setDefaultValueCount(1));  // computed defaults have no fixed values
+}

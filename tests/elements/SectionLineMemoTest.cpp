@@ -1,0 +1,192 @@
+#include "elements/SectionReference.h"
+
+#include "api/ElementRecords.h"
+#include "api/HostProject.h"
+#include "attributes/Pen.h"
+#include "elements/ElementMemoStore.h"
+#include "environment/Host.h"
+#include "foundation/Memory.h"
+#include "project/ElementRegistry.h"
+#include "project/Plan.h"
+#include "support/InProcessFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace orvanta;
+
+GSHandle chainHandle(const std::vector<API_Coord>& points)
+{
+    const auto bytes = static_cast<std::int32_t>(points.size() * sizeof(API_Coord));
+    GSHandle handle = allocateHandle(bytes);
+    std::memcpy(*handle, points.data(), static_cast<std::size_t>(bytes));
+    return handle;
+}
+
+API::Element markerRecord(std::int32_t sectionPoints, std::int32_t distancePoints, std::int32_t depthPoints)
+{
+    API::Element record;
+    record.header.typeId = API::SectionMarkerType;
+    record.cutPlane.nSectionPoints = sectionPoints;
+    record.cutPlane.nDistancePoints = distancePoints;
+    record.cutPlane.nDepthPoints = depthPoints;
+    return record;
+}
+
+// A marker without database, loaded from a memo of the given chains.
+std::unique_ptr<SectionReference> loadedMarker(const std::vector<API_Coord>& section,
+                                               const std::vector<API_Coord>& distance = {},
+                                               const std::vector<API_Coord>& depth = {})
+{
+    auto marker = std::make_unique<SectionReference>(
+        markerRecord(static_cast<std::int32_t>(section.size()), static_cast<std::int32_t>(distance.size()),
+                     static_cast<std::int32_t>(depth.size())),
+        ElementLink(element_id(API::SectionMarkerType)));
+    auto* memo = new API::ElementMemo();
+    memo->sectionLineCoords = chainHandle(section);
+    if (!distance.empty())
+        memo->sectionDistanceCoords = chainHandle(distance);
+    if (!depth.empty())
+        memo->sectionDepthCoords = chainHandle(depth);
+    ElementMemoStore* store = new ElementMemoStore(memo);
+    marker->loadMemo(0, store);
+    delete store;
+    return marker;
+}
+
+std::vector<double> xsOf(const CadPolygon* chain)
+{
+    std::vector<double> xs;
+    if (chain != nullptr) {
+        for (const PolyPoint* point : *chain)
+            xs.push_back(point->getX());
+    }
+    return xs;
+}
+
+TEST(SectionLineMemoTest, OnePointSectionLineLoadsNoChainAndLocatesAtOrigin)
+{
+    auto marker = loadedMarker({{4, 5}});
+    EXPECT_EQ(marker->getSectionLine(), nullptr);
+    const CadPoint location = marker->getLocation();
+    EXPECT_EQ(location.getX(), 0.0);
+    EXPECT_EQ(location.getY(), 0.0);
+}
+
+TEST(SectionLineMemoTest, DirectionFollowsTheSideOfTheDistanceLine)
+{
+    const double pi = std::acos(-1.0);
+    struct Case {
+        const char* name;
+        std::vector<API_Coord> distance;
+        double angle;
+    };
+    for (const Case& entry : std::vector<Case>{{"no distance line", {}, pi},
+                                               {"distance on the left", {{0.5, 1}}, 0.0},
+                                               {"distance on the right", {{0.5, -1}}, pi}}) {
+        auto marker = loadedMarker({{0, 0}, {1, 0}}, entry.distance);
+        EXPECT_NEAR(marker->getDirectionAngle(), entry.angle, 1e-9) << entry.name;
+    }
+}
+
+TEST(SectionLineMemoTest, SetLocationMovesOnlyTheSectionLine)
+{
+    auto marker = loadedMarker({{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}});
+    marker->setLocation(CadPoint(10, 0, 2.5));
+    EXPECT_EQ(xsOf(marker->getSectionLine()), (std::vector<double>{10, 11}));
+    EXPECT_EQ(xsOf(marker->getDistanceLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(xsOf(marker->getDepthLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(marker->getBottomElevation(true), 2.5);
+    EXPECT_EQ(marker->getLocation().getZ(), 2.5);
+}
+
+TEST(SectionLineMemoTest, HostMemoRoundTripsTheChains)
+{
+    auto marker = loadedMarker({{0, 0}, {3, 0}, {3, 4}}, {{1, 1}}, {});
+    std::uint64_t mask = 0;
+    API::ElementMemo* memo = marker->makeHostMemo(mask);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(mask, 0x8000u);
+    EXPECT_EQ(memo->sectionDepthCoords, nullptr);
+
+    SectionReference copy(marker->getHostRecord(), marker->getLink());
+    ElementMemoStore* store = new ElementMemoStore(memo);
+    copy.loadMemo(0, store);
+    delete store;
+    EXPECT_EQ(xsOf(copy.getSectionLine()), (std::vector<double>{0, 3, 3}));
+    EXPECT_EQ(xsOf(copy.getDistanceLine()), (std::vector<double>{1}));
+    EXPECT_EQ(copy.getDepthLine(), nullptr);
+}
+
+TEST(SectionLineMemoTest, NoHostMemoWithoutAValidSectionLine)
+{
+    auto marker = loadedMarker({{4, 5}});
+    std::uint64_t mask = 77;
+    EXPECT_EQ(marker->makeHostMemo(mask), nullptr);
+    EXPECT_EQ(mask, 0u);
+}
+
+TEST(SectionLineMemoTest, CountsBeyondTheHandleAreRefused)
+{
+    SectionReference marker(markerRecord(5, 0, 0), ElementLink(element_id(API::SectionMarkerType)));
+    auto* memo = new API::ElementMemo();
+    memo->sectionLineCoords = chainHandle({{0, 0}, {1, 0}});
+    ElementMemoStore store(memo);
+    EXPECT_FALSE(marker.loadFrom(store));
+    EXPECT_FALSE(marker.isLoaded());
+}
+
+TEST(SectionLineMemoTest, PenRolesZeroAndOneAreTheMarkerPen)
+{
+    API::Element record = markerRecord(0, 0, 0);
+    record.cutPlane.markerPen = 12;
+    SectionReference marker(record, ElementLink(element_id(API::SectionMarkerType)));
+    for (const auto& [role, index] : std::vector<std::pair<int, int>>{{0, 12}, {1, 12}, {2, 0}}) {
+        std::unique_ptr<Pen> pen(marker.getPen(role));
+        ASSERT_NE(pen, nullptr);
+        EXPECT_EQ(pen->getIndex(), index) << "role " << role;
+    }
+}
+
+class SectionMarkerOnStoreyTest : public envtest::InProcess {
+protected:
+    void SetUp() override
+    {
+        envtest::InProcess::SetUp();
+        ElementRegistry::addCreator(element_id(API::SectionMarkerType), &SectionReference::create);
+    }
+    void TearDown() override
+    {
+        ElementRegistry::clearCreators();
+        envtest::InProcess::TearDown();
+    }
+};
+
+TEST_F(SectionMarkerOnStoreyTest, RelativeBottomElevationCountsFromTheHomeStorey)
+{
+    host.getProject().addStorey(0, 0.0, "Ground");
+    host.getProject().addStorey(1, 3.0, "First");
+    API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 1);
+    added.record.cutPlane.bottomLevel = 3.0;
+    added.record.cutPlane.topLevel = 6.0;
+    Host::get().reset();
+
+    Plan* plan = Host::get().getPlan();
+    ASSERT_NE(plan, nullptr);
+    std::unique_ptr<Element> loaded(plan->getElement(ElementLink(Host::toGuid(added.record.header.guid), plan)));
+    auto* marker = dynamic_cast<SectionReference*>(loaded.get());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getBottomElevation(false), 0.0);
+    marker->setBottomElevation(1.0, false);
+    EXPECT_EQ(marker->getBottomElevation(true), 4.0);
+    EXPECT_EQ(marker->getHeight(), 2.0);
+}
+
+}  // namespace

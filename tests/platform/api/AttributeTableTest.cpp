@@ -1,0 +1,298 @@
+// The stand-in host's attribute database: the requests add-ons send (read,
+// search by name, create, modify, memos, user data, line lengths), what the
+// project file keeps of it, and that every handle and location it hands out
+// belongs to the caller alone.
+
+#include "api/AttributeTable.h"
+
+#include "io/Location.h"
+#include "support/MemoryLeakCheck.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using API::Attribute;
+using API::AttributeTable;
+using API::ErrorCode;
+
+constexpr std::uint8_t PenType = 1;
+constexpr std::uint8_t FillType = 4;
+constexpr std::uint8_t CompositeType = 5;
+constexpr std::uint8_t SurfaceType = 6;
+
+Attribute recordOf(std::uint8_t type, std::int32_t index, const char* name = "")
+{
+    Attribute record;
+    API::clearAttribute(record);
+    record.header.typeID = type;
+    record.header.index = index;
+    std::strncpy(record.header.name, name, sizeof record.header.name - 1);
+    return record;
+}
+
+ErrorCode ask(AttributeTable& table, API::Selector selector, void* first, void* second = nullptr)
+{
+    ErrorCode result = 12345;
+    EXPECT_TRUE(API::answerAttributeRequest(table, selector, first, second, &result));
+    return result;
+}
+
+class AttributeTableTest : public MemoryLeakTest {
+protected:
+    void SetUp() override
+    {
+        MemoryLeakTest::SetUp();
+        table = std::make_unique<AttributeTable>();
+        table->addPen("Black", {0, 0, 0}, 0.18);
+        table->addPen("Red", {1, 0, 0}, 0.35);
+        const std::uint8_t solid[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        table->addFill("Solid", 2, solid);
+    }
+    void TearDown() override
+    {
+        table.reset();
+        MemoryLeakTest::TearDown();
+    }
+
+    std::unique_ptr<AttributeTable> table;
+};
+
+TEST_F(AttributeTableTest, ReadsRecordsByTypeAndIndex)
+{
+    struct Case {
+        std::uint8_t type;
+        std::int32_t index;
+        ErrorCode expected;
+        const char* name;
+    };
+    const Case cases[] = {
+        {PenType, 2, API::NoError, "Red"},
+        {FillType, 1, API::NoError, "Solid"},
+        {PenType, 3, API::ErrBadIndex, ""},
+        {PenType, 0, API::ErrBadIndex, ""},
+        {CompositeType, 1, API::ErrBadIndex, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.index));
+        Attribute record = recordOf(c.type, c.index);
+        EXPECT_EQ(ask(*table, API::GetAttributeSelector, &record), c.expected);
+        EXPECT_STREQ(record.header.name, c.name);
+    }
+    Attribute red = recordOf(PenType, 2);
+    ask(*table, API::GetAttributeSelector, &red);
+    EXPECT_DOUBLE_EQ(red.pen.width, 0.35);
+    EXPECT_DOUBLE_EQ(red.pen.rgb.red, 1.0);
+
+    // An attribute marked unreadable exists but cannot be read.
+    table->setReadable(PenType, 2, false);
+    Attribute hidden = recordOf(PenType, 2);
+    EXPECT_EQ(ask(*table, API::GetAttributeSelector, &hidden), API::ErrGeneral);
+}
+
+TEST_F(AttributeTableTest, SearchesByExactNameWithinAType)
+{
+    struct Case {
+        std::uint8_t type;
+        const char* name;
+        ErrorCode expected;
+        std::int32_t index;
+    };
+    const Case cases[] = {
+        {PenType, "Red", API::NoError, 2},
+        {PenType, "red", API::ErrNotFound, 0},
+        {FillType, "Red", API::ErrNotFound, 0},
+        {FillType, "Solid", API::NoError, 1},
+        {0, "Red", API::ErrBadParameters, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        API::AttributeHeader header = recordOf(c.type, 77, c.name).header;
+        EXPECT_EQ(ask(*table, API::SearchAttributeSelector, &header), c.expected);
+        if (c.type != 0) {
+            EXPECT_EQ(header.index, c.index);
+        }
+    }
+}
+
+TEST_F(AttributeTableTest, CreatesAtTheNextIndexAndModifiesInPlace)
+{
+    Attribute blue = recordOf(PenType, 0, "Blue");
+    blue.pen.width = 0.5;
+    ASSERT_EQ(ask(*table, API::CreateAttributeSelector, &blue), API::NoError);
+    EXPECT_EQ(blue.header.index, 3);
+    EXPECT_EQ(table->count(PenType), 3);
+    const API::AttributeHeader created = blue.header;
+
+    // The Guid stays through a modify, the stamp rises.
+    blue.pen.width = 0.7;
+    ASSERT_EQ(ask(*table, API::ModifyAttributeSelector, &blue), API::NoError);
+    EXPECT_EQ(std::memcmp(blue.header.guid, created.guid, sizeof created.guid), 0);
+    EXPECT_GT(blue.header.modificationStamp, created.modificationStamp);
+    EXPECT_DOUBLE_EQ(table->find(PenType, 3)->pen.width, 0.7);
+
+    struct Refusal {
+        const char* what;
+        API::Selector selector;
+        Attribute record;
+        ErrorCode expected;
+    };
+    const Refusal refusals[] = {
+        {"create with a name taken", API::CreateAttributeSelector, recordOf(PenType, 0, "Red"), API::ErrNameUsed},
+        {"create of type 0", API::CreateAttributeSelector, recordOf(0, 0, "X"), API::ErrBadParameters},
+        {"modify to another's name", API::ModifyAttributeSelector, recordOf(PenType, 3, "Black"), API::ErrNameUsed},
+        {"modify of a missing index", API::ModifyAttributeSelector, recordOf(PenType, 9, "Nine"), API::ErrBadIndex},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        Attribute record = r.record;
+        EXPECT_EQ(ask(*table, r.selector, &record), r.expected);
+    }
+    EXPECT_EQ(table->count(PenType), 3);
+    // Keeping its own name is no clash.
+    Attribute again = recordOf(PenType, 2, "Red");
+    EXPECT_EQ(ask(*table, API::ModifyAttributeSelector, &again), API::NoError);
+}
+
+TEST_F(AttributeTableTest, MemosAndTextureLocationsAreCopiedBothWays)
+{
+    Attribute brick = recordOf(CompositeType, 0, "Brick");
+    API::AttributeDefMemo memo;
+    const API::CompositeSkinItem skins[2] = {{1, 0, 0, 0, 0.1}, {2, 0x20, 0, 0, 0.2}};
+    BMPtrToHandle(reinterpret_cast<GSConstPtr>(skins), &memo.cwall_compItems, sizeof skins);
+    ASSERT_EQ(ask(*table, API::CreateAttributeSelector, &brick, &memo), API::NoError);
+    API::disposeAttributeDefMemo(&memo);
+
+    API::AttributeDefMemo read;
+    EXPECT_EQ(ask(*table, API::GetAttributeDefMemoSelector, &brick.header, &read), API::NoError);
+    ASSERT_EQ(BMGetHandleSize(read.cwall_compItems), GSSize(sizeof skins));
+    EXPECT_DOUBLE_EQ(reinterpret_cast<API::CompositeSkinItem*>(*read.cwall_compItems)[1].thickness, 0.2);
+    EXPECT_NE(read.cwall_compItems, table->findMemo(CompositeType, 1)->cwall_compItems);
+    API::disposeAttributeDefMemo(&read);
+    EXPECT_EQ(read.cwall_compItems, nullptr);
+
+    // A surface's texture location: the table keeps its own, every reader gets its own.
+    Attribute& stored = table->add(SurfaceType, "Oak");
+    stored.surface.texture.fileLocation = new IO::Location("/textures/oak.jpg");
+    Attribute copy = recordOf(SurfaceType, 1);
+    ASSERT_EQ(ask(*table, API::GetAttributeSelector, &copy), API::NoError);
+    ASSERT_NE(copy.surface.texture.fileLocation, nullptr);
+    EXPECT_NE(copy.surface.texture.fileLocation, table->find(SurfaceType, 1)->surface.texture.fileLocation);
+    EXPECT_EQ(copy.surface.texture.fileLocation->GetNativePath(), "/textures/oak.jpg");
+    API::disposeAttributeRecord(copy);
+    EXPECT_EQ(copy.surface.texture.fileLocation, nullptr);
+    EXPECT_EQ(table->find(SurfaceType, 1)->surface.texture.fileLocation->GetNativePath(), "/textures/oak.jpg");
+}
+
+TEST_F(AttributeTableTest, UserDataIsStoredPerAttribute)
+{
+    API::AttributeHeader red = recordOf(PenType, 2).header;
+    API::AttributeUserData none;
+    EXPECT_EQ(ask(*table, API::GetAttributeUserDataSelector, &red, &none), API::ErrNoUserData);
+    EXPECT_EQ(none.dataHandle, nullptr);
+
+    API::AttributeUserData data;
+    data.dataVersion = 3;
+    data.platformSign = 0x4D4D;
+    BMPtrToHandle("abc", &data.dataHandle, 3);
+    EXPECT_EQ(ask(*table, API::SetAttributeUserDataSelector, &red, &data), API::NoError);
+    BMKillHandle(&data.dataHandle);
+
+    API::AttributeUserData back;
+    ASSERT_EQ(ask(*table, API::GetAttributeUserDataSelector, &red, &back), API::NoError);
+    EXPECT_EQ(back.dataVersion, 3);
+    EXPECT_EQ(back.platformSign, 0x4D4D);
+    ASSERT_EQ(BMGetHandleSize(back.dataHandle), 3);
+    EXPECT_EQ(std::string(*back.dataHandle, 3), "abc");
+    BMKillHandle(&back.dataHandle);
+
+    API::AttributeHeader missing = recordOf(PenType, 8).header;
+    EXPECT_EQ(ask(*table, API::GetAttributeUserDataSelector, &missing, &back), API::ErrBadIndex);
+}
+
+TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
+{
+    API::AttributeHeader pens = recordOf(PenType, 0).header;
+    std::int32_t count = -1;
+    EXPECT_EQ(ask(*table, API::CountAttributesSelector, &pens, &count), API::NoError);
+    EXPECT_EQ(count, 2);
+
+    struct Case {
+        const char* text;
+        std::int16_t line;
+        std::uint16_t style;
+        double expected;
+    };
+    const Case cases[] = {
+        {"abcd", 0, 0, 4 * 2.0 * 0.6},
+        {"ab\nxyz", 1, 0, 3 * 2.0 * 0.6},
+        {"\xC3\xA9t\xC3\xA9", 0, 1, 3 * 2.0 * 0.6 * 1.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        API::TextLineLengthRequest request{};
+        request.lineIndex = c.line;
+        request.lineGiven = c.line != 0;
+        request.styleBits = c.style;
+        request.size = 2.0;
+        request.text = c.text;
+        double length = 0;
+        EXPECT_EQ(ask(*table, API::TextLineLengthSelector, &request, &length), API::NoError);
+        EXPECT_DOUBLE_EQ(length, c.expected);
+    }
+
+    ErrorCode untouched = 7;
+    EXPECT_FALSE(API::answerAttributeRequest(*table, 'UNDO', nullptr, nullptr, &untouched));
+    EXPECT_EQ(untouched, 7);
+    EXPECT_EQ(ask(*table, API::GetAttributeSelector, nullptr), API::ErrBadParameters);
+}
+
+TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
+{
+    table->addComposite("Brick", {{1, 0, 0, 0, 0.1}, {2, 0x20, 0, 0, 0.25}}, {{1, 2, 0, {}}, {1, 3, 0, {}}, {1, 4, 0, {}}});
+    Attribute& oak = table->add(SurfaceType, "Oak");
+    oak.surface.shine = 5000;
+    oak.surface.texture.status = 0x1000;
+    oak.surface.texture.fileLocation = new IO::Location("/textures/oak.jpg");
+    table->addBuildingMaterial("Concrete", 1, 2, 0, 1);
+    table->setUserData(PenType, 1, 2, 0x5757, std::string("\x01\x00\xFF", 3));
+    table->put(PenType, 5, "Gap");
+    table->setReadable(PenType, 5, false);
+
+    const nlohmann::json saved = API::attributesToJson(*table);
+    AttributeTable loaded;
+    API::attributesFromJson(saved, loaded);
+    EXPECT_EQ(API::attributesToJson(loaded), saved);
+    EXPECT_EQ(loaded.find(PenType, 4), nullptr);
+    EXPECT_EQ(loaded.count(PenType), 5);
+    EXPECT_FALSE(loaded.isReadable(PenType, 5));
+    EXPECT_TRUE(loaded.isReadable(PenType, 1));
+    EXPECT_DOUBLE_EQ(loaded.find(CompositeType, 1)->composite.totalThickness, 0.35);
+    EXPECT_EQ(BMGetHandleSize(loaded.findMemo(CompositeType, 1)->cwall_compLItems), GSSize(3 * 36));
+    EXPECT_EQ(loaded.find(SurfaceType, 1)->surface.texture.fileLocation->GetNativePath(), "/textures/oak.jpg");
+    std::string bytes;
+    EXPECT_TRUE(loaded.findUserData(PenType, 1, nullptr, nullptr, &bytes));
+    EXPECT_EQ(bytes, std::string("\x01\x00\xFF", 3));
+
+    const char* bad[] = {
+        R"({"type": 1})",
+        R"([{"name": "no type"}])",
+        R"([{"type": 1, "index": 0}])",
+        R"([{"type": 12, "name": "unknown kind"}])",
+        R"([{"type": 1, "colour": [1, 0]}])",
+        R"([{"type": 4, "pattern": [1, 2, 3, 4, 5, 6, 7, 8, 9]}])",
+        R"([{"type": 1, "userData": {"hex": "abc"}}])",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        AttributeTable target;
+        EXPECT_THROW(API::attributesFromJson(nlohmann::json::parse(text), target), std::invalid_argument);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The stand-in host's project file: what a project saves it loads back
+// unchanged, and a file that cannot be used is refused with a message that
+// names the bad place, leaving the open project as it was.
+
+#include "api/HostProject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+using API::HostProject;
+using API::makeGuid;
+
+const API::GuidRecord SectionGuid = makeGuid(0x5EC);
+
+// A project with something of every kind the file holds.
+void build(HostProject& project)
+{
+    project.getState().path = "House.pln";
+    project.getState().shared = true;
+    project.getState().userId = 3;
+    project.addUser(3, "eve", "Eve Example", makeGuid(0xE7E));
+    project.addLockableSet("LayerSettingsDialog").holder = 4;
+    project.notes[1] = "House";
+    project.notes[4] = "Halden";
+    project.place.northAngle = 0.5;
+    project.place.timeZone = 60;
+    project.units.lengthUnit = API::UnitFootInch;
+    project.currentLayerCombination = 2;
+    API::RenovationFilter filter;
+    filter.guid = makeGuid(0xF1);
+    filter.name = "Existing Plan";
+    filter.showNew = false;
+    project.renovationFilters.push_back(filter);
+    project.getState().renovationFilter = filter.guid;
+    project.addStorey(1, 3.0, "First Floor");
+    project.setCurrentStorey(1);
+
+    API::HostDatabase& section = project.addDatabase(API::SectionDatabase, "Section A", SectionGuid);
+    section.reference = "S-01";
+    section.view.rotation = 0.25;
+    API::HostDatabase& layout = project.addDatabase(API::LayoutDatabase, "Sheet 1", makeGuid(0x1A));
+    layout.layout.width = 420.0;
+    layout.layout.height = 297.0;
+    layout.layout.text1[0] = u'T';
+
+    API::HostElement& wall = project.addElement(API::WallType, 1, 2, makeGuid(0x100));
+    wall.elementId = "W-01";
+    wall.idPrefix = "EX";
+    wall.record.header.renovationStatus = 1;
+    wall.record.wall.thickness = 0.3;
+    wall.box = API_Box{0.0, 0.0, 6.0, 0.3};
+    wall.neighbourPoints = {{0.0, 0.0}, {6.0, 0.0}};
+    wall.memo["coords"] = std::string("\x01\x00\xFF", 3);
+    wall.userData = API::UserDataBlock{2, 0x4D4D, 12, "data"};
+    API::HostElement& object = project.addElement(API::ObjectType, 0, 1, makeGuid(0x101));
+    object.libraryPartId = "{A}-{B}";
+    object.record.object.location = {1.5, 2.5};
+    project.addSectionElement(API::SectionDatabase, SectionGuid, wall.record.header.guid, makeGuid(0x200));
+    project.addLink(makeGuid(0x100), makeGuid(0x101), 3, 7);
+    project.addRelation(makeGuid(0x100), makeGuid(0x101), 'CONN');
+    project.select(API::SectionDatabase, SectionGuid, {makeGuid(0x200)}, API::SelectionMarqueeBox,
+                   {{0.0, 0.0}, {2.0, 2.0}});
+    project.select(API::FloorPlanDatabase, {}, {makeGuid(0x101)});
+    project.defaultUserData[{API::ObjectType, 0}] = API::UserDataBlock{1, 0x5757, 0, "defaults"};
+    project.getAttributes().put(2, 2, "Walls").header.flags = 1;
+    project.setCurrentWindow(API::SectionDatabase, SectionGuid);
+}
+
+TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
+{
+    HostProject project;
+    build(project);
+    const std::string saved = project.saveText();
+
+    HostProject loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.loadText(saved, &error)) << error;
+    EXPECT_EQ(loaded.saveText(), saved);
+
+    const API::HostElement* wall = loaded.findElement(makeGuid(0x100));
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->memo.at("coords"), std::string("\x01\x00\xFF", 3)) << "memo bytes, NUL included";
+    EXPECT_EQ(wall->userData, (API::UserDataBlock{2, 0x4D4D, 12, "data"}));
+    EXPECT_EQ(wall->record.header.floorIndex, 1);
+    EXPECT_TRUE(wall->record.header.hasMemo);
+    const API::SelectionState marquee = loaded.getSelection(API::SectionDatabase, SectionGuid);
+    EXPECT_EQ(marquee.kind, API::SelectionMarqueeBox);
+    ASSERT_EQ(marquee.marquee.size(), 2u);
+    EXPECT_EQ(marquee.marquee[1].x, 2.0);
+    EXPECT_EQ(loaded.getCurrentWindow().typeCode, API::SectionDatabase);
+    EXPECT_EQ(loaded.getCurrentStorey(), 1);
+    ASSERT_NE(loaded.getAttributes().find(2, 2), nullptr);
+    EXPECT_EQ(loaded.getAttributes().find(2, 2)->header.flags, 1);
+}
+
+TEST(HostProjectFile, TheShippedSampleLoads)
+{
+    const std::filesystem::path sample =
+        std::filesystem::path(__FILE__).parent_path() / "../../../platform/hostapp/projects/sample.json";
+    HostProject project;
+    std::string error;
+    ASSERT_TRUE(project.loadFile(sample.string(), &error)) << error;
+    EXPECT_GE(project.getStoreys().size(), 2u);
+    EXPECT_FALSE(project.getDatabaseGuids(API::SectionDatabase).empty());
+    std::size_t onHiddenLayer = 0;
+    std::set<std::int16_t> storeysWithElements;
+    for (const API::HostElement& element : project.getElements()) {
+        const API::Attribute* layer = project.getAttributes().find(2, element.record.header.layerIndex);
+        onHiddenLayer += layer != nullptr && (layer->header.flags & 1) != 0 ? 1 : 0;
+        if (element.databaseType == API::FloorPlanDatabase)
+            storeysWithElements.insert(element.record.header.floorIndex);
+    }
+    EXPECT_EQ(onHiddenLayer, 1u);
+    EXPECT_GE(storeysWithElements.size(), 2u);
+}
+
+TEST(HostProjectFile, AFileThatCannotBeUsedIsRefusedWithItsPlace)
+{
+    const std::string element = R"({"guid": "00000000-0000-0000-0000-000000000001", "type": "wall")";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no JSON", "{\"elements\": [", "not a JSON document"},
+        {"no object", "[]", "expected a JSON object"},
+        {"later version", R"({"version": 2})", "version: version 2 is not supported"},
+        {"other format", R"({"format": "other"})", "format: \"other\""},
+        {"element without Guid", R"({"elements": [{"type": "wall"}]})", "elements[0]: an element needs"},
+        {"bad Guid", R"({"elements": [{"guid": "xyz", "type": 1}]})", "elements[0].guid: \"xyz\" is not a Guid"},
+        {"Guid twice", "{\"elements\": [" + element + "}, " + element + "}]}", "elements[1].guid: "},
+        {"unknown type", R"({"elements": [{"guid": "00000000-0000-0000-0000-000000000001", "type": "blob"}]})",
+         "elements[0].type: unknown type \"blob\""},
+        {"unknown database", "{\"elements\": [" + element + R"(, "database": {"type": "section", "guid": "00000000-0000-0000-0000-0000000000AA"}}]})",
+         "elements[0].database: no such database"},
+        {"no such storey", "{\"elements\": [" + element + ", \"floor\": 7}]}", "elements[0].floor: no storey 7"},
+        {"text for a number", "{\"elements\": [" + element + ", \"layer\": \"x\"}]}",
+         "elements[0].layer: expected a whole number"},
+        {"number out of range", "{\"elements\": [" + element + ", \"floor\": 70000}]}",
+         "elements[0].floor: 70000 is out of range"},
+        {"bad memo bytes", "{\"elements\": [" + element + ", \"memo\": {\"coords\": \"0g\"}}]}",
+         "elements[0].memo.coords: 'g' is not a hexadecimal digit"},
+        {"odd user data", "{\"elements\": [" + element + ", \"userData\": {\"bytes\": \"abc\"}}]}",
+         "elements[0].userData.bytes: odd number"},
+        {"link to nothing", "{\"elements\": [" + element + R"(, "links": [{"to": "00000000-0000-0000-0000-0000000000BB"}]}]})",
+         "elements[0].links[0].to: no element"},
+        {"storey twice", R"({"storeys": [{"index": 0}, {"index": 0}]})", "storeys[1].index: storey 0 is listed twice"},
+        {"section without Guid", R"({"databases": [{"type": "section"}]})",
+         "databases[0].guid: a database of this type needs a Guid"},
+        {"selection of nothing",
+         R"({"databases": [{"type": "floorPlan", "selection": {"elements": ["00000000-0000-0000-0000-000000000009"]}}]})",
+         "databases[0].selection.elements[0]: no element"},
+        {"marquee without corners", R"({"databases": [{"type": "floorPlan", "selection": {"kind": 3}}]})",
+         "databases[0].selection.marquee: a marquee selection needs its corners"},
+        {"unknown current storey", R"({"currentStorey": 4})", "currentStorey: no such storey"},
+        {"bad attributes", R"({"attributes": 5})", ""},
+    };
+    for (const Case& test : cases) {
+        HostProject project;
+        project.addElement(API::WallType).elementId = "kept";
+        std::string error;
+        EXPECT_FALSE(project.loadText(test.text, &error)) << test.what;
+        EXPECT_FALSE(error.empty()) << test.what;
+        EXPECT_NE(error.find(test.message), std::string::npos) << test.what << ": " << error;
+        ASSERT_EQ(project.getElements().size(), 1u) << test.what << ": the open project stays";
+        EXPECT_EQ(project.getElements().front().elementId, "kept") << test.what;
+    }
+}
+
+TEST(HostProjectFile, FilesAreNamedInTheirMessages)
+{
+    HostProject project;
+    std::string error;
+    EXPECT_FALSE(project.loadFile("/nonexistent/project.json", &error));
+    EXPECT_EQ(error, "/nonexistent/project.json: cannot be opened");
+
+    const std::string path = testing::TempDir() + "host-project-file-test.json";
+    build(project);
+    ASSERT_TRUE(project.saveFile(path, &error)) << error;
+    HostProject loaded;
+    ASSERT_TRUE(loaded.loadFile(path, &error)) << error;
+    EXPECT_EQ(loaded.saveText(), project.saveText());
+    std::remove(path.c_str());
+    EXPECT_FALSE(project.saveFile("/nonexistent/folder/project.json", &error));
+    EXPECT_EQ(error, "/nonexistent/folder/project.json: cannot be written");
+}
+
+}  // namespace

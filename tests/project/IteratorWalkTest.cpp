@@ -1,0 +1,332 @@
+// Walks over the elements of a drawing: which elements a filter lets through,
+// the order and the end of a walk, and which walks store elements back.
+
+#include "DrawingFixture.h"
+
+#include "elements/Element.h"
+#include "environment/Host.h"
+#include "foundation/TracedException.h"
+#include "project/Drawing.h"
+#include "project/DrawingFilter.h"
+#include "project/ElementIterator.h"
+#include "project/ElementLinkList.h"
+#include "project/Plan.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace drawingtest {
+namespace {
+
+using orvanta::Drawing;
+using orvanta::ElementLink;
+using orvanta::ElementLinkList;
+using orvanta::element_id;
+
+using IteratorWalkTest = DrawingTest;
+
+std::vector<orvanta::Guid> visitForward(Drawing& drawing, const Drawing::Filter& filter)
+{
+    std::vector<orvanta::Guid> visited;
+    Drawing::iterator it;
+    drawing.begin(it, false, filter);
+    for (; !it.isEnd(); ++it) {
+        visited.push_back(it->getGuid());
+    }
+    return visited;
+}
+
+std::vector<orvanta::Guid> visitBackward(Drawing& drawing, const Drawing::Filter& filter)
+{
+    std::vector<orvanta::Guid> visited;
+    Drawing::reverse_iterator it;
+    drawing.rbegin(it, false, filter);
+    for (; !it.isEnd(); ++it) {
+        visited.push_back(it->getGuid());
+    }
+    return visited;
+}
+
+struct WalkCase {
+    const char* name;
+    Drawing::Filter filter;
+    std::vector<int> expected;  // positions among the placed elements, in walk order
+    std::size_t queries;        // element list queries
+};
+
+TEST_F(IteratorWalkTest, FiltersChooseTheVisitedElements)
+{
+    const std::vector<API::GuidRecord> placed = {addElement(API::WallType), addElement(API::ColumnType),
+                                                 addElement(API::WallType), addElement(API::DoorType)};
+    Drawing::Filter wallsAndColumns(element_id(API::WallType));
+    wallsAndColumns.addType(element_id(API::ColumnType));
+    Drawing::Filter twoDoorVariations(element_id(API::DoorType, 1));
+    twoDoorVariations.addType(element_id(API::DoorType, 2));
+    const WalkCase cases[] = {
+        {"every element", Drawing::Filter(), {0, 1, 2, 3}, 1},
+        {"one type", Drawing::Filter(element_id(API::WallType)), {0, 2}, 1},
+        {"two types, one query each", wallsAndColumns, {0, 2, 1}, 2},
+        {"two variations of one type, one query", twoDoorVariations, {3}, 1},
+        {"a type nobody has", Drawing::Filter(element_id(API::SlabType)), {}, 1},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<orvanta::Guid> expected;
+        for (int position : c.expected) {
+            expected.push_back(toGuid(placed[static_cast<std::size_t>(position)]));
+        }
+        host.clearLogs();
+        EXPECT_EQ(visitForward(plan(), c.filter), expected);
+        EXPECT_EQ(host.countRequests('ELIS'), c.queries);
+        EXPECT_EQ(plan().countElements(c.filter), static_cast<std::int32_t>(expected.size()));
+        EXPECT_EQ(visitBackward(plan(), c.filter), std::vector<orvanta::Guid>(expected.rbegin(), expected.rend()));
+    }
+}
+
+TEST_F(IteratorWalkTest, ElementsDeletedDuringTheWalkArePassedOver)
+{
+    const API::GuidRecord first = addElement(API::WallType);
+    const API::GuidRecord second = addElement(API::WallType);
+    const API::GuidRecord third = addElement(API::WallType);
+
+    Drawing::iterator it;
+    plan().begin(it, false, Drawing::Filter());
+    hostProject().removeElement(second);
+    std::vector<orvanta::Guid> visited;
+    for (; !it.isEnd(); ++it) {
+        visited.push_back(it->getGuid());
+    }
+
+    EXPECT_EQ(visited, (std::vector<orvanta::Guid>{toGuid(first), toGuid(third)}));
+}
+
+TEST_F(IteratorWalkTest, WalksWithoutLoadableElementsEndAtOnce)
+{
+    auto gone = std::make_shared<ElementLinkList>();
+    for (int count = 0; count < 3; ++count) {
+        const API::GuidRecord guid = addElement(API::WallType);
+        gone->append(linkOf(guid, plan()));
+        hostProject().removeElement(guid);
+    }
+    const Drawing::Filter filter;
+
+    EXPECT_TRUE(Drawing::iterator(gone, filter).isEnd());
+    EXPECT_TRUE(Drawing::reverse_iterator(gone, filter).isEnd());
+    EXPECT_TRUE(Drawing::reverse_iterator(std::make_shared<ElementLinkList>(), filter).isEnd());
+
+    hostProject().select(API::FloorPlanDatabase, {}, {});
+    Drawing::iterator selected;
+    plan().begin(selected, true, Drawing::Filter(true, false));
+    EXPECT_TRUE(selected.isEnd());
+    EXPECT_EQ(plan().countElements(Drawing::Filter(true, false)), 0);
+}
+
+TEST_F(IteratorWalkTest, MisuseThrows)
+{
+    auto failure = [](auto&& action) {
+        try {
+            action();
+        } catch (const orvanta::TracedException& exception) {
+            return std::string(exception.getType().cStr()) + " " + exception.getMessage().cStr();
+        }
+        return std::string("no exception");
+    };
+    Drawing::iterator end;
+    EXPECT_TRUE(end.isEnd());
+    EXPECT_TRUE(end.isWriteBack());
+
+    const std::string read = failure([&] { end.getReference(); });
+    const std::string step = failure([&] { end.moveForward(true); });
+    EXPECT_EQ(read.rfind("out_of_range ", 0), 0u) << read;
+    EXPECT_NE(read.find("::getReference"), std::string::npos) << read;
+    EXPECT_EQ(step.rfind("out_of_range ", 0), 0u) << step;
+    EXPECT_NE(step.find("::moveForward"), std::string::npos) << step;
+
+    auto nowhere = std::make_shared<ElementLinkList>();
+    nowhere->append(ElementLink());
+    const std::string build = failure([&] { Drawing::iterator walk{nowhere, Drawing::Filter()}; });
+    EXPECT_EQ(build.rfind("bad_alloc ", 0), 0u) << build;
+    EXPECT_NE(build.find("::loadLinkedRecord"), std::string::npos) << build;
+}
+
+// ---- Write-back -------------------------------------------------------------------
+
+enum class Walk { WriteBack, NoWriteBack, Const };
+
+struct WriteBackCase {
+    const char* name;
+    Walk walk;
+    int leaveAfter;  // leave the loop after changing this many elements; 0: walk to the end
+    bool releaseOnLeaving;
+    int stored;
+};
+
+TEST_F(IteratorWalkTest, WalksStoreWhatTheyLetGoOf)
+{
+    const WriteBackCase cases[] = {
+        {"write-back stores every element", Walk::WriteBack, 0, false, 3},
+        {"without write-back nothing is stored", Walk::NoWriteBack, 0, false, 0},
+        {"a const walk stores nothing", Walk::Const, 0, false, 0},
+        {"left early: the elements stepped past are stored", Walk::WriteBack, 2, false, 1},
+        {"left early after release: the current one is stored too", Walk::WriteBack, 2, true, 2},
+    };
+    for (const WriteBackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<API::GuidRecord> columns;
+        for (int count = 0; count < 3; ++count) {
+            columns.push_back(addElement(API::ColumnType, 0, 1));
+        }
+        const Drawing::Filter filter(element_id(API::ColumnType));
+        host.clearLogs();
+        {
+            Drawing::iterator it;
+            Drawing::const_iterator constIt;
+            Drawing::IteratorBase* walk = &it;
+            if (c.walk == Walk::Const) {
+                plan().begin(constIt, filter);
+                walk = &constIt;
+            } else {
+                plan().begin(it, c.walk == Walk::WriteBack, filter);
+            }
+            int changed = 0;
+            while (!walk->isEnd()) {
+                walk->getReference().editHostRecord().header.layerIndex = 7;
+                ++changed;
+                if (changed == c.leaveAfter) {
+                    if (c.releaseOnLeaving) {
+                        walk->release(true);
+                    }
+                    break;
+                }
+                walk->moveForward(true);
+            }
+        }
+        int stored = 0;
+        for (const API::GuidRecord& guid : columns) {
+            stored += hostProject().findElement(guid)->record.header.layerIndex == 7 ? 1 : 0;
+            hostProject().removeElement(guid);
+        }
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(host.countRequests('MELM'), static_cast<std::size_t>(c.stored));
+    }
+}
+
+TEST_F(IteratorWalkTest, ConstCopyOfAWalkHasItsOwnElement)
+{
+    addElement(API::WallType);
+    addElement(API::WallType);
+    Drawing::iterator it;
+    plan().begin(it, true, Drawing::Filter());
+    Drawing::const_iterator copy(it);
+    host.clearLogs();
+
+    copy->editHostRecord().header.layerIndex = 9;
+    EXPECT_EQ(it->getHostRecord().header.layerIndex, 1);
+    EXPECT_EQ(copy.getPosition(), it.getPosition());
+    ++copy;
+    ++copy;
+    EXPECT_TRUE(copy.isEnd());
+    EXPECT_EQ(host.countRequests('MELM'), 0u);
+    EXPECT_FALSE(it.isEnd());
+}
+
+// ---- Cut planes -------------------------------------------------------------------
+
+TEST_F(IteratorWalkTest, SectionWalksTestTheModelElementsTheyShow)
+{
+    API::GuidRecord sectionGuid;
+    Drawing& section = addSection("S-1", &sectionGuid);
+    const API::GuidRecord wall = addElement(API::WallType);
+    const API::GuidRecord column = addElement(API::ColumnType);
+    const API::GuidRecord door = addElement(API::DoorType);
+    for (const API::GuidRecord& shown : {wall, column, door}) {
+        hostProject().addSectionElement(API::SectionDatabase, sectionGuid, shown);
+    }
+    Drawing::Filter filter(element_id(API::WallType));
+    filter.addType(element_id(API::ColumnType));
+    host.clearLogs();
+
+    ElementLinkList links;
+    EXPECT_EQ(section.collectLinks(filter, &links), 2);
+    EXPECT_EQ(host.countRequests('ELIS'), 1u);
+    ASSERT_EQ(links.size(), 2u);
+    for (const ElementLink* link : links) {
+        EXPECT_EQ(link->getElementId().type, ElementLink::SectionElementType);
+    }
+    EXPECT_EQ(section.countElements(filter), 2);
+
+    std::vector<orvanta::Guid> visited = visitForward(section, filter);
+    EXPECT_EQ(visited, (std::vector<orvanta::Guid>{toGuid(wall), toGuid(column)}));
+}
+
+// ---- Filters and link lists -------------------------------------------------------
+
+TEST(DrawingFilter, TypeListMatchesByTypeAndVariation)
+{
+    struct Case {
+        const char* name;
+        std::vector<element_id> added;
+        std::size_t count;
+        element_id asked;
+        bool has;
+    };
+    const Case cases[] = {
+        {"no types take everything", {}, 0, element_id(5, 1), false},
+        {"the null type takes everything", {element_id(5, 2), element_id()}, 0, element_id(5, 2), false},
+        {"variation 0 after a variation adds nothing", {element_id(5, 2), element_id(5, 0)}, 1, element_id(5, 0), true},
+        {"two variations are two types", {element_id(5, 2), element_id(5, 3)}, 2, element_id(5, 3), true},
+        {"a wildcard matches every variation", {element_id(5, 0)}, 1, element_id(5, 7), true},
+        {"another type does not match", {element_id(5, 0)}, 1, element_id(6, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing::Filter filter(0x10, element_id(), true, true);
+        for (const element_id& id : c.added) {
+            filter.addType(id);
+        }
+        EXPECT_EQ(filter.getTypeCount(), c.count);
+        EXPECT_EQ(filter.hasType(c.asked), c.has);
+        EXPECT_EQ(filter.matchesType(c.asked), c.has || c.count == 0);
+        EXPECT_TRUE(filter.getType(c.count).isNull());
+    }
+    const Drawing::Filter everything(false, false);
+    EXPECT_EQ(everything.getTypeCount(), 0u);
+    EXPECT_TRUE(everything.resolveSectionElements);
+    EXPECT_EQ(Drawing::retypeLink(ElementLink(element_id(5, 3)), everything).getElementId().variation, 3);
+    EXPECT_EQ(Drawing::retypeLink(ElementLink(element_id(5, 3)), Drawing::Filter(element_id(6, 1))).getElementId().type,
+              6);
+}
+
+TEST(ElementLinkListTest, SortsOnceAndCopiesDeeply)
+{
+    ElementLinkList list;
+    list.append(ElementLink(element_id(6, 0)));
+    list.append(ElementLink(element_id(2, 0)));
+    list.sort();
+    EXPECT_TRUE(list.isSorted());
+    EXPECT_EQ(list[0]->getElementId().type, 2);
+
+    list.append(ElementLink(element_id(1, 0)));
+    list.sort();
+    EXPECT_EQ(list[0]->getElementId().type, 2) << "a sorted list is not sorted again";
+
+    list.push_back(nullptr);
+    std::unique_ptr<ElementLinkList> copy(list.clone());
+    ASSERT_EQ(copy->size(), 4u);
+    EXPECT_TRUE(copy->isSorted());
+    EXPECT_EQ((*copy)[3], nullptr);
+    EXPECT_NE((*copy)[0], list[0]);
+
+    EXPECT_EQ(copy->find(ElementLink(element_id(1, 0))), 2u);
+    EXPECT_TRUE(copy->contains(ElementLink(element_id(6, 0))));
+    EXPECT_EQ(copy->erase(0), 0u);
+    EXPECT_FALSE(copy->contains(ElementLink(element_id(2, 0))));
+    EXPECT_EQ(copy->erase(10), copy->size());
+    EXPECT_EQ(copy->appendCopies(list), 3u);
+}
+
+}  // namespace
+}  // namespace drawingtest

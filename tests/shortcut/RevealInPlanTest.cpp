@@ -1,0 +1,202 @@
+// "Reveal in Plan" on projects built for each road a user can take: what the
+// host shows afterwards (window, storey, selection, layers) and the exact
+// notification.
+
+#include "shortcut/ShortcutFixture.h"
+
+#include "dg/Alert.h"
+
+#include <algorithm>
+
+namespace shortcuttest {
+
+namespace {
+
+const char* const PleaseNote = "Please note:";
+const char* const NothingShown =
+    "Please select at least one element that is part of the model and could be seen in the "
+    "floor plan";
+const char* const AllHidden =
+    "The selection can't be shown in the Floor Plan because its renovation status is hidden. "
+    "Pick a different renovation filter to make the selection visible";
+
+std::string hiddenLine(int count)
+{
+    return "\n- " + std::to_string(count) +
+           " of the selected elements can't be shown in the Floor Plan because their renovation "
+           "status is hidden";
+}
+
+std::string otherStoreyLine(int count)
+{
+    return "\n- " + std::to_string(count) +
+           " of the selected elements are on a different storey. The storey of the last selected "
+           "element is displayed";
+}
+
+constexpr std::int16_t Demolished = 3;
+
+// A renovation filter that hides demolished elements, made active.
+void hideDemolished(API::HostProject& project)
+{
+    API::RenovationFilter filter;
+    filter.guid = API::makeGuid(900);
+    filter.name = "Hide Demolished";
+    filter.showDemolished = false;
+    project.renovationFilters.push_back(filter);
+    project.getState().renovationFilter = filter.guid;
+}
+
+TEST_F(Shortcut, LastSelectedElementDecidesTheStoreyAndTheOthersAreCounted)
+{
+    const API::GuidRecord upper1 = addWall(2);
+    const API::GuidRecord upper2 = addWall(2);
+    const API::GuidRecord upper3 = addWall(2);
+    const API::GuidRecord lower = addWall(1);
+    project().select(ModelDatabase, {}, {upper1, upper2, upper3, lower});
+    showDatabase(ModelDatabase);
+
+    reveal();
+
+    EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
+    EXPECT_EQ(project().getCurrentStorey(), 1);
+    EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{lower});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{PleaseNote + otherStoreyLine(3)});
+    EXPECT_EQ(DG::AlertScript::GetRecords().front().title, "Notification");
+    EXPECT_EQ(host.countRequests('DOOM'), 1u);
+    EXPECT_EQ(host.getRequestLog().back().selector, static_cast<API::Selector>('DOOM'))
+        << "the zoom request comes last";
+}
+
+TEST_F(Shortcut, ElementsHiddenByTheRenovationFilter)
+{
+    struct Case {
+        const char* name;
+        bool otherVisible;
+        std::vector<std::string> alerts;
+        std::int32_t windowAfter;
+    };
+    const Case cases[] = {
+        {"last selected hidden, the one before revealed", true,
+         {PleaseNote + hiddenLine(1)}, PlanDatabase},
+        {"every selected element hidden", false, {AllHidden}, ModelDatabase},
+    };
+    for (const Case& road : cases) {
+        SCOPED_TRACE(road.name);
+        TearDown();
+        SetUp();
+        hideDemolished(project());
+        std::vector<API::GuidRecord> selected;
+        const API::GuidRecord before = addWall(1);
+        if (!road.otherVisible)
+            project().findElement(before)->record.header.renovationStatus = Demolished;
+        selected.push_back(before);
+        const API::GuidRecord last = addWall(2);
+        project().findElement(last)->record.header.renovationStatus = Demolished;
+        selected.push_back(last);
+        project().select(ModelDatabase, {}, selected);
+        showDatabase(ModelDatabase);
+
+        reveal();
+
+        EXPECT_EQ(alertTexts(), road.alerts);
+        EXPECT_EQ(project().getCurrentWindow().typeCode, road.windowAfter);
+        if (road.otherVisible) {
+            EXPECT_EQ(project().getCurrentStorey(), 1);
+            EXPECT_EQ(project().getSelectedGuids(PlanDatabase),
+                      std::vector<API::GuidRecord>{before});
+        } else {
+            EXPECT_EQ(project().getCurrentDatabase().typeCode, ModelDatabase)
+                << "the starting drawing is current again";
+            EXPECT_EQ(project().getCurrentStorey(), 0);
+            EXPECT_EQ(host.countRequests('DOOM'), 0u);
+        }
+    }
+}
+
+TEST_F(Shortcut, NothingToRevealShowsItemFiveAndGoesBack)
+{
+    API::HostDatabase& worksheet = project().addDatabase(WorksheetDatabase, "Worksheet");
+    const API::GuidRecord sheetGuid = worksheet.guid;
+    const API::GuidRecord drawn = project().addElementTo(WorksheetDatabase, sheetGuid, WallType)
+                                      .record.header.guid;
+    struct Case {
+        const char* name;
+        std::vector<API::GuidRecord> selection;
+    };
+    for (const Case& road : {Case{"only elements without a storey", {drawn}},
+                             Case{"nothing selected", {}}}) {
+        SCOPED_TRACE(road.name);
+        DG::AlertScript::Clear();
+        host.clearLogs();
+        project().select(WorksheetDatabase, sheetGuid, road.selection);
+        showDatabase(WorksheetDatabase, sheetGuid);
+
+        reveal();
+
+        EXPECT_EQ(alertTexts(), std::vector<std::string>{NothingShown});
+        EXPECT_EQ(project().getCurrentDatabase().typeCode, WorksheetDatabase);
+        EXPECT_EQ(project().getCurrentWindow().typeCode, WorksheetDatabase);
+        EXPECT_TRUE(project().getSelectedGuids(PlanDatabase).empty());
+        EXPECT_EQ(host.countRequests('CHWD'), 0u);
+    }
+}
+
+TEST_F(Shortcut, AnElementOnAHiddenLayerIsSelectedAndItsLayerShown)
+{
+    API::Attribute& layer = project().getAttributes().put(2, 7, "Hidden Layer");
+    layer.header.flags = 1;
+    const API::GuidRecord wall = addWall(2, 7);
+    project().select(ModelDatabase, {}, {wall});
+    showDatabase(ModelDatabase);
+
+    reveal();
+
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(project().getCurrentStorey(), 2);
+    EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{wall});
+    EXPECT_EQ(project().getAttributes().find(2, 7)->header.flags & 1, 0)
+        << "the layer stays visible";
+}
+
+TEST_F(Shortcut, ASelectionInASectionIsRevealedThroughItsProxies)
+{
+    const API::GuidRecord wall = addWall(1);
+    const API::GuidRecord column = project().addElement(ColumnType, 1).record.header.guid;
+    API::HostDatabase& section = project().addDatabase(SectionDatabase, "Section A");
+    const API::GuidRecord sectionGuid = section.guid;
+    const API::GuidRecord wallProxy =
+        project().addSectionElement(SectionDatabase, sectionGuid, wall).record.header.guid;
+    const API::GuidRecord columnProxy =
+        project().addSectionElement(SectionDatabase, sectionGuid, column).record.header.guid;
+    project().select(SectionDatabase, sectionGuid, {wallProxy, columnProxy});
+    showDatabase(SectionDatabase, sectionGuid);
+
+    reveal();
+
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
+    EXPECT_EQ(project().getCurrentStorey(), 1);
+    const std::vector<API::GuidRecord> selected = project().getSelectedGuids(PlanDatabase);
+    EXPECT_EQ(selected.size(), 2u);
+    EXPECT_NE(std::find(selected.begin(), selected.end(), wall), selected.end());
+    EXPECT_NE(std::find(selected.begin(), selected.end(), column), selected.end());
+}
+
+TEST_F(Shortcut, RunFromTheFloorPlanItRevealsThePlansOwnSelection)
+{
+    const API::GuidRecord first = addWall(2);
+    const API::GuidRecord second = addWall(2);
+    project().select(PlanDatabase, {}, {first, second});
+    showDatabase(PlanDatabase);
+
+    reveal();
+
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(project().getCurrentStorey(), 2);
+    EXPECT_EQ(project().getSelectedGuids(PlanDatabase).size(), 2u);
+}
+
+}  // namespace
+
+}  // namespace shortcuttest
