@@ -13,14 +13,15 @@ ListCellUpdateEvent::ListCellUpdateEvent(const ControlLink& link, void* source, 
 
 ListCellUpdateEvent::~ListCellUpdateEvent() = default;
 
+// The host counts rows and columns from 1, the framework from 0.
 std::int16_t ListCellUpdateEvent::getRow() const
 {
-    return update->row;
+    return static_cast<std::int16_t>(update->row - 1);
 }
 
 std::int16_t ListCellUpdateEvent::getColumn() const
 {
-    return update->column;
+    return static_cast<std::int16_t>(update->column - 1);
 }
 
 DG::DrawContext* ListCellUpdateEvent::getDrawContext() const

@@ -20,9 +20,9 @@ public:
                         const DG::ListCellUpdateEvent& update);
     ~ListCellUpdateEvent() override;
 
-    /// Answers the cell's row, from 1.
+    /// Answers the cell's row, from 0.
     std::int16_t getRow() const;
-    /// Answers the cell's column, from 1.
+    /// Answers the cell's column, from 0.
     std::int16_t getColumn() const;
     /// Answers the host drawing context of the cell.
     DG::DrawContext* getDrawContext() const;

@@ -136,8 +136,8 @@ TEST(ListCellUpdateSubscriber, TakesListCellUpdatesOfItsCode)
     EXPECT_EQ(event.getData(), &update);
     EXPECT_EQ(event.getDrawContext(), hostContext);
     EXPECT_TRUE(cells.receive(event));
-    EXPECT_EQ(cells.row, 2);
-    EXPECT_EQ(cells.column, 4);
+    EXPECT_EQ(cells.row, 1) << "rows counted from 0";
+    EXPECT_EQ(cells.column, 3) << "columns counted from 0";
     cells.answer = false;
     EXPECT_FALSE(cells.receive(event));
     cells.answer = true;
