@@ -7,8 +7,13 @@
 #include "attributes/City.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
+#include "attributes/LayerMap.h"
+#include "attributes/LayerCombination.h"
+#include "attributes/Layer.h"
+#include "elements/EditManager.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
+#include "environment/CustomAlert.h"
 #include "environment/Host.h"
 #include "foundation/DataFile.h"
 #include "foundation/Memory.h"
@@ -36,6 +41,18 @@ constexpr std::int32_t DatabaseTextBytes = 256;
 // The host's lockable set of the layer settings, the only attribute settings
 // that teamwork reserves.
 constexpr const char* LayerSettingsSet = "LayerSettingsDialog";
+
+// The framework's texts of the layer check.
+constexpr std::int32_t FrameworkStrings = 32700;
+constexpr std::int32_t CancelItem = 6;
+constexpr std::int32_t HiddenLayerItem = 11;
+constexpr std::int32_t LockedLayerItem = 12;
+constexpr std::int32_t OutsideWorkspaceItem = 13;
+constexpr std::int32_t MissingLayerItem = 14;
+constexpr std::int32_t ShowLayerItem = 15;
+constexpr std::int32_t UnlockLayerItem = 16;
+constexpr std::int32_t EditingTitleItem = 17;
+constexpr std::int32_t ChooseLayerItem = 18;
 // Rights checked on a lockable set before reserving or releasing it.
 constexpr std::int32_t ReserveRight = 1;
 constexpr std::int32_t ReleaseRight = 2;
@@ -512,6 +529,93 @@ bool Project::reserveAttributeSettings(std::int32_t attributeType)
 bool Project::releaseAttributeSettings(std::int32_t attributeType)
 {
     return lockSettings(attributeType, false);
+}
+
+// ---- Layers ----
+
+Project::LayerCheck Project::checkLayer(Layer& layer, bool silent, EditManager* editManager)
+{
+    const bool valid = layer.isValid();
+    if (valid && !layer.isLocked() && !layer.isHidden() && !layer.isOutsideWorkspace())
+        return LayerUsable;
+    if (silent)
+        return LayerRefused;
+
+    // The message and the button that would make the layer usable.
+    std::int32_t messageItem = MissingLayerItem;
+    std::int32_t buttonItem = 0;
+    if (!valid) {
+        messageItem = MissingLayerItem;
+    } else if (layer.isOutsideWorkspace()) {
+        messageItem = OutsideWorkspaceItem;
+    } else if (layer.isLocked()) {
+        messageItem = LockedLayerItem;
+        buttonItem = UnlockLayerItem;
+    } else {
+        messageItem = HiddenLayerItem;
+        buttonItem = ShowLayerItem;
+    }
+    Host& host = Host::get();
+    String message = host.getResourceString(FrameworkStrings, messageItem);
+    message.replaceAll("$1", layer.getName());
+    CustomAlert alert(host.getResourceString(FrameworkStrings, EditingTitleItem),
+                      host.getResourceString(FrameworkStrings, ChooseLayerItem),
+                      host.getResourceString(FrameworkStrings, CancelItem),
+                      buttonItem == 0 ? String() : host.getResourceString(FrameworkStrings, buttonItem));
+    switch (alert.ask(message, String())) {
+    case 1:
+        return ChooseOtherLayer;
+    case 3:
+        if (editManager != nullptr) {
+            editManager->prepareLayer(layer, false);
+        } else {
+            layer.setLocked(false);
+            layer.setHidden(false);
+            if (specification != nullptr)
+                specification->storeAttribute(layer);
+        }
+        return LayerUsable;
+    default:
+        return LayerRefused;
+    }
+}
+
+bool Project::checkToolLayer(ElementLink& tool, bool silent, EditManager* editManager)
+{
+    for (;;) {
+        API::Element record{};
+        if (!getDefaultElement(tool, record, nullptr))
+            return false;
+        Layer layer(AttributeLink(record.header.layerIndex, AttributeType::Layer, specification.get()));
+        switch (checkLayer(layer, silent, editManager)) {
+        case LayerUsable:
+            return true;
+        case LayerRefused:
+            return false;
+        case ChooseOtherLayer:
+            // The user picks another layer in the tool's settings; check again.
+            if (!Host::get().openElementSettings(tool))
+                return false;
+            break;
+        }
+    }
+}
+
+std::unique_ptr<LayerCombination> Project::getCurrentLayerCombination()
+{
+    std::int32_t index = 0;
+    if (Host::request('GCLC', &index) != API::NoError)
+        return nullptr;
+    return std::make_unique<LayerCombination>(
+        AttributeLink(index, AttributeType::LayerCombination, specification.get()));
+}
+
+std::unique_ptr<LayerMap> Project::getCurrentLayerMap()
+{
+    if (std::unique_ptr<LayerCombination> combination = getCurrentLayerCombination())
+        if (const LayerMap* map = combination->getLayerMap())
+            return std::make_unique<LayerMap>(*map);
+    return std::make_unique<LayerMap>(true);
 }
 
 // ---- Default settings of element types ----

@@ -30,6 +30,7 @@ class DetailList;
 class Document3D;
 class Document3DList;
 class Drawing;
+class EditManager;
 class Element;
 class ElementLink;
 class ElementLinkList;
@@ -38,6 +39,9 @@ class Elevation;
 class ElevationList;
 class InteriorElevation;
 class InteriorElevationList;
+class Layer;
+class LayerCombination;
+class LayerMap;
 class Layout;
 class LayoutList;
 class Library;
@@ -202,6 +206,25 @@ public:
     bool reserveAttributeSettings(std::int32_t attributeType);
     /// Releases what reserveAttributeSettings reserved.
     bool releaseAttributeSettings(std::int32_t attributeType);
+
+    // ---- Layers ----
+
+    /// What checkLayer answers.
+    enum LayerCheck : std::int32_t { LayerRefused = 0, ChooseOtherLayer = 1, LayerUsable = 2 };
+    /// Answers whether layer can take new elements: usable when it exists and
+    /// is neither locked, hidden nor outside the workspace; otherwise, unless
+    /// silent, asks the user to choose another layer or to make this one
+    /// usable (through editManager when given, so that it is restored later).
+    LayerCheck checkLayer(Layer& layer, bool silent, EditManager* editManager);
+    /// Checks the layer of the tool's default settings until it is usable,
+    /// opening the tool's settings whenever the user chooses another layer;
+    /// false when the user gives up or the host fails.
+    bool checkToolLayer(ElementLink& tool, bool silent, EditManager* editManager);
+    /// Answers the current layer combination, or null when there is none.
+    std::unique_ptr<LayerCombination> getCurrentLayerCombination();
+    /// Answers a copy of the current layer combination's layer states, or
+    /// the states of every layer when there is no combination or it holds none.
+    std::unique_ptr<LayerMap> getCurrentLayerMap();
 
     // ---- Default settings of element types ----
 
