@@ -2,6 +2,11 @@
 
 #include "api/AttributeRecords.h"
 #include "api/ElementRecords.h"
+#include "attributes/ComplexProfile.h"
+#include "attributes/Finish.h"
+#include "attributes/LineStyle.h"
+#include "attributes/Material.h"
+#include "attributes/Pen.h"
 #include "attributes/Phase.h"
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
@@ -487,17 +492,17 @@ String Element::getStoredElementID() const
 
 Pen* Element::getPen(std::int32_t) const
 {
-    return nullptr;
+    return new Pen;
 }
 
 LineStyle* Element::getLineStyle(std::int32_t) const
 {
-    return nullptr;
+    return new LineStyle;
 }
 
 Finish* Element::getFinish(std::int32_t) const
 {
-    return nullptr;
+    return new Finish;
 }
 
 Pattern* Element::getFillOrComposite(std::int32_t) const
@@ -517,12 +522,12 @@ ArrowStyle* Element::getArrowStyle(std::int32_t) const
 
 ComplexProfile* Element::getProfile(std::int32_t) const
 {
-    return nullptr;
+    return new ComplexProfile;
 }
 
 Material* Element::getBuildingMaterial(std::int32_t) const
 {
-    return nullptr;
+    return new Material;
 }
 
 double Element::getMaterialVolume(std::int16_t) const

@@ -218,13 +218,13 @@ public:
     /// true when the host reports no error.
     virtual bool setObserved(bool observed);
 
-    // ---- Attributes by role (results owned by the caller; null: none) ----
+    // ---- Attributes by role (results owned by the caller) ----
 
-    /// Answers the pen of role; the base answers null.
+    /// Answers the pen of role; the base answers an empty one.
     virtual Pen* getPen(std::int32_t role) const;
-    /// Answers the line style of role; the base answers null.
+    /// Answers the line style of role; the base answers an empty one.
     virtual LineStyle* getLineStyle(std::int32_t role) const;
-    /// Answers the surface of role; the base answers null.
+    /// Answers the surface of role; the base answers an empty one.
     virtual Finish* getFinish(std::int32_t role) const;
     /// Answers the fill or composite of role; the base answers null.
     virtual Pattern* getFillOrComposite(std::int32_t role) const;
@@ -232,9 +232,9 @@ public:
     virtual TextStyle* getTextStyle(std::int32_t role) const;
     /// Answers the arrow style of role; the base answers null.
     virtual ArrowStyle* getArrowStyle(std::int32_t role) const;
-    /// Answers the complex profile of role; the base answers null.
+    /// Answers the complex profile of role; the base answers an empty one.
     virtual ComplexProfile* getProfile(std::int32_t role) const;
-    /// Answers the building material of role; the base answers null.
+    /// Answers the building material of role; the base answers an empty one.
     virtual Material* getBuildingMaterial(std::int32_t role) const;
     /// Answers the volume of the building material index (basic structure:
     /// getVolume when role 0's material has it); 0 otherwise.

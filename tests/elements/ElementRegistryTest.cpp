@@ -1,3 +1,9 @@
+#include "attributes/ComplexProfile.h"
+#include "attributes/Finish.h"
+#include "attributes/LineStyle.h"
+#include "attributes/Material.h"
+#include "attributes/Pattern.h"
+#include "attributes/Pen.h"
 #include "elements/GenericElement.h"
 #include "elements/SampleElement.h"
 #include "project/ElementRegistry.h"
@@ -190,6 +196,26 @@ TEST(GenericElement, AnswersItsKindByElementType)
         EXPECT_EQ(element.isAssembly(), c.assembly) << int(c.type);
         EXPECT_EQ(element.isPart(), c.part) << int(c.type);
         EXPECT_EQ(element.isOpening(), c.opening) << int(c.type);
+    }
+}
+
+TEST(GenericElement, AnswersEmptyAttributesForEveryRole)
+{
+    GenericElement element(recordOf(1), ElementLink(element_id(1)));
+    for (const std::int32_t role : {0, 1, 9}) {
+        SCOPED_TRACE(role);
+        const std::unique_ptr<orvanta::Attribute> attributes[] = {
+            std::unique_ptr<orvanta::Attribute>(element.getPen(role)),
+            std::unique_ptr<orvanta::Attribute>(element.getLineStyle(role)),
+            std::unique_ptr<orvanta::Attribute>(element.getFinish(role)),
+            std::unique_ptr<orvanta::Attribute>(element.getProfile(role)),
+            std::unique_ptr<orvanta::Attribute>(element.getBuildingMaterial(role)),
+        };
+        for (const auto& attribute : attributes) {
+            ASSERT_NE(attribute, nullptr);
+            EXPECT_EQ(attribute->getIndex(), 0);
+        }
+        EXPECT_EQ(std::unique_ptr<orvanta::Pattern>(element.getFillOrComposite(role)), nullptr);
     }
 }
 
