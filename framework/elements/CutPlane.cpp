@@ -1,11 +1,12 @@
 #include "elements/CutPlane.h"
 
-#include "elements/CutPlaneReference.h"
 #include "attributes/DatabaseLink.h"
+#include "elements/CutPlaneReference.h"
 #include "environment/Host.h"
 #include "project/ElementIterator.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"
+#include "project/ViewLinks.h"
 
 #include <vector>
 
@@ -44,17 +45,6 @@ bool CutPlane::IsElementProxy::accept(const Element& element) const
 
 CutPlane::CutPlane(Project* project, const Guid& guid) : Drawing(project, guid) {}
 
-namespace {
-
-// Compares references rather than drawing objects: a link finds its drawings
-// through the project, which may hold another object for the same window.
-bool isViewOf(const ElementLink& link, const DatabaseLink& window)
-{
-    return link.getViewDatabaseLink().getType() != 0 && window == link.getViewDatabaseLink();
-}
-
-}  // namespace
-
 CutPlane::~CutPlane() = default;
 
 Element* CutPlane::getElement(const ElementLink& link)
@@ -63,28 +53,19 @@ Element* CutPlane::getElement(const ElementLink& link)
     Drawing* database = link.getDatabase();
     // A database naming this window itself is read here, not handed back.
     if (database != nullptr && database != this && !(window == link.getDatabaseLink()) &&
-        isViewOf(link, window))
+        isViewDatabaseOf(link, *this))
         return database->getElement(link);
     return Drawing::getElement(link);
 }
 
 bool CutPlane::toSectionElementLink(ElementLink& link) const
 {
-    if (link.getElementId().type == SectionElementType)
-        return false;
-    link.setElementId(element_id(SectionElementType, 0));
-    return true;
+    return makeProxyLink(link);
 }
 
 ElementLink CutPlane::toLocalLink(const ElementLink& link)
 {
-    ElementLink local(link);
-    if (isViewOf(link, getDatabaseLink()) && link.getViewElementId().type != 0 &&
-        link.getViewGuid().isValid()) {
-        local.setElementId(link.getViewElementId());
-        local.setDatabase(this);
-    }
-    return local;
+    return makeViewElementLink(*this, link);
 }
 
 CutPlaneReference* CutPlane::findReference()

@@ -1,5 +1,6 @@
 #include "project/ViewLinks.h"
 
+#include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
 #include "project/Drawing.h"
 
@@ -15,10 +16,18 @@ bool makeProxyLink(ElementLink& link)
     return true;
 }
 
+bool isViewDatabaseOf(const ElementLink& link, const Drawing& drawing)
+{
+    // References rather than drawing objects: a link finds its drawings
+    // through the project, which may hold another object for the same window.
+    const DatabaseLink& view = link.getViewDatabaseLink();
+    return view.getType() != 0 && drawing.getDatabaseLink() == view;
+}
+
 ElementLink makeViewElementLink(const Drawing& drawing, const ElementLink& link)
 {
     ElementLink copy(link);
-    if (link.getViewDatabase() == &drawing && !link.getViewElementId().isNull() && link.getViewGuid().isValid()) {
+    if (isViewDatabaseOf(link, drawing) && !link.getViewElementId().isNull() && link.getViewGuid().isValid()) {
         copy.setElementId(link.getViewElementId());
         copy.setDatabase(const_cast<Drawing*>(&drawing));
     }

@@ -13,6 +13,9 @@ class ElementLink;
 /// 0; sub-index and part stay); false, link unchanged, when it already does.
 bool makeProxyLink(ElementLink& link);
 
+/// Answers whether link's view database is drawing's window.
+bool isViewDatabaseOf(const ElementLink& link, const Drawing& drawing);
+
 /// Answers a copy of link; when its view database is drawing and it names a
 /// view element with a valid view Guid, the copy takes the view element's
 /// type and variation and drawing as its database.

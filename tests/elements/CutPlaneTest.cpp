@@ -124,8 +124,11 @@ TEST_F(CutPlaneTest, LinksBecomeSectionElementLinksOnce)
 {
     Window section(Guid(), API::SectionDatabase, API::SectionMarkerType);
     ElementLink wall(element_id(API::WallType, 2));
+    wall.setNeigId(ElementLink(element_id(API::WallType)).getNeigId());
     EXPECT_TRUE(section.toSectionElementLink(wall));
     EXPECT_EQ(wall.getElementId(), element_id(CutPlane::SectionElementType, 0));
+    EXPECT_EQ(wall.getNeigId(), ElementLink(element_id(CutPlane::SectionElementType)).getNeigId())
+        << "the neighbour id follows the new type";
     EXPECT_FALSE(section.toSectionElementLink(wall));
     EXPECT_EQ(wall.getElementId(), element_id(CutPlane::SectionElementType, 0));
 }
