@@ -8,6 +8,7 @@
 #include "gsroot/MemoryManager.h"
 #include "gsroot/UniString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <vector>
@@ -37,6 +38,25 @@ public:
     String(const GS::uchar_t* utf16, std::int32_t count = -1);
     /// The first count units (-1: all) of a host text.
     String(const GS::UniString& text, std::int32_t count = -1);
+    /// The text of a fixed UTF-16 field of a host record, which need not end
+    /// in a NUL (then the whole field is the text).
+    template <std::size_t N>
+    static String ofField(const GS::uchar_t (&field)[N])
+    {
+        std::int32_t length = 0;
+        while (length < static_cast<std::int32_t>(N) && field[length] != 0)
+            ++length;
+        return String(field, length);
+    }
+    /// The text of a fixed UTF-8 field of a host record, which need not end in a NUL.
+    template <std::size_t N>
+    static String ofField(const char (&field)[N])
+    {
+        std::int32_t length = 0;
+        while (length < static_cast<std::int32_t>(N) && field[length] != 0)
+            ++length;
+        return String(field, length);
+    }
     /// The text of source from character position, with count as UTF-8 byte
     /// budget (whole characters while they fit, -1: the rest). count 0 or a
     /// malformed character before position give the empty text.

@@ -209,19 +209,19 @@ bool Drawing::readDatabaseInfo(API::DatabaseInfo& info) const
 String Drawing::getDatabaseTitle() const
 {
     API::DatabaseInfo info;
-    return readDatabaseInfo(info) ? String(info.title) : String();
+    return readDatabaseInfo(info) ? String::ofField(info.title) : String();
 }
 
 String Drawing::getDatabaseName() const
 {
     API::DatabaseInfo info;
-    return readDatabaseInfo(info) ? String(info.name) : String();
+    return readDatabaseInfo(info) ? String::ofField(info.name) : String();
 }
 
 String Drawing::getDatabaseReference() const
 {
     API::DatabaseInfo info;
-    return readDatabaseInfo(info) ? String(info.reference) : String();
+    return readDatabaseInfo(info) ? String::ofField(info.reference) : String();
 }
 
 bool Drawing::setDatabaseName(const String& text)

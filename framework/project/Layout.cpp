@@ -13,21 +13,6 @@ namespace {
 // Bytes of the record's UTF-16 text fields and of the database name field.
 constexpr std::int32_t TextFieldBytes = 256;
 
-template <std::size_t N>
-String fromUTF16(const GS::uchar_t (&field)[N])
-{
-    std::int32_t length = 0;
-    while (length < static_cast<std::int32_t>(N) && field[length] != 0)
-        ++length;
-    return String(field, length);
-}
-
-template <std::size_t N>
-String fromUTF8(const char (&field)[N])
-{
-    return String(field, static_cast<std::int32_t>(strnlen(field, N)));
-}
-
 // Whole characters only, and room for the NUL.
 template <std::size_t N>
 void toUTF8(const String& text, char (&field)[N])
@@ -103,7 +88,7 @@ const API::LayoutInfo& Layout::getLayoutInfo()
 
 String Layout::getLayoutName()
 {
-    return fromUTF8(getLayoutInfo().name);
+    return String::ofField(getLayoutInfo().name);
 }
 
 std::uint8_t Layout::getNameFlag()
@@ -113,12 +98,12 @@ std::uint8_t Layout::getNameFlag()
 
 String Layout::getLayoutText1()
 {
-    return fromUTF16(getLayoutInfo().text1);
+    return String::ofField(getLayoutInfo().text1);
 }
 
 String Layout::getLayoutText2()
 {
-    return fromUTF16(getLayoutInfo().text2);
+    return String::ofField(getLayoutInfo().text2);
 }
 
 Cube Layout::getSize()
@@ -221,13 +206,13 @@ bool Layout::copyLayoutSettings(Layout& other)
     info->topMargin = source.topMargin;
     info->rightMargin = source.rightMargin;
     info->bottomMargin = source.bottomMargin;
-    toUTF8(fromUTF8(source.name), info->name);
+    toUTF8(String::ofField(source.name), info->name);
     info->nameFlag = source.nameFlag;
     info->flag2 = source.flag2;
     info->value1 = source.value1;
     info->value2 = source.value2;
-    fromUTF16(source.text1).copyToUTF16(info->text1, TextFieldBytes);
-    fromUTF16(source.text2).copyToUTF16(info->text2, TextFieldBytes);
+    String::ofField(source.text1).copyToUTF16(info->text1, TextFieldBytes);
+    String::ofField(source.text2).copyToUTF16(info->text2, TextFieldBytes);
     info->byte1 = source.byte1;
     info->byte2 = source.byte2;
     return sendLayoutInfo();

@@ -766,3 +766,15 @@ TEST(CharacterFunctionTest, CountCharacters) {
 }
 
 }  // namespace
+
+// A host record's text field ends at its NUL or, when it has none, at its end.
+TEST(StringFieldTest, ReadsAFixedFieldUpToItsNulOrItsEnd) {
+    const GS::uchar_t fullWide[4] = {u'a', u'b', u'c', u'd'};
+    const GS::uchar_t shortWide[4] = {u'a', u'b', 0, u'd'};
+    const char fullNarrow[3] = {'x', 'y', 'z'};
+    const char emptyNarrow[3] = {0, 'y', 'z'};
+    EXPECT_STREQ(orvanta::String::ofField(fullWide).cStr(), "abcd");
+    EXPECT_STREQ(orvanta::String::ofField(shortWide).cStr(), "ab");
+    EXPECT_STREQ(orvanta::String::ofField(fullNarrow).cStr(), "xyz");
+    EXPECT_TRUE(orvanta::String::ofField(emptyNarrow).isEmpty());
+}
