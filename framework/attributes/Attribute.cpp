@@ -62,7 +62,7 @@ std::uint16_t Attribute::getFlags() const
 String Attribute::getName() const
 {
     const API::AttributeHeader& header = getHostRecord().header;
-    return String(header.name, static_cast<std::int32_t>(strnlen(header.name, sizeof header.name)));
+    return String::ofField(header.name);
 }
 
 std::unique_ptr<MemoryBlock> Attribute::getUserData(std::int16_t& version, std::int16_t& platform) const

@@ -361,8 +361,7 @@ FamilyGuid ElementLink::getFamilyGuid() const
     API::LibraryPartIdentity identity;
     if (Host::request('GELU', &header, &identity) != API::NoError)
         return FamilyGuid();
-    return FamilyGuid(String(identity.uniqueId,
-                             static_cast<std::int32_t>(strnlen(identity.uniqueId, sizeof identity.uniqueId))));
+    return FamilyGuid(String::ofField(identity.uniqueId));
 }
 
 bool ElementLink::operator==(const ElementLink& other) const

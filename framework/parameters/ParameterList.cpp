@@ -5,8 +5,6 @@
 #include "parameters/RealParameter.h"
 #include "parameters/StringParameter.h"
 
-#include <cstring>
-
 namespace orvanta {
 
 namespace {
@@ -14,7 +12,7 @@ namespace {
 // Makes the parameter of a host record; null for a kind the list does not know.
 std::unique_ptr<Parameter> makeParameter(const API::CommandParameter& record)
 {
-    const String name(record.name, static_cast<std::int32_t>(strnlen(record.name, sizeof record.name)));
+    const String name = String::ofField(record.name);
     switch (record.kind) {
     case API::CommandParameter::Long:
         return std::make_unique<LongParameter>(name, static_cast<std::int32_t>(record.longValue));

@@ -28,7 +28,6 @@
 #include "project/User.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace orvanta {
 
@@ -739,8 +738,7 @@ String Project::noteField(std::int32_t field) const
     API::ProjectNotes notes;
     if (Host::request('GPRN', &notes) != API::NoError)
         return String();
-    const char* text = notes.fields[field - 1];
-    return String(text, static_cast<std::int32_t>(strnlen(text, sizeof notes.fields[0])));
+    return String::ofField(notes.fields[field - 1]);
 }
 
 String Project::getProjectName() const

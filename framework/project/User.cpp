@@ -3,7 +3,7 @@
 #include "api/RequestRecords.h"
 #include "environment/Host.h"
 
-#include <cstring>
+#include <cstddef>
 
 namespace orvanta {
 
@@ -11,9 +11,10 @@ namespace {
 
 // A text field of a host record, which need not end in a NUL, cut to the
 // longest name kept.
-String nameField(const char* field, std::size_t size)
+template <std::size_t N>
+String nameField(const char (&field)[N])
 {
-    return String(field, static_cast<std::int32_t>(strnlen(field, size))).substring(0, User::MaxNameLength);
+    return String::ofField(field).substring(0, User::MaxNameLength);
 }
 
 }  // namespace
@@ -22,8 +23,8 @@ User::User(const String& name, std::int16_t id) : name(name), id(id) {}
 
 User::User(const API::TeamworkUser& record)
     : guid(Host::toGuid(record.guid)),
-      name(nameField(record.loginName, sizeof record.loginName)),
-      secondName(nameField(record.fullName, sizeof record.fullName)),
+      name(nameField(record.loginName)),
+      secondName(nameField(record.fullName)),
       id(record.userId),
       flag(record.flag)
 {
