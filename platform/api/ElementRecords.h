@@ -11,6 +11,7 @@
 #include "api/AttributeRecords.h"
 #include "api/GeometryRecords.h"
 #include "api/RequestRecords.h"
+#include "api/ZoneRecords.h"
 #include "gsroot/MemoryManager.h"
 #include "gsroot/UniString.h"
 
@@ -219,6 +220,7 @@ struct Element {
     CutPlanePart cutPlane;
     WallPart wall;
     ColumnPart column;
+    ZonePart zone;
 };
 
 /// The host neighbour record: one entry of the selection.

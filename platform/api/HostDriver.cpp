@@ -323,7 +323,12 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     if (answerElements(selector, parameter1, parameter2, &result) ||
         answerDatabases(selector, parameter1, parameter2, &result) ||
         answerAttributeRequest(project.getAttributes(), selector, parameter1, parameter2, &result) ||
-        answerPropertyRequest(project.getProperties(), selector, parameter1, parameter2, &result))
+        answerPropertyRequest(project.getProperties(), selector, parameter1, parameter2, &result) ||
+        answerLibraryRequest(project, selector, parameter1, parameter2, &result) ||
+        answerIfcRequest(project, selector, parameter1, parameter2, &result) ||
+        answerModel3DRequest(project, selector, parameter1, parameter2, &result) ||
+        answerQuantityRequest(project, selector, parameter1, parameter2, &result) ||
+        answerPrimitiveRequest(project, selector, parameter1, parameter2, &result))
         return result;
     ProjectState& state = project.getState();
     switch (selector) {

@@ -112,7 +112,13 @@ bool putTextField(GS::uchar_t (&field)[256], const std::string& text)
 }
 
 HostProject::HostProject()
-    : attributes(std::make_unique<AttributeTable>()), properties(std::make_unique<PropertyStore>())
+    : attributes(std::make_unique<AttributeTable>()),
+      properties(std::make_unique<PropertyStore>()),
+      library(std::make_unique<LibraryStore>()),
+      ifc(std::make_unique<IfcStore>()),
+      model3D(std::make_unique<Model3DStore>()),
+      quantities(std::make_unique<QuantityStore>()),
+      primitives(std::make_unique<PrimitiveStore>())
 {
     HostDatabase plan;
     plan.typeCode = FloorPlanDatabase;

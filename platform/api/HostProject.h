@@ -10,7 +10,12 @@
 
 #include "api/AttributeTable.h"
 #include "api/ElementRecords.h"
+#include "api/IfcStore.h"
+#include "api/LibraryStore.h"
+#include "api/Model3DStore.h"
+#include "api/PrimitiveStore.h"
 #include "api/PropertyStore.h"
+#include "api/QuantityStore.h"
 #include "api/RequestRecords.h"
 
 #include <cstdint>
@@ -333,6 +338,21 @@ public:
     /// The property definitions and values; build them freely.
     PropertyStore& getProperties() { return *properties; }
     const PropertyStore& getProperties() const { return *properties; }
+    /// The loaded library; build it freely.
+    LibraryStore& getLibrary() { return *library; }
+    const LibraryStore& getLibrary() const { return *library; }
+    /// The IFC data of elements; build it freely.
+    IfcStore& getIfc() { return *ifc; }
+    const IfcStore& getIfc() const { return *ifc; }
+    /// The 3D components of elements and the 3D window's objects; build them freely.
+    Model3DStore& getModel3D() { return *model3D; }
+    const Model3DStore& getModel3D() const { return *model3D; }
+    /// The element quantities and zone relations; build them freely.
+    QuantityStore& getQuantities() { return *quantities; }
+    const QuantityStore& getQuantities() const { return *quantities; }
+    /// The stored 2D primitives of elements; build them freely.
+    PrimitiveStore& getPrimitives() { return *primitives; }
+    const PrimitiveStore& getPrimitives() const { return *primitives; }
 
     // ---- Teamwork ----
 
@@ -381,6 +401,11 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;
     std::unique_ptr<PropertyStore> properties;
+    std::unique_ptr<LibraryStore> library;
+    std::unique_ptr<IfcStore> ifc;
+    std::unique_ptr<Model3DStore> model3D;
+    std::unique_ptr<QuantityStore> quantities;
+    std::unique_ptr<PrimitiveStore> primitives;
     std::list<LockableSet> lockableSets;
     std::uint32_t guidCounter = 0;
     std::uint64_t stamp = 0;

@@ -723,6 +723,13 @@ void selectionFromJson(HostProject& project, HostDatabase& database, const json&
     database.selection = selection;
 }
 
+// A store with nothing to keep leaves its section out.
+void saveSection(json& out, const char* name, json section)
+{
+    if (!section.is_null())
+        out[name] = std::move(section);
+}
+
 json projectToJson(const HostProject& project)
 {
     const ProjectState& state = project.getState();
@@ -791,6 +798,11 @@ json projectToJson(const HostProject& project)
         out["defaultUserData"].push_back(entry);
     }
     out["attributes"] = attributesToJson(project.getAttributes());
+    saveSection(out, "library", project.getLibrary().save());
+    saveSection(out, "ifc", project.getIfc().save());
+    saveSection(out, "model3d", project.getModel3D().save());
+    saveSection(out, "quantities", project.getQuantities().save());
+    saveSection(out, "primitives", project.getPrimitives().save());
     return out;
 }
 
@@ -949,6 +961,16 @@ void projectFromJson(HostProject& project, const json& in)
     }
     if (in.contains("attributes"))
         attributesFromJson(in["attributes"], project.getAttributes());
+    if (in.contains("library"))
+        project.getLibrary().load(in["library"]);
+    if (in.contains("ifc"))
+        project.getIfc().load(in["ifc"]);
+    if (in.contains("model3d"))
+        project.getModel3D().load(in["model3d"]);
+    if (in.contains("quantities"))
+        project.getQuantities().load(in["quantities"]);
+    if (in.contains("primitives"))
+        project.getPrimitives().load(in["primitives"]);
 }
 
 }  // namespace
