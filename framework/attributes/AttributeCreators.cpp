@@ -11,6 +11,7 @@
 #include "attributes/LineStyle.h"
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
+#include "elements/ZoneCategory.h"
 #include "project/Specification.h"
 
 namespace orvanta {
@@ -27,6 +28,7 @@ void registerAttributeCreators()
     Specification::addCreator(AttributeType::Finish, &Finish::create);
     Specification::addCreator(AttributeType::Material, &Material::create);
     Specification::addCreator(AttributeType::Pen, &Pen::create);
+    Specification::addCreator(AttributeType::ZoneCategory, &ZoneCategory::create);
     Specification::addCreator(AttributeType::ComplexProfile, &ComplexProfile::create);
 }
 

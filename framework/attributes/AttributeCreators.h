@@ -6,9 +6,8 @@
 namespace orvanta {
 
 /// Registers the creators of every attribute kind, each under its type code,
-/// in this order: City, Composite, Fill, Font, Layer, LineStyle, Finish,
-/// Material, Pen, ComplexProfile (layer combinations and zone categories join
-/// when their kinds exist).
+/// in this order: City, Composite, Fill, Font, Layer, LayerCombination,
+/// LineStyle, Finish, Material, Pen, ZoneCategory, ComplexProfile.
 void registerAttributeCreators();
 
 /// Registers the Layer creator alone (the lighter add-on needs no other kind).

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/Guid.h"
+#include "elements/ClassificationName.h"
 #include "foundation/String.h"
 
 namespace API {
@@ -27,6 +28,8 @@ public:
     const String& getId() const { return id; }
     /// Answers the item's classification name.
     const String& getName() const { return name; }
+    /// Answers the classification name with the item's id.
+    ClassificationName getClassificationName() const { return ClassificationName(name, id); }
     /// Answers which elements may carry the item: 1 all but zones, 2 zones
     /// only, 3 every element; the project's items answer 3.
     std::int32_t getApplicability() const { return applicability; }

@@ -6,16 +6,22 @@
 #include "api/PropertyRecords.h"
 #include "attributes/ElementLink.h"
 #include "elements/Classification.h"
+#include "elements/ClassificationSystem.h"
 #include "elements/Element.h"
 #include "environment/Host.h"
+#include "project/ClassificationDatabase.h"
 
 namespace orvanta {
 
 namespace {
 
-// Reads an item from the host; empty when the host does not know it.
+// The item the project's classification database knows by guid; read from
+// the host directly while the project has no database.
 std::shared_ptr<Classification> findItem(const Guid& guid)
 {
+    if (ClassificationDatabase* database = Host::get().getClassificationDatabase()) {
+        return database->findItem(guid);
+    }
     API::ClassificationItem record;
     record.guid = Host::toGuidRecord(guid);
     if (!guid.isValid() || Host::request('GCIT', &record) != 0) {
@@ -34,6 +40,19 @@ std::int32_t changeItem(const Element& element, bool placed, bool add, const Gui
     change.item = Host::toGuidRecord(item);
     const std::uint32_t selector = placed ? (add ? 'AECL' : 'RECL') : (add ? 'ADCL' : 'RDCL');
     return Host::request(selector, &change);
+}
+
+// Reads the items the host has stored for the element or, as default, for
+// its type's default element; false on a host error.
+bool readItemsOf(const Element& element, bool asDefault, std::vector<Guid>& stored)
+{
+    ElementLink link(element.getLink());
+    if (asDefault) {
+        link.setGuid(Guid(), nullptr);
+    }
+    bool hostError = false;
+    readStoredItems(stored, link, &hostError);
+    return !hostError;
 }
 
 }  // namespace
@@ -85,14 +104,39 @@ bool ClassificationMemo::getItemGuids(std::vector<Guid>& guids)
 bool ClassificationMemo::hasItem(const String& name)
 {
     load();
-    return std::any_of(items->begin(), items->end(), [&name](const auto& item) { return item->getName() == name; });
+    return findHeldItem(name) != nullptr;
+}
+
+std::shared_ptr<Classification> ClassificationMemo::findHeldItem(const Guid& guid) const
+{
+    const auto found =
+        std::find_if(items->begin(), items->end(), [&guid](const auto& held) { return held->getGuid() == guid; });
+    return found != items->end() ? *found : nullptr;
+}
+
+std::shared_ptr<Classification> ClassificationMemo::findHeldItem(const String& name) const
+{
+    const auto found = std::find_if(items->begin(), items->end(), [&name](const auto& held) {
+        return static_cast<const String&>(held->getClassificationName()) == name;
+    });
+    return found != items->end() ? *found : nullptr;
+}
+
+bool ClassificationMemo::eraseItem(const Guid& guid)
+{
+    return std::erase_if(*items, [&guid](const auto& held) { return held->getGuid() == guid; }) != 0;
+}
+
+bool ClassificationMemo::eraseSystemItems(const Guid& systemGuid)
+{
+    return std::erase_if(*items, [&systemGuid](const auto& held) { return held->getSystemGuid() == systemGuid; }) !=
+           0;
 }
 
 bool ClassificationMemo::hasItem(const Classification& item)
 {
     load();
-    return std::any_of(items->begin(), items->end(),
-                       [&item](const auto& held) { return held->getGuid() == item.getGuid(); });
+    return findHeldItem(item.getGuid()) != nullptr;
 }
 
 bool ClassificationMemo::isApplicable(const Element& element, const Classification& item)
@@ -125,21 +169,98 @@ bool ClassificationMemo::addItem(const std::shared_ptr<Classification>& item)
     return true;
 }
 
+bool ClassificationMemo::addItem(const Guid& guid)
+{
+    load();
+    return addItem(findItem(guid));
+}
+
+bool ClassificationMemo::addItems(const std::vector<Guid>& guids)
+{
+    bool added = false;
+    for (const Guid& guid : guids) {
+        added = addItem(guid) || added;
+    }
+    return added;
+}
+
 bool ClassificationMemo::removeItem(const Classification& item)
 {
     load();
-    const auto removed = std::erase_if(*items, [&item](const auto& held) { return held->getGuid() == item.getGuid(); });
-    modified = modified || removed != 0;
-    return removed != 0;
+    const bool removed = eraseItem(item.getGuid());
+    modified = modified || removed;
+    return removed;
+}
+
+bool ClassificationMemo::removeItem(const String& name)
+{
+    load();
+    const std::shared_ptr<Classification> held = findHeldItem(name);
+    return held && removeItem(*held);
+}
+
+bool ClassificationMemo::removeItems(const std::vector<Guid>& guids)
+{
+    bool removed = false;
+    for (const Guid& guid : guids) {
+        load();
+        if (eraseItem(guid)) {
+            modified = true;
+            removed = true;
+        }
+    }
+    return removed;
 }
 
 bool ClassificationMemo::removeSystem(const Guid& systemGuid)
 {
     load();
-    const auto removed =
-        std::erase_if(*items, [&systemGuid](const auto& held) { return held->getSystemGuid() == systemGuid; });
-    modified = modified || removed != 0;
-    return removed != 0;
+    const bool removed = eraseSystemItems(systemGuid);
+    modified = modified || removed;
+    return removed;
+}
+
+bool ClassificationMemo::removeSystem(const String& name)
+{
+    ClassificationDatabase* database = Host::get().getClassificationDatabase();
+    const std::shared_ptr<ClassificationSystem> system =
+        database != nullptr ? database->findSystemByName(name) : nullptr;
+    return system && system->getName() == name && removeSystem(system->getGuid());
+}
+
+bool ClassificationMemo::loadDefaults()
+{
+    items = std::make_unique<std::vector<std::shared_ptr<Classification>>>();
+    const Element* element = getElement();
+    if (element == nullptr) {
+        return false;
+    }
+    std::vector<Guid> stored;
+    if (!readItemsOf(*element, true, stored)) {
+        return false;
+    }
+    modified = true;
+    for (const Guid& guid : stored) {
+        addItem(findItem(guid));
+    }
+    return true;
+}
+
+void ClassificationMemo::applyChanges(const Element& earlier, const Element& changed)
+{
+    auto* earlierMemo = dynamic_cast<ClassificationMemo*>(const_cast<Element*>(&earlier));
+    auto* changedMemo = dynamic_cast<ClassificationMemo*>(const_cast<Element*>(&changed));
+    if (earlierMemo == nullptr || changedMemo == nullptr) {
+        return;
+    }
+    earlierMemo->load();
+    if (earlierMemo->items->empty()) {
+        return;
+    }
+    changedMemo->load();
+    if (!changedMemo->items->empty()) {
+        load();
+    }
 }
 
 void ClassificationMemo::clear()
@@ -158,16 +279,10 @@ bool ClassificationMemo::commit(bool asDefault, bool all)
     if (element == nullptr || (!asDefault && !element->getGuid().isValid())) {
         return false;
     }
-    ElementLink link(element->getLink());
-    if (asDefault) {
-        link.setGuid(Guid(), nullptr);
-    }
     std::vector<Guid> stored;
-    bool hostError = false;
-    readStoredItems(stored, link, &hostError);
     // Without the stored items the differences are unknown: sending the held
     // items could duplicate or miss removals, so nothing is sent.
-    if (hostError) {
+    if (!readItemsOf(*element, asDefault, stored)) {
         return false;
     }
     std::vector<Guid> held;
@@ -226,6 +341,50 @@ bool diffItems(const std::vector<Guid>& held, const std::vector<Guid>& stored, s
         }
     }
     return !toAdd.empty() || !toRemove.empty();
+}
+
+std::vector<Guid>& mergeItems(std::vector<Guid>& list, const std::vector<Guid>& added, std::vector<Guid>* changes)
+{
+    std::vector<Guid> appended;
+    for (const Guid& guid : added) {
+        if (!containsGuid(list, guid)) {
+            list.push_back(guid);
+            appended.push_back(guid);
+        }
+    }
+    if (changes != nullptr) {
+        std::vector<Guid> result;
+        for (std::size_t index = 0; index < list.size() - appended.size(); ++index) {
+            if (!containsGuid(added, list[index])) {
+                result.push_back(list[index]);
+            }
+        }
+        result.insert(result.end(), appended.begin(), appended.end());
+        *changes = std::move(result);
+    }
+    return list;
+}
+
+std::vector<Guid>& addItemsBySystem(std::vector<Guid>& list, const std::vector<Guid>& candidates)
+{
+    ClassificationDatabase* database = Host::get().getClassificationDatabase();
+    if (database == nullptr) {
+        return list;
+    }
+    std::vector<Guid> systems;
+    for (const Guid& guid : list) {
+        if (const auto item = database->findItem(guid)) {
+            systems.push_back(item->getSystemGuid());
+        }
+    }
+    for (const Guid& guid : candidates) {
+        const auto item = database->findItem(guid);
+        if (item && item->getSystemGuid().isValid() && !containsGuid(systems, item->getSystemGuid())) {
+            list.push_back(guid);
+            systems.push_back(item->getSystemGuid());
+        }
+    }
+    return list;
 }
 
 std::vector<Guid>& removeGuids(std::vector<Guid>& list, const std::vector<Guid>& removed)

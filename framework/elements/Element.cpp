@@ -9,7 +9,13 @@
 #include "attributes/Pen.h"
 #include "attributes/Phase.h"
 #include "attributes/Storey.h"
+#include "elements/Element3D.h"
+#include "geometry/CadPolygon.h"
+#include "attributes/Composite.h"
+#include "elements/ElementQuantities.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/PrimitiveCollector.h"
+#include "elements/ElementRelationIndex.h"
 #include "environment/Host.h"
 #include "foundation/System.h"
 #include "geometry/Transformation.h"
@@ -31,6 +37,23 @@ bool bulkLoading = false;
 constexpr std::uint16_t MacPlatformSign = 0x4D4D;
 /// The type code of a typed relation that does not exist.
 constexpr std::uint32_t NoRelation = 'TRNO';
+
+// The summed field of the element's composite skins of a building material.
+double sumCompositeSkins(const ElementLink& link, std::int16_t index, double API::CompositeQuantity::*field)
+{
+    ElementQuantities quantities;
+    quantities.markWanted(&quantities.compositeMask()->volume);
+    quantities.markWanted(&quantities.compositeMask()->area);
+    quantities.markWanted(&quantities.compositeMask()->buildMatIndex);
+    if (!quantities.fetch(link))
+        return 0.0;
+    double sum = 0.0;
+    for (const API::CompositeQuantity& skin : quantities.getComposites()) {
+        if (skin.buildMatIndex == index)
+            sum += skin.*field;
+    }
+    return sum;
+}
 
 bool succeeded(std::int32_t code)
 {
@@ -306,8 +329,8 @@ std::unique_ptr<MemoryBlock> Element::fetchUserData(std::int32_t* version,
 
 const ElementLinkList* Element::getRelations() const
 {
-    // The project's relation index comes with the zone relations.
-    return nullptr;
+    Project* project = link.getProject();
+    return project != nullptr ? project->getRelationIndex()->getRelated(link) : nullptr;
 }
 
 bool Element::isUserDataLoaded() const
@@ -409,8 +432,20 @@ double Element::getSideAreaC() const
 
 double Element::getSurfaceArea() const
 {
-    // Face areas come with the element's 3D bodies; without a model there are none.
-    return 0.0;
+    const std::shared_ptr<Element3D> model = get3DModel();
+    if (!model)
+        return 0.0;
+    double area = 0.0;
+    for (std::int32_t index = 0; index < model->getBodyCount(); ++index) {
+        const Body body = model->getBody(index);
+        for (std::int32_t face = 0; face < body.getFaceCount(); ++face) {
+            CadPolygon polygon;
+            body.getFacePolygon(face, polygon, true);
+            if (polygon.isValid(true, 1e-5))
+                area += polygon.getArea(true);
+        }
+    }
+    return area;
 }
 
 double Element::getVolume() const
@@ -530,16 +565,28 @@ Material* Element::getBuildingMaterial(std::int32_t) const
     return new Material;
 }
 
-double Element::getMaterialVolume(std::int16_t) const
+double Element::getMaterialVolume(std::int16_t index) const
 {
-    // Building materials and composite quantities come with their attribute
-    // kinds; until then no element reports a material.
-    return 0.0;
+    switch (getStructureKind()) {
+    case 0: {
+        const std::unique_ptr<Material> material(getBuildingMaterial(0));
+        return material && material->getIndex() == index ? getVolume() : 0.0;
+    }
+    case 1:
+        return sumCompositeSkins(link, index, &API::CompositeQuantity::volume);
+    default:
+        return 0.0;
+    }
 }
 
-double Element::getMaterialArea(std::int16_t) const
+double Element::getMaterialArea(std::int16_t index) const
 {
-    return 0.0;
+    if (getStructureKind() != 1)
+        return 0.0;
+    const std::unique_ptr<Pattern> pattern(getFillOrComposite(1));
+    if (dynamic_cast<const Composite*>(pattern.get()) == nullptr)
+        return 0.0;
+    return sumCompositeSkins(link, index, &API::CompositeQuantity::area);
 }
 
 std::int32_t Element::getStructureKind() const
@@ -604,8 +651,10 @@ double Element::getOutlineArea() const
 std::unique_ptr<Cube> Element::getBounds(bool fromHost) const
 {
     if (!fromHost) {
-        // The 3D model's bounds come with the element's 3D bodies.
-        get3DModel();
+        if (const std::shared_ptr<Element3D> model = get3DModel()) {
+            if (std::unique_ptr<Cube> bounds = model->getBounds())
+                return bounds;
+        }
     }
     activate(link.getDatabase());
     API::ElementHeader header = link.getElemHead();
@@ -630,10 +679,9 @@ std::int32_t Element::getTransformCount() const
     return transforms ? static_cast<std::int32_t>(transforms->size()) : 0;
 }
 
-bool Element::collectPrimitives(std::list<std::shared_ptr<Primitive>>&, bool)
+bool Element::collectPrimitives(std::list<std::shared_ptr<Primitive>>& receiver, bool flag)
 {
-    // The 2D primitive collector is not part of the framework yet.
-    return false;
+    return collectElementPrimitives(link, receiver, flag);
 }
 
 std::shared_ptr<Element3D> Element::get3DModel() const
@@ -647,8 +695,12 @@ std::shared_ptr<Element3D> Element::get3DModel() const
 
 std::shared_ptr<Element3D> Element::build3DModel() const
 {
-    // The element's 3D bodies are read by the 3D model classes.
-    return nullptr;
+    if (!link.getGuid().isValid())
+        return nullptr;
+    auto model = std::make_shared<Element3D>(link, nullptr);
+    if (model->isEmpty())
+        return nullptr;
+    return model;
 }
 
 void Element::reset3DModel()

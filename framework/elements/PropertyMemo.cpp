@@ -78,6 +78,11 @@ std::unique_ptr<Setting> PropertyMemo::getValue(const PropertyName& name, std::s
     return getProperties().getValue(name, index);
 }
 
+std::unique_ptr<Setting> PropertyMemo::getValue(const PropertyTemplate& definition, std::size_t index)
+{
+    return getProperties().getValue(definition, index);
+}
+
 bool PropertyMemo::hasProperty(const Property& property, bool compareValues)
 {
     const Property* held = getProperties().find(property.getLink());
@@ -105,6 +110,11 @@ bool PropertyMemo::setValue(const PropertyName& name, const Setting& value, std:
     return getProperties().setValue(name, value, index);
 }
 
+bool PropertyMemo::setValue(const PropertyTemplate& definition, const Setting& value, std::size_t index)
+{
+    return getProperties().setValue(definition, value, index);
+}
+
 bool PropertyMemo::removeProperty(const PropertyName& name)
 {
     return getProperties().remove(name);
@@ -118,6 +128,11 @@ bool PropertyMemo::removeProperty(const PropertyTemplate& definition)
 bool PropertyMemo::removeGroup(const Guid& groupGuid)
 {
     return getProperties().removeGroup(groupGuid);
+}
+
+bool PropertyMemo::removeGroup(const String& groupName)
+{
+    return getProperties().removeGroup(groupName);
 }
 
 void PropertyMemo::collectLinks(PropertyLinkList& links)
@@ -138,6 +153,74 @@ bool PropertyMemo::setModified(bool flag)
         return false;
     }
     return getProperties().setModified(flag);
+}
+
+bool PropertyMemo::applyChanges(const Element& earlier, const Element& changed)
+{
+    auto* earlierMemo = dynamic_cast<PropertyMemo*>(const_cast<Element*>(&earlier));
+    auto* changedMemo = dynamic_cast<PropertyMemo*>(const_cast<Element*>(&changed));
+    if (earlierMemo == nullptr || changedMemo == nullptr) {
+        return false;
+    }
+    return getProperties().applyChanges(earlierMemo->getProperties(), changedMemo->getProperties());
+}
+
+void PropertyMemo::reloadValues(const PropertyLinkList* links)
+{
+    if (!properties) {
+        load();
+        return;
+    }
+    const Element* element = getElement();
+    if (element == nullptr || !element->getGuid().isValid()) {
+        return;
+    }
+    API::ElementPropertyQuery query;
+    query.element = Host::toGuidRecord(element->getGuid());
+    if (links != nullptr) {
+        for (const auto& link : *links) {
+            if (properties->find(link) != nullptr) {
+                query.definitions.push_back(Host::toGuidRecord(link));
+            }
+        }
+    } else {
+        for (const Property* property : *properties) {
+            query.definitions.push_back(Host::toGuidRecord(property->getLink()));
+        }
+    }
+    if (query.definitions.empty() || Host::request('GPEV', &query) != 0) {
+        return;
+    }
+    for (const auto& record : query.properties) {
+        properties->put(Property(record), false);
+    }
+}
+
+bool PropertyMemo::loadDefaults()
+{
+    const Element* element = getElement();
+    if (element == nullptr) {
+        return false;
+    }
+    properties = std::make_unique<PropertyList>();
+    API::DefaultDefinitionQuery definitions;
+    definitions.typeId = element->getType().type;
+    definitions.variationId = element->getVariation();
+    definitions.filter = 0;
+    if (Host::request('GDPD', &definitions) != 0) {
+        return false;
+    }
+    API::DefaultPropertyQuery values;
+    values.typeId = definitions.typeId;
+    values.variationId = definitions.variationId;
+    values.definitions = std::move(definitions.definitions);
+    if (Host::request('GDPV', &values) != 0) {
+        return false;
+    }
+    for (const auto& record : values.properties) {
+        properties->put(Property(record), false);
+    }
+    return true;
 }
 
 bool PropertyMemo::collectHostProperties(std::vector<API::Property>& records, bool modifiedOnly) const

@@ -37,6 +37,8 @@ public:
     Property* findProperty(const PropertyLink& link);
     /// Answers a copy of the value setting at index, or null (loads first).
     std::unique_ptr<Setting> getValue(const PropertyName& name, std::size_t index);
+    /// Answers a copy of the value setting at index, or null (loads first).
+    std::unique_ptr<Setting> getValue(const PropertyTemplate& definition, std::size_t index);
     /// Answers whether a property of the same definition is held (and, with
     /// compareValues, equal).
     bool hasProperty(const Property& property, bool compareValues);
@@ -48,18 +50,31 @@ public:
     bool setProperty(const Property& property);
     /// Sets a value, making the property from its definition when missing.
     bool setValue(const PropertyName& name, const Setting& value, std::size_t index);
+    /// Sets a value, making the property from definition when missing.
+    bool setValue(const PropertyTemplate& definition, const Setting& value, std::size_t index);
     /// Removes the property of the named definition.
     bool removeProperty(const PropertyName& name);
     /// Removes the property of definition.
     bool removeProperty(const PropertyTemplate& definition);
     /// Removes every property of the group.
     bool removeGroup(const Guid& groupGuid);
+    /// Removes every property of the group named groupName.
+    bool removeGroup(const String& groupName);
     /// Appends the links of the held properties that links lacks.
     void collectLinks(PropertyLinkList& links);
     /// Removes every property when loaded.
     void clear();
     /// Sets every modified flag; false on an unloaded memo asked to clear.
     bool setModified(bool flag);
+    /// Loads the memos of earlier, changed and this; takes nothing over and
+    /// answers false (also when either element carries no property memo).
+    bool applyChanges(const Element& earlier, const Element& changed);
+    /// Reads again from the host the values of the held properties (only
+    /// those links names, when given); loads instead when nothing is loaded.
+    void reloadValues(const PropertyLinkList* links = nullptr);
+    /// Replaces the list by the values of the default element of the
+    /// element's type; false when the element or a host read fails.
+    bool loadDefaults();
     /// Appends a host record for every applicable (and, with modifiedOnly,
     /// modified) property; answers false when one of them cannot be written.
     bool collectHostProperties(std::vector<API::Property>& records, bool modifiedOnly) const;

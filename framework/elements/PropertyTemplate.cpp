@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "api/PropertyRecords.h"
+#include "elements/ClassificationMemo.h"
+#include "elements/Element.h"
 #include "elements/PropertyGroup.h"
 #include "elements/PropertySetting.h"
 #include "environment/Host.h"
@@ -306,6 +308,22 @@ bool PropertyTemplate::addAvailability(const Guid& item)
     }
     if (std::find(availability->begin(), availability->end(), item) == availability->end()) {
         availability->push_back(item);
+    }
+    return true;
+}
+
+bool PropertyTemplate::addAvailabilityOfElements(const std::vector<Element*>& elements)
+{
+    for (Element* element : elements) {
+        auto* classifications = dynamic_cast<ClassificationMemo*>(element);
+        if (classifications == nullptr) {
+            continue;
+        }
+        std::vector<Guid> items;
+        classifications->getItemGuids(items);
+        for (const Guid& item : items) {
+            addAvailability(item);
+        }
     }
     return true;
 }

@@ -16,6 +16,7 @@ struct PropertyValue;
 
 namespace orvanta {
 
+class Element;
 class PropertyGroup;
 
 /// A property definition: group, name, collection type, value kind, default
@@ -111,6 +112,9 @@ public:
     bool isAvailableFor(const std::vector<Guid>& items);
     /// Makes the definition available for item; false unless editable.
     bool addAvailability(const Guid& item);
+    /// Makes the definition available for every item of every element that
+    /// carries a classification; always true.
+    bool addAvailabilityOfElements(const std::vector<Element*>& elements);
     /// Replaces the availability; false unless editable.
     bool setAvailability(const std::vector<Guid>& items);
 

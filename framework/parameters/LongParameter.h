@@ -1,24 +1,22 @@
 #pragma once
 
-#include "parameters/Parameter.h"
+#include "parameters/ParameterForm.h"
 
 #include <cstdint>
 
 namespace orvanta {
 
-/// A parameter with a signed 32-bit value.
-class LongParameter : public Parameter {
+/// A parameter with signed 32-bit values (add-on commands); host type 1.
+class LongParameter : public ParameterForm<std::int32_t> {
 public:
     /// A parameter of name and value.
-    LongParameter(const String& name, std::int32_t value) : Parameter(name), value(value) {}
+    LongParameter(const String& name, std::int32_t value) : ParameterForm(name, 1, value) {}
 
     /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::make_unique<LongParameter>(*this); }
-    /// Answers the value.
-    std::int32_t getValue() const { return value; }
+    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new LongParameter(*this)); }
 
-private:
-    std::int32_t value;
+protected:
+    LongParameter(const LongParameter&) = default;
 };
 
 }  // namespace orvanta

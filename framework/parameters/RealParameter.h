@@ -1,22 +1,26 @@
 #pragma once
 
-#include "parameters/Parameter.h"
+#include "parameters/ParameterForm.h"
 
 namespace orvanta {
 
-/// A parameter with a real value.
-class RealParameter : public Parameter {
+/// A parameter with real values: host type 4, and the other number types
+/// without a class of their own (switch, colour, intensity, boolean).
+class RealParameter : public ParameterForm<double> {
 public:
     /// A parameter of name and value.
-    RealParameter(const String& name, double value) : Parameter(name), value(value) {}
+    RealParameter(const String& name, double value, std::uint32_t hostType = 4)
+        : ParameterForm(name, hostType, value)
+    {
+    }
+    /// A parameter of a host record without values.
+    explicit RealParameter(const API::LibraryParameter& record) : ParameterForm(record) {}
 
     /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::make_unique<RealParameter>(*this); }
-    /// Answers the value.
-    double getValue() const { return value; }
+    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new RealParameter(*this)); }
 
-private:
-    double value;
+protected:
+    RealParameter(const RealParameter&) = default;
 };
 
 }  // namespace orvanta

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "parameters/Parameter.h"
+#include "parameters/ParameterForm.h"
 
 namespace orvanta {
 
-/// A parameter with a text value.
-class StringParameter : public Parameter {
+/// A parameter with text values; host type 12.
+class StringParameter : public ParameterForm<String> {
 public:
     /// A parameter of name and value.
-    StringParameter(const String& name, const String& value) : Parameter(name), value(value) {}
+    StringParameter(const String& name, const String& value) : ParameterForm(name, 12, value) {}
+    /// A parameter of a host record without values.
+    explicit StringParameter(const API::LibraryParameter& record) : ParameterForm(record) {}
 
     /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::make_unique<StringParameter>(*this); }
-    /// Answers the value.
-    const String& getValue() const { return value; }
+    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new StringParameter(*this)); }
 
-private:
-    String value;
+protected:
+    StringParameter(const StringParameter&) = default;
 };
 
 }  // namespace orvanta

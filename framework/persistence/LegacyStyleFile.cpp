@@ -1,5 +1,8 @@
 #include "persistence/LegacyStyleFile.h"
 
+#include "environment/Addon.h"
+#include "environment/Host.h"
+#include "environment/OrvantaLibrary.h"
 #include "environment/ProgressWindow.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"
@@ -31,6 +34,11 @@ const char* const legacyNames[][2] = {
     {"orvaLinePen", "linePen"},
 };
 
+// The string list of the styles texts and the progress window's title and phase.
+constexpr std::int32_t PresetStrings = 32707;
+constexpr std::int32_t ProgressTitleItem = 10;
+constexpr std::int32_t ProgressPhaseItem = 11;
+
 const char* translatedName(const String& name)
 {
     for (const auto& pair : legacyNames) {
@@ -51,8 +59,10 @@ bool LegacyStyleFile::import(PresetDatabase& database, DataFile& file)
     if (!reader.readHeader() || reader.failed() || (in >> folders, reader.failed()))
         return false;
 
-    std::shared_ptr<ProgressWindow> progress = ProgressWindow::open(String("Style Migration"), 1);
-    progress->setPhase(String("Importing Legacy Styles..."), static_cast<std::int16_t>(folders));
+    Host& host = Host::get();
+    std::shared_ptr<ProgressWindow> progress =
+        ProgressWindow::open(host.getResourceString(PresetStrings, ProgressTitleItem), 1);
+    progress->setPhase(host.getResourceString(PresetStrings, ProgressPhaseItem), static_cast<std::int16_t>(folders));
     bool complete = true;
     for (std::int32_t folder = 0; folder < folders; ++folder) {
         if (progress->isCancelled()) {
@@ -183,6 +193,8 @@ bool LegacyStyleFile::readRecord(const String& alias)
 
 bool LegacyStyleFile::readValues(PresetRecord* record, bool single)
 {
+    // The first definition found for a value of the group serves its later values.
+    const Preset* definition = nullptr;
     std::int32_t kind = 0;
     if (single) {
         std::int32_t count = 0;
@@ -192,7 +204,7 @@ bool LegacyStyleFile::readValues(PresetRecord* record, bool single)
         for (std::int32_t index = 0; index < count; ++index) {
             String name;
             in_ >> name >> kind;
-            if (failed() || !readValue(record, name, kind, 0))
+            if (failed() || !readValue(record, name, kind, 0, definition))
                 return false;
         }
         return true;
@@ -204,13 +216,14 @@ bool LegacyStyleFile::readValues(PresetRecord* record, bool single)
         return false;
     std::int64_t count = static_cast<std::int64_t>(first) * second;
     for (std::int64_t index = 0; index < count; ++index) {
-        if (!readValue(record, name, kind, static_cast<std::int32_t>(index)))
+        if (!readValue(record, name, kind, static_cast<std::int32_t>(index), definition))
             return false;
     }
     return true;
 }
 
-bool LegacyStyleFile::readValue(PresetRecord* record, const String& name, std::int32_t kind, std::int32_t index)
+bool LegacyStyleFile::readValue(PresetRecord* record, const String& name, std::int32_t kind, std::int32_t index,
+                                const Preset*& definition)
 {
     std::unique_ptr<Setting> setting;
     if (kind == 0) {
@@ -230,11 +243,20 @@ bool LegacyStyleFile::readValue(PresetRecord* record, const String& name, std::i
     }
     if (failed())
         return false;
-    // Values of names without a translation have no preset definition to take them here.
-    if (record != nullptr) {
-        if (const char* own = translatedName(name))
-            record->setLegacyValue(String(own), *setting, index);
+    if (record == nullptr)
+        return true;
+    if (const char* own = translatedName(name)) {
+        record->setLegacyValue(String(own), *setting, 0);
+        return true;
     }
+    // Other names belong to a style definition of the add-on's library; without one the value
+    // is dropped.
+    if (definition == nullptr) {
+        if (Addon* addon = Host::getAddon())
+            definition = addon->getLibrary().findPresetFor(name, *record, database_);
+    }
+    if (definition != nullptr)
+        definition->storeLegacyValue(*record, name, *setting, index, database_);
     return true;
 }
 

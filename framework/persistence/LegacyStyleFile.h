@@ -11,6 +11,7 @@ namespace orvanta {
 
 class DataFile;
 class LegacyBinaryIn;
+class Preset;
 
 /// Reads the binary style file of earlier versions into a preset database: each saved style
 /// becomes a record of the type registered under the name of its outermost named folder.
@@ -27,7 +28,8 @@ private:
     bool readFolder(const String& inheritedAlias);
     bool readRecord(const String& alias);
     bool readValues(PresetRecord* record, bool single);
-    bool readValue(PresetRecord* record, const String& name, std::int32_t kind, std::int32_t index);
+    bool readValue(PresetRecord* record, const String& name, std::int32_t kind, std::int32_t index,
+                   const Preset*& definition);
     bool failed() const;
 
     PresetDatabase& database_;

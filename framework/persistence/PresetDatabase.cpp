@@ -7,26 +7,48 @@
 #include <algorithm>
 
 #include "environment/Addon.h"
+#include "environment/AddonIdentity.h"
 #include "environment/Host.h"
+#include "foundation/DataBufferIn.h"
+#include "foundation/DataFile.h"
 #include "foundation/TracedException.h"
 #include "parameters/StringArrayParameter.h"
 #include "persistence/LegacyStyleFile.h"
 #include "persistence/RecordTexts.h"
 #include "persistence/UniqueName.h"
 #include "persistence/XMLPair.h"
+#include "persistence/XMLReader.h"
 #include "persistence/XMLUnitKey.h"
+#include "presets/PresetEditor.h"
+#include "presets/PresetUpdater.h"
+#include "project/ComponentLink.h"
+#include "project/ComponentSource.h"
+#include "project/Library.h"
 
 namespace orvanta {
 
 namespace {
 
-// One registry per add-on library; made by the first registration.
+// One registry per add-on library; made by the first registration. It owns the styles editor
+// and updater that the first registration subscribes with the add-on.
 struct Registry {
+    ~Registry()
+    {
+        // An add-on that already ended took its subscriptions with it.
+        if (addon != nullptr && Host::getAddon() == addon) {
+            addon->unsubscribe(editor.get());
+            addon->unsubscribe(updater.get());
+        }
+    }
+
     PresetDatabase::PresetMap types;
     std::map<String, String> partNames;
     std::map<String, String> aliases;
     String current;
     bool hasCurrent = false;
+    Addon* addon = nullptr;
+    std::unique_ptr<PresetEditor> editor;
+    std::unique_ptr<PresetUpdater> updater;
 };
 
 std::unique_ptr<Registry>& registry()
@@ -122,10 +144,21 @@ bool PresetDatabase::registerPresetType(std::unique_ptr<PresetRecord>& prototype
     reg->partNames[typeName] = partName;
     if (!alias.isEmpty())
         reg->aliases[alias] = typeName;
-    // The styles live in the project once a first type exists.
+    // The styles live in the project once a first type exists, edited and updated by two
+    // subscribers of the add-on.
     Addon* addon = Host::getAddon();
-    if (addon != nullptr && !addon->hasPackageType('PSET', false))
+    if (addon != nullptr && !addon->hasPackageType('PSET', false)) {
         addon->registerPackage(PresetDatabase(), 0);
+        if (reg->addon != nullptr && Host::getAddon() == reg->addon) {
+            reg->addon->unsubscribe(reg->editor.get());
+            reg->addon->unsubscribe(reg->updater.get());
+        }
+        reg->addon = addon;
+        reg->editor = std::make_unique<PresetEditor>();
+        reg->updater = std::make_unique<PresetUpdater>();
+        addon->subscribe(reg->editor.get());
+        addon->subscribe(reg->updater.get());
+    }
     return true;
 }
 
@@ -245,6 +278,32 @@ bool PresetDatabase::fillValueList(StringParameter& parameter, const String& typ
 bool PresetDatabase::importLegacyFile(DataFile& file)
 {
     return LegacyStyleFile::import(*this, file);
+}
+
+void PresetDatabase::installStarterPresets(const AddonIdentity& identity)
+{
+    Library* library = Host::get().getLibrary();
+    if (library == nullptr || identity.getDisplayName().isEmpty())
+        return;
+    String base = identity.getDisplayName();
+    base += " Starter Presets-";
+    std::unique_ptr<ComponentSource> source(
+        library->getSource(ComponentLink(base + Host::get().getLanguage(), ComponentLink::MacroKind, library)));
+    if (source == nullptr)
+        source.reset(library->getSource(ComponentLink(base + "INT", ComponentLink::MacroKind, library)));
+    std::unique_ptr<DataFile> file(source != nullptr ? source->getFile() : nullptr);
+    if (file == nullptr || !file->open(DataFile::ReadMode))
+        return;
+    {
+        // The collection shows this database itself, so the file's styles land here.
+        UserDatabaseCollection collection;
+        ship(collection, false, FilterList());
+        DataBufferIn stream(file.get(), DataBufferIn::DetectEncoding);
+        XMLReader reader(&stream);
+        reader.read(collection);
+        collection.takePackage(getCode());
+    }
+    file->close();
 }
 
 std::unique_ptr<Package> PresetDatabase::clone() const

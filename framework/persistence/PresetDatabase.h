@@ -10,6 +10,7 @@
 #include "presets/PresetRecord.h"
 
 namespace orvanta {
+class AddonIdentity;
 class DataFile;
 class StringParameter;
 } // namespace orvanta
@@ -64,6 +65,10 @@ public:
     /// Imports the styles of a legacy binary style file (open for reading); answers false for a
     /// file that is not one, a broken or cut-off file (nothing imported) or a cancelled import.
     bool importLegacyFile(DataFile& file);
+    /// Reads the starter styles that the add-on's library ships, the part "<display name>
+    /// Starter Presets-<host language>" (else "...-INT"), into this database; nothing without a
+    /// library, a display name or such a part.
+    void installStarterPresets(const AddonIdentity& identity);
 
     /// Answers a copy sharing the records.
     std::unique_ptr<Package> clone() const override;

@@ -38,6 +38,7 @@ class MemoryBlock;
 class Project;
 class Specification;
 class Storey;
+class Transformation;
 
 template <class Owner, class Item, class Link, class Filter, class LinkList>
 class BasicIterator;
@@ -289,6 +290,52 @@ public:
     /// Attaches the add-on as observer of link's element (on) or detaches it;
     /// already observed, respectively not observed, counts as success.
     bool setObserved(const ElementLink& link, bool on);
+
+    // ---- Element changes and edits (DrawingEdits.cpp) ----
+
+    /// Changes element in the host from source's record and memo (null: the
+    /// element's own), the fields chosen by mask's record (null: every field);
+    /// then applies the element's pending transformations. On success the
+    /// element takes the host's header and a link in this drawing. Answers
+    /// false when a record with a memo gives none, or the host refuses (kept
+    /// as last error), or a transformation fails.
+    bool changeElement(Element& element, const Element* source = nullptr, const Element* mask = nullptr);
+    /// Sets the given header values (layer, storey, further Guid; null: keep)
+    /// in element and writes only those fields to the host; true when none is
+    /// given. False for an element of another database or when the host
+    /// refuses (kept as last error; the element's record keeps the values).
+    bool changeHeader(Element& element, const Layer* layer, const Storey* storey, const Guid* guid);
+    /// Applies transformation to link's element (in the floor plan when this
+    /// is the 3D window); on success link names the element in this drawing.
+    /// False for a transformation without a host edit, or when the host
+    /// refuses (kept as last error).
+    bool applyTransform(ElementLink& link, const Transformation& transformation);
+    /// Applies transformation to element; on success it takes a link in this
+    /// drawing.
+    bool applyTransform(Element& element, const Transformation& transformation);
+    /// Applies and deletes element's pending transformations in order; stops
+    /// with false at the first failure (the element's link stays, the rest
+    /// stay pending); true and a link in this drawing when all succeeded.
+    bool applyTransforms(Element& element);
+    /// Applies transformation to every element of list in one host request
+    /// (true for an empty list); the links are not updated.
+    bool applyTransform(const ElementLinkList& list, const Transformation& transformation);
+    /// Pairs every element of list with link's element; tries all, false when
+    /// any request failed.
+    bool pairElements(const ElementLink& link, const ElementLinkList& list);
+    /// Pairs other's element with link's element; answers the host's answer.
+    bool pairElement(const ElementLink& link, const ElementLink& other);
+    /// Removes the pair of link's element with every element of list; false
+    /// when any request failed.
+    bool unpairElements(const ElementLink& link, const ElementLinkList& list);
+    /// Removes the pair of link's and other's elements.
+    bool unpairElement(const ElementLink& link, const ElementLink& other);
+    /// Sends the host request 'RPAS' for link's element; answers the host's
+    /// answer (kept as last error).
+    bool requestRPAS(const ElementLink& link);
+    /// Sends the host request 'DRWE' for each element of list; false when
+    /// any request failed.
+    bool requestDRWE(const ElementLinkList& list);
 
     // ---- Element creators (kept in the element registry) ----
 

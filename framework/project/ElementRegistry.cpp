@@ -6,7 +6,10 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElevationReference.h"
 #include "elements/GenericElement.h"
+#include "elements/Object.h"
+#include "elements/ProxyElem.h"
 #include "elements/SectionReference.h"
+#include "elements/ZoneElement.h"
 
 #include <memory>
 
@@ -81,11 +84,13 @@ void ElementRegistry::initCreators(bool skip)
 {
     if (skip)
         return;
-    // The framework's own element classes, in this order; section elements
-    // and objects join them with their classes and until then become
-    // GenericElements.
+    // The framework's own element classes, in this order.
     addCreator(element_id(25, 0), &SectionReference::create);
     addCreator(element_id(33, 0), &ElevationReference::create);
+    addCreator(element_id(29, 0), &ProxyElem::create);
+    addCreator(element_id(6, 0), &Object::create);
+    // Zones belong to the construction elements, which follow the four.
+    addCreator(element_id(17, 0), &ZoneElement::create);
 }
 
 void ElementRegistry::clearCreators()

@@ -10,9 +10,13 @@
 #include "attributes/LayerMap.h"
 #include "attributes/LayerCombination.h"
 #include "attributes/Layer.h"
+#include "elements/ClassificationMemo.h"
 #include "elements/EditManager.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/ElementRelationIndex.h"
+#include "elements/IFCData.h"
+#include "elements/PropertyMemo.h"
 #include "environment/CustomAlert.h"
 #include "environment/Host.h"
 #include "foundation/DataFile.h"
@@ -20,6 +24,7 @@
 #include "foundation/MemoryBlock.h"
 #include "persistence/PackageStore.h"
 #include "project/DocumentList.h"
+#include "project/ClassificationDatabase.h"
 #include "project/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Library.h"
@@ -104,6 +109,7 @@ Project::Project()
       plan(std::make_unique<Plan>(this)),
       specification(std::make_unique<Specification>(this, 0)),
       propertyDatabase(std::make_unique<PropertyDatabase>()),
+      classificationDatabase(std::make_unique<ClassificationDatabase>()),
       packageStore(std::make_unique<PackageStore>(PackageStoreName))
 {
 }
@@ -126,7 +132,17 @@ void Project::resetCaches()
     if (specification != nullptr)
         specification->reset();
     propertyDatabase->reset();
+    classificationDatabase->reset();
+    relationIndex.reset();
     forgetCurrentDrawing();
+    IFCData::resetRegistries();
+}
+
+ElementRelationIndex* Project::getRelationIndex() const
+{
+    if (relationIndex == nullptr)
+        relationIndex = std::make_unique<ElementRelationIndex>();
+    return relationIndex.get();
 }
 
 // ---- Drawings ----
@@ -648,7 +664,12 @@ std::unique_ptr<Element> Project::makeDefaultElement(std::uint8_t elementType, s
     if (!getDefaultElement(link, record, store.getMemo()))
         return nullptr;
     std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link, &store));
-    // The default properties and classifications come with their memo parts.
+    if (element == nullptr)
+        return nullptr;
+    if (auto* properties = dynamic_cast<PropertyMemo*>(element.get()))
+        properties->loadDefaults();
+    if (auto* classifications = dynamic_cast<ClassificationMemo*>(element.get()))
+        classifications->loadDefaults();
     std::int32_t flags = 0;
     std::int32_t version = 0;
     std::int32_t platform = 0;
@@ -663,11 +684,15 @@ std::unique_ptr<Element> Project::makeDefaultElement(std::uint8_t elementType, s
 
 bool Project::storeDefaultElement(Element& element, bool withUserData, bool withProperties, bool withClassifications)
 {
-    // The properties and classifications are stored as defaults by their
-    // memo parts, which elements do not carry yet.
-    static_cast<void>(withProperties);
-    static_cast<void>(withClassifications);
-    return element.storeAsDefault(withUserData);
+    if (!element.storeAsDefault(withUserData))
+        return false;
+    // Their answers are not checked: the element itself is stored.
+    if (auto* properties = dynamic_cast<PropertyMemo*>(&element); properties != nullptr && withProperties)
+        properties->storeAsDefault();
+    if (auto* classifications = dynamic_cast<ClassificationMemo*>(&element);
+        classifications != nullptr && withClassifications)
+        classifications->storeAsDefault();
+    return true;
 }
 
 std::unique_ptr<MemoryBlock> Project::getDefaultUserData(const ElementLink& link, std::int32_t* flags,

@@ -96,12 +96,13 @@ public:
     Library* getLibrary() const { return library.get(); }
     /// Answers the property database.
     PropertyDatabase* getPropertyDatabase() const { return propertyDatabase.get(); }
-    /// Answers the classification database; null until the project has one.
-    ClassificationDatabase* getClassificationDatabase() const { return nullptr; }
+    /// Answers the classification database.
+    ClassificationDatabase* getClassificationDatabase() const { return classificationDatabase.get(); }
     /// Answers the navigator; null until the project has one.
     Navigator* getNavigator() const { return nullptr; }
-    /// Answers the element relation index; null until the project has one.
-    ElementRelationIndex* getRelationIndex() const { return nullptr; }
+    /// Answers the element relation index, made on first use and forgotten by
+    /// resetCaches (it mirrors the host only for one host event).
+    ElementRelationIndex* getRelationIndex() const;
 
     // ---- Drawings ----
 
@@ -319,6 +320,8 @@ private:
     std::unique_ptr<WorksheetList> worksheetList;
     std::unique_ptr<Specification> specification;
     std::unique_ptr<PropertyDatabase> propertyDatabase;
+    std::unique_ptr<ClassificationDatabase> classificationDatabase;
+    mutable std::unique_ptr<ElementRelationIndex> relationIndex;
     Drawing* currentDrawing = nullptr;
     Drawing* currentWindow = nullptr;
     std::unique_ptr<PackageStore> packageStore;

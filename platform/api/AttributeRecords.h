@@ -162,7 +162,7 @@ struct LayerCombinationRecord {
 /// Zone category (type 9); the stamp parameters lie in the definition memo.
 struct ZoneCategoryRecord {
     AttributeHeader head;
-    GS::uchar_t categoryCode[32];
+    GS::uchar_t categoryCode[128];
     GS::uchar_t stampName[128];
     std::uint8_t stampMainGuid[16];
     std::uint8_t stampRevisionGuid[16];

@@ -1,6 +1,11 @@
 #include "api/AttributeTable.h"
 
+#include "gsroot/UniString.h"
+
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <stdexcept>
 
 namespace API {
@@ -232,6 +237,27 @@ std::int32_t AttributeTable::addSurface(const std::string& name, ColourRecord co
 {
     Attribute& record = add(6, name);
     record.surface.surfaceRGB = colour;
+    return record.header.index;
+}
+
+std::int32_t AttributeTable::addZoneCategory(const std::string& name, const std::string& code,
+                                             const std::string& stamp, ColourRecord colour)
+{
+    const auto copyText = [](auto& field, const std::string& text, const char* what) {
+        const GS::UniString unicode(text.c_str());
+        if (unicode.GetLength() >= std::size(field))
+            throw std::invalid_argument(std::string("the zone category's ") + what + " is too long");
+        std::fill(std::begin(field), std::end(field), GS::uchar_t(0));
+        for (GS::USize unit = 0; unit < unicode.GetLength(); ++unit)
+            field[unit] = unicode[unit];
+    };
+    ZoneCategoryRecord fields{};
+    copyText(fields.categoryCode, code, "code");
+    copyText(fields.stampName, stamp, "stamp name");
+    Attribute& record = add(9, name);
+    std::copy(std::begin(fields.categoryCode), std::end(fields.categoryCode), record.zoneCategory.categoryCode);
+    std::copy(std::begin(fields.stampName), std::end(fields.stampName), record.zoneCategory.stampName);
+    record.zoneCategory.rgb = colour;
     return record.header.index;
 }
 

@@ -76,6 +76,11 @@ public:
     /// Adds a building material; answers its index.
     std::int32_t addBuildingMaterial(const std::string& name, std::int32_t cutFill, std::int16_t cutFillPen,
                                      std::int16_t cutFillBackgroundPen, std::int32_t surface);
+    /// Adds a zone category of a code, a stamp part name and a colour; answers
+    /// its index. Throws std::invalid_argument for a code or stamp name that
+    /// does not fit its field.
+    std::int32_t addZoneCategory(const std::string& name, const std::string& code, const std::string& stamp,
+                                 ColourRecord colour);
     /// Adds a composite of skins and lines (their memo) whose total thickness
     /// is the sum of the skins'; answers its index.
     std::int32_t addComposite(const std::string& name, const std::vector<CompositeSkinItem>& skins,

@@ -1,5 +1,7 @@
 #include "api/ElementRecords.h"
 
+#include "api/LibraryRecords.h"
+
 namespace API {
 
 void disposeElementMemo(ElementMemo* memo)
@@ -16,6 +18,8 @@ void disposeElementMemo(ElementMemo* memo)
             BMKillPtr(&paragraphs[i].eolPos);
         }
     }
+    // The parameters' grids are handles of their own.
+    disposeParameterHandle(&memo->params);
     for (GSHandle* field :
          {&memo->coords, &memo->pends, &memo->parcs, &memo->vertexIDs, &memo->params, &memo->gables,
           &memo->roofSides, &memo->meshPolyZ, &memo->meshLevelCoords, &memo->meshLevelEnds, &memo->dimElems,

@@ -10,6 +10,7 @@
 
 #include "api/AttributeRecords.h"
 #include "api/GeometryRecords.h"
+#include "api/PolygonRecords.h"
 #include "api/RequestRecords.h"
 #include "api/ZoneRecords.h"
 #include "gsroot/MemoryManager.h"
@@ -94,7 +95,8 @@ struct ElementFillRecord {
     std::uint8_t flags[4] = {};
 };
 
-/// The part of a placed library part (objects, lamps).
+/// The part of a placed library part: objects (type 6) and lamps (type 7),
+/// whose record begins like the object's.
 struct ObjectPart {
     std::int32_t libraryPartIndex = 0;
     /// The element the object belongs to (0 / null for none).
@@ -127,6 +129,48 @@ struct ObjectPart {
     ElementFillRecord display;
 };
 
+/// The part of a door, window or skylight placed in a wall or roof.
+struct OpeningPart {
+    std::int32_t libraryPartIndex = 0;
+    /// The wall or roof that holds the opening.
+    GuidRecord ownerGuid;
+    /// Distance of the anchor from the owner's start.
+    double position = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+    /// Sill height from the owner's base.
+    double sill = 0.0;
+    /// Rotation of a skylight (radians); 0 in walls.
+    double angle = 0.0;
+    std::int32_t contourPen = 0;
+    std::int32_t lineStyle = 0;
+    std::int32_t finish = 0;
+    /// Opens to the other side of the owner.
+    bool flipped = false;
+    /// Hinged on the other side.
+    bool mirrored = false;
+    /// The opening's size comes from the part, not the record.
+    bool fixedSize = false;
+    std::int16_t value16 = 0;
+    ElementFillRecord display;
+};
+
+/// One gable: a cutting plane the host keeps with walls, columns, beams,
+/// placed library parts and zones (48 bytes, held verbatim by the framework).
+struct GableRecord {
+    /// The plane a x + b y + c z = d.
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+    /// The plane's outline angle in plan.
+    double angle = 0.0;
+    /// Which side is cut away (0 or 1), and whether the gable is on.
+    std::int32_t side = 0;
+    std::int32_t flags = 0;
+};
+static_assert(sizeof(GableRecord) == 48);
+
 /// The part of a section element: the representative of a model element shown
 /// in a section or elevation.
 struct SectionElementPart {
@@ -153,22 +197,6 @@ struct CutPlanePart {
     std::int32_t markerPen = 0;
     std::uint8_t flag = 0;
 };
-
-/// The head of a polygon that an element record embeds; its coordinates,
-/// ends and arcs lie in the memo (coords, pends, parcs).
-struct PolygonHeader {
-    std::int32_t nCoords = 0;
-    std::int32_t nSubPolys = 0;
-    std::int32_t nArcs = 0;
-};
-
-/// One entry of the memo's parcs (16 bytes).
-struct PolyArc {
-    std::int32_t begIndex = 0;
-    std::int32_t endIndex = 0;
-    double arcAngle = 0.0;
-};
-static_assert(sizeof(PolyArc) == 16);
 
 /// One tab of a paragraph.
 struct TabRecord {
@@ -216,6 +244,7 @@ struct ColumnPart {
 struct Element {
     ElementHeader header;
     ObjectPart object;
+    OpeningPart opening;
     SectionElementPart sectionElement;
     CutPlanePart cutPlane;
     WallPart wall;
@@ -398,6 +427,28 @@ void disposeElementMemo(ElementMemo* memo);
 // 'LOCK', 'ULCK': lock or unlock the elements (header.lockId 1 or 0).
 // 'GRUP', 'UGRP': group, ungroup; 'OFR1', 'OFR0', 'OBA1', 'OBA0': the drawing
 //   order. The stand-in keeps neither groups nor the order.
+
+// Requests on placed library parts:
+// 'GULN' (const GuidRecord*, GS::UniString* answer): the document name of the
+//   library part the element places (its part index in the library); ErrBadId
+//   for an unknown element, ErrBadElementType for an element that places no
+//   library part, ErrNotFound when the library has no part of that index.
+// 'RFSH' (const ElementHeader*, -): redraws the element of header.guid;
+//   ErrBadId when the current database has no such element.
+// 'OBJS' (Element* in/out, ObjectSettings* in/out): opens the host's settings
+//   of an object (record and parameters); on OK the record comes back changed
+//   and, when the user changed parameters, params holds a new handle (the
+//   caller owns it; the one it sent stays the caller's too). ErrCancelled when
+//   the user cancels.
+
+/// 'OBJS' parameter 2.
+struct ObjectSettings {
+    /// The fields the host may change (every byte 0xFF: all); null takes all.
+    const Element* mask = nullptr;
+    /// In: the object's parameters (the caller's); out: the changed
+    /// parameters, or null when they did not change.
+    GSHandle params = nullptr;
+};
 
 /// An element type as the host reports it.
 struct ElementType {

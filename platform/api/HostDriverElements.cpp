@@ -1,10 +1,14 @@
 // The element requests of the stand-in host, answered from the open project:
 // element records, headers, memos, user data, default settings, ID texts,
-// neighbours, element lists and filters, links and typed relations.
+// neighbours, element lists and filters, links and typed relations, edits,
+// pairs, and the few single-element requests.
 
+#include "api/EditRecords.h"
 #include "api/HostDriver.h"
+#include "api/PrimitiveRecords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -275,6 +279,74 @@ std::string utf8(const GS::UniString& text)
     while (!bytes.empty() && bytes.back() == '\0')
         bytes.pop_back();
     return bytes;
+}
+
+// Moves a plan point as an edit does.
+void editPoint(API_Coord& point, const EditRecord& edit)
+{
+    switch (edit.kind) {
+    case EditDrag:
+        point.x += edit.end.x - edit.begin.x;
+        point.y += edit.end.y - edit.begin.y;
+        break;
+    case EditRotate: {
+        const double turn = std::atan2(edit.end.y - edit.origin.y, edit.end.x - edit.origin.x) -
+                            std::atan2(edit.begin.y - edit.origin.y, edit.begin.x - edit.origin.x);
+        const double dx = point.x - edit.origin.x;
+        const double dy = point.y - edit.origin.y;
+        point.x = edit.origin.x + dx * std::cos(turn) - dy * std::sin(turn);
+        point.y = edit.origin.y + dx * std::sin(turn) + dy * std::cos(turn);
+        break;
+    }
+    case EditMirror: {
+        const double ax = edit.end.x - edit.begin.x;
+        const double ay = edit.end.y - edit.begin.y;
+        const double length2 = ax * ax + ay * ay;
+        if (length2 <= 0.0)
+            break;
+        const double t = ((point.x - edit.begin.x) * ax + (point.y - edit.begin.y) * ay) / length2;
+        const double footX = edit.begin.x + t * ax;
+        const double footY = edit.begin.y + t * ay;
+        point.x = 2.0 * footX - point.x;
+        point.y = 2.0 * footY - point.y;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Applies an edit to the placed points, angle and level of a record.
+void editRecord(Element& record, const EditRecord& edit)
+{
+    for (API_Coord* point : {&record.object.location, &record.object.secondPoint, &record.wall.begin,
+                             &record.wall.end, &record.column.origin})
+        editPoint(*point, edit);
+    if (edit.kind == EditRotate)
+        record.object.angle += std::atan2(edit.end.y - edit.origin.y, edit.end.x - edit.origin.x) -
+                               std::atan2(edit.begin.y - edit.origin.y, edit.begin.x - edit.origin.x);
+    if (edit.kind == EditMirror) {
+        record.object.mirrored = !record.object.mirrored;
+        record.object.angle = 2.0 * std::atan2(edit.end.y - edit.begin.y, edit.end.x - edit.begin.x) -
+                              record.object.angle;
+    }
+    if (edit.kind == EditElevate)
+        record.object.level += edit.end.z - edit.begin.z;
+}
+
+// The library part an element places; 0 for one that places none.
+std::int32_t libraryPartOf(const Element& record)
+{
+    switch (record.header.typeId) {
+    case ObjectType:
+    case LampType:
+        return record.object.libraryPartIndex;
+    case WindowType:
+    case DoorType:
+        return record.opening.libraryPartIndex;
+    default:
+        return 0;
+    }
 }
 
 }  // namespace
@@ -690,6 +762,80 @@ public:
         return NoError;
     }
 
+    ErrorCode edit(const NeighbourList* list, const EditRecord* edit)
+    {
+        if (list == nullptr || edit == nullptr || list->count < 0 || (list->count > 0 && list->items == nullptr))
+            return ErrBadParameters;
+        if (edit->kind < EditDrag || edit->kind > EditElevate)
+            return ErrBadParameters;
+        // The host carries out edits of the 3D window in the floor plan.
+        if (project.getCurrentDatabase().typeCode == Model3DDatabase)
+            return ErrBadDatabase;
+        std::vector<HostElement*> edited;
+        for (std::int32_t i = 0; i < list->count; ++i) {
+            HostElement* element = inCurrent(list->items[i].guid);
+            if (element != nullptr && element->record.header.typeId == SectionElementType)
+                element = project.findElement(element->record.sectionElement.parentGuid);
+            if (element == nullptr)
+                return ErrBadId;
+            if (const ErrorCode refused = mayChange(*element); refused != NoError)
+                return refused;
+            if (element->record.header.lockId != 0)
+                return ErrLocked;
+            edited.push_back(element);
+        }
+        for (HostElement* element : edited) {
+            editRecord(element->record, *edit);
+            element->record.header.modificationStamp = project.nextStamp();
+        }
+        return NoError;
+    }
+
+    ErrorCode pair(const ElementPair* pair, bool add)
+    {
+        if (pair == nullptr)
+            return ErrBadParameters;
+        HostElement* first = project.findElement(pair->first);
+        if (first == nullptr || project.findElement(pair->second) == nullptr)
+            return ErrBadId;
+        if (pair->first == pair->second)
+            return ErrBadParameters;
+        auto held = std::find(first->pairs.begin(), first->pairs.end(), pair->second);
+        if (add) {
+            if (held == first->pairs.end())
+                first->pairs.push_back(pair->second);
+            return NoError;
+        }
+        if (held == first->pairs.end())
+            return ErrNotFound;
+        first->pairs.erase(held);
+        return NoError;
+    }
+
+    ErrorCode inCurrentOnly(const ElementHeader* header)
+    {
+        if (header == nullptr)
+            return ErrBadParameters;
+        return inCurrent(header->guid) == nullptr ? ErrBadId : NoError;
+    }
+
+    ErrorCode libraryPartName(const GuidRecord* guid, GS::UniString* name)
+    {
+        if (guid == nullptr || name == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = project.findElement(*guid);
+        if (element == nullptr)
+            return ErrBadId;
+        const std::int32_t index = libraryPartOf(element->record);
+        if (index == 0)
+            return ErrBadElementType;
+        const StoredPart* part = project.getLibrary().findPart(index);
+        if (part == nullptr)
+            return ErrNotFound;
+        *name = GS::UniString(part->documentName.c_str());
+        return NoError;
+    }
+
 private:
     HostProject& project;
     ProjectState& state;
@@ -701,7 +847,8 @@ constexpr Selector ToolSelectors[] = {'LOCK', 'ULCK', 'GRUP', 'UGRP', 'OFR1', 'O
 constexpr Selector ElementSelectors[] = {'GEFA', 'GELM', 'GEHD', 'GMEM', 'CELM', 'MELM', 'DELM', 'GUDT',
                                         'SUDT', 'GDEF', 'CDEF', 'OBSV', 'CABO', 'GCIS', 'GEIS', 'NTOE',
                                         'NTOC', 'GELU', 'ELIS', 'EFLT', 'GLNK', 'GLNF', 'RLNK', 'CLNK',
-                                        'GTRL', 'GTRT', 'CTRL'};
+                                        'GTRL', 'GTRT', 'CTRL', 'EDIT', 'PAIR', 'UPAR', 'RPAS', 'DRWE',
+                                        'RFSH', 'GULN'};
 
 }  // namespace
 
@@ -807,6 +954,22 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
     case 'EFLT':
         *result = requests.filterTest(static_cast<ElementFilterTest*>(parameter1));
         break;
+    case 'EDIT':
+        *result = requests.edit(static_cast<const NeighbourList*>(parameter1), static_cast<const EditRecord*>(parameter2));
+        break;
+    case 'PAIR':
+    case 'UPAR':
+        *result = requests.pair(static_cast<const ElementPair*>(parameter1), selector == 'PAIR');
+        break;
+    case 'RPAS':
+    case 'DRWE':
+    case 'RFSH':
+        *result = requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
+        break;
+    case 'GULN':
+        *result = requests.libraryPartName(static_cast<const GuidRecord*>(parameter1),
+                                           static_cast<GS::UniString*>(parameter2));
+        break;
     default:
         *result = requests.links(selector, parameter1, parameter2);
         break;
@@ -837,6 +1000,9 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
     case 'GUDT':
     case 'SUDT':
     case 'CABO':
+    case 'RPAS':
+    case 'DRWE':
+    case 'RFSH':
     case 'GELU': {
         const auto* header = static_cast<const ElementHeader*>(parameter1);
         text << "type=" << header->typeId << ", " << guidOf(header->guid);
@@ -847,7 +1013,33 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         text << guidOf(request->guid) << ", mask=0x" << std::hex << request->mask;
         break;
     }
+    case 'EDIT': {
+        const auto* list = static_cast<const NeighbourList*>(parameter1);
+        text << "count=" << list->count;
+        if (parameter2 != nullptr)
+            text << ", kind=" << static_cast<const EditRecord*>(parameter2)->kind;
+        if (list->count == 1 && list->items != nullptr)
+            text << ", " << guidOf(list->items[0].guid);
+        break;
+    }
+    case 'PAIR':
+    case 'UPAR': {
+        const auto* pair = static_cast<const ElementPair*>(parameter1);
+        text << "first=" << guidText(pair->first) << ", second=" << guidText(pair->second);
+        break;
+    }
+    case 'SHPR': {
+        const ElementHeader& header = static_cast<const ElementPrimitiveRequest*>(parameter1)->header;
+        text << "type=" << header.typeId << ", " << guidOf(header.guid);
+        break;
+    }
+    case 'SYPR': {
+        const auto* request = static_cast<const SymbolPrimitiveRequest*>(parameter1);
+        text << "part=" << request->libraryPartIndex << ", " << guidOf(request->guid);
+        break;
+    }
     case 'OBSV':
+    case 'GULN':
     case 'GCIS':
     case 'GEIS':
     case 'GLNK':

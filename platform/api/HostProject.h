@@ -167,6 +167,8 @@ struct HostElement {
     std::vector<TypedRelationRecord> relations;
     /// The add-on observes the element.
     bool observed = false;
+    /// The elements paired with this one ('PAIR'/'UPAR').
+    std::vector<GuidRecord> pairs;
 };
 
 /// A lockable set of teamwork (e.g. "LayerSettingsDialog").

@@ -799,6 +799,7 @@ json projectToJson(const HostProject& project)
     }
     out["attributes"] = attributesToJson(project.getAttributes());
     saveSection(out, "library", project.getLibrary().save());
+    saveSection(out, "properties", project.getProperties().save());
     saveSection(out, "ifc", project.getIfc().save());
     saveSection(out, "model3d", project.getModel3D().save());
     saveSection(out, "quantities", project.getQuantities().save());
@@ -963,6 +964,8 @@ void projectFromJson(HostProject& project, const json& in)
         attributesFromJson(in["attributes"], project.getAttributes());
     if (in.contains("library"))
         project.getLibrary().load(in["library"]);
+    if (in.contains("properties"))
+        project.getProperties().load(in["properties"]);
     if (in.contains("ifc"))
         project.getIfc().load(in["ifc"]);
     if (in.contains("model3d"))

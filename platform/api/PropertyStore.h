@@ -7,6 +7,8 @@
 
 #include <map>
 #include <set>
+
+#include <nlohmann/json_fwd.hpp>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,14 @@ public:
     const std::vector<Selector>& getLog() const { return log; }
     /// Forgets the log.
     void clearLog() { log.clear(); }
+
+    /// Replaces the content by the project file's "properties" section;
+    /// throws std::runtime_error naming the bad place (the content is then
+    /// unchanged).
+    void load(const nlohmann::json& section);
+    /// Answers the content as the project file's "properties" section (null
+    /// when there is nothing to keep, so the section is left out).
+    nlohmann::json save() const;
 
     /// Answers selector when it is a property or classification request.
     bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);

@@ -1,6 +1,7 @@
 #include "ScenarioPlayer.h"
 
 #include "DialogSteps.h"
+#include "MergeSteps.h"
 #include "ProjectSteps.h"
 
 #include "dg/Alert.h"
@@ -153,7 +154,8 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
         driver.unload(moduleOf(step));
     } else {
         StepContext context{driver, out, [this](bool ok, const std::string& what) { report(ok, what); }};
-        if (!playProjectStep(action, step, context) && !playDialogStep(action, step, context))
+        if (!playProjectStep(action, step, context) && !playDialogStep(action, step, context) &&
+            !playMergeStep(action, step, context))
             throw std::invalid_argument("unknown step \"" + action + "\"");
         result = context.result;
     }

@@ -1,5 +1,6 @@
 #include "modeler/MeshBody.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ModelerAPI {
@@ -57,6 +58,55 @@ void MeshBody::GetPolygon(std::int32_t index, Polygon* polygon) const
     const Polygon& found = itemAt(polygons, index, "MeshBody::GetPolygon");
     if (polygon != nullptr)
         *polygon = found;
+}
+
+std::int32_t MeshBody::GetEdgeCount() const
+{
+    return static_cast<std::int32_t>(edges.size());
+}
+
+void MeshBody::GetEdge(std::int32_t index, Edge* edge) const
+{
+    const Edge& found = itemAt(edges, index, "MeshBody::GetEdge");
+    if (edge != nullptr)
+        *edge = found;
+}
+
+void MeshBody::GetBounds(Box3D* box, CoordinateSystem) const
+{
+    if (box == nullptr)
+        return;
+    *box = Box3D();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        if (i == 0) {
+            *box = Box3D{v.x, v.y, v.x, v.y, v.z, v.z};
+            continue;
+        }
+        box->xMin = std::min(box->xMin, v.x);
+        box->yMin = std::min(box->yMin, v.y);
+        box->zMin = std::min(box->zMin, v.z);
+        box->xMax = std::max(box->xMax, v.x);
+        box->yMax = std::max(box->yMax, v.y);
+        box->zMax = std::max(box->zMax, v.z);
+    }
+}
+
+std::int32_t MeshBody::AddEdge(const Edge& edge)
+{
+    return append(edges, edge);
+}
+
+void MeshBody::SetStatus(bool isSolid, bool isVisibleIfContour)
+{
+    solid = isSolid;
+    visibleIfContour = isVisibleIfContour;
+}
+
+void MeshBody::SetAttributes(std::int32_t materialIndex, std::int32_t penIndex)
+{
+    material = materialIndex;
+    pen = penIndex;
 }
 
 std::int32_t MeshBody::AddVertex(const Vertex& vertex)

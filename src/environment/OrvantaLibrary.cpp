@@ -2,13 +2,30 @@
 
 #include "environment/Addon.h"
 #include "environment/AddonIdentity.h"
+#include "environment/ConfirmAlert.h"
 #include "environment/Host.h"
 #include "environment/WarnAlert.h"
+#include "elements/ComponentElem.h"
+#include "elements/EditManager.h"
+#include "elements/Element.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"
+#include "parameters/StringParameter.h"
+#include "persistence/PresetDatabase.h"
+#include "persistence/XMLArrayProxy.h"
 #include "persistence/XMLAssemblyProxy.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLTypeProxy.h"
+#include "foundation/Directory.h"
+#include "project/ComponentLink.h"
+#include "project/ComponentSource.h"
+#include "project/Drawing.h"
+#include "project/DrawingFilter.h"
+#include "project/ElementIterator.h"
+#include "project/ElementLinkList.h"
+#include "project/Library.h"
+
+#include <map>
 
 namespace orvanta {
 
@@ -17,6 +34,7 @@ namespace {
 constexpr std::int32_t PresetStrings = 32707;
 constexpr std::int32_t WrongVersionItem = 2;
 constexpr std::int32_t WrongPlatformItem = 3;
+constexpr std::int32_t UpdateAllItem = 13;
 
 void warn(std::int32_t item, const String& name, const String& library, const String& running)
 {
@@ -27,7 +45,41 @@ void warn(std::int32_t item, const String& name, const String& library, const St
     WarnAlert().show(message);
 }
 
+// Makes the part file name of kind in folder unless a file of that name is there.
+void installImage(Library& library, const Directory& folder, const char* name, std::int32_t kind)
+{
+    (void)library;
+    (void)kind;
+    DataFile existing(folder, String(name), DataFile::ReadMode, DataFile::FailWhenMissing);
+    if (existing.exists())
+        return;
+    DataFile made(folder, String(name), DataFile::WriteMode, DataFile::CreateWhenMissing);
+    made.close();
+}
+
 }  // namespace
+
+void installInterfaceImages(bool usesPresets, bool usesZoomImages)
+{
+    if (!usesPresets && !usesZoomImages)
+        return;
+    Library* library = Host::get().getLibrary();
+    const Directory* embedded = library != nullptr ? library->getEmbeddedLibrary() : nullptr;
+    if (embedded == nullptr)
+        return;
+    const Directory own(*embedded, String("Orvanta"), Directory::CreateWhenMissing);
+    const Directory images(own, String("Interface Images"), Directory::CreateWhenMissing);
+    if (!images.exists())
+        return;
+    if (usesZoomImages) {
+        installImage(*library, images, "Zoom_Window_0_nocache.bmp", ComponentLink::PictureKind);
+        installImage(*library, images, "Zoom_Window_1_nocache.bmp", ComponentLink::PictureKind);
+    }
+    if (usesPresets) {
+        installImage(*library, images, "Preset_Refresh_0_nocache.gdl", ComponentLink::MacroKind);
+        installImage(*library, images, "Preset_Refresh_1_nocache.gdl", ComponentLink::MacroKind);
+    }
+}
 
 OrvantaLibrary::Platform::Platform() : signature(HostType(1), 24) {}
 
@@ -67,10 +119,15 @@ OrvantaLibrary::~OrvantaLibrary() = default;
 
 void OrvantaLibrary::load(const AddonIdentity& identity)
 {
-    if (Host::get().getLibrary() == nullptr || identity.getDisplayName().isEmpty())
+    Library* library = Host::get().getLibrary();
+    if (library == nullptr || identity.getDisplayName().isEmpty())
         return;
-    // The project's library does not yet tell the add-on where its parts'
-    // files are, so there is no configuration part to read.
+    String name = identity.getDisplayName();
+    name += " Library Configuration";
+    std::unique_ptr<ComponentSource> source(library->getSource(ComponentLink(name, ComponentLink::MacroKind, library)));
+    std::unique_ptr<DataFile> file(source != nullptr ? source->getFile() : nullptr);
+    if (file != nullptr)
+        loadFile(*file, identity);
 }
 
 bool OrvantaLibrary::loadFile(DataFile& file, const AddonIdentity& identity)
@@ -106,7 +163,7 @@ const char* OrvantaLibrary::getTag() const
 
 std::uint64_t OrvantaLibrary::getChildCount() const
 {
-    return 2;
+    return 3;
 }
 
 ShippingPtr OrvantaLibrary::makeChild(std::uint64_t index, bool attributesOnly)
@@ -117,6 +174,8 @@ ShippingPtr OrvantaLibrary::makeChild(std::uint64_t index, bool attributesOnly)
         return std::make_unique<XMLTypeProxy<std::uint32_t>>(&version, "version");
     if (index == 1)
         return std::make_unique<XMLAssemblyProxy>(&platform);
+    if (index == 2)
+        return std::make_unique<XMLArrayProxy>(&presets);
     return nullptr;
 }
 
@@ -126,13 +185,83 @@ ShippingPtr OrvantaLibrary::getChild(const String& tag, const String&)
         return makeChild(0, false);
     if (tag == "platform")
         return makeChild(1, false);
+    if (tag == "presetList")
+        return makeChild(2, false);
     return nullptr;
 }
 
 void OrvantaLibrary::resetValue()
 {
     version = 0;
+    presets.resetValue();
     loadedTime = DateTime();
+}
+
+bool OrvantaLibrary::applyPresets(Element& element)
+{
+    auto* placed = dynamic_cast<ComponentElem*>(&element);
+    Addon* addon = Host::getAddon();
+    if (placed == nullptr || addon == nullptr)
+        return false;
+    auto* database = dynamic_cast<PresetDatabase*>(addon->getProjectPackage('PSET'));
+    ParameterList& parameters = placed->getList();
+    if (database == nullptr || parameters.size() == 0)
+        return false;
+    // A key parameter named by two definitions takes the later one.
+    std::map<String, const Preset*> byKey;
+    for (const auto& preset : presets) {
+        if (preset->accepts(element))
+            byKey[preset->getKeyName()] = preset.get();
+    }
+    bool changed = false;
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        auto* text = dynamic_cast<StringParameter*>(parameters.at(index));
+        if (text == nullptr)
+            continue;
+        auto found = byKey.find(text->getName());
+        if (found != byKey.end() && found->second->apply(element, *database))
+            changed = true;
+    }
+    return changed;
+}
+
+bool OrvantaLibrary::updateStyles(EditManager& editManager, bool quiet)
+{
+    Drawing* drawing = editManager.getStartDrawing();
+    if (drawing == nullptr)
+        return false;
+    const bool selected = drawing->hasSelection();
+    if (!selected && !quiet &&
+        ConfirmAlert().show(Host::get().getResourceString(PresetStrings, UpdateAllItem)) != 1)
+        return false;
+    Drawing::iterator it;
+    drawing->begin(it, false, Drawing::Filter(selected));
+    for (; !it.isEnd(); ++it) {
+        Element& element = *it;
+        if (applyPresets(element) && editManager.prepareElement(element, false, true, true))
+            drawing->storeElement(element, false, true);
+    }
+    return true;
+}
+
+const Preset* OrvantaLibrary::findPresetFor(const String& context, const PresetRecord& record,
+                                            const PresetDatabase& database) const
+{
+    const String type = record.getTypeName();
+    for (const auto& preset : presets) {
+        if (preset->getType() == type && preset->handlesParameter(context, record, database))
+            return preset.get();
+    }
+    return nullptr;
+}
+
+const Preset* OrvantaLibrary::findPreset(const String& partName, const String& key) const
+{
+    for (const auto& preset : presets) {
+        if (preset->getType() == partName && preset->getKeyName() == key)
+            return preset.get();
+    }
+    return nullptr;
 }
 
 }  // namespace orvanta

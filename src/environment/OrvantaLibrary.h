@@ -4,6 +4,7 @@
 #include "foundation/String.h"
 #include "persistence/PlatformSignature.h"
 #include "persistence/XMLAssembly.h"
+#include "presets/PresetList.h"
 
 #include <cstdint>
 
@@ -11,10 +12,15 @@ namespace orvanta {
 
 class AddonIdentity;
 class DataFile;
+class EditManager;
+class Element;
+class Preset;
+class PresetDatabase;
+class PresetRecord;
 
 /// The library configuration: what the add-on's loaded library says of
-/// itself (its version and the host it is made for), read from the library
-/// part named after the add-on.
+/// itself (its version, the host it is made for and the style definitions it
+/// offers), read from the library part named after the add-on.
 class OrvantaLibrary : public XMLAssembly {
 public:
     /// The platform record: the library's version text and host signature.
@@ -49,15 +55,38 @@ public:
 
     /// Answers "orvantaLibrary".
     const char* getTag() const override;
-    /// Answers 2: "version" and "platform".
+    /// Answers 3: "version", "platform" and "presetList".
     std::uint64_t getChildCount() const override;
-    /// Answers the unit of "version" or the platform record.
+    /// Answers the unit of "version", the platform record or the style definitions.
     ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) override;
     /// Answers the child of tag; null (skipped) for other tags.
     ShippingPtr getChild(const String& tag, const String& prefix) override;
-    /// Version 0 and no loaded time.
+    /// Version 0, no style definitions and no loaded time.
     void resetValue() override;
 
+    /// Applies to element every style definition that holds for its
+    /// variation and whose key parameter is one of its text parameters (the
+    /// later of two definitions of one key wins); only for a library-part
+    /// element while the project holds a preset database. Answers whether
+    /// the element changed.
+    bool applyPresets(Element& element);
+    /// Applies the styles to the selected elements of the edit manager's
+    /// drawing, or to all of them after the user agreed (quiet: without
+    /// asking), storing back what changed. Answers false without a drawing
+    /// or when the user declined.
+    bool updateStyles(EditManager& editManager, bool quiet);
+    /// Answers the first definition of record's type that handles the
+    /// legacy parameter name context for record, or null.
+    const Preset* findPresetFor(const String& context, const PresetRecord& record,
+                                const PresetDatabase& database) const;
+    /// Answers the first definition of type partName whose key parameter is
+    /// named key, or null.
+    const Preset* findPreset(const String& partName, const String& key) const;
+
+    /// Answers the style definitions.
+    const PresetList& getPresets() const { return presets; }
+    /// Answers the style definitions for change.
+    PresetList& getPresets() { return presets; }
     /// Answers the configuration's version.
     std::uint32_t getVersion() const { return version; }
     /// Answers the platform record.
@@ -68,7 +97,13 @@ public:
 private:
     std::uint32_t version = 0;
     Platform platform;
+    PresetList presets;
     DateTime loadedTime;
 };
+
+/// Makes the interface images of an add-on that uses presets or zoom images
+/// in the embedded library's folder "Orvanta/Interface Images"; files that
+/// are there already are left alone.
+void installInterfaceImages(bool usesPresets, bool usesZoomImages);
 
 }  // namespace orvanta

@@ -1,9 +1,12 @@
 #include "attributes/ElementLink.h"
 #include "elements/Classification.h"
 #include "elements/ClassificationMemo.h"
+#include "elements/ClassificationName.h"
 #include "elements/GenericElement.h"
 #include "environment/Host.h"
 #include "PropertyFixture.h"
+
+#include <functional>
 
 using namespace orvanta;
 using namespace proptest;
@@ -40,6 +43,12 @@ protected:
             store->addItem(record);
         }
         store->classify(API::makeGuid(100), API::makeGuid(11));
+        for (std::uint32_t system : {1u, 2u}) {
+            API::ClassificationSystem record;
+            record.guid = API::makeGuid(system);
+            record.name = "System " + std::to_string(system);
+            store->addSystem(record);
+        }
         API::Element record{};
         record.header.typeId = 1;
         record.header.guid = API::makeGuid(100);
@@ -152,4 +161,85 @@ TEST(ElementClassificationListTest, DiffAndRemove)
     std::vector<Guid> list{guid(1), guid(2), guid(1)};
     removeGuids(list, {guid(1)});
     EXPECT_EQ(list, (std::vector<Guid>{guid(2), guid(1)}));
+}
+
+TEST_F(ClassificationMemoTest, GuidAndNameForms)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(ClassifiedElement&)> run;
+        bool answer;
+        std::vector<std::uint32_t> held;
+    } cases[] = {
+        {"add by Guid replaces the system's item", [](auto& e) { return e.addItem(guid(12)); }, true, {12}},
+        {"unknown Guid is refused", [](auto& e) { return e.addItem(guid(99)); }, false, {12}},
+        {"add several, one unknown", [](auto& e) { return e.addItems({guid(21), guid(99)}); }, true, {12, 21}},
+        {"held name", [](auto& e) { return e.hasItem(String("Item 21")); }, true, {12, 21}},
+        {"name compares by text only", [](auto& e) { return e.hasItem(ClassificationName("Item 12", "X")); }, true, {12, 21}},
+        {"remove by name", [](auto& e) { return e.removeItem(String("Item 12")); }, true, {21}},
+        {"remove a name not held", [](auto& e) { return e.removeItem(String("Item 12")); }, false, {21}},
+        {"remove by system name", [](auto& e) { return e.removeSystem(String("System 2")); }, true, {}},
+        {"unknown system name", [](auto& e) { return e.removeSystem(String("System 9")); }, false, {}},
+        {"add back", [](auto& e) { return e.addItems({guid(11), guid(21)}); }, true, {11, 21}},
+        {"remove several", [](auto& e) { return e.removeItems({guid(11), guid(99)}); }, true, {21}},
+        {"remove none held", [](auto& e) { return e.removeItems({guid(11)}); }, false, {21}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.run(*element), c.answer) << c.what;
+        std::vector<Guid> expected;
+        for (std::uint32_t number : c.held) {
+            expected.push_back(guid(number));
+        }
+        EXPECT_EQ(held(), expected) << c.what;
+    }
+    EXPECT_TRUE(element->isModified());
+}
+
+TEST_F(ClassificationMemoTest, LoadDefaultsTakesTheTypesItemsByTheRules)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::uint32_t> defaults;
+        bool failing;
+        bool answer;
+        std::vector<std::uint32_t> held;
+    } cases[] = {
+        {"no default items", {}, false, true, {}},
+        {"one item per system", {11, 12, 21}, false, true, {12, 21}},
+        {"host read fails", {11}, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        for (std::uint32_t number : c.defaults) {
+            store->classifyDefault(1, 0, API::makeGuid(number));
+        }
+        store->failSelector('GDCL', c.failing ? API::ErrGeneral : API::NoError);
+        EXPECT_EQ(element->ClassificationMemo::loadDefaults(), c.answer) << c.what;
+        std::vector<Guid> expected;
+        for (std::uint32_t number : c.held) {
+            expected.push_back(guid(number));
+        }
+        EXPECT_EQ(held(), expected) << c.what;
+        if (c.answer) {
+            EXPECT_TRUE(element->isModified()) << c.what;  // even without items
+        }
+    }
+}
+
+TEST_F(ClassificationMemoTest, AddItemsBySystemKeepsOnePerSystem)
+{
+    std::vector<Guid> list{guid(11)};
+    addItemsBySystem(list, {guid(12), guid(99), guid(21), guid(21)});
+    EXPECT_EQ(list, (std::vector<Guid>{guid(11), guid(21)}));
+}
+
+TEST(ElementClassificationListTest, MergeReportsTheChanges)
+{
+    std::vector<Guid> list{guid(1), guid(2), guid(3)};
+    std::vector<Guid> changes;
+    mergeItems(list, {guid(2), guid(4)}, &changes);
+    EXPECT_EQ(list, (std::vector<Guid>{guid(1), guid(2), guid(3), guid(4)}));
+    EXPECT_EQ(changes, (std::vector<Guid>{guid(1), guid(3), guid(4)}));
+    std::vector<Guid> empty;
+    mergeItems(empty, {guid(5)});
+    EXPECT_EQ(empty, std::vector<Guid>{guid(5)});
 }

@@ -134,3 +134,76 @@ TEST_F(PropertyMemoTest, CopiedElementOwnsItsProperties)
     EXPECT_EQ(textOf(element->findProperty(PropertyLink(*definitions[0]))->getValue(0)), "a");
     EXPECT_FALSE(PropertyMemo().setModified(false));
 }
+
+TEST_F(PropertyMemoTest, LoadDefaultsReadsTheTypesDefaultValues)
+{
+    API::PropertyValue value;
+    value.status = 2;
+    value.single = textVariant("typed");
+    store->setDefaultValue(1, 0, API::makeGuid(2), value);
+    ASSERT_TRUE(memo().loadDefaults());
+    EXPECT_EQ(memo().getProperties().size(), 3u);  // every definition of the type's default element
+    ASSERT_NE(element->findProperty(PropertyLink(*definitions[1])), nullptr);
+    EXPECT_EQ(textOf(element->findProperty(PropertyLink(*definitions[1]))->getValue(0)), "typed");
+    EXPECT_FALSE(memo().isModified());
+
+    for (API::Selector failing : {'GDPD', 'GDPV'}) {
+        store->failSelector(failing, API::ErrGeneral);
+        EXPECT_FALSE(memo().loadDefaults()) << failing;
+        EXPECT_TRUE(memo().getProperties().empty()) << failing;
+        store->failSelector(failing, API::NoError);
+    }
+}
+
+TEST_F(PropertyMemoTest, ReloadValuesReadsHeldPropertiesAgain)
+{
+    API::PropertyValue value;
+    value.status = 2;
+    value.single = textVariant("first");
+    store->setElementValue(API::makeGuid(100), API::makeGuid(1), value);
+    ASSERT_EQ(memo().getProperties().size(), 2u);
+    value.single = textVariant("second");
+    store->setElementValue(API::makeGuid(100), API::makeGuid(1), value);
+
+    PropertyLinkList onlyUnheld{PropertyLink(*definitions[2])};
+    store->clearLog();
+    memo().reloadValues(&onlyUnheld);  // definition 3 is not held: nothing to read
+    EXPECT_TRUE(store->getLog().empty());
+    EXPECT_EQ(textOf(element->findProperty(PropertyLink(*definitions[0]))->getValue(0)), "first");
+
+    PropertyLinkList first{PropertyLink(*definitions[0])};
+    memo().reloadValues(&first);
+    const Property* reloaded = element->findProperty(PropertyLink(*definitions[0]));
+    EXPECT_EQ(textOf(reloaded->getValue(0)), "second");
+    EXPECT_TRUE(reloaded->isModified());  // replaced by assignment
+    EXPECT_FALSE(element->findProperty(PropertyLink(*definitions[1]))->isModified());
+
+    API::Element record{};
+    record.header.typeId = 1;
+    PropertiedElement unplaced(record, ElementLink(record.header, nullptr));
+    unplaced.reloadValues();  // loads: no Guid, no host request
+    unplaced.reloadValues();
+    EXPECT_TRUE(unplaced.getProperties().empty());
+}
+
+TEST_F(PropertyMemoTest, DefinitionFormsAndGroupRemoval)
+{
+    API::PropertyGroup group;
+    group.guid = API::makeGuid(900);
+    group.name = "Walls";
+    store->addGroup(group);
+    ASSERT_TRUE(memo().setValue(*definitions[0], PropertySetting(10, String("by definition")), 0));
+    std::unique_ptr<Setting> read = memo().getValue(*definitions[0], 0);
+    ASSERT_NE(read, nullptr);
+    String readText;
+    read->getText(readText);
+    EXPECT_EQ(std::string(readText.cStr()), "by definition");
+    EXPECT_EQ(memo().getValue(*definitions[2], 0), nullptr);
+
+    ASSERT_TRUE(element->setProperty(property(1, "b")));
+    EXPECT_FALSE(memo().removeGroup(String("Other")));
+    EXPECT_TRUE(memo().removeGroup(String("Walls")));
+    EXPECT_TRUE(memo().getProperties().empty());
+    EXPECT_TRUE(memo().isModified());
+    EXPECT_FALSE(memo().applyChanges(*element, *element));
+}

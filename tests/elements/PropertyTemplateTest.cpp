@@ -1,3 +1,6 @@
+#include "attributes/ElementLink.h"
+#include "elements/ClassificationMemo.h"
+#include "elements/GenericElement.h"
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyName.h"
 #include "elements/PropertyTemplate.h"
@@ -11,6 +14,12 @@ using namespace proptest;
 namespace {
 
 class PropertyTemplateTest : public envtest::InProcess {};
+
+// An element that carries a classification.
+class ClassifiedElement : public GenericElement, public ClassificationMemo {
+public:
+    ClassifiedElement(const API::Element& record, const ElementLink& link) : GenericElement(record, link) {}
+};
 
 std::string typeOf(const std::function<void()>& action)
 {
@@ -188,4 +197,38 @@ TEST_F(PropertyTemplateTest, ExpressionsGrowButRefuseAHugeIndex)
     EXPECT_FALSE(definition.setExpression(String("=2"), static_cast<std::size_t>(-1)));
     EXPECT_EQ(definition.getExpressionCount(), 3u);
     EXPECT_FALSE(definition.setDefaultValueCount(1));  // computed defaults have no fixed values
+}
+
+TEST_F(PropertyTemplateTest, AvailabilityOfElementsTakesEachElementsItems)
+{
+    API::PropertyStore& store = host.getProject().getProperties();
+    for (std::uint32_t item : {11u, 12u}) {
+        API::ClassificationItem record;
+        record.guid = API::makeGuid(item);
+        record.systemGuid = API::makeGuid(item);
+        store.addItem(record);
+    }
+    store.classify(API::makeGuid(100), API::makeGuid(11));
+    store.classify(API::makeGuid(101), API::makeGuid(12));
+    store.classify(API::makeGuid(101), API::makeGuid(11));
+    std::vector<std::unique_ptr<Element>> owned;
+    for (std::uint32_t number : {100u, 101u}) {
+        API::Element record{};
+        record.header.typeId = 1;
+        record.header.guid = API::makeGuid(number);
+        owned.push_back(std::make_unique<ClassifiedElement>(record, ElementLink(record.header, nullptr)));
+    }
+    API::Element plain{};
+    plain.header.typeId = 1;
+    owned.push_back(std::make_unique<GenericElement>(plain, ElementLink(plain.header, nullptr)));
+    std::vector<Element*> elements;
+    for (const auto& element : owned) {
+        elements.push_back(element.get());
+    }
+
+    PropertyTemplate definition(PropertyName(String("Fire rating"), String()), 10, PropertyTemplate::SingleValue);
+    EXPECT_TRUE(definition.addAvailabilityOfElements(elements));
+    std::vector<Guid> available;
+    definition.collectAvailability(available);
+    EXPECT_EQ(available, (std::vector<Guid>{Host::toGuid(API::makeGuid(11)), Host::toGuid(API::makeGuid(12))}));
 }

@@ -2,6 +2,7 @@
 
 #include "dg/Alert.h"
 #include "environment/OrvantaLibrary.h"
+#include "persistence/PresetDatabase.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
 #include "persistence/XMLWriter.h"
@@ -30,7 +31,8 @@ TEST_F(Scopes, ALibraryConfigurationIsWrittenWithItsPlatformRecord)
     }
     EXPECT_EQ(std::string(text.cStr()),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<orvantaLibrary>\n\t<version>0</version>\n"
-              "\t<platform>\n\t\t<version></version>\n\t\t<signature host=\"ArchiCAD\" version=\"24\"/>\n\t</platform>\n</orvantaLibrary>\n");
+              "\t<platform>\n\t\t<version></version>\n\t\t<signature host=\"ArchiCAD\" version=\"24\"/>\n\t</platform>\n"
+              "\t<presetList/>\n</orvantaLibrary>\n");
 }
 
 TEST_F(Scopes, ALibraryConfigurationIsReadOnceAndWarnsOfAnotherVersionOrPlatform)
@@ -55,6 +57,61 @@ TEST_F(Scopes, ALibraryConfigurationIsReadOnceAndWarnsOfAnotherVersionOrPlatform
         EXPECT_EQ(library.getVersion(), 3u);
         EXPECT_EQ(DG::AlertScript::GetRecords().size(), c.alerts) << c.version << " " << c.host;
         EXPECT_FALSE(library.loadFile(file, addon().getIdentity())) << "unchanged: not read again";
+    }
+}
+
+// A configuration of three style definitions: two of "lineStyle" keyed by "lineKey" (the
+// second also maps the legacy name "oldWeight") and one of "fillStyle".
+const char* const presetConfiguration =
+    "<orvantaLibrary><version>4</version><presetList>"
+    "<preset type=\"lineStyle\" menuName=\"lineMenu\"><keyParameter name=\"lineKey\"/>"
+    "<settingList><setting field=\"pen\"><parameter name=\"linePen\"/></setting></settingList></preset>"
+    "<preset type=\"lineStyle\" menuName=\"lineMenu2\"><keyParameter name=\"lineKey\"/>"
+    "<settingList><setting field=\"weight\"><parameter name=\"lineWeight\"/>"
+    "<legacy name=\"oldWeight\"/></setting></settingList></preset>"
+    "<preset type=\"fillStyle\"><keyParameter name=\"fillKey\"/>"
+    "<settingList><setting field=\"pen\"><parameter name=\"linePen\"/></setting></settingList></preset>"
+    "</presetList></orvantaLibrary>";
+
+class LineStyle : public orvanta::PresetRecord {
+public:
+    LineStyle() = default;
+    LineStyle(const LineStyle&) = default;
+    std::unique_ptr<orvanta::UserDataRecord> clone() const override { return std::make_unique<LineStyle>(*this); }
+    const char* getTag() const override { return "lineStyle"; }
+};
+
+TEST_F(Scopes, TheStyleDefinitionsAreFoundByTypeAndByWhatTheyHandle)
+{
+    const std::string path = root + "/library/presets.xml";
+    writeFile(path, presetConfiguration);
+    orvanta::OrvantaLibrary library;
+    orvanta::DataFile file(orvanta::String(path.c_str()), orvanta::DataFile::ReadMode);
+    ASSERT_TRUE(library.loadFile(file, addon().getIdentity()));
+    const orvanta::PresetList& presets = library.getPresets();
+    ASSERT_EQ(presets.size(), 3u);
+
+    const orvanta::PresetDatabase database;
+    const LineStyle record;
+    struct Case {
+        const char* legacyName;
+        std::ptrdiff_t preset; // -1: none
+    };
+    const Case forRecord[] = {{"linePen", 0}, {"lineWeight", 1}, {"oldWeight", 1}, {"fillPen", -1}};
+    for (const Case& c : forRecord) {
+        const orvanta::Preset* found = library.findPresetFor(orvanta::String(c.legacyName), record, database);
+        EXPECT_EQ(found, c.preset < 0 ? nullptr : presets[c.preset].get()) << c.legacyName;
+    }
+    struct KeyCase {
+        const char* type;
+        const char* key;
+        std::ptrdiff_t preset;
+    };
+    const KeyCase byKey[] = {{"lineStyle", "lineKey", 0}, {"fillStyle", "fillKey", 2}, {"fillStyle", "lineKey", -1},
+                             {"doorStyle", "lineKey", -1}};
+    for (const KeyCase& c : byKey) {
+        const orvanta::Preset* found = library.findPreset(orvanta::String(c.type), orvanta::String(c.key));
+        EXPECT_EQ(found, c.preset < 0 ? nullptr : presets[c.preset].get()) << c.type << " " << c.key;
     }
 }
 

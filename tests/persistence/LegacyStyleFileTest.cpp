@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "environment/OrvantaLibrary.h"
 #include "foundation/DataFile.h"
 #include "foundation/TemporaryFolder.h"
 #include "persistence/PresetDatabase.h"
+#include "support/InProcessFixture.h"
 
 namespace orvanta {
 namespace {
@@ -159,9 +161,10 @@ TEST_F(LegacyStyleFileTest, StylesTakeTheTypeOfTheirOutermostNamedFolder)
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->getName(), "Dashed");
 
+    // Translated names reach the record's own settings as single values.
     std::vector<std::string> expected = {"linePen 5 0", "lineType dash 0"};
     for (std::int32_t index = 0; index < 6; ++index)
-        expected.push_back("viewPen " + std::to_string(10 + index) + " " + std::to_string(index));
+        expected.push_back("viewPen " + std::to_string(10 + index) + " 0");
     std::vector<std::string> handed;
     for (const Handed& value : style->handed)
         handed.push_back(value.name + " " + value.text + " " + std::to_string(value.index));
@@ -223,6 +226,111 @@ TEST_F(LegacyStyleFileTest, AnUnknownKindStopsTheImportAndKeepsEarlierStyles)
     bytes[position] = '\x07';
     EXPECT_FALSE(import(bytes));
     EXPECT_NE(imported(), nullptr);
+}
+
+// A definition of lineStyle whose settings map the given (field, parameter, legacy name,
+// legacy column) rows.
+struct Mapping {
+    const char* field;
+    const char* parameter;
+    const char* legacy;
+    std::uint64_t column;
+};
+
+std::unique_ptr<Preset> definition(const std::vector<Mapping>& mappings)
+{
+    auto preset = std::make_unique<Preset>(String("lineStyle"));
+    for (const Mapping& mapping : mappings) {
+        auto setting = std::make_unique<PresetSetting>();
+        setting->field = String(mapping.field);
+        setting->parameter.name = String(mapping.parameter);
+        if (mapping.legacy != nullptr)
+            setting->addLegacyParameter(PresetParameter(String(mapping.legacy), 0, mapping.column));
+        preset->settingList.push_back(std::move(setting));
+    }
+    return preset;
+}
+
+// The import inside a running add-on, whose library configuration holds style definitions.
+class LegacyImportInAddon : public envtest::InProcess {
+protected:
+    void SetUp() override
+    {
+        InProcess::SetUp();
+        PresetDatabase::closeRegistry();
+        std::unique_ptr<PresetRecord> prototype = std::make_unique<LineStyle>();
+        PresetDatabase::registerPresetType(prototype, String("Line Part"), String("Line Styles"), 1);
+    }
+    void TearDown() override
+    {
+        PresetDatabase::closeRegistry();
+        InProcess::TearDown();
+    }
+
+    std::vector<std::string> import(const std::string& bytes)
+    {
+        DataFile file(String(folder.write("styles.dat", bytes).c_str()), DataFile::ReadMode);
+        PresetDatabase database;
+        EXPECT_TRUE(database.importLegacyFile(file));
+        std::vector<std::string> handed;
+        auto style = dynamic_cast<LineStyle*>(database.getRecord(Guid(String(guidText)), false).get());
+        if (style != nullptr) {
+            for (const Handed& value : style->handed)
+                handed.push_back(value.name + " " + value.text + " " + std::to_string(value.index));
+        }
+        return handed;
+    }
+
+    TemporaryFolder folder;
+};
+
+// A version 6 file of one style in folder "Line Styles": single values "alpha" (1) and
+// "beta" (2), then an array "gamma" of 2 x 1 values (3, 4).
+std::string untranslatedFile()
+{
+    Bytes out(false);
+    out.text("OrvantaPresetFile").text("Win").text("6").flag(false).number(1);
+    out.text("Line Styles").text("").number(0).number(1);
+    styleHeader(out, "Dashed", guidText, 6);
+    out.number(2).text("alpha").number(0).number(1).text("beta").number(0).number(2);
+    out.number(1).text("gamma").number(0).number(2).number(1).number(3).number(4);
+    return out.data;
+}
+
+TEST_F(LegacyImportInAddon, UntranslatedValuesGoThroughTheLibrarysDefinitions)
+{
+    PresetList& presets = addon().getLibrary().getPresets();
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Mapping>> definitions;
+        std::vector<std::string> handed;
+    };
+    const Case cases[] = {
+        {"no definition: values are dropped", {}, {}},
+        {"legacy columns are added to the element index",
+         {{{"a", "pa", "alpha", 0}, {"b", "pb", "beta", 4}, {"g", "pg", "gamma", 10}}},
+         {"a 1 0", "b 2 4", "g 3 10", "g 4 11"}},
+        {"the first definition found serves the group's later values",
+         {{{"b1", "beta", nullptr, 0}}, {{"a2", "alpha", nullptr, 0}, {"b2", "beta", nullptr, 0}}},
+         {"a2 1 0", "b2 2 0"}},
+        {"until one is found each value asks again",
+         {{{"b1", "beta", nullptr, 0}}},
+         {"b1 2 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        presets.resetValue();
+        for (const auto& mappings : c.definitions)
+            presets.push_back(definition(mappings));
+        EXPECT_EQ(import(untranslatedFile()), c.handed);
+    }
+}
+
+TEST_F(LegacyImportInAddon, TheProgressWindowTakesTheAddonsTexts)
+{
+    import(untranslatedFile());
+    EXPECT_EQ(host.getProgress().title, "Style Migration");
+    EXPECT_EQ(host.getProgress().phaseText, "Importing Legacy Styles...");
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "elements/Builder.h"
+
+#include "environment/Host.h"
+#include "geometry/CadPoint.h"
+#include "geometry/Vector3.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::int32_t EdgeKey = API::Component3D::Edge;
+constexpr std::int32_t VertexKey = API::Component3D::Vertex;
+
+}  // namespace
+
+bool Builder::readComponent(std::int32_t kind, std::int32_t index, API::Component3DRecord& record)
+{
+    record.head.typeID = kind;
+    record.head.index = index;
+    return Host::request(API::Get3DComponentSelector, &record) == API::NoError;
+}
+
+Builder::Builder(const API::BodyType& record, Body::Data& target)
+    : record(record), target(target), transform(record.tranmat)
+{
+}
+
+bool Builder::build()
+{
+    if (record.polygonCount == 0 || record.edgeCount == 0 || record.vertexCount == 0)
+        return false;
+    isIdentity = transform == Matrix4x4::identity();
+    target.faces = std::make_shared<Body::Data::FaceList>();
+    target.edges = std::make_shared<Body::Data::EdgeList>();
+    target.vertices = std::make_shared<Body::Data::VertList>();
+    // The host's counts are only room to reserve; a negative one reserves none.
+    target.faces->items.reserve(static_cast<std::size_t>(std::max(record.polygonCount, 0)));
+    target.edges->items.reserve(static_cast<std::size_t>(std::max(record.edgeCount, 0)));
+    target.vertices->items.reserve(static_cast<std::size_t>(std::max(record.vertexCount, 0)));
+    for (std::int32_t polygon = 1; polygon <= record.polygonCount; ++polygon) {
+        if (!addPolygon(polygon))
+            return false;
+    }
+    return true;
+}
+
+bool Builder::addPolygon(std::int32_t polygon)
+{
+    API::Component3DRecord component;
+    if (!readComponent(API::Component3D::Polygon, polygon, component))
+        return false;
+    const API_PgonType pgon = component.polygon;
+    if (pgon.lastEdge < pgon.firstEdge)
+        return true;
+    if (!readComponent(API::Component3D::Vector, std::abs(pgon.normalIndex), component))
+        return false;
+    Vector3 normal(component.vector.x, component.vector.y, component.vector.z);
+    if (pgon.normalIndex < 0)
+        normal = normal * -1.0;
+    auto face = std::make_shared<Face::Data>(pgon.id, pgon, normal);
+    target.faces->items.push_back(face);
+    for (std::int32_t entry = pgon.firstEdge; entry <= pgon.lastEdge; ++entry) {
+        if (!readComponent(API::Component3D::PolygonEdge, entry, component))
+            return false;
+        if (component.polygonEdge.edge == 0) {
+            face->addEdge(Body::Data::ContourEnd);
+            continue;
+        }
+        const std::int32_t edge = addEdge(component.polygonEdge.edge);
+        if (edge == Failed)
+            return false;
+        face->addEdge(edge);
+    }
+    return true;
+}
+
+std::int32_t Builder::addEdge(std::int32_t edge)
+{
+    const std::int32_t sign = edge < 0 ? -1 : 1;
+    const std::int32_t hostIndex = std::abs(edge);
+    const auto found = index.items.find({EdgeKey, hostIndex});
+    if (found != index.items.end())
+        return std::abs(found->second) * sign;
+    API::Component3DRecord component;
+    if (!readComponent(API::Component3D::Edge, hostIndex, component))
+        return Failed;
+    const API::EdgeType record = component.edge;
+    const std::int32_t vertex1 = addVertex(record.vertex1);
+    if (vertex1 == Failed)
+        return Failed;
+    const std::int32_t vertex2 = addVertex(record.vertex2);
+    if (vertex2 == Failed)
+        return Failed;
+    const std::int32_t number = sign * static_cast<std::int32_t>(target.edges->items.size() + 1);
+    index.items[{EdgeKey, hostIndex}] = number;
+    target.edges->items.push_back(std::make_shared<Edge::Data>(record.status, record.pen, vertex1, vertex2));
+    return number;
+}
+
+std::int32_t Builder::addVertex(std::int32_t vertex)
+{
+    const auto found = index.items.find({VertexKey, vertex});
+    if (found != index.items.end())
+        return found->second;
+    API::Component3DRecord component;
+    if (!readComponent(API::Component3D::Vertex, vertex, component))
+        return Failed;
+    const auto number = static_cast<std::int32_t>(target.vertices->items.size());
+    index.items[{VertexKey, vertex}] = number;
+    auto point = std::make_shared<CadPoint>(component.vertex.x, component.vertex.y, component.vertex.z);
+    if (!isIdentity)
+        *point *= transform;
+    target.vertices->items.push_back(point);
+    return number;
+}
+
+}  // namespace orvanta

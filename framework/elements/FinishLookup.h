@@ -1,0 +1,23 @@
+#pragma once
+
+#include "elements/MaterialSource.h"
+
+#include <cstdint>
+
+namespace orvanta {
+
+class Finish;
+
+/// Turns a 3D material index into a surface. A body holds one and hands it to
+/// its faces, which ask it through MaterialSource.
+class FinishLookup : public MaterialSource {
+public:
+    /// Answers the surface of a 3D material index (a default surface when it
+    /// cannot be read).
+    virtual Finish findFinish(std::int16_t index) const = 0;
+    /// Fills out, when it is a Finish, with findFinish of the low 16 bits of
+    /// material; any other attribute is left as it is.
+    void lookupMaterial(Attribute& out, std::uint32_t material) const override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "foundation/DateTime.h"
+#include "foundation/Guid.h"
+#include "foundation/String.h"
+#include "parameters/Setting.h"
+
+namespace orvanta {
+
+/// A value of IFC data as a Setting of one kind: boolean (3), time (4),
+/// identifier (5), 32-bit integer (6), 64-bit integer (7), length (8),
+/// real (9) or text (10), with the kinds' conversions between number, text
+/// and date. Made empty (state 1); every setter leaves state 2.
+class IFCSetting : public Setting {
+public:
+    static constexpr std::int32_t BooleanKind = 3;
+    static constexpr std::int32_t TimeKind = 4;
+    static constexpr std::int32_t IDKind = 5;
+    static constexpr std::int32_t Int32Kind = 6;
+    static constexpr std::int32_t Int64Kind = 7;
+    static constexpr std::int32_t LengthKind = 8;
+    static constexpr std::int32_t RealKind = 9;
+    static constexpr std::int32_t StringKind = 10;
+
+    /// An empty value of kind (one of the kinds above).
+    explicit IFCSetting(std::int32_t kind);
+    IFCSetting(const IFCSetting&) = default;
+    IFCSetting& operator=(const IFCSetting&) = default;
+    ~IFCSetting() override = default;
+
+    /// Answers a copy.
+    std::unique_ptr<Setting> clone() const override;
+    /// Writes the value as a 32-bit number (the low 32 bits of a 64-bit one).
+    void getInt32(std::int32_t& value) const override;
+    /// Writes the value as a double.
+    void getReal(double& value) const override;
+    /// Writes the value as text: "1"/"0" for booleans, decimal integers,
+    /// reals in 6 digits, lengths in the host's length format, the Guid's
+    /// text form, dates as day/month/year.
+    void getText(String& value) const override;
+    /// Answers the kind.
+    std::int32_t getKind() const override { return kind; }
+
+    /// Answers the value as a 64-bit number.
+    std::int64_t getInt64() const;
+    /// Answers whether the value is not 0 (a boolean's value).
+    bool getBool() const;
+    /// Answers the date of a time value (the empty date for other kinds).
+    const DateTime& getDateTime() const { return date; }
+    /// Answers the Guid of an identifier value (null for other kinds).
+    const Guid& getGuid() const { return guid; }
+
+    /// Sets the value from a 32-bit number (sign-extended).
+    void setInt32(std::int32_t value);
+    /// Sets the value from a 64-bit number.
+    void setInt64(std::int64_t value);
+    /// Sets the value from a double (integers truncate toward zero; a
+    /// boolean is true above 1e-5 in magnitude).
+    void setReal(double value);
+    /// Sets the value from a boolean.
+    void setBool(bool value);
+    /// Sets the value from text (numbers parsed, 0 when not a number; a
+    /// boolean from "true"/"false" or a number; an identifier from the Guid's
+    /// text form; a date from day/month/year or year-month-day).
+    void setText(const String& text);
+    /// Sets the value from a date.
+    void setDateTime(const DateTime& value);
+    /// Takes the value of source: directly from an IFCSetting of the same
+    /// kind, else through its text; the kind stays.
+    void assign(const Setting& source);
+    /// Empties the value.
+    void clear();
+    /// Answers whether the value is empty (false, 0, empty text, null Guid,
+    /// empty date).
+    bool isEmpty() const;
+    /// Orders by kind, then by value.
+    bool less(const IFCSetting& other) const;
+    /// Answers whether kind and value are equal.
+    bool equals(const IFCSetting& other) const;
+
+    /// Answers whether kind is one of the kinds above.
+    static bool isKnownKind(std::int32_t kind);
+
+private:
+    IFCSetting(std::int32_t kind, std::int32_t state);
+    void markSet();
+
+    std::int32_t kind;
+    std::int64_t integer = 0;  // booleans, both integer kinds
+    double real = 0.0;         // lengths and reals
+    String text;
+    Guid guid;
+    DateTime date;
+};
+
+/// Orders shared settings by kind and value, a null setting first.
+struct IFCSettingLess {
+    /// Answers whether first comes before second.
+    bool operator()(const std::shared_ptr<const IFCSetting>& first,
+                    const std::shared_ptr<const IFCSetting>& second) const;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,54 @@
+#pragma once
+
+// A hatch of an element's drawing: a polygon with a fill or a gradient.
+
+#include "elements/PrimitivePolygon.h"
+
+namespace API {
+struct HatchRecord;
+}  // namespace API
+
+namespace orvanta {
+
+/// A hatch primitive.
+class PrimitiveHatch : public PrimitivePolygon {
+public:
+    /// The host's record and polygon with the hatch's fill record: its fill
+    /// pen, contour, fill index, background pen and gradient flags.
+    PrimitiveHatch(const API::PolyPrimitive& record, const API::HatchRecord& hatch, const CadPolygon& polygon,
+                   bool has2DScript = true, bool has3DScript = false);
+    PrimitiveHatch(const PrimitiveHatch&) = default;
+    ~PrimitiveHatch() override;
+
+    /// Answers whether it has a fill: a fill index or a gradient.
+    virtual bool hasFill() const { return fillIndex != 0 || gradient; }
+    /// Answers whether its contour is drawn.
+    virtual bool hasContour() const { return contour; }
+    /// Answers whether the fill is a gradient.
+    virtual bool isGradient() const { return gradient; }
+    /// Answers whether the gradient is linear (else radial).
+    virtual bool isLinearGradient() const { return linearGradient; }
+    /// Answers the background pen when it has a fill, else the fill pen.
+    virtual std::int32_t getBackgroundPen() const;
+    /// Answers the fill index.
+    virtual std::int16_t getFillIndex() const { return fillIndex; }
+    /// Sets whether its contour is drawn.
+    virtual void setContour(bool value) { contour = value; }
+    /// Sets whether the fill is a gradient.
+    virtual void setGradient(bool value) { gradient = value; }
+    /// Sets whether the gradient is linear.
+    virtual void setLinearGradient(bool value) { linearGradient = value; }
+    /// Sets the background pen.
+    virtual void setBackgroundPen(std::int16_t value) { backgroundPen = value; }
+    /// Sets the fill index.
+    virtual void setFillIndex(std::int16_t value) { fillIndex = value; }
+
+private:
+    std::int16_t backgroundPen = 0;
+    std::int16_t fillIndex = 0;
+    bool contour = false;
+    bool gradient = false;
+    bool linearGradient = false;
+};
+
+}  // namespace orvanta

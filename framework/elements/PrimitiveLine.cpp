@@ -1,0 +1,36 @@
+#include "elements/PrimitiveLine.h"
+
+#include "api/PrimitiveRecords.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+PrimitiveLine::PrimitiveLine(const API::LinePrimitive& record, bool has2DScript, bool has3DScript)
+    : Line(CadPoint(record.begin, 0.0), CadPoint(record.end, 0.0)),
+      Primitive(record.head, static_cast<std::uint16_t>(record.lineType), has2DScript, has3DScript)
+{
+}
+
+PrimitiveLine::PrimitiveLine(const CadPoint& start, const CadPoint& end, std::int16_t sourceTag, std::int32_t pen,
+                             std::int32_t lineType, bool has2DScript, bool has3DScript)
+    : Line(start, end), Primitive(sourceTag, pen, lineType, has2DScript, has3DScript)
+{
+}
+
+bool PrimitiveLine::hitTest(const CadPoint& point, double tolerance) const
+{
+    return contains2D(point, tolerance);
+}
+
+std::unique_ptr<Cube> PrimitiveLine::getBounds() const
+{
+    const CadPoint& a = getStart();
+    const CadPoint& b = getEnd();
+    return std::make_unique<Cube>(CadPoint(std::min(a.getX(), b.getX()), std::min(a.getY(), b.getY()),
+                                           std::min(a.getZ(), b.getZ())),
+                                  CadPoint(std::max(a.getX(), b.getX()), std::max(a.getY(), b.getY()),
+                                           std::max(a.getZ(), b.getZ())));
+}
+
+}  // namespace orvanta

@@ -1,0 +1,33 @@
+#include "elements/PrimitiveText.h"
+
+#include "api/PrimitiveRecords.h"
+
+namespace orvanta {
+
+PrimitiveText::PrimitiveText(const API::TextPrimitive& record, const String& text, std::int32_t lineType,
+                             bool has2DScript)
+    : String(text), CadPoint(record.anchor, 0.0), Primitive(record.head, lineType, has2DScript, false),
+      angle(record.angle)
+{
+}
+
+PrimitiveText::PrimitiveText(const String& text, const CadPoint& anchor, double angle, std::int16_t sourceTag,
+                             std::int32_t pen, bool has2DScript, bool has3DScript)
+    : String(text), CadPoint(anchor), Primitive(sourceTag, pen, DefaultLineType, has2DScript, has3DScript),
+      angle(angle)
+{
+}
+
+PrimitiveText::~PrimitiveText() = default;
+
+bool PrimitiveText::hitTest(const CadPoint& point, double tolerance) const
+{
+    return isEqual2D(point, tolerance);
+}
+
+std::unique_ptr<Cube> PrimitiveText::getBounds() const
+{
+    return std::make_unique<Cube>(getAnchor(), getAnchor());
+}
+
+}  // namespace orvanta

@@ -1,0 +1,264 @@
+#include "elements/ZoneCategory.h"
+
+#include "attributes/AttributeType.h"
+#include "elements/AttributeMemoStore.h"
+#include "environment/Host.h"
+#include "foundation/Guid.h"
+#include "project/ComponentSource.h"
+#include "project/Library.h"
+#include "project/Project.h"
+#include "project/Specification.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::int32_t textBudget = 256;
+constexpr std::int32_t stampKind = ComponentLink::ZoneStampKind;
+
+Specification* currentSpecification()
+{
+    return Host::get().getSpecification();
+}
+
+Library* libraryOf(const Specification* specification)
+{
+    if (specification == nullptr || specification->getProject() == nullptr)
+        return nullptr;
+    return specification->getProject()->getLibrary();
+}
+
+std::uint32_t channelOf(double value)
+{
+    return static_cast<std::uint32_t>(std::trunc(value * 255.0)) & 0xFFu;
+}
+
+/// The main and revision Guids of a unique id text "{G}-{G}"; false when it
+/// carries none.
+bool splitUniqueId(const String& text, Guid& main, Guid& revision)
+{
+    const std::string value = text.cStr();
+    constexpr std::size_t guidText = 38;
+    if (value.size() != 2 * guidText + 1 || value[guidText] != '-')
+        return false;
+    main = Guid(String(value.substr(0, guidText).c_str()));
+    revision = Guid(String(value.substr(guidText + 1).c_str()));
+    return main.isValid() && revision.isValid();
+}
+
+}  // namespace
+
+Attribute* ZoneCategory::create(const API::Attribute& source, const AttributeLink& link)
+{
+    if (source.header.typeID != AttributeType::ZoneCategory)
+        return nullptr;
+    return new ZoneCategory(source, link);
+}
+
+ZoneCategory::ZoneCategory() : Attribute(AttributeLink(), AttributeType::ZoneCategory)
+{
+    clearRecord();
+    setLink(AttributeLink());
+}
+
+ZoneCategory::ZoneCategory(std::int32_t index)
+    : Attribute(AttributeLink(index, AttributeType::ZoneCategory, currentSpecification()),
+                AttributeType::ZoneCategory)
+{
+}
+
+ZoneCategory::ZoneCategory(const AttributeLink& link) : Attribute(link, AttributeType::ZoneCategory) {}
+
+ZoneCategory::ZoneCategory(const String& name)
+    : Attribute(AttributeLink(name, AttributeType::ZoneCategory), AttributeType::ZoneCategory)
+{
+    if (name.isEmpty() || isValid())
+        return;
+    clearRecord();
+    setLink(AttributeLink());
+    copyAttributeName(name, record->header.name, sizeof record->header.name);
+}
+
+ZoneCategory::ZoneCategory(const API::Attribute& source, const AttributeLink& link)
+    : Attribute(link, AttributeType::ZoneCategory), record(copyRecord(source))
+{
+}
+
+ZoneCategory::ZoneCategory(const ZoneCategory& other)
+    : Attribute(other),
+      ParameterMemo(other),
+      record(other.record != nullptr ? copyRecord(*other.record) : nullptr),
+      stamp(other.stamp)
+{
+}
+
+ZoneCategory& ZoneCategory::operator=(const ZoneCategory& other)
+{
+    if (this != &other) {
+        Attribute::operator=(other);
+        record = other.record != nullptr ? copyRecord(*other.record) : nullptr;
+        stamp = other.stamp;
+    }
+    return *this;
+}
+
+ZoneCategory::~ZoneCategory() = default;
+
+ZoneCategory* ZoneCategory::clone() const
+{
+    return new ZoneCategory(*this);
+}
+
+attribute_id ZoneCategory::getTypeCode() const
+{
+    return AttributeType::ZoneCategory;
+}
+
+API::Attribute* ZoneCategory::makeHostRecord() const
+{
+    ensureRecord();
+    return copyRecord(*record).release();
+}
+
+API::AttributeDefMemo* ZoneCategory::makeHostMemo() const
+{
+    AttributeMemoStore store;
+    if (!ParameterMemo::storeTo(store))
+        return nullptr;
+    store.setBorrowed(true);
+    return store.getMemo();
+}
+
+const API::Attribute& ZoneCategory::getHostRecord() const
+{
+    ensureRecord();
+    return *record;
+}
+
+API::Attribute& ZoneCategory::editHostRecord()
+{
+    ensureRecord();
+    return *record;
+}
+
+void ZoneCategory::ensureRecord() const
+{
+    if (record != nullptr)
+        return;
+    if (Specification* specification = getLink().getSpecification()) {
+        std::unique_ptr<Attribute> found = specification->getAttribute(getLink());
+        if (const auto* same = dynamic_cast<const ZoneCategory*>(found.get())) {
+            record = copyRecord(same->getHostRecord());
+            stamp = ComponentLink(String::ofField(record->zoneCategory.stampName), stampKind,
+                                  libraryOf(specification));
+            return;
+        }
+    }
+    const_cast<ZoneCategory*>(this)->clearRecord();
+}
+
+void ZoneCategory::clearRecord()
+{
+    record = makeEmptyRecord();
+}
+
+void ZoneCategory::loadPart(std::uint64_t mask, ElementMemoStore*&)
+{
+    ensureRecord();
+    std::unique_ptr<AttributeMemoStore> store;
+    if (Specification* specification = getLink().getSpecification()) {
+        if (API::AttributeDefMemo* memo = specification->loadAttributeRecord(getLink()))
+            store = std::make_unique<AttributeMemoStore>(memo);
+    }
+    if (store == nullptr) {
+        if ((mask & MemoMask) == 0)
+            return;
+        if (API::AttributeDefMemo* defaults = makeStampDefaults())
+            store = std::make_unique<AttributeMemoStore>(defaults);
+        else {
+            setLoaded(true);
+            return;
+        }
+    }
+    if ((mask & MemoMask) != 0)
+        loadFrom(*store);
+}
+
+std::uint32_t ZoneCategory::getColour() const
+{
+    ensureRecord();
+    const API::ColourRecord& rgb = record->zoneCategory.rgb;
+    return channelOf(rgb.red) << 16 | channelOf(rgb.green) << 8 | channelOf(rgb.blue);
+}
+
+void ZoneCategory::setColour(std::uint32_t colour)
+{
+    ensureRecord();
+    API::ColourRecord& rgb = record->zoneCategory.rgb;
+    rgb.red = static_cast<double>(colour >> 16 & 0xFFu) / 255.0;
+    rgb.green = static_cast<double>(colour >> 8 & 0xFFu) / 255.0;
+    rgb.blue = static_cast<double>(colour & 0xFFu) / 255.0;
+}
+
+String ZoneCategory::getCategoryCode() const
+{
+    ensureRecord();
+    return String::ofField(record->zoneCategory.categoryCode);
+}
+
+void ZoneCategory::setCategoryCode(const String& code)
+{
+    ensureRecord();
+    code.copyToUTF16(record->zoneCategory.categoryCode, textBudget);
+}
+
+String ZoneCategory::getStampName() const
+{
+    ensureRecord();
+    return String::ofField(record->zoneCategory.stampName);
+}
+
+void ZoneCategory::setStampName(const String& name)
+{
+    ensureRecord();
+    name.copyToUTF16(record->zoneCategory.stampName, textBudget);
+    Specification* specification = getLink().getSpecification();
+    if (specification == nullptr)
+        specification = currentSpecification();
+    stamp = specification != nullptr ? ComponentLink(String::ofField(record->zoneCategory.stampName), stampKind,
+                                                     libraryOf(specification))
+                                     : ComponentLink();
+    if (stamp.isValid() && stamp.getLibrary() != nullptr) {
+        std::unique_ptr<ComponentSource> source(stamp.getLibrary()->getSource(stamp));
+        Guid main;
+        Guid revision;
+        if (source != nullptr && splitUniqueId(source->getUniqueId(), main, revision)) {
+            const API::GuidRecord mainRecord = Host::toGuidRecord(main);
+            const API::GuidRecord revisionRecord = Host::toGuidRecord(revision);
+            std::memcpy(record->zoneCategory.stampMainGuid, mainRecord.bytes, sizeof mainRecord.bytes);
+            std::memcpy(record->zoneCategory.stampRevisionGuid, revisionRecord.bytes, sizeof revisionRecord.bytes);
+        }
+    }
+    AttributeMemoStore defaults(makeStampDefaults());
+    loadFrom(defaults);
+}
+
+API::AttributeDefMemo* ZoneCategory::makeStampDefaults() const
+{
+    Library* library = stamp.getLibrary();
+    if (library == nullptr)
+        return nullptr;
+    std::int32_t furtherCount = 0;
+    GSHandle parameters = library->getParameters(stamp, &furtherCount);
+    if (parameters == nullptr)
+        return nullptr;
+    auto* memo = new API::AttributeDefMemo();
+    memo->params = parameters;
+    return memo;
+}
+
+}  // namespace orvanta

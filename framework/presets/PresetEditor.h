@@ -1,0 +1,23 @@
+#pragma once
+
+// The styles editor: answers ('HOST','EPDB'), the request to manage the
+// project's saved styles.
+
+#include "environment/Subscriber.h"
+
+namespace orvanta {
+
+/// The subscriber of ('HOST','EPDB'); stateless.
+class PresetEditor : public Subscriber {
+public:
+    /// The key of its event.
+    static constexpr EventKey Key{'HOST', 'EPDB'};
+
+    /// Adds ('HOST','EPDB').
+    void getKeys(std::vector<EventKey>& keys) override;
+    /// Takes the event; answers true. The styles dialog that edits the
+    /// styles comes with the dialogs of user databases.
+    bool receive(const Event& event) override;
+};
+
+}  // namespace orvanta

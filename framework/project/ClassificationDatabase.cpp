@@ -1,0 +1,81 @@
+#include "project/ClassificationDatabase.h"
+
+#include "api/PropertyRecords.h"
+#include "elements/Classification.h"
+#include "elements/ClassificationSystem.h"
+#include "environment/Host.h"
+
+namespace orvanta {
+
+ClassificationDatabase::ClassificationDatabase() = default;
+
+ClassificationDatabase::~ClassificationDatabase() = default;
+
+std::shared_ptr<Classification> ClassificationDatabase::findItem(const Guid& guid)
+{
+    if (!guid.isValid()) {
+        return nullptr;
+    }
+    if (const auto found = items.find(guid); found != items.end()) {
+        return found->second;
+    }
+    API::ClassificationItem record;
+    record.guid = Host::toGuidRecord(guid);
+    if (Host::request('GCIT', &record) != 0) {
+        // Not kept: the host may know the item after the next change.
+        return nullptr;
+    }
+    auto item = std::make_shared<Classification>(record);
+    items.emplace(guid, item);
+    return item;
+}
+
+void ClassificationDatabase::loadSystems()
+{
+    if (systemsLoaded) {
+        return;
+    }
+    systemsLoaded = true;
+    API::ClassificationSystemList list;
+    if (Host::request('GCSL', &list) == 0) {
+        for (const auto& record : list.systems) {
+            systems.push_back(std::make_shared<ClassificationSystem>(record));
+        }
+    }
+}
+
+std::shared_ptr<ClassificationSystem> ClassificationDatabase::findSystemByName(const String& name)
+{
+    loadSystems();
+    for (const auto& system : systems) {
+        if (system->getName() == name) {
+            return system;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ClassificationSystem> ClassificationDatabase::findSystem(const Guid& guid)
+{
+    loadSystems();
+    for (const auto& system : systems) {
+        if (system->getGuid() == guid) {
+            return system;
+        }
+    }
+    return nullptr;
+}
+
+void ClassificationDatabase::reset()
+{
+    items.clear();
+    systems.clear();
+    systemsLoaded = false;
+}
+
+String ClassificationDatabase::getTypeName() const
+{
+    return "ClassificationDatabase";
+}
+
+}  // namespace orvanta

@@ -1,0 +1,77 @@
+#include "project/ComponentLink.h"
+
+#include "environment/Host.h"
+#include "project/Library.h"
+#include "project/Project.h"
+
+namespace orvanta {
+
+namespace {
+
+Library* currentLibrary()
+{
+    Project* project = Host::get().getProject();
+    return project != nullptr ? project->getLibrary() : nullptr;
+}
+
+}  // namespace
+
+ComponentLink::ComponentLink(std::int32_t index, std::int32_t kind, Library* library)
+    : kind(kind), index(index), library(library)
+{
+    if (this->library == nullptr && index != 0)
+        this->library = currentLibrary();
+}
+
+ComponentLink::ComponentLink(const String& name, std::int32_t kind, Library* library)
+    : kind(kind), library(library != nullptr ? library : currentLibrary())
+{
+    if (this->library == nullptr)
+        return;
+    std::int32_t found = kind;
+    index = this->library->findByName(name, found);
+    if (found != 0)
+        this->kind = found;
+}
+
+ComponentLink::ComponentLink(const char* name, std::int32_t kind, Library* library)
+    : ComponentLink(String(name), kind, library)
+{
+}
+
+ComponentLink::ComponentLink(const FamilyGuid& uniqueId, std::int32_t kind, Library* library)
+    : kind(kind), library(library != nullptr ? library : currentLibrary())
+{
+    if (this->library == nullptr)
+        return;
+    std::int32_t found = kind;
+    index = this->library->findByUniqueId(uniqueId, found);
+    if (found != 0)
+        this->kind = found;
+}
+
+ComponentLink* ComponentLink::clone() const
+{
+    return new ComponentLink(*this);
+}
+
+void ComponentLink::assignHost(std::int32_t hostKind, std::int32_t hostIndex)
+{
+    kind = hostKind;
+    index = hostIndex;
+    library = nullptr;
+}
+
+bool ComponentLink::operator==(const ComponentLink& other) const
+{
+    return index == other.index && kind == other.kind && library == other.library;
+}
+
+bool ComponentLink::operator<(const ComponentLink& other) const
+{
+    if (kind != other.kind)
+        return kind < other.kind;
+    return index < other.index;
+}
+
+}  // namespace orvanta

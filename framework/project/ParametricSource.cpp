@@ -1,0 +1,93 @@
+#include "project/ParametricSource.h"
+
+#include "api/LibraryRecords.h"
+#include "elements/ElementMemoStore.h"
+
+namespace orvanta {
+
+ParametricSource::ParametricSource(const API::LibraryPart& record, const ComponentLink& link)
+    : ComponentSource(record, link)
+{
+}
+
+ParametricSource::ParametricSource(const ComponentLink& link) : ComponentSource(link) {}
+
+ParametricSource::ParametricSource(const ParametricSource& other)
+    : ComponentSource(other), ComponentParameterMemo(other), ComponentResourceMemo(other)
+{
+}
+
+ParametricSource::~ParametricSource() = default;
+
+std::int32_t ParametricSource::getIndex() const
+{
+    return link.index;
+}
+
+bool ParametricSource::isSameAs(const ComponentSource& other) const
+{
+    const auto* parametric = dynamic_cast<const ParametricSource*>(&other);
+    if (parametric == nullptr || !ComponentSource::isSameAs(other))
+        return false;
+    // What one side has read the other reads too before they are compared.
+    auto* self = const_cast<ParametricSource*>(this);
+    auto* theirs = const_cast<ParametricSource*>(parametric);
+    if (isLoaded() || parametric->isLoaded()) {
+        self->ensureLoaded(PartMask);
+        theirs->ensureLoaded(PartMask);
+    }
+    if (areDefaultsLoaded() || parametric->areDefaultsLoaded()) {
+        self->getA();
+        theirs->getA();
+    }
+    if (areSectionsRead() || parametric->areSectionsRead()) {
+        self->getSectionCount();
+        theirs->getSectionCount();
+    }
+    return getDefaultA() == parametric->getDefaultA() && getDefaultB() == parametric->getDefaultB() &&
+           static_cast<const ParameterList&>(*this) == static_cast<const ParameterList&>(*parametric) &&
+           isSameSections(*parametric);
+}
+
+ComponentLink ParametricSource::getComponentLink() const
+{
+    return link;
+}
+
+void ParametricSource::loadPart(std::uint64_t, ElementMemoStore*& store)
+{
+    if (store == nullptr)
+        store = new ElementMemoStore();
+    // A part that is not in the library yet has no defaults: an empty list.
+    if (!loadDefaults(*store, false) || !loadFrom(*store)) {
+        ParameterList::clear();
+        setLoaded(true);
+    }
+}
+
+std::int32_t ParametricSource::getPartIndex() const
+{
+    return link.index;
+}
+
+double ParametricSource::getSizeA()
+{
+    return getA();
+}
+
+double ParametricSource::getSizeB()
+{
+    return getB();
+}
+
+const API::LibraryPart& ParametricSource::getPartRecord() const
+{
+    return record;
+}
+
+GSHandle ParametricSource::makeParameterHandle()
+{
+    return getSection(ParameterSection);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,243 @@
+#pragma once
+
+// The host's records of the loaded library: library parts, their parameters
+// and sections, and the loaded library folders. The selectors that carry them
+// name their two parameters in their comments as RequestRecords.h does; an
+// unused parameter is null. Every record is plain: zero-fill it (or
+// default-construct it) before use. Blocks the host hands out (handles,
+// locations) belong to the caller, who frees them.
+
+#include "api/AttributeRecords.h"
+#include "api/ElementRecords.h"
+#include "api/RequestRecords.h"
+#include "gsroot/MemoryManager.h"
+#include "gsroot/UniString.h"
+#include "io/Location.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace API {
+
+// ---- Result codes -------------------------------------------------------------
+
+/// 'COMP': the own unique id is an older revision of the other.
+constexpr ErrorCode ErrOlderRevision = static_cast<ErrorCode>(0x810600D1);
+/// 'COMP': the own unique id is a newer revision of the other.
+constexpr ErrorCode ErrNewerRevision = static_cast<ErrorCode>(0x810600D2);
+/// A section the part lists but whose content is missing.
+constexpr ErrorCode ErrMissingSection = static_cast<ErrorCode>(0x810600CD);
+/// 'CLPS': the part does not derive from the other; 'COMP': other families.
+constexpr ErrorCode ErrNotRelated = static_cast<ErrorCode>(0x810600D0);
+
+// ---- Library-part kinds ---------------------------------------------------------
+
+constexpr std::int32_t LibWindowKind = 2;
+constexpr std::int32_t LibDoorKind = 3;
+constexpr std::int32_t LibObjectKind = 4;
+constexpr std::int32_t LibLampKind = 5;
+constexpr std::int32_t LibZoneStampKind = 6;
+constexpr std::int32_t LibPropertyKind = 7;
+constexpr std::int32_t LibLabelKind = 9;
+constexpr std::int32_t LibMacroKind = 10;
+constexpr std::int32_t LibPictureKind = 11;
+constexpr std::int32_t LibListSchemeKind = 12;
+constexpr std::int32_t LibSkylightKind = 13;
+
+// ---- Library parts ----------------------------------------------------------------
+//
+// Parts are numbered from 1 in the host's table of loaded parts.
+// 'LPSR' (LibraryPart* in/out, -): the first part after record.index (0: from
+//   the start) whose non-empty fields match: typeId (0: any kind),
+//   documentName, fileName, ownUniqueId, parentUniqueId. The record receives
+//   the part (a new location the caller deletes); ErrNotFound when none.
+// 'LPGT' (LibraryPart* in/out, -): the part of record.index; ErrBadIndex.
+// 'LPCN' (std::int32_t* answer, -): the number of loaded parts.
+// 'LPCR' (LibraryPart* in/out, -): creates a part from the record (kind,
+//   names, owner, unique ids; location: its folder, or the file itself). The
+//   record receives its new index. A part of the same file name in the same
+//   folder: ErrNameUsed unless overwriting is on ('OWLP'), then it is
+//   replaced in place. A new part has no definition until it is saved.
+// 'LPSV' (LibraryPart* in/out, -): saves the part of record.index: its
+//   definition is no longer missing and its recordValue grows by one.
+// 'OWLP' (const std::int32_t* mode, -): overwriting on 'LPCR' on (1) or off (0).
+// 'LPDT' (LibraryPartDetails* in/out, -): the details of the part of index.
+// 'GLUI' (const std::int16_t* hostId, LibraryPartIdentity* answer, see
+//   ElementRecords.h): the unique
+//   id the host keeps under an identifier; ErrNotFound.
+// 'CLPS' (const char* ownId, const char* parentId): NoError when the own part
+//   is the other or derives from it through the loaded parts' parent ids
+//   (ids compare by their main Guid); ErrNotRelated otherwise.
+// 'COMP' (const char* ownId, const char* otherId): NoError when both ids are
+//   equal; of the same main Guid, ErrOlderRevision or ErrNewerRevision as the
+//   own revision text sorts before or after the other's; ErrNotRelated for
+//   other main Guids; ErrBadParameters for a text that is no "{G}-{G}".
+//
+// Parameters and sections:
+// 'LPGP' (LibraryParameterRequest* in/out, -): the default parameters of the
+//   part of index: a new handle of LibraryParameter records, sizes A and B.
+// 'LPSL' (LibrarySectionList* in/out, -): the section headers of a part.
+// 'LPRS' (LibrarySectionRead* in/out, -): a section's content (and its text).
+// 'LPSU' (ParameterSectionBuild* in/out, -): makes a 'PARD' section from a
+//   parameter handle and the sizes A and B (a new handle the caller owns).
+// 'LPUS' (const LibrarySectionWrite*, -): replaces a section of a part; a
+//   'PARD' section replaces its parameters and sizes.
+// 'LPAS' (const LibrarySectionWrite*, -): adds a section (replacing one of
+//   the same code) to a part.
+//
+// Library folders (LibraryInfo arrays):
+// 'GLIB' (std::vector<LibraryInfo>* answer, std::int32_t* embeddedIndex
+//   answer or null): the loaded libraries and the position of the embedded
+//   library (-1: none).
+// 'SLIB' (const std::vector<LibraryInfo>*, -): replaces the loaded libraries.
+// 'LLIB' (const std::vector<LibraryInfo>*, -): reloads them as given.
+// 'ALIB' (const IO::Location* folder, -): adds a library folder.
+// 'DELI' (const IO::Location* file, -): removes the parts of that file;
+//   ErrNotFound when none. 'DELS' (const std::vector<IO::Location>*, -): the
+//   same for each; ErrNotFound when one of them names no part.
+
+/// The host's record of one library part.
+struct LibraryPart {
+    std::int32_t typeId = 0;
+    std::int32_t index = 0;
+    GS::uchar_t documentName[256] = {};
+    GS::uchar_t fileName[256] = {};
+    /// [0] the definition is missing; [2] and [3] further host flags.
+    std::uint8_t flags[4] = {};
+    /// Four-character code of the part's owner.
+    std::uint32_t ownerId = 0;
+    /// A value the host refreshes when the part is saved.
+    std::int32_t recordValue = 0;
+    /// The part's file (or folder on create); host-made in answers.
+    IO::Location* location = nullptr;
+    char ownUniqueId[128] = {};
+    char parentUniqueId[128] = {};
+};
+
+/// 'LPDT' parameter 1: index in, the rest answered.
+struct LibraryPartDetails {
+    std::int32_t index = 0;
+    /// The part keeps its size when placed (it does not stretch).
+    bool fixedSize = false;
+    bool autoHotspots = false;
+};
+
+// ---- Parameters ---------------------------------------------------------------
+
+/// Parameter type codes of LibraryParameter::typeId.
+constexpr std::uint32_t ParIntegerType = 1;
+constexpr std::uint32_t ParLengthType = 2;
+constexpr std::uint32_t ParAngleType = 3;
+constexpr std::uint32_t ParRealType = 4;
+constexpr std::uint32_t ParSwitchType = 5;
+constexpr std::uint32_t ParColourType = 6;
+constexpr std::uint32_t ParIntensityType = 7;
+constexpr std::uint32_t ParLineStyleType = 8;
+constexpr std::uint32_t ParFinishType = 9;
+constexpr std::uint32_t ParFillType = 10;
+constexpr std::uint32_t ParPenType = 11;
+constexpr std::uint32_t ParTextType = 12;
+constexpr std::uint32_t ParBooleanType = 13;
+constexpr std::uint32_t ParSeparatorType = 14;
+constexpr std::uint32_t ParTitleType = 15;
+constexpr std::uint32_t ParMaterialType = 16;
+
+/// The array flag of a parameter with a grid of values.
+constexpr std::int16_t ParArray = 2;
+
+/// One library-part parameter (a parameter handle holds them back to back).
+struct LibraryParameter {
+    std::uint32_t typeId = 0;
+    std::int16_t index = 0;
+    /// ParArray for a grid of values, 0 for a single value.
+    std::int16_t arrayFlag = 0;
+    char name[32] = {};
+    GS::uchar_t description[512] = {};
+    /// Rows and columns of a grid.
+    std::int32_t dim1 = 0;
+    std::int32_t dim2 = 0;
+    std::int16_t flags = 0;
+    /// A single number or boolean (0 or 1).
+    double value = 0.0;
+    /// A single text.
+    GS::uchar_t text[256] = {};
+    /// A grid: every value in row order, doubles, or UTF-16 texts each
+    /// ending in a zero unit. Belongs to the record's owner.
+    GSHandle array = nullptr;
+};
+
+/// 'LPGP' parameter 1.
+struct LibraryParameterRequest {
+    std::int32_t index = 0;
+    /// Answers: sizes A and B, the count of further parameters, the handle.
+    double a = 0.0;
+    double b = 0.0;
+    std::int32_t furtherCount = 0;
+    GSHandle parameters = nullptr;
+};
+
+/// Disposes the grid handles of a parameter handle's records, then the
+/// handle, and nulls it; null does nothing.
+void disposeParameterHandle(GSHandle* handle);
+/// A new parameter handle holding copies of the records of source and of
+/// their grid handles (null for null).
+GSHandle copyParameterHandle(GSHandle source);
+
+// ---- Sections -----------------------------------------------------------------
+
+/// A section of a part: its four-character code and its content size.
+struct LibrarySectionHeader {
+    std::uint32_t code = 0;
+    std::int32_t subIdent = 0;
+    std::int32_t size = 0;
+};
+
+/// 'LPSL' parameter 1: index in; a new handle of headers and their count out.
+struct LibrarySectionList {
+    std::int32_t index = 0;
+    std::int32_t count = 0;
+    GSHandle headers = nullptr;
+};
+
+/// 'LPRS' parameter 1: index and header in; a new content handle out, and the
+/// text when text is not null (the text sections).
+struct LibrarySectionRead {
+    std::int32_t index = 0;
+    LibrarySectionHeader header;
+    GSHandle content = nullptr;
+    GS::UniString* text = nullptr;
+};
+
+/// 'LPUS' and 'LPAS' parameter 1. The host copies what it takes.
+struct LibrarySectionWrite {
+    std::int32_t index = 0;
+    LibrarySectionHeader header;
+    /// The content (sections that are not text).
+    GSHandle content = nullptr;
+    /// The text of a text section, or null.
+    const GS::UniString* text = nullptr;
+};
+
+/// 'LPSU' parameter 1.
+struct ParameterSectionBuild {
+    const LibraryPart* part = nullptr;
+    GSHandle parameters = nullptr;
+    double a = 0.0;
+    double b = 0.0;
+    /// Answer: a new 'PARD' content handle.
+    GSHandle section = nullptr;
+};
+
+// ---- Library folders ----------------------------------------------------------------
+
+/// One loaded library.
+struct LibraryInfo {
+    IO::Location location;
+    std::string name;
+    std::uint32_t flags = 0;
+    std::string serverUrl;
+    std::string userName;
+};
+
+}  // namespace API

@@ -1,0 +1,583 @@
+// Placed library parts: the library-part element base (its part, name and
+// memo parts) and the object class with its record by role, angle and flip,
+// sizes and part switches; section elements; the framework's registrations.
+
+#include "elements/Object.h"
+
+#include "api/ElementRecords.h"
+#include "api/LibraryRecords.h"
+#include "attributes/Fill.h"
+#include "attributes/Composite.h"
+#include "attributes/Pen.h"
+#include "elements/ElementMemoStore.h"
+#include "elements/ElevationReference.h"
+#include "elements/GenericElement.h"
+#include "elements/ProxyElem.h"
+#include "elements/SectionReference.h"
+#include "elements/ZoneElement.h"
+#include "foundation/Memory.h"
+#include "project/ComponentSource.h"
+#include "project/ElementRegistry.h"
+#include "project/LibraryFixture.h"
+#include "project/Plan.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace {
+
+using namespace orvanta;
+using librarytest::LibraryFixture;
+
+constexpr double pi = std::numbers::pi;
+
+/// Raw bytes of a parameter handle of single values (no grids), as the
+/// stand-in keeps memo fields.
+std::string parameterBytes(const std::vector<API::StoredParameter>& parameters)
+{
+    GSHandle handle = API::parameterHandle(parameters);
+    std::string bytes(*handle, static_cast<std::size_t>(BMGetHandleSize(handle)));
+    API::disposeParameterHandle(&handle);
+    return bytes;
+}
+
+std::string gableBytes(double d)
+{
+    API::GableRecord record;
+    record.d = d;
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+class ObjectTest : public LibraryFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryFixture::SetUp();
+        ElementRegistry::clearCreators();
+        ElementRegistry::initCreators(false);
+        store().addStandardParents();
+        chair = addSizedPart(4, "Chair", 0.6, 0.5, false);
+        table = addSizedPart(4, "Table", 1.2, 0.8, true);
+        door = addSizedPart(3, "Door", 0.9, 2.1, false);
+    }
+
+    std::int32_t addSizedPart(std::int32_t kind, const std::string& name, double a, double b, bool fixed)
+    {
+        API::StoredPart part;
+        part.kind = kind;
+        part.documentName = name;
+        part.fileName = name + ".gsm";
+        part.uniqueId = librarytest::uniqueId(static_cast<int>(store().getPartCount()) + 100);
+        part.a = a;
+        part.b = b;
+        part.fixedSize = fixed;
+        part.parameters = {length("A", a), length("B", b), length("ZZYZX", 0.9)};
+        return store().addPart(part);
+    }
+
+    /// Places an object of a part on the floor plan; answers the host's element.
+    API::HostElement& place(std::int32_t part)
+    {
+        API::HostElement& element = host.getProject().addElement(API::ObjectType);
+        element.record.object.libraryPartIndex = part;
+        element.record.object.sizeA = 1.0;
+        element.record.object.sizeB = 1.0;
+        return element;
+    }
+
+    /// Reads a placed element through the plan and the registry.
+    std::unique_ptr<Element> read(const API::HostElement& element)
+    {
+        Plan* plan = Host::get().getPlan();
+        return std::unique_ptr<Element>(plan->getElement(ElementLink(Host::toGuid(element.record.header.guid), plan)));
+    }
+
+    std::unique_ptr<Object> readObject(const API::HostElement& element)
+    {
+        std::unique_ptr<Element> read = this->read(element);
+        auto* object = dynamic_cast<Object*>(read.get());
+        if (object == nullptr)
+            return nullptr;
+        read.release();
+        return std::unique_ptr<Object>(object);
+    }
+
+    /// An object of a record held in memory, of the project's library.
+    static Object recordObject(const API::Element& record)
+    {
+        return Object(record, ElementLink(element_id(API::ObjectType)),
+                      ComponentLink(record.object.libraryPartIndex, 4, &library()));
+    }
+
+    std::int32_t chair = 0;
+    std::int32_t table = 0;
+    std::int32_t door = 0;
+};
+
+// ---- Registration -----------------------------------------------------------
+
+TEST_F(ObjectTest, TheRegistryMakesTheFrameworkClassesAndFallsBackToGenericElements)
+{
+    const struct {
+        std::int32_t type;
+        std::type_index made;
+    } cases[] = {
+        {API::SectionMarkerType, typeid(SectionReference)}, {API::ElevationMarkerType, typeid(ElevationReference)},
+        {API::SectionElementType, typeid(ProxyElem)},      {API::ObjectType, typeid(Object)},
+        {API::ZoneType, typeid(ZoneElement)},              {API::WallType, typeid(GenericElement)},
+        {API::LampType, typeid(GenericElement)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        API::Element record;
+        record.header.typeId = c.type;
+        ElementLink link;
+        std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*element)), c.made);
+    }
+    EXPECT_EQ(ElementRegistry::countCreators(false), 5u);
+}
+
+TEST_F(ObjectTest, FactoriesTakeOnlyTheirOwnType)
+{
+    API::Element record;
+    record.header.typeId = API::WallType;
+    EXPECT_EQ(Object::create(record, ElementLink()), nullptr);
+    EXPECT_EQ(ProxyElem::create(record, ElementLink()), nullptr);
+    record.header.typeId = API::ObjectType;
+    record.object.libraryPartIndex = chair;
+    std::unique_ptr<Element> made(Object::create(record, ElementLink(element_id(API::ObjectType))));
+    const auto* object = dynamic_cast<Object*>(made.get());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getComponentLink(), ComponentLink(chair, 4, &library()));
+}
+
+// ---- The library part -----------------------------------------------------------
+
+TEST_F(ObjectTest, APlacedObjectFindsItsPartAndItsName)
+{
+    std::unique_ptr<Object> object = readObject(place(chair));
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->hasComponent());
+    EXPECT_EQ(object->getComponent(), object->getComponent()) << "the source is cached";
+    EXPECT_EQ(object->getComponentName(), "Chair");
+    EXPECT_EQ(std::string(object->getFamilyGuid().cStr()), librarytest::uniqueId(chair + 100 - 1));
+    EXPECT_EQ(count('GULN'), 0u);
+}
+
+TEST_F(ObjectTest, AMissingPartIsLookedForAgainAndItsNameAskedOfTheHost)
+{
+    API::HostElement& placed = place(77);
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    host.clearLogs();
+    EXPECT_FALSE(object->hasComponent());
+    EXPECT_FALSE(object->hasComponent());
+    EXPECT_EQ(count('LPGT'), 2u) << "a part not found is not cached";
+    EXPECT_TRUE(object->getFamilyGuid().isEmpty());
+    host.injectFailure('GULN', API::ErrNotFound);
+    EXPECT_EQ(object->getComponentName(), "");
+    EXPECT_EQ(count('GULN'), 1u);
+}
+
+TEST_F(ObjectTest, SwitchingThePartTakesTheNewPartsIndexFlagAndSizes)
+{
+    Object object = recordObject([&] {
+        API::Element record;
+        record.header.typeId = API::ObjectType;
+        record.object.libraryPartIndex = chair;
+        return record;
+    }());
+    ASSERT_EQ(object.getComponentName(), "Chair");
+    const struct {
+        const char* name;
+        ComponentLink link;
+        std::int32_t index;
+        bool fixed;
+        const char* partName;
+    } cases[] = {
+        {"another object part", ComponentLink(table, 4, &library()), table, true, "Table"},
+        {"kind 0 counts as an object", ComponentLink(chair, 0, &library()), chair, false, "Chair"},
+        {"a door part is no object part", ComponentLink(door, 3, &library()), chair, false, "Chair"},
+        {"a door's index under the object kind", ComponentLink(door, 4, &library()), chair, false, "Chair"},
+        {"no such part", ComponentLink(99, 4, &library()), chair, false, "Chair"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        object.setComponent(c.link, true, true);
+        EXPECT_EQ(object.getLibraryPartIndex(), c.index);
+        EXPECT_EQ(object.getPartFlag(), c.fixed);
+        EXPECT_EQ(object.getComponentName(), c.partName);
+        EXPECT_EQ(object.getComponentLink().getIndex(), c.index);
+    }
+    object.setComponent(ComponentLink(table, 4, &library()), true, true);
+    EXPECT_DOUBLE_EQ(object.getDefaultA(), 1.2);
+    EXPECT_DOUBLE_EQ(object.getDefaultB(), 0.8);
+    EXPECT_DOUBLE_EQ(object.getParameterA(), 1.2) << "the list took the new part's parameters";
+}
+
+TEST_F(ObjectTest, SwitchingThePartDropsTheCachedModelAndSource)
+{
+    std::unique_ptr<Object> object = readObject(place(chair));
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->getComponentName(), "Chair");
+    object->ComponentElem::setComponent(ComponentLink(table, 4, &library()), false, false);
+    EXPECT_EQ(object->getComponentName(), "Table");
+}
+
+// ---- Memo parts -------------------------------------------------------------------
+
+TEST_F(ObjectTest, APlacedObjectLoadsItsGablesAndParametersFromTheHost)
+{
+    API::HostElement& placed = place(chair);
+    placed.record.header.hasMemo = true;
+    placed.memo["gables"] = gableBytes(1.0) + gableBytes(2.0);
+    placed.memo["params"] = parameterBytes({length("A", 0.7), length("ZZYZX", 1.4)});
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getGableCount(), 2u);
+    EXPECT_DOUBLE_EQ(object->getParameterA(), 0.7);
+    EXPECT_DOUBLE_EQ(object->getHeight(), 1.4);
+
+    std::uint64_t mask = 0;
+    API::ElementMemo* memo = object->makeHostMemo(mask);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(mask, API::MemoGables | API::MemoParameters);
+    Drawing::disposeMemo(memo);
+}
+
+TEST_F(ObjectTest, ANewElementTakesItsPartsDefaultsOnlyWhenItsParametersAreAsked)
+{
+    const struct {
+        std::uint64_t mask;
+        bool parametersLoaded;
+        double a;
+    } cases[] = {
+        {API::MemoGables, false, 0.0},
+        {API::MemoParameters, true, 0.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        Object object(ComponentLink(chair, 4, &library()), 0);
+        object.ComponentParameterMemo::setLoaded(false);
+        object.GableMemo::setLoaded(false);
+        host.clearLogs();
+        {
+            Element::BulkLoad bulk(true);  // the mask as given, no widening
+            ElementMemoStore* slot = nullptr;
+            object.loadMemo(c.mask, slot);
+            delete slot;
+        }
+        EXPECT_EQ(count('GMEM'), 0u);
+        EXPECT_TRUE(object.GableMemo::isLoaded());
+        EXPECT_EQ(object.ComponentParameterMemo::isLoaded(), c.parametersLoaded);
+        if (c.parametersLoaded) {
+            EXPECT_DOUBLE_EQ(object.getParameterA(), c.a);
+        }
+    }
+}
+
+TEST_F(ObjectTest, ChangesOfTheSamePartKeepThePartAndAnotherPartSwitches)
+{
+    API::Element record;
+    record.header.typeId = API::ObjectType;
+    record.object.libraryPartIndex = chair;
+    record.object.contourPen = 3;
+    Object unchanged = recordObject(record);
+    Object modified = recordObject(record);
+    modified.setPen(Pen(AttributeLink(std::int16_t(9), AttributeType::Pen)), 1);
+    modified.setAngle(1.0);
+
+    Object target = recordObject(record);
+    target.getComponent();
+    target.applyChanges(modified, unchanged);
+    EXPECT_EQ(std::unique_ptr<Pen>(target.getPen(1))->getIndex(), 9);
+    EXPECT_DOUBLE_EQ(target.getAngle(), 1.0);
+    host.clearLogs();
+    EXPECT_EQ(target.getComponentName(), "Chair");
+    EXPECT_EQ(count('LPGT'), 0u) << "the same part: no switch, the cached source stays";
+
+    modified.setComponent(ComponentLink(table, 4, &library()), false, false);
+    target.applyChanges(modified, unchanged);
+    EXPECT_EQ(target.getLibraryPartIndex(), table);
+    EXPECT_EQ(target.getComponentName(), "Table");
+}
+
+TEST_F(ObjectTest, DefaultParametersOfAnotherPartAreLeftOutWhenOnlyTheSamePartCounts)
+{
+    API::Element& defaults = host.getProject().getDefaultElement(API::ObjectType);
+    defaults.object.libraryPartIndex = table;
+    host.getProject().getDefaultMemo(API::ObjectType)["params"] = parameterBytes({length("A", 5.0)});
+
+    for (const bool sameOnly : {true, false}) {
+        SCOPED_TRACE(sameOnly);
+        Object object(ComponentLink(chair, 4, &library()), 0);
+        ASSERT_DOUBLE_EQ(object.getParameterA(), 0.6);
+        object.loadDefaultParameters(sameOnly, false, true, true);
+        EXPECT_DOUBLE_EQ(object.getParameterA(), sameOnly ? 0.6 : 5.0);
+    }
+}
+
+// ---- Object record by role ---------------------------------------------------------
+
+TEST_F(ObjectTest, AnglesTurnByPiWhenFlipped)
+{
+    const struct {
+        bool flipped;
+        double stored;
+        double reported;
+    } reads[] = {
+        {false, 1.0, 1.0}, {true, pi, 0.0}, {true, 0.0, pi}, {true, 1.5 * pi, 0.5 * pi}, {true, pi - 1e-6, 0.0},
+    };
+    for (const auto& c : reads) {
+        SCOPED_TRACE(c.stored);
+        API::Element record;
+        record.object.angle = c.stored;
+        record.object.mirrored = c.flipped;
+        EXPECT_NEAR(recordObject(record).getAngle(), c.reported, 1e-9);
+    }
+    const struct {
+        bool flipped;
+        double given;
+        double stored;
+    } writes[] = {
+        {false, -0.5 * pi, 1.5 * pi}, {false, 2.0 * pi, 0.0}, {true, 0.0, pi}, {true, pi, 0.0}, {true, 5.0 * pi, 0.0},
+    };
+    for (const auto& c : writes) {
+        SCOPED_TRACE(c.given);
+        API::Element record;
+        record.object.mirrored = c.flipped;
+        Object object = recordObject(record);
+        object.setAngle(c.given);
+        EXPECT_NEAR(object.getHostRecord().object.angle, c.stored, 1e-9);
+    }
+}
+
+TEST_F(ObjectTest, PensByRole)
+{
+    const struct {
+        std::int32_t role;
+        std::int32_t contour, pen10, pen11, pen12;
+    } cases[] = {
+        {0, 9, 9, 9, 9}, {1, 9, 2, 3, 4}, {6, 1, 2, 9, 4}, {11, 1, 2, 9, 4},
+        {8, 1, 2, 3, 9}, {12, 1, 2, 3, 9}, {10, 1, 9, 3, 4}, {5, 1, 2, 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        API::Element record;
+        record.object.contourPen = 1;
+        record.object.pen10 = 2;
+        record.object.pen11 = 3;
+        record.object.pen12 = 4;
+        Object object = recordObject(record);
+        object.setPen(Pen(AttributeLink(std::int16_t(9), AttributeType::Pen)), c.role);
+        const auto pen = [&](std::int32_t role) { return std::unique_ptr<Pen>(object.getPen(role))->getIndex(); };
+        EXPECT_EQ(pen(0), c.contour);
+        EXPECT_EQ(pen(1), c.contour);
+        EXPECT_EQ(pen(10), c.pen10);
+        EXPECT_EQ(pen(11), c.pen11);
+        EXPECT_EQ(pen(12), c.pen12);
+        EXPECT_EQ(pen(7), 0);
+    }
+}
+
+TEST_F(ObjectTest, FillsByRoleAndNeverAComposite)
+{
+    API::Element record;
+    record.object.fill = 5;
+    Object object = recordObject(record);
+    for (const std::int32_t role : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(role);
+        std::unique_ptr<Pattern> pattern(object.getFillOrComposite(role));
+        const bool expected = role != 2 && role != 4;
+        ASSERT_EQ(pattern != nullptr, expected);
+        if (expected) {
+            EXPECT_EQ(pattern->getIndex(), 5);
+        }
+    }
+    object.setFillOrComposite(Composite(AttributeLink(std::int16_t(3), AttributeType::Composite)), 1);
+    EXPECT_EQ(object.getHostRecord().object.fill, 5) << "a composite's negated index is refused";
+    object.setFillOrComposite(Fill(AttributeLink(std::int16_t(7), AttributeType::Fill)), 2);
+    EXPECT_EQ(object.getHostRecord().object.fill, 5);
+    object.setFillOrComposite(Fill(AttributeLink(std::int16_t(7), AttributeType::Fill)), 3);
+    EXPECT_EQ(object.getHostRecord().object.fill, 7);
+    object.editHostRecord().object.fill = 0;
+    EXPECT_EQ(std::unique_ptr<Pattern>(object.getFillOrComposite(0)), nullptr);
+}
+
+TEST_F(ObjectTest, SizesAreStoredAsTheyAreOrAsFactorsOfThePartsSizes)
+{
+    const struct {
+        bool fixed;
+        double stored;
+        double size;
+        double set;
+        double storedAfter;
+    } cases[] = {
+        {true, 2.0, 2.0, 0.3, 0.3},
+        {false, 2.0, 1.2, 0.3, 0.5},  // part A 0.6
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixed);
+        API::Element record;
+        record.object.libraryPartIndex = chair;
+        record.object.fixedSize = c.fixed;
+        record.object.sizeA = c.stored;
+        Object object = recordObject(record);
+        EXPECT_DOUBLE_EQ(object.getSizeA(), c.size);
+        object.setSizeA(c.set);
+        EXPECT_DOUBLE_EQ(object.getHostRecord().object.sizeA, c.storedAfter);
+        EXPECT_DOUBLE_EQ(object.getParameterA(), c.set) << "the \"A\" parameter follows";
+    }
+}
+
+TEST_F(ObjectTest, LocationAndLevelCountFromTheHomeStorey)
+{
+    host.getProject().clearStoreys();
+    host.getProject().addStorey(0, 0.0, "Ground");
+    host.getProject().addStorey(1, 3.0, "First");
+    API::HostElement& placed = place(chair);
+    placed.record.header.floorIndex = 1;
+    placed.record.object.location = {2.0, 4.0};
+    placed.record.object.level = 0.5;
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    EXPECT_DOUBLE_EQ(object->getBottomElevation(false), 0.5);
+    EXPECT_DOUBLE_EQ(object->getBottomElevation(true), 3.5);
+    const CadPoint location = object->getLocation();
+    EXPECT_DOUBLE_EQ(location.getZ(), 3.5);
+    object->setLocation(CadPoint(1.0, 1.0, 4.0));
+    EXPECT_DOUBLE_EQ(object->getHostRecord().object.level, 1.0);
+    EXPECT_DOUBLE_EQ(object->getHostRecord().object.location.x, 1.0);
+}
+
+TEST_F(ObjectTest, DisplayBlockAndFlags)
+{
+    API::Element record;
+    Object object = recordObject(record);
+    ElementFillRecord reference(-2, 300, 1);
+    reference.valueC = 7;
+    reference.flagD = 1;
+    object.setLevelReference(reference, false);
+    const ElementFillRecord back = object.getLevelReference(false);
+    EXPECT_EQ(back.valueA, -2);
+    EXPECT_EQ(back.valueB, 300);
+    EXPECT_EQ(back.valueC, 7);
+    EXPECT_EQ(back.flagD, 1);
+    EXPECT_TRUE(object.getDisplayFlags());
+
+    object.setDisplayFlag2(false, true);
+    EXPECT_TRUE(object.getDisplayFlag2()) << "kept when asked to";
+    object.setDisplayFlag2(false, false);
+    EXPECT_FALSE(object.getDisplayFlag2());
+    EXPECT_FALSE(object.getDisplayFlags());
+    object.setDisplayFlags(true, false);
+    EXPECT_TRUE(object.getDisplayFlags());
+}
+
+TEST_F(ObjectTest, TheOwnerIsALinkInTheObjectsDatabase)
+{
+    API::HostElement& wall = host.getProject().addElement(API::WallType);
+    API::HostElement& placed = place(chair);
+    placed.record.object.ownerGuid = wall.record.header.guid;
+    placed.record.object.ownerTypeId = API::WallType;
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    const ElementLink owner = object->getOwnerLink();
+    EXPECT_EQ(owner.getGuid(), Host::toGuid(wall.record.header.guid));
+    EXPECT_EQ(owner.getElementId().type, API::WallType);
+
+    placed.record.object.ownerGuid = host.getProject().newGuid();  // an owner that is gone
+    object = readObject(placed);
+    EXPECT_EQ(object->getOwnerLink().getElementId().type, API::WallType);
+}
+
+TEST_F(ObjectTest, ANewObjectOfAPartTakesTheDefaultRecordWithThePartsValues)
+{
+    API::Element& defaults = host.getProject().getDefaultElement(API::ObjectType);
+    defaults.object.secondPoint = {5.0, 5.0};
+    defaults.object.contourPen = 4;
+    const struct {
+        ComponentLink link;
+        std::int32_t index;
+        bool fixed;
+    } cases[] = {
+        {ComponentLink(table, 4, &library()), table, true},
+        {ComponentLink(chair, 4, &library()), chair, false},
+        {ComponentLink(), 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        Object object(c.link, 0);
+        const API::ObjectPart& part = object.getHostRecord().object;
+        EXPECT_EQ(part.libraryPartIndex, c.index);
+        EXPECT_EQ(part.fixedSize, c.fixed);
+        EXPECT_EQ(part.contourPen, 4);
+        EXPECT_EQ(part.secondPoint.x, 0.0);
+    }
+    Object byName(String("Table"), 0);
+    EXPECT_EQ(byName.getLibraryPartIndex(), table);
+    EXPECT_DOUBLE_EQ(byName.getHostRecord().object.sizeA, 1.2);
+}
+
+TEST_F(ObjectTest, TheDefaultObjectSwitchesToTheDefaultPartOrStaysZeroWhenTheHostRefuses)
+{
+    host.getProject().getDefaultElement(API::ObjectType).object.libraryPartIndex = table;
+    Object object(false, 0);
+    EXPECT_EQ(object.getLibraryPartIndex(), table);
+    EXPECT_TRUE(object.getPartFlag());
+    EXPECT_DOUBLE_EQ(object.getDefaultA(), 1.2);
+
+    host.injectFailure('GDEF', API::ErrGeneral);
+    Object refused(true, 0);
+    EXPECT_EQ(refused.getLibraryPartIndex(), 0);
+    EXPECT_FALSE(refused.hasComponent());
+}
+
+// ---- Section elements ------------------------------------------------------------
+
+TEST_F(ObjectTest, ASectionElementReachesTheModelElementItStandsFor)
+{
+    API::HostProject& project = host.getProject();
+    API::HostElement& wall = project.addElement(API::WallType);
+    API::HostElement& proxyRecord = project.addElement(API::SectionElementType);
+    proxyRecord.record.sectionElement.parentGuid = wall.record.header.guid;
+    proxyRecord.record.sectionElement.flag = 3;
+    std::unique_ptr<Element> proxy = read(proxyRecord);
+    auto* section = dynamic_cast<ProxyElem*>(proxy.get());
+    ASSERT_NE(section, nullptr);
+    std::unique_ptr<Element> parent(section->getParentElement());
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->getGuid(), Host::toGuid(wall.record.header.guid));
+
+    proxyRecord.record.sectionElement.parentGuid = project.newGuid();
+    proxy = read(proxyRecord);
+    EXPECT_EQ(std::unique_ptr<Element>(dynamic_cast<ProxyElem&>(*proxy).getParentElement()), nullptr);
+
+    std::unique_ptr<API::Element> made = proxy->makeHostElement();
+    EXPECT_EQ(made->header.typeId, API::SectionElementType);
+    EXPECT_EQ(made->sectionElement.flag, 3);
+    std::uint64_t mask = 1;
+    EXPECT_EQ(proxy->makeHostMemo(mask), nullptr);
+    EXPECT_EQ(mask, 0u);
+}
+
+TEST_F(ObjectTest, ANewSectionElementTakesTheDefaultsWithItsFlagCleared)
+{
+    API::Element& defaults = host.getProject().getDefaultElement(API::SectionElementType);
+    defaults.sectionElement.flag = 5;
+    defaults.sectionElement.parentTypeId = API::WallType;
+    ProxyElem proxy;
+    EXPECT_EQ(proxy.getHostRecord().sectionElement.flag, 0);
+    EXPECT_EQ(proxy.getHostRecord().sectionElement.parentTypeId, API::WallType);
+    EXPECT_EQ(proxy.getType().type, API::SectionElementType);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The stand-in host's quantities and zone relations: the requests answer
+// what the mask and the type filter ask for, and the project file's
+// "quantities" section loads what it saved and refuses what it cannot use.
+
+#include "api/HostProject.h"
+#include "api/QuantityStore.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using API::makeGuid;
+
+const API::GuidRecord WallGuid = makeGuid(0x100);
+const API::GuidRecord ZoneGuid = makeGuid(0x200);
+const API::GuidRecord BeamGuid = makeGuid(0x300);
+const API::GuidRecord SlabGuid = makeGuid(0x400);
+
+class QuantityStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        project.addElement(API::WallType, 0, 1, WallGuid);
+        project.addElement(API::ZoneType, 0, 1, ZoneGuid);
+        project.addElement(API::BeamType, 0, 1, BeamGuid);
+        project.addElement(API::SlabType, 0, 1, SlabGuid);
+        std::memset(&mask, 0, sizeof mask);
+        std::memset(&values, 0, sizeof values);
+        answer.elements = &values;
+        answer.composites = &skins;
+    }
+
+    API::ErrorCode askQuantities(const API::GuidRecord& guid)
+    {
+        API::QuantityQuery query;
+        query.guid = guid;
+        query.mask = &mask;
+        API::ErrorCode result = API::NoError;
+        EXPECT_TRUE(API::answerQuantityRequest(project, 'GQTY', &query, &answer, &result));
+        return result;
+    }
+
+    API::ErrorCode askRelations(const API::GuidRecord& zone, std::int32_t filter, API::RoomRelation& relation)
+    {
+        API::RoomRelationQuery query;
+        query.zone = zone;
+        query.typeFilter = filter;
+        API::ErrorCode result = API::NoError;
+        EXPECT_TRUE(API::answerQuantityRequest(project, 'ZREL', &query, &relation, &result));
+        return result;
+    }
+
+    API::HostProject project;
+    API::QuantityStore& store = project.getQuantities();
+    API::QuantitiesMask mask;
+    API::ElementQuantity values;
+    std::vector<API::CompositeQuantity> skins;
+    API::Quantities answer;
+};
+
+}  // namespace
+
+TEST_F(QuantityStoreTest, TheMaskPicksTheValuesOfTheElementsBlock)
+{
+    store.setValue(WallGuid, "volume", 2.0);
+    store.setValue(WallGuid, "length", 5.0);
+    store.setValue(ZoneGuid, "value5", 7.0);
+    store.setValue(ZoneGuid, "value17", 40.0);
+    std::memset(&mask.elements.wall.length, 0xFF, 1);
+    std::memset(&mask.elements.zone.value5, 0xFF, 1);
+    std::memset(&mask.elements.zone.value17, 0xFF, 1);
+
+    EXPECT_EQ(askQuantities(WallGuid), API::NoError);
+    EXPECT_EQ(values.wall.volume, 0.0);
+    EXPECT_EQ(values.wall.length, 5.0);
+
+    std::memset(&values, 0, sizeof values);
+    EXPECT_EQ(askQuantities(ZoneGuid), API::NoError);
+    EXPECT_EQ(values.zone.value5, 7);
+    EXPECT_EQ(values.zone.value17, 40.0);
+    EXPECT_EQ(values.zone.value4, 0.0);
+}
+
+TEST_F(QuantityStoreTest, QuantityRequestsAreRefusedAsTheHostDoes)
+{
+    struct Case {
+        const char* what;
+        API::GuidRecord guid;
+        API::ErrorCode expected;
+    };
+    const Case cases[] = {
+        {"an unknown element", makeGuid(0x999), API::ErrBadId},
+        {"a type without quantities", BeamGuid, API::ErrBadElementType},
+        {"an element without stored values", WallGuid, API::NoError},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(askQuantities(c.guid), c.expected) << c.what;
+
+    API::ErrorCode result = API::NoError;
+    API::QuantityQuery query;
+    query.guid = WallGuid;
+    EXPECT_TRUE(API::answerQuantityRequest(project, 'GQTY', &query, &answer, &result));
+    EXPECT_EQ(result, API::ErrBadParameters);  // no mask
+    EXPECT_FALSE(API::answerQuantityRequest(project, 'GELM', nullptr, nullptr, &result));
+    EXPECT_THROW(store.setValue(WallGuid, "weight", 1.0), std::invalid_argument);
+}
+
+TEST_F(QuantityStoreTest, SkinsComeWithTheWantedEntriesOnly)
+{
+    store.addSkin(WallGuid, 0.5, 3.0, 4);
+    store.addSkin(WallGuid, 0.25, 3.0, 5);
+    EXPECT_EQ(askQuantities(WallGuid), API::NoError);
+    EXPECT_TRUE(skins.empty());
+
+    std::memset(&mask.composites.area, 0xFF, 1);
+    EXPECT_EQ(askQuantities(WallGuid), API::NoError);
+    ASSERT_EQ(skins.size(), 2u);
+    EXPECT_EQ(skins[1].skinIndex, 1);
+    EXPECT_EQ(skins[1].area, 3.0);
+    EXPECT_EQ(skins[1].volume, 0.0);
+    EXPECT_EQ(skins[1].buildMatIndex, 0);
+}
+
+TEST_F(QuantityStoreTest, RelationsFollowTheTypeFilter)
+{
+    API::RoomRelation& stored = store.relationsOf(ZoneGuid);
+    stored.elementsByType = {{API::WallType, {WallGuid}}, {API::SlabType, {SlabGuid}}};
+    stored.wallParts = {{WallGuid, 0.0, 1.0}};
+    stored.beamParts = {{BeamGuid, 0.0, 2.0}};
+    stored.niches = {{makeGuid(0x500), 0.5}};
+
+    struct Case {
+        std::int32_t filter;
+        std::size_t groups, wallParts, beamParts, niches;
+    };
+    const Case cases[] = {
+        {0, 2, 1, 1, 1},
+        {API::WallType, 1, 1, 0, 0},
+        {API::BeamType, 0, 0, 1, 0},
+        {API::SlabType, 1, 0, 0, 0},
+        {API::ColumnType, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        API::RoomRelation relation;
+        relation.wallParts = {{}, {}, {}};  // whatever was there goes
+        ASSERT_EQ(askRelations(ZoneGuid, c.filter, relation), API::NoError);
+        EXPECT_EQ(relation.elementsByType.size(), c.groups) << c.filter;
+        EXPECT_EQ(relation.wallParts.size(), c.wallParts) << c.filter;
+        EXPECT_EQ(relation.beamParts.size(), c.beamParts) << c.filter;
+        EXPECT_EQ(relation.niches.size(), c.niches) << c.filter;
+    }
+    API::RoomRelation relation;
+    EXPECT_EQ(askRelations(makeGuid(0x999), 0, relation), API::ErrBadId);
+    EXPECT_EQ(askRelations(WallGuid, 0, relation), API::ErrBadElementType);
+}
+
+TEST_F(QuantityStoreTest, TheSectionLoadsWhatItSaved)
+{
+    EXPECT_TRUE(store.save().is_null());
+    store.setValue(WallGuid, "volume", 2.5);
+    store.addSkin(WallGuid, 0.5, 3.0, 4);
+    store.quantitiesOf(makeGuid(0x600)).parts = {{3, {{"value6", 1.5}}}};
+    API::RoomRelation& stored = store.relationsOf(ZoneGuid);
+    stored.elementsByType = {{API::WallType, {WallGuid}}};
+    stored.wallParts = {{WallGuid, 0.5, 1.0}};
+    stored.beamParts = {{BeamGuid, 0.0, 2.0}};
+    stored.curtainWallParts = {{makeGuid(0x700), 1.0, 2.0}};
+    stored.niches = {{makeGuid(0x500), 0.5}};
+
+    const std::string text = project.saveText();
+    API::HostProject loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.loadText(text, &error)) << error;
+    EXPECT_EQ(loaded.saveText(), text);
+    const API::StoredQuantities* wall = loaded.getQuantities().findQuantities(WallGuid);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->values.at("volume"), 2.5);
+    ASSERT_EQ(wall->composites.size(), 1u);
+    EXPECT_EQ(wall->composites[0].buildMatIndex, 4);
+    const API::RoomRelation* relation = loaded.getQuantities().findRelations(ZoneGuid);
+    ASSERT_NE(relation, nullptr);
+    EXPECT_EQ(relation->beamParts[0].end, 2.0);
+}
+
+TEST_F(QuantityStoreTest, AnUnusableSectionIsRefusedNamingThePlace)
+{
+    const std::string wall = "\"" + API::guidText(WallGuid) + "\"";
+    struct Case {
+        const char* section;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"[]", "quantities: expected an object"},
+        {"{\"elements\": {}}", "quantities.elements: expected an array"},
+        {"{\"elements\": [{}]}", "quantities.elements[0]: needs \"guid\""},
+        {"{\"elements\": [{\"guid\": \"x\"}]}", "quantities.elements[0].guid: \"x\" is not a Guid"},
+        {"{\"elements\": [{\"guid\": WALL, \"values\": {\"weight\": 1}}]}",
+         "quantities.elements[0].values.weight: no quantity has this name"},
+        {"{\"elements\": [{\"guid\": WALL, \"values\": {\"volume\": \"a\"}}]}",
+         "quantities.elements[0].values.volume: expected a number"},
+        {"{\"elements\": [{\"guid\": WALL}, {\"guid\": WALL}]}", "quantities.elements[1].guid: listed twice"},
+        {"{\"elements\": [{\"guid\": WALL, \"composites\": [{\"volume\": 1, \"area\": 1}]}]}",
+         "quantities.elements[0].composites[0]: needs \"material\""},
+        {"{\"elements\": [{\"guid\": WALL, \"composites\": [{\"volume\": 1, \"area\": 1, \"material\": 70000}]}]}",
+         "quantities.elements[0].composites[0].material: 70000 is out of range"},
+        {"{\"elements\": [{\"guid\": WALL, \"parts\": [{\"values\": {}}]}]}",
+         "quantities.elements[0].parts[0]: needs \"id\""},
+        {"{\"zoneRelations\": [{\"elements\": []}]}", "quantities.zoneRelations[0]: needs \"zone\""},
+        {"{\"zoneRelations\": [{\"zone\": WALL, \"elements\": [{\"type\": 1}]}]}",
+         "quantities.zoneRelations[0].elements[0]: needs \"guids\""},
+        {"{\"zoneRelations\": [{\"zone\": WALL, \"beamParts\": [{\"begin\": 1}]}]}",
+         "quantities.zoneRelations[0].beamParts[0]: needs \"guid\""},
+    };
+    for (const Case& c : cases) {
+        std::string section = c.section;
+        for (std::size_t at; (at = section.find("WALL")) != std::string::npos;)
+            section.replace(at, 4, wall);
+        store.setValue(WallGuid, "volume", 1.0);
+        try {
+            store.load(nlohmann::json::parse(section));
+            ADD_FAILURE() << c.section << " was taken";
+        } catch (const std::invalid_argument& failure) {
+            EXPECT_EQ(std::string(failure.what()), c.message) << c.section;
+        }
+        EXPECT_NE(store.findQuantities(WallGuid), nullptr) << "the store changed for " << c.section;
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The loaded library of the stand-in host with the test add-on running:
+// parts are added to the host's table (numbered from 1) and reached through
+// the project's Library.
+
+#include "support/InProcessFixture.h"
+
+#include "api/HostProject.h"
+#include "api/LibraryStore.h"
+#include "environment/Host.h"
+#include "project/Library.h"
+#include "project/Project.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace librarytest {
+
+/// A unique id "{main}-{revision}" made of two small numbers.
+inline std::string uniqueId(int main, int revision = 1)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "{00000000-0000-0000-0000-%012d}-{00000000-0000-0000-0000-%012d}", main,
+                  revision);
+    return text;
+}
+
+class LibraryFixture : public envtest::InProcess {
+protected:
+    API::LibraryStore& store() { return host.getProject().getLibrary(); }
+    static orvanta::Library& library() { return *orvanta::Host::get().getProject()->getLibrary(); }
+    std::size_t count(API::Selector selector) const { return host.countRequests(selector); }
+
+    /// Adds a part of kind and document name (file name + ".gsm" unless
+    /// given); answers its index.
+    std::int32_t addPart(std::int32_t kind, const std::string& name, const std::string& id = std::string(),
+                         const std::string& parentId = std::string(), const std::string& file = std::string())
+    {
+        API::StoredPart part;
+        part.kind = kind;
+        part.documentName = name;
+        part.fileName = file.empty() ? name + ".gsm" : file;
+        part.uniqueId = id;
+        part.parentId = parentId;
+        return store().addPart(part);
+    }
+
+    /// A length parameter of the stand-in form.
+    static API::StoredParameter length(const std::string& name, double value)
+    {
+        API::StoredParameter parameter;
+        parameter.type = API::ParLengthType;
+        parameter.name = name;
+        parameter.numbers = {value};
+        return parameter;
+    }
+};
+
+}  // namespace librarytest
