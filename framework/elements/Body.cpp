@@ -44,10 +44,14 @@ std::int32_t sizeOf(const std::shared_ptr<Items>& list)
     return list ? static_cast<std::int32_t>(list->items.size()) : 0;
 }
 
-// The stored edge number at a face position (ContourEnd passed as it is).
-std::int32_t storedEntry(const Body::Data& data, std::int32_t face, std::int32_t position)
+// The stored edge number at a face position (ContourEnd passed as it is); a
+// position outside the face throws ("out_of_range", message).
+std::int32_t storedEntry(const Body::Data& data, std::int32_t face, std::int32_t position, const char* message)
 {
-    return data.face(face)->rawEdge(position);
+    const std::shared_ptr<Face::Data>& found = data.face(face);
+    if (position < 0 || position >= found->getEdgeCount())
+        throw TracedException("out_of_range", message);
+    return found->rawEdge(position);
 }
 
 // The edge index (from 0) of a signed entry; throws for a contour end.
@@ -116,7 +120,7 @@ Edge Body::Data::edge(std::int32_t index) const
 
 Edge Body::Data::faceEdge(std::int32_t face, std::int32_t position) const
 {
-    const std::int32_t entry = storedEntry(*this, face, position);
+    const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-B");
     if (entry == ContourEnd)
         return Edge();
     return Edge(itemAt(edges, std::abs(entry) - 1, "Body::Data::edge-B"));
@@ -124,7 +128,7 @@ Edge Body::Data::faceEdge(std::int32_t face, std::int32_t position) const
 
 std::shared_ptr<Edge::Data> Body::Data::faceEdgeData(std::int32_t face, std::int32_t position) const
 {
-    const std::int32_t entry = storedEntry(*this, face, position);
+    const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-C");
     if (entry == ContourEnd)
         return nullptr;
     return itemAt(edges, std::abs(entry) - 1, "Body::Data::edge-C");
@@ -142,7 +146,7 @@ const CadPoint& Body::Data::vertex(std::int32_t index) const
 
 CadPoint Body::Data::faceVertex(std::int32_t face, std::int32_t position) const
 {
-    const std::int32_t entry = storedEntry(*this, face, position);
+    const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-A");
     const Edge found = edge(edgeOfEntry(entry, "Body::Data::edge-A"));
     return vertex(found.getVertex1());
 }
@@ -155,7 +159,7 @@ Line Body::Data::edgeLine(std::int32_t index) const
 
 Line Body::Data::faceEdgeLine(std::int32_t face, std::int32_t position) const
 {
-    const std::int32_t entry = storedEntry(*this, face, position);
+    const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-A");
     const Edge found = edge(edgeOfEntry(entry, "Body::Data::edge-A"));
     return Line(vertex(found.getVertex1()), vertex(found.getVertex2()));
 }
@@ -329,7 +333,7 @@ Line Body::getEdgeLine(const Edge& edge) const
 std::int32_t Body::signedFaceEdge(std::int32_t face, std::int32_t position) const
 {
     if (!hostBody)
-        return storedEntry(*data, face, position);
+        return storedEntry(*data, face, position, "Body::Data::edge-A");
     const std::int32_t entry = hostPolygon(*hostBody, face).GetEdgeIndex(position + 1);
     return entry == 0 ? Data::ContourEnd : entry;
 }

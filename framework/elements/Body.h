@@ -84,23 +84,27 @@ public:
         /// ("out_of_range", "Body::Data::edge-A") outside the list.
         Edge edge(std::int32_t index) const;
         /// Answers the edge at a position of a face; an empty Edge at a contour
-        /// end; throws ("out_of_range", "Body::Data::edge-B") for an entry
-        /// outside the edge list.
+        /// end; throws ("out_of_range", "Body::Data::edge-B") for a position
+        /// outside the face or an entry outside the edge list, and
+        /// ("out_of_range", "Body::Data::face") for a face it does not hold.
         Edge faceEdge(std::int32_t face, std::int32_t position) const;
         /// Answers the shared edge data at a position of a face; null at a
-        /// contour end; throws ("out_of_range", "Body::Data::edge-C").
+        /// contour end; throws as faceEdge, with "Body::Data::edge-C".
         std::shared_ptr<Edge::Data> faceEdgeData(std::int32_t face, std::int32_t position) const;
         /// Answers the shared face data; throws ("out_of_range", "Body::Data::face").
         const std::shared_ptr<Face::Data>& face(std::int32_t index) const;
         /// Answers the stored vertex; throws ("out_of_range", "Body::Data::vertex").
         const CadPoint& vertex(std::int32_t index) const;
-        /// Answers the first vertex of the face's edge at a position.
+        /// Answers the first vertex of the face's edge at a position; a
+        /// position outside the face or a contour end throws ("out_of_range",
+        /// "Body::Data::edge-A").
         CadPoint faceVertex(std::int32_t face, std::int32_t position) const;
         /// Answers the line between the edge's vertices; throws ("out_of_range",
         /// "Body::Data::edgeLine").
         Line edgeLine(std::int32_t index) const;
-        /// Answers the line of the face's edge at a position; a contour end
-        /// throws ("out_of_range", "Body::Data::edge-A").
+        /// Answers the line of the face's edge at a position; a position
+        /// outside the face or a contour end throws ("out_of_range",
+        /// "Body::Data::edge-A").
         Line faceEdgeLine(std::int32_t face, std::int32_t position) const;
 
         Cube bounds;

@@ -1,7 +1,9 @@
 #include "elements/Classification.h"
 
 #include "api/PropertyRecords.h"
+#include "elements/ClassificationSystem.h"
 #include "environment/Host.h"
+#include "project/ClassificationDatabase.h"
 
 namespace orvanta {
 
@@ -14,6 +16,13 @@ Classification::Classification(const API::ClassificationItem& record)
 Classification::Classification(const Guid& guid, const Guid& systemGuid, const String& id, const String& name)
     : guid(guid), systemGuid(systemGuid), id(id), name(name)
 {
+}
+
+String Classification::getSystemName() const
+{
+    ClassificationDatabase* database = Host::get().getClassificationDatabase();
+    const auto system = database != nullptr ? database->findSystem(systemGuid) : nullptr;
+    return system ? system->getName() : String();
 }
 
 }  // namespace orvanta

@@ -28,8 +28,11 @@ public:
     const String& getId() const { return id; }
     /// Answers the item's classification name.
     const String& getName() const { return name; }
-    /// Answers the classification name with the item's id.
-    ClassificationName getClassificationName() const { return ClassificationName(name, id); }
+    /// Answers the name of the item's system, as the project's classification
+    /// database has it (empty without one or when it does not list the system).
+    String getSystemName() const;
+    /// Answers the item's name with its system's name.
+    ClassificationName getClassificationName() const { return ClassificationName(name, getSystemName()); }
     /// Answers which elements may carry the item: 1 all but zones, 2 zones
     /// only, 3 every element; the project's items answer 3.
     std::int32_t getApplicability() const { return applicability; }

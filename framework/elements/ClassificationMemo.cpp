@@ -117,7 +117,7 @@ std::shared_ptr<Classification> ClassificationMemo::findHeldItem(const Guid& gui
 std::shared_ptr<Classification> ClassificationMemo::findHeldItem(const String& name) const
 {
     const auto found = std::find_if(items->begin(), items->end(), [&name](const auto& held) {
-        return static_cast<const String&>(held->getClassificationName()) == name;
+        return held->getName() == name;  // the system part is not compared
     });
     return found != items->end() ? *found : nullptr;
 }

@@ -4,23 +4,24 @@
 
 namespace orvanta {
 
-/// The name of a classification item (its text) with a second text, the
-/// item's id; two names are equal when their texts are.
+/// The name of a classification item (its text) with the name of the item's
+/// classification system (empty: any system); two names are equal when their
+/// texts are.
 class ClassificationName : public String {
 public:
     /// The empty name.
     ClassificationName() = default;
-    /// The name text with the item's id.
-    ClassificationName(const String& name, const String& id) : String(name), id(id) {}
+    /// The item name in the system named systemName.
+    ClassificationName(const String& name, const String& systemName) : String(name), systemName(systemName) {}
     ~ClassificationName() override = default;
     ClassificationName(const ClassificationName&) = default;
     ClassificationName& operator=(const ClassificationName&) = default;
 
-    /// Answers the item's id.
-    const String& getId() const { return id; }
+    /// Answers the system's name.
+    const String& getSystemName() const { return systemName; }
 
 private:
-    String id;
+    String systemName;
 };
 
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 #include "geometry/Line.h"
 #include "modeler/Element.h"
 #include "modeler/Model.h"
+#include "project/Drawing.h"
 #include "project/Model.h"
 #include "project/ModelProxy.h"
 #include "project/Plan.h"
@@ -172,8 +173,10 @@ const FinishLookup* Element3D::getFinishLookup() const
 {
     if (getModel() != nullptr && getModel()->getModel() != nullptr)
         return getModel()->getModel();
-    if (const Project* project = getProject(); project != nullptr && project->getModel() != nullptr)
-        return project->getModel();
+    if (const Drawing* database = getDatabase(); database != nullptr) {
+        if (const Project* project = database->getProject(); project != nullptr && project->getModel() != nullptr)
+            return project->getModel();
+    }
     if (const Project* current = Host::get().getProject(); current != nullptr && current->getModel() != nullptr)
         return current->getModel();
     return nullptr;

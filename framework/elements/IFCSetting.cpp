@@ -114,7 +114,8 @@ void IFCSetting::getText(String& value) const
         break;
     }
     case IDKind:
-        value = guid.toString();
+        // An identifier that is no Guid text (an IFC GlobalId) keeps its own text.
+        value = guid.isValid() ? guid.toString() : text;
         break;
     case Int32Kind:
     case Int64Kind:
@@ -216,6 +217,7 @@ void IFCSetting::setText(const String& value)
         break;
     case IDKind:
         guid = Guid(value);
+        text = guid.isValid() ? String() : value;
         break;
     case Int32Kind:
         integer = parseInt(value).value;
@@ -279,7 +281,7 @@ bool IFCSetting::isEmpty() const
     case TimeKind:
         return date == DateTime();
     case IDKind:
-        return !guid.isValid();
+        return !guid.isValid() && text.isEmpty();
     case LengthKind:
     case RealKind:
         return real == 0.0;
@@ -299,7 +301,10 @@ bool IFCSetting::less(const IFCSetting& other) const
     case TimeKind:
         return date < other.date;
     case IDKind:
-        return guid < other.guid;
+        if (guid != other.guid) {
+            return guid < other.guid;
+        }
+        return text < other.text;
     case LengthKind:
     case RealKind:
         return real < other.real;

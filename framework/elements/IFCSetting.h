@@ -39,7 +39,8 @@ public:
     void getReal(double& value) const override;
     /// Writes the value as text: "1"/"0" for booleans, decimal integers,
     /// reals in 6 digits, lengths in the host's length format, the Guid's
-    /// text form, dates as day/month/year.
+    /// text form (or the identifier's own text when it is no Guid, empty
+    /// when there is none), dates as day/month/year.
     void getText(String& value) const override;
     /// Answers the kind.
     std::int32_t getKind() const override { return kind; }
@@ -64,7 +65,8 @@ public:
     void setBool(bool value);
     /// Sets the value from text (numbers parsed, 0 when not a number; a
     /// boolean from "true"/"false" or a number; an identifier from the Guid's
-    /// text form; a date from day/month/year or year-month-day).
+    /// text form, any other text kept as it is, such as an IFC GlobalId; a
+    /// date from day/month/year or year-month-day).
     void setText(const String& text);
     /// Sets the value from a date.
     void setDateTime(const DateTime& value);

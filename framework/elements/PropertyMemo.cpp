@@ -316,7 +316,10 @@ bool PropertyMemo::storeAsDefault()
     write.typeId = element->getType().type;
     write.variationId = element->getVariation();
     const bool complete = collectHostProperties(write.properties, true);
-    return Host::request('SDPV', &write) == 0 && complete;
+    const bool sent = Host::request('SDPV', &write) == 0;
+    // The host takes no removal from a default element: a pending removal is not done.
+    const bool removalsPending = properties && !properties->getRemovedLinks().empty();
+    return sent && complete && !removalsPending;
 }
 
 }  // namespace orvanta

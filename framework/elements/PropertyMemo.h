@@ -83,7 +83,10 @@ public:
     /// removals. False when a property cannot be written or the host refuses;
     /// the flags of what was not written stay set.
     bool commit(bool asDefault, bool all);
-    /// Writes the modified properties as the defaults of the element's type.
+    /// Writes the modified properties as the defaults of the element's type;
+    /// false when the host refuses, a modified property cannot be written or
+    /// a removal is pending (the host takes none for a default element). The
+    /// modified flags stay set.
     bool storeAsDefault();
 
 protected:

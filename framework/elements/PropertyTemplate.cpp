@@ -579,13 +579,14 @@ bool PropertyTemplate::readHost(const API::PropertyDefinition& record)
     seenCounter = definitionCounter;
     loaded = true;
     static_cast<Guid&>(*this) = Host::toGuid(record.guid);
-    // Without the project's database the group reads itself from the host on first use.
+    // A group the database cannot give (no database, or the host does not
+    // list it) reads itself from the host on first use; it keeps the record's
+    // Guid either way, so that writing the definition back keeps its group.
     PropertyDatabase* properties = database();
     const Guid groupGuid = Host::toGuid(record.groupGuid);
-    if (properties != nullptr) {
-        group = properties->getGroup(groupGuid);
-    } else {
-        group = groupGuid.isValid() ? std::make_shared<PropertyGroup>(groupGuid) : nullptr;
+    group = properties != nullptr ? properties->getGroup(groupGuid) : nullptr;
+    if (!group && groupGuid.isValid()) {
+        group = std::make_shared<PropertyGroup>(groupGuid);
     }
     name = String(record.name.c_str());
     description = String(record.description.c_str());

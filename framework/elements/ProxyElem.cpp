@@ -58,7 +58,9 @@ Element* ProxyElem::getParentElement() const
 void ProxyElem::reloadDefaults()
 {
     auto defaults = std::make_unique<API::Element>();
-    loadDefaults(*defaults, nullptr);
+    // A refusal keeps the part as it is.
+    if (!loadDefaults(*defaults, nullptr))
+        return;
     record.sectionElement = defaults->sectionElement;
     record.sectionElement.flag = 0;
 }

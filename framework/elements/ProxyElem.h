@@ -41,7 +41,7 @@ public:
     /// by the caller), or null when the Plan has no such element.
     virtual Element* getParentElement() const;
     /// Takes the section-element part of the host's default settings; its
-    /// flag byte becomes 0.
+    /// flag byte becomes 0. Nothing changes when the host refuses the defaults.
     virtual void reloadDefaults();
 
 private:

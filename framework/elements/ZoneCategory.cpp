@@ -32,9 +32,14 @@ Library* libraryOf(const Specification* specification)
     return specification->getProject()->getLibrary();
 }
 
+/// One 8-bit channel of a stored 0..1 value, truncated; values outside the
+/// range (or not a number) are clamped rather than wrapped.
 std::uint32_t channelOf(double value)
 {
-    return static_cast<std::uint32_t>(std::trunc(value * 255.0)) & 0xFFu;
+    const double scaled = std::trunc(value * 255.0);
+    if (!(scaled > 0.0))
+        return 0;
+    return scaled >= 255.0 ? 255u : static_cast<std::uint32_t>(scaled);
 }
 
 /// The main and revision Guids of a unique id text "{G}-{G}"; false when it
@@ -100,6 +105,9 @@ ZoneCategory& ZoneCategory::operator=(const ZoneCategory& other)
 {
     if (this != &other) {
         Attribute::operator=(other);
+        // The parameters belong to the stamp the record names: they travel
+        // with the record, as in a copy.
+        ParameterMemo::operator=(other);
         record = other.record != nullptr ? copyRecord(*other.record) : nullptr;
         stamp = other.stamp;
     }
@@ -177,12 +185,14 @@ void ZoneCategory::loadPart(std::uint64_t mask, ElementMemoStore*&)
     if (store == nullptr) {
         if ((mask & MemoMask) == 0)
             return;
-        if (API::AttributeDefMemo* defaults = makeStampDefaults())
-            store = std::make_unique<AttributeMemoStore>(defaults);
-        else {
+        API::AttributeDefMemo* defaults = makeStampDefaults();
+        if (defaults == nullptr) {
+            // No stamp to take defaults from: loaded, without parameters.
+            ParameterList::clear();
             setLoaded(true);
             return;
         }
+        store = std::make_unique<AttributeMemoStore>(defaults);
     }
     if ((mask & MemoMask) != 0)
         loadFrom(*store);

@@ -38,8 +38,8 @@ public:
     ZoneCategory(const API::Attribute& record, const AttributeLink& link);
     /// Copies the link, the parameters, the record (when held) and the stamp.
     ZoneCategory(const ZoneCategory& other);
-    /// Copies the link, the record (none when other has none) and the stamp;
-    /// the parameters stay as they were.
+    /// Copies the link, the parameters, the record (none when other has none)
+    /// and the stamp, as the copy constructor does.
     ZoneCategory& operator=(const ZoneCategory& other);
     ~ZoneCategory() override;
 

@@ -24,6 +24,15 @@ inline double clampedAcos(double value)
     return std::acos(std::clamp(value, -1.0, 1.0));
 }
 
+/// The angle between two vectors given their dot product and lengths; 0 when
+/// either length is within geometryTolerance of 0.
+inline double angleBetween(double dot, double length, double otherLength)
+{
+    if (std::fabs(length) <= geometryTolerance || std::fabs(otherLength) <= geometryTolerance)
+        return 0.0;
+    return clampedAcos(dot / (length * otherLength));
+}
+
 /// asin with its argument clamped to [-1, 1].
 inline double clampedAsin(double value)
 {

@@ -75,6 +75,16 @@ void takeResults(const Polygon2DDataArray& results, PolyList& list)
     }
 }
 
+// Keeps the results of a host call that answered error (only when it is 0)
+// and frees every result record either way; answers whether list holds any.
+bool keepResults(Geometry::GSErrCode error, Polygon2DDataArray& results, PolyList& list)
+{
+    if (error == 0)
+        takeResults(results, list);
+    freeResults(results);
+    return !list.empty();
+}
+
 // Whether the record's arrays are as large as its counts claim.
 bool isReadable(const Polygon2DData& record)
 {
@@ -226,10 +236,7 @@ bool offsetEdge(const CadPolygon& polygon, PolyList& result, int32_t vertex, dou
     if (found == 0)
         return !result.empty();
     Polygon2DDataArray results;
-    if (Geometry::OffsetPolygon2DDataEdge(record, found, distance, &results) == 0)
-        takeResults(results, result);
-    freeResults(results);
-    return !result.empty();
+    return keepResults(Geometry::OffsetPolygon2DDataEdge(record, found, distance, &results), results, result);
 }
 
 bool resize(const CadPolygon& polygon, PolyList& result, double distance)
@@ -239,10 +246,7 @@ bool resize(const CadPolygon& polygon, PolyList& result, double distance)
         return !result.empty();
     RecordGuard guard(record);
     Polygon2DDataArray results;
-    if (Geometry::ResizePolygon2DDataContour(record, 1, distance, &results) == 0)
-        takeResults(results, result);
-    freeResults(results);
-    return !result.empty();
+    return keepResults(Geometry::ResizePolygon2DDataContour(record, 1, distance, &results), results, result);
 }
 
 bool unify(const CadPolygon& polygon, const CadPolygon& other, PolyList& result)
@@ -260,10 +264,7 @@ bool unify(const CadPolygon& polygon, const CadPolygon& other, PolyList& result)
         return !result.empty();
     RecordGuard otherGuard(otherRecord);
     Polygon2DDataArray results;
-    if (Geometry::UnifyPolygon2DData(record, otherRecord, &results) == 0)
-        takeResults(results, result);
-    freeResults(results);
-    return !result.empty();
+    return keepResults(Geometry::UnifyPolygon2DData(record, otherRecord, &results), results, result);
 }
 
 }  // namespace orvanta

@@ -177,11 +177,7 @@ double Vector3::getElevationAngle() const
 
 double Vector3::angleTo(const Vector3& v) const
 {
-    const double l1 = length();
-    const double l2 = v.length();
-    if (std::fabs(l1) <= geometryTolerance || std::fabs(l2) <= geometryTolerance)
-        return 0.0;
-    return clampedAcos(dot(v) / (l1 * l2));
+    return angleBetween(dot(v), length(), v.length());
 }
 
 bool Vector3::isZero(double tolerance) const

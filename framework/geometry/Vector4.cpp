@@ -158,11 +158,7 @@ Vector4 Vector4::unit() const
 
 double Vector4::angleTo(const Vector4& v) const
 {
-    const double l1 = length();
-    const double l2 = v.length();
-    if (std::fabs(l1) <= geometryTolerance || std::fabs(l2) <= geometryTolerance)
-        return 0.0;
-    return clampedAcos(dot(v) / (l1 * l2));
+    return angleBetween(dot(v), length(), v.length());
 }
 
 bool Vector4::isZero(double tolerance) const

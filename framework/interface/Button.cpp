@@ -13,9 +13,7 @@ class Button::Observer : public ControlObserver, public DG::ButtonItemObserver {
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* button = dynamic_cast<Button*>(&control);
-        if (button != nullptr && button->hostItem != nullptr)
-            button->hostItem->Attach(*this);
+        attachToHostItem(control, &Button::hostItem, *this);
     }
     void ButtonClicked(const DG::ButtonClickEvent& event) override
     {

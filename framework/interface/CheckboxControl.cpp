@@ -14,9 +14,7 @@ class CheckboxControl::Observer : public ControlObserver, public DG::CheckItemOb
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* box = dynamic_cast<CheckboxControl*>(&control);
-        if (box != nullptr && box->hostItem != nullptr)
-            box->hostItem->Attach(*this);
+        attachToHostItem(control, &CheckboxControl::hostItem, *this);
     }
     void CheckItemChanged(const DG::CheckItemChangeEvent& event) override
     {

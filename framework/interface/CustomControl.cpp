@@ -15,9 +15,7 @@ class CustomControl::Observer : public ControlObserver, public DG::UserControlOb
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* custom = dynamic_cast<CustomControl*>(&control);
-        if (custom != nullptr && custom->hostItem != nullptr)
-            custom->hostItem->Attach(*this);
+        attachToHostItem(control, &CustomControl::hostItem, *this);
     }
     void UserControlChanged(const DG::UserControlChangeEvent& event) override
     {

@@ -15,9 +15,7 @@ class EditText::Observer : public ControlObserver,
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* edit = dynamic_cast<EditText*>(&control);
-        if (edit != nullptr && edit->hostItem != nullptr)
-            edit->hostItem->Attach(*this);
+        attachToHostItem(control, &EditText::hostItem, *this);
     }
     void TextEditChanged(const DG::TextEditChangeEvent& event) override
     {

@@ -13,9 +13,7 @@ class Icon::Observer : public ControlObserver, public DG::ImageObserver {
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* icon = dynamic_cast<Icon*>(&control);
-        if (icon != nullptr && icon->hostItem != nullptr)
-            icon->hostItem->Attach(*this);
+        attachToHostItem(control, &Icon::hostItem, *this);
     }
     void ImageClicked(const DG::ImageClickEvent& event) override
     {

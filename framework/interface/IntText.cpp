@@ -19,9 +19,7 @@ class IntText::Observer : public ControlObserver,
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* edit = dynamic_cast<IntText*>(&control);
-        if (edit != nullptr && edit->hostItem != nullptr)
-            edit->hostItem->Attach(*this);
+        attachToHostItem(control, &IntText::hostItem, *this);
     }
     void IntEditChanged(const DG::IntEditChangeEvent& event) override
     {

@@ -51,9 +51,7 @@ class PopupMenu::DGObserver : public ControlObserver, public DG::PopUpObserver {
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* menu = dynamic_cast<PopupMenu*>(&control);
-        if (menu != nullptr && menu->hostPopUp != nullptr)
-            menu->hostPopUp->Attach(*this);
+        attachToHostItem(control, &PopupMenu::hostPopUp, *this);
     }
     void PopUpChanged(const DG::PopUpChangeEvent& event) override
     {
@@ -66,9 +64,7 @@ class PopupMenu::UCObserver : public ControlObserver, public DG::UserControlObse
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* menu = dynamic_cast<PopupMenu*>(&control);
-        if (menu != nullptr && menu->hostUserControl != nullptr)
-            menu->hostUserControl->Attach(*this);
+        attachToHostItem(control, &PopupMenu::hostUserControl, *this);
     }
     void UserControlChanged(const DG::UserControlChangeEvent& event) override
     {

@@ -14,9 +14,7 @@ class Rolldown::Observer : public ControlObserver, public DG::UserControlObserve
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* rolldown = dynamic_cast<Rolldown*>(&control);
-        if (rolldown != nullptr && rolldown->hostItem != nullptr)
-            rolldown->hostItem->Attach(*this);
+        attachToHostItem(control, &Rolldown::hostItem, *this);
     }
     void UserControlChanged(const DG::UserControlChangeEvent& event) override
     {

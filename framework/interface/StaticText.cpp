@@ -14,9 +14,7 @@ class StaticText::Observer : public ControlObserver, public DG::StaticTextObserv
 public:
     void attach(DG::Panel&, DialogControl& control) override
     {
-        auto* text = dynamic_cast<StaticText*>(&control);
-        if (text != nullptr && text->hostItem != nullptr)
-            text->hostItem->Attach(*this);
+        attachToHostItem(control, &StaticText::hostItem, *this);
     }
     void StaticTextClicked(const DG::StaticTextClickEvent& event) override
     {

@@ -142,6 +142,11 @@ void ComponentParameterMemo::applyChanges(const Memo& modified, const Memo& unch
         defaultA = changed->defaultA;
     if (changed->defaultB != original->defaultB)
         defaultB = changed->defaultB;
+    // Both sides are compared as loaded: an unread list would make every
+    // parameter look changed.
+    changed->load();
+    original->load();
+    load();
     // Only what the caller changed travels: parameters equal in both stay as
     // this memo holds them.
     for (std::size_t i = 0; i < changed->ParameterList::size(); ++i) {

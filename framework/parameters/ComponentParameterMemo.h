@@ -66,9 +66,10 @@ public:
     bool loadDefaults(MemoStore& store, bool onlyOnce = true);
     /// Re-reads the part's defaults (nothing unless keepSizes or rebuild):
     /// with keepSizes they are read again; with rebuild the list becomes the
-    /// part's parameters with the earlier values where they fit (refreshOnly:
-    /// the list keeps its parameters and takes the part's defaults). The
-    /// sizes "A", "B" and "ZZYZX" take the part's values unless keepSizes.
+    /// part's parameters with the earlier values where they fit, the sizes
+    /// "A", "B" and "ZZYZX" keeping the part's values unless keepSizes.
+    /// With refreshOnly the list keeps its parameters and takes the part's
+    /// defaults, the sizes only with keepSizes.
     void reload(bool keepSizes, bool rebuild, bool refreshOnly);
 
     /// Takes the changed default sizes of newer over old, then merges the lists.

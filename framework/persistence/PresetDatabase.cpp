@@ -376,6 +376,19 @@ Guid PresetDatabase::createRecord(const Guid& templateKey, const String& name, c
     return key;
 }
 
+void PresetDatabase::insertRecord(const Entry& entry)
+{
+    if (!entry.second)
+        return;
+    // The template makes a record of the current type first; a record of another type must
+    // keep its own type's naming rule.
+    Guid key = entry.first;
+    if (!key.isValid())
+        generateGuid(key);
+    makeNameUnique(*entry.second);
+    const_cast<RecordList&>(getRecords()).insert_or_assign(key, entry.second);
+}
+
 ShippingPtr PresetDatabase::makeChild(std::uint64_t index, bool attributesOnly)
 {
     if (index == 1)

@@ -87,6 +87,9 @@ public:
     /// As the base, but a new record is a copy of the current type's prototype; throws
     /// TracedException "bad_alloc" when no type is registered.
     Guid createRecord(const Guid& templateKey, const String& name, const Guid& wanted) override;
+    /// Stores entry's record under its Guid (a new one when null), its name made unique by the
+    /// naming rule of its own type.
+    void insertRecord(const Entry& entry) override;
     /// Answers "default" or the records, read through the registry.
     ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) override;
     /// Answers "presetDatabase".

@@ -19,6 +19,11 @@ bool Shipping::finishRead()
     return true;
 }
 
+bool Shipping::readEmpty()
+{
+    return true;
+}
+
 bool Shipping::isEnabled() const
 {
     return enabled_;

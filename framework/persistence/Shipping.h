@@ -27,6 +27,9 @@ public:
     virtual void resetValue() = 0;
     /// Called by the reader when the element has ended; false makes the read fail.
     virtual bool finishRead();
+    /// Called by the reader, before finishRead, only when the element was written as an
+    /// empty-element tag: a class whose attributes are required there refuses it with false.
+    virtual bool readEmpty();
     /// Answers the enabled flag.
     virtual bool isEnabled() const;
     /// Takes the element's character data (references already decoded); false makes the read fail.

@@ -41,6 +41,8 @@ public:
     /// Forwarded to the target.
     bool finishRead() override { return target_->finishRead(); }
     /// Forwarded to the target.
+    bool readEmpty() override { return target_->readEmpty(); }
+    /// Forwarded to the target.
     bool readText(const String& text) override { return target_->readText(text); }
     /// Answers the proxy's tag, else the target's.
     const char* getTag() const override { return tag_ != nullptr ? tag_ : target_->getTag(); }

@@ -130,6 +130,13 @@ void XMLPair::resetValue()
         value_->resetValue();
 }
 
+bool XMLPair::readEmpty()
+{
+    bool keyDone = !key_ || key_->readEmpty();
+    bool valueDone = !value_ || value_->readEmpty();
+    return keyDone && valueDone;
+}
+
 bool XMLPair::finishRead()
 {
     bool keyDone = !key_ || key_->finishRead();

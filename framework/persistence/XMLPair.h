@@ -40,6 +40,7 @@ public:
     void resetValue() override;
     /// True when both the key's and the value's finishRead are true.
     bool finishRead() override;
+    bool readEmpty() override;
 
 private:
     const char* tag_;

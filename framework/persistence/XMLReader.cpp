@@ -396,7 +396,8 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
         child->resetValue();
     if (!attributes.isEmpty() && !readAttributes(*element, attributes))
         return false;
-    bool read = kind == emptyElementTag ? child->finishRead() : readElement(state, *element, depth + 1);
+    bool read = kind == emptyElementTag ? child->readEmpty() && child->finishRead()
+                                        : readElement(state, *element, depth + 1);
     if (!read)
         return false;
     if (unknown)

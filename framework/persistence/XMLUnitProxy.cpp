@@ -31,6 +31,11 @@ bool XMLUnitProxy::finishRead()
     return target_->finishRead();
 }
 
+bool XMLUnitProxy::readEmpty()
+{
+    return target_->readEmpty();
+}
+
 bool XMLUnitProxy::isEnabled() const
 {
     return target_->isEnabled();

@@ -22,6 +22,7 @@ public:
     void resetValue() override;
     /// Forwarded to the target.
     bool finishRead() override;
+    bool readEmpty() override;
     /// Forwarded to the target.
     bool isEnabled() const override;
     /// Forwarded to the target.

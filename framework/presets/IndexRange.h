@@ -17,6 +17,10 @@ public:
     IndexRange(const IndexRange&) = default;
     IndexRange& operator=(const IndexRange&) = default;
 
+    /// Answers whether the range may stand as an empty-element tag: only
+    /// with a count.
+    bool readEmpty() override { return count != 0; }
+
     /// Answers "indexRange".
     const char* getTag() const override;
     /// Answers 2: the attributes "row" and "count".

@@ -1,11 +1,23 @@
 #include "presets/Preset.h"
 
+#include "elements/ComponentElem.h"
 #include "elements/Element.h"
+#include "environment/Addon.h"
+#include "environment/Host.h"
+#include "environment/OrvantaLibrary.h"
+#include "parameters/ParameterList.h"
+#include "parameters/StringParameter.h"
+#include "persistence/PresetDatabase.h"
+#include "persistence/RecordTexts.h"
+#include "persistence/UniqueName.h"
 #include "persistence/XMLArrayProxy.h"
 #include "persistence/XMLAssemblyProxy.h"
 #include "persistence/XMLTypeProxy.h"
+#include "presets/PresetCells.h"
+#include "presets/PresetField.h"
 #include "presets/PresetRecord.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvanta {
@@ -17,6 +29,91 @@ const std::array<const char*, 10> childTags = {"type",          "menuName",     
                                                "settingList",   "indexRange",      "subtype"};
 constexpr std::uint64_t SubtypeIndex = 9;
 
+// Status codes of a governed row.
+constexpr std::int32_t InStep = 0;
+constexpr std::int32_t Unavailable = 1;
+constexpr std::int32_t SaveRequested = 2;
+constexpr std::int32_t Reload = 4;
+constexpr std::int32_t PickRequested = 8;
+constexpr std::int32_t Picking = 9;
+
+// One row of a part parameter named by a definition; empty when the part
+// lacks the parameter, it is of another kind or it lacks the row.
+class Cell {
+public:
+    Cell(const ParameterList& parameters, const PresetParameter& named, std::uint64_t r, bool text)
+    {
+        if (!named.isNamed())
+            return;
+        Parameter* found = parameters.find(named.name);
+        if (text ? !isTextParameter(found) : !isIntegerParameter(found))
+            return;
+        row = named.row + r;
+        if (hasPresetRow(found, row))
+            parameter = found;
+    }
+
+    explicit operator bool() const { return parameter != nullptr; }
+    String text() const { return presetTextAt(*parameter, row); }
+    bool write(const String& value) const { return writePresetText(*parameter, row, value); }
+    std::int32_t code() const { return presetIntegerAt(*parameter, row).value_or(0); }
+    bool write(std::int32_t value) const { return writePresetInteger(*parameter, row, value); }
+
+private:
+    Parameter* parameter = nullptr;
+    std::uint64_t row = 0;
+};
+
+String keyText(const Guid& guid)
+{
+    return guid.isValid() ? guid.toString() : String();
+}
+
+// The definition the add-on's library holds for nested records of type keyed by key.
+const Preset* libraryPreset(const String& type, const String& key)
+{
+    Addon* addon = Host::getAddon();
+    return addon != nullptr ? addon->getLibrary().findPreset(type, key) : nullptr;
+}
+
+// The records whose nested styles are being followed. A style that names
+// itself, directly or through others, is not followed again: the walk ends.
+std::vector<const PresetRecord*>& nestingChain()
+{
+    static std::vector<const PresetRecord*> chain;
+    return chain;
+}
+
+bool isBeingFollowed(const PresetRecord& record)
+{
+    const auto& chain = nestingChain();
+    return std::find(chain.begin(), chain.end(), &record) != chain.end();
+}
+
+class Following {
+public:
+    explicit Following(const PresetRecord& record) { nestingChain().push_back(&record); }
+    ~Following() { nestingChain().pop_back(); }
+    Following(const Following&) = delete;
+    Following& operator=(const Following&) = delete;
+};
+
+// The name the database would give name, and the record that bears it already (none when no
+// record does).
+String uniqueName(const PresetDatabase& database, const String& name, PresetDatabase::RecordPtr& holder)
+{
+    std::vector<const String*> names;
+    for (const auto& entry : database.getRecords()) {
+        if (!entry.second)
+            continue;
+        names.push_back(&entry.second->getName());
+        if (!holder && entry.second->getName() == name)
+            holder = entry.second;
+    }
+    bool clash = false;
+    return makeUniqueName(name, names, clash);
+}
+
 }  // namespace
 
 Preset::Preset(const String& type, const String& menuName) : type(type), menuName(menuName) {}
@@ -25,7 +122,7 @@ Preset::Preset(const Preset& other)
     : Shipping(other), ShippingAssembly(other), XMLShipping(other), XMLAssembly(other), type(other.type),
       menuName(other.menuName), nameParameter(other.nameParameter), echoParameter(other.echoParameter),
       keyParameter(other.keyParameter), statusParameter(other.statusParameter), settingList(other.settingList),
-      indexRange(other.indexRange), subtypes(other.subtypes)
+      indexRange(other.indexRange), subtypes(other.subtypes), filter(other.filter ? other.filter->clone() : nullptr)
 {
 }
 
@@ -81,24 +178,293 @@ PresetParameter Preset::findFieldParameter(const String& fieldName) const
     return PresetParameter();
 }
 
-bool Preset::apply(Element&, PresetDatabase&) const
+bool Preset::apply(Element& element, PresetDatabase& database) const
 {
+    auto placed = dynamic_cast<ComponentElem*>(&element);
+    return placed != nullptr && applyTo(placed->getList(), database);
+}
+
+bool Preset::applyTo(ParameterList& parameters, PresetDatabase& database) const
+{
+    Parameter* status = statusParameter.isNamed() ? parameters.find(statusParameter.name) : nullptr;
+    if (!isIntegerParameter(status))
+        return false;
+    bool changed = false;
+    for (std::uint64_t r = indexRange.row; r != indexRange.row + indexRange.count; ++r) {
+        const std::uint64_t s = statusParameter.row + r;
+        if (s >= status->getRowCount())
+            break;
+        const bool typed = database.hasRecordOfType(type);
+        switch (presetIntegerAt(*status, s).value_or(0)) {
+        case InStep:
+        case Reload:
+            if (typed ? updateFromDatabase(parameters, r, database) : markUnavailable(parameters, r))
+                changed = true;
+            break;
+        case SaveRequested:
+            saveRecord(parameters, r, database);
+            if (writePresetInteger(*status, s, InStep))
+                changed = true;
+            break;
+        case PickRequested:
+        case Picking:
+            if (selectByName(parameters, r, database))
+                changed = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!menuName.isEmpty()) {
+        if (auto menu = dynamic_cast<StringParameter*>(parameters.find(menuName))) {
+            std::unique_ptr<PresetDatabase::Filter> keyFilter;
+            if (filter)
+                keyFilter = filter->makeKeyFilter(parameters, &database);
+            if (database.fillValueList(*menu, type, keyFilter.get()))
+                changed = true;
+        }
+    }
+    return changed;
+}
+
+bool Preset::updateFromDatabase(ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const
+{
+    const Cell name(parameters, nameParameter, r, true);
+    const Cell echo(parameters, echoParameter, r, true);
+    const Cell key(parameters, keyParameter, r, true);
+    if (!name || !echo || !key)
+        return false;
+    Guid guid;
+    PresetDatabase::RecordPtr record;
+    // A name the user typed asks for the style of that name.
+    const String typed = name.text();
+    if (!(typed == echo.text()) && !typed.isEmpty()) {
+        guid = database.findRecordByName(typed, Guid());
+        record = database.getRecord(guid, false);
+        if (!record || !(record->getTypeName() == type)) {
+            guid = Guid();
+            record.reset();
+        }
+    }
+    if (!guid.isValid()) {
+        guid = Guid(key.text());
+        if (guid.isValid()) {
+            record = database.getRecord(guid, false);
+            if (!record || !(record->getTypeName() == type)) {
+                guid = database.getCurrentRecordGuid();
+                record = database.getRecord(guid, false);
+            }
+        }
+    }
+    if (!record || record->isCut() || !(record->getTypeName() == type))
+        return false;
+    return loadRecord(guid, *record, parameters, r, database);
+}
+
+bool Preset::loadRecord(const Guid& guid, PresetRecord& record, ParameterList& parameters, std::uint64_t r,
+                        PresetDatabase& database) const
+{
+    const Cell name(parameters, nameParameter, r, true);
+    const Cell echo(parameters, echoParameter, r, true);
+    const Cell key(parameters, keyParameter, r, true);
+    const Cell status(parameters, statusParameter, r, false);
+    if (!name || !echo || !key || !status)
+        return false;
+    bool changed = false;
+    if (name.write(record.getName()))
+        changed = true;
+    if (echo.write(record.getName()))
+        changed = true;
+    if (!(Guid(key.text()) == guid) && key.write(keyText(guid)))
+        changed = true;
+    if (status.write(InStep))
+        changed = true;
+    if (settingList.load(parameters, r, record))
+        changed = true;
+
+    const Following following(record);
+    for (std::uint64_t index = 0; index < record.getFieldCount(); ++index) {
+        const String fieldName = record.getFieldName(index);
+        const PresetParameter parameter = findFieldParameter(fieldName);
+        if (fieldName.isEmpty() || !parameter.isNamed())
+            continue;
+        auto field = dynamic_cast<const PresetIdentifierField*>(record.getField(fieldName));
+        if (field == nullptr || field->getFlag() != 0)
+            continue;
+        Guid nestedGuid = field->getGuid();
+        PresetDatabase::RecordPtr held = database.getRecord(nestedGuid, false);
+        PresetRecord* nested = held.get();
+        if (nested == nullptr) {
+            nestedGuid = Guid();
+            nested = record.editSubRecord(index);
+        }
+        if (nested == nullptr || isBeingFollowed(*nested))
+            continue;
+        const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name);
+        if (preset != nullptr && preset->loadRecord(nestedGuid, *nested, parameters, r, database))
+            changed = true;
+    }
+    return changed;
+}
+
+void Preset::saveRecord(ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const
+{
+    const Cell nameCell(parameters, nameParameter, r, true);
+    const Cell echo(parameters, echoParameter, r, true);
+    const Cell key(parameters, keyParameter, r, true);
+    if (!nameCell || !echo || !key)
+        return;
+    String name = nameCell.text();
+    Guid guid(key.text());
+    PresetDatabase::RecordPtr record = database.getRecord(guid, false);
+    // A record is made only of this definition's own type: when the type is
+    // not registered nothing is saved, rather than a style of another type.
+    if (!record && PresetDatabase::selectPart(type, true) != 0) {
+        const String untitled = getRecordText(untitledRecordText);
+        guid = database.createRecord(Guid(), name, Guid());
+        record = database.getRecord(guid, false);
+        if (record)
+            record->rename(name.isEmpty() ? untitled : name);
+    }
+    if (!record)
+        return;
+    if (name.isEmpty())
+        name = record->getName();
+    if (name.isEmpty())
+        name = getRecordText(untitledRecordText);
+    if (!(name == record->getName())) {
+        PresetDatabase::RecordPtr holder;
+        const String unique = uniqueName(database, name, holder);
+        if (holder && holder->isCut())
+            holder->rename(unique);
+        else
+            name = unique;
+        record->rename(name);
+    }
+    record->setCut(false);
+    nameCell.write(record->getName());
+    echo.write(record->getName());
+    key.write(keyText(guid));
+    storeRecord(*record, parameters, r, database);
+}
+
+void Preset::storeRecord(PresetRecord& record, ParameterList& parameters, std::uint64_t r,
+                         PresetDatabase& database) const
+{
+    settingList.store(parameters, r, record);
+    const Following following(record);
+    for (std::uint64_t index = 0; index < record.getFieldCount(); ++index) {
+        const String fieldName = record.getFieldName(index);
+        const PresetParameter parameter = findFieldParameter(fieldName);
+        if (fieldName.isEmpty() || !parameter.isNamed())
+            continue;
+        auto field = dynamic_cast<PresetIdentifierField*>(record.editField(fieldName));
+        if (field == nullptr)
+            continue;
+        // A nested style that the database keeps is saved on its own.
+        if (database.getRecord(field->getGuid(), false))
+            continue;
+        field->setGuid(Guid());
+        PresetRecord* nested = record.editSubRecord(index);
+        if (nested == nullptr || isBeingFollowed(*nested))
+            continue;
+        if (const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name))
+            preset->storeRecord(*nested, parameters, r, database);
+    }
+}
+
+bool Preset::markUnavailable(ParameterList& parameters, std::uint64_t r) const
+{
+    const Cell status(parameters, statusParameter, r, false);
+    return status && status.write(Unavailable);
+}
+
+bool Preset::selectByName(ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const
+{
+    const Cell name(parameters, nameParameter, r, true);
+    const Cell echo(parameters, echoParameter, r, true);
+    const Cell key(parameters, keyParameter, r, true);
+    const Cell status(parameters, statusParameter, r, false);
+    if (!name || !echo || !key || !status)
+        return false;
+    bool changed = false;
+    if (echo.write(String()))
+        changed = true;
+    if (!key.text().isEmpty()) {
+        // The style the row named becomes the one offered first.
+        const Guid named(key.text());
+        if (database.getRecord(named, true))
+            database.setCurrentRecord(named);
+        key.write(String());
+        changed = true;
+    }
+    if (status.code() != Picking) {
+        name.write(String());
+        status.write(Picking);
+        return true;
+    }
+    const String typed = name.text();
+    if (typed.isEmpty())
+        return changed;
+    const Guid guid = database.findRecordByName(typed, Guid());
+    const PresetDatabase::RecordPtr record = database.getRecord(guid, false);
+    if (!record || !(record->getTypeName() == type))
+        return changed;
+    key.write(keyText(guid));
+    return updateFromDatabase(parameters, r, database) || changed;
+}
+
+bool Preset::handlesParameter(const String& parameterName, const PresetRecord& record,
+                              const PresetDatabase& database) const
+{
+    if (findSettingParameter(parameterName).isNamed())
+        return true;
+    const Following following(record);
+    for (std::uint64_t index = 0; index < record.getFieldCount(); ++index) {
+        const String fieldName = record.getFieldName(index);
+        const PresetParameter parameter = findFieldParameter(fieldName);
+        if (fieldName.isEmpty() || !parameter.isNamed())
+            continue;
+        auto field = dynamic_cast<const PresetIdentifierField*>(record.getField(fieldName));
+        if (field == nullptr)
+            continue;
+        const PresetDatabase::RecordPtr held = database.getRecord(field->getGuid(), false);
+        const PresetRecord* nested = held ? held.get() : record.getSubRecord(index);
+        if (nested == nullptr || isBeingFollowed(*nested))
+            continue;
+        const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name);
+        if (preset != nullptr && preset->handlesParameter(parameterName, *nested, database))
+            return true;
+    }
     return false;
 }
 
-bool Preset::handlesParameter(const String& parameterName, const PresetRecord&, const PresetDatabase&) const
-{
-    return findSettingParameter(parameterName).isNamed();
-}
-
 bool Preset::storeLegacyValue(PresetRecord& record, const String& parameterName, const Setting& value,
-                              std::int32_t index, PresetDatabase&) const
+                              std::int32_t index, PresetDatabase& database) const
 {
-    const PresetParameter field = findSettingParameter(parameterName);
-    if (!field.isNamed())
-        return false;
-    record.setLegacyValue(field.name, value, index + static_cast<std::int32_t>(field.column));
-    return true;
+    const PresetParameter found = findSettingParameter(parameterName);
+    if (found.isNamed()) {
+        record.setLegacyValue(found.name, value, index + static_cast<std::int32_t>(found.column));
+        return true;
+    }
+    const Following following(record);
+    for (std::uint64_t fieldIndex = 0; fieldIndex < record.getFieldCount(); ++fieldIndex) {
+        const String fieldName = record.getFieldName(fieldIndex);
+        const PresetParameter parameter = findFieldParameter(fieldName);
+        if (fieldName.isEmpty() || !parameter.isNamed())
+            continue;
+        auto field = dynamic_cast<PresetIdentifierField*>(record.editField(fieldName));
+        if (field == nullptr)
+            continue;
+        const PresetDatabase::RecordPtr held = database.getRecord(field->getGuid(), false);
+        PresetRecord* nested = held ? held.get() : record.editSubRecord(fieldIndex);
+        if (nested == nullptr || isBeingFollowed(*nested))
+            continue;
+        const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name);
+        if (preset != nullptr && preset->storeLegacyValue(*nested, parameterName, value, index, database))
+            return true;
+    }
+    return false;
 }
 
 const char* Preset::getTag() const
@@ -123,8 +489,7 @@ ShippingPtr Preset::makeChild(std::uint64_t index, bool attributesOnly)
     PresetParameter* parameters[] = {&nameParameter, &echoParameter, &keyParameter, &statusParameter};
     switch (index) {
     case 2:
-        // Narrowing the offered styles comes with the styles editor.
-        return nullptr;
+        return filter ? std::make_unique<XMLAssemblyProxy>(filter.get()) : nullptr;
     case 3:
     case 4:
     case 5:
@@ -148,6 +513,10 @@ ShippingPtr Preset::getChild(const String& tag, const String&)
         subtypes.push_back(0);
         return std::make_unique<XMLTypeProxy<std::uint32_t>>(&subtypes.back(), childTags[SubtypeIndex]);
     }
+    if (tag == childTags[2]) {
+        filter = std::make_unique<PresetFilter>();
+        return std::make_unique<XMLAssemblyProxy>(filter.get());
+    }
     for (std::uint64_t index = 0; index < SubtypeIndex; ++index) {
         if (tag == childTags[index])
             return makeChild(index, index < 2);
@@ -160,6 +529,7 @@ void Preset::resetValue()
     type = String();
     menuName = String();
     subtypes.clear();
+    filter.reset();
 }
 
 }  // namespace orvanta

@@ -27,6 +27,10 @@ public:
     /// Answers a new copy.
     std::unique_ptr<PresetParameter> clone() const;
 
+    /// Answers whether the parameter may stand as an empty-element tag: only
+    /// with a name.
+    bool readEmpty() override { return isNamed(); }
+
     /// Answers "presetParameter".
     const char* getTag() const override;
     /// Answers 3: "name" (attribute), "row" and "column".

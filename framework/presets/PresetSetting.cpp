@@ -3,6 +3,9 @@
 #include "foundation/TracedException.h"
 #include "persistence/XMLAssemblyProxy.h"
 #include "persistence/XMLTypeProxy.h"
+#include "parameters/ParameterList.h"
+#include "presets/PresetCells.h"
+#include "presets/PresetRecord.h"
 
 namespace orvanta {
 
@@ -48,6 +51,55 @@ PresetParameter& PresetSetting::addLegacyParameter(const PresetParameter& value)
         legacy = std::make_unique<LegacyList>();
     legacy->push_back(value.clone());
     return *legacy->back();
+}
+
+namespace {
+
+// The part parameter named by named at row r when the part has that row; null otherwise.
+Parameter* parameterAt(const ParameterList& parameters, const PresetParameter& named, std::uint64_t r,
+                       std::uint64_t& row)
+{
+    if (!named.isNamed())
+        return nullptr;
+    Parameter* parameter = parameters.find(named.name);
+    row = named.row + r;
+    return hasPresetRow(parameter, row) ? parameter : nullptr;
+}
+
+}  // namespace
+
+bool PresetSetting::load(ParameterList& parameters, std::uint64_t r, const PresetRecord& record) const
+{
+    const PresetField* value = record.getField(field);
+    if (value == nullptr)
+        return false;
+    bool changed = false;
+    std::uint64_t row = 0;
+    Parameter* flagParameter = parameterAt(parameters, flags, r, row);
+    if (isIntegerParameter(flagParameter) && writePresetInteger(*flagParameter, row, value->getFlag() != 0 ? 1 : 0))
+        changed = true;
+    if (value->getFlag() == 0) {
+        if (Parameter* target = parameterAt(parameters, parameter, r, row)) {
+            if (value->writeTo(*target, static_cast<std::uint32_t>(row)))
+                changed = true;
+        }
+    }
+    return changed;
+}
+
+void PresetSetting::store(const ParameterList& parameters, std::uint64_t r, PresetRecord& record) const
+{
+    PresetField* value = record.editField(field);
+    if (value == nullptr)
+        return;
+    std::uint64_t row = 0;
+    const Parameter* flagParameter = parameterAt(parameters, flags, r, row);
+    if (isIntegerParameter(flagParameter))
+        value->setFlag(static_cast<std::uint8_t>(presetIntegerAt(*flagParameter, row).value_or(0) & 1));
+    if (value->getFlag() == 0) {
+        if (const Parameter* source = parameterAt(parameters, parameter, r, row))
+            value->readFrom(*source, static_cast<std::uint32_t>(row));
+    }
 }
 
 const char* PresetSetting::getTag() const

@@ -15,6 +15,9 @@
 
 namespace orvanta {
 
+class ParameterList;
+class PresetRecord;
+
 /// One record field and its part parameters.
 class PresetSetting : public XMLAssembly {
 public:
@@ -37,6 +40,20 @@ public:
     const PresetParameter& getLegacyParameter(std::uint64_t index) const;
     /// Appends a legacy name (makes the list when there is none).
     PresetParameter& addLegacyParameter(const PresetParameter& parameter);
+
+    /// Writes the record's field into the part's parameters at row r (plus
+    /// each parameter's row): the flag into the flags parameter, and the
+    /// value unless the flag is set. Answers whether a parameter changed;
+    /// false when the record has no such field.
+    bool load(ParameterList& parameters, std::uint64_t r, const PresetRecord& record) const;
+    /// Takes the flag and, unless it is set, the value of the record's field
+    /// from the part's parameters at row r; nothing when the record has no
+    /// such field.
+    void store(const ParameterList& parameters, std::uint64_t r, PresetRecord& record) const;
+
+    /// Answers whether the setting may stand as an empty-element tag: only
+    /// with a field.
+    bool readEmpty() override { return !field.isEmpty(); }
 
     /// Answers "presetSetting".
     const char* getTag() const override;

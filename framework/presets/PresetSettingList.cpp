@@ -12,6 +12,22 @@ PresetSettingList::PresetSettingList(const PresetSettingList& other)
         push_back(setting->clone());
 }
 
+bool PresetSettingList::load(ParameterList& parameters, std::uint64_t r, const PresetRecord& record) const
+{
+    bool changed = false;
+    for (const auto& setting : *this) {
+        if (setting->load(parameters, r, record))
+            changed = true;
+    }
+    return changed;
+}
+
+void PresetSettingList::store(const ParameterList& parameters, std::uint64_t r, PresetRecord& record) const
+{
+    for (const auto& setting : *this)
+        setting->store(parameters, r, record);
+}
+
 const char* PresetSettingList::getTag() const
 {
     return "presetSettingList";

@@ -11,6 +11,9 @@
 
 namespace orvanta {
 
+class ParameterList;
+class PresetRecord;
+
 /// An owning list of settings shipped as "setting" elements.
 class PresetSettingList : public std::vector<std::unique_ptr<PresetSetting>>, public XMLArray {
 public:
@@ -18,6 +21,11 @@ public:
     /// Copies every setting.
     PresetSettingList(const PresetSettingList& other);
     PresetSettingList& operator=(const PresetSettingList&) = delete;
+
+    /// Loads every setting in order; answers whether any changed a parameter.
+    bool load(ParameterList& parameters, std::uint64_t r, const PresetRecord& record) const;
+    /// Stores every setting in order.
+    void store(const ParameterList& parameters, std::uint64_t r, PresetRecord& record) const;
 
     /// Answers "presetSettingList".
     const char* getTag() const override;

@@ -29,8 +29,6 @@ constexpr std::int32_t PairSelector = 'PAIR';
 constexpr std::int32_t UnpairSelector = 'UPAR';
 // The host carries out edits of the 3D window in the floor plan.
 constexpr std::int32_t Model3DWindowType = 4;
-constexpr std::int32_t AlreadyObserved = static_cast<std::int32_t>(0x810600DE);
-constexpr std::int32_t NotObserved = static_cast<std::int32_t>(0x810600DF);
 
 API::GuidList toGuidList(const std::vector<API::GuidRecord>& guids)
 {
@@ -355,7 +353,7 @@ bool Drawing::setObserved(const ElementLink& link, bool on)
     API::GuidRecord guid = Host::toGuidRecord(link.getGuid());
     bool attach = on;
     const std::int32_t code = Host::request(ObserveSelector, &guid, &attach);
-    return code == API::NoError || code == (on ? AlreadyObserved : NotObserved);
+    return code == API::NoError || code == (on ? API::ErrAlreadyObserved : API::ErrNotObserved);
 }
 
 }  // namespace orvanta

@@ -337,14 +337,26 @@ bool Library::deleteFiles(const std::vector<const File*>& files)
 
 ComponentSource* Library::createPart(std::int32_t kind, const Directory& folder, std::uint32_t ownerId)
 {
-    if (!folder.exists())
+    return createPartAt(kind, folder, ownerId);
+}
+
+ComponentSource* Library::createPart(std::int32_t kind, const File& file, std::uint32_t ownerId)
+{
+    return createPartAt(kind, file, ownerId);
+}
+
+// The host makes a new part file in a folder, or a part of the file given.
+ComponentSource* Library::createPartAt(std::int32_t kind, const File& place, std::uint32_t ownerId)
+{
+    if (!place.exists())
         return nullptr;
     API::LibraryPart record;
     record.typeId = kind;
     record.ownerId = ownerId;
-    record.location = new IO::Location(folder.getLocation());
+    record.location = new IO::Location(place.getLocation());
     HostLocation location(record);
-    if (Host::request('LPCR', &record) != API::NoError)
+    lastError = Host::request('LPCR', &record);
+    if (lastError != API::NoError)
         return nullptr;
     ComponentLink link(record.index, kind, this);
     return makeSource(record, link);
@@ -447,15 +459,16 @@ bool Library::storeSource(ComponentSource& source)
     // The record still points at the source's own location.
     if (lastError != API::NoError)
         return false;
-    bool written = true;
     for (std::uint32_t code : codes) {
-        if (writeSection(*parametric, record, code, 'LPAS') != API::NoError) {
-            written = false;
-            break;
+        // A part missing some of its sections is not saved: with overwriting
+        // on, the save would replace a sound file by the half-written part.
+        if (const std::int32_t result = writeSection(*parametric, record, code, 'LPAS'); result != API::NoError) {
+            lastError = result;
+            return false;
         }
     }
     lastError = Host::request('LPSV', &record);
-    if (lastError != API::NoError || !written)
+    if (lastError != API::NoError)
         return false;
     source.setLink(ComponentLink(record.index, record.typeId, this));
     takeIdentity(source, record);

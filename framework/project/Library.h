@@ -142,6 +142,10 @@ public:
     /// (owned by the caller) or null when the folder is missing or the host
     /// refuses.
     ComponentSource* createPart(std::int32_t kind, const Directory& folder, std::uint32_t ownerId);
+    /// Makes a part of kind from an existing part file with an owner code; a
+    /// new source (owned by the caller) or null when the file is missing or
+    /// the host refuses.
+    ComponentSource* createPart(std::int32_t kind, const File& file, std::uint32_t ownerId);
     /// Answers the part's default parameter handle (owned by the caller; its
     /// grids free with API::disposeParameterHandle) and writes the count of
     /// further parameters and sizes A and B; null without furtherCount or on
@@ -150,9 +154,11 @@ public:
                            double* b = nullptr);
     /// Writes a parametric source into the host's library: its sections into
     /// the existing part, or as a new part that is then saved (the source
-    /// then names it). False for any other source or on a host error.
+    /// then names it). A new part whose sections could not all be added is
+    /// not saved. False for any other source or on a host error.
     bool storeSource(ComponentSource& source);
-    /// Answers the host's result of the last create, save or delete.
+    /// Answers the host's result of the last create, save or delete (or of
+    /// the section write that kept a new part from being saved).
     std::int32_t getLastError() const { return lastError; }
 
     // ---- Walks ----
@@ -181,6 +187,7 @@ public:
 
 private:
     std::int32_t search(API::LibraryPart& record, std::int32_t& kind) const;
+    ComponentSource* createPartAt(std::int32_t kind, const File& place, std::uint32_t ownerId);
     ComponentSource* makeSource(API::LibraryPart& record, ComponentLink& link);
 
     Project* project;

@@ -70,14 +70,15 @@ std::int32_t ParametricSource::getPartIndex() const
     return link.index;
 }
 
+// The part's sizes follow its size parameters when its sections are written.
 double ParametricSource::getSizeA()
 {
-    return getA();
+    return getParameterA();
 }
 
 double ParametricSource::getSizeB()
 {
-    return getB();
+    return getParameterB();
 }
 
 const API::LibraryPart& ParametricSource::getPartRecord() const

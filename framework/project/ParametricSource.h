@@ -34,9 +34,9 @@ public:
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the link's index.
     std::int32_t getPartIndex() const override;
-    /// Answers the default size A.
+    /// Answers the value of the length parameter "A" (0 without one).
     double getSizeA() override;
-    /// Answers the default size B.
+    /// Answers the value of the length parameter "B" (0 without one).
     double getSizeB() override;
     /// Answers the host record.
     const API::LibraryPart& getPartRecord() const override;

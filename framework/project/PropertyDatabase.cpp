@@ -13,28 +13,50 @@ PropertyDatabase::PropertyDatabase() = default;
 
 PropertyDatabase::~PropertyDatabase() = default;
 
-void PropertyDatabase::load()
+// The lists are asked once between resets, also when the host refuses. An
+// answer rebuilds the cache in the host's order around the objects already
+// handed out; a failed or empty answer keeps the cache as it was.
+void PropertyDatabase::loadDefinitions()
 {
-    if (loaded) {
+    if (definitionsLoaded) {
         return;
     }
-    loaded = true;
-    API::PropertyGroupList groupList;
-    if (Host::request('GPGL', &groupList) == 0) {
-        for (const auto& record : groupList.groups) {
-            auto group = std::make_shared<PropertyGroup>(record);
-            groups.emplace(group->getGuid(), group);
-        }
+    definitionsLoaded = true;
+    API::PropertyDefinitionList list;
+    lastError = Host::request('GPDL', &list);
+    if (lastError != 0 || list.definitions.empty()) {
+        return;
     }
-    API::PropertyDefinitionList definitionList;
-    if (Host::request('GPDL', &definitionList) == 0) {
-        std::int32_t order = 0;
-        for (const auto& record : definitionList.definitions) {
-            auto definition = std::make_shared<PropertyTemplate>(record);
-            definition->setOrder(++order);
-            definitions.emplace(static_cast<const Guid&>(*definition), definition);
-        }
+    std::map<Guid, std::shared_ptr<PropertyTemplate>> listed;
+    std::int32_t order = 0;
+    for (const auto& record : list.definitions) {
+        const Guid guid = Host::toGuid(record.guid);
+        auto cached = definitions.find(guid);
+        auto definition = cached != definitions.end() ? cached->second : std::make_shared<PropertyTemplate>(record);
+        definition->setOrder(++order);
+        listed.emplace(guid, std::move(definition));
     }
+    definitions = std::move(listed);
+}
+
+void PropertyDatabase::loadGroups()
+{
+    if (groupsLoaded) {
+        return;
+    }
+    groupsLoaded = true;
+    API::PropertyGroupList list;
+    lastError = Host::request('GPGL', &list);
+    if (lastError != 0 || list.groups.empty()) {
+        return;
+    }
+    std::map<Guid, std::shared_ptr<PropertyGroup>> listed;
+    for (const auto& record : list.groups) {
+        const Guid guid = Host::toGuid(record.guid);
+        auto cached = groups.find(guid);
+        listed.emplace(guid, cached != groups.end() ? cached->second : std::make_shared<PropertyGroup>(record));
+    }
+    groups = std::move(listed);
 }
 
 std::shared_ptr<PropertyGroup> PropertyDatabase::getGroup(const Guid& guid)
@@ -42,23 +64,17 @@ std::shared_ptr<PropertyGroup> PropertyDatabase::getGroup(const Guid& guid)
     if (!guid.isValid()) {
         return nullptr;
     }
-    load();
-    if (auto found = groups.find(guid); found != groups.end()) {
-        return found->second;
+    loadGroups();
+    auto& group = groups[guid];
+    if (!group) {
+        group = std::make_shared<PropertyGroup>(guid);
     }
-    API::PropertyGroup record;
-    record.guid = Host::toGuidRecord(guid);
-    if (Host::request('GPGR', &record) != 0) {
-        return nullptr;
-    }
-    auto group = std::make_shared<PropertyGroup>(record);
-    groups.emplace(guid, group);
     return group;
 }
 
 std::shared_ptr<PropertyGroup> PropertyDatabase::findGroup(const String& name)
 {
-    load();
+    loadGroups();
     for (const auto& [guid, group] : groups) {
         if (group->getName() == name) {
             return group;
@@ -72,25 +88,22 @@ std::shared_ptr<PropertyTemplate> PropertyDatabase::getDefinition(const Property
     if (!link.isValid()) {
         return nullptr;
     }
-    load();
-    if (auto found = definitions.find(link); found != definitions.end()) {
-        return found->second;
+    loadDefinitions();
+    auto& definition = definitions[link];
+    if (!definition) {
+        definition = std::make_shared<PropertyTemplate>(PropertyLink(link));
     }
-    API::PropertyDefinition record;
-    record.guid = Host::toGuidRecord(link);
-    if (Host::request('GPDF', &record) != 0) {
-        return nullptr;
-    }
-    auto definition = std::make_shared<PropertyTemplate>(record);
-    definitions.emplace(static_cast<const Guid&>(link), definition);
     return definition;
 }
 
 std::shared_ptr<PropertyTemplate> PropertyDatabase::findDefinition(const PropertyName& name)
 {
-    load();
+    loadDefinitions();
+    const String wantedName = name.toLower();
+    const String wantedGroup = name.getGroupName().toLower();
     for (const auto& [guid, definition] : definitions) {
-        if (definition->getName() == name && definition->getGroupName() == name.getGroupName()) {
+        if (definition->getName().toLower() == wantedName &&
+            (wantedGroup.isEmpty() || definition->getGroupName().toLower() == wantedGroup)) {
             return definition;
         }
     }
@@ -104,7 +117,7 @@ std::shared_ptr<PropertyTemplate> PropertyDatabase::refreshDefinition(const Guid
 
 void PropertyDatabase::collectApplicable(const std::vector<Guid>& items, PropertyLinkList& links)
 {
-    load();
+    loadDefinitions();
     for (const auto& [guid, definition] : definitions) {
         if (definition->isAvailableFor(items)) {
             links.push_back(PropertyLink(guid));
@@ -114,9 +127,9 @@ void PropertyDatabase::collectApplicable(const std::vector<Guid>& items, Propert
 
 void PropertyDatabase::reset()
 {
-    groups.clear();
-    definitions.clear();
-    loaded = false;
+    lastError = 0;
+    definitionsLoaded = false;
+    groupsLoaded = false;
     PropertyTemplate::advanceCounters();
 }
 

@@ -1,5 +1,7 @@
 #include "api/AttributeRecords.h"
 
+#include "api/LibraryRecords.h"
+
 #include "io/Location.h"
 
 #include <cstring>
@@ -47,7 +49,9 @@ void disposeAttributeDefMemo(AttributeDefMemo* memo)
 {
     if (memo == nullptr)
         return;
-    for (GSHandle* handle : {&memo->params, &memo->ltype_dashItems, &memo->ltype_lineItems, &memo->fill_lineItems,
+    // Parameter records hold grid handles of their own.
+    disposeParameterHandle(&memo->params);
+    for (GSHandle* handle : {&memo->ltype_dashItems, &memo->ltype_lineItems, &memo->fill_lineItems,
                              &memo->fill_lineLength, &memo->cwall_compItems, &memo->cwall_compLItems,
                              &memo->layer_statItems}) {
         BMKillHandle(handle);
@@ -57,7 +61,7 @@ void disposeAttributeDefMemo(AttributeDefMemo* memo)
 
 void copyAttributeDefMemo(AttributeDefMemo& destination, const AttributeDefMemo& source)
 {
-    destination.params = copyHandle(source.params);
+    destination.params = copyParameterHandle(source.params);
     destination.ltype_dashItems = copyHandle(source.ltype_dashItems);
     destination.ltype_lineItems = copyHandle(source.ltype_lineItems);
     destination.fill_lineItems = copyHandle(source.fill_lineItems);

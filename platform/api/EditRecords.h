@@ -1,8 +1,9 @@
 #pragma once
 
-// The host's element edits (drag, rotate, mirror, elevate), element pairs and
-// two single-element selector requests. Element changes by mask ('MELM'),
-// deletion and the element tools are in ElementRecords.h.
+// The host's element edits (drag, rotate, mirror, elevate), element pairs,
+// the answers of element observation and two single-element selector
+// requests. Element changes by mask ('MELM'), deletion, the element tools and
+// the observation request itself ('OBSV') are in ElementRecords.h.
 
 #include "api/ElementRecords.h"
 #include "api/GeometryRecords.h"
@@ -11,6 +12,11 @@
 #include <cstdint>
 
 namespace API {
+
+/// 'OBSV' answers: the add-on observes the element already (attach), or does
+/// not observe it (detach).
+constexpr ErrorCode ErrAlreadyObserved = static_cast<ErrorCode>(0x810600DE);
+constexpr ErrorCode ErrNotObserved = static_cast<ErrorCode>(0x810600DF);
 
 /// Edit kinds of an EditRecord.
 constexpr std::int32_t EditDrag = 1;

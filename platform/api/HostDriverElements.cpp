@@ -5,6 +5,7 @@
 
 #include "api/EditRecords.h"
 #include "api/HostDriver.h"
+#include "api/LibraryRecords.h"
 #include "api/PrimitiveRecords.h"
 
 #include <algorithm>
@@ -53,7 +54,6 @@ constexpr HandleField HandleFields[] = {
     {"pends", &ElementMemo::pends, MemoPolygon},
     {"parcs", &ElementMemo::parcs, MemoPolygon},
     {"vertexIDs", &ElementMemo::vertexIDs, MemoPolygon},
-    {"params", &ElementMemo::params, MemoParameters},
     {"gables", &ElementMemo::gables, MemoGables},
     {"roofSides", &ElementMemo::roofSides, MemoRoof},
     {"meshPolyZ", &ElementMemo::meshPolyZ, MemoMesh},
@@ -196,12 +196,57 @@ GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
     return handle;
 }
 
+// The parameters' grids are handles of their own: the host keeps the records
+// with their grid handles nulled and each grid as a part of its own
+// ("params[i].array").
+std::string parameterGridPart(std::size_t index)
+{
+    return "params[" + std::to_string(index) + "].array";
+}
+
+void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params"); });
+    std::string bytes = bytesOf(handle);
+    if (bytes.empty())
+        return;
+    const std::size_t count = bytes.size() / sizeof(LibraryParameter);
+    for (std::size_t i = 0; i < count; ++i) {
+        LibraryParameter record;
+        char* place = bytes.data() + i * sizeof(LibraryParameter);
+        std::memcpy(static_cast<void*>(&record), place, sizeof record);
+        keep(stored, parameterGridPart(i), bytesOf(record.array));
+        record.array = nullptr;
+        std::memcpy(place, static_cast<const void*>(&record), sizeof record);
+    }
+    stored["params"] = std::move(bytes);
+}
+
+GSHandle giveParameters(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("params");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* records = reinterpret_cast<LibraryParameter*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(LibraryParameter);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto grid = stored.find(parameterGridPart(i));
+        records[i].array = grid == stored.end() ? nullptr : handleOf(grid->second);
+    }
+    return handle;
+}
+
 // Takes the parts of mask (0: all) from a memo into the stored memo.
 void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
 {
     for (const HandleField& field : HandleFields)
         if (asked(mask, field.bit))
             keep(stored, field.name, bytesOf(memo.*field.member));
+    if (asked(mask, MemoParameters))
+        takeParameters(memo.params, stored);
     if (asked(mask, MemoParagraphs))
         takeParagraphs(memo.paragraphs, stored);
     if (asked(mask, MemoCurtainWall)) {
@@ -232,6 +277,8 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
     for (const HandleField& field : HandleFields)
         if (const std::string* bytes = find(field.name); bytes != nullptr && asked(mask, field.bit))
             memo.*field.member = handleOf(*bytes);
+    if (asked(mask, MemoParameters))
+        memo.params = giveParameters(stored);
     if (asked(mask, MemoParagraphs))
         memo.paragraphs = giveParagraphs(stored);
     if (asked(mask, MemoCurtainWall)) {
@@ -907,7 +954,10 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         const auto* guid = static_cast<const GuidRecord*>(parameter1);
         const auto* attach = static_cast<const bool*>(parameter2);
         HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
-        *result = guid == nullptr || attach == nullptr ? ErrBadParameters : element == nullptr ? ErrBadId : NoError;
+        *result = guid == nullptr || attach == nullptr ? ErrBadParameters
+                  : element == nullptr                 ? ErrBadId
+                  : element->observed == *attach       ? (*attach ? ErrAlreadyObserved : ErrNotObserved)
+                                                       : NoError;
         if (*result == NoError)
             element->observed = *attach;
         break;
@@ -955,7 +1005,8 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         *result = requests.filterTest(static_cast<ElementFilterTest*>(parameter1));
         break;
     case 'EDIT':
-        *result = requests.edit(static_cast<const NeighbourList*>(parameter1), static_cast<const EditRecord*>(parameter2));
+        *result =
+            requests.edit(static_cast<const NeighbourList*>(parameter1), static_cast<const EditRecord*>(parameter2));
         break;
     case 'PAIR':
     case 'UPAR':

@@ -94,19 +94,19 @@ GSHandle makeGuidHandle(const std::vector<GuidRecord>& guids)
     return handle;
 }
 
-std::string textOfField(const GS::uchar_t (&field)[256])
+std::string textOfField(const GS::uchar_t* field, std::size_t size)
 {
-    std::string bytes = GS::UniString(field, static_cast<GS::USize>(std::size(field) - 1)).ToCStr();
+    std::string bytes = GS::UniString(field, static_cast<GS::USize>(size - 1)).ToCStr();
     while (!bytes.empty() && bytes.back() == '\0')
         bytes.pop_back();
     return bytes;
 }
 
-bool putTextField(GS::uchar_t (&field)[256], const std::string& text)
+bool putTextField(GS::uchar_t* field, std::size_t size, const std::string& text)
 {
     const GS::UniString unicode(text.c_str());
-    const std::size_t units = std::min<std::size_t>(unicode.GetLength(), std::size(field) - 1);
-    std::fill(std::begin(field), std::end(field), GS::uchar_t(0));
+    const std::size_t units = std::min<std::size_t>(unicode.GetLength(), size - 1);
+    std::fill(field, field + size, GS::uchar_t(0));
     std::copy(unicode.ToUStr(), unicode.ToUStr() + units, field);
     return units == unicode.GetLength();
 }

@@ -41,12 +41,24 @@ bool parseGuid(const std::string& text, GuidRecord* guid);
 
 /// Answers a new handle holding the Guids (16 bytes each); null for none.
 GSHandle makeGuidHandle(const std::vector<GuidRecord>& guids);
-/// Answers a UTF-16 text field of 256 units as UTF-8: up to its NUL, at most
-/// its first 255 units.
-std::string textOfField(const GS::uchar_t (&field)[256]);
-/// Writes a UTF-8 text into a UTF-16 field of 256 units and a NUL, cut to 255
-/// units; answers false when it had to be cut.
-bool putTextField(GS::uchar_t (&field)[256], const std::string& text);
+/// Answers a UTF-16 text field of size units as UTF-8: up to its NUL, at most
+/// its first size - 1 units.
+std::string textOfField(const GS::uchar_t* field, std::size_t size);
+/// Writes a UTF-8 text into a UTF-16 field of size units and a NUL, cut to
+/// size - 1 units; answers false when it had to be cut.
+bool putTextField(GS::uchar_t* field, std::size_t size, const std::string& text);
+
+template <std::size_t N>
+std::string textOfField(const GS::uchar_t (&field)[N])
+{
+    return textOfField(field, N);
+}
+
+template <std::size_t N>
+bool putTextField(GS::uchar_t (&field)[N], const std::string& text)
+{
+    return putTextField(field, N, text);
+}
 
 /// Answers a database information record of a type code and Guid.
 inline DatabaseInfo makeDatabaseInfo(std::int32_t typeCode, const GuidRecord& guid = {})

@@ -138,6 +138,19 @@ public:
         }
     }
 
+    /// A UTF-16 text field, as UTF-8 text.
+    template <std::size_t N>
+    void field(const char* key, GS::uchar_t (&text)[N])
+    {
+        if (out != nullptr) {
+            (*out)[key] = textOfField(text);
+        } else if (in->contains(key)) {
+            const std::string where = path + "." + key;
+            if (!putTextField(text, fromJson<std::string>(in->at(key), where)))
+                refuse(where, "longer than " + std::to_string(N - 1) + " characters");
+        }
+    }
+
     template <typename T>
     static json toJson(const T& value)
     {
@@ -282,6 +295,33 @@ void bind(F& f, WallPart& part)
     f.field("thickness", part.thickness);
     f.field("begin", part.begin);
     f.field("end", part.end);
+}
+
+template <typename F>
+void bind(F& f, ZonePart& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("category", part.categoryIndex);
+    f.field("flag1", part.flag1);
+    f.field("flag2", part.flag2);
+    f.field("name", part.name);
+    f.field("number", part.number);
+    f.field("bottomElevation", part.bottomElevation);
+    f.field("height", part.height);
+    f.field("value1", part.value1);
+    f.field("surface", part.surfaceIndex);
+    f.field("value2", part.value2);
+    f.field("flag3", part.flag3);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("pen2", part.pen2);
+    f.field("stampIndex", part.stampIndex);
+    f.field("upperStoreyOffset", part.upperStoreyOffset);
+    f.field("polygonCoords", part.polygon.nCoords);
+    f.field("polygonSubPolys", part.polygon.nSubPolys);
+    f.field("polygonArcs", part.polygon.nArcs);
+    f.field("point1", part.point1);
+    f.field("point2", part.point2);
 }
 
 template <typename F>
@@ -551,6 +591,7 @@ json elementToJson(const HostElement& element)
     partToJson(out, "cutPlane", element.record.cutPlane);
     partToJson(out, "wall", element.record.wall);
     partToJson(out, "column", element.record.column);
+    partToJson(out, "zone", element.record.zone);
     if (!element.elementId.empty())
         out["id"] = element.elementId;
     if (!element.idPrefix.empty())
@@ -610,6 +651,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "cutPlane", path, element.record.cutPlane);
     partFromJson(in, "wall", path, element.record.wall);
     partFromJson(in, "column", path, element.record.column);
+    partFromJson(in, "zone", path, element.record.zone);
     if (in.contains("id"))
         element.elementId = Binder::fromJson<std::string>(in["id"], path + ".id");
     if (in.contains("idPrefix"))

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace API {
@@ -171,6 +172,14 @@ T read(const json& object, const char* key, const std::string& path, T fallback)
     } else {
         if (!value.is_number_integer())
             refuse(place, "expected a whole number");
+        // A number the field cannot hold is refused, not cut.
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                              : value.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                                    value.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+        if (!fits)
+            refuse(place, "expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                              std::to_string(std::numeric_limits<T>::max()));
     }
     return value.get<T>();
 }

@@ -39,6 +39,18 @@ constexpr KindName KindNames[] = {
     throw std::runtime_error(place + ": " + what);
 }
 
+// Points and the bracket codes have no line type or fill field: their bytes
+// there belong to the location, or to nothing.
+bool hasLineType(std::int32_t code)
+{
+    return code != PrimitivePointCode && (code < HatchBracketBeginCode || code > OptionalBracketEndCode);
+}
+
+bool hasFillFlag(std::int32_t code)
+{
+    return hasLineType(code) && code != PrimitiveLineCode && code != PrimitiveArcCode && code != PrimitiveTextCode;
+}
+
 const char* nameOf(std::int32_t code)
 {
     for (const KindName& kind : KindNames)
@@ -197,8 +209,9 @@ void readPolygon(const json& item, const std::string& place, StoredPrimitive& pr
     }
     const std::vector<PolyArc> arcs = arcsOf(item, place);
     PolygonHeader& header = primitive.record.poly.polygon;
-    header.nCoords = integerOf(item, "nCoords", place, coords.empty() ? 0 : static_cast<std::int32_t>(coords.size()) - 1);
-    header.nSubPolys = integerOf(item, "nSubPolys", place, ends.empty() ? 0 : static_cast<std::int32_t>(ends.size()) - 1);
+    const auto countBeyondFirst = [](std::size_t size) { return size == 0 ? 0 : static_cast<std::int32_t>(size) - 1; };
+    header.nCoords = integerOf(item, "nCoords", place, countBeyondFirst(coords.size()));
+    header.nSubPolys = integerOf(item, "nSubPolys", place, countBeyondFirst(ends.size()));
     header.nArcs = integerOf(item, "nArcs", place, static_cast<std::int32_t>(arcs.size()));
     primitive.first = blockOf(coords);
     primitive.second = blockOf(ends);
@@ -379,8 +392,14 @@ StoredPrimitive PrimitiveStore::primitiveFromJson(const json& item, const std::s
     record.head.pen = integerOf(item, "pen", place, 1);
     record.head.sourceTag = static_cast<std::int16_t>(integerOf(item, "sourceTag", place, 0));
     // Line, arc, text and the polygon kinds keep their line type at one place.
-    record.line.lineType = static_cast<std::int16_t>(integerOf(item, "lineType", place, 1));
-    record.poly.filled = flagOf(item, "filled", place) ? 1 : 0;
+    if (hasLineType(record.head.kind))
+        record.line.lineType = static_cast<std::int16_t>(integerOf(item, "lineType", place, 1));
+    else if (item.contains("lineType"))
+        fail(place + ".lineType", "this kind has no line type");
+    if (hasFillFlag(record.head.kind))
+        record.poly.filled = flagOf(item, "filled", place) ? 1 : 0;
+    else if (item.contains("filled"))
+        fail(place + ".filled", "this kind is not filled");
 
     switch (record.head.kind) {
     case PrimitivePointCode:
@@ -442,9 +461,9 @@ json PrimitiveStore::primitiveToJson(const StoredPrimitive& primitive)
     item["pen"] = record.head.pen;
     if (record.head.sourceTag != 0)
         item["sourceTag"] = record.head.sourceTag;
-    if (record.line.lineType != 1)
+    if (hasLineType(record.head.kind) && record.line.lineType != 1)
         item["lineType"] = record.line.lineType;
-    if (record.poly.filled != 0)
+    if (hasFillFlag(record.head.kind) && record.poly.filled != 0)
         item["filled"] = true;
 
     switch (record.head.kind) {

@@ -49,8 +49,10 @@ public:
     /// text, utf16), "polyline" (points, arcs), "triangle" (corners),
     /// "polygon" (contours, arcs), "hatchBegin" (fill, optional),
     /// "hatchEnd", "optionalBegin", "optionalEnd", or {"code": n} for a bare
-    /// record; every kind takes "pen", "sourceTag", "lineType" and "filled".
-    /// Throws std::runtime_error naming place and the bad field.
+    /// record; every kind takes "pen" and "sourceTag", all but the point and
+    /// the brackets "lineType", the polyline, triangle, polygon and bare
+    /// records "filled". Throws std::runtime_error naming place and the bad
+    /// field.
     static StoredPrimitive primitiveFromJson(const nlohmann::json& item, const std::string& place);
     /// Answers the section item of primitive (primitiveFromJson gives it back).
     static nlohmann::json primitiveToJson(const StoredPrimitive& primitive);

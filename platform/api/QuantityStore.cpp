@@ -3,6 +3,7 @@
 #include "api/HostProject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -94,6 +95,17 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     }
 }
 
+// A count the host keeps as a 32-bit integer; stored values outside that
+// range (or not numbers) must not make the conversion undefined.
+std::int32_t wholeValueOf(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double whole = std::clamp(std::trunc(value), double(std::numeric_limits<std::int32_t>::min()),
+                                    double(std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(whole);
+}
+
 bool isWanted(const void* entry)
 {
     return *static_cast<const std::uint8_t*>(entry) == QuantityWanted;
@@ -110,7 +122,7 @@ void fillBlock(const QuantityBlock& block, const QuantitiesMask& mask,
         if (value == stored.end() || !isWanted(maskBytes + field.offset))
             continue;
         if (field.integer) {
-            const auto number = static_cast<std::int32_t>(value->second);
+            const std::int32_t number = wholeValueOf(value->second);
             std::memcpy(recordBytes + field.offset, &number, sizeof number);
         } else {
             std::memcpy(recordBytes + field.offset, &value->second, sizeof value->second);

@@ -1,6 +1,7 @@
 #include "dg/ItemFunctions.h"
 
 #include "dg/DialogModel.h"
+#include "dg/PopUpEntries.h"
 
 #include <algorithm>
 #include <charconv>
@@ -60,13 +61,7 @@ void storeValue(std::int16_t dialId, ItemState& state, std::int32_t value)
         break;
     case ItemType::PopUp:
     case ItemType::UCPopup:
-        if (value >= 1 && value <= static_cast<std::int32_t>(state.entries.size()) &&
-            !state.entries[static_cast<std::size_t>(value - 1)].separator)
-            state.selected = static_cast<std::int16_t>(value);
-        else
-            DialogModel::get().count(&DG::Diagnostics::badArguments,
-                                     "DGSetItemValLong: no entry " + std::to_string(value) + " in pop-up " +
-                                         std::to_string(state.id));
+        DG::PopUpEntries::select(state, value, "DGSetItemValLong");
         break;
     default:
         state.value = value;

@@ -11,7 +11,7 @@ std::int16_t count(const ItemState& item)
     return static_cast<std::int16_t>(item.entries.size());
 }
 
-void badPosition(const ItemState& item, std::int16_t position, const char* call)
+void badPosition(const ItemState& item, std::int32_t position, const char* call)
 {
     DialogModel::get().count(&Diagnostics::badArguments, std::string(call) + ": no entry " +
                                                              std::to_string(position) + " in pop-up " +
@@ -29,7 +29,7 @@ std::int16_t firstChoosable(const ItemState& item)
 
 }  // namespace
 
-PopUpEntry* PopUpEntries::find(ItemState& item, std::int16_t position, const char* call)
+PopUpEntry* PopUpEntries::find(ItemState& item, std::int32_t position, const char* call)
 {
     if (position < 1 || position > count(item)) {
         badPosition(item, position, call);
@@ -70,7 +70,7 @@ void PopUpEntries::remove(ItemState& item, std::int16_t position, const char* ca
         item.selected = firstChoosable(item);
 }
 
-void PopUpEntries::select(ItemState& item, std::int16_t position, const char* call)
+void PopUpEntries::select(ItemState& item, std::int32_t position, const char* call)
 {
     const PopUpEntry* entry = find(item, position, call);
     if (entry == nullptr)
@@ -79,7 +79,8 @@ void PopUpEntries::select(ItemState& item, std::int16_t position, const char* ca
         badPosition(item, position, call);
         return;
     }
-    item.selected = position;
+    // Found, so within the 16-bit entry count.
+    item.selected = static_cast<std::int16_t>(position);
 }
 
 bool PopUpEntries::isChoosable(const ItemState& item, std::int16_t position)

@@ -14,14 +14,15 @@ namespace DG {
 class PopUpEntries {
 public:
     /// Answers the entry at position, or null (counting a bad argument for call).
-    static PopUpEntry* find(ItemState& item, std::int16_t position, const char* call);
+    static PopUpEntry* find(ItemState& item, std::int32_t position, const char* call);
     /// Inserts an entry after position (0 first, -1 or past the end last);
     /// answers false (counted) for another negative position.
     static bool insert(ItemState& item, std::int16_t position, bool separator, const char* call);
     /// Deletes the entry at position (-1 the last).
     static void remove(ItemState& item, std::int16_t position, const char* call);
-    /// Selects the entry at position when it is no separator (counted otherwise).
-    static void select(ItemState& item, std::int16_t position, const char* call);
+    /// Selects the entry at position when it is no separator (counted otherwise);
+    /// takes the 32-bit item value too.
+    static void select(ItemState& item, std::int32_t position, const char* call);
     /// Answers whether a user may choose the entry at position.
     static bool isChoosable(const ItemState& item, std::int16_t position);
 

@@ -45,16 +45,16 @@ void warn(std::int32_t item, const String& name, const String& library, const St
     WarnAlert().show(message);
 }
 
-// Makes the part file name of kind in folder unless a file of that name is there.
+// Makes the part file name of kind in folder, unless a file of that name is there, and has the
+// library make a part of it.
 void installImage(Library& library, const Directory& folder, const char* name, std::int32_t kind)
 {
-    (void)library;
-    (void)kind;
     DataFile existing(folder, String(name), DataFile::ReadMode, DataFile::FailWhenMissing);
     if (existing.exists())
         return;
     DataFile made(folder, String(name), DataFile::WriteMode, DataFile::CreateWhenMissing);
     made.close();
+    std::unique_ptr<ComponentSource> part(library.createPart(kind, made, 'GSAC'));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "elements/ClassificationName.h"
 #include "elements/GenericElement.h"
 #include "environment/Host.h"
+#include "project/ClassificationDatabase.h"
 #include "PropertyFixture.h"
 
 #include <functional>
@@ -242,4 +243,68 @@ TEST(ElementClassificationListTest, MergeReportsTheChanges)
     std::vector<Guid> empty;
     mergeItems(empty, {guid(5)});
     EXPECT_EQ(empty, std::vector<Guid>{guid(5)});
+}
+
+TEST_F(ClassificationMemoTest, StoringAsDefaultWritesTheTypesItemsAndKeepsTheChange)
+{
+    store->classifyDefault(1, 0, API::makeGuid(11));
+    ASSERT_TRUE(element->addItem(guid(12)));
+    ASSERT_TRUE(element->addItem(guid(21)));
+    store->clearLog();
+
+    EXPECT_TRUE(element->ClassificationMemo::storeAsDefault());
+    EXPECT_EQ(store->getLog(), (std::vector<API::Selector>{'GDCL', 'RDCL', 'ADCL', 'ADCL'}));
+    EXPECT_EQ(store->defaultItemsOf(1, 0), (std::vector<API::GuidRecord>{API::makeGuid(12), API::makeGuid(21)}));
+    EXPECT_EQ(store->itemsOf(API::makeGuid(100)), std::vector<API::GuidRecord>{API::makeGuid(11)});
+    EXPECT_TRUE(element->isModified());  // the placed element still differs
+
+    store->failSelector('GDCL', API::ErrGeneral);
+    store->clearLog();
+    EXPECT_FALSE(element->ClassificationMemo::storeAsDefault());  // stored items unknown: nothing sent
+    EXPECT_EQ(store->getLog(), std::vector<API::Selector>{'GDCL'});
+}
+
+TEST_F(ClassificationMemoTest, UnplacedElementsAndCopies)
+{
+    API::Element record{};
+    record.header.typeId = 1;
+    ClassifiedElement unplaced(record, ElementLink(record.header, nullptr));
+    store->clearLog();
+    std::vector<Guid> items;
+    EXPECT_FALSE(unplaced.getItemGuids(items));
+    EXPECT_TRUE(store->getLog().empty());  // nothing to read without a Guid
+    ASSERT_TRUE(unplaced.addItem(guid(21)));
+    EXPECT_FALSE(unplaced.commit(false, false));  // nowhere to write it
+    EXPECT_TRUE(unplaced.isModified());
+
+    ASSERT_TRUE(element->addItem(guid(21)));
+    ClassifiedElement copy(*element);
+    EXPECT_TRUE(copy.isModified());
+    ASSERT_TRUE(copy.removeSystem(guid(2)));
+    EXPECT_EQ(held(), (std::vector<Guid>{guid(11), guid(21)}));  // the source keeps its items
+    std::vector<Guid> copied;
+    copy.getItemGuids(copied);
+    EXPECT_EQ(copied, std::vector<Guid>{guid(11)});
+
+    EXPECT_TRUE(ClassificationMemo().commit(false, true));  // never loaded: nothing to write
+}
+
+TEST_F(ClassificationMemoTest, ItemsNameTheirSystem)
+{
+    ClassificationDatabase* database = Host::get().getClassificationDatabase();
+    ASSERT_NE(database, nullptr);
+    struct Case {
+        std::uint32_t item;
+        const char* name;
+        const char* system;
+    } cases[] = {{11, "Item 11", "System 1"}, {21, "Item 21", "System 2"}};
+    for (const auto& c : cases) {
+        auto item = database->findItem(guid(c.item));
+        ASSERT_TRUE(item) << c.item;
+        const ClassificationName name = item->getClassificationName();
+        EXPECT_EQ(name, c.name) << c.item;
+        EXPECT_EQ(name.getSystemName(), c.system) << c.item;
+    }
+    Classification orphan(guid(31), guid(3), String("31"), String("Loose"));
+    EXPECT_TRUE(orphan.getSystemName().isEmpty());  // the host lists no system 3
 }

@@ -11,6 +11,7 @@
 #include "attributes/AttributeType.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Finish.h"
+#include "attributes/Pen.h"
 #include "elements/Body.h"
 #include "elements/Element3D.h"
 #include "elements/SampleElement.h"
@@ -22,7 +23,9 @@
 #include "geometry/Line.h"
 #include "geometry/Plane.h"
 #include "geometry/PolyList.h"
+#include "geometry/Vector3.h"
 #include "project/Drawing.h"
+#include "project/Model.h"
 #include "project/Project.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +133,8 @@ TEST_F(Element3DTest, ABoxSharesItsEightVerticesAndTwelveEdgesAmongSixFaces)
     const std::unique_ptr<Cube> bounds = model.getBounds();
     ASSERT_NE(bounds, nullptr);
     EXPECT_TRUE(bounds->isEqual(Cube(0, 0, 0, 2, 3, 4), tolerance));
+    // The host's own box of the body is kept as read.
+    EXPECT_TRUE(body.getData()->bounds.isEqual(Cube(0, 0, 0, 2, 3, 4), tolerance));
 }
 
 TEST_F(Element3DTest, BodiesOfSeveralElementsAreNumberedAcrossTheStore)
@@ -229,6 +234,80 @@ TEST_F(Element3DTest, HostErrorsLeaveFewerBodiesAndNeverThrow)
     ElementLink unknown(element_id(API::WallType));
     unknown.setGuid(Host::toGuid(API::makeGuid(4711)), plan());
     EXPECT_TRUE(Element3D(unknown, nullptr).isEmpty());
+}
+
+// ---- Stored and host bodies --------------------------------------------------
+
+TEST_F(Element3DTest, StoredAndHostBodiesAnswerAlike)
+{
+    API::Body3D box = unitBox();
+    box.status = API::BodyVisibleIfContour;
+    box.pen = 5;
+    box.material = 3;
+    // Host edge 4 opens the bottom face; edge 9 stands upright.
+    box.edges[3].status = API::EdgeInvisible;
+    box.edges[3].pen = 7;
+    box.edges[8].status = API::EdgeVisibleIfContour;
+    box.transform.tmx[3] = 10.0;
+    const API::HostElement* walls[] = {&addWall({box}), &addWall({framedFace()})};
+    const ModelerAPI::Vector firstVectors[] = {{0, 0, -1}, {0, -1, 0}};
+    orvanta::Model window(Host::get().getProject());
+
+    for (std::int32_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        const Body stored = Element3D(linkOf(*walls[index]), nullptr).getBody(0);
+        const std::unique_ptr<Element3D> exported = window.getElement3D(index);
+        ASSERT_NE(exported, nullptr);
+        const Body live = exported->getBody(0);
+        ASSERT_NE(live.getHostBody(), nullptr);
+        ASSERT_NE(stored.getData(), nullptr);
+
+        EXPECT_EQ(live.isSolid(), stored.isSolid());
+        EXPECT_EQ(live.isVisibleIfContour(), stored.isVisibleIfContour());
+        EXPECT_EQ(live.getStatus(), stored.getStatus());
+        EXPECT_EQ(live.getMaterialIndex(), stored.getMaterialIndex());
+        EXPECT_EQ(live.getPen().getIndex(), stored.getPen().getIndex());
+        EXPECT_EQ(live.getVertexCount(), stored.getVertexCount());
+        EXPECT_EQ(live.getEdgeCount(), stored.getEdgeCount());
+        ASSERT_EQ(live.getFaceCount(), stored.getFaceCount());
+        EXPECT_TRUE(live.getBounds()->isEqual(*stored.getBounds(), tolerance));
+        // Vectors are the host's alone, by the host's own number.
+        const Vector3 normal = live.getVector(1);
+        EXPECT_DOUBLE_EQ(normal.x, firstVectors[index].x);
+        EXPECT_DOUBLE_EQ(stored.getVector(1).x, 0.0);
+
+        for (std::int32_t face = 0; face < stored.getFaceCount(); ++face) {
+            SCOPED_TRACE(face);
+            ASSERT_EQ(live.getVertexCount(face), stored.getVertexCount(face));
+            for (std::int32_t position = 0; position < stored.getEdgeCount(face); ++position) {
+                const Edge a = live.getFaceEdge(face, position);
+                const Edge b = stored.getFaceEdge(face, position);
+                ASSERT_EQ(a.isEmpty(), b.isEmpty());
+                if (b.isEmpty())
+                    continue;
+                EXPECT_EQ(a.getStatus(), b.getStatus());
+                EXPECT_EQ(a.isInvisible(), b.isInvisible());
+                EXPECT_EQ(a.isVisibleIfContour(), b.isVisibleIfContour());
+                EXPECT_EQ(a.getPen().getIndex(), b.getPen().getIndex());
+                EXPECT_TRUE(live.getFaceVertex(face, position) == stored.getFaceVertex(face, position));
+                const Line liveLine = live.getFaceEdgeLine(face, position);
+                const Line storedLine = stored.getFaceEdgeLine(face, position);
+                EXPECT_TRUE(liveLine.getStart() == storedLine.getStart());
+                EXPECT_TRUE(liveLine.getEnd() == storedLine.getEnd());
+            }
+            CadPolygon livePolygon;
+            CadPolygon storedPolygon;
+            live.getFacePolygon(face, livePolygon, true);
+            stored.getFacePolygon(face, storedPolygon, true);
+            EXPECT_EQ(livePolygon.getHoleCount(), storedPolygon.getHoleCount());
+            EXPECT_NEAR(livePolygon.getArea(true), storedPolygon.getArea(true), 1e-9);
+        }
+    }
+    // The bottom's first edge is the invisible one, in both.
+    const Body stored = Element3D(linkOf(*walls[0]), nullptr).getBody(0);
+    EXPECT_TRUE(stored.getFaceEdge(0, 0).isInvisible());
+    EXPECT_EQ(stored.getFaceEdge(0, 0).getPen().getIndex(), 7);
+    EXPECT_DOUBLE_EQ(stored.getFaceVertex(0, 0).getX(), 10.0);
 }
 
 // ---- Faces as polygons ------------------------------------------------------
@@ -389,7 +468,12 @@ TEST_F(Element3DTest, IndicesOutsideTheModelRaiseOutOfRange)
         {"out_of_range: Body::face", [&] { body.getFace(6); }},
         {"out_of_range: Body::Data::edge-A", [&] { data.edge(12); }},
         {"out_of_range: Body::Data::edge-B", [&] { broken.faceEdge(0, 0); }},
+        {"out_of_range: Body::Data::edge-B", [&] { data.faceEdge(0, 4); }},
         {"out_of_range: Body::Data::edge-C", [&] { broken.faceEdgeData(0, 0); }},
+        {"out_of_range: Body::Data::edge-C", [&] { data.faceEdgeData(0, -1); }},
+        {"out_of_range: Body::Data::face", [&] { data.faceEdge(6, 0); }},
+        {"out_of_range: Body::Data::edge-A", [&] { data.faceVertex(0, 4); }},
+        {"out_of_range: Body::Data::edge-A", [&] { body.getFaceEdgeLine(5, 4); }},
         {"out_of_range: Body::Data::face", [&] { data.face(-1); }},
         {"out_of_range: Body::Data::vertex", [&] { data.vertex(8); }},
         {"out_of_range: Body::Data::edgeLine", [&] { data.edgeLine(12); }},

@@ -340,3 +340,40 @@ TEST_F(IfcDataModelTest, ClassificationReferenceTravelsUnchanged)
     EXPECT_EQ(written.classification.edition, "2015");
     EXPECT_EQ(reference->getDataType(), IFCData::ClassificationReferenceType);
 }
+
+TEST_F(IfcDataModelTest, IdentifiersKeepTextsThatAreNoGuid)
+{
+    // An IFC GlobalId is 22 characters of its own alphabet, not a Guid text:
+    // it must survive reading and writing unchanged.
+    struct Case {
+        const char* what;
+        const char* text;
+        std::string expected;
+        bool empty;
+    } cases[] = {
+        {"Guid text", "12345678-1234-1234-1234-123456789abc", "12345678-1234-1234-1234-123456789ABC", false},
+        {"IFC GlobalId", "2O2Fr$t4X7Zf8NOew3FLOH", "2O2Fr$t4X7Zf8NOew3FLOH", false},
+        {"empty", "", "", true},
+    };
+    for (const auto& c : cases) {
+        IFCSetting identifier(IFCSetting::IDKind);
+        identifier.setText(c.text);
+        EXPECT_EQ(textOf(&identifier), c.expected) << c.what;
+        EXPECT_EQ(identifier.isEmpty(), c.empty) << c.what;
+
+        API::IFCProperty record = property(API::IfcSingleValue, "Tag");
+        record.singleValue = value("IfcGloballyUniqueId", c.text);
+        auto made = makeIFCProperty(record);
+        ASSERT_NE(made, nullptr) << c.what;
+        API::IFCProperty written;
+        EXPECT_TRUE(made->writeHost(written)) << c.what;
+        EXPECT_EQ(written.singleValue.stringValue, c.expected) << c.what;
+    }
+
+    IFCSetting first(IFCSetting::IDKind);
+    first.setText("2O2Fr$t4X7Zf8NOew3FLOH");
+    IFCSetting second(IFCSetting::IDKind);
+    second.setText("0K7w7JxXr5ZfhGb$PZz0W1");
+    EXPECT_FALSE(first.equals(second));  // two GlobalIds are two enumeration values
+    EXPECT_TRUE(first.less(second) != second.less(first));
+}

@@ -6,6 +6,8 @@
 #include "elements/IFCAttribute.h"
 #include "elements/IFCMemo.h"
 #include "elements/IFCSingleValue.h"
+#include "environment/Host.h"
+#include "project/Project.h"
 #include "parameters/StringSetting.h"
 #include "support/InProcessFixture.h"
 
@@ -194,4 +196,14 @@ TEST_F(IfcMemoTest, ApplyChangesLoadsOnlyWhileBothHoldData)
     mine->IFCMemo::applyChanges(*other, *element);
     EXPECT_TRUE(mine->isLoaded());
     EXPECT_EQ(host.countRequests('GIFP'), start + 4);
+}
+
+TEST_F(IfcMemoTest, ProjectCacheResetEmptiesTheRegistries)
+{
+    ASSERT_NE(element->findProperty("Width", "Pset_A"), nullptr);
+    ASSERT_GT(IFCData::getRegisteredNameCount(), 0u);
+    Host::get().getProject()->resetCaches();
+    EXPECT_EQ(IFCData::getRegisteredNameCount(), 0u);
+    EXPECT_EQ(IFCData::getPooledValueCount(), 0u);
+    EXPECT_EQ(textOf(element->findProperty("Width", "Pset_A")), "a-w");  // items keep their names
 }

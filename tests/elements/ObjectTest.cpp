@@ -6,20 +6,30 @@
 
 #include "api/ElementRecords.h"
 #include "api/LibraryRecords.h"
-#include "attributes/Fill.h"
+#include "api/Model3DStore.h"
+#include "api/PrimitiveStore.h"
 #include "attributes/Composite.h"
+#include "attributes/Fill.h"
+#include "attributes/Finish.h"
+#include "attributes/LineStyle.h"
 #include "attributes/Pen.h"
+#include "elements/Element3D.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElevationReference.h"
 #include "elements/GenericElement.h"
+#include "elements/Primitive.h"
 #include "elements/ProxyElem.h"
 #include "elements/SectionReference.h"
 #include "elements/ZoneElement.h"
 #include "foundation/Memory.h"
+#include "geometry/CadPolygon.h"
+#include "geometry/Cube.h"
 #include "project/ComponentSource.h"
 #include "project/ElementRegistry.h"
 #include "project/LibraryFixture.h"
 #include "project/Plan.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -232,6 +242,105 @@ TEST_F(ObjectTest, SwitchingThePartDropsTheCachedModelAndSource)
     EXPECT_EQ(object->getComponentName(), "Table");
 }
 
+TEST_F(ObjectTest, WithoutItsLibraryThePartsNameComesFromTheHost)
+{
+    API::HostElement& placed = place(chair);
+    Plan* plan = Host::get().getPlan();
+    Object object(placed.record, ElementLink(Host::toGuid(placed.record.header.guid), plan), ComponentLink());
+    host.clearLogs();
+    EXPECT_FALSE(object.hasComponent());
+    EXPECT_EQ(object.getComponentName(), "Chair");
+    EXPECT_EQ(count('GULN'), 1u);
+    EXPECT_TRUE(object.getParentFamilyGuid().isEmpty());
+}
+
+TEST_F(ObjectTest, ACopyLooksItsPartUpAgainAndKeepsItsParts)
+{
+    API::HostElement& placed = place(chair);
+    placed.record.header.hasMemo = true;
+    placed.memo["gables"] = gableBytes(3.0);
+    placed.memo["params"] = parameterBytes({length("A", 0.7)});
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->hasComponent());
+    host.clearLogs();
+    std::unique_ptr<Element> copy(object->clone());
+    auto& copied = dynamic_cast<Object&>(*copy);
+    EXPECT_EQ(copied.getGableCount(), 1u);
+    EXPECT_DOUBLE_EQ(copied.getParameterA(), 0.7);
+    EXPECT_EQ(count('GMEM'), 0u) << "the parts come with the copy";
+    EXPECT_TRUE(copied.hasComponent());
+    EXPECT_EQ(count('LPGT'), 1u) << "the cached source is not copied";
+}
+
+TEST_F(ObjectTest, RefreshAndTheSymbolGoToTheHostForThePlacedElement)
+{
+    const nlohmann::json line = {{"kind", "line"}, {"from", {0, 0}}, {"to", {1, 0}}};
+    host.getProject().getPrimitives().addToSymbol(chair, API::PrimitiveStore::primitiveFromJson(line, "test"));
+    std::unique_ptr<Object> placed = readObject(place(chair));
+    ASSERT_NE(placed, nullptr);
+    std::unique_ptr<Object> tablePlaced = readObject(place(table));
+    ASSERT_NE(tablePlaced, nullptr);
+    Object unplaced(ComponentLink(chair, 4, &library()), 0);
+
+    EXPECT_TRUE(placed->refresh());
+    EXPECT_FALSE(unplaced.refresh()) << "the host has no such element";
+
+    PrimitiveList primitives;
+    EXPECT_TRUE(placed->collectSymbolPrimitives(primitives, 0, false));
+    EXPECT_EQ(primitives.size(), 1u);
+    PrimitiveList none;
+    EXPECT_FALSE(tablePlaced->collectSymbolPrimitives(none, 0, false)) << "the host stores no symbol for it";
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(ObjectTest, TheParameterTargetNamesThePlacedElementOrItsVariation)
+{
+    std::unique_ptr<Object> placed = readObject(place(chair));
+    ASSERT_NE(placed, nullptr);
+    Object unplaced(ComponentLink(chair, 4, &library()), 7);
+    const struct {
+        const char* name;
+        const Object* object;
+        bool useDefaults;
+        bool guidSet;
+        bool useDefaultsAfter;
+    } cases[] = {
+        {"placed", placed.get(), false, true, false},
+        {"placed, defaults asked", placed.get(), true, false, true},
+        {"not placed", &unplaced, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        API::ElementHeader header;
+        bool useDefaults = c.useDefaults;
+        c.object->fillParameterTarget(header, useDefaults);
+        EXPECT_EQ(header.typeId, API::ObjectType);
+        EXPECT_EQ(Host::toGuid(header.guid).isValid(), c.guidSet);
+        if (!c.guidSet) {
+            EXPECT_EQ(header.variationId, c.object->getVariation());
+        }
+        EXPECT_EQ(useDefaults, c.useDefaultsAfter);
+    }
+    EXPECT_EQ(unplaced.getVariation(), 7);
+}
+
+TEST_F(ObjectTest, SwitchingThePartRebuildsThe3DModel)
+{
+    API::HostElement& placed = place(chair);
+    host.getProject().getModel3D().setBodies(placed.record.header.guid,
+                                             {API::Body3D::box({0, 0, 0}, {1, 1, 1})});
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    const std::shared_ptr<Element3D> before = object->get3DModel();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(object->get3DModel(), before) << "kept until the part changes";
+    object->setComponent(ComponentLink(table, 4, &library()), false, false);
+    const std::shared_ptr<Element3D> after = object->get3DModel();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+}
+
 // ---- Memo parts -------------------------------------------------------------------
 
 TEST_F(ObjectTest, APlacedObjectLoadsItsGablesAndParametersFromTheHost)
@@ -257,11 +366,12 @@ TEST_F(ObjectTest, ANewElementTakesItsPartsDefaultsOnlyWhenItsParametersAreAsked
 {
     const struct {
         std::uint64_t mask;
+        bool gablesLoaded;
         bool parametersLoaded;
-        double a;
     } cases[] = {
-        {API::MemoGables, false, 0.0},
-        {API::MemoParameters, true, 0.6},
+        {API::MemoGables, true, false},
+        {API::MemoParameters, false, true},
+        {API::MemoGables | API::MemoParameters, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
@@ -276,10 +386,12 @@ TEST_F(ObjectTest, ANewElementTakesItsPartsDefaultsOnlyWhenItsParametersAreAsked
             delete slot;
         }
         EXPECT_EQ(count('GMEM'), 0u);
-        EXPECT_TRUE(object.GableMemo::isLoaded());
+        EXPECT_EQ(count('LPGP'), c.parametersLoaded ? 1u : 0u) << "the part's defaults are read only when asked";
+        EXPECT_EQ(object.GableMemo::isLoaded(), c.gablesLoaded);
         EXPECT_EQ(object.ComponentParameterMemo::isLoaded(), c.parametersLoaded);
         if (c.parametersLoaded) {
-            EXPECT_DOUBLE_EQ(object.getParameterA(), c.a);
+            EXPECT_DOUBLE_EQ(object.getParameterA(), 0.6);
+            EXPECT_EQ(object.getGableCount(), 0u);
         }
     }
 }
@@ -412,29 +524,203 @@ TEST_F(ObjectTest, FillsByRoleAndNeverAComposite)
     EXPECT_EQ(std::unique_ptr<Pattern>(object.getFillOrComposite(0)), nullptr);
 }
 
+TEST_F(ObjectTest, LineStyleAndSurfaceOnlyForThePlanRoles)
+{
+    for (const std::int32_t role : {0, 1, 2, 5}) {
+        SCOPED_TRACE(role);
+        API::Element record;
+        record.object.lineStyle = 4;
+        record.object.finish = 6;
+        Object object = recordObject(record);
+        const bool planRole = role == 0 || role == 1;
+        EXPECT_EQ(std::unique_ptr<LineStyle>(object.getLineStyle(role))->getIndex(), planRole ? 4 : 0);
+        EXPECT_EQ(std::unique_ptr<Finish>(object.getFinish(role))->getIndex(), planRole ? 6 : 0);
+        object.setLineStyle(LineStyle(AttributeLink(std::int16_t(9), AttributeType::LineStyle)), role);
+        object.setFinish(Finish(AttributeLink(std::int16_t(8), AttributeType::Finish)), role);
+        EXPECT_EQ(object.getHostRecord().object.lineStyle, planRole ? 9 : 4);
+        EXPECT_EQ(object.getHostRecord().object.finish, planRole ? 8 : 6);
+    }
+}
+
+TEST_F(ObjectTest, ChangesTakeOnlyTheRecordValuesThatDiffer)
+{
+    using Change = void (*)(API::ObjectPart&);
+    const struct {
+        const char* name;
+        Change change;
+        Change check;
+    } cases[] = {
+        {"location", [](API::ObjectPart& p) { p.location = {4.0, 5.0}; },
+         [](API::ObjectPart& p) { EXPECT_EQ(p.location.x, 4.0); }},
+        {"level", [](API::ObjectPart& p) { p.level = 0.25; }, [](API::ObjectPart& p) { EXPECT_EQ(p.level, 0.25); }},
+        {"sizes", [](API::ObjectPart& p) { p.sizeB = 3.0; }, [](API::ObjectPart& p) { EXPECT_EQ(p.sizeB, 3.0); }},
+        {"fill", [](API::ObjectPart& p) { p.fill = 12; }, [](API::ObjectPart& p) { EXPECT_EQ(p.fill, 12); }},
+        {"flag", [](API::ObjectPart& p) { p.useObjectPens = true; },
+         [](API::ObjectPart& p) { EXPECT_TRUE(p.useObjectPens); }},
+        {"16-bit value", [](API::ObjectPart& p) { p.value16 = 77; },
+         [](API::ObjectPart& p) { EXPECT_EQ(p.value16, 77); }},
+        {"display block", [](API::ObjectPart& p) { p.display.values[2] = 5; },
+         [](API::ObjectPart& p) { EXPECT_EQ(p.display.values[2], 5); }},
+    };
+    API::Element record;
+    record.object.libraryPartIndex = chair;
+    record.object.contourPen = 3;
+    record.object.location = {1.0, 1.0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object unchanged = recordObject(record);
+        API::Element changedRecord = record;
+        c.change(changedRecord.object);
+        Object modified = recordObject(changedRecord);
+        API::Element targetRecord = record;
+        targetRecord.object.contourPen = 5;  // a change of the target's own that must stay
+        Object target = recordObject(targetRecord);
+        target.applyChanges(modified, unchanged);
+        API::ObjectPart result = target.getHostRecord().object;
+        c.check(result);
+        EXPECT_EQ(result.contourPen, 5);
+    }
+}
+
+TEST_F(ObjectTest, TheOutlineIsThePartsRectangleTurnedAndCentredOnTheHostsBox)
+{
+    API::HostElement& placed = place(chair);  // sizes 0.6 x 0.5
+    placed.record.object.angle = pi / 2;
+    placed.box = API_Box{1.0, 1.0, 3.0, 2.0};
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    const std::unique_ptr<CadPolygon> outline = object->getOutline();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->getVertexCount(), 4);
+    const std::unique_ptr<Cube> bounds = outline->getBounds();
+    EXPECT_NEAR(bounds->getMin().getX(), 2.0 - 0.25, 1e-9);
+    EXPECT_NEAR(bounds->getMax().getX(), 2.0 + 0.25, 1e-9);
+    EXPECT_NEAR(bounds->getMin().getY(), 1.5 - 0.3, 1e-9);
+    EXPECT_NEAR(bounds->getMax().getY(), 1.5 + 0.3, 1e-9);
+
+    placed.box.reset();
+    object = readObject(placed);
+    EXPECT_EQ(object->getOutline(), nullptr) << "no host box, no outline";
+}
+
+TEST_F(ObjectTest, AreaAndVolumeAreTheHostsQuantities)
+{
+    API::HostElement& placed = place(chair);
+    host.getProject().getQuantities().setValue(placed.record.header.guid, "surfaceArea", 2.5);
+    host.getProject().getQuantities().setValue(placed.record.header.guid, "volume", 0.125);
+    std::unique_ptr<Object> object = readObject(placed);
+    ASSERT_NE(object, nullptr);
+    EXPECT_DOUBLE_EQ(object->getSideAreaC(), 2.5);
+    EXPECT_DOUBLE_EQ(object->getSurfaceArea(), 2.5);
+    EXPECT_DOUBLE_EQ(object->getVolume(), 0.125);
+}
+
+TEST_F(ObjectTest, TheSettingsDialogKeepsTheObjectWhenTheHostRefuses)
+{
+    std::unique_ptr<Object> object = readObject(place(chair));
+    ASSERT_NE(object, nullptr);
+    object->setAngle(1.0);
+    for (const API::ErrorCode refusal : {API::ErrNotSupported, API::ErrCancelled}) {
+        SCOPED_TRACE(refusal);
+        host.injectFailure('OBJS', refusal, 1);
+        EXPECT_FALSE(object->openSettings());
+        EXPECT_DOUBLE_EQ(object->getHostRecord().object.angle, 1.0);
+        EXPECT_EQ(object->getLibraryPartIndex(), chair);
+    }
+    host.injectFailure('OBJS', API::NoError, 1);  // OK without changed parameters
+    EXPECT_TRUE(object->openSettings());
+    EXPECT_DOUBLE_EQ(object->getHostRecord().object.angle, 1.0);
+    EXPECT_DOUBLE_EQ(object->getParameterA(), 0.6) << "the part's parameters taken again";
+}
+
+TEST_F(ObjectTest, AnObjectBecomesTheDefaultOfItsTypeWithItsParameters)
+{
+    Object object(ComponentLink(table, 4, &library()), 0);
+    object.setA(2.5);
+    ASSERT_TRUE(object.storeOwnerAsDefault());
+    EXPECT_EQ(host.getProject().getDefaultElement(API::ObjectType).object.libraryPartIndex, table);
+
+    Object fresh(true, 0);
+    EXPECT_EQ(fresh.getLibraryPartIndex(), table);
+    EXPECT_DOUBLE_EQ(fresh.getParameterA(), 2.5) << "the default memo carries the parameters";
+
+    host.injectFailure('CDEF', API::ErrGeneral);
+    EXPECT_FALSE(object.storeOwnerAsDefault());
+}
+
+TEST_F(ObjectTest, DefaultParametersAreLeftAloneWhenTheHostRefusesTheDefaults)
+{
+    Object object(ComponentLink(chair, 4, &library()), 0);
+    ASSERT_DOUBLE_EQ(object.getParameterA(), 0.6);
+    host.injectFailure('GDEF', API::ErrGeneral);
+    object.loadDefaultParameters(false, false, true, true);
+    EXPECT_DOUBLE_EQ(object.getParameterA(), 0.6);
+}
+
+TEST_F(ObjectTest, TheHostMemoCarriesTheMaskOfWhatItHolds)
+{
+    const struct {
+        bool gable;
+        bool parameter;
+        std::uint64_t mask;
+    } cases[] = {
+        {false, false, 0}, {true, false, API::MemoGables}, {false, true, API::MemoParameters},
+        {true, true, API::MemoGables | API::MemoParameters},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gable << c.parameter);
+        Object object = recordObject(API::Element());
+        object.GableMemo::setLoaded(true);
+        object.ComponentParameterMemo::setLoaded(true);
+        if (c.gable)
+            object.addGable(new Gable(API::GableRecord()));
+        if (c.parameter) {
+            GSHandle parameters = API::parameterHandle({length("A", 1.0)});
+            ASSERT_TRUE(object.ComponentParameterMemo::readHandle(parameters));
+            API::disposeParameterHandle(&parameters);
+        }
+        std::uint64_t mask = 99;
+        API::ElementMemo* memo = object.makeHostMemo(mask);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(mask, c.mask);
+        Drawing::disposeMemo(memo);
+    }
+}
+
 TEST_F(ObjectTest, SizesAreStoredAsTheyAreOrAsFactorsOfThePartsSizes)
 {
     const struct {
+        const char* name;
+        std::int32_t part;
         bool fixed;
-        double stored;
-        double size;
-        double set;
-        double storedAfter;
+        double stored;  // both sizes
+        double sizeA, sizeB;
+        double set;  // both sizes
+        double storedA, storedB;
+        double parameterA;
     } cases[] = {
-        {true, 2.0, 2.0, 0.3, 0.3},
-        {false, 2.0, 1.2, 0.3, 0.5},  // part A 0.6
+        {"fixed", chair, true, 2.0, 2.0, 2.0, 0.3, 0.3, 0.3, 0.3},
+        {"factors of A 0.6 and B 0.5", chair, false, 2.0, 1.2, 1.0, 0.3, 0.5, 0.6, 0.3},
+        // A part whose sizes cannot be read has sizes 0: the value is kept
+        // rather than stored as a division by zero.
+        {"a missing part", 99, false, 2.0, 0.0, 0.0, 0.3, 0.3, 0.3, 0.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fixed);
+        SCOPED_TRACE(c.name);
         API::Element record;
-        record.object.libraryPartIndex = chair;
+        record.object.libraryPartIndex = c.part;
         record.object.fixedSize = c.fixed;
         record.object.sizeA = c.stored;
+        record.object.sizeB = c.stored;
         Object object = recordObject(record);
-        EXPECT_DOUBLE_EQ(object.getSizeA(), c.size);
+        EXPECT_DOUBLE_EQ(object.getSizeA(), c.sizeA);
+        EXPECT_DOUBLE_EQ(object.getSizeB(), c.sizeB);
         object.setSizeA(c.set);
-        EXPECT_DOUBLE_EQ(object.getHostRecord().object.sizeA, c.storedAfter);
-        EXPECT_DOUBLE_EQ(object.getParameterA(), c.set) << "the \"A\" parameter follows";
+        object.setSizeB(c.set);
+        EXPECT_DOUBLE_EQ(object.getHostRecord().object.sizeA, c.storedA);
+        EXPECT_DOUBLE_EQ(object.getHostRecord().object.sizeB, c.storedB);
+        EXPECT_DOUBLE_EQ(object.getParameterA(), c.parameterA) << "the \"A\" parameter follows";
+        EXPECT_DOUBLE_EQ(object.getParameterB(), c.parameterA == 0.0 ? 0.0 : c.set);
     }
 }
 
@@ -541,6 +827,29 @@ TEST_F(ObjectTest, TheDefaultObjectSwitchesToTheDefaultPartOrStaysZeroWhenTheHos
     EXPECT_FALSE(refused.hasComponent());
 }
 
+TEST_F(ObjectTest, TheDefaultObjectWithItsMemoTakesTheDefaultElementsParts)
+{
+    host.getProject().getDefaultElement(API::ObjectType).object.libraryPartIndex = chair;
+    host.getProject().getDefaultMemo(API::ObjectType)["params"] = parameterBytes({length("A", 5.0)});
+    host.getProject().getDefaultMemo(API::ObjectType)["gables"] = gableBytes(4.0);
+    const struct {
+        bool withMemo;
+        double a;
+        std::uint32_t gables;
+    } cases[] = {
+        {true, 5.0, 1u},   // the default element's own parameters
+        {false, 0.6, 0u},  // the part's defaults
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withMemo);
+        Object object(c.withMemo, 0);
+        EXPECT_EQ(object.getLibraryPartIndex(), chair);
+        EXPECT_EQ(object.getComponentName(), "Chair");
+        EXPECT_DOUBLE_EQ(object.getParameterA(), c.a);
+        EXPECT_EQ(object.getGableCount(), c.gables);
+    }
+}
+
 // ---- Section elements ------------------------------------------------------------
 
 TEST_F(ObjectTest, ASectionElementReachesTheModelElementItStandsFor)
@@ -578,6 +887,12 @@ TEST_F(ObjectTest, ANewSectionElementTakesTheDefaultsWithItsFlagCleared)
     EXPECT_EQ(proxy.getHostRecord().sectionElement.flag, 0);
     EXPECT_EQ(proxy.getHostRecord().sectionElement.parentTypeId, API::WallType);
     EXPECT_EQ(proxy.getType().type, API::SectionElementType);
+
+    proxy.editHostRecord().sectionElement.flag = 2;
+    host.injectFailure('GDEF', API::ErrGeneral);
+    proxy.reloadDefaults();
+    EXPECT_EQ(proxy.getHostRecord().sectionElement.flag, 2) << "a refusal keeps the part";
+    EXPECT_EQ(proxy.getHostRecord().sectionElement.parentTypeId, API::WallType);
 }
 
 }  // namespace

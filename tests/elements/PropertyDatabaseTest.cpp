@@ -57,7 +57,9 @@ TEST_F(PropertyDatabaseTest, FindsDefinitionsByGroupAndName)
     } cases[] = {
         {"Fire::Rating", 1},
         {"Acoustic::Rating", 2},
-        {"Rating", 0},  // no group name: only a definition without group matches
+        {"Rating", 1},  // no group name: any group, the first in Guid order
+        {"fire::RATING", 1},  // names compare in any case
+        {"ACOUSTIC::rating", 2},
         {"Fire::Missing", 0},
         {"Thermal::Rating", 0},
     };
@@ -79,8 +81,20 @@ TEST_F(PropertyDatabaseTest, SharesOneObjectPerDefinitionAndCollectsApplicableIn
     ASSERT_TRUE(first);
     EXPECT_EQ(first, database.getDefinition(PropertyLink(guid(1))));
     EXPECT_EQ(first->getGroupName(), "Fire");
-    EXPECT_FALSE(database.getDefinition(PropertyLink(guid(99))));
-    EXPECT_FALSE(database.getGroup(guid(99)));
+    // A Guid the host does not know still gives one shared object, which
+    // reads as empty and keeps its Guid.
+    auto unknown = database.getDefinition(PropertyLink(guid(99)));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown, database.getDefinition(PropertyLink(guid(99))));
+    EXPECT_TRUE(unknown->getName().isEmpty());
+    EXPECT_EQ(static_cast<const Guid&>(*unknown), guid(99));
+    auto unknownGroup = database.getGroup(guid(99));
+    ASSERT_TRUE(unknownGroup);
+    EXPECT_TRUE(unknownGroup->getName().isEmpty());
+
+    database.reset();
+    EXPECT_EQ(first, database.getDefinition(PropertyLink(guid(1))));  // the same object, read again
+    EXPECT_EQ(first->getGroupName(), "Fire");
 
     PropertyLinkList links;
     database.collectApplicable({guid(51)}, links);

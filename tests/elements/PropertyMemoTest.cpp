@@ -8,6 +8,8 @@
 #include "environment/Host.h"
 #include "PropertyFixture.h"
 
+#include <functional>
+
 using namespace orvanta;
 using namespace proptest;
 
@@ -20,7 +22,9 @@ public:
 };
 
 // Element 100 is classified with item 11; definitions 1 and 2 are available
-// for item 11, definition 3 only for item 12.
+// for item 11, definition 3 only for item 12; all three are in group "Walls".
+// The host's project is complete before the framework first reads it: the
+// property database reads the host's lists once per host call.
 class PropertyMemoTest : public envtest::InProcess {
 protected:
     void SetUp() override
@@ -35,17 +39,37 @@ protected:
         item.systemGuid = API::makeGuid(1);
         store->addItem(item);
         store->classify(API::makeGuid(100), API::makeGuid(11));
+        API::PropertyGroup group;
+        group.guid = API::makeGuid(900);
+        group.name = "Walls";
+        store->addGroup(group);
+        std::vector<API::PropertyDefinition> records;
         for (std::uint32_t number : {1u, 2u, 3u}) {
-            API::PropertyDefinition record = textDefinition(number, PropertyTemplate::SingleValue, {"d"});
-            record.availability = {API::makeGuid(number == 3 ? 12 : 11)};
-            store->addDefinition(record);
-            definitions.push_back(std::make_shared<PropertyTemplate>(record));
-            definitions.back()->setGroup(std::make_shared<PropertyGroup>(String("G")));
+            records.push_back(textDefinition(number, PropertyTemplate::SingleValue, {"d"}));
+            records.back().availability = {API::makeGuid(number == 3 ? 12 : 11)};
+            store->addDefinition(records.back());
         }
+        for (const auto& record : records) {
+            definitions.push_back(std::make_shared<PropertyTemplate>(record));
+        }
+        element = make(100);
+    }
+
+    // A fresh element with the Guid number (type 1, nothing loaded yet).
+    static std::unique_ptr<PropertiedElement> make(std::uint32_t number)
+    {
         API::Element record{};
         record.header.typeId = 1;
-        record.header.guid = API::makeGuid(100);
-        element = std::make_unique<PropertiedElement>(record, ElementLink(record.header, nullptr));
+        record.header.guid = API::makeGuid(number);
+        return std::make_unique<PropertiedElement>(record, ElementLink(record.header, nullptr));
+    }
+
+    void storeValue(std::uint32_t definition, const char* text)
+    {
+        API::PropertyValue value;
+        value.status = 2;
+        value.single = textVariant(text);
+        store->setElementValue(API::makeGuid(100), API::makeGuid(definition), value);
     }
 
     PropertyMemo& memo() { return *element; }
@@ -188,10 +212,6 @@ TEST_F(PropertyMemoTest, ReloadValuesReadsHeldPropertiesAgain)
 
 TEST_F(PropertyMemoTest, DefinitionFormsAndGroupRemoval)
 {
-    API::PropertyGroup group;
-    group.guid = API::makeGuid(900);
-    group.name = "Walls";
-    store->addGroup(group);
     ASSERT_TRUE(memo().setValue(*definitions[0], PropertySetting(10, String("by definition")), 0));
     std::unique_ptr<Setting> read = memo().getValue(*definitions[0], 0);
     ASSERT_NE(read, nullptr);
@@ -206,4 +226,85 @@ TEST_F(PropertyMemoTest, DefinitionFormsAndGroupRemoval)
     EXPECT_TRUE(memo().getProperties().empty());
     EXPECT_TRUE(memo().isModified());
     EXPECT_FALSE(memo().applyChanges(*element, *element));
+}
+
+TEST_F(PropertyMemoTest, RemovalsFromTheDefaultElementAreReportedNotDone)
+{
+    // The host takes no removal for a default element: the answer says so and
+    // the removal stays pending, while the values that were set still go out.
+    struct Case {
+        const char* what;
+        std::function<bool(PropertiedElement&)> store;
+    } cases[] = {
+        {"commit as default", [](auto& e) { return e.PropertyMemo::commit(true, false); }},
+        {"store as default", [](auto& e) { return e.PropertyMemo::storeAsDefault(); }},
+    };
+    for (const auto& c : cases) {
+        element = make(100);
+        ASSERT_TRUE(element->setProperty(property(0, "a")));
+        ASSERT_TRUE(element->setProperty(property(1, "b")));
+        ASSERT_TRUE(memo().commit(false, false));
+        ASSERT_TRUE(element->removeProperty(*definitions[0]));
+        ASSERT_TRUE(element->setValue(*definitions[1], PropertySetting(10, String(c.what)), 0));
+
+        EXPECT_FALSE(c.store(*element)) << c.what;
+        const API::PropertyValue* written = store->findDefaultValue(1, 0, API::makeGuid(2));
+        ASSERT_NE(written, nullptr) << c.what;
+        EXPECT_EQ(written->single.text, c.what) << c.what;
+        EXPECT_TRUE(memo().isModified()) << c.what;
+        EXPECT_TRUE(memo().getProperties().isChanged()) << c.what;
+    }
+}
+
+TEST_F(PropertyMemoTest, WhatACommitSends)
+{
+    // The element reads "one" and "two"; then the host's values change behind
+    // its back, so that what the commit writes shows in the host's values.
+    struct Case {
+        const char* what;
+        bool modify;
+        bool all;
+        std::vector<API::Selector> requests;
+        std::string first, second;
+    } cases[] = {
+        {"read only, changes only", false, false, {}, "host", "host"},
+        {"read only, all", false, true, {'SPEV'}, "one", "two"},
+        {"one changed, changes only", true, false, {'SPEV'}, "x", "host"},
+        {"one changed, all", true, true, {'SPEV'}, "x", "two"},
+    };
+    for (const auto& c : cases) {
+        storeValue(1, "one");
+        storeValue(2, "two");
+        element = make(100);
+        ASSERT_EQ(memo().getProperties().size(), 2u) << c.what;
+        if (c.modify) {
+            ASSERT_TRUE(memo().setValue(*definitions[0], PropertySetting(10, String("x")), 0)) << c.what;
+        }
+        storeValue(1, "host");
+        storeValue(2, "host");
+        store->clearLog();
+        EXPECT_TRUE(memo().commit(false, c.all)) << c.what;
+        EXPECT_EQ(store->getLog(), c.requests) << c.what;
+        EXPECT_EQ(stored(1), c.first) << c.what;
+        EXPECT_EQ(stored(2), c.second) << c.what;
+        EXPECT_FALSE(memo().isModified()) << c.what;
+    }
+}
+
+TEST_F(PropertyMemoTest, ElementWithoutItemsLoadsNoProperty)
+{
+    API::Element record{};
+    record.header.typeId = 1;
+    record.header.guid = API::makeGuid(101);  // no classification item
+    API::PropertyValue value;
+    value.status = 2;
+    value.single = textVariant("stored");
+    store->setElementValue(API::makeGuid(101), API::makeGuid(1), value);
+    PropertiedElement unclassified(record, ElementLink(record.header, nullptr));
+    store->clearLog();
+    EXPECT_TRUE(unclassified.getProperties().empty());
+    EXPECT_EQ(store->getLog(), std::vector<API::Selector>{'GECL'});
+    store->clearLog();
+    EXPECT_TRUE(unclassified.PropertyMemo::commit(false, true));  // the request goes out, empty
+    EXPECT_EQ(store->getLog(), std::vector<API::Selector>{'SPEV'});
 }

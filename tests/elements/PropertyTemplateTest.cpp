@@ -8,6 +8,8 @@
 #include "foundation/TracedException.h"
 #include "PropertyFixture.h"
 
+#include <functional>
+
 using namespace orvanta;
 using namespace proptest;
 
@@ -231,4 +233,69 @@ TEST_F(PropertyTemplateTest, AvailabilityOfElementsTakesEachElementsItems)
     std::vector<Guid> available;
     definition.collectAvailability(available);
     EXPECT_EQ(available, (std::vector<Guid>{Host::toGuid(API::makeGuid(11)), Host::toGuid(API::makeGuid(12))}));
+}
+
+TEST_F(PropertyTemplateTest, EditableGatesTheSetters)
+{
+    API::PropertyDefinition record = textDefinition(5, PropertyTemplate::SingleValue);
+    record.editable = false;
+    PropertyTemplate definition(record);
+    const Guid item = Host::toGuid(API::makeGuid(50));
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+    } cases[] = {
+        {"name", [&] { return definition.setName(String("N")); }},
+        {"description", [&] { return definition.setDescription(String("D")); }},
+        {"availability", [&] { return definition.addAvailability(item); }},
+        {"value kind", [&] { return definition.setValueKind(9); }},
+        {"enumeration", [&] { return definition.setEnumeration(true); }},
+        {"default count", [&] { return definition.setDefaultValueCount(1); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.change()) << c.what;
+    }
+    EXPECT_EQ(definition.getName(), "Name 5");
+    EXPECT_EQ(definition.getCollectionType(), PropertyTemplate::SingleValue);
+
+    EXPECT_TRUE(definition.makeEditable());  // the host did not forbid it
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.change()) << c.what;
+    }
+    EXPECT_TRUE(definition.isAvailableFor({item}));
+
+    record.editable = true;
+    PropertyTemplate hostEditable(record);
+    EXPECT_FALSE(hostEditable.makeEditable());
+}
+
+TEST_F(PropertyTemplateTest, WrittenDefaultsByKind)
+{
+    auto group = std::make_shared<PropertyGroup>(String("G"));
+    struct Case {
+        const char* what;
+        std::function<void(PropertyTemplate&)> prepare;
+        std::int32_t status;
+        bool expression;
+        std::string text;
+    } cases[] = {
+        {"no default: an empty value of the kind", [](auto&) {}, 1, false, ""},
+        {"a fixed default", [](auto& d) { d.setDefaultValue(text("v"), 0); }, 2, false, "v"},
+        {"computed default", [](auto& d) { d.setExpression(String("=A*2"), 0); }, 1, true, ""},
+        {"empty expression list still computes", [](auto& d) { d.setExpressionCount(1); d.setExpressionCount(0); }, 1,
+         true, ""},
+    };
+    for (const auto& c : cases) {
+        PropertyTemplate definition(group, String("N"), 10, PropertyTemplate::SingleValue);
+        c.prepare(definition);
+        API::PropertyDefinition record;
+        ASSERT_TRUE(definition.writeHost(record)) << c.what;
+        EXPECT_EQ(record.defaultValue.status, c.status) << c.what;
+        EXPECT_EQ(record.expressionDefault, c.expression) << c.what;
+        EXPECT_EQ(record.defaultValue.single.text, c.text) << c.what;
+        if (!c.expression) {
+            EXPECT_EQ(record.defaultValue.single.type, API::VariantString) << c.what;
+        }
+        EXPECT_EQ(record.valueType, API::VariantString) << c.what;
+    }
 }

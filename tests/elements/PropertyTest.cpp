@@ -4,6 +4,7 @@
 #include "elements/PropertyTemplate.h"
 #include "environment/Host.h"
 #include "foundation/TracedException.h"
+#include "project/PropertyDatabase.h"
 #include "PropertyFixture.h"
 
 using namespace orvanta;
@@ -187,4 +188,52 @@ TEST(PropertyLinkListTest, MergeDiffRetainRemove)
     EXPECT_EQ(kept, (PropertyLinkList{link(1), link(1)}));
     removeLinks(kept, {link(1)});
     EXPECT_EQ(kept, (PropertyLinkList{link(1)}));
+}
+
+TEST_F(PropertyTest, TakingTheDefaultOverFallsBackToAllowedThenEmpty)
+{
+    API::PropertyDefinition choice = textDefinition(6, PropertyTemplate::SingleChoice);
+    choice.possibleEnumValues = {enumVariant(61, "First"), enumVariant(62, "Second")};
+    struct Case {
+        const char* what;
+        std::shared_ptr<PropertyTemplate> definition;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"the default values", list, {"d0", "d1", "d2"}},
+        {"the first allowed value", std::make_shared<PropertyTemplate>(choice), {"First"}},
+        {"one empty value of the kind",
+         std::make_shared<PropertyTemplate>(textDefinition(7, PropertyTemplate::SingleValue)), {""}},
+    };
+    for (const auto& c : cases) {
+        Property property(c.definition);
+        property.setUseDefault(true);
+        property.setModified(false);
+        property.setUseDefault(false);
+        EXPECT_TRUE(property.isModified()) << c.what;
+        EXPECT_EQ(shown(property), c.values) << c.what;
+        for (std::size_t index = 0; index < property.getValueCount(); ++index) {
+            EXPECT_EQ(property.getValue(index).getState(), PropertyValue::SetState) << c.what;
+        }
+    }
+}
+
+TEST_F(PropertyTest, RefreshedDefinitionDropsValuesItNoLongerAllows)
+{
+    API::PropertyStore& store = host.getProject().getProperties();
+    API::PropertyDefinition record = textDefinition(8, PropertyTemplate::MultipleChoice);
+    record.possibleEnumValues = {enumVariant(81, "A"), enumVariant(82, "B")};
+    store.addDefinition(record);
+    PropertyDatabase* database = Host::get().getPropertyDatabase();
+    ASSERT_NE(database, nullptr);
+    auto definition = database->getDefinition(PropertyLink(Host::toGuid(API::makeGuid(8))));
+    ASSERT_TRUE(definition);
+    Property property(definition, text("A"));
+    ASSERT_TRUE(property.setValue(text("B"), 1));
+
+    record.possibleEnumValues = {enumVariant(81, "A")};  // the host drops B
+    store.addDefinition(record);
+    database->reset();
+    EXPECT_TRUE(property.refreshDefinition(nullptr));
+    EXPECT_EQ(shown(property), std::vector<std::string>{"A"});
+    EXPECT_EQ(property.getTemplate(), definition);
 }

@@ -81,13 +81,26 @@ TEST_F(ZoneCategoryTest, AStoredCategoryReadsItsRecordStampAndParameters)
     EXPECT_EQ(category.getTypeCode(), AttributeType::ZoneCategory);
 }
 
+TEST_F(ZoneCategoryTest, AnIndexALinkAndANameReachTheSameCategory)
+{
+    const ZoneCategory byIndex(office);
+    const ZoneCategory byLink(AttributeLink(office, AttributeType::ZoneCategory, specification()));
+    const ZoneCategory byName(String("Office"));
+    for (const ZoneCategory* category : {&byIndex, &byLink, &byName}) {
+        EXPECT_EQ(category->getIndex(), office);
+        EXPECT_EQ(category->getCategoryCode(), "OF");
+        EXPECT_EQ(category->getStamp().getIndex(), areaStamp);
+    }
+}
+
 TEST_F(ZoneCategoryTest, ColoursTruncateEachChannel)
 {
     const struct {
         API::ColourRecord stored;
         std::uint32_t colour;
     } reads[] = {
-        {{1.0, 0.5, 0.0}, 0xFF7F00}, {{0.0, 0.0, 1.0}, 0x0000FF}, {{0.999, 0.004, 0.5}, 0xFE007F},
+        {{1.0, 0.5, 0.0}, 0xFF7F00}, {{0.0, 0.0, 1.0}, 0x0000FF}, {{0.999, 0.004, 0.5}, 0xFE017F},
+        {{1.5, -0.2, 0.5}, 0xFF007F},  // out-of-range channels clamp, never wrap
     };
     for (const auto& c : reads) {
         SCOPED_TRACE(c.colour);
@@ -184,14 +197,54 @@ TEST_F(ZoneCategoryTest, ANewCategoryWithAStampGetsTheStampsDefaultParameters)
     EXPECT_DOUBLE_EQ(lengthIn(fresh, "A"), 0.5);
 }
 
-TEST_F(ZoneCategoryTest, AssignmentKeepsTheTargetsParametersCopyingTakesThem)
+TEST_F(ZoneCategoryTest, TheStampsDefaultsComeOnlyFromAPartTheLibraryHas)
+{
+    const struct {
+        const char* name;
+        bool stored;
+        const char* stampName;  // null: the stamp as read
+        double a;               // -1: no defaults
+    } cases[] = {
+        {"a new category has no stamp", false, nullptr, -1.0},
+        {"a stored category's stamp", true, nullptr, 0.5},
+        {"a stamp name of no part", true, "Nothing Like It", -1.0},
+        {"a stamp given by name", true, "Stamp Plain", 0.25},
+        {"a new category given a stamp", false, "Stamp Plain", 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoneCategory category = c.stored ? ZoneCategory(office) : ZoneCategory();
+        category.ensureRecord();
+        if (c.stampName != nullptr)
+            category.setStampName(String(c.stampName));
+        std::unique_ptr<API::AttributeDefMemo> memo(category.makeStampDefaults());
+        ASSERT_EQ(memo != nullptr, c.a >= 0.0);
+        if (memo == nullptr)
+            continue;
+        ParameterList defaults;
+        ASSERT_TRUE(defaults.readHandle(memo->params));
+        EXPECT_DOUBLE_EQ(lengthIn(defaults, "A"), c.a);
+        API::disposeParameterHandle(&memo->params);
+        API::disposeAttributeDefMemo(memo.get());
+    }
+}
+
+TEST_F(ZoneCategoryTest, ANewCategoryWithoutStampLoadsNoParameters)
+{
+    ZoneCategory fresh;
+    EXPECT_EQ(fresh.getCount(), 0u);
+    EXPECT_TRUE(fresh.isLoaded()) << "marked loaded, not asked again";
+}
+
+TEST_F(ZoneCategoryTest, AssignmentAndCopiesTakeTheParametersWithTheRecord)
 {
     ZoneCategory source(office);
     source.setStampName(String("Stamp Plain"));  // parameters A 0.25
     ZoneCategory target(office);                 // its own, A 0.75
     ASSERT_DOUBLE_EQ(lengthIn(target, "A"), 0.75);
     target = source;
-    EXPECT_DOUBLE_EQ(lengthIn(target, "A"), 0.75);
+    EXPECT_DOUBLE_EQ(lengthIn(target, "A"), 0.25) << "the stamp's parameters travel with its name";
+    EXPECT_DOUBLE_EQ(lengthIn(target, "textHeight"), 0.003);
     EXPECT_EQ(target.getStampName(), "Stamp Plain");
     EXPECT_EQ(target.getStamp().getIndex(), plainStamp);
 

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -427,4 +428,149 @@ TEST_F(ZoneElementTest, ACloneCarriesRecordAndPolygon)
     ASSERT_NE(clone->getPolygon(), nullptr);
     EXPECT_NE(clone->getPolygon(), zone->getPolygon());
     EXPECT_DOUBLE_EQ(clone->getOutline()->getArea(), 9.0);
+}
+
+TEST_F(ZoneElementTest, ANewZoneReadsTheDefaultPolygonOnlyWithItsMemo)
+{
+    // A default zone whose record and memo hold a room with one hole.
+    ZoneElement source(ZoneCategory{Kitchen});
+    CadPolygon room = squareOf(5.0);
+    room.addHole(squareOf(1.0, 1.0, 1.0).clone());
+    source.setPolygon(room);
+    ASSERT_TRUE(plan()->storeElement(source, true, true));
+    const API::HostElement* placed = project().findElement(Host::toGuidRecord(source.getGuid()));
+    ASSERT_NE(placed, nullptr);
+    project().getDefaultElement(API::ZoneType).zone = placed->record.zone;
+    project().getDefaultMemo(API::ZoneType) = placed->memo;
+
+    const ZoneElement withMemo(true);
+    EXPECT_EQ(withMemo.getStampIndex(), stampIndex);
+    EXPECT_EQ(withMemo.getHoleCount(), 1);
+    const std::unique_ptr<CadPolygon> outline = withMemo.getOutline();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_DOUBLE_EQ(outline->getArea(), 24.0);
+
+    // Without the memo the counts come with the record, the polygon does not.
+    const ZoneElement withoutMemo(false);
+    EXPECT_EQ(withoutMemo.getHostRecord().zone.polygon.nSubPolys, 2);
+    EXPECT_EQ(withoutMemo.getOutline(), nullptr);
+    EXPECT_EQ(withoutMemo.getHoleCount(), 0);
+}
+
+TEST_F(ZoneElementTest, TheZoneRecordTravelsWholeThroughTheHost)
+{
+    auto zone = std::make_unique<ZoneElement>(ZoneCategory{Kitchen});
+    zone->setPolygon(squareOf(2.0));
+    zone->setZoneFlag1(1);
+    zone->setZoneFlag2(2);
+    zone->setZoneFlag3(0);
+    zone->setZoneValue1(0.25);
+    zone->setZoneValue2(-3.5);
+    zone->setZonePoint1(CadPoint(1.5, 2.5, 99.0));
+    zone->setZonePoint2(CadPoint(-1.0, 4.0, 99.0));
+    zone->setHeight(3.1);
+    zone->setPen(penOf(5), 0);
+    zone->setPen(penOf(9), 6);
+    zone->setFinish(Finish(AttributeLink(std::int16_t{14}, AttributeType::Finish)), 0);
+    ASSERT_TRUE(plan()->storeElement(*zone, true, true));
+
+    const API::HostElement* placed = project().findElement(Host::toGuidRecord(zone->getGuid()));
+    ASSERT_NE(placed, nullptr);
+    const auto read = zoneOf(*placed);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->getZoneFlag1());
+    EXPECT_EQ(read->getHostRecord().zone.flag2, 2);
+    EXPECT_FALSE(read->getZoneFlag3());
+    EXPECT_EQ(read->getZoneValue1(), 0.25);
+    EXPECT_EQ(read->getZoneValue2(), -3.5);
+    const double bottom = read->getBottomElevation(true);
+    EXPECT_EQ(read->getZonePoint1(), CadPoint(1.5, 2.5, bottom));
+    EXPECT_EQ(read->getZonePoint2(), CadPoint(-1.0, 4.0, bottom));
+    EXPECT_EQ(read->getHeight(), 3.1);
+    const std::pair<std::int32_t, std::int32_t> pens[] = {{1, 5}, {2, 5}, {6, 9}, {8, 5}};
+    for (const auto& [role, index] : pens)
+        EXPECT_EQ(std::unique_ptr<Pen>(read->getPen(role))->getIndex(), index) << "role " << role;
+    EXPECT_EQ(std::unique_ptr<Finish>(read->getFinish(1))->getIndex(), 14);
+    EXPECT_EQ(read->getCategory().getIndex(), Kitchen);
+}
+
+TEST_F(ZoneElementTest, LoadingTheMemoTakesThePolygonAlongUnlessBulkLoading)
+{
+    auto source = std::make_unique<ZoneElement>(ZoneCategory{Kitchen});
+    source->setPolygon(squareOf(3.0));
+    ASSERT_TRUE(plan()->storeElement(*source, true, true));
+    const API::HostElement* placed = project().findElement(Host::toGuidRecord(source->getGuid()));
+    ASSERT_NE(placed, nullptr);
+
+    for (const bool bulk : {false, true}) {
+        const auto zone = zoneOf(*placed);
+        {
+            const Element::BulkLoad scope(bulk);
+            ElementMemoStore* store = nullptr;
+            zone->loadMemo(API::MemoParameters, store);
+            delete store;
+        }
+        EXPECT_EQ(static_cast<const PolygonMemo&>(*zone).isLoaded(), !bulk) << "bulk " << bulk;
+        // Either way the polygon is there when asked for.
+        ASSERT_NE(zone->getPolygon(), nullptr) << "bulk " << bulk;
+        EXPECT_EQ(zone->getPolygon()->getVertexCount(), 4) << "bulk " << bulk;
+    }
+}
+
+TEST_F(ZoneElementTest, AZoneKeepsItsRecordAndPolygonThroughTheProjectFile)
+{
+    auto zone = std::make_unique<ZoneElement>(ZoneCategory{Kitchen});
+    CadPolygon room = squareOf(4.0);
+    room.addHole(squareOf(1.0, 1.0, 1.0).clone());
+    zone->setPolygon(room);
+    zone->setZoneName(String(std::string(200, 'n').c_str()));
+    zone->setZoneNumber(String("B.2.17"));
+    zone->setZonePoint2(CadPoint(3.0, -1.0, 0.0));
+    zone->setZoneFlag3(1);
+    zone->setZoneFlag1(1);
+    zone->setZoneFlag2(3);
+    zone->setZoneValue1(1.25);
+    zone->setZoneValue2(-0.5);
+    zone->setZonePoint1(CadPoint(0.5, 0.75, 0.0));
+    zone->setHeight(2.4);
+    zone->setBottomElevation(0.3, false);
+    zone->setPen(penOf(4), 0);
+    zone->setPen(penOf(11), 8);
+    zone->setFinish(Finish(AttributeLink(std::int16_t{6}, AttributeType::Finish)), 1);
+    zone->editHostRecord().zone.upperStoreyOffset = 1;
+    ASSERT_TRUE(plan()->storeElement(*zone, true, true));
+    const API::GuidRecord guid = Host::toGuidRecord(zone->getGuid());
+
+    API::HostProject reloaded;
+    std::string error;
+    ASSERT_TRUE(reloaded.loadText(project().saveText(), &error)) << error;
+    const API::HostElement* placed = reloaded.findElement(guid);
+    ASSERT_NE(placed, nullptr);
+    const API::ZonePart& before = project().findElement(guid)->record.zone;
+    const API::ZonePart& after = placed->record.zone;
+    EXPECT_EQ(std::memcmp(after.name, before.name, sizeof before.name), 0);
+    EXPECT_EQ(std::memcmp(after.number, before.number, sizeof before.number), 0);
+    EXPECT_EQ(after.categoryIndex, before.categoryIndex);
+    EXPECT_EQ(after.stampIndex, before.stampIndex);
+    EXPECT_EQ(after.contourPen, before.contourPen);
+    EXPECT_EQ(after.pen2, before.pen2);
+    EXPECT_EQ(after.pen6, before.pen6);
+    EXPECT_EQ(after.pen8, before.pen8);
+    EXPECT_EQ(after.surfaceIndex, before.surfaceIndex);
+    EXPECT_EQ(after.flag1, before.flag1);
+    EXPECT_EQ(after.flag2, before.flag2);
+    EXPECT_EQ(after.flag3, before.flag3);
+    EXPECT_EQ(after.bottomElevation, before.bottomElevation);
+    EXPECT_EQ(after.height, before.height);
+    EXPECT_EQ(after.value1, before.value1);
+    EXPECT_EQ(after.value2, before.value2);
+    EXPECT_EQ(after.upperStoreyOffset, before.upperStoreyOffset);
+    EXPECT_EQ(after.point1.x, before.point1.x);
+    EXPECT_EQ(after.point1.y, before.point1.y);
+    EXPECT_EQ(after.point2.x, before.point2.x);
+    EXPECT_EQ(after.point2.y, before.point2.y);
+    EXPECT_EQ(after.polygon.nCoords, before.polygon.nCoords);
+    EXPECT_EQ(after.polygon.nSubPolys, before.polygon.nSubPolys);
+    EXPECT_EQ(after.polygon.nArcs, before.polygon.nArcs);
+    EXPECT_EQ(placed->memo, project().findElement(guid)->memo);
 }

@@ -143,7 +143,8 @@ TEST_F(ComponentParameterMemoTest, ReloadTakesTheNewPartsParametersWithTheEarlie
         {false, false, false, 0.5, 0.4, true, false},  // nothing
         {false, true, false, 0.9, 0.4, false, true},   // the part's list, sizes from the part
         {true, true, false, 0.5, 0.4, false, true},    // sizes kept too
-        {false, true, true, 0.9, 0.45, true, false},   // the list kept, the part's values taken
+        {false, true, true, 0.5, 0.45, true, false},   // the list kept, the part's values but the sizes
+        {true, true, true, 0.9, 0.45, true, false},    // the list kept, the part's values and sizes
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -165,6 +166,8 @@ TEST_F(ComponentParameterMemoTest, ReloadTakesTheNewPartsParametersWithTheEarlie
 
 TEST_F(ComponentParameterMemoTest, StoringAndLoadingGoThroughTheStoresParameterHandle)
 {
+    // The owner's own list lives as long as the fixture: it loads outside the check.
+    owner.getCount();
     MemoryLeakCheck leaks;
     ElementMemoStore store;
     ASSERT_TRUE(owner.storeTo(store));
@@ -188,6 +191,42 @@ TEST_F(ComponentParameterMemoTest, StoringAndLoadingGoThroughTheStoresParameterH
     EXPECT_EQ(target.size(), 1u);
     EXPECT_TRUE(populator.populate(target, store));
     EXPECT_EQ(target.size(), 3u);
+}
+
+TEST_F(ComponentParameterMemoTest, AnElementMemoInTheHostKeepsItsOwnCopyOfTheGrids)
+{
+    MemoryLeakCheck leaks;
+    PartOwner placed;
+    placed.stored = owner.stored;
+    auto steps = std::make_unique<orvanta::LengthParameter>(String("steps"), 0.0);
+    steps->setValues({0.1, 0.2, 0.3, 0.4}, 2);
+    placed.stored.append(std::move(steps));
+    API::Element record;
+    record.header.typeId = API::ObjectType;
+    {
+        ElementMemoStore written;
+        ASSERT_TRUE(placed.storeTo(written));
+        ASSERT_EQ(orvanta::Host::request('CELM', &record, written.getMemo()), API::NoError);
+    }  // the grids handed over are freed here
+
+    for (const std::uint64_t mask : {std::uint64_t(0), std::uint64_t(API::MemoParameters)}) {
+        SCOPED_TRACE(mask);
+        API::ElementMemoRequest ask{record.header.guid, mask};
+        auto* memo = new API::ElementMemo();
+        ASSERT_EQ(orvanta::Host::request('GMEM', &ask, memo), API::NoError);
+        ElementMemoStore read(memo);
+        PartOwner copy;
+        ASSERT_TRUE(copy.loadFrom(read));
+        EXPECT_TRUE(static_cast<const orvanta::ParameterList&>(copy) == placed.stored);
+        const auto* grid = dynamic_cast<const orvanta::LengthParameter*>(copy.find(String("steps")));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_DOUBLE_EQ(grid->valueAt(1, 1), 0.4);
+    }
+    // Reading without the parameter bit hands out no parameters.
+    API::ElementMemoRequest polygonOnly{record.header.guid, API::MemoPolygon};
+    ElementMemoStore none(new API::ElementMemo());
+    ASSERT_EQ(orvanta::Host::request('GMEM', &polygonOnly, none.getMemo()), API::NoError);
+    EXPECT_EQ(none.params(), nullptr);
 }
 
 TEST_F(ComponentParameterMemoTest, ChangesTravelOnlyForWhatDiffers)

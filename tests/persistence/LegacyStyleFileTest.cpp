@@ -228,6 +228,20 @@ TEST_F(LegacyStyleFileTest, AnUnknownKindStopsTheImportAndKeepsEarlierStyles)
     EXPECT_NE(imported(), nullptr);
 }
 
+TEST_F(LegacyStyleFileTest, AStyleWithoutAGuidIsDropped)
+{
+    Bytes out(false);
+    out.text("OrvantaPresetFile").text("Win").text("6").flag(false).number(1);
+    out.text("Line Styles").text("").number(0).number(2);
+    styleHeader(out, "Keyless", "not a guid", 6);
+    out.number(1).text("orvaLinePen").number(0).number(5).number(0);
+    styleHeader(out, "Dashed", guidText, 6);
+    out.number(0).number(0);
+    EXPECT_TRUE(import(out.data));
+    ASSERT_EQ(database.getRecords().size(), 1u);
+    EXPECT_EQ(imported()->getName(), "Dashed");
+}
+
 // A definition of lineStyle whose settings map the given (field, parameter, legacy name,
 // legacy column) rows.
 struct Mapping {

@@ -138,6 +138,34 @@ TEST_F(PresetDatabaseTest, NamingRulesDecideWhichNamesClash)
     }
 }
 
+TEST_F(PresetDatabaseTest, AnAddedStyleKeepsTheNamingRuleOfItsOwnType)
+{
+    // Names of "aStyle" are unique per type; "bStyle" leaves them alone.
+    add("aStyle", "A Part", "", 1);
+    add("bStyle", "B Part", "", 0);
+    ASSERT_EQ(PresetDatabase::selectPart(String("aStyle"), true), 1);
+    Guid a = database.createRecord(none, String("Style"), none);
+    ASSERT_EQ(PresetDatabase::selectPart(String("bStyle"), true), 1);
+    Guid b = database.createRecord(none, String("Style"), none);
+
+    struct Case {
+        const char* type;
+        const char* expected;
+    };
+    const Case cases[] = {{"aStyle", "Style1"}, {"bStyle", "Style"}};
+    for (const Case& c : cases) {
+        // The current type is the other one while the record is added.
+        ASSERT_EQ(PresetDatabase::selectPart(String(std::string(c.type) == "aStyle" ? "bStyle" : "aStyle"), true), 1);
+        Guid key;
+        key.generate();
+        database.addRecord(PresetDatabase::Entry(key, std::make_shared<TestPreset>(c.type, String("Style"))));
+        EXPECT_EQ(nameOf(key), c.expected) << c.type;
+        EXPECT_EQ(database.getRecord(key, false)->getTypeName(), c.type);
+    }
+    EXPECT_EQ(nameOf(a), "Style");
+    EXPECT_EQ(nameOf(b), "Style");
+}
+
 TEST_F(PresetDatabaseTest, ACutStyleGivesUpItsNameWithinItsType)
 {
     add("wallStyle", "Wall Part", "", 1);

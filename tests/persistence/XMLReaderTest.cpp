@@ -172,6 +172,62 @@ TEST(XMLReaderTest, ResolvesReferenceNames)
         EXPECT_STREQ(XMLReader::resolveEntity(String(c.name)).cStr(), c.text) << c.name;
 }
 
+// A record whose "range" child refuses an empty-element tag without its "count".
+class Ranged : public XMLAssembly {
+public:
+    class Range : public XMLAssembly {
+    public:
+        explicit Range(Ranged& owner) : owner(owner) {}
+        ShippingPtr getChild(const String& tag, const String&) override
+        {
+            return tag == "count" ? makeChild(0, true) : nullptr;
+        }
+        std::uint64_t getChildCount() const override { return 1; }
+        ShippingPtr makeChild(std::uint64_t, bool) override
+        {
+            return std::make_unique<XMLTypeProxy<std::int32_t>>(&owner.count, "count", true);
+        }
+        const char* getTag() const override { return "range"; }
+        bool readEmpty() override { return owner.count != 0; }
+        bool finishRead() override
+        {
+            ++owner.finished;
+            return true;
+        }
+        Ranged& owner;
+    };
+    ShippingPtr getChild(const String& tag, const String&) override
+    {
+        return tag == "range" ? std::make_unique<Range>(*this) : nullptr;
+    }
+    std::uint64_t getChildCount() const override { return 1; }
+    ShippingPtr makeChild(std::uint64_t, bool) override { return std::make_unique<Range>(*this); }
+    const char* getTag() const override { return "ranged"; }
+
+    std::int32_t count = 0;
+    int finished = 0;
+};
+
+TEST(XMLReaderTest, OnlyAnEmptyElementTagIsAskedWhetherItMayBeEmpty)
+{
+    struct Case {
+        const char* xml;
+        bool ok;
+        int finished;
+    };
+    const Case cases[] = {
+        {"<ranged><range count=\"2\"/></ranged>", true, 1},
+        {"<ranged><range/></ranged>", false, 0},
+        {"<ranged><range></range></ranged>", true, 1},
+        {"<ranged><range count=\"0\"></range></ranged>", true, 1},
+    };
+    for (const Case& c : cases) {
+        Ranged ranged;
+        EXPECT_EQ(readXML(c.xml, ranged), c.ok) << c.xml;
+        EXPECT_EQ(ranged.finished, c.finished) << c.xml << ": finishRead follows an accepted empty tag";
+    }
+}
+
 TEST(XMLReaderTest, WriterOutputReadsBack)
 {
     Sample written;

@@ -6,14 +6,22 @@
 
 #include "api/HostProject.h"
 #include "dg/Alert.h"
+#include "api/ElementRecords.h"
 #include "elements/EditManager.h"
+#include "elements/Object.h"
 #include "environment/Host.h"
 #include "environment/OrvantaLibrary.h"
+#include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
 #include "persistence/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
+#include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
+#include "parameters/IntegerParameter.h"
+#include "parameters/StringArrayParameter.h"
+#include "parameters/StringParameter.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -154,6 +162,17 @@ TEST_F(LibraryStyles, InterfaceImagesAreMadeOnceInTheEmbeddedLibrary)
     orvanta::installInterfaceImages(false, true);
     EXPECT_TRUE(std::filesystem::exists(folder + "Zoom_Window_0_nocache.bmp"));
     EXPECT_TRUE(std::filesystem::exists(folder + "Zoom_Window_1_nocache.bmp"));
+    orvanta::installInterfaceImages(true, true);
+
+    // Each file made became a part of its kind owned by 'GSAC'; the kept file did not.
+    std::vector<std::string> parts;
+    for (std::int32_t index = 1; index <= libraries.getPartCount(); ++index) {
+        const API::StoredPart* part = libraries.findPart(index);
+        EXPECT_EQ(part->ownerId, static_cast<std::uint32_t>('GSAC')) << part->fileName;
+        parts.push_back(part->fileName + " " + std::to_string(part->kind));
+    }
+    EXPECT_EQ(parts, (std::vector<std::string>{"Preset_Refresh_1_nocache.gdl 10", "Zoom_Window_0_nocache.bmp 11",
+                                               "Zoom_Window_1_nocache.bmp 11"}));
 }
 
 TEST_F(LibraryStyles, UpdatingWithoutASelectionAsksUnlessQuiet)
@@ -173,6 +192,65 @@ TEST_F(LibraryStyles, UpdatingWithoutASelectionAsksUnlessQuiet)
         orvanta::EditManager manager;
         EXPECT_EQ(library.updateStyles(manager, c.quiet), c.result) << c.quiet << " " << c.answer;
         EXPECT_EQ(DG::AlertScript::GetRecords().size(), c.alerts);
+    }
+}
+
+// Two definitions share the key "styleKey" and fill the menus "menuA" and
+// "menuB"; a third, keyed by "otherKey", holds only for variation 99.
+const char* const sharedKeyPresets =
+    "<orvantaLibrary><presetList>"
+    "<preset type=\"style\" menuName=\"menuA\"><keyParameter name=\"styleKey\"/>"
+    "<statusParameter name=\"styleStatus\"/></preset>"
+    "<preset type=\"style\" menuName=\"menuB\"><keyParameter name=\"styleKey\"/>"
+    "<statusParameter name=\"styleStatus\"/></preset>"
+    "<preset type=\"style\" menuName=\"menuC\"><keyParameter name=\"otherKey\"/>"
+    "<statusParameter name=\"styleStatus\"/><subtype>99</subtype></preset>"
+    "</presetList></orvantaLibrary>";
+
+TEST_F(LibraryStyles, APlacedPartTakesTheLaterDefinitionOfEachKeyItsVariationAllows)
+{
+    orvanta::OrvantaLibrary& library = addon().getLibrary();
+    {
+        orvanta::DataBufferIn stream(sharedKeyPresets, static_cast<std::int32_t>(std::strlen(sharedKeyPresets)), 99);
+        orvanta::XMLReader reader(&stream);
+        ASSERT_TRUE(reader.read(library));
+    }
+    auto* styles = dynamic_cast<PresetDatabase*>(addon().getProjectPackage('PSET'));
+    ASSERT_NE(styles, nullptr);
+    styles->createRecord(orvanta::Guid(), String("Thin"), orvanta::Guid());
+
+    struct Case {
+        std::int32_t variation;
+        std::vector<std::string> menuC;
+    };
+    const Case cases[] = {{0, {""}}, {99, {"Thin"}}};
+    for (const Case& c : cases) {
+        API::Element record;
+        record.header.typeId = API::ObjectType;
+        orvanta::Object object(record, orvanta::ElementLink(orvanta::element_id(API::ObjectType), c.variation),
+                               orvanta::ComponentLink(String("Part"), 10, nullptr));
+        orvanta::ParameterList parameters;
+        parameters.append(std::make_unique<orvanta::StringParameter>(String("styleKey"), String()));
+        parameters.append(std::make_unique<orvanta::StringParameter>(String("otherKey"), String()));
+        // Status 1: no row is loaded, only the menus are filled.
+        parameters.append(std::make_unique<orvanta::IntegerParameter>(String("styleStatus"), 1));
+        for (const char* menu : {"menuA", "menuB", "menuC"})
+            parameters.append(std::make_unique<orvanta::StringArrayParameter>(String(menu)));
+        object.ComponentParameterMemo::setLoaded(true);
+        object.assignList(parameters);
+
+        EXPECT_TRUE(library.applyPresets(object)) << c.variation;
+        auto rows = [&object](const char* menu) {
+            auto list = dynamic_cast<orvanta::StringArrayParameter*>(object.getList().find(String(menu)));
+            std::vector<std::string> texts;
+            for (std::uint32_t row = 0; list != nullptr && row < list->getRowCount(); ++row)
+                texts.push_back(list->getValueText(row).cStr());
+            return texts;
+        };
+        EXPECT_EQ(rows("menuA"), std::vector<std::string>{""}) << "the earlier definition of the key is passed over";
+        EXPECT_EQ(rows("menuB"), std::vector<std::string>{"Thin"});
+        EXPECT_EQ(rows("menuC"), c.menuC) << c.variation;
+        EXPECT_FALSE(library.applyPresets(object)) << "nothing left to change";
     }
 }
 

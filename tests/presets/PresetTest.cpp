@@ -210,10 +210,81 @@ TEST(Preset, CopiesAreDeepAndLegacyIndexesAreChecked)
     EXPECT_THROW(copy->settingList[0]->getLegacyParameter(2), TracedException);
 }
 
+TEST(Preset, AFilterIsWrittenWithBothNamesInItsStartTagAndCopiedDeeply)
+{
+    const std::string text = "<preset type=\"s\" menuName=\"m\">"
+                             "<filter type=\"first\" keyFilterField=\"a\"/>"
+                             "<filter type=\"fill\" keyFilterField=\"allowed\"><keyParameter name=\"fillKey\">"
+                             "<row>2</row></keyParameter></filter></preset>";
+    Preset preset;
+    ASSERT_TRUE(read(text, preset));
+    ASSERT_NE(preset.filter, nullptr);
+    EXPECT_EQ(preset.filter->type, "fill") << "a second filter replaces the first";
+    EXPECT_EQ(preset.filter->keyParameter.row, 2u);
+    const std::string written = write(*preset.filter);
+    EXPECT_EQ(written, "<filter type=\"fill\" keyFilterField=\"allowed\">\n"
+                       "\t<keyParameter name=\"fillKey\">\n\t\t<row>2</row>\n\t\t<column>0</column>\n"
+                       "\t</keyParameter>\n</filter>\n");
+    EXPECT_NE(write(preset).find(written.substr(0, written.find('\n'))), std::string::npos);
+
+    std::unique_ptr<Preset> copy = preset.clone();
+    preset.filter->type = String("changed");
+    ASSERT_NE(copy->filter, nullptr);
+    EXPECT_EQ(copy->filter->type, "fill");
+    ASSERT_TRUE(read("<preset type=\"s\" menuName=\"m\"/>", preset));
+    EXPECT_EQ(preset.filter, nullptr) << "reading a definition drops its filter";
+}
+
+TEST(Preset, AnEmptyElementTagNeedsWhatItsClassRequires)
+{
+    struct Case {
+        const char* inside; // the content of a definition of type "t" and menu "m"
+        bool read;
+    };
+    const Case cases[] = {
+        {"<indexRange row=\"1\" count=\"2\"/>", true},
+        {"<indexRange row=\"1\"/>", false},
+        {"<indexRange row=\"1\" count=\"0\"></indexRange>", true},
+        {"<settingList><setting field=\"f\"/></settingList>", true},
+        {"<settingList><setting field=\"\"/></settingList>", false},
+        {"<settingList><setting field=\"\"></setting></settingList>", true},
+        {"<settingList/>", true},
+        {"<filter type=\"x\"/>", true},
+        {"<filter keyFilterField=\"k\"/>", false},
+        {"<nameParameter name=\"n\"/>", true},
+        {"<nameParameter/>", false},
+        {"<nameParameter name=\"\"></nameParameter>", true},
+        {"<settingList><setting field=\"f\"><legacy/></setting></settingList>", false},
+    };
+    for (const Case& c : cases) {
+        Preset preset;
+        EXPECT_EQ(read(std::string("<preset type=\"t\" menuName=\"m\">") + c.inside + "</preset>", preset), c.read)
+            << c.inside;
+    }
+    struct Whole {
+        const char* text;
+        bool read;
+    };
+    const Whole definitions[] = {
+        {"<preset type=\"t\" menuName=\"m\"/>", true},
+        {"<preset type=\"t\"/>", false},
+        {"<preset menuName=\"m\"/>", false},
+        {"<preset type=\"t\"></preset>", true},
+    };
+    for (const Whole& c : definitions) {
+        PresetList list;
+        EXPECT_EQ(read(std::string("<presetList>") + c.text + "</presetList>", list), c.read) << c.text;
+    }
+
+    Preset none;
+    ASSERT_TRUE(read("<preset type=\"t\"><indexRange row=\"1\" count=\"0\"></indexRange></preset>", none));
+    EXPECT_EQ(none.indexRange.count, 0u) << "a range with an end tag and count 0 governs no row";
+}
+
 TEST(PresetList, ReadsOneDefinitionPerPresetElementAndClearsOnReset)
 {
     PresetList list;
-    ASSERT_TRUE(read("<presetList><preset type=\"a\" menuName=\"m\"/><other/><preset type=\"b\"/></presetList>", list));
+    ASSERT_TRUE(read("<presetList><preset type=\"a\" menuName=\"m\"/><other/><preset type=\"b\" menuName=\"n\"/></presetList>", list));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->getType(), "a");
     EXPECT_EQ(list[1]->getType(), "b");
@@ -227,7 +298,7 @@ TEST(PresetList, ReadsOneDefinitionPerPresetElementAndClearsOnReset)
                            "\t\t<statusParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
                            "\t\t</statusParameter>\n"
                            "\t\t<settingList/>\n\t\t<indexRange row=\"0\" count=\"1\"/>\n\t</preset>\n"
-                           "\t<preset type=\"b\" menuName=\"\">\n"
+                           "\t<preset type=\"b\" menuName=\"n\">\n"
                            "\t\t<nameParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
                            "\t\t</nameParameter>\n"
                            "\t\t<echoParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"

@@ -105,6 +105,62 @@ TEST_F(DrawingEditsTest, ToolsReportTheHostsAnswer)
     }
 }
 
+TEST_F(DrawingEditsTest, NothingIsSentWhenTheDrawingCannotBeMadeCurrent)
+{
+    API::GuidRecord sectionGuid;
+    Drawing& section = addSection("S-1", &sectionGuid);
+    const API::GuidRecord column =
+        hostProject().addElementTo(API::SectionDatabase, sectionGuid, API::ColumnType).record.header.guid;
+    const ElementLink link = linkOf(column, section);
+    ElementLinkList list;
+    list.append(link);
+    std::unique_ptr<Element> element = load(column, section);
+    const orvanta::Layer layer(orvanta::AttributeLink(), 5);
+    const ElementEdit drag = ElementEdit::drag(CadPoint(1.0, 0.0, 0.0));
+    const ElementLink other = linkOf(addElement(API::WallType), plan());  // the floor plan is current now
+
+    using Operation = std::function<bool(Drawing&)>;
+    struct Case {
+        const char* what;
+        API::Selector selector;
+        Operation operation;
+    };
+    const Case cases[] = {
+        {"deleteElement", 'DELM', [&](Drawing& d) { return d.deleteElement(link); }},
+        {"deleteElements", 'DELM', [&](Drawing& d) { return d.deleteElements(list); }},
+        {"deleteElements of a const list", 'DELM',
+         [&](Drawing& d) { return d.deleteElements(static_cast<const ElementLinkList&>(list)); }},
+        {"lockElements", 'LOCK', [&](Drawing& d) { return d.lockElements(list); }},
+        {"ungroupElements", 'UGRP', [&](Drawing& d) { return d.ungroupElements(list); }},
+        {"applyTool", 'OFR1', [&](Drawing& d) { return d.applyTool('OFR1', list); }},
+        {"rewriteLayer", 'MELM', [&](Drawing& d) { return d.rewriteLayer(link); }},
+        {"changeElement", 'MELM', [&](Drawing& d) { return d.changeElement(*element); }},
+        {"changeHeader", 'MELM', [&](Drawing& d) { return d.changeHeader(*element, &layer, nullptr, nullptr); }},
+        {"applyTransform of a link", 'EDIT',
+         [&](Drawing& d) {
+             ElementLink moved = link;
+             return d.applyTransform(moved, drag);
+         }},
+        {"applyTransform of a list", 'EDIT', [&](Drawing& d) { return d.applyTransform(list, drag); }},
+        {"requestRPAS", 'RPAS', [&](Drawing& d) { return d.requestRPAS(link); }},
+        {"requestDRWE", 'DRWE', [&](Drawing& d) { return d.requestDRWE(list); }},
+    };
+    host.injectFailure('CDAT', API::ErrGeneral);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.clearLogs();
+        EXPECT_FALSE(c.operation(section));
+        EXPECT_EQ(requests(c.selector), 0u);
+        EXPECT_GE(requests('CDAT'), 1u);
+    }
+    // Observation and pairs need no current database.
+    EXPECT_TRUE(section.setObserved(link, true));
+    EXPECT_TRUE(section.pairElement(link, other));
+    host.clearFailures();
+    EXPECT_NE(hostProject().findElement(column), nullptr);
+    EXPECT_TRUE(section.deleteElement(link));
+}
+
 TEST_F(DrawingEditsTest, LockingSetsTheElementsLock)
 {
     const API::GuidRecord wall = addElement(API::WallType);
@@ -155,16 +211,22 @@ TEST_F(DrawingEditsTest, ObservingTwiceAndStoppingTwiceSucceed)
 {
     const API::GuidRecord wall = addElement(API::WallType);
     const orvanta::ElementLink link = linkOf(wall, plan());
+    host.clearLogs();
     EXPECT_TRUE(plan().setObserved(link, true));
     EXPECT_TRUE(hostProject().findElement(wall)->observed);
-    host.injectFailure('OBSV', static_cast<API::ErrorCode>(0x810600DE), 1);  // already observed
-    EXPECT_TRUE(plan().setObserved(link, true));
+    EXPECT_TRUE(plan().setObserved(link, true));  // the host answers "already observed"
     EXPECT_TRUE(plan().setObserved(link, false));
     EXPECT_FALSE(hostProject().findElement(wall)->observed);
-    host.injectFailure('OBSV', static_cast<API::ErrorCode>(0x810600DF), 1);  // not observed
-    EXPECT_TRUE(plan().setObserved(link, false));
-    host.injectFailure('OBSV', static_cast<API::ErrorCode>(0x810600DF), 1);  // only good for detaching
+    EXPECT_TRUE(plan().setObserved(link, false));  // the host answers "not observed"
+    EXPECT_EQ(requests('OBSV'), 4u);
+    EXPECT_EQ(plan().getLastError(), API::NoError);  // not recorded
+
+    // Each answer is good only for its own direction; other refusals are reported.
+    host.injectFailure('OBSV', API::ErrNotObserved, 1);
     EXPECT_FALSE(plan().setObserved(link, true));
+    host.injectFailure('OBSV', API::ErrAlreadyObserved, 1);
+    EXPECT_FALSE(plan().setObserved(link, false));
+    EXPECT_FALSE(plan().setObserved(ElementLink(toGuid(API::makeGuid(999)), nullptr), true));
 }
 
 // ---- Changes by field mask ------------------------------------------------------
@@ -492,13 +554,15 @@ TEST_F(DrawingEditsTest, SingleElementRequests)
     EXPECT_EQ(plan().getLastError(), API::ErrBadId);
     EXPECT_EQ(requests('RPAS'), 2u);
 
-    // 'DRWE' goes out for every entry and leaves the last error alone.
-    host.injectFailure('RPAS', API::ErrGeneral, 1);
-    EXPECT_FALSE(plan().requestRPAS(linkOf(wall, plan())));
+    // 'DRWE' goes out for every entry and leaves the last error alone. The
+    // list is built first: making a link reads its header through the drawing.
+    const ElementLink wallLink = linkOf(wall, plan());
     ElementLinkList list;
-    list.append(linkOf(wall, plan()));
+    list.append(wallLink);
     list.append(unknown);
-    list.append(linkOf(wall, plan()));
+    list.append(wallLink);
+    host.injectFailure('RPAS', API::ErrGeneral, 1);
+    EXPECT_FALSE(plan().requestRPAS(wallLink));
     EXPECT_FALSE(plan().requestDRWE(list));
     EXPECT_EQ(requests('DRWE'), 3u);
     EXPECT_EQ(plan().getLastError(), API::ErrGeneral);

@@ -72,6 +72,16 @@ TEST_F(LibrarySourceTest, ACopyPointsAtItsOwnLocation)
     std::unique_ptr<ComponentSource> table = source(2);
     std::unique_ptr<ComponentSource> tableCopy(table->clone());
     EXPECT_EQ(tableCopy->getRecord().location, nullptr);
+
+    // A record whose location is not set gives a source without one.
+    API::LibraryPart record;
+    record.typeId = 4;
+    record.index = 2;
+    IO::Location unset;
+    record.location = &unset;
+    const orvanta::ObjectSource unsetSource(record, ComponentLink(2, 4, &library()));
+    EXPECT_EQ(unsetSource.getLocation(), nullptr);
+    EXPECT_EQ(unsetSource.getRecord().location, nullptr);
 }
 
 TEST_F(LibrarySourceTest, NamesAndIdentitiesAreCutToTheirFields)

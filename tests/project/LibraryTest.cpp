@@ -293,6 +293,24 @@ TEST_F(LibraryFolderTest, FoldersSkipEntriesThatAreNoFoldersAndKeepTheEmbeddedOn
     EXPECT_EQ(count('GLIB'), 1u);
 }
 
+TEST_F(LibraryFolderTest, AResetForgetsTheFoldersUntilTheyAreAskedForAgain)
+{
+    EXPECT_EQ(std::string(library().getTypeName().cStr()), "Library");
+    const std::string first = makeFolder("Library A");
+    const std::string embedded = makeFolder("Embedded");
+    store().getLibraries() = {{first, "A"}, {embedded, "Embedded"}};
+    store().setEmbeddedIndex(1);
+    EXPECT_EQ(library().getFolders().size(), 2u);
+    store().getLibraries().pop_back();
+    store().setEmbeddedIndex(-1);
+    EXPECT_EQ(library().getFolders().size(), 2u);  // kept until the next reset
+    library().reset();
+    EXPECT_EQ(count('GLIB'), 1u);
+    EXPECT_EQ(library().getFolders().size(), 1u);
+    EXPECT_EQ(library().getEmbeddedLibrary(), nullptr);
+    EXPECT_EQ(count('GLIB'), 2u);
+}
+
 TEST_F(LibraryFolderTest, NoEmbeddedLibraryWhenTheHostHasNoneOrItIsNoFolder)
 {
     const std::string first = makeFolder("Library A");

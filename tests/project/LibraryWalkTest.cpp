@@ -9,11 +9,13 @@
 #include "foundation/Directory.h"
 #include "foundation/TracedException.h"
 #include "parameters/LengthParameter.h"
+#include "project/LampSource.h"
 #include "project/LibraryIterator.h"
 #include "project/MacroSource.h"
 #include "project/ObjectSource.h"
 #include "support/MemoryLeakCheck.h"
 
+#include <fstream>
 #include <memory>
 
 namespace librarytest {
@@ -121,6 +123,8 @@ TEST_F(LibraryWalkTest, AWritingWalkStoresOnlyTheSourcesThatChanged)
     EXPECT_EQ(count('LPCR'), 0u);
     ASSERT_EQ(store().findPart(2)->parameters.size(), 2u);
     EXPECT_DOUBLE_EQ(store().findPart(2)->parameters[0].numbers.at(0), 0.9);
+    EXPECT_DOUBLE_EQ(store().findPart(2)->a, 0.9);  // the part's size follows its parameter
+    EXPECT_DOUBLE_EQ(store().findPart(2)->b, 0.4);
     EXPECT_DOUBLE_EQ(store().findPart(1)->parameters[0].numbers.at(0), 0.5);
 
     // A forward walk that changes nothing writes nothing.
@@ -196,6 +200,31 @@ TEST_F(LibraryWalkTest, ANewPartIsCreatedInOverwriteModeWrittenAndSaved)
     EXPECT_FALSE(stored.missingDefinition);
 }
 
+TEST_F(LibraryWalkTest, APartIsMadeFromAnExistingFile)
+{
+    std::ofstream(root + "/Lamp Image.gsm") << "x";
+    const orvanta::DataFile file{IO::Location(root + "/Lamp Image.gsm")};
+    std::unique_ptr<ComponentSource> made(library().createPart(5, file, 'GSAC'));
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<orvanta::LampSource*>(made.get()), nullptr);
+    EXPECT_EQ(made->getIndex(), 6);
+    EXPECT_EQ(library().getLastError(), 0);
+    const API::StoredPart& stored = *store().findPart(6);
+    EXPECT_EQ(stored.location, root + "/Lamp Image.gsm");
+    EXPECT_EQ(stored.documentName, "Lamp Image");
+    EXPECT_EQ(stored.ownerId, static_cast<std::uint32_t>('GSAC'));
+    ASSERT_NE(made->getLocation(), nullptr);
+    EXPECT_EQ(made->getLocation()->GetNativePath(), root + "/Lamp Image.gsm");
+
+    // The same file again is refused by the host; a missing file is not asked about.
+    EXPECT_EQ(library().createPart(5, file, 'GSAC'), nullptr);
+    EXPECT_EQ(library().getLastError(), static_cast<std::int32_t>(API::ErrNameUsed));
+    host.clearLogs();
+    EXPECT_EQ(library().createPart(5, orvanta::DataFile(IO::Location(root + "/Missing.gsm")), 'GSAC'), nullptr);
+    EXPECT_EQ(count('LPCR'), 0u);
+    EXPECT_EQ(store().getPartCount(), 6);
+}
+
 TEST_F(LibraryWalkTest, AFailedCreateStillSwitchesOverwritingOffAndKeepsTheError)
 {
     std::unique_ptr<ComponentSource> copy(library().getSource(ComponentLink(1, 4, &library())));
@@ -212,6 +241,35 @@ TEST_F(LibraryWalkTest, AFailedCreateStillSwitchesOverwritingOffAndKeepsTheError
     EXPECT_FALSE(library().storeSource(*copy));
     EXPECT_EQ(library().getLastError(), static_cast<std::int32_t>(API::ErrGeneral));
     EXPECT_EQ(copy->getIndex(), 0);
+}
+
+TEST_F(LibraryWalkTest, ANewPartWhoseSectionsCannotAllBeAddedIsNotSaved)
+{
+    struct Case {
+        const char* failing;
+        std::size_t saves;
+    } cases[] = {
+        {"LPSU", 0},  // the parameter section cannot be built
+        {"LPAS", 0},  // a section cannot be added
+        {"LPSV", 1},  // every section went in, the save fails
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        std::unique_ptr<ComponentSource> copy(library().getSource(ComponentLink(1, 4, &library())));
+        auto* object = dynamic_cast<orvanta::ObjectSource*>(copy.get());
+        ASSERT_NE(object, nullptr);
+        ASSERT_EQ(object->getSectionCount(), 2u);
+        copy->setFile(orvanta::DataFile(IO::Location(root + "/Copy.gsm")));
+        copy->detach();
+        host.clearLogs();
+        host.injectFailure(API::selectorFromText(c.failing), API::ErrGeneral, 1);
+        EXPECT_FALSE(library().storeSource(*copy));
+        EXPECT_EQ(library().getLastError(), static_cast<std::int32_t>(API::ErrGeneral));
+        EXPECT_EQ(count('LPSV'), c.saves);
+        EXPECT_FALSE(store().isOverwriting());
+        EXPECT_EQ(copy->getIndex(), 0);
+        EXPECT_TRUE(store().findPart(store().getPartCount())->missingDefinition);
+    }
 }
 
 }  // namespace

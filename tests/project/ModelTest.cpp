@@ -24,6 +24,7 @@
 #include "modeler/Texture.h"
 #include "project/DrawingFilter.h"
 #include "project/Model.h"
+#include "project/Plan.h"
 #include "project/ModelProxy.h"
 #include "project/Project.h"
 
@@ -124,6 +125,8 @@ TEST_F(ModelTest, TheThreeDModelIsExportedOncePerCallbackFromOneSight)
     EXPECT_EQ(second->getGuid(), Host::toGuid(guids[1]));
     EXPECT_EQ(second->getModelIndex(), 1);
     EXPECT_EQ(second->getModel(), nullptr);
+    // The link held no database: with the host element's Guid it names the plan.
+    EXPECT_EQ(second->getDatabase(), static_cast<orvanta::Drawing*>(Host::get().getProject()->getPlan()));
     EXPECT_EQ(store().getExportCount(), 1);
 
     EXPECT_EQ(window.getElement3D(2), nullptr);
@@ -132,6 +135,23 @@ TEST_F(ModelTest, TheThreeDModelIsExportedOncePerCallbackFromOneSight)
     EXPECT_EQ(window.getElementCount3D(), 2);
     EXPECT_EQ(store().getExportCount(), 2);
     EXPECT_EQ(store().getSightCount(), 1);
+}
+
+TEST_F(ModelTest, OnlyModelElementsWithBodiesAreExported)
+{
+    const std::vector<API::GuidRecord> boxes = addBoxes(2);
+    // A worksheet's element with bodies, and a model element without any.
+    const API::GuidRecord sheet = host.getProject().addDatabase(12, "Sheet").guid;
+    const API::GuidRecord drawn = host.getProject().addElementTo(12, sheet, API::ObjectType).record.header.guid;
+    store().setBodies(drawn, {API::Body3D::box({5, 5, 5}, {6, 6, 6})});
+    host.getProject().addElement(API::WallType);
+    store().setBodies(boxes[0], {API::Body3D::box({0, 0, -1}, {1, 1, 0}), API::Body3D::box({0, 0, 0}, {1, 1, 1})});
+
+    orvanta::Model& window = freshModel();
+    ASSERT_EQ(window.getElementCount3D(), 2);
+    EXPECT_EQ(window.getElement3D(0)->getBodyCount(), 2);
+    EXPECT_EQ(window.getElement3D(1)->getGuid(), Host::toGuid(boxes[1]));
+    EXPECT_TRUE(window.getBounds3D()->isEqual(orvanta::Cube(0, 0, -1, 2, 1, 1), 1e-9));
 }
 
 TEST_F(ModelTest, AHostModelsBodiesAnswerAsStoredOnesDo)
@@ -190,6 +210,27 @@ TEST_F(ModelTest, ThreeDElementsAreWalkedFromEitherEnd)
     walker.release(true);
     EXPECT_TRUE(walker.isEnd());
     EXPECT_THROW(++walker, orvanta::TracedException);
+}
+
+TEST_F(ModelTest, ANeighbourNeedsAModelThatCanBeMadeCurrent)
+{
+    addBoxes(2);
+    orvanta::Model& window = model();
+    ASSERT_EQ(window.getElementCount3D(), 2);
+    const orvanta::ModelProxy detached(nullptr);
+    EXPECT_EQ(detached.getNext(orvanta::Element3DLink(0, nullptr), true), nullptr);
+
+    const orvanta::ModelProxy proxy(&window);
+    orvanta::Project& project = *Host::get().getProject();
+    ASSERT_TRUE(project.activateDrawing(project.getPlan()));
+    host.injectFailure('CDAT', API::ErrGeneral, 1);
+    EXPECT_EQ(proxy.getNext(orvanta::Element3DLink(0, nullptr), true), nullptr);
+    const std::unique_ptr<orvanta::Element3D> next = proxy.getNext(orvanta::Element3DLink(0, nullptr), true);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getModelIndex(), 1);
+    // A position the model does not hold has no neighbour.
+    EXPECT_EQ(proxy.getNext(orvanta::Element3DLink(orvanta::Element3DLink::NoIndex, nullptr), true), nullptr);
+    EXPECT_EQ(proxy.getNext(orvanta::Element3DLink(5, nullptr), false), nullptr);
 }
 
 TEST_F(ModelTest, AnEmptyThreeDModelGivesIteratorsWithoutAnElement)

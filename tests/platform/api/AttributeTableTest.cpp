@@ -4,6 +4,7 @@
 // belongs to the caller alone.
 
 #include "api/AttributeTable.h"
+#include "api/LibraryRecords.h"
 
 #include "io/Location.h"
 #include "support/MemoryLeakCheck.h"
@@ -157,6 +158,30 @@ TEST_F(AttributeTableTest, CreatesAtTheNextIndexAndModifiesInPlace)
     // Keeping its own name is no clash.
     Attribute again = recordOf(PenType, 2, "Red");
     EXPECT_EQ(ask(*table, API::ModifyAttributeSelector, &again), API::NoError);
+}
+
+TEST(AttributeDefMemo, ParameterGridsAreCopiedAndFreedWithTheMemo)
+{
+    MemoryLeakCheck check;
+    API::LibraryParameter grid;
+    grid.typeId = API::ParRealType;
+    grid.arrayFlag = API::ParArray;
+    grid.dim1 = 2;
+    grid.dim2 = 1;
+    const double values[2] = {1.5, 2.5};
+    BMPtrToHandle(reinterpret_cast<GSConstPtr>(values), &grid.array, sizeof values);
+    API::AttributeDefMemo memo;
+    BMPtrToHandle(reinterpret_cast<GSConstPtr>(&grid), &memo.params, sizeof grid);
+
+    API::AttributeDefMemo copy;
+    API::copyAttributeDefMemo(copy, memo);
+    const auto* copied = reinterpret_cast<const API::LibraryParameter*>(*copy.params);
+    ASSERT_NE(copied->array, nullptr);
+    EXPECT_NE(copied->array, grid.array) << "the copy owns its own grid";
+    API::disposeAttributeDefMemo(&memo);
+    EXPECT_DOUBLE_EQ(reinterpret_cast<const double*>(*copied->array)[1], 2.5);
+    API::disposeAttributeDefMemo(&copy);
+    EXPECT_EQ(copy.params, nullptr);
 }
 
 TEST_F(AttributeTableTest, MemosAndTextureLocationsAreCopiedBothWays)

@@ -61,6 +61,12 @@ void build(HostProject& project)
     API::HostElement& object = project.addElement(API::ObjectType, 0, 1, makeGuid(0x101));
     object.libraryPartId = "{A}-{B}";
     object.record.object.location = {1.5, 2.5};
+    API::HostElement& zone = project.addElement(API::ZoneType, 0, 1, makeGuid(0x102));
+    API::putTextField(zone.record.zone.name, "Kitchen \u00e6");
+    API::putTextField(zone.record.zone.number, std::string(31, '9'));
+    zone.record.zone.categoryIndex = 3;
+    zone.record.zone.stampIndex = 12;
+    zone.record.zone.polygon.nCoords = 5;
     project.addSectionElement(API::SectionDatabase, SectionGuid, wall.record.header.guid, makeGuid(0x200));
     project.addLink(makeGuid(0x100), makeGuid(0x101), 3, 7);
     project.addRelation(makeGuid(0x100), makeGuid(0x101), 'CONN');
@@ -93,6 +99,12 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
     EXPECT_EQ(marquee.kind, API::SelectionMarqueeBox);
     ASSERT_EQ(marquee.marquee.size(), 2u);
     EXPECT_EQ(marquee.marquee[1].x, 2.0);
+    const API::HostElement* zone = loaded.findElement(makeGuid(0x102));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(API::textOfField(zone->record.zone.name), "Kitchen \u00e6");
+    EXPECT_EQ(API::textOfField(zone->record.zone.number), std::string(31, '9')) << "the whole field";
+    EXPECT_EQ(zone->record.zone.stampIndex, 12);
+    EXPECT_EQ(zone->record.zone.polygon.nCoords, 5);
     EXPECT_EQ(loaded.getCurrentWindow().typeCode, API::SectionDatabase);
     EXPECT_EQ(loaded.getCurrentStorey(), 1);
     ASSERT_NE(loaded.getAttributes().find(2, 2), nullptr);
@@ -149,6 +161,10 @@ TEST(HostProjectFile, AFileThatCannotBeUsedIsRefusedWithItsPlace)
          "elements[0].memo.coords: 'g' is not a hexadecimal digit"},
         {"odd user data", "{\"elements\": [" + element + ", \"userData\": {\"bytes\": \"abc\"}}]}",
          "elements[0].userData.bytes: odd number"},
+        {"zone number too long",
+         R"({"elements": [{"guid": "00000000-0000-0000-0000-000000000001", "type": "zone", "zone": {"number": ")" +
+             std::string(32, '1') + "\"}}]}",
+         "elements[0].zone.number: longer than 31 characters"},
         {"link to nothing", "{\"elements\": [" + element + R"(, "links": [{"to": "00000000-0000-0000-0000-0000000000BB"}]}]})",
          "elements[0].links[0].to: no element"},
         {"storey twice", R"({"storeys": [{"index": 0}, {"index": 0}]})", "storeys[1].index: storey 0 is listed twice"},

@@ -230,3 +230,29 @@ TEST_F(QuantityStoreTest, AnUnusableSectionIsRefusedNamingThePlace)
         EXPECT_NE(store.findQuantities(WallGuid), nullptr) << "the store changed for " << c.section;
     }
 }
+
+TEST_F(QuantityStoreTest, IntegerValuesAreAnsweredAsWholeNumbersInRange)
+{
+    struct Case {
+        double stored;
+        std::int32_t answered;
+    };
+    const Case cases[] = {
+        {7.0, 7}, {7.9, 7}, {-2.5, -2}, {1e12, 2147483647}, {-1e12, -2147483647 - 1},
+    };
+    std::memset(&mask.elements.zone.value6, 0xFF, 1);
+    for (const Case& c : cases) {
+        store.setValue(ZoneGuid, "value6", c.stored);
+        std::memset(&values, 0, sizeof values);
+        EXPECT_EQ(askQuantities(ZoneGuid), API::NoError);
+        EXPECT_EQ(values.zone.value6, c.answered) << c.stored;
+    }
+    // The same name is a real in the FreeForm block.
+    const API::GuidRecord form = makeGuid(0x800);
+    project.addElement(45, 0, 1, form);
+    store.setValue(form, "value6", 7.9);
+    std::memset(&mask.elements.freeForm.value6, 0xFF, 1);
+    std::memset(&values, 0, sizeof values);
+    EXPECT_EQ(askQuantities(form), API::NoError);
+    EXPECT_EQ(values.freeForm.value6, 7.9);
+}

@@ -1,0 +1,124 @@
+// The stand-in host's library in the project file: the "library" section
+// loads what it saved, and an unusable section is refused naming the place
+// while the loaded library stays as it was.
+
+#include "api/LibraryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace librarytest {
+
+namespace {
+
+using nlohmann::json;
+
+const char* const FullSection = R"({
+    "standardParents": true,
+    "libraries": [{"path": "/libraries/A", "name": "A"}, {"path": "/libraries/Embedded", "embedded": true}],
+    "hostIds": {"7": "{00000000-0000-0000-0000-000000000001}-{00000000-0000-0000-0000-000000000002}"},
+    "parts": [{
+        "kind": 5, "name": "Street Lamp", "file": "Street Lamp.gsm", "location": "/libraries/A/Street Lamp.gsm",
+        "flag3": 1, "flag4": 255, "owner": "ORVA", "recordValue": 3, "fixedSize": true,
+        "uniqueId": "{00000000-0000-0000-0000-000000000001}-{00000000-0000-0000-0000-000000000002}",
+        "parentId": "{51A838E5-0F40-4F6D-A658-CF2845581749}-{0FEEC221-485B-4E33-AB14-BEF539A03456}",
+        "a": 0.4, "b": 0.3,
+        "parameters": [
+            {"name": "A", "type": 2, "value": 0.4},
+            {"name": "label", "type": 12, "value": "Lamp", "description": "Label", "flags": 2},
+            {"name": "heights", "type": 2, "columns": 2, "values": [1, 2, 3, 4]},
+            {"name": "names", "type": 12, "columns": 1, "values": ["x", ""]},
+            {"name": "Geometry", "type": 15}
+        ],
+        "sections": {"2DSC": "RECT2 0, 0, A, B", "CTXT": null}
+    }]
+})";
+
+TEST(LibraryStoreTest, TheSectionLoadsWhatItSaved)
+{
+    API::LibraryStore store;
+    EXPECT_TRUE(store.save().is_null());
+    store.load(json::parse(FullSection));
+    ASSERT_EQ(store.getPartCount(), 7);  // the six standard parents first
+    EXPECT_EQ(store.getEmbeddedIndex(), 1);
+    const API::StoredPart& lamp = *store.findPart(7);
+    EXPECT_EQ(lamp.ownerId, static_cast<std::uint32_t>('ORVA'));
+    EXPECT_EQ(lamp.flag4, 255);
+    ASSERT_EQ(lamp.parameters.size(), 5u);
+    EXPECT_EQ(lamp.parameters[2].numbers, (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(lamp.parameters[3].texts, (std::vector<std::string>{"x", ""}));
+    EXPECT_TRUE(lamp.parameters[4].numbers.empty());
+    EXPECT_EQ(lamp.sections.at('2DSC'), "RECT2 0, 0, A, B");
+    EXPECT_EQ(lamp.missingSections, std::vector<std::uint32_t>{'CTXT'});
+    EXPECT_TRUE(store.isSubtype(lamp.uniqueId, store.findPart(3)->uniqueId));
+
+    const json saved = store.save();
+    API::LibraryStore again;
+    again.load(saved);
+    EXPECT_EQ(again.save(), saved);
+    EXPECT_EQ(again.getPartCount(), 7);
+    EXPECT_EQ(again.getEmbeddedIndex(), 1);
+
+    again.clear();
+    EXPECT_TRUE(again.save().is_null());
+}
+
+TEST(LibraryStoreTest, AnUnusableSectionIsRefusedNamingThePlace)
+{
+    struct Case {
+        const char* section;
+        const char* message;
+    } cases[] = {
+        {R"([])", "library: expected an object"},
+        {R"({"libraries": {}})", "library.libraries: expected an array"},
+        {R"({"libraries": [{"name": "A"}]})", "library.libraries[0].path: expected the library's folder"},
+        {R"({"hostIds": {"x": "{A}-{B}"}})", "library.hostIds.x: expected a 16-bit identifier"},
+        {R"({"hostIds": {"40000": "{A}-{B}"}})", "library.hostIds.40000: expected a 16-bit identifier"},
+        {R"({"hostIds": {"1": "plain"}})", "library.hostIds.1: \"plain\" is not a unique id \"{Guid}-{Guid}\""},
+        {R"({"parts": {}})", "library.parts: expected an array"},
+        {R"({"parts": [{"kind": "door"}]})", "library.parts[0].kind: expected a whole number"},
+        {R"({"parts": [{"flag3": 256}]})", "library.parts[0].flag3: expected a whole number from 0 to 255"},
+        {R"({"parts": [{"flag4": -1}]})", "library.parts[0].flag4: expected a whole number from 0 to 255"},
+        {R"({"parts": [{"owner": "OWNER"}]})", "library.parts[0].owner: \"OWNER\" is not a four-character code"},
+        {R"({"parts": [{"uniqueId": "{A}"}]})", "library.parts[0].uniqueId: \"{A}\" is not a unique id \"{Guid}-{Guid}\""},
+        {R"({"parts": [{"a": "wide"}]})", "library.parts[0].a: expected a number"},
+        {R"({"parts": [{"parameters": [{"type": 2}]}]})",
+         "library.parts[0].parameters[0].name: expected a name of 1 to 31 bytes"},
+        {R"({"parts": [{"parameters": [{"name": "A", "type": 17}]}]})",
+         "library.parts[0].parameters[0].type: expected a parameter type from 1 to 16"},
+        {R"({"parts": [{"parameters": [{"name": "A", "flags": 40000}]}]})",
+         "library.parts[0].parameters[0].flags: expected a whole number from -32768 to 32767"},
+        {R"({"parts": [{"parameters": [{"name": "g", "columns": 2, "values": [1, 2, 3]}]}]})",
+         "library.parts[0].parameters[0].values: expected whole rows of values"},
+        {R"({"parts": [{"parameters": [{"name": "g", "type": 12, "columns": 1, "values": [1]}]}]})",
+         "library.parts[0].parameters[0].values[0]: expected a text"},
+        {R"({"parts": [{"sections": {"PARD": "x"}}]})",
+         "library.parts[0].sections.PARD: the parameter section is made of \"parameters\""},
+        {R"({"parts": [{"sections": {"2DSC": 1}}]})", "library.parts[0].sections.2DSC: expected a text or null"},
+    };
+    API::LibraryStore store;
+    API::StoredPart kept;
+    kept.documentName = "Kept";
+    store.addPart(kept);
+    store.getLibraries().push_back({"/libraries/Kept", "Kept"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        try {
+            store.load(json::parse(c.section));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        ASSERT_EQ(store.getPartCount(), 1);
+        EXPECT_EQ(store.findPart(1)->documentName, "Kept");
+        EXPECT_EQ(store.getLibraries().size(), 1u);
+    }
+}
+
+}  // namespace
+
+}  // namespace librarytest
