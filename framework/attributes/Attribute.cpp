@@ -125,14 +125,18 @@ bool Attribute::operator==(const Attribute& other) const
 
 AttributeRecordPtr Attribute::loadHostRecord() const
 {
-    if (Specification* specification = link.getSpecification()) {
+    Specification* specification = link.getSpecification();
+    if (specification != nullptr) {
         std::unique_ptr<Attribute> found = specification->getAttribute(link);
         if (found != nullptr && typeid(*found) == typeid(*this))
             return copyRecord(found->getHostRecord());
     }
     AttributeRecordPtr record = makeEmptyRecord();
-    // Nothing stored in the host: the object becomes a new, unsaved attribute.
-    const_cast<Attribute*>(this)->setLink(AttributeLink());
+    // Without a Specification nothing can be stored there: the object becomes
+    // a new, unsaved attribute. A linked one that cannot be read keeps its
+    // link and stays invalid, so that storing it cannot make a second one.
+    if (specification == nullptr)
+        const_cast<Attribute*>(this)->setLink(AttributeLink());
     return record;
 }
 

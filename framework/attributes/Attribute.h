@@ -95,8 +95,9 @@ public:
 protected:
     /// Answers a new host record for a kind that keeps a copy: the record of
     /// the attribute that the link's Specification answers when it is of
-    /// this kind, else a zero-filled record with the kind's type code, the
-    /// link then made empty (a new, unsaved attribute).
+    /// this kind, else a zero-filled record with the kind's type code. Without
+    /// a Specification the link is made empty (a new, unsaved attribute); a
+    /// linked attribute that cannot be read keeps its link and stays invalid.
     AttributeRecordPtr loadHostRecord() const;
     /// Answers a new zero-filled host record with the kind's type code.
     AttributeRecordPtr makeEmptyRecord() const;

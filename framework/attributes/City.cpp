@@ -2,15 +2,25 @@
 
 #include "api/AttributeRecords.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace orvanta {
 
 namespace {
 
 constexpr double MinutesPerDegree = 60.0;
 
+// Whole minutes toward zero; a value beyond the record's 16 bits is held at
+// its end instead of wrapping (a converted out-of-range double is undefined).
 std::int16_t toMinutes(double degrees)
 {
-    return static_cast<std::int16_t>(degrees * MinutesPerDegree);
+    const double minutes = std::trunc(degrees * MinutesPerDegree);
+    if (std::isnan(minutes))
+        return 0;
+    return static_cast<std::int16_t>(std::clamp(minutes, double(std::numeric_limits<std::int16_t>::min()),
+                                                double(std::numeric_limits<std::int16_t>::max())));
 }
 
 }  // namespace

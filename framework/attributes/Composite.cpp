@@ -6,9 +6,24 @@
 #include "geometry/ScreenPoint.h"
 #include "graphix/NativeContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvanta {
+
+namespace {
+
+// Skins changed since the total thickness was stored can reach far past the
+// cell; a band edge outside the 16-bit range would not convert, and one that
+// cannot be computed leaves the band empty.
+std::int16_t bandEdge(double value, std::int16_t fallback)
+{
+    if (std::isnan(value))
+        return fallback;
+    return static_cast<std::int16_t>(std::clamp(std::trunc(value), -32768.0, 32767.0));
+}
+
+}  // namespace
 
 Composite::Composite() : RecordAttribute(AttributeLink())
 {
@@ -73,8 +88,7 @@ void Composite::drawPreview(NewDisplay::NativeContext& context, const ScreenPoin
         const Core* core = memo.getCore(index);
         if (core == nullptr)
             continue;
-        const auto right =
-            static_cast<std::int16_t>(std::trunc(size.x * (core->getThickness() / total) + left));
+        const std::int16_t right = bandEdge(size.x * (core->getThickness() / total) + left, left);
         const Material material = core->getMaterial();
         const Colour background = material.getCutFillBackground();
         material.getCutFill().drawPattern(context, left, 0, right, size.y, material.getCutFillPen().getColour(),

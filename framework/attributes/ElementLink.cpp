@@ -115,10 +115,11 @@ ElementLink::ElementLink(const API::Neighbour& neighbour, Drawing* drawing)
 
 ElementLink::ElementLink(const Guid& guid, Drawing* drawing) : guid(guid)
 {
-    // The drawing must be current before its header can be asked; when it
-    // cannot be made so, the link keeps its Guid with no type.
-    if (drawing != nullptr && Host::get().activateDrawing(drawing)) {
+    if (drawing != nullptr)
         setDatabase(drawing);
+    // The drawing must be current before its header can be asked; when it
+    // cannot be made so, the link keeps its Guid and database with no type.
+    if (drawing != nullptr && Host::get().activateDrawing(drawing)) {
         ElementLink found;
         Storey* storey = nullptr;
         if (drawing->getElementHead(guid, &found, nullptr, &storey))

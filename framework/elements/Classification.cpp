@@ -21,7 +21,7 @@ Classification::Classification(const Guid& guid, const Guid& systemGuid, const S
 String Classification::getSystemName() const
 {
     ClassificationDatabase* database = Host::get().getClassificationDatabase();
-    const auto system = database != nullptr ? database->findSystem(systemGuid) : nullptr;
+    const auto system = database != nullptr ? database->getSystem(systemGuid) : nullptr;
     return system ? system->getName() : String();
 }
 

@@ -224,7 +224,7 @@ bool ClassificationMemo::removeSystem(const String& name)
 {
     ClassificationDatabase* database = Host::get().getClassificationDatabase();
     const std::shared_ptr<ClassificationSystem> system =
-        database != nullptr ? database->findSystemByName(name) : nullptr;
+        database != nullptr ? database->findSystem(name) : nullptr;
     return system && system->getName() == name && removeSystem(system->getGuid());
 }
 

@@ -42,10 +42,7 @@ Vector3::Vector3(const API_Vector3D& vector)
 
 Vector3& Vector3::operator=(const CadPoint& point)
 {
-    x = point.getX();
-    y = point.getY();
-    z = point.getZ();
-    return *this;
+    return *this = Vector3(point);
 }
 
 Vector3& Vector3::operator=(const Line& line)
@@ -55,18 +52,12 @@ Vector3& Vector3::operator=(const Line& line)
 
 Vector3& Vector3::operator=(const API_Coord3D& vector)
 {
-    x = vector.x;
-    y = vector.y;
-    z = vector.z;
-    return *this;
+    return *this = Vector3(vector.x, vector.y, vector.z);
 }
 
 Vector3& Vector3::operator=(const API_Vector3D& vector)
 {
-    x = vector.x;
-    y = vector.y;
-    z = vector.z;
-    return *this;
+    return *this = Vector3(vector);
 }
 
 Vector3 Vector3::operator+(const Vector3& v) const

@@ -35,19 +35,23 @@ void ClassificationDatabase::loadSystems()
     if (systemsLoaded) {
         return;
     }
+    // Once between resets, also when the host refuses.
     systemsLoaded = true;
     API::ClassificationSystemList list;
     if (Host::request('GCSL', &list) == 0) {
         for (const auto& record : list.systems) {
-            systems.push_back(std::make_shared<ClassificationSystem>(record));
+            const Guid guid = Host::toGuid(record.guid);
+            if (guid.isValid() && systems.count(guid) == 0) {
+                systems.emplace(guid, std::make_shared<ClassificationSystem>(record));
+            }
         }
     }
 }
 
-std::shared_ptr<ClassificationSystem> ClassificationDatabase::findSystemByName(const String& name)
+std::shared_ptr<ClassificationSystem> ClassificationDatabase::findSystem(const String& name)
 {
     loadSystems();
-    for (const auto& system : systems) {
+    for (const auto& [guid, system] : systems) {
         if (system->getName() == name) {
             return system;
         }
@@ -55,15 +59,17 @@ std::shared_ptr<ClassificationSystem> ClassificationDatabase::findSystemByName(c
     return nullptr;
 }
 
-std::shared_ptr<ClassificationSystem> ClassificationDatabase::findSystem(const Guid& guid)
+std::shared_ptr<ClassificationSystem> ClassificationDatabase::getSystem(const Guid& guid)
 {
-    loadSystems();
-    for (const auto& system : systems) {
-        if (system->getGuid() == guid) {
-            return system;
-        }
+    if (!guid.isValid()) {
+        return nullptr;
     }
-    return nullptr;
+    loadSystems();
+    auto& system = systems[guid];
+    if (!system) {
+        system = std::make_shared<ClassificationSystem>(guid);
+    }
+    return system;
 }
 
 void ClassificationDatabase::reset()

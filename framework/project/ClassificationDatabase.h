@@ -24,10 +24,13 @@ public:
     /// Answers the item with guid, read from the host and kept on first
     /// request; empty for a null Guid or one the host does not know.
     std::shared_ptr<Classification> findItem(const Guid& guid);
-    /// Answers the first system whose name equals name; empty when none.
-    std::shared_ptr<ClassificationSystem> findSystemByName(const String& name);
-    /// Answers the system with guid, or empty when the host does not list it.
-    std::shared_ptr<ClassificationSystem> findSystem(const Guid& guid);
+    /// Answers the first system, in Guid order, whose name equals name (exact
+    /// String equality); empty when none.
+    std::shared_ptr<ClassificationSystem> findSystem(const String& name);
+    /// Answers the shared system with guid: the cached one, else one made
+    /// from the bare Guid (its name read on first use) and cached; empty for
+    /// a null Guid.
+    std::shared_ptr<ClassificationSystem> getSystem(const Guid& guid);
     /// Forgets every item and system read from the host.
     void reset() override;
     /// Answers "ClassificationDatabase".
@@ -37,7 +40,7 @@ private:
     void loadSystems();
 
     std::map<Guid, std::shared_ptr<Classification>> items;
-    std::vector<std::shared_ptr<ClassificationSystem>> systems;
+    std::map<Guid, std::shared_ptr<ClassificationSystem>> systems;
     bool systemsLoaded = false;
 };
 

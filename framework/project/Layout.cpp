@@ -126,32 +126,34 @@ bool Layout::sendLayoutInfo()
     return getLastError() == API::NoError;
 }
 
-bool Layout::setLayoutName(const String& name, bool flag)
+template <typename Change>
+bool Layout::changeLayoutInfo(Change change)
 {
     // A record that could not be read is not sent: its zeros would wipe the
     // host's sheet settings.
     if (!loadLayoutInfo())
         return false;
-    toUTF8(name, info->name);
-    if (flag)
-        info->nameFlag = 1;
+    change(*info);
     return sendLayoutInfo();
+}
+
+bool Layout::setLayoutName(const String& name, bool flag)
+{
+    return changeLayoutInfo([&](API::LayoutInfo& record) {
+        toUTF8(name, record.name);
+        if (flag)
+            record.nameFlag = 1;
+    });
 }
 
 bool Layout::setLayoutText1(const String& text)
 {
-    if (!loadLayoutInfo())
-        return false;
-    text.copyToUTF16(info->text1, TextFieldBytes);
-    return sendLayoutInfo();
+    return changeLayoutInfo([&](API::LayoutInfo& record) { text.copyToUTF16(record.text1, TextFieldBytes); });
 }
 
 bool Layout::setLayoutText2(const String& text)
 {
-    if (!loadLayoutInfo())
-        return false;
-    text.copyToUTF16(info->text2, TextFieldBytes);
-    return sendLayoutInfo();
+    return changeLayoutInfo([&](API::LayoutInfo& record) { text.copyToUTF16(record.text2, TextFieldBytes); });
 }
 
 bool Layout::readDatabaseInfo(API::DatabaseInfo& record)

@@ -83,6 +83,10 @@ private:
     };
 
     bool sendLayoutInfo();
+    /// Reads the host's record, lets change write into it and sends it back;
+    /// false, nothing sent, when the record cannot be read.
+    template <typename Change>
+    bool changeLayoutInfo(Change change);
     bool readDatabaseInfo(API::DatabaseInfo& info);
     bool writeMasterGuid(const Guid& masterGuid);
 

@@ -4,6 +4,9 @@
 
 #include "api/AttributeTable.h"
 
+#include "api/HostProject.h"
+#include "api/LibraryStore.h"
+
 #include "gsroot/UniString.h"
 #include "io/Location.h"
 
@@ -30,6 +33,48 @@ constexpr std::uint8_t ZoneCategoryType = 9;
 constexpr std::uint8_t FontType = 10;
 constexpr std::uint8_t ProfileType = 11;
 constexpr std::uint8_t BuildingMaterialType = 17;
+
+// The stamp's library-part identity as library parts write it: "{main}-{revision}".
+std::string stampIdText(const ZoneCategoryRecord& category)
+{
+    GuidRecord main;
+    GuidRecord revision;
+    std::memcpy(main.bytes, category.stampMainGuid, sizeof main.bytes);
+    std::memcpy(revision.bytes, category.stampRevisionGuid, sizeof revision.bytes);
+    return "{" + guidText(main) + "}-{" + guidText(revision) + "}";
+}
+
+void stampIdFromText(ZoneCategoryRecord& category, const std::string& text)
+{
+    const std::size_t joint = text.find("}-{");
+    GuidRecord main;
+    GuidRecord revision;
+    if (text.size() < 6 || text.front() != '{' || text.back() != '}' || joint == std::string::npos ||
+        !parseGuid(text.substr(1, joint - 1), &main) ||
+        !parseGuid(text.substr(joint + 3, text.size() - joint - 4), &revision))
+        throw std::invalid_argument("\"stampId\" is not \"{Guid}-{Guid}\"");
+    std::memcpy(category.stampMainGuid, main.bytes, sizeof main.bytes);
+    std::memcpy(category.stampRevisionGuid, revision.bytes, sizeof revision.bytes);
+}
+
+// Parameters (a zone category's stamp parameters) in the library file's form.
+json parametersToJson(GSHandle handle)
+{
+    std::vector<StoredParameter> parameters;
+    if (!storedParameters(handle, parameters))
+        throw std::invalid_argument("the parameters cannot be read");
+    return json::parse(parameterSectionText(parameters, 0.0, 0.0)).at("parameters");
+}
+
+GSHandle parametersFromJson(const json& list)
+{
+    std::vector<StoredParameter> parameters;
+    double a = 0.0;
+    double b = 0.0;
+    if (!readParameterSection(json{{"a", a}, {"b", b}, {"parameters", list}}.dump(), parameters, a, b))
+        throw std::invalid_argument("\"parameters\" are not library-part parameters");
+    return parameterHandle(parameters);
+}
 
 json colourToJson(const ColourRecord& colour)
 {
@@ -185,6 +230,10 @@ void kindToJson(const Attribute& record, const AttributeDefMemo* memo, json& out
         out["code"] = utf16ToJson(record.zoneCategory.categoryCode, std::size(record.zoneCategory.categoryCode));
         out["stamp"] = utf16ToJson(record.zoneCategory.stampName, std::size(record.zoneCategory.stampName));
         out["colour"] = colourToJson(record.zoneCategory.rgb);
+        if (stampIdText(record.zoneCategory) != stampIdText(ZoneCategoryRecord{}))
+            out["stampId"] = stampIdText(record.zoneCategory);
+        if (memo != nullptr && memo->params != nullptr)
+            out["parameters"] = parametersToJson(memo->params);
         break;
     case FontType:
         out["fontType"] = record.font.fontType;
@@ -313,6 +362,10 @@ void kindFromJson(const json& in, Attribute& record, AttributeDefMemo& memo)
         utf16FromJson(record.zoneCategory.categoryCode, in, "code");
         utf16FromJson(record.zoneCategory.stampName, in, "stamp");
         record.zoneCategory.rgb = colourFromJson(in, "colour");
+        if (in.contains("stampId"))
+            stampIdFromText(record.zoneCategory, in.at("stampId").get<std::string>());
+        if (in.contains("parameters"))
+            memo.params = parametersFromJson(in.at("parameters"));
         break;
     case FontType:
         record.font.fontType = in.value("fontType", 0);

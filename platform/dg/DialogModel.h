@@ -151,6 +151,21 @@ private:
     friend class DeliveryScope;
 };
 
+/// Writes the sides of rect through those of left, top, right and bottom
+/// that are not null (the host's out-parameter calls).
+inline void writeRect(const Rect& rect, std::int16_t* left, std::int16_t* top, std::int16_t* right,
+                      std::int16_t* bottom)
+{
+    if (left != nullptr)
+        *left = rect.left;
+    if (top != nullptr)
+        *top = rect.top;
+    if (right != nullptr)
+        *right = rect.right;
+    if (bottom != nullptr)
+        *bottom = rect.bottom;
+}
+
 /// Counts a notification of a dialog as being delivered for its lifetime;
 /// the dialog's queued requests are handled when the last one ends.
 class DeliveryScope {

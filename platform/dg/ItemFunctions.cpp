@@ -168,14 +168,7 @@ bool DGGetItemRect(std::int16_t dialId, std::int16_t itemId, std::int16_t* left,
     const ItemState* state = item(dialId, itemId, "DGGetItemRect");
     if (state == nullptr)
         return false;
-    if (left != nullptr)
-        *left = state->rect.left;
-    if (top != nullptr)
-        *top = state->rect.top;
-    if (right != nullptr)
-        *right = state->rect.right;
-    if (bottom != nullptr)
-        *bottom = state->rect.bottom;
+    DG::writeRect(state->rect, left, top, right, bottom);
     return true;
 }
 

@@ -168,13 +168,5 @@ PanelObserver::~PanelObserver()
 
 void DGGetMonitorRect(std::int16_t* left, std::int16_t* top, std::int16_t* right, std::int16_t* bottom)
 {
-    const DG::Rect& monitor = DG::DialogModel::get().monitor;
-    if (left != nullptr)
-        *left = monitor.left;
-    if (top != nullptr)
-        *top = monitor.top;
-    if (right != nullptr)
-        *right = monitor.right;
-    if (bottom != nullptr)
-        *bottom = monitor.bottom;
+    DG::writeRect(DG::DialogModel::get().monitor, left, top, right, bottom);
 }

@@ -52,62 +52,54 @@ void DGPopUpSelectItem(std::int16_t dialId, std::int16_t itemId, std::int16_t po
 
 GS::UniString DGPopUpGetItemText(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemText", GS::UniString(),
-                              [](const PopUpEntry& entry) { return GS::UniString(entry.text.c_str()); });
+    return GS::UniString(
+        PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemText", &PopUpEntry::text).c_str());
 }
 
 void DGPopUpSetItemText(std::int16_t dialId, std::int16_t itemId, std::int16_t position, const GS::UniString& text)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "DGPopUpSetItemText",
-                         [&](PopUpEntry& entry) { entry.text = text.ToCStr().c_str(); });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "DGPopUpSetItemText", &PopUpEntry::text,
+                        text.ToCStr().c_str());
 }
 
 DG::Icon DGPopUpGetItemIcon(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemIcon", DG::Icon(),
-                              [](const PopUpEntry& entry) { return entry.icon; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemIcon", &PopUpEntry::icon);
 }
 
 void DGPopUpSetItemIcon(std::int16_t dialId, std::int16_t itemId, std::int16_t position, const DG::Icon& icon)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "DGPopUpSetItemIcon",
-                         [&](PopUpEntry& entry) { entry.icon = icon; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "DGPopUpSetItemIcon", &PopUpEntry::icon, icon);
 }
 
 DGUserData DGPopUpGetItemUserData(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemUserData", DGUserData{0},
-                              [](const PopUpEntry& entry) { return entry.userData; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemUserData", &PopUpEntry::userData);
 }
 
 void DGPopUpSetItemUserData(std::int16_t dialId, std::int16_t itemId, std::int16_t position, DGUserData value)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "DGPopUpSetItemUserData",
-                         [&](PopUpEntry& entry) { entry.userData = value; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "DGPopUpSetItemUserData", &PopUpEntry::userData, value);
 }
 
 std::int16_t DGPopUpGetItemStatus(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemStatus", std::int16_t{0},
-                              [](const PopUpEntry& entry) { return entry.status; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemStatus", &PopUpEntry::status);
 }
 
 void DGPopUpSetItemStatus(std::int16_t dialId, std::int16_t itemId, std::int16_t position, std::int16_t status)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "DGPopUpSetItemStatus",
-                         [&](PopUpEntry& entry) { entry.status = status; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "DGPopUpSetItemStatus", &PopUpEntry::status, status);
 }
 
 std::int16_t DGPopUpGetItemStyle(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemStyle", std::int16_t{0},
-                              [](const PopUpEntry& entry) { return entry.style; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "DGPopUpGetItemStyle", &PopUpEntry::style);
 }
 
 void DGPopUpSetItemStyle(std::int16_t dialId, std::int16_t itemId, std::int16_t position, std::int16_t style)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "DGPopUpSetItemStyle",
-                         [&](PopUpEntry& entry) { entry.style = style; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "DGPopUpSetItemStyle", &PopUpEntry::style, style);
 }
 
 void DGPopUpDisableDraw(std::int16_t dialId, std::int16_t itemId)

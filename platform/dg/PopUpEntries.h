@@ -7,6 +7,7 @@
 #include "dg/DialogState.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace DG {
 
@@ -31,24 +32,24 @@ public:
     {
         return DialogModel::get().findItem(dialId, itemId, {type}, call);
     }
-    /// Answers read(entry) of the entry at position of pop-up itemId of
-    /// type, or fallback (counted) when there is no such entry.
-    template <typename Value, typename Read>
-    static Value read(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position,
-                      const char* call, Value fallback, Read read)
+    /// Answers field of the entry at position of pop-up itemId of type, or
+    /// the field's empty value (counted) when there is no such entry.
+    template <typename Field>
+    static Field read(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position,
+                      const char* call, Field PopUpEntry::*field)
     {
         ItemState* item = findPopUp(dialId, itemId, type, call);
         const PopUpEntry* entry = item == nullptr ? nullptr : find(*item, position, call);
-        return entry == nullptr ? fallback : read(*entry);
+        return entry == nullptr ? Field() : entry->*field;
     }
-    /// Runs change(entry) on the entry at position; nothing (counted) when there is none.
-    template <typename Change>
-    static void change(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position,
-                       const char* call, Change change)
+    /// Sets field of the entry at position to value; nothing (counted) when there is none.
+    template <typename Field>
+    static void write(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position,
+                      const char* call, Field PopUpEntry::*field, const std::type_identity_t<Field>& value)
     {
         ItemState* item = findPopUp(dialId, itemId, type, call);
         if (PopUpEntry* entry = item == nullptr ? nullptr : find(*item, position, call))
-            change(*entry);
+            entry->*field = value;
     }
 };
 

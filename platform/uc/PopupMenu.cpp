@@ -67,20 +67,20 @@ void UCPopupSelectItem(std::int16_t dialId, std::int16_t itemId, std::int16_t po
 
 GS::UniString UCPopupGetItemText(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemText", GS::UniString(),
-                              [](const PopUpEntry& entry) { return GS::UniString(entry.text.c_str()); });
+    return GS::UniString(
+        PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemText", &PopUpEntry::text).c_str());
 }
 
 void UCPopupSetItemText(std::int16_t dialId, std::int16_t itemId, std::int16_t position, const GS::UniString& text)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "UCPopupSetItemText",
-                         [&](PopUpEntry& entry) { entry.text = text.ToCStr().c_str(); });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "UCPopupSetItemText", &PopUpEntry::text,
+                        text.ToCStr().c_str());
 }
 
 bool UCPopupGetItemIcon(std::int16_t dialId, std::int16_t itemId, std::int16_t position, DG::Icon* icon)
 {
-    const DG::Icon found = PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemIcon", DG::Icon(),
-                                              [](const PopUpEntry& entry) { return entry.icon; });
+    const DG::Icon found =
+        PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemIcon", &PopUpEntry::icon);
     if (found.IsEmpty())
         return false;
     if (icon != nullptr)
@@ -90,62 +90,53 @@ bool UCPopupGetItemIcon(std::int16_t dialId, std::int16_t itemId, std::int16_t p
 
 void UCPopupSetItemIcon(std::int16_t dialId, std::int16_t itemId, std::int16_t position, const DG::Icon* icon)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "UCPopupSetItemIcon",
-                         [&](PopUpEntry& entry) { entry.icon = icon == nullptr ? DG::Icon() : *icon; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "UCPopupSetItemIcon", &PopUpEntry::icon,
+                        icon == nullptr ? DG::Icon() : *icon);
 }
 
 std::int64_t UCPopupGetItemData(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemData", std::int64_t{0},
-                              [](const PopUpEntry& entry) { return entry.userData; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemData", &PopUpEntry::userData);
 }
 
 void UCPopupSetItemData(std::int16_t dialId, std::int16_t itemId, std::int16_t position, std::int64_t value)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "UCPopupSetItemData",
-                         [&](PopUpEntry& entry) { entry.userData = value; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "UCPopupSetItemData", &PopUpEntry::userData, value);
 }
 
 std::int16_t UCPopupGetItemStatus(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemStatus", std::int16_t{0},
-                              [](const PopUpEntry& entry) { return entry.status; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemStatus", &PopUpEntry::status);
 }
 
 void UCPopupSetItemStatus(std::int16_t dialId, std::int16_t itemId, std::int16_t position, std::int16_t status)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "UCPopupSetItemStatus",
-                         [&](PopUpEntry& entry) { entry.status = status; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "UCPopupSetItemStatus", &PopUpEntry::status, status);
 }
 
 void UCPopupSetItemTextStyle(std::int16_t dialId, std::int16_t itemId, std::int16_t position, std::int16_t style)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "UCPopupSetItemTextStyle",
-                         [&](PopUpEntry& entry) { entry.style = style; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "UCPopupSetItemTextStyle", &PopUpEntry::style, style);
 }
 
 std::int16_t UCPopupGetItemTextStyle(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemTextStyle", std::int16_t{0},
-                              [](const PopUpEntry& entry) { return entry.style; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupGetItemTextStyle", &PopUpEntry::style);
 }
 
 void UCPopupCheckItem(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "UCPopupCheckItem",
-                         [](PopUpEntry& entry) { entry.checked = true; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "UCPopupCheckItem", &PopUpEntry::checked, true);
 }
 
 void UCPopupUncheckItem(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    PopUpEntries::change(dialId, itemId, PopUpType, position, "UCPopupUncheckItem",
-                         [](PopUpEntry& entry) { entry.checked = false; });
+    PopUpEntries::write(dialId, itemId, PopUpType, position, "UCPopupUncheckItem", &PopUpEntry::checked, false);
 }
 
 bool UCPopupIsItemChecked(std::int16_t dialId, std::int16_t itemId, std::int16_t position)
 {
-    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupIsItemChecked", false,
-                              [](const PopUpEntry& entry) { return entry.checked; });
+    return PopUpEntries::read(dialId, itemId, PopUpType, position, "UCPopupIsItemChecked", &PopUpEntry::checked);
 }
 
 void UCPopupSetButtonText(std::int16_t dialId, std::int16_t itemId, const GS::UniString& text)

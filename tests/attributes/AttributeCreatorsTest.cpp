@@ -9,9 +9,11 @@
 #include "attributes/Finish.h"
 #include "attributes/Font.h"
 #include "attributes/Layer.h"
+#include "attributes/LayerCombination.h"
 #include "attributes/LineStyle.h"
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
+#include "elements/ZoneCategory.h"
 #include "environment/Host.h"
 #include "project/Specification.h"
 
@@ -53,6 +55,8 @@ TEST_F(AttributeCreators, EveryKindIsMadeForItsTypeCode)
         {AttributeType::Font, &isKind<orvanta::Font>},
         {AttributeType::ComplexProfile, &isKind<orvanta::ComplexProfile>},
         {AttributeType::Material, &isKind<orvanta::Material>},
+        {AttributeType::LayerCombination, &isKind<orvanta::LayerCombination>},
+        {AttributeType::ZoneCategory, &isKind<orvanta::ZoneCategory>},
     };
     API::AttributeTable& table = host.getProject().getAttributes();
     for (const Kind& kind : kinds)

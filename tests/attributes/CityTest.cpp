@@ -2,7 +2,9 @@
 
 #include "support/InProcessFixture.h"
 #include "api/AttributeRecords.h"
+#include "api/AttributeTable.h"
 #include "api/HostProject.h"
+#include "environment/Host.h"
 #include "project/Specification.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,17 @@ TEST_F(CityKind, CoordinatesAreKeptAsDegreesAndStoredAsWholeMinutes)
     EXPECT_DOUBLE_EQ(city.getLatitude(), -1.26);
     city.setLongitude(2.519);
     EXPECT_EQ(city.getHostRecord().city.longitude, 151);
+    // Beyond the record's 16 bits the minutes stop at its ends.
+    const struct {
+        double degrees;
+        std::int16_t minutes;
+    } limits[] = {{600.0, 32767}, {-600.0, -32768}, {-0.01, 0}, {180.0, 10800}};
+    for (const auto& c : limits) {
+        City far;
+        far.setLongitude(c.degrees);
+        EXPECT_EQ(far.getHostRecord().city.longitude, c.minutes) << c.degrees;
+        EXPECT_DOUBLE_EQ(far.getLongitude(), c.degrees);
+    }
     city.setTimeZone(0xFFFF);
     EXPECT_EQ(city.getTimeZone(), 0xFFFF);
 
@@ -93,4 +106,29 @@ TEST_F(CityKind, ALinkedCityIsReadOnFirstUse)
     EXPECT_DOUBLE_EQ(city.getLatitude(), 46.0);
     EXPECT_EQ(city.getName(), "Pécs");
     EXPECT_TRUE(city.isValid());
+}
+
+TEST_F(CityKind, ACityThatCannotBeReadIsNeverStoredAsANewOne)
+{
+    orvanta::Specification::addCreator(orvanta::AttributeType::City, &City::create);
+    API::AttributeTable& table = host.getProject().getAttributes();
+    table.put(orvanta::AttributeType::City, 3, "Győr");
+    table.setReadable(orvanta::AttributeType::City, 3, false);
+
+    // Linked in the project but unreadable: it keeps its link and is invalid.
+    City unreadable(AttributeLink(3, orvanta::AttributeType::City));
+    EXPECT_EQ(unreadable.getName(), "");
+    EXPECT_EQ(unreadable.getLink().getIndex(), 3);
+    EXPECT_FALSE(unreadable.isValid());
+    orvanta::Specification& specification = *orvanta::Host::get().getSpecification();
+    EXPECT_FALSE(specification.storeAttribute(unreadable));
+    EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 0u);
+
+    // Without a Specification there is nowhere to read from: a new city.
+    AttributeLink detached(3, orvanta::AttributeType::City);
+    detached.setSpecification(nullptr);
+    City fresh(detached);
+    EXPECT_EQ(fresh.getLatitude(), 0.0);
+    EXPECT_EQ(fresh.getLink().getIndex(), 0);
+    EXPECT_EQ(fresh.getLink().getType(), orvanta::AttributeType::City);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -200,4 +201,34 @@ TEST_F(CompositeTest, PreviewDrawsSkinsAsBands)
     NewDisplay::NativeContext none = NewDisplay::NativeContext::makeNull();
     Composite(link(kindtest::WallComposite, kindtest::AttributeType::Composite)).drawPreview(none, ScreenPoint(100, 20));
     EXPECT_TRUE(none.getCalls().empty());
+}
+
+TEST_F(CompositeTest, BandsOfSkinsChangedSinceTheTotalStayInRange)
+{
+    struct Case {
+        const char* what;
+        double firstSkin;
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        {"as stored", 0.1, {"frame 0 0 25 20", "frame 25 0 75 20", "frame 75 0 100 20"}},
+        {"far thicker than the total", 400.0,
+         {"frame 0 0 32767 20", "frame 32767 0 32767 20", "frame 32767 0 32767 20"}},
+        {"a thickness that is no number", std::nan(""),
+         {"frame 0 0 0 20", "frame 0 0 50 20", "frame 50 0 75 20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Composite wall(link(kindtest::WallComposite, kindtest::AttributeType::Composite));
+        ASSERT_EQ(wall.getCoreCount(), 3);
+        wall.getCore(0)->setThickness(c.firstSkin);  // the record's total stays 0.4
+        NewDisplay::NativeContext context;
+        wall.drawPreview(context, ScreenPoint(100, 20));
+        std::vector<std::string> frames;
+        for (const std::string& call : context.getCalls()) {
+            if (call.rfind("frame", 0) == 0)
+                frames.push_back(call);
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
 }

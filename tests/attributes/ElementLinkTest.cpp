@@ -334,6 +334,7 @@ TEST_F(ElementLinks, TheLinkOfAGuidInADrawing)
     const ElementLink unreachable(guid, plan());
     EXPECT_EQ(unreachable.getGuid(), guid);
     EXPECT_TRUE(unreachable.getElementId().isNull());
+    EXPECT_EQ(unreachable.getDatabaseLink().getType(), DatabaseLink::FloorPlan);
 
     // A pick in a drawing takes type, host variation and storey from its header.
     wall.record.header.variationId = 'WAL2';

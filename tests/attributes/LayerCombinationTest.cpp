@@ -85,3 +85,22 @@ TEST_F(LayerCombinationTest, StoresOneRecordPerLayer)
     EXPECT_EQ(items[0].flags, 1);  // a layer the map does not know is written hidden
     EXPECT_EQ(items[0].layerIndex, layertest::DefaultLayer);
 }
+
+TEST_F(LayerCombinationTest, ACombinationListingNoLayerHasNoStates)
+{
+    putCombination(2, {});
+    LayerCombination empty(link(2));
+    EXPECT_EQ(empty.getLayerMap(), nullptr);
+    EXPECT_TRUE(empty.isLoaded());
+    EXPECT_EQ(empty.makeHostMemo(), nullptr);
+
+    // Handed a map, it stores a status record for every layer.
+    auto owned = std::make_unique<LayerMap>();
+    LayerMap* map = owned.get();
+    map->setStatus(orvanta::Layer(link(layertest::HiddenLayer)), {0, 0});
+    empty.setLayerMap(std::move(owned));
+    ASSERT_EQ(empty.getLayerMap(), map);
+    ASSERT_TRUE(orvanta::Host::get().getSpecification()->storeAttribute(empty));
+    EXPECT_EQ(attributes().find(AttributeType::LayerCombination, 2)->layerCombination.layerCount, 5);
+    EXPECT_EQ(BMGetHandleSize(attributes().findMemo(AttributeType::LayerCombination, 2)->layer_statItems), 5 * 16);
+}

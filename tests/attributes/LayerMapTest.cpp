@@ -148,3 +148,31 @@ TEST_F(LayerMapTest, AFailedStoreIsNotRecordedAsRestored)
     EXPECT_EQ(hostFlags(layertest::ClosedLayer), 0);
     EXPECT_EQ(now.getStatus(layertest::ClosedLayer).flags, 0);
 }
+
+TEST_F(LayerMapTest, EachSetterChangesOnlyItsOwnPart)
+{
+    using Setter = void (*)(LayerMap&, const Layer&, bool);
+    struct Case {
+        const char* what;
+        Setter set;
+        std::uint16_t flag;
+    };
+    const Case cases[] = {
+        {"hidden", [](LayerMap& m, const Layer& l, bool on) { m.setHidden(l, on); }, 1},
+        {"locked", [](LayerMap& m, const Layer& l, bool on) { m.setLocked(l, on); }, 2},
+        {"outside the workspace", [](LayerMap& m, const Layer& l, bool on) { m.setOutsideWorkspace(l, on); }, 4},
+        {"flag 16", [](LayerMap& m, const Layer& l, bool on) { m.setFlag16(l, on); }, 16},
+    };
+    const Layer layer(link(layertest::HiddenLayer));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerMap map;
+        map.setStatus(layer, {0x8000 | 1 | 16, 7});
+        c.set(map, layer, true);
+        EXPECT_EQ(map.getStatus(layer), (LayerStatus{static_cast<std::uint16_t>(0x8000 | 1 | 16 | c.flag), 7}));
+        c.set(map, layer, false);
+        EXPECT_EQ(map.getStatus(layer),
+                  (LayerStatus{static_cast<std::uint16_t>((0x8000 | 1 | 16) & ~c.flag), 7}));
+        EXPECT_EQ(map.getCount(), 1u);
+    }
+}

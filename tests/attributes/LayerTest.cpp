@@ -140,3 +140,19 @@ TEST_F(LayerTest, ASelectionTakesLayersAndStoresThemAll)
     EXPECT_TRUE(selection.store(orvanta::Host::get().getSpecification()));
     EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 1u);
 }
+
+TEST_F(LayerTest, LinkListsCloneEveryLinkAndKeepGaps)
+{
+    orvanta::AttrRefList links;
+    links.push_back(new orvanta::AttributeLink(link(layertest::LockedLayer)));
+    links.push_back(nullptr);
+    links.push_back(new orvanta::AttributeLink(link(layertest::RemoteLayer)));
+    std::unique_ptr<orvanta::AttrRefList> copy(links.clone());
+    ASSERT_EQ(copy->size(), 3u);
+    EXPECT_EQ((*copy)[1], nullptr);
+    for (std::size_t i : {std::size_t(0), std::size_t(2)}) {
+        ASSERT_NE((*copy)[i], nullptr);
+        EXPECT_NE((*copy)[i], links[i]);  // a copy, not the same object
+        EXPECT_EQ(*(*copy)[i], *links[i]);
+    }
+}

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using orvanta::EditManager;
 using orvanta::ElementLink;
@@ -267,4 +268,170 @@ TEST_F(EditManagerTest, ElementsOfHotlinkedModulesAreNeverPrepared)
     EXPECT_EQ(manager.prepareElements(list, true, true, true), 0);
     EXPECT_EQ(host.countRequests('ULCK'), 0u);
     EXPECT_EQ(layerFlags(ClosedLayer), API::LayerHidden | API::LayerLocked);
+}
+
+TEST_F(EditManagerTest, ReservationsInBulkAreOneRequestAndStayRecordedWhenRefused)
+{
+    struct Case {
+        const char* what;
+        bool withColleaguesElement;
+        bool hostRefuses;
+        bool remember;
+        std::int32_t failed;
+        std::size_t recorded;
+    };
+    const Case cases[] = {
+        {"a free element and one of mine", false, false, true, 0, 1},
+        {"a colleague's element fails the whole request", true, false, true, 2, 2},
+        {"the host refuses the request", false, true, true, 1, 1},
+        {"reserved but not remembered", false, false, false, 0, 0},
+    };
+    share(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        API::HostElement& free = wall();
+        API::HostElement& mine = wall();
+        mine.record.header.ownerUserId = Me;
+        ElementLinkList list;
+        list.append(linkOf(free, plan()));
+        list.append(linkOf(mine, plan()));
+        API::HostElement* held = nullptr;
+        if (c.withColleaguesElement) {
+            held = &wall();
+            held->record.header.ownerUserId = Colleague;
+            list.append(linkOf(*held, plan()));
+        }
+        host.clearLogs();
+        if (c.hostRefuses)
+            host.injectFailure('RSRV', API::ErrGeneral, 1);
+        EditManager manager(true, false);
+        EXPECT_EQ(manager.prepareElements(list, true, true, c.remember), c.failed);
+        EXPECT_EQ(host.countRequests('RSRV'), 1u);
+        EXPECT_EQ(manager.getReservedCount(), c.recorded);
+        manager.finish(false);
+        manager.finish(false);
+        EXPECT_EQ(host.countRequests('RLSE'), c.recorded != 0 ? 1u : 0u);
+        // Only what this manager reserved is given back; a colleague keeps theirs.
+        EXPECT_EQ(free.record.header.ownerUserId, c.remember ? 0 : (c.hostRefuses ? 0 : Me));
+        EXPECT_EQ(mine.record.header.ownerUserId, Me);
+        if (held != nullptr) {
+            EXPECT_EQ(held->record.header.ownerUserId, Colleague);
+        }
+    }
+}
+
+TEST_F(EditManagerTest, ReservingOneElementMakesTheCurrentUserItsOwner)
+{
+    share(true);
+    API::HostElement& element = wall();
+    std::unique_ptr<orvanta::Element> loaded = load(element, plan());
+    ASSERT_NE(loaded, nullptr);
+    EditManager manager(true, false);
+    ASSERT_TRUE(manager.prepareElement(*loaded, true, true, false));
+    EXPECT_EQ(loaded->getHostRecord().header.ownerUserId, Me);
+    EXPECT_EQ(manager.getReservedCount(), 0u);  // not remembered: kept after the command
+
+    host.clearLogs();
+    EXPECT_TRUE(manager.prepareElement(*loaded, true, true, true));  // already mine now
+    EXPECT_EQ(host.countRequests('RSRV'), 0u);
+}
+
+TEST_F(EditManagerTest, FailedUnlocksAreCountedAndStillLockedAgainAtTheEnd)
+{
+    const API::GuidRecord b = host.getProject().addDatabase(API::DetailDatabase, "B").guid;
+    orvanta::Host::get().reset();
+    API::HostElement* elements[] = {&wall(OpenLayer, true), &wall(OpenLayer, true), &wall(OpenLayer, true, &b)};
+    ElementLinkList list;
+    list.append(linkOf(*elements[0], plan()));
+    list.append(linkOf(*elements[1], plan()));
+    list.append(linkOf(*elements[2], detail(b)));
+    host.clearLogs();
+    host.injectFailure('ULCK', API::ErrGeneral, 1);  // the floor plan's two
+    EditManager manager(false, true);
+    EXPECT_EQ(manager.prepareElements(list, true, true, true), 2);
+    EXPECT_EQ(host.countRequests('ULCK'), 2u);
+    EXPECT_NE(elements[0]->record.header.lockId, 0);
+    EXPECT_EQ(elements[2]->record.header.lockId, 0);
+    EXPECT_EQ(manager.getUnlockedCount(), 3u);
+
+    // A single element whose unlock fails is still editable as far as the
+    // manager knows, but is not recorded for locking again.
+    API::HostElement& single = wall(OpenLayer, true);
+    std::unique_ptr<orvanta::Element> loaded = load(single, plan());
+    ASSERT_NE(loaded, nullptr);
+    host.injectFailure('ULCK', API::ErrGeneral, 1);
+    EXPECT_TRUE(manager.prepareElement(*loaded, true, true, true));
+    EXPECT_TRUE(loaded->isLocked());
+    EXPECT_EQ(manager.getUnlockedCount(), 3u);
+
+    manager.relockElements();
+    for (const API::HostElement* element : elements)
+        EXPECT_NE(element->record.header.lockId, 0);
+}
+
+TEST_F(EditManagerTest, FinishWindsUpInOrderAndBringsTheStartDrawingBack)
+{
+    const API::GuidRecord b = host.getProject().addDatabase(API::DetailDatabase, "B").guid;
+    share(true);
+    struct Case {
+        const char* what;
+        bool restoreDatabase;
+        std::vector<API::Selector> expected;
+    };
+    const Case cases[] = {
+        {"with the start drawing", true, {'LOCK', 'CHWD', 'CDAT', API::ModifyAttributeSelector, 'RLSE'}},
+        {"staying where the work ended", false, {'LOCK', API::ModifyAttributeSelector, 'RLSE'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer(LockedLayer, "Locked", API::LayerLocked);
+        plan().requestDRDB();  // the floor plan is current
+        API::HostElement& element = wall(LockedLayer, true, &b);
+        EditManager manager(true, true);
+        ASSERT_EQ(manager.getStartDrawing(), &plan());
+        std::unique_ptr<orvanta::Element> loaded = load(element, detail(b));  // the detail becomes current
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_TRUE(manager.prepareElement(*loaded, true, true, true));
+        EXPECT_EQ(layerFlags(LockedLayer), 0);
+        EXPECT_EQ(element.record.header.lockId, 0);
+
+        host.clearLogs();
+        manager.finish(c.restoreDatabase);
+        std::vector<API::Selector> windUp;
+        for (const API::RequestLogEntry& entry : host.getRequestLog()) {
+            if (entry.selector == 'LOCK' || entry.selector == 'CHWD' || entry.selector == 'CDAT' ||
+                entry.selector == API::ModifyAttributeSelector || entry.selector == 'RLSE')
+                windUp.push_back(entry.selector);
+        }
+        // The element is locked again while its layer is still open.
+        EXPECT_EQ(windUp, c.expected);
+        EXPECT_NE(element.record.header.lockId, 0);
+        EXPECT_EQ(layerFlags(LockedLayer), API::LayerLocked);
+        EXPECT_EQ(element.record.header.ownerUserId, 0);
+        if (c.restoreDatabase) {
+            EXPECT_EQ(orvanta::Host::get().getCurrentDrawing(), &plan());
+        }
+    }
+}
+
+TEST_F(EditManagerTest, GivenLayerStatesAreTheOnesPutBack)
+{
+    // The command started when the open layer was hidden.
+    auto initial = std::make_shared<orvanta::LayerMap>(true);
+    initial->setHidden(orvanta::Layer(orvanta::AttributeLink(OpenLayer, AttributeType::Layer,
+                                                             orvanta::Host::get().getSpecification())),
+                       true);
+    EditManager manager(initial, false, false);
+
+    const API::HostElement& closed = wall(ClosedLayer);
+    ElementLinkList list;
+    list.append(linkOf(closed, plan()));
+    list.append(ElementLink(orvanta::Host::toGuid(API::makeGuid(999)), &plan()));  // unknown: no layer
+    EXPECT_EQ(manager.showLayersOf(list), 1);
+    EXPECT_EQ(layerFlags(ClosedLayer), API::LayerLocked);
+
+    manager.restoreLayers();
+    EXPECT_EQ(layerFlags(OpenLayer), API::LayerHidden);
+    EXPECT_EQ(layerFlags(ClosedLayer), API::LayerLocked);  // shown for good
+    EXPECT_EQ(layerFlags(LockedLayer), API::LayerLocked);
 }

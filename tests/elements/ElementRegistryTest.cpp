@@ -4,7 +4,11 @@
 #include "attributes/Material.h"
 #include "attributes/Pattern.h"
 #include "attributes/Pen.h"
+#include "elements/ElevationReference.h"
 #include "elements/GenericElement.h"
+#include "elements/Object.h"
+#include "elements/ProxyElem.h"
+#include "elements/SectionReference.h"
 #include "elements/SampleElement.h"
 #include "project/ElementRegistry.h"
 
@@ -143,6 +147,44 @@ TEST_F(ElementRegistryTest, RecordsNobodyTakesBecomeGenericElements)
     ElementRegistry::clearCreators();
     EXPECT_FALSE(ElementRegistry::hasCreators());
     EXPECT_EQ(make(9), "generic");
+}
+
+TEST_F(ElementRegistryTest, FrameworkClassesAreRegisteredUnlessSkipped)
+{
+    // What each framework type becomes: its own class, or a GenericElement
+    // when the add-on skips the framework's registrations.
+    const auto kindOf = [](std::int32_t type) {
+        ElementLink link;
+        std::unique_ptr<Element> element(ElementRegistry::makeElement(recordOf(type), link));
+        if (dynamic_cast<SectionReference*>(element.get()) != nullptr)
+            return "section marker";
+        if (dynamic_cast<ElevationReference*>(element.get()) != nullptr)
+            return "elevation marker";
+        if (dynamic_cast<ProxyElem*>(element.get()) != nullptr)
+            return "section element";
+        if (dynamic_cast<Object*>(element.get()) != nullptr)
+            return "object";
+        return dynamic_cast<GenericElement*>(element.get()) != nullptr ? "generic" : "other";
+    };
+    const struct {
+        std::int32_t type;
+        const char* registered;
+    } cases[] = {
+        {25, "section marker"}, {33, "elevation marker"}, {29, "section element"}, {6, "object"}, {1, "generic"},
+    };
+
+    ElementRegistry::initCreators(true);
+    EXPECT_FALSE(ElementRegistry::hasCreators());
+    for (const auto& c : cases)
+        EXPECT_STREQ(kindOf(c.type), "generic") << c.type;
+
+    ElementRegistry::initCreators(false);
+    for (const auto& c : cases)
+        EXPECT_STREQ(kindOf(c.type), c.registered) << c.type;
+    // A second start-up registers nothing twice.
+    const std::size_t count = ElementRegistry::countCreators(false);
+    ElementRegistry::initCreators(false);
+    EXPECT_EQ(ElementRegistry::countCreators(false), count);
 }
 
 TEST_F(ElementRegistryTest, LinkTakesTheRecordsHostVariation)

@@ -28,6 +28,7 @@
 #include "project/ElementRegistry.h"
 #include "project/LibraryFixture.h"
 #include "project/Plan.h"
+#include "support/MemoryLeakCheck.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,7 @@ protected:
         chair = addSizedPart(4, "Chair", 0.6, 0.5, false);
         table = addSizedPart(4, "Table", 1.2, 0.8, true);
         door = addSizedPart(3, "Door", 0.9, 2.1, false);
+        lamp = addSizedPart(5, "Lamp", 0.3, 0.3, true);
     }
 
     std::int32_t addSizedPart(std::int32_t kind, const std::string& name, double a, double b, bool fixed)
@@ -128,6 +130,7 @@ protected:
     std::int32_t chair = 0;
     std::int32_t table = 0;
     std::int32_t door = 0;
+    std::int32_t lamp = 0;
 };
 
 // ---- Registration -----------------------------------------------------------
@@ -214,6 +217,9 @@ TEST_F(ObjectTest, SwitchingThePartTakesTheNewPartsIndexFlagAndSizes)
         const char* partName;
     } cases[] = {
         {"another object part", ComponentLink(table, 4, &library()), table, true, "Table"},
+        {"a lamp part", ComponentLink(lamp, 5, &library()), lamp, true, "Lamp"},
+        {"the lamp's index under kind 0", ComponentLink(lamp, 0, &library()), lamp, true, "Lamp"},
+        {"a zone stamp kind is refused", ComponentLink(chair, 6, &library()), lamp, true, "Lamp"},
         {"kind 0 counts as an object", ComponentLink(chair, 0, &library()), chair, false, "Chair"},
         {"a door part is no object part", ComponentLink(door, 3, &library()), chair, false, "Chair"},
         {"a door's index under the object kind", ComponentLink(door, 4, &library()), chair, false, "Chair"},
@@ -434,6 +440,51 @@ TEST_F(ObjectTest, DefaultParametersOfAnotherPartAreLeftOutWhenOnlyTheSamePartCo
         ASSERT_DOUBLE_EQ(object.getParameterA(), 0.6);
         object.loadDefaultParameters(sameOnly, false, true, true);
         EXPECT_DOUBLE_EQ(object.getParameterA(), sameOnly ? 0.6 : 5.0);
+    }
+}
+
+TEST_F(ObjectTest, EveryPathGivesBackTheHostMemoryItTook)
+{
+    API::HostElement& placed = place(chair);
+    placed.record.header.hasMemo = true;
+    placed.memo["gables"] = gableBytes(1.0);
+    placed.memo["params"] = parameterBytes({length("A", 0.7)});
+    host.getProject().getDefaultMemo(API::ObjectType)["params"] = parameterBytes({length("A", 5.0)});
+    readObject(placed);  // the project's own caches fill on the first read
+    const struct {
+        const char* name;
+        std::function<void()> path;
+    } cases[] = {
+        {"read, copy and memo",
+         [&] {
+             std::unique_ptr<Object> object = readObject(placed);
+             std::unique_ptr<Element> copy(object->clone());
+             std::uint64_t mask = 0;
+             Drawing::disposeMemo(object->makeHostMemo(mask));
+         }},
+        {"switch with new parameters",
+         [&] { readObject(placed)->setComponent(ComponentLink(table, 4, &library()), true, true); }},
+        {"default parameters", [&] { readObject(placed)->loadDefaultParameters(false, false, true, true); }},
+        {"settings, refused and accepted",
+         [&] {
+             std::unique_ptr<Object> object = readObject(placed);
+             host.injectFailure('OBJS', API::ErrCancelled, 1);
+             object->openSettings();
+             host.injectFailure('OBJS', API::NoError, 1);
+             object->openSettings();
+         }},
+        {"new objects",
+         [&] {
+             Object byPart(ComponentLink(chair, 4, &library()), 0);
+             byPart.getParameterA();
+             Object withMemo(true, 0);
+             Object withoutMemo(false, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryLeakCheck check;
+        c.path();
     }
 }
 

@@ -387,8 +387,12 @@ TEST_F(PrimitiveCollectorTest, AFailedHandleCopyLeavesTheCallbackAndFreesWhatItT
         PrimitiveList list;
         orvanta::beginPrimitiveCollection(list, false);
         GS::MemoryManager::FailAllocation(nth);
-        EXPECT_THROW(orvanta::receivePrimitive(&square.record, first.pointer, second.pointer, nullptr),
-                     orvanta::TracedException);
+        try {
+            orvanta::receivePrimitive(&square.record, first.pointer, second.pointer, nullptr);
+            ADD_FAILURE() << "no exception";
+        } catch (const orvanta::TracedException& failure) {
+            EXPECT_STREQ(failure.getType().cStr(), "bad_alloc");
+        }
         GS::MemoryManager::ResetFailures();
         orvanta::endPrimitiveCollection();
         EXPECT_TRUE(list.empty());

@@ -308,3 +308,39 @@ TEST_F(PropertyMemoTest, ElementWithoutItemsLoadsNoProperty)
     EXPECT_TRUE(unclassified.PropertyMemo::commit(false, true));  // the request goes out, empty
     EXPECT_EQ(store->getLog(), std::vector<API::Selector>{'SPEV'});
 }
+
+TEST_F(PropertyMemoTest, GroupAndNameLookups)
+{
+    // Calculations name a property as "group::name"; without "::" any group.
+    storeValue(1, "stored");
+    struct Case {
+        const char* text;
+        std::string value;  // "-": no such property
+    } cases[] = {
+        {"Walls::Name 1", "stored"},
+        {"walls::name 1", "stored"},
+        {"Name 1", "stored"},
+        {"Doors::Name 1", "-"},
+        {"Walls::Name 3", "-"},  // a definition the element's items do not make it carry
+        {"Walls::Missing", "-"},
+    };
+    for (const auto& c : cases) {
+        const PropertyName name = PropertyName::parse(String(c.text));
+        const Property* found = element->findProperty(name);
+        EXPECT_EQ(found != nullptr ? textOf(found->getValue(0)) : "-", c.value) << c.text;
+        std::unique_ptr<Setting> value = memo().getValue(name, 0);
+        String text;
+        if (value) {
+            value->getText(text);
+        }
+        EXPECT_EQ(value ? std::string(text.cStr()) : "-", c.value) << c.text;
+    }
+
+    const PropertyName second = PropertyName::parse(String("Walls::Name 2"));
+    ASSERT_TRUE(memo().setValue(second, PropertySetting(10, String("set by name")), 0));
+    EXPECT_EQ(textOf(element->findProperty(second)->getValue(0)), "set by name");
+    EXPECT_FALSE(memo().setValue(PropertyName::parse(String("Walls::Missing")), PropertySetting(10, String("x")), 0));
+    EXPECT_TRUE(memo().removeProperty(second));
+    EXPECT_EQ(element->findProperty(second), nullptr);
+    EXPECT_FALSE(memo().removeProperty(second));
+}

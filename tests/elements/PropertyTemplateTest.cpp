@@ -299,3 +299,69 @@ TEST_F(PropertyTemplateTest, WrittenDefaultsByKind)
         EXPECT_EQ(record.valueType, API::VariantString) << c.what;
     }
 }
+
+TEST_F(PropertyTemplateTest, AllowedValuesByKeyAndByDisplay)
+{
+    API::PropertyDefinition record = textDefinition(6, PropertyTemplate::SingleChoice);
+    record.possibleEnumValues = {enumVariant(61, "Low"), enumVariant(62, "High")};
+    PropertyTemplate choice(record);
+    PropertyTemplate free(textDefinition(7, PropertyTemplate::SingleValue));
+
+    const PropertySetting high(10, String("High"));
+    const PropertySetting highKey(5, Host::toGuid(API::makeGuid(62)).toString());
+    const PropertySetting otherKey(5, Host::toGuid(API::makeGuid(69)).toString());
+    std::unique_ptr<Setting> key = choice.getAllowedKey(high);
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(sameSetting(*key, highKey));
+    std::unique_ptr<Setting> display = choice.getAllowedDisplay(highKey);
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(sameSetting(*display, high));
+    EXPECT_EQ(choice.getAllowedKey(PropertySetting(10, String("Medium"))), nullptr);
+    EXPECT_EQ(choice.getAllowedDisplay(otherKey), nullptr);
+
+    struct Case {
+        const char* what;
+        PropertyTemplate& definition;
+        const Setting& setting;
+        bool asKey;
+        bool allowed;
+    } cases[] = {
+        {"allowed display", choice, high, false, true},
+        {"allowed key", choice, highKey, true, true},
+        {"unknown key", choice, otherKey, true, false},
+        {"unknown display", choice, PropertySetting(10, String("Medium")), false, false},
+        {"anything for a free value", free, PropertySetting(10, String("Medium")), false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.asKey ? c.definition.isAllowedKey(c.setting) : c.definition.isAllowedValue(c.setting), c.allowed)
+            << c.what;
+    }
+}
+
+TEST_F(PropertyTemplateTest, NormalisingAValueSetsItsState)
+{
+    API::PropertyDefinition record = textDefinition(6, PropertyTemplate::SingleChoice);
+    record.possibleEnumValues = {enumVariant(61, "Low"), enumVariant(62, "High")};
+    PropertyTemplate choice(record);
+    PropertyTemplate free(textDefinition(7, PropertyTemplate::SingleValue));
+    PropertyTemplate emptyChoice(textDefinition(8, PropertyTemplate::SingleChoice));
+    struct Case {
+        const char* what;
+        PropertyTemplate& definition;
+        PropertyValue value;
+        std::int32_t state;
+        std::string text;
+    } cases[] = {
+        {"an empty free value becomes set", free, PropertyValue(PropertySetting(10, String("a")), nullptr, 1), 2, "a"},
+        {"a set free value stays", free, text("b"), 2, "b"},
+        {"no value is empty", free, PropertyValue(), 1, ""},
+        {"an empty choice takes the first allowed", choice, PropertyValue(PropertySetting(10, String("x")), nullptr, 1),
+         2, "Low"},
+        {"a choice without allowed values is empty", emptyChoice, text("c"), 1, "c"},
+    };
+    for (auto& c : cases) {
+        c.definition.normaliseValue(c.value);
+        EXPECT_EQ(c.value.getState(), c.state) << c.what;
+        EXPECT_EQ(textOf(c.value), c.text) << c.what;
+    }
+}

@@ -13,8 +13,10 @@
 #include "parameters/ParameterList.h"
 #include "project/LibraryFixture.h"
 #include "project/Specification.h"
+#include "support/MemoryLeakCheck.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,7 +45,13 @@ protected:
         stamp.documentName = "Stamp Plain";
         stamp.fileName = "Stamp Plain.gsm";
         stamp.uniqueId = stampId;
-        stamp.parameters = {length("A", 0.25), length("textHeight", 0.003)};
+        API::StoredParameter widths;
+        widths.type = API::ParRealType;
+        widths.name = "widths";
+        widths.flags = API::ParArray;
+        widths.columns = 2;
+        widths.numbers = {1.0, 2.0, 3.0, 4.0};
+        stamp.parameters = {length("A", 0.25), length("textHeight", 0.003), widths};
         plainStamp = store().addPart(stamp);
         API::StoredPart other = stamp;
         other.documentName = "Stamp Area";
@@ -147,6 +155,10 @@ TEST_F(ZoneCategoryTest, SettingAStampOfTheLibraryTakesItsIdentityAndDefaults)
     ParameterList written;
     ASSERT_TRUE(written.readHandle(memo->params));
     EXPECT_DOUBLE_EQ(lengthIn(written, "textHeight"), 0.003);
+    const Parameter* grid = written.find(String("widths"));
+    ASSERT_NE(grid, nullptr) << "a grid travels with its own handle";
+    EXPECT_EQ(grid->getRowCount(), 2u);
+    EXPECT_EQ(grid->getColumnCount(), 2u);
     API::disposeParameterHandle(&memo->params);
     API::disposeAttributeDefMemo(memo.get());
 }
@@ -269,6 +281,52 @@ TEST_F(ZoneCategoryTest, StoringAChangedStampWritesRecordAndParametersToTheHost)
     ParameterList written;
     ASSERT_TRUE(written.readHandle(memo->params));
     EXPECT_DOUBLE_EQ(lengthIn(written, "A"), 0.25);
+}
+
+TEST_F(ZoneCategoryTest, EveryPathGivesBackTheHostMemoryItTook)
+{
+    ZoneCategory(office).getCount();  // the project's own caches fill on first use
+    ZoneCategory stored(office);
+    stored.setStampName(String("Stamp Plain"));
+    ASSERT_TRUE(specification()->storeAttribute(stored));
+    const struct {
+        const char* name;
+        std::function<void()> path;
+    } cases[] = {
+        {"read with parameters", [&] { ZoneCategory(office).getCount(); }},
+        {"stamp by name and memo",
+         [&] {
+             ZoneCategory category(office);
+             category.setStampName(String("Stamp Plain"));
+             API::AttributeDefMemo* memo = category.makeHostMemo();
+             API::disposeAttributeDefMemo(memo);
+             delete memo;
+         }},
+        {"a stamp of no part", [&] { ZoneCategory(office).setStampName(String("Nothing Like It")); }},
+        {"copies and assignment",
+         [&] {
+             ZoneCategory source(office);
+             source.setStampName(String("Stamp Plain"));
+             ZoneCategory target(office);
+             target.getCount();
+             target = source;
+             std::unique_ptr<ZoneCategory> clone(target.clone());
+         }},
+        {"a new category", [&] { ZoneCategory fresh; fresh.setStampName(String("Stamp Area")); }},
+        // The host keeps what is stored: stored once before, the same again
+        // must take nothing more.
+        {"stored again",
+         [&] {
+             ZoneCategory category(office);
+             category.setStampName(String("Stamp Plain"));
+             specification()->storeAttribute(category);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryLeakCheck check;
+        c.path();
+    }
 }
 
 TEST_F(ZoneCategoryTest, TheCreatorTakesZoneCategoryRecordsOnly)

@@ -40,12 +40,15 @@ TEST_F(Scopes, ALibraryConfigurationIsReadOnceAndWarnsOfAnotherVersionOrPlatform
     struct Case {
         const char* version;
         const char* host;
-        std::size_t alerts;
+        const char* warning; // null: none
     };
     const Case cases[] = {
-        {"1.03", "host=\"ArchiCAD\" version=\"24\"", 0},
-        {"1.02", "host=\"ArchiCAD\" version=\"24\"", 1},
-        {"1.03", "host=\"ArchiCAD\" version=\"23\"", 1},
+        {"1.03", "host=\"ArchiCAD\" version=\"24\"", nullptr},
+        {"1.02", "host=\"ArchiCAD\" version=\"24\"",
+         "The loaded library for \"Scopes\" is the wrong version. The library version is 1.02, but the add-on version "
+         "is 1.03. Please check your loaded libraries or reinstall Scopes"},
+        {"1.02", "host=\"ArchiCAD\" version=\"23\"", "is the wrong version"}, // the version is told first
+        {"1.03", "host=\"ArchiCAD\" version=\"23\"", "is not for this platform"},
     };
     for (const Case& c : cases) {
         const std::string path = root + "/library/configuration.xml";
@@ -55,7 +58,12 @@ TEST_F(Scopes, ALibraryConfigurationIsReadOnceAndWarnsOfAnotherVersionOrPlatform
         DG::AlertScript::Clear();
         EXPECT_TRUE(library.loadFile(file, addon().getIdentity())) << c.version << " " << c.host;
         EXPECT_EQ(library.getVersion(), 3u);
-        EXPECT_EQ(DG::AlertScript::GetRecords().size(), c.alerts) << c.version << " " << c.host;
+        const auto& alerts = DG::AlertScript::GetRecords();
+        ASSERT_EQ(alerts.size(), c.warning != nullptr ? 1u : 0u) << c.version << " " << c.host;
+        if (c.warning != nullptr) {
+            EXPECT_NE(alerts[0].text.find(c.warning), std::string::npos) << alerts[0].text;
+            EXPECT_EQ(alerts[0].title, "Warning");
+        }
         EXPECT_FALSE(library.loadFile(file, addon().getIdentity())) << "unchanged: not read again";
     }
 }

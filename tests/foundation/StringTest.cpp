@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -21,6 +22,18 @@ std::string bytesOf(const String& text) {
 }
 
 class StringTest : public MemoryLeakTest {};
+
+// The test name of a case: its name with every character but letters and digits as '_'.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
 
 struct AssignCase {
     const char* name;
@@ -61,16 +74,7 @@ TEST_P(StringAssignTest, TakesWholeCharactersWithinTheBudget) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StringAssignTest, ::testing::ValuesIn(AssignCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, StringAssignTest, ::testing::ValuesIn(AssignCases), caseName<AssignCase>);
 
 TEST_F(StringTest, EmptyStringHasNoBuffer) {
     String empty;
@@ -349,16 +353,7 @@ TEST_P(StringReplaceTest, Replaces) {
     EXPECT_EQ(bytesOf(text), test.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StringReplaceTest, ::testing::ValuesIn(ReplaceCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, StringReplaceTest, ::testing::ValuesIn(ReplaceCases), caseName<ReplaceCase>);
 
 TEST_F(StringTest, ReplaceTakesAPieceOfTheSource) {
     String text("ab");

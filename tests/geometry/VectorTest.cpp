@@ -30,6 +30,21 @@ TEST(VectorTest, AnglesBetweenVectorsNeverGiveNaN)
     EXPECT_NEAR(v.angleTo(v * -7.0), pi, 1e-7);
     const Vector4 w(0.1, 0.1, 0.6);
     EXPECT_EQ(w.angleTo(Vector4(0.7, 0.7, 4.2)), 0.0);
+    EXPECT_EQ(w.angleTo(Vector4(0, 0, 0)), 0.0) << "a zero vector has no direction";
+    EXPECT_NEAR(Vector4(1, 0, 0).angleTo(Vector4(0, 5, 0)), halfPi, 1e-12);
+}
+
+TEST(VectorTest, AssignmentsTakeTheCoordinates)
+{
+    Vector3 v;
+    v = CadPoint(1, 2, 3);
+    EXPECT_TRUE(isVector(v, 1, 2, 3));
+    v = API_Coord3D{4, 5, 6};
+    EXPECT_TRUE(isVector(v, 4, 5, 6));
+    v = API_Vector3D{7, 8, 9};
+    EXPECT_TRUE(isVector(v, 7, 8, 9));
+    v = Line(CadPoint(1, 1, 1), CadPoint(2, 3, 4));
+    EXPECT_TRUE(isVector(v, 1, 2, 3));
 }
 
 TEST(VectorTest, ParallelAndDirectionTests)

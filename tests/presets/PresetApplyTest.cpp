@@ -221,7 +221,8 @@ TEST_F(PresetApplyTest, AFlaggedFieldStaysOutOfTheExchange)
 
 TEST_F(PresetApplyTest, OnlyTheRowsThePartHasAreProcessed)
 {
-    std::unique_ptr<orvanta::Preset> ranged = readPreset(lineDefinition("lineStyle", "", "<indexRange row=\"0\" count=\"3\"/>"));
+    std::unique_ptr<orvanta::Preset> ranged =
+        readPreset(lineDefinition("lineStyle", "", "<indexRange row=\"0\" count=\"3\"/>"));
     Part rows;
     rows.text("styleName", {"Thin", "Wide"}).text("styleEcho", {"", ""}).text("styleKey", {"", ""});
     rows.number("styleStatus", {0, 0}).number("linePen", {0, 0}).number("penFlag", {0, 0});
@@ -236,8 +237,9 @@ TEST_F(PresetApplyTest, TheMenuOffersOnlyWhatTheKeyRecordsFieldHolds)
     // A "fillStyle" record lists the line styles it allows; the part names it by "fillKey".
     Guid allowGuid;
     addStyle(database, Style("fillStyle").id("allowed", wideGuid), "Allow", allowGuid);
-    std::unique_ptr<orvanta::Preset> filtered = readPreset(lineDefinition(
-        "lineStyle", "<filter type=\"fillStyle\" keyFilterField=\"allowed\"><keyParameter name=\"fillKey\"/></filter>"));
+    const char* const filter =
+        "<filter type=\"fillStyle\" keyFilterField=\"allowed\"><keyParameter name=\"fillKey\"/></filter>";
+    std::unique_ptr<orvanta::Preset> filtered = readPreset(lineDefinition("lineStyle", filter));
     ASSERT_NE(filtered->filter, nullptr);
     struct Case {
         std::string fillKey;

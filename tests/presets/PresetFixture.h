@@ -53,7 +53,8 @@ public:
 class Style : public PresetRecord {
 public:
     explicit Style(const char* type = "lineStyle") : type(type) {}
-    Style(const Style& other) : PresetRecord(other), type(other.type), numbers(other.numbers), ids(other.ids), order(other.order)
+    Style(const Style& other)
+        : PresetRecord(other), type(other.type), numbers(other.numbers), ids(other.ids), order(other.order)
     {
         for (const auto& [name, record] : other.embedded)
             embedded[name] = std::make_unique<Style>(*record);
@@ -160,7 +161,8 @@ public:
     Part& number(const char* name, std::int16_t value) { return number(name, std::vector<std::int16_t>{value}); }
     Part& menu(const char* name, const std::vector<const char*>& rows)
     {
-        auto parameter = std::make_unique<orvanta::StringArrayParameter>(String(name), static_cast<std::uint32_t>(rows.size()));
+        const auto count = static_cast<std::uint32_t>(rows.size());
+        auto parameter = std::make_unique<orvanta::StringArrayParameter>(String(name), count);
         for (std::uint32_t row = 0; row < rows.size(); ++row)
             parameter->setValueText(row, String(rows[row]));
         list.append(std::move(parameter));

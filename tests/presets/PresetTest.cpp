@@ -255,6 +255,7 @@ TEST(Preset, AnEmptyElementTagNeedsWhatItsClassRequires)
         {"<nameParameter/>", false},
         {"<nameParameter name=\"\"></nameParameter>", true},
         {"<settingList><setting field=\"f\"><legacy/></setting></settingList>", false},
+        {"<nameParameter name=\"n\"><row>x</row><column>-1</column></nameParameter>", true}, // numbers never fail
     };
     for (const Case& c : cases) {
         Preset preset;
@@ -284,7 +285,9 @@ TEST(Preset, AnEmptyElementTagNeedsWhatItsClassRequires)
 TEST(PresetList, ReadsOneDefinitionPerPresetElementAndClearsOnReset)
 {
     PresetList list;
-    ASSERT_TRUE(read("<presetList><preset type=\"a\" menuName=\"m\"/><other/><preset type=\"b\" menuName=\"n\"/></presetList>", list));
+    ASSERT_TRUE(read("<presetList><preset type=\"a\" menuName=\"m\"/><other/>"
+                     "<preset type=\"b\" menuName=\"n\"/></presetList>",
+                     list));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->getType(), "a");
     EXPECT_EQ(list[1]->getType(), "b");

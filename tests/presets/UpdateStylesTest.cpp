@@ -129,5 +129,26 @@ TEST_F(UpdateStyles, EveryPlacedPartTakesItsStyleAfterTheUserAgreed)
     EXPECT_EQ(host.getUndoList().back(), "Update Styles");
 }
 
+TEST_F(UpdateStyles, ASelectionLimitsTheUpdateWithoutAsking)
+{
+    const API::HostElement& selected = place(thinGuid.toString().cStr(), 0);
+    const API::HostElement& other = place(thinGuid.toString().cStr(), 0);
+    host.getProject().select(API::FloorPlanDatabase, {}, {selected.record.header.guid});
+    DG::AlertScript::Clear();
+    EXPECT_TRUE(addon().publish(orvanta::Event(orvanta::PresetUpdater::Key)));
+    EXPECT_TRUE(DG::AlertScript::GetRecords().empty());
+    EXPECT_EQ(penOf(selected), 3);
+    EXPECT_EQ(penOf(other), 0);
+}
+
+TEST_F(UpdateStyles, DecliningUpdatesNothing)
+{
+    const API::HostElement& keyed = place(thinGuid.toString().cStr(), 0);
+    DG::AlertScript::Clear();
+    DG::AlertScript::PushAnswer(2);
+    EXPECT_TRUE(addon().publish(orvanta::Event(orvanta::PresetUpdater::Key)));
+    EXPECT_EQ(penOf(keyed), 0);
+}
+
 }  // namespace
 }  // namespace presettest

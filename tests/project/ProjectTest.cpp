@@ -265,6 +265,33 @@ TEST_F(ProjectTest, UsersAreMadeFromTheHostRecordsInTheHostsOrder)
         EXPECT_NE(project().getUser(index)->getId(), nobody.getId());
 }
 
+TEST_F(ProjectTest, TheUserListIsKeptUntilTheCachesAreReset)
+{
+    hostProject().addUser(3, "eve", "Eve Hale");
+    resetCaches();
+    host.clearLogs();
+    EXPECT_EQ(project().getUserCount(), 0);
+    EXPECT_EQ(project().getUser(0), nullptr);
+    EXPECT_EQ(count('SHAR'), 0u);  // no teamwork: the host is not asked
+
+    // Teamwork starting meanwhile changes nothing before the reset.
+    hostProject().getState().shared = true;
+    EXPECT_EQ(project().getUserCount(), 0);
+    EXPECT_EQ(count('SHAR'), 0u);
+
+    resetCaches();
+    EXPECT_EQ(project().getUserCount(), 1);
+    EXPECT_EQ(project().getUser(0)->getId(), 3);
+
+    // A failing request leaves an empty list that is not asked again.
+    resetCaches();
+    host.clearLogs();
+    host.injectFailure('SHAR', API::ErrGeneral);
+    EXPECT_EQ(project().getUserCount(), 0);
+    EXPECT_EQ(project().getUserCount(), 0);
+    EXPECT_EQ(count('SHAR'), 1u);
+}
+
 TEST_F(ProjectTest, ReservingElementsAnswersWhetherNothingConflicts)
 {
     API::ProjectState& state = hostProject().getState();

@@ -5,6 +5,7 @@
 
 #include "api/AttributeTable.h"
 #include "api/LibraryRecords.h"
+#include "api/LibraryStore.h"
 
 #include "io/Location.h"
 #include "support/MemoryLeakCheck.h"
@@ -288,6 +289,18 @@ TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
     table->setUserData(PenType, 1, 2, 0x5757, std::string("\x01\x00\xFF", 3));
     table->put(PenType, 5, "Gap");
     table->setReadable(PenType, 5, false);
+    // A zone category keeps its stamp's identity and its own stamp parameters.
+    Attribute& kitchen = table->add(9, "Kitchen");
+    kitchen.zoneCategory.stampMainGuid[0] = 0xAB;
+    kitchen.zoneCategory.stampRevisionGuid[15] = 0xCD;
+    std::vector<API::StoredParameter> stampParameters(1);
+    stampParameters[0].type = API::ParRealType;
+    stampParameters[0].name = "A";
+    stampParameters[0].numbers = {2.5};
+    API::AttributeDefMemo stampMemo;
+    stampMemo.params = API::parameterHandle(stampParameters);
+    table->setMemo(9, 1, stampMemo);
+    API::disposeAttributeDefMemo(&stampMemo);
 
     const nlohmann::json saved = API::attributesToJson(*table);
     AttributeTable loaded;
@@ -300,6 +313,12 @@ TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
     EXPECT_DOUBLE_EQ(loaded.find(CompositeType, 1)->composite.totalThickness, 0.35);
     EXPECT_EQ(BMGetHandleSize(loaded.findMemo(CompositeType, 1)->cwall_compLItems), GSSize(3 * 36));
     EXPECT_EQ(loaded.find(SurfaceType, 1)->surface.texture.fileLocation->GetNativePath(), "/textures/oak.jpg");
+    EXPECT_EQ(loaded.find(9, 1)->zoneCategory.stampMainGuid[0], 0xAB);
+    EXPECT_EQ(loaded.find(9, 1)->zoneCategory.stampRevisionGuid[15], 0xCD);
+    std::vector<API::StoredParameter> loadedParameters;
+    ASSERT_TRUE(API::storedParameters(loaded.findMemo(9, 1)->params, loadedParameters));
+    ASSERT_EQ(loadedParameters.size(), 1u);
+    EXPECT_EQ(loadedParameters[0].numbers, std::vector<double>{2.5});
     std::string bytes;
     EXPECT_TRUE(loaded.findUserData(PenType, 1, nullptr, nullptr, &bytes));
     EXPECT_EQ(bytes, std::string("\x01\x00\xFF", 3));
@@ -312,6 +331,8 @@ TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
         R"([{"type": 1, "colour": [1, 0]}])",
         R"([{"type": 4, "pattern": [1, 2, 3, 4, 5, 6, 7, 8, 9]}])",
         R"([{"type": 1, "userData": {"hex": "abc"}}])",
+        R"([{"type": 9, "stampId": "{not}-{guids}"}])",
+        R"([{"type": 9, "parameters": [{"name": ""}]}])",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

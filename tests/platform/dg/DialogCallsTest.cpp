@@ -64,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         SilentCase{"PopUpSelection", [](auto d) { DGPopUpSelectItem(d, Choice, 4); },
                    [](auto d) { EXPECT_EQ(DGPopUpGetSelected(d, Choice), 4); }},
+        SilentCase{"PopUpValueSelectsTheEntry",
+                   [](auto d) {
+                       DGSetItemValLong(d, Choice, 4);
+                       DGSetItemValLong(d, UcChoice, 2);
+                   },
+                   [](auto d) {
+                       EXPECT_EQ(DGPopUpGetSelected(d, Choice), 4);
+                       EXPECT_EQ(DGGetItemValLong(d, Choice), 4);
+                       EXPECT_EQ(UCPopupGetSelectedItem(d, UcChoice), 2);
+                   }},
         SilentCase{"UserControlPopUpButton",
                    [](auto d) {
                        UCPopupSelectItem(d, UcChoice, 2);
@@ -86,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                        UCRollDownSetStyle(d, Section, 6);
                        UCRollDownSetIconFieldWidth(d, Section, 24);
                        UCRollDownSetFont(d, Section, DG_IS_SMALL);
+                       UCRollDownSetIcon(d, Section, DG::Icon(fixtureModule(), 32402));
                    },
                    [](auto d) {
                        EXPECT_EQ(DGGetItemValLong(d, Section), 1);
@@ -93,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(UCRollDownGetStyle(d, Section), 6);
                        EXPECT_EQ(UCRollDownGetIconFieldWidth(d, Section), 24);
                        EXPECT_EQ(UCRollDownGetFont(d, Section), DG_IS_SMALL);
+                       EXPECT_EQ(UCRollDownGetIcon(d, Section), DG::Icon(fixtureModule(), 32402));
                    }},
         SilentCase{"AttributeChooser", [](auto d) { EXPECT_TRUE(UCSetAttributeControlType(d, Chooser, 15)); },
                    [](auto d) { EXPECT_EQ(UCGetAttributeControlType(d, Chooser), 15); }},
@@ -105,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                        std::int16_t left = 0, top = 0, right = 0, bottom = 0;
                        ASSERT_TRUE(DGGetItemRect(d, Label, &left, &top, &right, &bottom));
                        EXPECT_EQ((DG::Rect{left, top, right, bottom}), (DG::Rect{15, 16, 126, 32}));
+                       std::int16_t onlyRight = 0;
+                       ASSERT_TRUE(DGGetItemRect(d, Label, nullptr, nullptr, &onlyRight, nullptr));
+                       EXPECT_EQ(onlyRight, 126) << "the sides asked for, the others left out";
                    }},
         SilentCase{"StateFontColoursImage",
                    [](auto d) {
@@ -168,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     &DG::Diagnostics::wrongItemTypes},
         CountedCase{"ValueOfAText", [](auto d) { EXPECT_EQ(DGGetItemValLong(d, Label), 0); },
                     &DG::Diagnostics::wrongItemTypes},
+        CountedCase{"RollDownCallOnAPopUp", [](auto d) { EXPECT_TRUE(UCRollDownGetText(d, Choice).IsEmpty()); },
+                    &DG::Diagnostics::wrongItemTypes},
         CountedCase{"AttributeChooserOnAPopUp", [](auto d) { EXPECT_FALSE(UCSetAttributeControlType(d, Choice, 5)); },
                     &DG::Diagnostics::wrongItemTypes},
         CountedCase{"ItemObjectOfAnotherType", [](auto) {
@@ -178,6 +195,19 @@ INSTANTIATE_TEST_SUITE_P(
         CountedCase{"SelectASeparator", [](auto d) { DGPopUpSelectItem(d, Choice, 3); },
                     &DG::Diagnostics::badArguments},
         CountedCase{"EntryPastTheEnd", [](auto d) { EXPECT_TRUE(DGPopUpGetItemText(d, Choice, 5).IsEmpty()); },
+                    &DG::Diagnostics::badArguments},
+        CountedCase{"PopUpValueOnASeparator", [](auto d) { DGSetItemValLong(d, Choice, 3); },
+                    &DG::Diagnostics::badArguments},
+        CountedCase{"PopUpValuePastTheEnd", [](auto d) { DGSetItemValLong(d, UcChoice, 3); },
+                    &DG::Diagnostics::badArguments},
+        CountedCase{"PopUpValueZero", [](auto d) { DGSetItemValLong(d, Choice, 0); },
+                    &DG::Diagnostics::badArguments},
+        // 65538 must not wrap round to entry 2.
+        CountedCase{"PopUpValueBeyondSixteenBits",
+                    [](auto d) {
+                        DGSetItemValLong(d, Choice, 65538);
+                        EXPECT_EQ(Testing::GetDiagnosticLog().back(), "DGSetItemValLong: no entry 65538 in pop-up 9");
+                    },
                     &DG::Diagnostics::badArguments},
         CountedCase{"IntegerEditGivenNoNumber", [](auto d) { DGSetItemText(d, CountEdit, "five"); },
                     &DG::Diagnostics::badArguments}),
