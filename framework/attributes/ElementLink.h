@@ -54,7 +54,8 @@ public:
     explicit ElementLink(const API::Neighbour& neighbour, Drawing* drawing = nullptr);
     /// The link of an element Guid. With a drawing: the link of the element's
     /// header there, a default link (no Guid) when the host does not know the
-    /// Guid, unchanged when the drawing cannot be made current.
+    /// Guid; when the drawing cannot be made current, the Guid in the drawing's
+    /// database with no type.
     explicit ElementLink(const Guid& guid, Drawing* drawing = nullptr);
     ElementLink(const ElementLink&) = default;
     ElementLink& operator=(const ElementLink&) = default;

@@ -23,6 +23,11 @@ bool isMarkerPenRole(std::int32_t role)
     return role == 0 || role == 1;
 }
 
+std::int32_t countOf(const CadPolygon* chain)
+{
+    return chain != nullptr ? chain->getVertexCount() : 0;
+}
+
 }  // namespace
 
 CutPlaneReference::CutPlaneReference(const ElementLink& link) : Element(link), record() {}
@@ -96,6 +101,13 @@ std::unique_ptr<API::Element> CutPlaneReference::makeHostElement() const
 {
     auto made = std::make_unique<API::Element>(record);
     link.fillElemHead(made->header, true);
+    // The host reads the chains by the record's counts: chains changed since
+    // they were loaded must not be read back short or refused.
+    if (isLoaded()) {
+        made->cutPlane.nSectionPoints = countOf(sectionLine.get());
+        made->cutPlane.nDistancePoints = countOf(distanceLine.get());
+        made->cutPlane.nDepthPoints = countOf(depthLine.get());
+    }
     return made;
 }
 

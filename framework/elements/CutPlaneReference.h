@@ -45,8 +45,9 @@ public:
     const API::Element& getHostRecord() const override { return record; }
     /// Answers the record for writing.
     API::Element& editHostRecord() override { return record; }
-    /// A zero-filled record with this record copied in and the header
-    /// filled from the link with its storey.
+    /// A zero-filled record with this record copied in, the header filled
+    /// from the link with its storey and, once the chains are loaded, their
+    /// point counts.
     std::unique_ptr<API::Element> makeHostElement() const override;
     /// Loads the user data, then the section lines when they are asked for
     /// or not loaded (unless bulk loading), from store or the host's memo.

@@ -1,6 +1,7 @@
 #include "elements/Element.h"
 
 #include "api/AttributeRecords.h"
+#include "api/EditRecords.h"
 #include "api/ElementRecords.h"
 #include "attributes/ComplexProfile.h"
 #include "attributes/Finish.h"
@@ -898,6 +899,63 @@ Guid Element::getHotlinkGuid() const
 void Element::setHotlinkGuid(const Guid& guid)
 {
     editHostRecord().header.hotlinkGuid = Host::toGuidRecord(guid);
+}
+
+std::uint64_t Element::getModificationStamp() const
+{
+    return getHostRecord().header.modificationStamp;
+}
+
+void Element::setModificationStamp(std::uint64_t stamp)
+{
+    editHostRecord().header.modificationStamp = stamp;
+}
+
+Guid Element::getHotlinkInstanceGuid() const
+{
+    return Host::toGuid(getHostRecord().header.hotlinkInstanceGuid);
+}
+
+void Element::setHotlinkInstanceGuid(const Guid& guid)
+{
+    editHostRecord().header.hotlinkInstanceGuid = Host::toGuidRecord(guid);
+}
+
+std::int16_t Element::getDrawIndex() const
+{
+    return getHostRecord().header.drawIndex;
+}
+
+void Element::setDrawIndex(std::int16_t index)
+{
+    editHostRecord().header.drawIndex = index;
+}
+
+std::uint8_t Element::getDisplayFlag() const
+{
+    return getHostRecord().header.displayFlag;
+}
+
+void Element::setDisplayFlag(std::uint8_t flag)
+{
+    editHostRecord().header.displayFlag = flag;
+}
+
+bool Element::pairWith(const Element& other)
+{
+    API::ElementPair pair;
+    pair.first = Host::toGuidRecord(getGuid());
+    pair.second = Host::toGuidRecord(other.getGuid());
+    pair.flags = 0;
+    return succeeded(Host::request('PAIR', &pair));
+}
+
+bool Element::unpairFrom(const Element& other)
+{
+    API::ElementPair pair;
+    pair.first = Host::toGuidRecord(getGuid());
+    pair.second = Host::toGuidRecord(other.getGuid());
+    return succeeded(Host::request('UPAR', &pair));
 }
 
 bool Element::isEditable() const

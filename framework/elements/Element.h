@@ -370,6 +370,26 @@ public:
     Guid getHotlinkGuid() const;
     /// Sets the header's hotlink Guid.
     void setHotlinkGuid(const Guid& guid);
+    /// Answers the header's modification stamp (changes whenever the host stores the element).
+    std::uint64_t getModificationStamp() const;
+    /// Sets the header's modification stamp.
+    void setModificationStamp(std::uint64_t stamp);
+    /// Answers the header's hotlinked instance Guid (cleared by detach).
+    Guid getHotlinkInstanceGuid() const;
+    /// Sets the header's hotlinked instance Guid.
+    void setHotlinkInstanceGuid(const Guid& guid);
+    /// Answers the header's place in the drawing order.
+    std::int16_t getDrawIndex() const;
+    /// Sets the header's place in the drawing order.
+    void setDrawIndex(std::int16_t index);
+    /// Pairs this element with other in the host; true when the host reports no error.
+    bool pairWith(const Element& other);
+    /// Removes the pairing of this element with other; true when the host reports no error.
+    bool unpairFrom(const Element& other);
+    /// Answers the display byte of the header.
+    std::uint8_t getDisplayFlag() const;
+    /// Sets the display byte of the header.
+    void setDisplayFlag(std::uint8_t flag);
     /// Answers whether the user may change the element: not hotlinked, owned
     /// by the current user in teamwork (else not locked), and its layer
     /// neither locked nor hidden.

@@ -3,7 +3,9 @@
 #include "elements/ElementMemoStore.h"
 #include "foundation/Memory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvanta {
 
@@ -29,6 +31,19 @@ T* dataOf(GSHandle handle)
         return nullptr;
     lockHandle(handle);
     return reinterpret_cast<T*>(*handle);
+}
+
+// The contours written: the outline, then, when holes are stored, every hole
+// with a vertex. An empty hole would leave a contour of no coordinates, which
+// no reader accepts, and the whole polygon could not be read back.
+std::vector<const CadPolygon*> contoursOf(const CadPolygon& polygon, bool withHoles)
+{
+    std::vector<const CadPolygon*> contours{&polygon};
+    for (std::int32_t h = 0; withHoles && h < polygon.getHoleCount(); ++h) {
+        if (polygon.getHole(h).getVertexCount() > 0)
+            contours.push_back(&polygon.getHole(h));
+    }
+    return contours;
 }
 
 // Replaces whatever the slot held by a new handle of count entries.
@@ -151,19 +166,18 @@ const CadPolygon* PolygonMemo::countInto(API::PolygonHeader& header) const
     if (!self->ensureLoaded(getMemoMask()) || polygon == nullptr)
         return nullptr;
     polygon->renumberTags(false);
-    const std::int32_t contours = storesHoles() ? polygon->getHoleCount() + 1 : 1;
+    const std::vector<const CadPolygon*> contours = contoursOf(*polygon, storesHoles());
     const bool closed = isClosed();
-    for (std::int32_t c = 0; c < contours; ++c) {
-        const CadPolygon& contour = polygon->getContour(c);
-        const std::int32_t count = contour.getVertexCount();
+    for (const CadPolygon* contour : contours) {
+        const std::int32_t count = contour->getVertexCount();
         const std::int32_t written = count + (closed && count > 0 ? 1 : 0);
         header.nCoords += written;
         for (std::int32_t l = 1; l < written; ++l) {
-            if (hasArc(contour[l]))
+            if (hasArc((*contour)[l]))
                 ++header.nArcs;
         }
     }
-    header.nSubPolys = contours;
+    header.nSubPolys = static_cast<std::int32_t>(contours.size());
     return polygon.get();
 }
 
@@ -190,8 +204,10 @@ bool PolygonMemo::storeTo(MemoStore& store) const
     std::int32_t d = hasLeadingCoordinate() ? 1 : 0;
     std::int32_t arcs = 0;
     const bool closed = isClosed();
-    for (std::int32_t c = 0; c < header.nSubPolys; ++c) {
-        const CadPolygon& contour = polygon->getContour(c);
+    const std::vector<const CadPolygon*> contours = contoursOf(*polygon, storesHoles());
+    const auto contourCount = std::min(static_cast<std::size_t>(header.nSubPolys), contours.size());
+    for (std::size_t c = 0; c < contourCount; ++c) {
+        const CadPolygon& contour = *contours[c];
         const std::int32_t count = contour.getVertexCount();
         const std::int32_t written = count + (closed && count > 0 ? 1 : 0);
         for (std::int32_t l = 0; l < written; ++l) {

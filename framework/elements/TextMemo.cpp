@@ -137,7 +137,11 @@ bool TextMemo::storeTo(MemoStore& store) const
         auto* runs = reinterpret_cast<API::TextRunRecord*>(paragraph.run);
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             const std::int32_t relative = pieces[k].start - s;
-            const std::int32_t length = k + 1 == pieces.size() ? paragraph.range - relative : pieces[k].length;
+            // The last run ends with the range; one that starts among the
+            // trailing line breaks is left empty rather than given a
+            // negative length.
+            const std::int32_t length =
+                k + 1 == pieces.size() ? std::max(0, paragraph.range - relative) : pieces[k].length;
             pieces[k].style->writeRun(runs[k], relative, length);
         }
     }

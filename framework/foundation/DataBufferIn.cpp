@@ -114,6 +114,13 @@ void DataBufferIn::setSource(const String& text, std::int32_t newEncoding)
     setMemory(text.cStr(), text.getByteCount(), newEncoding);
 }
 
+void DataBufferIn::setEncoding(std::int32_t newEncoding)
+{
+    encoding = newEncoding;
+    // As on a fresh source: the next reader decides how UTF-16 is scanned.
+    scan = false;
+}
+
 std::int32_t DataBufferIn::getError() const
 {
     return file != nullptr ? file->getStatus() : getMemoryError();

@@ -133,6 +133,10 @@ public:
     std::int32_t getColumn() const { return column; }
     /// Answers the encoding the stream reads (11 after malformed UTF-8).
     std::int32_t getEncoding() const { return encoding; }
+    /// Reads everything after this point in encoding (a declared encoding
+    /// taking over from the one the source was opened with); position, line,
+    /// column, state and the bytes held stay as they are.
+    void setEncoding(std::int32_t newEncoding);
 
 private:
     struct Counters {

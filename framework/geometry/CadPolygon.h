@@ -303,6 +303,11 @@ private:
     int32_t intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found,
                            double tolerance) const;
     void checkHoleIndex(int32_t index, const char* operation) const;
+    // Turns the reference's vertex index into that vertex's tag.
+    void tagReference(InterPoint::Reference& reference) const;
+    // Puts the point into the reference's contour after its tagged vertex; the reference
+    // then names the new vertex's tag, unchanged when the point lies on no edge.
+    void insertCrossing(InterPoint::Reference& reference, const CadPoint& point, double tolerance);
 
     bool hole_ = false;
     bool closed_ = true;

@@ -67,6 +67,17 @@ std::unique_ptr<CadPolygon> taggedCopy(const CadPolygon& polygon)
 
 }  // namespace
 
+void CadPolygon::tagReference(InterPoint::Reference& reference) const
+{
+    reference.index = getContour(reference.contour)[reference.index].tag;
+}
+
+void CadPolygon::insertCrossing(InterPoint::Reference& reference, const CadPoint& point, double tolerance)
+{
+    if (const int32_t tag = getContour(reference.contour).insertVertex(reference.index, point, tolerance))
+        reference.index = tag;
+}
+
 bool CadPolygon::prepareCrossings(CadPolygon& other, List<InterPoint>& crossings, double tolerance)
 {
     intersect(other, crossings, tolerance);
@@ -74,19 +85,13 @@ bool CadPolygon::prepareCrossings(CadPolygon& other, List<InterPoint>& crossings
         return x->refs[0].contour == 0 && x->refs[1].contour == 0;
     });
     for (InterPoint* crossing : crossings) {
-        InterPoint::Reference& mine = crossing->refs[0];
-        mine.index = getContour(mine.contour)[mine.index].tag;
-        InterPoint::Reference& theirs = crossing->refs[1];
-        theirs.index = other.getContour(theirs.contour)[theirs.index].tag;
+        tagReference(crossing->refs[0]);
+        other.tagReference(crossing->refs[1]);
     }
     crossings.removeDuplicates(geometryTolerance);
     for (InterPoint* crossing : crossings) {
-        InterPoint::Reference& mine = crossing->refs[0];
-        if (const int32_t tag = getContour(mine.contour).insertVertex(mine.index, *crossing, tolerance))
-            mine.index = tag;
-        InterPoint::Reference& theirs = crossing->refs[1];
-        if (const int32_t tag = other.getContour(theirs.contour).insertVertex(theirs.index, *crossing, tolerance))
-            theirs.index = tag;
+        insertCrossing(crossing->refs[0], *crossing, tolerance);
+        other.insertCrossing(crossing->refs[1], *crossing, tolerance);
     }
     // A real crossing has exactly one of the other's edges at it running inside this one.
     for (auto crossing = crossings.begin(); crossing != crossings.end();) {

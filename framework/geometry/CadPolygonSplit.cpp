@@ -105,18 +105,11 @@ void CadPolygon::split(const LinearEquation& line, PolyList* right, PolyList* le
 
     List<InterPoint> crossings(InterPoint::Reference{14, 0, 0}, InterPoint::Reference{0, 0, 0});
     working.intersect(probe, crossings, tolerance);
-    for (InterPoint* crossing : crossings) {
-        InterPoint::Reference& reference = crossing->refs[0];
-        reference.index = working.getContour(reference.contour)[reference.index].tag;
-    }
+    for (InterPoint* crossing : crossings)
+        working.tagReference(crossing->refs[0]);
     crossings.removeDuplicates(geometryTolerance);
-    for (InterPoint* crossing : crossings) {
-        InterPoint::Reference& reference = crossing->refs[0];
-        const int32_t tag = working.getContour(reference.contour)
-                                .insertVertex(reference.index, *crossing, tolerance);
-        if (tag != 0)
-            reference.index = tag;
-    }
+    for (InterPoint* crossing : crossings)
+        working.insertCrossing(crossing->refs[0], *crossing, tolerance);
     for (auto crossing = crossings.begin(); crossing != crossings.end();) {
         if (working.isFalseCrossing(line, **crossing, tolerance)) {
             delete *crossing;

@@ -201,6 +201,12 @@ std::int32_t PresetDatabase::namingRuleOf(const String& typeName)
     return entry == nullptr ? 0 : entry->namingRule;
 }
 
+std::map<String, String> PresetDatabase::getTypeNames()
+{
+    Registry* reg = registry().get();
+    return reg != nullptr ? reg->partNames : std::map<String, String>();
+}
+
 String PresetDatabase::getCurrentType()
 {
     return findEntry(String()) == nullptr ? String() : registry()->current;

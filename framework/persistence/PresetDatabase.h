@@ -46,6 +46,9 @@ public:
     static std::unique_ptr<PresetRecord> newRecordOfType(const String& typeName, std::int32_t* kind);
     /// Answers the naming rule of typeName (the current type for an empty name); 0 when absent.
     static std::int32_t namingRuleOf(const String& typeName);
+    /// Answers the registered types, each with the name it is shown by (the library part name
+    /// it was registered for), ordered by type; empty without registry.
+    static std::map<String, String> getTypeNames();
     /// Answers the current type's name; empty without registry.
     static String getCurrentType();
     /// Deletes the registry and forgets the current type.

@@ -245,8 +245,10 @@ void XMLReader::setStream(DataBufferIn* stream)
     if (stream == nullptr) {
         state->ownedStream = std::make_unique<DataBufferIn>();
         stream = state->ownedStream.get();
+        switchEncoding(*stream, utf8);
     }
-    switchEncoding(*stream, utf8);
+    // A given stream keeps the encoding its maker chose: one taken from a byte-order mark
+    // (a UTF-16 file) must not be overridden before the first byte is read.
     state->stream = stream;
     state_ = std::move(state);
 }
@@ -363,6 +365,8 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
         return false;
 
     ShippingPtr child;
+    // The node's own root element, read through a proxy on the node: no entry of a map.
+    bool itself = false;
     auto container = dynamic_cast<ShippingContainer*>(&node);
     if (container != nullptr) {
         if (container->isArray()) {
@@ -373,6 +377,7 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
                 child = assembly->getChild(name, prefix);
         }
         if (!child && depth == 0 && name == node.getTag() && samePrefix(node.getPrefix(), prefix)) {
+            itself = true;
             if (container->isArray()) {
                 if (auto array = dynamic_cast<XMLArray*>(&node))
                     child = std::make_unique<XMLArrayProxy>(array);
@@ -400,7 +405,7 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
                                         : readElement(state, *element, depth + 1);
     if (!read)
         return false;
-    if (unknown)
+    if (unknown || itself)
         return true;
     if (auto map = dynamic_cast<XMLMap*>(&node))
         return map->insert(*child);

@@ -15,8 +15,8 @@ class XMLShipping;
 /// attributes in either quote, namespace prefixes and character references; no document types.
 class XMLReader {
 public:
-    /// A reader over stream (not owned), whose encoding becomes UTF-8; with null it makes and
-    /// owns an empty stream.
+    /// A reader over stream (not owned), read in the encoding the stream was made with until a
+    /// declaration names another; with null it makes and owns an empty UTF-8 stream.
     explicit XMLReader(DataBufferIn* stream = nullptr);
     XMLReader(const XMLReader&) = delete;
     XMLReader& operator=(const XMLReader&) = delete;

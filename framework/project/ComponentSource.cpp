@@ -107,21 +107,12 @@ String ComponentSource::getBaseName() const
 
 bool ComponentSource::isSubtypeOf(const FamilyGuid& parent) const
 {
-    const FamilyGuid own = getUniqueId();
-    return Host::request('CLPS', const_cast<char*>(own.cStr()), const_cast<char*>(parent.cStr())) == API::NoError;
+    return getUniqueId().isSubtypeOf(parent);
 }
 
 std::int32_t ComponentSource::compareUniqueId(const FamilyGuid& other) const
 {
-    const FamilyGuid own = getUniqueId();
-    const std::int32_t result = Host::request('COMP', const_cast<char*>(own.cStr()), const_cast<char*>(other.cStr()));
-    if (result == API::NoError)
-        return SameId;
-    if (result == static_cast<std::int32_t>(API::ErrOlderRevision))
-        return OlderRevision;
-    if (result == static_cast<std::int32_t>(API::ErrNewerRevision))
-        return NewerRevision;
-    return NotComparable;
+    return getUniqueId().compare(other);
 }
 
 bool ComponentSource::isValid() const

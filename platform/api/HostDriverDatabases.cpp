@@ -39,6 +39,22 @@ API_Box ordered(const API_Box& box)
                    std::max(box.yMin, box.yMax)};
 }
 
+// Copies a project record out to a request's parameter, of the record's own type.
+template <typename Record>
+ErrorCode giveRecord(void* parameter, const Record& record)
+{
+    *static_cast<Record*>(parameter) = record;
+    return NoError;
+}
+
+// Takes a project record from a request's parameter, of the record's own type.
+template <typename Record>
+ErrorCode takeRecord(Record& record, const void* parameter)
+{
+    record = *static_cast<const Record*>(parameter);
+    return NoError;
+}
+
 bool isDocumentType(std::int32_t typeCode)
 {
     return typeCode == LayoutDatabase || typeCode == MasterLayoutDatabase || typeCode == WorksheetDatabase ||
@@ -480,12 +496,10 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         *result = requests.layoutSettings(selector, parameter1, static_cast<const GuidRecord*>(parameter2));
         break;
     case 'GP3D':
-        *static_cast<API_3DProjectionInfo*>(parameter1) = project.projection;
-        *result = NoError;
+        *result = giveRecord(parameter1, project.projection);
         break;
     case 'CP3D':
-        project.projection = *static_cast<const API_3DProjectionInfo*>(parameter1);
-        *result = NoError;
+        *result = takeRecord(project.projection, parameter1);
         break;
     case 'GSEL':
         *result = requests.selection(static_cast<SelectionInfo*>(parameter1), static_cast<GSPtr*>(parameter2));
@@ -587,16 +601,13 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         break;
     }
     case 'GPLA':
-        *static_cast<PlaceInfo*>(parameter1) = project.place;
-        *result = NoError;
+        *result = giveRecord(parameter1, project.place);
         break;
     case 'CPLA':
-        project.place = *static_cast<const PlaceInfo*>(parameter1);
-        *result = NoError;
+        *result = takeRecord(project.place, parameter1);
         break;
     case 'GPRF':
-        *static_cast<WorkingUnits*>(parameter1) = project.units;
-        *result = NoError;
+        *result = giveRecord(parameter1, project.units);
         break;
     case 'GCLC':
         *result = project.currentLayerCombination == 0 ? ErrNotFound : NoError;

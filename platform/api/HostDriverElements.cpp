@@ -67,7 +67,8 @@ constexpr HandleField HandleFields[] = {
     {"linkList", &ElementMemo::linkList, MemoLinks},
     {"pictHdl", &ElementMemo::pictHdl, MemoPicture},
     {"drawingData", &ElementMemo::drawingData, MemoDrawing},
-    {"sectionLineCoords", &ElementMemo::sectionLineCoords, MemoSectionLines},
+    // A marker's changed chains come with the section-coordinates bit alone.
+    {"sectionLineCoords", &ElementMemo::sectionLineCoords, MemoSectionLines | MemoSectionDepth},
     {"sectionDistanceCoords", &ElementMemo::sectionDistanceCoords, MemoSectionDepth},
     {"sectionDepthCoords", &ElementMemo::sectionDepthCoords, MemoSectionDepth},
     {"cWallSegments", &ElementMemo::cWallSegments, MemoCurtainWall},

@@ -39,12 +39,17 @@ using CommandParameterHandle = const CommandParameterList*;
 using AddonCommandHandler = ErrorCode (*)(CommandParameterHandle parameters, void* result,
                                           std::uint32_t mode);
 
-/// A block of module data in the project.
+/// A block of module data in the project: the host's 64-byte record.
 struct ModuleData {
     std::int32_t dataVersion = 0;
     std::uint16_t platformSign = 0;
     GSHandle data = nullptr;
+    char reserved[64 - 16] = {};
 };
+static_assert(sizeof(ModuleData) == 64);
+static_assert(offsetof(ModuleData, dataVersion) == 0);
+static_assert(offsetof(ModuleData, platformSign) == 4);
+static_assert(offsetof(ModuleData, data) == 8);
 using ModuleDataMergeHandler = ErrorCode (*)(std::int32_t mode, const ModuleData* own,
                                              const ModuleData* other, ModuleData* destination);
 

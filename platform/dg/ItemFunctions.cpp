@@ -46,6 +46,7 @@ void storeValue(std::int16_t dialId, ItemState& state, std::int32_t value)
         state.value = std::clamp(value, state.minValue, std::max(state.minValue, state.maxValue));
         break;
     case ItemType::CheckBox:
+    case ItemType::RollDown:
         state.value = value != 0 ? 1 : 0;
         break;
     case ItemType::RadioButton:
@@ -54,9 +55,6 @@ void storeValue(std::int16_t dialId, ItemState& state, std::int32_t value)
                 for (ItemState& other : record->state.items)
                     if (other.type == ItemType::RadioButton && other.radioGroup == state.radioGroup)
                         other.value = 0;
-        state.value = value != 0 ? 1 : 0;
-        break;
-    case ItemType::RollDown:
         state.value = value != 0 ? 1 : 0;
         break;
     case ItemType::PopUp:

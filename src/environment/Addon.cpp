@@ -26,7 +26,9 @@
 #include "foundation/TracedException.h"
 #include "gsroot/MessageLoopExecutor.h"
 #include "persistence/PackageStore.h"
+#include "persistence/PresetDatabase.h"
 #include "project/Project.h"
+#include "project/PropertyDatabase.h"
 
 #include <algorithm>
 
@@ -111,6 +113,9 @@ Addon::Addon(std::uint32_t developerId, std::uint32_t localId)
 Addon::~Addon()
 {
     setPackageAnnouncer(PackageAnnouncer());
+    // User-scope packages may hold registries of their own; they let go before they are deleted.
+    if (userStore != nullptr)
+        userStore->closePackages();
     // The project-scope packages are this add-on's; they go with it.
     project().clearPackages();
     if (supervisorLink != nullptr)
@@ -248,9 +253,11 @@ bool Addon::handleProjectEvent(const HostEvent& event)
     switch (event.getHostCode()) {
     case 4:
     case 0x10000:
-        // The actions of notification 1 follow; they concern presets and
-        // zoom images only, which this runtime does not install.
         loadPreferences(0);
+        installLibraryExtras();
+        break;
+    case 1:
+        installLibraryExtras();
         break;
     case 32:
         project().resetPackages();
@@ -261,6 +268,11 @@ bool Addon::handleProjectEvent(const HostEvent& event)
     case 0x200000:
         if (usesPresets())
             getLibrary().load(getIdentity());
+        break;
+    case 0x4000000:
+        // The project's property definitions changed: read them again on next use.
+        if (PropertyDatabase* properties = project().getPropertyDatabase())
+            properties->reset();
         break;
     default:
         break;
@@ -523,6 +535,18 @@ OrvantaLibrary& Addon::getLibrary()
     if (library == nullptr)
         library = std::make_unique<OrvantaLibrary>();
     return *library;
+}
+
+void Addon::installLibraryExtras()
+{
+    if (usesPresets() || usesZoomImages())
+        installInterfaceImages(usesPresets(), usesZoomImages());
+    if (!usesPresets())
+        return;
+    // Starter presets only seed a project that has none of its own yet.
+    auto* presets = dynamic_cast<PresetDatabase*>(project().getPackage('PSET'));
+    if (presets != nullptr && presets->getRecords().empty())
+        presets->installStarterPresets(getIdentity());
 }
 
 void Addon::renewSupervisorRecord()

@@ -187,6 +187,9 @@ public:
 
 private:
     static Project& project();
+    /// Installs the interface images and, into a project without styles, the
+    /// starter presets, for an add-on that uses presets or zoom images.
+    void installLibraryExtras();
     void renewSupervisorRecord();
     void warnUnreadable(std::int32_t scope, const String& what);
 

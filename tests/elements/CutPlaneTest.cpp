@@ -8,12 +8,17 @@
 #include "environment/Host.h"
 #include "project/ElementLinkList.h"
 #include "project/ElementRegistry.h"
+#include "project/Elevation.h"
+#include "project/Project.h"
+#include "project/Section.h"
 #include "project/Plan.h"
 #include "support/InProcessFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -154,5 +159,68 @@ TEST_F(CutPlaneTest, LocalLinksOnlyForThisWindowsViewElements)
     EXPECT_EQ(local.getGuid(), link.getGuid());
     EXPECT_EQ(local.getViewGuid(), link.getViewGuid());
 }
+
+TEST_F(CutPlaneTest, ProjectWindowsFindTheMarkerOfTheirOwnKind)
+{
+    const API::GuidRecord sectionGuid = host.getProject().addDatabase(API::SectionDatabase, "S-1").guid;
+    const API::GuidRecord elevationGuid = host.getProject().addDatabase(API::ElevationDatabase, "E-1").guid;
+    // Decoys: markers of the other kind standing for each window.
+    marker(API::ElevationMarkerType, sectionGuid);
+    marker(API::SectionMarkerType, elevationGuid);
+    const API::GuidRecord sectionMarker = marker(API::SectionMarkerType, sectionGuid);
+    const API::GuidRecord elevationMarker = marker(API::ElevationMarkerType, elevationGuid);
+    Host::get().reset();
+
+    Project* project = Host::get().getProject();
+    ASSERT_NE(project, nullptr);
+    struct Case {
+        const char* name;
+        CutPlane* window;
+        std::uint8_t markerType;
+        API::GuidRecord expected;
+    };
+    const std::vector<Case> cases{
+        {"section", project->findSection(Host::toGuid(sectionGuid)), API::SectionMarkerType, sectionMarker},
+        {"elevation", project->findElevation(Host::toGuid(elevationGuid)), API::ElevationMarkerType,
+         elevationMarker},
+    };
+    for (const Case& entry : cases) {
+        ASSERT_NE(entry.window, nullptr) << entry.name;
+        EXPECT_EQ(entry.window->getMarkerType().type, entry.markerType) << entry.name;
+        std::unique_ptr<CutPlaneReference> found(entry.window->findReference());
+        ASSERT_NE(found, nullptr) << entry.name;
+        EXPECT_EQ(found->getGuid(), Host::toGuid(entry.expected)) << entry.name;
+        EXPECT_EQ(found->getType().type, entry.markerType) << entry.name;
+        EXPECT_EQ(found->getCutPlaneGuid(), entry.window->getGuid()) << entry.name;
+    }
+}
+
+TEST_F(CutPlaneTest, OneSectionElementAnswersEveryListedLinkOfItsModelElement)
+{
+    const API::GuidRecord sectionGuid = host.getProject().addDatabase(API::SectionDatabase, "S-1").guid;
+    const API::GuidRecord first = host.getProject().addElement(API::WallType).record.header.guid;
+    const API::GuidRecord second = host.getProject().addElement(API::WallType).record.header.guid;
+    const API::GuidRecord unseen = host.getProject().addElement(API::WallType).record.header.guid;
+    host.getProject().addSectionElement(API::SectionDatabase, sectionGuid, first);
+    host.getProject().addSectionElement(API::SectionDatabase, sectionGuid, second);
+    Host::get().reset();
+
+    Window section(Host::toGuid(sectionGuid), API::SectionDatabase, API::SectionMarkerType);
+    ElementLinkList models;
+    for (const API::GuidRecord& guid : {first, unseen, second, first})
+        models.append(ElementLink(Host::toGuid(guid)));
+    // Links the caller already holds stay in front and are not counted.
+    ElementLinkList found;
+    found.append(ElementLink(Host::toGuid(unseen)));
+    EXPECT_EQ(section.findSectionElements(models, found), 3);
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0]->getGuid(), Host::toGuid(unseen));
+    std::vector<Guid> appended;
+    for (std::size_t index = 1; index < found.size(); ++index)
+        appended.push_back(found[index]->getGuid());
+    EXPECT_EQ(std::count(appended.begin(), appended.end(), Host::toGuid(first)), 2);
+    EXPECT_EQ(std::count(appended.begin(), appended.end(), Host::toGuid(second)), 1);
+}
+
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include "attributes/AttributeType.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Layer.h"
+#include "attributes/Storey.h"
 #include "elements/SampleElement.h"
 #include "environment/Host.h"
+#include "geometry/CadPolygon.h"
+#include "geometry/PolyPoint.h"
 #include "geometry/Transformation.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Project.h"
+#include "project/Section.h"
 #include "project/Specification.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +40,24 @@ std::string bytesOf(const MemoryBlock* block)
 {
     return block != nullptr && !block->isEmpty() ? std::string(block->getData(), block->getSize()) : "";
 }
+
+/// A sample element with a fixed outline and location, for the fallbacks
+/// that need them.
+class OutlinedElement : public SampleElement {
+public:
+    using SampleElement::SampleElement;
+    std::unique_ptr<CadPolygon> getOutline() const override
+    {
+        if (corners.empty())
+            return nullptr;
+        auto outline = std::make_unique<CadPolygon>(0, 0, true);
+        for (const API_Coord& corner : corners)
+            outline->push_back(new PolyPoint(CadPoint(corner.x, corner.y, 0.0), 0.0, 0));
+        return outline;
+    }
+    CadPoint getLocation() const override { return CadPoint(7.0, 8.0, 0.0); }
+    std::vector<API_Coord> corners;
+};
 
 class ElementTest : public envtest::InProcess {
 protected:
@@ -184,6 +206,187 @@ TEST_F(ElementTest, DetachMakesAHeldBlockChanged)
     auto bare = elementOf(addWall());
     bare->detach();
     EXPECT_FALSE(bare->isUserDataChanged());
+}
+
+TEST_F(ElementTest, FurtherHeaderValuesTravelWithTheRecord)
+{
+    API::HostElement& wall = addWall();
+    wall.record.header.modificationStamp = 41;
+    wall.record.header.hotlinkInstanceGuid = API::makeGuid(61);
+    wall.record.header.drawIndex = 3;
+    wall.record.header.displayFlag = 1;
+    auto element = elementOf(wall);
+    EXPECT_EQ(element->getModificationStamp(), 41u);
+    EXPECT_EQ(element->getHotlinkInstanceGuid(), Host::toGuid(API::makeGuid(61)));
+    EXPECT_EQ(element->getDrawIndex(), 3);
+    EXPECT_EQ(element->getDisplayFlag(), 1);
+
+    element->setModificationStamp(42);
+    element->setHotlinkInstanceGuid(Host::toGuid(API::makeGuid(62)));
+    element->setDrawIndex(-2);
+    element->setDisplayFlag(0xFF);
+    const std::unique_ptr<API::Element> made = element->makeHostElement();
+    EXPECT_EQ(made->header.modificationStamp, 42u);
+    EXPECT_EQ(made->header.hotlinkInstanceGuid, API::makeGuid(62));
+    EXPECT_EQ(made->header.drawIndex, -2);
+    EXPECT_EQ(made->header.displayFlag, 0xFF);
+
+    // A detached element is no instance of a hotlink any more.
+    element->detach();
+    EXPECT_FALSE(element->getHotlinkInstanceGuid().isValid());
+}
+
+TEST_F(ElementTest, PairingsAreMadeAndRemovedInTheHost)
+{
+    API::HostElement& first = addWall();
+    API::HostElement& second = addWall();
+    auto element = elementOf(first);
+    const auto other = elementOf(second);
+    EXPECT_FALSE(element->unpairFrom(*other)) << "not paired yet";
+    EXPECT_TRUE(element->pairWith(*other));
+    EXPECT_EQ(first.pairs, std::vector<API::GuidRecord>{second.record.header.guid});
+    EXPECT_FALSE(element->pairWith(*element)) << "an element is no pair of itself";
+    EXPECT_TRUE(element->unpairFrom(*other));
+    EXPECT_TRUE(first.pairs.empty());
+    element->detach();
+    EXPECT_FALSE(element->pairWith(*other)) << "a new element is not in the host";
+}
+
+TEST_F(ElementTest, ApplyChangesTakesOverWhatTheModifiedCopyChanged)
+{
+    project().addStorey(1, 3.0, "First");
+    project().addStorey(2, 6.0, "Second");
+    const API::GuidRecord filterA = API::makeGuid(0xA1);
+    const API::GuidRecord filterB = API::makeGuid(0xB1);
+    struct Case {
+        const char* name;
+        std::int16_t unchangedStorey, modifiedStorey;
+        std::int32_t unchangedLayer, modifiedLayer;
+        std::int16_t unchangedPhase, modifiedPhase;
+        API::GuidRecord unchangedFilter, modifiedFilter;
+        bool modifiedInSection;  // the modified copy's database is no storey database
+        std::int16_t storey;
+        std::int32_t layer;
+        std::int16_t phase;
+        API::GuidRecord filter;
+    };
+    // The target starts on storey 0 with layer 5, phase 1 and filter A.
+    const Case cases[] = {
+        {"nothing changed", 1, 1, 2, 2, 2, 2, filterB, filterB, false, 0, 5, 1, filterA},
+        {"another storey", 1, 2, 2, 2, 2, 2, filterB, filterB, false, 2, 5, 1, filterA},
+        {"another layer", 1, 1, 2, 7, 2, 2, filterB, filterB, false, 0, 7, 1, filterA},
+        {"another phase", 1, 1, 2, 2, 2, 3, filterB, filterB, false, 0, 5, 3, filterA},
+        {"another filter", 1, 1, 2, 2, 2, 2, filterB, filterA, false, 0, 5, 1, filterA},
+        {"every value", 1, 2, 2, 8, 2, 3, filterA, filterB, false, 2, 8, 3, filterB},
+        {"a storey outside storey databases stays", 1, 2, 2, 2, 2, 2, filterB, filterB, true, 0, 5, 1, filterA},
+    };
+    Drawing* section =
+        Host::get().getProject()->findSection(Host::toGuid(project().addDatabase(API::SectionDatabase, "S-1").guid));
+    ASSERT_NE(section, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = [&](std::int16_t storey, std::int32_t layer, std::int16_t phase,
+                              const API::GuidRecord& filter, bool inSection) {
+            auto element = elementOf(addWall());
+            API::ElementHeader& header = element->editHostRecord().header;
+            header.layerIndex = layer;
+            header.renovationStatus = phase;
+            header.renovationFilterGuid = filter;
+            ElementLink link = element->getLink();
+            if (inSection)
+                link.setDatabase(section);
+            link.setStoreyIndex(storey);
+            element->assignLink(link);
+            return element;
+        };
+        auto target = made(0, 5, 1, filterA, false);
+        const auto unchanged = made(c.unchangedStorey, c.unchangedLayer, c.unchangedPhase, c.unchangedFilter, false);
+        const auto modified =
+            made(c.modifiedStorey, c.modifiedLayer, c.modifiedPhase, c.modifiedFilter, c.modifiedInSection);
+
+        target->Element::applyChanges(*modified, *unchanged);
+
+        const API::ElementHeader& header = target->getHostRecord().header;
+        EXPECT_EQ(target->getLink().getDatabaseLink().getIndex(), static_cast<std::uint16_t>(c.storey));
+        EXPECT_EQ(header.layerIndex, c.layer);
+        EXPECT_EQ(header.renovationStatus, c.phase);
+        EXPECT_EQ(header.renovationFilterGuid, c.filter);
+    }
+}
+
+TEST_F(ElementTest, TheHomeStoreyComesFromAStoreyDatabaseOnly)
+{
+    project().addStorey(1, 3.0, "First");
+    project().addStorey(2, 6.0, "Second");
+    Drawing* section =
+        Host::get().getProject()->findSection(Host::toGuid(project().addDatabase(API::SectionDatabase, "S-1").guid));
+    ASSERT_NE(section, nullptr);
+    const orvanta::Storey first(nullptr, String("any plan"), 1, 3.0, 3.0);
+    const orvanta::Storey second(nullptr, String("any plan"), 2, 6.0, 3.0);
+    const struct {
+        const char* name;
+        Drawing* database;
+        std::int16_t index;
+        bool hasHome;
+        bool onFirst;
+    } cases[] = {
+        {"a storey of the plan", plan(), 1, true, true},
+        {"another storey of the plan", plan(), 2, true, false},
+        {"a storey the plan does not have", plan(), 5, false, false},
+        {"a section has no storeys", section, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto element = elementOf(addWall());
+        ElementLink link = element->getLink();
+        link.setDatabase(c.database);
+        link.setStoreyIndex(c.index);
+        element->assignLink(link);
+        const orvanta::Storey* home = element->getStorey();
+        EXPECT_EQ(home != nullptr, c.hasHome);
+        if (home != nullptr) {
+            EXPECT_EQ(home->getIndex(), c.index);
+        }
+        EXPECT_EQ(element->isOnStorey(first), c.onFirst);
+        // Moving it names the new storey in its link.
+        element->setStorey(second, true);
+        EXPECT_EQ(element->getLink().getDatabaseLink().getIndex(), 2u);
+        EXPECT_EQ(element->isOnStorey(second), c.database == plan());
+    }
+}
+
+TEST_F(ElementTest, NeighbourPointsComeFromTheHostOrFromTheOutline)
+{
+    struct Case {
+        const char* name;
+        std::vector<API_Coord> hostPoints;
+        std::vector<API_Coord> corners;
+        bool fallback;
+        std::vector<API_Coord> expected;
+    };
+    const Case cases[] = {
+        {"the host's points", {{1, 2}, {3, 4}}, {{0, 0}, {2, 0}, {2, 2}}, true, {{1, 2}, {3, 4}}},
+        {"none without a fallback", {}, {{0, 0}, {2, 0}, {2, 2}}, false, {}},
+        {"the outline's centre, then its corners", {}, {{0, 0}, {4, 0}, {4, 2}}, true,
+         {{2, 1}, {0, 0}, {4, 0}, {4, 2}}},
+        {"without an outline the location", {}, {}, true, {{7, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        API::HostElement& wall = addWall();
+        wall.neighbourPoints = c.hostPoints;
+        ElementLink link(element_id(API::WallType));
+        link.setGuid(Host::toGuid(wall.record.header.guid), plan());
+        OutlinedElement element(wall.record, link);
+        element.corners = c.corners;
+        std::vector<CadPoint> points;
+        EXPECT_EQ(element.collectNeighbourPoints(points, c.fallback), static_cast<std::int32_t>(c.expected.size()));
+        ASSERT_EQ(points.size(), c.expected.size());
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            EXPECT_DOUBLE_EQ(points[index].x(), c.expected[index].x) << index;
+            EXPECT_DOUBLE_EQ(points[index].y(), c.expected[index].y) << index;
+        }
+    }
 }
 
 // ---- Editing ------------------------------------------------------------------

@@ -158,6 +158,35 @@ TEST_F(ObjectTest, TheRegistryMakesTheFrameworkClassesAndFallsBackToGenericEleme
     EXPECT_EQ(ElementRegistry::countCreators(false), 5u);
 }
 
+TEST_F(ObjectTest, AnObjectMadeWithAStoreTakesItsPartsFromIt)
+{
+    API::HostElement& placed = place(chair);
+    placed.record.header.hasMemo = true;
+    placed.memo["gables"] = gableBytes(9.0);  // what the host would answer
+    auto* memo = new API::ElementMemo();
+    ElementMemoStore store(memo);
+    *store.gablesSlot() = [] {
+        API::GableRecord records[2];
+        records[0].d = 1.0;
+        records[1].d = 2.0;
+        GSHandle handle = allocateHandle(static_cast<std::int32_t>(sizeof records));
+        std::memcpy(*handle, records, sizeof records);
+        return handle;
+    }();
+    GSHandle parameters = API::parameterHandle({length("A", 0.45)});
+    *store.paramsSlot() = parameters;
+    host.clearLogs();
+    ElementLink link(Host::toGuid(placed.record.header.guid), Host::get().getPlan());
+    std::unique_ptr<Element> made(ElementRegistry::makeElement(placed.record, link, &store));
+    auto* object = dynamic_cast<Object*>(made.get());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getGableCount(), 2u);
+    EXPECT_DOUBLE_EQ(object->getGable(1)->getRecord().d, 2.0);
+    EXPECT_DOUBLE_EQ(object->getParameterA(), 0.45);
+    EXPECT_EQ(count('GMEM'), 0u) << "nothing is read from the host";
+    EXPECT_EQ(count('GUDT'), 0u) << "nor the user data";
+}
+
 TEST_F(ObjectTest, FactoriesTakeOnlyTheirOwnType)
 {
     API::Element record;

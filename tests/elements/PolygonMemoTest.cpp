@@ -269,4 +269,218 @@ TEST(PolygonMemoTest, BuildPolygonLeavesTheHandlesToTheCaller)
     disposeHandle(parcs);
 }
 
+TEST(PolygonMemoTest, EachArcIsWrittenOnTheEdgeThatEndsAtItsVertex)
+{
+    // Triangle P1 (1,0), P2 (2,0), P3 (2,1); one vertex carries the arc of
+    // the edge that ends at it. A closed contour reads back from P2 on.
+    struct Case {
+        const char* name;
+        bool closed;
+        int arcVertex;
+        std::vector<std::int32_t> arc;  // begin and end index; empty: none written
+        int readIndex;                  // vertex read back with the arc; -1: none
+    };
+    const std::vector<Case> cases{
+        {"closed, edge P1-P2", true, 1, {1, 2}, 0},
+        {"closed, edge P2-P3", true, 2, {2, 3}, 1},
+        {"closed, closing edge P3-P1", true, 0, {3, 4}, 2},
+        {"open, last edge", false, 2, {2, 3}, 2},
+        {"open, first vertex starts no edge", false, 0, {}, -1},
+    };
+    for (const Case& entry : cases) {
+        std::vector<PolyPoint> points{vertex(1, 0, 1), vertex(2, 0, 2), vertex(2, 1, 3)};
+        points[static_cast<std::size_t>(entry.arcVertex)].setArcAngle(0.25);
+        OpenPolygon openMemo, openReader;
+        PolygonConstructor closedMemo, closedReader;
+        PolygonConstructor& memo = entry.closed ? closedMemo : openMemo;
+        PolygonConstructor& reader = entry.closed ? closedReader : openReader;
+        ElementMemoStore store;
+        auto read = roundTrip(memo, reader, polygonOf(points, entry.closed), store);
+
+        const auto arcs = entriesOf<API::PolyArc>(store.parcs());
+        EXPECT_EQ(memo.getStoredHeader(store).nArcs, static_cast<std::int32_t>(arcs.size())) << entry.name;
+        if (entry.arc.empty()) {
+            EXPECT_TRUE(arcs.empty()) << entry.name;
+        } else {
+            ASSERT_EQ(arcs.size(), 1u) << entry.name;
+            EXPECT_EQ(arcs[0].begIndex, entry.arc[0]) << entry.name;
+            EXPECT_EQ(arcs[0].endIndex, entry.arc[1]) << entry.name;
+        }
+        ASSERT_NE(read, nullptr) << entry.name;
+        for (std::int32_t index = 0; index < read->getVertexCount(); ++index)
+            EXPECT_EQ((*read)[index].getArcAngle(), index == entry.readIndex ? 0.25 : 0.0)
+                << entry.name << ", vertex " << index;
+    }
+}
+
+TEST(PolygonMemoTest, HeightsGoIntoAPresentMeshPolyZAndComeBack)
+{
+    PolygonConstructor memo, reader;
+    ElementMemoStore store;
+    *store.meshPolyZSlot() = allocateHandle(static_cast<std::int32_t>(sizeof(double)));
+    auto read = roundTrip(memo, reader,
+                          polygonOf({PolyPoint(CadPoint(0, 0, 1.5), 0.0, 1), PolyPoint(CadPoint(1, 0, 2.5), 0.0, 2),
+                                     PolyPoint(CadPoint(1, 1, 3.5), 0.0, 3)}),
+                          store);
+    EXPECT_EQ(entriesOf<double>(store.meshPolyZ()), (std::vector<double>{0.0, 1.5, 2.5, 3.5, 1.5}));
+    ASSERT_NE(read, nullptr);
+    std::vector<double> heights;
+    for (const PolyPoint* point : *read)
+        heights.push_back(point->getZ());
+    EXPECT_EQ(heights, (std::vector<double>{2.5, 3.5, 1.5}));
+
+    // Without the field nothing of it is made.
+    PolygonConstructor flat;
+    ElementMemoStore plain;
+    flat.setPolygon(polygonOf({vertex(0, 0, 1), vertex(1, 0, 2), vertex(1, 1, 3)}));
+    ASSERT_TRUE(flat.storeTo(plain));
+    EXPECT_EQ(plain.meshPolyZ(), nullptr);
+}
+
+// Records the coordinate indices its hooks are given.
+class HookedPolygon : public PolygonConstructor {
+public:
+    PolyPoint* makeVertex(MemoStore& store, std::int32_t index, const CadPoint& point, std::int32_t id,
+                          double arc) override
+    {
+        made.push_back(index);
+        return PolygonConstructor::makeVertex(store, index, point, id, arc);
+    }
+    void storeVertex(const PolyPoint&, MemoStore&, std::int32_t index) const override { stored.push_back(index); }
+    bool prepareStore(API::PolygonHeader& header, MemoStore& store) const override
+    {
+        return refuse ? false : PolygonConstructor::prepareStore(header, store);
+    }
+
+    std::vector<std::int32_t> made;
+    mutable std::vector<std::int32_t> stored;
+    bool refuse = false;
+};
+
+CadPolygon squareWithHole()
+{
+    CadPolygon square = polygonOf({vertex(0, 0, 1), vertex(10, 0, 2), vertex(10, 10, 3), vertex(0, 10, 4)});
+    CadPolygon* hole = square.addHole(new CadPolygon(0, 0, true));
+    for (const PolyPoint& point : {vertex(2, 2, 5), vertex(4, 2, 6, 0.3), vertex(4, 4, 7)})
+        hole->push_back(new PolyPoint(point));
+    return square;
+}
+
+TEST(PolygonMemoTest, HooksSeeEveryCoordinateIndexWrittenAndRead)
+{
+    HookedPolygon memo, reader;
+    ElementMemoStore store;
+    auto read = roundTrip(memo, reader, squareWithHole(), store);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(memo.stored, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(reader.made, (std::vector<std::int32_t>{2, 3, 4, 5, 7, 8, 9}));
+}
+
+TEST(PolygonMemoTest, RefusedPreparationWritesNothing)
+{
+    HookedPolygon memo;
+    memo.refuse = true;
+    memo.setPolygon(squareWithHole());
+    ElementMemoStore store;
+    EXPECT_FALSE(memo.storeTo(store));
+    EXPECT_EQ(store.coords(), nullptr);
+    EXPECT_EQ(store.pends(), nullptr);
+    EXPECT_TRUE(memo.stored.empty());
+}
+
+TEST(PolygonMemoTest, HostCountsAreTheCountsStored)
+{
+    PolygonConstructor memo;
+    API::PolygonHeader counts{5, 5, 5};
+    memo.getHostCounts(counts);
+    EXPECT_EQ(counts.nCoords, 0);
+    EXPECT_EQ(counts.nSubPolys, 0);
+    EXPECT_EQ(counts.nArcs, 0);
+
+    memo.setPolygon(squareWithHole());
+    memo.getHostCounts(counts);
+    ElementMemoStore store;
+    ASSERT_TRUE(memo.storeTo(store));
+    const API::PolygonHeader& stored = memo.getStoredHeader(store);
+    EXPECT_EQ(counts.nCoords, stored.nCoords);
+    EXPECT_EQ(counts.nSubPolys, stored.nSubPolys);
+    EXPECT_EQ(counts.nArcs, stored.nArcs);
+    EXPECT_EQ(entriesOf<API_Coord>(store.coords()).size(), static_cast<std::size_t>(counts.nCoords + 1));
+}
+
+TEST(PolygonMemoTest, RepeatedAndMissingIdsAreRenumberedBeforeWriting)
+{
+    PolygonConstructor memo;
+    ElementMemoStore store;
+    memo.setPolygon(polygonOf({vertex(0, 0, 4), vertex(1, 0, 4), vertex(1, 1, 0)}));
+    ASSERT_TRUE(memo.storeTo(store));
+    const auto ids = entriesOf<std::int32_t>(store.vertexIDs());
+    ASSERT_EQ(ids.size(), 5u);
+    EXPECT_EQ(ids[0], 6) << "the last id handed out";
+    EXPECT_EQ((std::vector<std::int32_t>(ids.begin() + 1, ids.end())), (std::vector<std::int32_t>{6, 4, 5, 6}));
+}
+
+TEST(PolygonMemoTest, HolesWithoutVertexIdsAreNumberedAfterTheOutline)
+{
+    auto* memo = new API::ElementMemo();
+    memo->coords = handleOf<API_Coord>({{0, 0}, {0, 0}, {9, 0}, {9, 9}, {0, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 1}});
+    memo->pends = handleOf<std::int32_t>({0, 4, 8});
+    ElementMemoStore store(memo);
+    PolygonConstructor reader;
+    reader.getHostHeader(store) = API::PolygonHeader{8, 2, 0};
+    ASSERT_TRUE(reader.loadFrom(store));
+    const CadPolygon* read = reader.getPolygon();
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->getHoleCount(), 1);
+    EXPECT_EQ(idsOf(*read), (std::vector<std::int32_t>{3, 2, 1}));
+    EXPECT_EQ(idsOf(read->getHole(0)), (std::vector<std::int32_t>{6, 5, 4}));
+    EXPECT_EQ(xsOf(read->getHole(0)), (std::vector<double>{2, 2, 1}));
+    EXPECT_EQ(read->getTagCounter(), 6u);
+}
+
+TEST(PolygonMemoTest, CopiesOwnTheirPolygon)
+{
+    auto* memo = new API::ElementMemo();
+    memo->coords = handleOf<API_Coord>({{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}});
+    memo->pends = handleOf<std::int32_t>({0, 4});
+    memo->vertexIDs = handleOf<std::int32_t>({3, 1, 2, 3, 1});
+    ElementMemoStore store(memo);
+    PolygonConstructor original;
+    original.getHostHeader(store) = API::PolygonHeader{4, 1, 0};
+    ASSERT_TRUE(original.loadFrom(store));
+
+    PolygonConstructor copy(original);
+    EXPECT_TRUE(copy.isLoaded());
+    EXPECT_TRUE(copy.hadVertexIds());
+    ASSERT_NE(copy.getPolygon(), nullptr);
+    EXPECT_NE(copy.getPolygon(), original.getPolygon());
+    (*original.getPolygon())[0].x() = 50;
+    EXPECT_EQ(xsOf(*copy.getPolygon()), (std::vector<double>{1, 1, 0}));
+
+    PolygonConstructor empty;
+    PolygonConstructor emptyCopy(empty);
+    EXPECT_EQ(emptyCopy.releasePolygon(), nullptr);
+    EXPECT_FALSE(emptyCopy.isLoaded());
+}
+
+
+TEST(PolygonMemoTest, AnEmptyHoleIsLeftOutSoThePolygonReadsBack)
+{
+    CadPolygon square = squareWithHole();
+    square.addHole(new CadPolygon(0, 0, true));
+    ASSERT_EQ(square.getHoleCount(), 2);
+    PolygonConstructor memo, reader;
+    ElementMemoStore store;
+    auto read = roundTrip(memo, reader, square, store);
+    API::PolygonHeader counts;
+    memo.getHostCounts(counts);
+    EXPECT_EQ(counts.nSubPolys, 2);
+    EXPECT_EQ(counts.nCoords, 7 + 2);
+    EXPECT_EQ(entriesOf<std::int32_t>(store.pends()), (std::vector<std::int32_t>{0, 5, 9}));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->getHoleCount(), 1);
+    EXPECT_EQ(xsOf(read->getHole(0)), (std::vector<double>{4, 4, 2}));
+}
+
+
 }  // namespace

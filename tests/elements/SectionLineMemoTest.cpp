@@ -2,8 +2,11 @@
 
 #include "api/ElementRecords.h"
 #include "api/HostProject.h"
+#include "attributes/AttributeLink.h"
+#include "attributes/AttributeType.h"
 #include "attributes/Pen.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/ElevationReference.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"
 #include "project/ElementRegistry.h"
@@ -188,5 +191,145 @@ TEST_F(SectionMarkerOnStoreyTest, RelativeBottomElevationCountsFromTheHomeStorey
     EXPECT_EQ(marker->getBottomElevation(true), 4.0);
     EXPECT_EQ(marker->getHeight(), 2.0);
 }
+
+}  // namespace
+
+namespace {
+
+std::string chainBytes(const std::vector<API_Coord>& points)
+{
+    return std::string(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(API_Coord));
+}
+
+CadPolygon* openChain(const std::vector<API_Coord>& points)
+{
+    auto* chain = new CadPolygon(0, 0, false);
+    for (const API_Coord& point : points)
+        chain->push_back(new PolyPoint(CadPoint(point.x, point.y, 0.0), 0.0, 0));
+    return chain;
+}
+
+TEST_F(SectionMarkerOnStoreyTest, StoredChainsReadBackWithTheirNewPointCounts)
+{
+    host.getProject().addStorey(0, 0.0, "Ground");
+    API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 0);
+    added.record.cutPlane.nSectionPoints = 2;
+    added.record.cutPlane.nDistancePoints = 1;
+    added.memo["sectionLineCoords"] = chainBytes({{0, 0}, {1, 0}});
+    added.memo["sectionDistanceCoords"] = chainBytes({{0, 1}});
+    added.record.header.hasMemo = true;
+    const API::GuidRecord guid = added.record.header.guid;
+    Host::get().reset();
+
+    Plan* plan = Host::get().getPlan();
+    ASSERT_NE(plan, nullptr);
+    std::unique_ptr<Element> loaded(plan->getElement(ElementLink(Host::toGuid(guid), plan)));
+    auto* marker = dynamic_cast<SectionReference*>(loaded.get());
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(xsOf(marker->getSectionLine()), (std::vector<double>{0, 1}));
+    marker->setSectionLine(openChain({{0, 0}, {2, 0}, {4, 0}}));
+    marker->setDepthLine(openChain({{0, 5}, {4, 5}}));
+    ASSERT_TRUE(plan->storeElement(*marker, false, true));
+    loaded.reset();
+    Host::get().reset();
+
+    plan = Host::get().getPlan();
+    loaded.reset(plan->getElement(ElementLink(Host::toGuid(guid), plan)));
+    marker = dynamic_cast<SectionReference*>(loaded.get());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(xsOf(marker->getSectionLine()), (std::vector<double>{0, 2, 4}));
+    EXPECT_EQ(xsOf(marker->getDistanceLine()), (std::vector<double>{0}));
+    EXPECT_EQ(xsOf(marker->getDepthLine()), (std::vector<double>{0, 4}));
+}
+
+TEST_F(SectionMarkerOnStoreyTest, OwnValuesReadAndWriteTheRecord)
+{
+    API::Element record = markerRecord(0, 0, 0);
+    record.cutPlane.databaseGuid = API::makeGuid(41);
+    record.cutPlane.linkedGuid = API::makeGuid(42);
+    record.cutPlane.markerValue = -7;
+    record.cutPlane.markerPen = 3;
+    record.cutPlane.bottomLevel = 1.0;
+    record.cutPlane.topLevel = 4.0;
+    SectionReference marker(record, ElementLink(element_id(API::SectionMarkerType)));
+    EXPECT_EQ(marker.getCutPlaneGuid(), Host::toGuid(API::makeGuid(41)));
+    EXPECT_EQ(marker.getLinkedElementLink().getGuid(), Host::toGuid(API::makeGuid(42)));
+    EXPECT_EQ(marker.getMarkerValue(), -7);
+    EXPECT_EQ(marker.getHeight(), 3.0);
+
+    marker.setHeight(2.5);
+    EXPECT_EQ(marker.getHostRecord().cutPlane.topLevel, 3.5);
+    EXPECT_EQ(marker.getHostRecord().cutPlane.bottomLevel, 1.0);
+    // Without a home storey relative and absolute levels agree.
+    marker.setBottomElevation(2.0, false);
+    EXPECT_EQ(marker.getBottomElevation(true), 2.0);
+    EXPECT_EQ(marker.getHeight(), 1.5);
+
+    for (const auto& [role, index] : std::vector<std::pair<int, int>>{{0, 9}, {1, 10}, {2, 10}, {5, 10}}) {
+        marker.setPen(Pen(AttributeLink(static_cast<std::int16_t>(role == 0 ? 9 : role == 1 ? 10 : 20),
+                                        AttributeType::Pen)),
+                      role);
+        EXPECT_EQ(marker.getHostRecord().cutPlane.markerPen, index) << "role " << role;
+    }
+}
+
+TEST_F(SectionMarkerOnStoreyTest, HostRecordCarriesTheCountsOfTheHeldChains)
+{
+    // Chains never loaded: the record's counts go out as they are.
+    SectionReference unread(markerRecord(5, 1, 0), ElementLink(element_id(API::SectionMarkerType)));
+    std::unique_ptr<API::Element> made = unread.makeHostElement();
+    EXPECT_EQ(made->header.typeId, API::SectionMarkerType);
+    EXPECT_EQ(made->cutPlane.nSectionPoints, 5);
+    EXPECT_EQ(made->cutPlane.nDistancePoints, 1);
+
+    auto marker = loadedMarker({{0, 0}, {1, 0}}, {{0, 1}});
+    marker->setSectionLine(openChain({{0, 0}, {1, 0}, {2, 0}}));
+    marker->setDistanceLine(nullptr);
+    marker->setDepthLine(openChain({{0, 3}, {1, 3}}));
+    made = marker->makeHostElement();
+    EXPECT_EQ(made->cutPlane.nSectionPoints, 3);
+    EXPECT_EQ(made->cutPlane.nDistancePoints, 0);
+    EXPECT_EQ(made->cutPlane.nDepthPoints, 2);
+}
+
+TEST_F(SectionMarkerOnStoreyTest, CopiesAndClonesOwnTheirChainsAndKeepTheirKind)
+{
+    auto marker = loadedMarker({{0, 0}, {1, 0}}, {{0, 1}}, {{0, 2}, {1, 2}});
+    std::unique_ptr<Element> clone(marker->clone());
+    auto* copy = dynamic_cast<SectionReference*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->getSectionLine(), nullptr);
+    EXPECT_NE(copy->getSectionLine(), marker->getSectionLine());
+    marker->setLocation(CadPoint(5, 0, 0));
+    EXPECT_EQ(xsOf(copy->getSectionLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(xsOf(copy->getDistanceLine()), (std::vector<double>{0}));
+    EXPECT_EQ(xsOf(copy->getDepthLine()), (std::vector<double>{0, 1}));
+
+    API::Element record = markerRecord(0, 0, 0);
+    record.header.typeId = API::ElevationMarkerType;
+    ElevationReference elevation(record, ElementLink(element_id(API::ElevationMarkerType)));
+    clone.reset(elevation.clone());
+    EXPECT_NE(dynamic_cast<ElevationReference*>(clone.get()), nullptr);
+}
+
+TEST_F(SectionMarkerOnStoreyTest, NewMarkersStartFromTheHostDefaults)
+{
+    API::Element& section = host.getProject().getDefaultElement(API::SectionMarkerType);
+    section.cutPlane.markerPen = 17;
+    section.cutPlane.topLevel = 2.0;
+    API::Element& elevation = host.getProject().getDefaultElement(API::ElevationMarkerType);
+    elevation.cutPlane.markerPen = 18;
+    Host::get().reset();
+
+    SectionReference newSection;
+    ElevationReference newElevation;
+    EXPECT_EQ(newSection.getHostRecord().cutPlane.markerPen, 17);
+    EXPECT_EQ(newSection.getHeight(), 2.0);
+    EXPECT_EQ(newSection.getHostRecord().cutPlane.flag, 1);
+    EXPECT_EQ(newSection.getType().type, API::SectionMarkerType);
+    EXPECT_EQ(newElevation.getHostRecord().cutPlane.markerPen, 18);
+    EXPECT_EQ(newElevation.getType().type, API::ElevationMarkerType);
+}
+
 
 }  // namespace

@@ -158,4 +158,171 @@ TEST_F(TextMemoTest, TextWithoutParagraphsLoadsUnstyledAndStaysUnloaded)
     EXPECT_FALSE(none.loadFrom(empty));
 }
 
+struct Span {
+    std::int32_t start;
+    std::int32_t length;
+    double value;  // a style's size, a ruler's indent
+};
+
+StyledString spanned(const char* characters, const std::vector<Span>& styles, const std::vector<Span>& rulers)
+{
+    StyledString text{String(characters)};
+    for (const Span& span : styles)
+        text.applyStyle(TextStyle(TextStyle::Italic, span.value), span.start, span.length);
+    for (const Span& span : rulers) {
+        TextRuler ruler;
+        ruler.indent = span.value;
+        ruler.tabs.push_back(API::TabRecord{span.value * 10.0, 1});
+        text.applyRuler(ruler, span.start, span.length);
+    }
+    return text;
+}
+
+std::vector<Span> styleSpansOf(const StyledString& text)
+{
+    std::vector<Span> spans;
+    for (std::int32_t index = 0; index < text.getStyleRunCount(); ++index) {
+        const StyledString::StyleRun run = text.getStyleRun(index);
+        spans.push_back(Span{run.start, run.length, run.value != nullptr ? run.value->getSize() : -1.0});
+    }
+    return spans;
+}
+
+std::vector<Span> rulerSpansOf(const StyledString& text)
+{
+    std::vector<Span> spans;
+    for (std::int32_t index = 0; index < text.getRulerRunCount(); ++index) {
+        const StyledString::RulerRun run = text.getRulerRun(index);
+        spans.push_back(Span{run.start, run.length, run.value != nullptr ? run.value->indent : -1.0});
+    }
+    return spans;
+}
+
+bool operator==(const Span& left, const Span& right)
+{
+    return left.start == right.start && left.length == right.length && left.value == right.value;
+}
+
+void PrintTo(const Span& span, std::ostream* out)
+{
+    *out << "(" << span.start << ", " << span.length << ", " << span.value << ")";
+}
+
+TEST_F(TextMemoTest, StyledTextsRoundTripThroughTheHostFields)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<Span> styles;
+        std::vector<Span> rulers;
+        std::vector<std::int32_t> firstParagraphRuns;  // run lengths written for paragraph 0
+        std::vector<std::uint16_t> lineStarts;
+    };
+    const std::vector<Case> cases{
+        {"styles change among the trailing breaks",
+         "ab\r\ncd",
+         {{0, 2, 3.0}, {2, 1, 4.0}, {3, 3, 5.0}},
+         {{0, 4, 1.0}, {4, 2, 2.0}},
+         {2, 1, 0},
+         {0, 4}},
+        {"one paragraph of three lines, styles change mid-line",
+         "one\ntwo\nthree",
+         {{0, 5, 3.0}, {5, 8, 4.0}},
+         {{0, 13, 1.0}},
+         {5, 8},
+         {0, 4, 8}},
+        {"a style crosses the paragraph break",
+         "ab\ncd",
+         {{0, 1, 3.0}, {1, 4, 4.0}},
+         {{0, 3, 1.0}, {3, 2, 2.0}},
+         {1, 1},
+         {0, 3}},
+    };
+    for (const Case& entry : cases) {
+        Text memo;
+        memo.setText(spanned(entry.text, entry.styles, entry.rulers), false);
+        ElementMemoStore store;
+        ASSERT_TRUE(memo.storeTo(store)) << entry.name;
+        EXPECT_EQ(lineStartsOf(store.textLineStarts()), entry.lineStarts) << entry.name;
+        const auto paragraphs = paragraphsOf(store.paragraphs());
+        ASSERT_EQ(paragraphs.size(), entry.rulers.size()) << entry.name;
+        const auto* runs = reinterpret_cast<const API::TextRunRecord*>(paragraphs[0].run);
+        ASSERT_EQ(getPtrSize(paragraphs[0].run),
+                  static_cast<std::int32_t>(entry.firstParagraphRuns.size() * sizeof(API::TextRunRecord)))
+            << entry.name;
+        for (std::size_t run = 0; run < entry.firstParagraphRuns.size(); ++run)
+            EXPECT_EQ(runs[run].length, entry.firstParagraphRuns[run]) << entry.name << ", run " << run;
+
+        Text read;
+        ASSERT_TRUE(read.loadFrom(store)) << entry.name;
+        EXPECT_EQ(read.getText().getText(), String(entry.text)) << entry.name;
+        EXPECT_EQ(styleSpansOf(read.getText()), entry.styles) << entry.name;
+        EXPECT_EQ(rulerSpansOf(read.getText()), entry.rulers) << entry.name;
+        const StyledString::RulerRun last = read.getText().getRulerRun(read.getText().getRulerRunCount() - 1);
+        ASSERT_EQ(last.value->tabs.size(), 1u) << entry.name;
+        EXPECT_EQ(last.value->tabs[0].pos, last.value->indent * 10.0) << entry.name;
+    }
+}
+
+TEST_F(TextMemoTest, AGapInTheStylingStopsTheParagraphsButKeepsTextAndLineStarts)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> styles;
+        std::vector<Span> rulers;
+        std::int32_t firstParagraphFrom;
+    };
+    const std::vector<Case> cases{
+        {"no style after position 2", {{0, 2, 3.0}}, {{0, 6, 1.0}}, 0},
+        {"no ruler after position 4", {{0, 6, 3.0}}, {{2, 2, 1.0}}, 2},
+    };
+    for (const Case& entry : cases) {
+        Text memo;
+        memo.setText(spanned("ab\ncde", entry.styles, entry.rulers), false);
+        ElementMemoStore store;
+        EXPECT_FALSE(memo.storeTo(store)) << entry.name;
+        ASSERT_NE(store.textContent(), nullptr) << entry.name;
+        EXPECT_EQ(std::string(*store.textContent()), "ab\ncde") << entry.name;
+        EXPECT_EQ(lineStartsOf(store.textLineStarts()), (std::vector<std::uint16_t>{0, 3})) << entry.name;
+        ASSERT_NE(store.paragraphs(), nullptr) << entry.name;
+        EXPECT_EQ(paragraphsOf(store.paragraphs())[0].from, entry.firstParagraphFrom) << entry.name;
+    }
+}
+
+TEST_F(TextMemoTest, KeptStylingIsClippedToAShorterTextAndTakesTheFirstRuler)
+{
+    Text memo;
+    memo.setText(spanned("abcdefgh", {{0, 3, 3.0}, {3, 5, 4.0}}, {{0, 4, 1.0}, {4, 4, 2.0}}), false);
+    memo.setText(StyledString(String("xyz12")), true);
+    EXPECT_EQ(memo.getText().getText(), String("xyz12"));
+    EXPECT_EQ(styleSpansOf(memo.getText()), (std::vector<Span>{{0, 3, 3.0}, {3, 2, 4.0}}));
+    EXPECT_EQ(rulerSpansOf(memo.getText()), (std::vector<Span>{{0, 5, 1.0}}));
+
+    // Without keep styling the new text comes as given.
+    memo.setText(StyledString(String("plain")), false);
+    EXPECT_EQ(memo.getText().getStyleRunCount(), 0);
+    EXPECT_EQ(memo.getText().getRulerRunCount(), 0);
+}
+
+TEST_F(TextMemoTest, ParagraphRecordsOutOfOrderAreNotReadPastTheText)
+{
+    Text memo;
+    memo.setText(spanned("ab\ncd", {{0, 5, 3.0}}, {{0, 3, 1.0}, {3, 2, 2.0}}), false);
+    ElementMemoStore store;
+    ASSERT_TRUE(memo.storeTo(store));
+    auto* paragraphs = reinterpret_cast<API::ParagraphRecord*>(*store.paragraphs());
+    paragraphs[0].from = 4;
+    paragraphs[1].from = 1;
+
+    Text read;
+    ASSERT_TRUE(read.loadFrom(store));
+    EXPECT_EQ(read.getText().getText(), String("ab\ncd"));
+    EXPECT_EQ(paragraphsOf(store.paragraphs())[0].range, 0);
+    for (const Span& span : styleSpansOf(read.getText()))
+        EXPECT_LE(span.start + span.length, 5);
+    for (const Span& span : rulerSpansOf(read.getText()))
+        EXPECT_LE(span.start + span.length, 5);
+}
+
+
 }  // namespace

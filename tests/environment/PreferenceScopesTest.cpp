@@ -2,6 +2,14 @@
 
 #include "environment/PreferenceFiles.h"
 #include "environment/SupervisorRecord.h"
+#include "foundation/MemoryBlock.h"
+#include "api/HostProject.h"
+#include "api/PropertyStore.h"
+#include "elements/PropertyGroup.h"
+#include "environment/Host.h"
+#include "environment/ProjectEvent.h"
+#include "project/Project.h"
+#include "project/PropertyDatabase.h"
 #include "persistence/PackageStore.h"
 
 #include <filesystem>
@@ -208,6 +216,94 @@ TEST_F(Scopes, AnUnreadableFileIsNeitherAppliedNorSavedOver)
     addon().number('USRA', 1).value = 13;
     host.postNotification(64);
     EXPECT_NE(readFile(preferencePath(1)).find("<value>13</value>"), std::string::npos);
+}
+
+// The file's byte-order mark decides how it is read; the reader keeps that encoding.
+TEST_F(Scopes, APreferenceFileIsReadInTheEncodingOfItsByteOrderMark)
+{
+    const std::string document =
+        "<frameworkPreferenceStore><firstNumber><value>15</value></firstNumber></frameworkPreferenceStore>";
+    std::string utf16 = "\xFF\xFE";
+    for (char character : document)
+        utf16 += std::string{character, '\0'};
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"no mark", document},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + document},
+        {"UTF-16 little-endian mark", utf16},
+    };
+    for (const Case& c : cases) {
+        writeFile(preferencePath(1), c.bytes);
+        addon().number('USRA', 1).value = 2;
+        addon().loadPreferences(1);
+        EXPECT_EQ(addon().number('USRA', 1).value, 15) << c.what;
+        EXPECT_FALSE(addon().isScopeUnreadable(1)) << c.what;
+    }
+}
+
+TEST_F(Scopes, ModuleDataIsReadWithItsVersionAndPlatform)
+{
+    struct Case {
+        std::uint16_t platformSign;
+        std::int32_t platform;
+    };
+    const Case cases[] = {{0x5757, 2}, {0x4D4D, 1}, {0x6D6D, 2}};
+    for (const Case& c : cases) {
+        host.getModuleData().put("scopes", "", API::StoredModuleData{3, c.platformSign, "<a/>"});
+        orvanta::MemoryBlock block;
+        std::int32_t version = 0;
+        std::int32_t platform = 0;
+        ASSERT_TRUE(orvanta::readModuleData(block, version, platform)) << c.platformSign;
+        EXPECT_EQ(version, 3);
+        EXPECT_EQ(platform, c.platform) << c.platformSign;
+        EXPECT_EQ(std::string(block.getData(), static_cast<std::size_t>(block.getSize())), "<a/>");
+    }
+
+    host.getModuleData().clear();
+    orvanta::MemoryBlock block("left", 4);
+    std::int32_t version = 0;
+    std::int32_t platform = 0;
+    EXPECT_FALSE(orvanta::readModuleData(block, version, platform));
+    EXPECT_EQ(block.getSize(), 0) << "no data gives an empty block";
+}
+
+TEST_F(Scopes, UserScopePackagesAreClosedWhenTheAddonEnds)
+{
+    // Counts the closes of every copy made from it.
+    struct ClosingPackage : NumberPackage {
+        explicit ClosingPackage(int& closed) : NumberPackage('USRC', "closing", 1), closed(&closed) {}
+        std::unique_ptr<orvanta::Package> clone() const override { return std::make_unique<ClosingPackage>(*this); }
+        void close() override { ++*closed; }
+        int* closed;
+    };
+    int closed = 0;
+    addon().addPackage(ClosingPackage(closed), 2, false);
+    EXPECT_EQ(closed, 0);
+    stop();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Scopes, Notification0x4000000MakesThePropertyDatabaseAskTheHostAgain)
+{
+    orvanta::PropertyDatabase* properties = orvanta::Host::get().getProject()->getPropertyDatabase();
+    ASSERT_NE(properties, nullptr);
+    auto addGroup = [this](std::uint32_t guid, const char* name) {
+        API::PropertyGroup group;
+        group.guid = API::makeGuid(guid);
+        group.name = name;
+        host.getProject().getProperties().addGroup(group);
+    };
+    addGroup(900, "Fire");
+    ASSERT_TRUE(properties->findGroup(orvanta::String("Fire")));
+    addGroup(901, "Acoustic");
+    // Straight to the add-on's own step: every host callback already starts with fresh caches.
+    addon().handleProjectEvent(orvanta::ProjectEvent(2));
+    EXPECT_FALSE(properties->findGroup(orvanta::String("Acoustic"))) << "other notifications keep the cache";
+    addon().handleProjectEvent(orvanta::ProjectEvent(0x4000000));
+    EXPECT_TRUE(properties->findGroup(orvanta::String("Acoustic")));
 }
 
 TEST_F(Scopes, AnAbsentFileKeepsTheRegisteredValues)

@@ -62,6 +62,8 @@ std::int32_t exportScopes(API::EntryTable* table)
 }  // namespace
 
 bool ScopeAddon::keepVersionOfNext = false;
+bool ScopeAddon::usesPresetsOfNext = false;
+bool ScopeAddon::usesZoomImagesOfNext = false;
 
 void NumberPackage::merge(const orvanta::Package& other)
 {
@@ -139,6 +141,8 @@ void Scopes::TearDown()
 {
     stop();
     ScopeAddon::keepVersionOfNext = false;
+    ScopeAddon::usesPresetsOfNext = false;
+    ScopeAddon::usesZoomImagesOfNext = false;
     orvanta::Host::connect(nullptr);
     std::filesystem::remove_all(root);
 }

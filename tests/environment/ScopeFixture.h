@@ -55,9 +55,14 @@ public:
     orvanta::String getBuild() const override;
     void preferencesLoaded() override { ++loadedCount; }
     bool keepsProjectVersion() const override { return keepVersion; }
+    bool usesPresets() const override { return presets; }
+    bool usesZoomImages() const override { return zoomImages; }
 
     /// What keepsProjectVersion answers for add-ons made from now on.
     static bool keepVersionOfNext;
+    /// What usesPresets and usesZoomImages answer for add-ons made from now on.
+    static bool usesPresetsOfNext;
+    static bool usesZoomImagesOfNext;
 
     /// Registers the three packages.
     void setUp();
@@ -67,6 +72,8 @@ public:
     orvanta::Subscriber keeper;
     std::int32_t loadedCount = 0;
     bool keepVersion = keepVersionOfNext;
+    bool presets = usesPresetsOfNext;
+    bool zoomImages = usesZoomImagesOfNext;
 
 private:
     orvanta::AddonIdentity identity;

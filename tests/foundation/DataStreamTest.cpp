@@ -214,6 +214,22 @@ TEST_F(DataStreamTest, MalformedUtf8SwitchesTheStreamToTheWesternCodePage)
     EXPECT_EQ(text, "a\xC3\xA9" "b") << "0xE9 is read as Windows-1252";
 }
 
+TEST_F(DataStreamTest, ASwitchedEncodingAppliesToWhatIsReadAfterIt)
+{
+    // "é" as UTF-8 bytes, then the same two bytes once the stream reads Windows-1252.
+    const char bytes[] = "\xC3\xA9\n\xC3\xA9";
+    DataBufferIn in(bytes, 5, 99);
+    String first;
+    ASSERT_EQ(in.readUntil('\n', &first, true), DataBufferIn::DelimiterMet);
+    EXPECT_EQ(first, "\xC3\xA9");
+    in.setEncoding(11);
+    EXPECT_EQ(in.getEncoding(), 11);
+    String second;
+    in.readUntil('\n', &second, true);
+    EXPECT_EQ(second, "\xC3\x83\xC2\xA9") << "each byte a character of its own";
+    EXPECT_EQ(in.getLine(), 2) << "the line count goes on";
+}
+
 TEST_F(DataStreamTest, FilesWithByteOrderMarksAreReadInTheirEncoding)
 {
     struct Case {

@@ -22,21 +22,6 @@ using orvanta::ControlLink;
 using orvanta::ScreenPoint;
 using orvanta::ScreenRect;
 
-// Runs the fixture dialog with the controls make builds, then test (given
-// the dialog id) while it is open, then cancels it.
-template <class Make, class Test>
-void withControls(Make make, Test test)
-{
-    ProbeDialog dialog;
-    dialog.make = make;
-    DG::FunctionDriver driver([&](std::int16_t id) {
-        test(id);
-        Testing::Click(id, 2);
-    });
-    DG::ScopedModalDriver scope(driver);
-    dialog.open(true);
-}
-
 DG::Rect hostRect(std::int16_t id, std::int16_t item)
 {
     return Testing::FindItem(id, item)->rect;

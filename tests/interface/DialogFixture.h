@@ -104,6 +104,31 @@ public:
     int afterItemEvents = 0;
 };
 
+/// Runs the fixture dialog with the controls make builds, panel (when not
+/// null) subscribed to it; test runs (given the dialog id) while it is open,
+/// and the dialog is cancelled afterwards.
+template <class Make, class Test>
+void withControls(Recorder* panel, Make make, Test test)
+{
+    ProbeDialog dialog;
+    if (panel != nullptr)
+        dialog.subscribe(panel);
+    dialog.make = make;
+    DG::FunctionDriver driver([&](std::int16_t id) {
+        test(id);
+        DG::Testing::Click(id, 2);
+    });
+    DG::ScopedModalDriver scope(driver);
+    dialog.open(true);
+}
+
+/// The same without a subscriber.
+template <class Make, class Test>
+void withControls(Make make, Test test)
+{
+    withControls(nullptr, make, test);
+}
+
 /// The in-process add-on with the stand-in dialog library checked after each test.
 class DialogTest : public envtest::InProcess {
 protected:

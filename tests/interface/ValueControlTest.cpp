@@ -27,23 +27,6 @@ namespace {
 using DG::Testing;
 using orvanta::ControlLink;
 
-// Runs the fixture dialog with the controls make builds; test runs while
-// it is open and the dialog is cancelled afterwards.
-template <class Make, class Test>
-void withControls(Recorder* panel, Make make, Test test)
-{
-    ProbeDialog dialog;
-    if (panel != nullptr)
-        dialog.subscribe(panel);
-    dialog.make = make;
-    DG::FunctionDriver driver([&](std::int16_t id) {
-        test(id);
-        Testing::Click(id, 2);
-    });
-    DG::ScopedModalDriver scope(driver);
-    dialog.open(true);
-}
-
 std::int32_t valueOf(const orvanta::Setting& setting)
 {
     std::int32_t value = 0;

@@ -340,6 +340,23 @@ TEST_F(LegacyImportInAddon, UntranslatedValuesGoThroughTheLibrarysDefinitions)
     }
 }
 
+TEST_F(LegacyImportInAddon, CancellingInTheProgressWindowStopsTheImport)
+{
+    host.injectFailure('CANC', API::ErrCancelled);
+    DataFile file(String(folder.write("styles.dat", untranslatedFile()).c_str()), DataFile::ReadMode);
+    PresetDatabase database;
+    EXPECT_FALSE(database.importLegacyFile(file));
+    EXPECT_TRUE(database.getRecords().empty());
+    EXPECT_FALSE(host.getProgress().open) << "the progress window is closed";
+
+    // Cancelled after the first of two top folders: its style stays.
+    host.clearFailures();
+    host.during('IPRV', [this] { host.injectFailure('CANC', API::ErrCancelled); });
+    DataFile twoFolders(String(folder.write("two.dat", styleFile("Win", "6", 6)).c_str()), DataFile::ReadMode);
+    EXPECT_FALSE(database.importLegacyFile(twoFolders));
+    EXPECT_EQ(database.getRecords().size(), 1u);
+}
+
 TEST_F(LegacyImportInAddon, TheProgressWindowTakesTheAddonsTexts)
 {
     import(untranslatedFile());

@@ -60,6 +60,7 @@ TEST_F(PresetDatabaseTest, FirstRegistrationOfATypeWins)
     EXPECT_NE(second, nullptr); // not stored: still the caller's
 
     EXPECT_EQ(PresetDatabase::namingRuleOf(String("wallStyle")), 1);
+    EXPECT_EQ(PresetDatabase::getTypeNames(), (std::map<String, String>{{String("wallStyle"), String("Wall Part")}}));
     EXPECT_EQ(PresetDatabase::selectPart(String("Other Part"), false), 0);
     EXPECT_EQ(PresetDatabase::selectPart(String("Wall Part"), false), 1);
     EXPECT_EQ(database.recordFromAlias(String("Other"), String("x")), nullptr);

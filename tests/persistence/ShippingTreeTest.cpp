@@ -146,6 +146,24 @@ TEST(ShippingTreeTest, MapInsertsEachEntryAndStopsAtARefusal)
     EXPECT_EQ(map.entries, (std::map<std::string, std::int32_t>{{"a", 1}}));
 }
 
+TEST(ShippingTreeTest, MapGivenToTheReaderTakesBareEntriesOnly)
+{
+    // Met as its own root element, the map is read through an array proxy, which inserts nothing.
+    struct Case {
+        const char* xml;
+        std::map<std::string, std::int32_t> entries;
+    };
+    const Case cases[] = {
+        {"<entry key=\"a\"><value>1</value></entry><entry key=\"b\"><value>2</value></entry>", {{"a", 1}, {"b", 2}}},
+        {"<map><entry key=\"a\"><value>1</value></entry></map>", {}},
+    };
+    for (const Case& c : cases) {
+        NumberMap map;
+        ASSERT_TRUE(readXML(c.xml, map)) << c.xml;
+        EXPECT_EQ(map.entries, c.entries) << c.xml;
+    }
+}
+
 TEST(ShippingTreeTest, RecordWithoutChildrenIsNeverAskedForOne)
 {
     String value("before");

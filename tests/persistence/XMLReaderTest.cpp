@@ -90,6 +90,10 @@ const ReadCase readCases[] = {
     {"attribute without name", "<sample =\"x\"/>", false, "-", "-", -1},
     {"flag that is no flag", "<sample><flag>yes</flag></sample>", false, "-", "-", -1},
     {"document type", "<!DOCTYPE sample><sample/>", false, "-", "-", -1},
+    {"reference in tag names", "<sample><te&#x78;t>a</te&#x78;t></sample>", true, "-", "a", -1},
+    {"unterminated reference in a start tag", "<sample><te&xt>a</te&xt></sample>", false, "-", "-", -1},
+    {"unterminated reference in an end tag", "<sample><text>a</text&></sample>", false, "-", "a", -1},
+    {"unterminated reference in an instruction", "<?x&ml?><sample><text>a</text></sample>", false, "-", "-", -1},
 };
 
 TEST(XMLReaderTest, ReadsTheTable)
@@ -138,6 +142,36 @@ TEST(XMLReaderTest, DeclaredSingleByteEncodingIsDecoded)
     std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sample><text>caf\xC3\xA9</text></sample>";
     ASSERT_TRUE(readXML(utf8, sample));
     EXPECT_STREQ(sample.text.cStr(), "caf\xC3\xA9");
+}
+
+template <typename Stream>
+constexpr bool streamSwitchesEncoding = requires(Stream& stream) { stream.setEncoding(99); };
+
+// C3 A9 is "é" in UTF-8 and the two characters "Ã©" in a single-byte code: the text shows which
+// encoding the stream read it in.
+TEST(XMLReaderTest, DeclaredEncodingAppliesToTheRestOfTheDocument)
+{
+    if (!streamSwitchesEncoding<DataBufferIn>)
+        GTEST_SKIP() << "the input stream cannot switch its encoding";
+    struct Case {
+        const char* declaration;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", "\xC3\xA9"},
+        {"<?xml version=\"1.0\"?>", "\xC3\xA9"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "\xC3\xA9"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "\xC3\x83\xC2\xA9"},
+        {"<?xml version='1.0' encoding='windows-1252' ?>", "\xC3\x83\xC2\xA9"},
+        {"<?xml version=\"1.0\" encoding=\"koi8-r\"?>", "\xC3\x83\xC2\xA9"},
+        {"<?other encoding=\"ISO-8859-1\"?>", "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        Sample sample;
+        ASSERT_TRUE(readXML(std::string(c.declaration) + "<sample><text>\xC3\xA9</text></sample>", sample))
+            << c.declaration;
+        EXPECT_STREQ(sample.text.cStr(), c.text) << c.declaration;
+    }
 }
 
 TEST(XMLReaderTest, EncodingNames)

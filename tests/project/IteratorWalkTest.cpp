@@ -86,6 +86,50 @@ TEST_F(IteratorWalkTest, FiltersChooseTheVisitedElements)
     }
 }
 
+TEST_F(IteratorWalkTest, RenovationTestsUseTheFiltersOwnOrTheActiveRenovationFilter)
+{
+    API::RenovationFilter hiding;
+    hiding.guid = API::makeGuid(0xF1);
+    hiding.showDemolished = false;
+    API::RenovationFilter showing;
+    showing.guid = API::makeGuid(0xF2);
+    hostProject().renovationFilters.push_back(hiding);
+    hostProject().renovationFilters.push_back(showing);
+    const API::GuidRecord kept = addElement(API::WallType);
+    const API::GuidRecord demolished = addElement(API::WallType);
+    hostProject().findElement(demolished)->record.header.renovationStatus = 3;
+    const std::vector<orvanta::Guid> both = {toGuid(kept), toGuid(demolished)};
+    const std::vector<orvanta::Guid> keptOnly = {toGuid(kept)};
+
+    struct Case {
+        const char* name;
+        std::int32_t flags;
+        API::GuidRecord own;     // the filter's renovation filter (null: the active one)
+        API::GuidRecord active;  // the host's active renovation filter
+        bool selectedOnly;
+        std::vector<orvanta::Guid> expected;
+    };
+    const Case cases[] = {
+        {"no renovation test", 0, {}, hiding.guid, false, both},
+        {"the active filter", Drawing::Filter::RenovationTest, {}, hiding.guid, false, keptOnly},
+        {"the active filter shows everything", Drawing::Filter::RenovationTest, {}, showing.guid, false, both},
+        {"the filter's own wins", Drawing::Filter::RenovationTest, showing.guid, hiding.guid, false, both},
+        {"the filter's own hides", Drawing::Filter::RenovationTest, hiding.guid, showing.guid, false, keptOnly},
+        {"selected elements are tested too", Drawing::Filter::RenovationTest, {}, hiding.guid, true, keptOnly},
+        {"selected without a test", 0, {}, hiding.guid, true, both},
+    };
+    hostProject().select(API::FloorPlanDatabase, {}, {kept, demolished});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hostProject().getState().renovationFilter = c.active;
+        resetCaches();
+        Drawing::Filter filter(c.flags, element_id(), c.selectedOnly, false);
+        filter.renovationFilter = toGuid(c.own);
+        EXPECT_EQ(visitForward(plan(), filter), c.expected);
+        EXPECT_EQ(plan().countElements(filter), static_cast<std::int32_t>(c.expected.size()));
+    }
+}
+
 TEST_F(IteratorWalkTest, ElementsDeletedDuringTheWalkArePassedOver)
 {
     const API::GuidRecord first = addElement(API::WallType);

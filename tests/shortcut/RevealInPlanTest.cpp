@@ -5,8 +5,10 @@
 #include "shortcut/ShortcutFixture.h"
 
 #include "dg/Alert.h"
+#include "gsroot/DebugOutput.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace shortcuttest {
 
@@ -36,6 +38,19 @@ std::string otherStoreyLine(int count)
 
 constexpr std::int16_t Demolished = 3;
 
+// Whether the debug output shows an event of the given class and code taken
+// by the add-on (its event log writes one line per event).
+bool eventLogged(const std::string& output, const std::string& eventClass, const std::string& code)
+{
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.find("Source: " + eventClass) != std::string::npos &&
+            line.find("Type:" + code) != std::string::npos)
+            return true;
+    return false;
+}
+
 // A renovation filter that hides demolished elements, made active.
 void hideDemolished(API::HostProject& project)
 {
@@ -55,9 +70,16 @@ TEST_F(Shortcut, LastSelectedElementDecidesTheStoreyAndTheOthersAreCounted)
     const API::GuidRecord lower = addWall(1);
     project().select(ModelDatabase, {}, {upper1, upper2, upper3, lower});
     showDatabase(ModelDatabase);
+    std::size_t alertsBeforeTheSwitch = 0;
+    host.during('CHWD', [&] { alertsBeforeTheSwitch = DG::AlertScript::GetRecords().size(); });
+    GS::DebugOutput::Clear();
 
     reveal();
 
+    EXPECT_TRUE(eventLogged(GS::DebugOutput::Peek(), "SCPR", "RIPE"))
+        << "the menu publishes ('SCPR','RIPE') and the tool takes it";
+    EXPECT_EQ(alertsBeforeTheSwitch, 1u) << "the note is shown in the starting window";
+    EXPECT_EQ(DG::AlertScript::GetRecords().front().type, DG_INFORMATION);
     EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
     EXPECT_EQ(project().getCurrentStorey(), 1);
     EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{lower});
@@ -109,6 +131,7 @@ TEST_F(Shortcut, ElementsHiddenByTheRenovationFilter)
             EXPECT_EQ(project().getCurrentDatabase().typeCode, ModelDatabase)
                 << "the starting drawing is current again";
             EXPECT_EQ(project().getCurrentStorey(), 0);
+            EXPECT_TRUE(project().getSelectedGuids(PlanDatabase).empty());
             EXPECT_EQ(host.countRequests('DOOM'), 0u);
         }
     }
@@ -137,6 +160,7 @@ TEST_F(Shortcut, NothingToRevealShowsItemFiveAndGoesBack)
         EXPECT_EQ(alertTexts(), std::vector<std::string>{NothingShown});
         EXPECT_EQ(project().getCurrentDatabase().typeCode, WorksheetDatabase);
         EXPECT_EQ(project().getCurrentWindow().typeCode, WorksheetDatabase);
+        EXPECT_EQ(project().getCurrentStorey(), 0);
         EXPECT_TRUE(project().getSelectedGuids(PlanDatabase).empty());
         EXPECT_EQ(host.countRequests('CHWD'), 0u);
     }
@@ -153,6 +177,7 @@ TEST_F(Shortcut, AnElementOnAHiddenLayerIsSelectedAndItsLayerShown)
     reveal();
 
     EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
     EXPECT_EQ(project().getCurrentStorey(), 2);
     EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{wall});
     EXPECT_EQ(project().getAttributes().find(2, 7)->header.flags & 1, 0)
@@ -193,8 +218,53 @@ TEST_F(Shortcut, RunFromTheFloorPlanItRevealsThePlansOwnSelection)
     reveal();
 
     EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
     EXPECT_EQ(project().getCurrentStorey(), 2);
-    EXPECT_EQ(project().getSelectedGuids(PlanDatabase).size(), 2u);
+    std::vector<API::GuidRecord> selected = project().getSelectedGuids(PlanDatabase);
+    std::sort(selected.begin(), selected.end());
+    std::vector<API::GuidRecord> expected{first, second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(selected, expected);
+}
+
+TEST_F(Shortcut, TheNoteListsHiddenBeforeOtherStoreysWithPlainCounts)
+{
+    hideDemolished(project());
+    std::vector<API::GuidRecord> selected;
+    for (int count = 0; count < 1000; ++count)
+        selected.push_back(addWall(2));
+    const API::GuidRecord demolished = addWall(1);
+    project().findElement(demolished)->record.header.renovationStatus = Demolished;
+    selected.push_back(demolished);
+    const API::GuidRecord last = addWall(1);
+    selected.push_back(last);
+    project().select(ModelDatabase, {}, selected);
+    showDatabase(ModelDatabase);
+
+    reveal();
+
+    EXPECT_EQ(alertTexts(),
+              std::vector<std::string>{PleaseNote + hiddenLine(1) + otherStoreyLine(1000)});
+    EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
+    EXPECT_EQ(project().getCurrentStorey(), 1);
+    EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{last});
+}
+
+TEST_F(Shortcut, WithoutACurrentDrawingNothingHappens)
+{
+    const API::GuidRecord wall = addWall(2);
+    project().select(ModelDatabase, {}, {wall});
+    showDatabase(ModelDatabase);
+    host.injectFailure('GDAT', API::ErrGeneral);
+
+    EXPECT_EQ(reveal(), API::NoError);
+
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(project().getCurrentWindow().typeCode, ModelDatabase);
+    EXPECT_EQ(project().getCurrentStorey(), 0);
+    EXPECT_TRUE(project().getSelectedGuids(PlanDatabase).empty());
+    for (const API::Selector selector : {'CDAT', 'CHWD', 'CSTO', 'DOOM'})
+        EXPECT_EQ(host.countRequests(selector), 0u);
 }
 
 }  // namespace
