@@ -10,6 +10,8 @@
 #include "foundation/Formatting.h"
 #include "project/Specification.h"
 
+#include <memory>
+
 extern const GS::ResourceModule addonResources;
 
 namespace shortcut {
@@ -58,8 +60,13 @@ orvanta::String ShortcutAddon::getShortName() const
 void ShortcutAddon::setUp()
 {
     orvanta::Specification::addCreator(orvanta::AttributeType::Layer, &orvanta::Layer::create);
-    tools.push_back(new ShortcutMenu);
-    tools.push_back(new PlanRevealTool);
+    // Held until the list owns them, so a failing append loses nothing.
+    auto menu = std::make_unique<ShortcutMenu>();
+    tools.push_back(menu.get());
+    menu.release();
+    auto tool = std::make_unique<PlanRevealTool>();
+    tools.push_back(tool.get());
+    tool.release();
     for (orvanta::Subscriber* tool : tools)
         subscribe(tool);
 }

@@ -59,7 +59,7 @@ bool readItemsOf(const Element& element, bool asDefault, std::vector<Guid>& stor
 
 ClassificationMemo::ClassificationMemo(const ClassificationMemo& other)
     : items(other.items ? std::make_unique<std::vector<std::shared_ptr<Classification>>>(*other.items) : nullptr),
-      modified(other.modified)
+      modified(other.modified), storedUnknown(other.storedUnknown)
 {
 }
 
@@ -82,7 +82,9 @@ void ClassificationMemo::load()
         return;
     }
     std::vector<Guid> stored;
-    if (!readStoredItems(stored, element->getLink())) {
+    bool hostError = false;
+    if (!readStoredItems(stored, element->getLink(), &hostError)) {
+        storedUnknown = hostError;
         return;
     }
     for (const Guid& guid : stored) {
@@ -236,7 +238,8 @@ bool ClassificationMemo::loadDefaults()
         return false;
     }
     std::vector<Guid> stored;
-    if (!readItemsOf(*element, true, stored)) {
+    storedUnknown = !readItemsOf(*element, true, stored);
+    if (storedUnknown) {
         return false;
     }
     modified = true;
@@ -291,7 +294,17 @@ bool ClassificationMemo::commit(bool asDefault, bool all)
     }
     std::vector<Guid> toAdd;
     std::vector<Guid> toRemove;
-    if (!diffItems(held, stored, toAdd, toRemove)) {
+    diffItems(held, stored, toAdd, toRemove);
+    if (storedUnknown) {
+        // Only an item that a held item replaces (one item per system) goes.
+        std::erase_if(toRemove, [this](const Guid& guid) {
+            const auto stale = findItem(guid);
+            return !stale || std::none_of(items->begin(), items->end(), [&stale](const auto& kept) {
+                return kept->getSystemGuid() == stale->getSystemGuid();
+            });
+        });
+    }
+    if (toAdd.empty() && toRemove.empty()) {
         return true;
     }
     bool succeeded = true;

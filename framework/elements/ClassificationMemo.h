@@ -63,7 +63,9 @@ public:
     bool isModified() const { return modified; }
     /// Writes the differences to the element (or, as default, to the default
     /// element of its type): removals first, then additions. False when the
-    /// stored items cannot be read or any request failed.
+    /// stored items cannot be read or any request failed. After a load that
+    /// could not read the element's items, only stored items of the systems
+    /// the memo holds are removed.
     bool commit(bool asDefault, bool all);
     /// commit as default.
     bool storeAsDefault() { return commit(true, false); }
@@ -82,6 +84,9 @@ private:
 
     std::unique_ptr<std::vector<std::shared_ptr<Classification>>> items;
     bool modified = false;
+    // The host could not say which items the element had when the memo
+    // loaded: a commit must not remove stored items the memo never saw.
+    bool storedUnknown = false;
 };
 
 /// Appends the item Guids the host has stored for the element link names (or

@@ -22,6 +22,21 @@ bool succeeded(std::int32_t result)
     return result == API::NoError;
 }
 
+/// The library-part index a record names: placed parts keep it in the part
+/// of the record that belongs to their type.
+std::int32_t partIndexOf(const API::Element& record, std::int32_t type)
+{
+    switch (type) {
+    case API::WindowType:
+    case API::DoorType:
+        return record.opening.libraryPartIndex;
+    case API::ZoneType:
+        return record.zone.stampIndex;
+    default:
+        return record.object.libraryPartIndex;
+    }
+}
+
 /// Frees a memo the element asked the host for, handles first.
 struct HostMemoDeleter {
     void operator()(API::ElementMemo* memo) const
@@ -77,7 +92,7 @@ void ComponentElem::loadDefaultParameters(bool sameComponentOnly, bool mergeFlag
     std::unique_ptr<API::ElementMemo, HostMemoDeleter> memo(new API::ElementMemo());
     if (!Element::loadDefaults(*defaults, memo.get()))
         return;
-    if (sameComponentOnly && defaults->object.libraryPartIndex != component.getIndex())
+    if (sameComponentOnly && partIndexOf(*defaults, getType().type) != component.getIndex())
         return;
     ElementMemoStore store(memo.release());
     ParameterListPopulator populator;

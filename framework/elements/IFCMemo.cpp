@@ -80,11 +80,12 @@ bool IFCMemo::setProperty(std::unique_ptr<IFCProperty>& property)
     }
     API::IFCPropertyWrite write;
     write.element = Host::toGuidRecord(element->getGuid());
-    if (!property->writeHost(write.property)) {
+    // The list follows the host: a change the host refuses is not kept, and
+    // the caller keeps the item.
+    if (!property->writeHost(write.property) || Host::request('SIFP', &write) != 0) {
         return false;
     }
     list->addProperty(std::move(property));
-    Host::request('SIFP', &write);
     return true;
 }
 
@@ -97,11 +98,10 @@ bool IFCMemo::setAttribute(std::unique_ptr<IFCAttribute>& attribute)
     }
     API::IFCAttributeWrite write;
     write.element = Host::toGuidRecord(element->getGuid());
-    if (!attribute->writeHost(write.attribute)) {
+    if (!attribute->writeHost(write.attribute) || Host::request('SIFA', &write) != 0) {
         return false;
     }
     list->addAttribute(std::move(attribute));
-    Host::request('SIFA', &write);
     return true;
 }
 
@@ -115,11 +115,10 @@ bool IFCMemo::removeProperty(const String& name, const String& setName)
     }
     API::IFCPropertyWrite write;
     write.element = Host::toGuidRecord(element->getGuid());
-    if (!property->writeHost(write.property)) {
+    if (!property->writeHost(write.property) || Host::request('RIFP', &write) != 0) {
         return false;
     }
     list->removeProperty(property);
-    Host::request('RIFP', &write);
     return true;
 }
 

@@ -31,12 +31,12 @@ public:
     /// Sends property to the host and keeps it in place of the one of the
     /// same name and set. On success the memo takes property (the pointer
     /// is left null); false, and the caller keeps it, when the memo belongs
-    /// to no element or the property cannot be written.
+    /// to no element, the property cannot be written or the host refuses it.
     virtual bool setProperty(std::unique_ptr<IFCProperty>& property);
     /// As setProperty for an attribute.
     virtual bool setAttribute(std::unique_ptr<IFCAttribute>& attribute);
-    /// Removes the property from the list and from the host; false when
-    /// there is none or it cannot be written.
+    /// Removes the property from the host and then from the list; false when
+    /// there is none, it cannot be written or the host refuses the removal.
     virtual bool removeProperty(const String& name, const String& setName);
     /// Removes every property of the set.
     virtual void removePropertySet(const String& setName);

@@ -177,11 +177,17 @@ bool PropertyList::isModified() const
 
 bool PropertyList::setModified(bool flag)
 {
-    bool any = changed;
+    bool any = false;
     for (Property* property : *this) {
         any = any || property->isModified() != flag;
         property->setModified(flag);
     }
+    if (flag) {
+        // Marking everything modified must not drop removals the host has
+        // not taken yet: they stay pending for the next commit.
+        return any;
+    }
+    any = any || changed;
     changed = false;
     removed.clear();
     return any;

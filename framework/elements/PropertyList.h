@@ -18,6 +18,8 @@ public:
     PropertyList& operator=(const PropertyList&) = default;
     ~PropertyList() override = default;
 
+    /// Answers whether the list holds no property.
+    bool isEmpty() const { return empty(); }
     /// Answers the property at index (no bounds check).
     Property& get(std::size_t index) const { return *(*this)[index]; }
     /// Answers the first property of the definition named name, or null.
@@ -50,8 +52,9 @@ public:
     bool clear();
     /// Answers whether any property is modified or a property was removed.
     bool isModified() const;
-    /// Sets every property's modified flag and clears the removal mark;
-    /// answers whether any flag changed.
+    /// Sets every property's modified flag; clearing also forgets the
+    /// removals (they were sent), setting keeps them pending. Answers whether
+    /// any flag changed.
     bool setModified(bool flag);
     /// Appends the link of every property whose Guid links lacks.
     void collectLinks(PropertyLinkList& links) const;

@@ -20,8 +20,8 @@ public:
 
     /// Answers a heap copy.
     Element* clone() const override;
-    /// Takes the marker part of the host's default settings; the record's
-    /// flag is set.
+    /// Takes the marker part of the host's default settings and sets the
+    /// header's display flag.
     virtual void reloadDefaults();
 };
 

@@ -1,6 +1,7 @@
 #include "elements/ZoneCategory.h"
 
 #include "attributes/AttributeType.h"
+#include "attributes/FamilyGuid.h"
 #include "elements/AttributeMemoStore.h"
 #include "environment/Host.h"
 #include "foundation/Guid.h"
@@ -11,7 +12,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 namespace orvanta {
 
@@ -40,19 +40,6 @@ std::uint32_t channelOf(double value)
     if (!(scaled > 0.0))
         return 0;
     return scaled >= 255.0 ? 255u : static_cast<std::uint32_t>(scaled);
-}
-
-/// The main and revision Guids of a unique id text "{G}-{G}"; false when it
-/// carries none.
-bool splitUniqueId(const String& text, Guid& main, Guid& revision)
-{
-    const std::string value = text.cStr();
-    constexpr std::size_t guidText = 38;
-    if (value.size() != 2 * guidText + 1 || value[guidText] != '-')
-        return false;
-    main = Guid(String(value.substr(0, guidText).c_str()));
-    revision = Guid(String(value.substr(guidText + 1).c_str()));
-    return main.isValid() && revision.isValid();
 }
 
 }  // namespace
@@ -244,11 +231,10 @@ void ZoneCategory::setStampName(const String& name)
                                      : ComponentLink();
     if (stamp.isValid() && stamp.getLibrary() != nullptr) {
         std::unique_ptr<ComponentSource> source(stamp.getLibrary()->getSource(stamp));
-        Guid main;
-        Guid revision;
-        if (source != nullptr && splitUniqueId(source->getUniqueId(), main, revision)) {
+        const FamilyGuid uniqueId = source != nullptr ? source->getUniqueId() : FamilyGuid();
+        if (const Guid main = uniqueId.getMainGuid(); main.isValid()) {
             const API::GuidRecord mainRecord = Host::toGuidRecord(main);
-            const API::GuidRecord revisionRecord = Host::toGuidRecord(revision);
+            const API::GuidRecord revisionRecord = Host::toGuidRecord(uniqueId.getRevisionGuid());
             std::memcpy(record->zoneCategory.stampMainGuid, mainRecord.bytes, sizeof mainRecord.bytes);
             std::memcpy(record->zoneCategory.stampRevisionGuid, revisionRecord.bytes, sizeof revisionRecord.bytes);
         }

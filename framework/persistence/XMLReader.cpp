@@ -1,6 +1,7 @@
 #include "persistence/XMLReader.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "foundation/DataBufferIn.h"
@@ -50,15 +51,6 @@ constexpr std::array<Markup, 3> markups = {{
     {"![CDATA[", cdataSection, "]]"},
     {"?", processingInstruction, "?"},
 }};
-
-// The stream's encoding is switched where the stream offers it; otherwise malformed UTF-8 still
-// falls back to the single-byte Western code on its own.
-template <typename Stream>
-void switchEncoding(Stream& stream, std::int32_t encoding)
-{
-    if constexpr (requires { stream.setEncoding(encoding); })
-        stream.setEncoding(encoding);
-}
 
 bool startsWith(const std::string& text, const char* head)
 {
@@ -211,15 +203,19 @@ String numberText(std::uint64_t number)
     return fromBytes(text);
 }
 
+// The value of the leading upper-case hexadecimal digits; 0 (no character) when it would not
+// fit in 64 bits, as the decimal form's parse does, rather than wrap into another character.
 std::uint64_t hexValue(const std::string& digits)
 {
     static const std::string hexDigits = "0123456789ABCDEF";
-    std::uint32_t value = 0;
+    std::uint64_t value = 0;
     for (char digit : digits) {
         std::size_t place = hexDigits.find(digit);
         if (place == std::string::npos)
             break;
-        value = value * 16 + static_cast<std::uint32_t>(place);
+        if (value > (UINT64_MAX >> 4))
+            return 0;
+        value = value * 16 + place;
     }
     return value;
 }
@@ -245,7 +241,7 @@ void XMLReader::setStream(DataBufferIn* stream)
     if (stream == nullptr) {
         state->ownedStream = std::make_unique<DataBufferIn>();
         stream = state->ownedStream.get();
-        switchEncoding(*stream, utf8);
+        stream->setEncoding(utf8);
     }
     // A given stream keeps the encoding its maker chose: one taken from a byte-order mark
     // (a UTF-16 file) must not be overridden before the first byte is read.
@@ -489,7 +485,7 @@ bool XMLReader::readDeclaration(State& state, const String& name, const String& 
     if (!readAttributes(declaration, attributes))
         return false;
     const String& encoding = declaration.getEncoding();
-    switchEncoding(*state.stream, encoding.isEmpty() ? utf8 : encodingFromName(encoding));
+    state.stream->setEncoding(encoding.isEmpty() ? utf8 : encodingFromName(encoding));
     return true;
 }
 

@@ -23,6 +23,10 @@ ComponentLink::ComponentLink(std::int32_t index, std::int32_t kind, Library* lib
         this->library = currentLibrary();
 }
 
+ComponentLink::ComponentLink(const HostPart& part, Library* library) : ComponentLink(part.index, part.kind, library)
+{
+}
+
 ComponentLink::ComponentLink(const String& name, std::int32_t kind, Library* library)
     : kind(kind), library(library != nullptr ? library : currentLibrary())
 {
@@ -55,11 +59,12 @@ ComponentLink* ComponentLink::clone() const
     return new ComponentLink(*this);
 }
 
-void ComponentLink::assignHost(std::int32_t hostKind, std::int32_t hostIndex)
+ComponentLink& ComponentLink::operator=(const HostPart& part)
 {
-    kind = hostKind;
-    index = hostIndex;
+    kind = part.kind;
+    index = part.index;
     library = nullptr;
+    return *this;
 }
 
 bool ComponentLink::operator==(const ComponentLink& other) const

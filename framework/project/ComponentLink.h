@@ -30,8 +30,17 @@ public:
         SkylightKind = 13
     };
 
+    /// A library part as the host's records name it: kind, then index.
+    struct HostPart {
+        std::int32_t kind = 0;
+        std::int32_t index = 0;
+    };
+
     /// The empty link: kind 0, index 0, no library.
     ComponentLink() = default;
+    /// The part a host (kind, index) pair names in library; without a
+    /// library a non-zero index takes the current project's library.
+    explicit ComponentLink(const HostPart& part, Library* library = nullptr);
     /// A link to the part of index and kind in library; without a library a
     /// non-zero index takes the current project's library.
     ComponentLink(std::int32_t index, std::int32_t kind, Library* library = nullptr);
@@ -53,7 +62,7 @@ public:
     virtual ComponentLink* clone() const;
 
     /// Takes a host (kind, index) pair and drops the library.
-    void assignHost(std::int32_t kind, std::int32_t index);
+    ComponentLink& operator=(const HostPart& part);
 
     /// Answers whether the link names a part (index not 0).
     bool isValid() const { return index != 0; }

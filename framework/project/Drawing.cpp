@@ -5,8 +5,10 @@
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
+#include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/PropertyMemo.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"
 #include "foundation/MemoryBlock.h"
@@ -19,21 +21,7 @@
 #include <cstring>
 #include <memory>
 
-// The classification and property memos come with a later part of the
-// element model; until their headers exist an element carries neither.
-#if __has_include("elements/ClassificationMemo.h")
-#include "elements/ClassificationMemo.h"
-#define ORVANTA_HAS_CLASSIFICATION_MEMO 1
-#endif
-#if __has_include("elements/PropertyMemo.h")
-#include "elements/PropertyMemo.h"
-#define ORVANTA_HAS_PROPERTY_MEMO 1
-#endif
-
 namespace orvanta {
-
-class ClassificationMemo;
-class PropertyMemo;
 
 namespace {
 
@@ -45,14 +33,10 @@ bool userDataSucceeded(std::int32_t code)
 // Commits the memo of kind M that element carries (as-default clear, all =
 // created); true when it carries none.
 template <class M>
-bool commitMemo([[maybe_unused]] Element& element, [[maybe_unused]] bool created)
+bool commitMemo(Element& element, bool created)
 {
-    if constexpr (requires(M& memo) { memo.commit(false, true); }) {
-        if (auto* memo = dynamic_cast<M*>(&element)) {
-            return memo->commit(false, created);
-        }
-    }
-    return true;
+    auto* memo = dynamic_cast<M*>(&element);
+    return memo == nullptr || memo->commit(false, created);
 }
 
 // Disposes a host memo made by an element or by getMemo.
@@ -405,22 +389,14 @@ bool Drawing::storeElement(Element& element, bool asNew, bool withMemo)
     return succeeded;
 }
 
-bool Drawing::commitClassifications([[maybe_unused]] Element& element, [[maybe_unused]] bool created)
+bool Drawing::commitClassifications(Element& element, bool created)
 {
-#ifdef ORVANTA_HAS_CLASSIFICATION_MEMO
     return commitMemo<ClassificationMemo>(element, created);
-#else
-    return true;
-#endif
 }
 
-bool Drawing::commitProperties([[maybe_unused]] Element& element, [[maybe_unused]] bool created)
+bool Drawing::commitProperties(Element& element, bool created)
 {
-#ifdef ORVANTA_HAS_PROPERTY_MEMO
     return commitMemo<PropertyMemo>(element, created);
-#else
-    return true;
-#endif
 }
 
 // ---- Headers and links --------------------------------------------------------

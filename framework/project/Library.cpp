@@ -233,13 +233,14 @@ ComponentSource* Library::getSource(const ComponentLink& link, const Filter* fil
         copy.kind = record.typeId;
     else
         record.typeId = copy.kind;
-    // The kind is the part's: a walk's link carries the filter's own kind.
-    if (filter != nullptr && (!filter->matches(String::ofField(record.documentName)) ||
-                              (filter->getKind() != 0 && filter->getKind() != copy.kind)))
+    if (filter != nullptr && !filter->matches(String::ofField(record.documentName)))
         return nullptr;
     copy.library = this;
     std::unique_ptr<ComponentSource> source(makeSource(record, copy));
-    if (source != nullptr && filter != nullptr && !filter->accept(*source))
+    // The kind compared is the part's resolved one, not the link's: a walk's
+    // link carries the filter's own kind, which would let every part pass.
+    if (source != nullptr && filter != nullptr &&
+        ((filter->getKind() != 0 && filter->getKind() != copy.kind) || !filter->accept(*source)))
         return nullptr;
     return source.release();
 }

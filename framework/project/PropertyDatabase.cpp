@@ -133,4 +133,9 @@ void PropertyDatabase::reset()
     PropertyTemplate::advanceCounters();
 }
 
+String PropertyDatabase::getTypeName() const
+{
+    return "PropertyDatabase";
+}
+
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 #include "elements/PropertyLink.h"
 #include "elements/PropertyName.h"
 #include "foundation/Guid.h"
+#include "project/Database.h"
 
 namespace orvanta {
 
@@ -15,10 +16,10 @@ class PropertyTemplate;
 
 /// The project's property groups and definitions, read from the host on
 /// first use and shared by every property of one definition.
-class PropertyDatabase {
+class PropertyDatabase : public Database {
 public:
     PropertyDatabase();
-    ~PropertyDatabase();
+    ~PropertyDatabase() override;
     PropertyDatabase(const PropertyDatabase&) = delete;
     PropertyDatabase& operator=(const PropertyDatabase&) = delete;
 
@@ -41,7 +42,9 @@ public:
     /// Moves the change counters on, so that every shared group and
     /// definition is read again on next use, and lets the lists be asked of
     /// the host again. The shared objects stay.
-    void reset();
+    void reset() override;
+    /// Answers "PropertyDatabase".
+    String getTypeName() const override;
     /// Answers the host's result of the last request (0: success).
     std::int32_t getLastError() const { return lastError; }
 

@@ -120,6 +120,9 @@ public:
     /// result, or ErrNotFound when the add-on installed no merge handler.
     ErrorCode mergeModuleData(AddonModule* module, std::int32_t mode, const std::string* own,
                               const std::string* other, std::string* merged);
+    /// Answers how many handles of merges the host found freed already when
+    /// it freed them itself (each one a double free by the add-on).
+    std::size_t countHandlesFreedTwice() const { return handlesFreedTwice; }
     /// Gives module the identity (developer id, local id) by which other
     /// add-ons call its commands.
     void setAddonIdentity(AddonModule* module, std::uint32_t developerId, std::uint32_t localId);
@@ -191,6 +194,7 @@ private:
     HostProject project;
     std::int32_t undoDepth = 0;
     ModuleDataStore moduleData;
+    std::size_t handlesFreedTwice = 0;
     std::map<const AddonModule*, std::pair<std::uint32_t, std::uint32_t>> addonIdentities;
     std::string placeFileAnswer;
     bool placeFileExistingOnly = false;

@@ -23,9 +23,11 @@ std::string nameOf(const void* parameter)
 
 std::string handleBytes(GSHandle handle)
 {
-    if (handle == nullptr || *handle == nullptr)
+    // The size is asked first: it checks that the handle is still alive.
+    const GSSize size = BMGetHandleSize(handle);
+    if (handle == nullptr || BMError() != NoError || *handle == nullptr)
         return {};
-    return std::string(*handle, static_cast<std::size_t>(BMGetHandleSize(handle)));
+    return std::string(*handle, static_cast<std::size_t>(size));
 }
 
 GSHandle makeHandle(const std::string& bytes)
@@ -47,10 +49,17 @@ struct MergeSide {
         record.data = makeHandle(*bytes);
         present = true;
     }
-    ~MergeSide()
+    ~MergeSide() { release(); }
+    /// Frees the handle; false when it was no live handle any more (the
+    /// add-on freed what it only borrowed).
+    bool release()
     {
-        if (record.data != nullptr)
-            BMKillHandle(&record.data);
+        if (record.data == nullptr)
+            return true;
+        BMKillHandle(&record.data);
+        const bool freed = BMError() == NoError;
+        record.data = nullptr;
+        return freed;
     }
     MergeSide(const MergeSide&) = delete;
     MergeSide& operator=(const MergeSide&) = delete;
@@ -137,10 +146,17 @@ ErrorCode HostDriver::mergeModuleData(AddonModule* module, std::int32_t mode, co
     } catch (...) {
         result = ErrGeneral;
     }
+    for (MergeSide* side : {&ownSide, &otherSide}) {
+        if (!side->release())
+            ++handlesFreedTwice;
+    }
     if (merged != nullptr)
         *merged = handleBytes(destination.data);
-    if (destination.data != nullptr)
+    if (destination.data != nullptr) {
         BMKillHandle(&destination.data);
+        if (BMError() != NoError)
+            ++handlesFreedTwice;
+    }
     return result;
 }
 

@@ -1,7 +1,9 @@
 #include "ProjectSteps.h"
 
+#include <cstring>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace hostapp {
 
@@ -108,6 +110,21 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
             context.report(project.getCurrentStorey() == step["storey"].get<std::int16_t>(),
                            "current storey " + std::to_string(project.getCurrentStorey()) + ", expected " +
                                std::to_string(step["storey"].get<std::int16_t>()));
+        return true;
+    }
+    if (action == "expectLayer") {
+        // Layers are attributes of type 2; the step checks the hidden flag.
+        const std::int32_t index = step.at("layer").get<std::int32_t>();
+        const API::Attribute* layer = project.getAttributes().find(2, index);
+        if (layer == nullptr)
+            throw std::invalid_argument("no layer " + std::to_string(index) + " in the project");
+        const bool shown = (layer->header.flags & API::LayerHidden) == 0;
+        const std::string text =
+            "layer " + std::to_string(index) + " \"" + std::string(layer->header.name, ::strnlen(layer->header.name, sizeof layer->header.name)) + "\": " + (shown ? "shown" : "hidden");
+        context.out << text << "\n";
+        if (step.contains("shown"))
+            context.report(shown == step["shown"].get<bool>(),
+                           text + ", expected " + (step["shown"].get<bool>() ? "shown" : "hidden"));
         return true;
     }
     if (action == "window" || action == "currentDatabase") {

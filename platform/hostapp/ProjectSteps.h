@@ -8,6 +8,7 @@
 //   {"do": "expectSelection", "database": "floorPlan", "elements": ["W-01"], "kind": 1}
 //   {"do": "window", "database": {"type": "section", "guid": "<Guid>"}}
 //   {"do": "expectWindow", "database": "floorPlan", "storey": 1}    (storey optional)
+//   {"do": "expectLayer", "layer": 3, "shown": true}             (shown optional)
 //   {"do": "currentDatabase", "database": "floorPlan"}
 //   {"do": "saveProject", "file": "out.json"}
 //

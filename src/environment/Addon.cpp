@@ -447,8 +447,8 @@ void Addon::savePreferences(std::int32_t scope)
         savable = savable || (codeScope == scope && store.isSavable(code));
     const String name = getPreferenceFileName();
     if (!savable) {
-        if (std::unique_ptr<DataFile> file = getPreferenceFile(scope, false))
-            file->remove();
+        if (std::unique_ptr<Directory> folder = getPreferenceFolder(scope, false))
+            removePreferenceFile(*folder, name);
         return;
     }
     std::unique_ptr<Directory> folder = getPreferenceFolder(scope, true);

@@ -58,6 +58,12 @@ bool writeWhole(const Directory& folder, const String& name, PackageStore& store
     return written;
 }
 
+// Where a save puts the previous file while the new one takes its name.
+String previousName(const String& name)
+{
+    return name + ".old";
+}
+
 }  // namespace
 
 String makeFileSafeName(const String& name)
@@ -70,6 +76,10 @@ String makeFileSafeName(const String& name)
 
 PreferenceRead readPreferenceFile(const Directory& folder, const String& name, PackageStore& store)
 {
+    // A save cut off between its two renames left the previous file aside
+    // and none in its place: that file is still the user's.
+    if (!fileExists(folder, name) && fileExists(folder, previousName(name)))
+        renameFile(folder, previousName(name), name);
     DataFile file(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing);
     if (!file.exists())
         return PreferenceRead::Absent;
@@ -83,7 +93,7 @@ PreferenceRead readPreferenceFile(const Directory& folder, const String& name, P
 bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store)
 {
     const String temporary = name + ".tmp";
-    const String previous = name + ".old";
+    const String previous = previousName(name);
     if (!removeFile(folder, temporary) || !writeWhole(folder, temporary, store)) {
         removeFile(folder, temporary);
         return false;
@@ -108,6 +118,12 @@ bool writePreferenceFile(const Directory& folder, const String& name, PackageSto
     }
     removeFile(folder, previous);
     return true;
+}
+
+bool removePreferenceFile(const Directory& folder, const String& name)
+{
+    const bool removed = removeFile(folder, name);
+    return removeFile(folder, previousName(name)) && removed;
 }
 
 bool readModuleData(MemoryBlock& block, std::int32_t& version, std::int32_t& platform)

@@ -21,8 +21,9 @@ enum class PreferenceRead { Absent, Read, Failed };
 /// ends and each inner one replaced by "_".
 String makeFileSafeName(const String& name);
 
-/// Reads the file name in folder into store. Absent when there is no such
-/// file; Failed when the reader failed (store may then hold a partial read
+/// Reads the file name in folder into store (the previous file that an
+/// interrupted save left aside, when only that one is there). Absent when
+/// there is no such file; Failed when the reader failed (store may then hold a partial read
 /// and must not be applied).
 PreferenceRead readPreferenceFile(const Directory& folder, const String& name, PackageStore& store);
 
@@ -31,6 +32,10 @@ PreferenceRead readPreferenceFile(const Directory& folder, const String& name, P
 /// the stream and the flush all succeeded, puts it in the place of name.
 /// Answers false when anything failed; the old file is then left whole.
 bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store);
+
+/// Deletes the file name in folder, with a previous file that an interrupted
+/// save may have left aside; answers whether neither is left.
+bool removePreferenceFile(const Directory& folder, const String& name);
 
 /// Reads the add-on's module data (empty name) into block with its data
 /// version and platform kind (1 for the sign 0x4D4D, else 2); an empty block

@@ -33,9 +33,7 @@ protected:
     {
         envtest::InProcess::SetUp();
         store = storeOf(host.getProject());
-        if (store == nullptr) {
-            GTEST_SKIP() << "the stand-in host keeps no classifications";
-        }
+        ASSERT_NE(store, nullptr) << "the stand-in host must keep classifications";
         for (auto [item, system] : {std::pair{11u, 1u}, std::pair{12u, 1u}, std::pair{21u, 2u}}) {
             API::ClassificationItem record;
             record.guid = API::makeGuid(item);
@@ -146,6 +144,20 @@ TEST_F(ClassificationMemoTest, FailuresMakeTheCommitFalseAndKeepTheChange)
         EXPECT_TRUE(element->isModified()) << c.failing;
         store->failSelector(c.failing, API::NoError);
     }
+}
+
+TEST_F(ClassificationMemoTest, UnreadableItemsAreNotRemovedLater)
+{
+    // The element's items could not be read when the memo loaded; a later
+    // commit removes only the item a held one replaces, never the others.
+    store->classify(API::makeGuid(100), API::makeGuid(21));
+    store->failSelector('GECL', API::ErrGeneral);
+    EXPECT_TRUE(held().empty());
+    store->failSelector('GECL', API::NoError);
+
+    ASSERT_TRUE(element->addItem(item(12, 1)));
+    EXPECT_TRUE(element->commit(false, false));
+    EXPECT_EQ(store->itemsOf(API::makeGuid(100)), (std::vector<API::GuidRecord>{API::makeGuid(21), API::makeGuid(12)}));
 }
 
 TEST(ElementClassificationListTest, DiffAndRemove)

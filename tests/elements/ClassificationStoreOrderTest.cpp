@@ -9,12 +9,15 @@
 #include "elements/PropertyMemo.h"
 #include "elements/PropertyTemplate.h"
 #include "environment/Host.h"
+#include "foundation/MemoryBlock.h"
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "PropertyFixture.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 using namespace orvanta;
 using namespace proptest;
@@ -121,5 +124,48 @@ TEST_F(ClassificationStoreOrderTest, ClassificationGoesBeforeProperties)
         EXPECT_EQ(value->single.text, "rated") << c.what;
         EXPECT_FALSE(element->PropertyMemo::isModified()) << c.what;
         EXPECT_FALSE(element->ClassificationMemo::isModified()) << c.what;
+    }
+}
+
+// A refused write fails the store, yet the other writes still go out, and the
+// refused part stays marked changed so that the next store sends it again.
+TEST_F(ClassificationStoreOrderTest, ARefusedWriteFailsTheStoreButNotTheOtherWrites)
+{
+    struct Case {
+        const char* what;
+        API::Selector refused;
+        bool userDataStored;
+        bool classified;
+        bool valued;
+    } cases[] = {
+        {"user data refused", 'SUDT', false, true, true},
+        {"classification refused", 'AECL', true, false, true},
+        {"properties refused", 'SPEV', true, true, false},
+    };
+    Plan* plan = Host::get().getProject()->getPlan();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<StoredElement> element = placeWall();
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->addItem(guid(12)));
+        ASSERT_TRUE(element->PropertyMemo::setValue(PropertyName(String("Name 1"), String("Walls")),
+                                                    PropertySetting(10, String("rated")), 0));
+        const char bytes[] = "ud";
+        element->setUserData(std::make_unique<MemoryBlock>(bytes, 2));
+        host.injectFailure(c.refused, API::ErrGeneral, 1);
+
+        EXPECT_FALSE(plan->storeElement(*element, false, false));
+        const auto holds = [this] {
+            return std::array<bool, 3>{host.getProject().findElement(wall)->userData.has_value(),
+                                       store->itemsOf(wall) == std::vector<API::GuidRecord>{API::makeGuid(12)},
+                                       store->findElementValue(wall, API::makeGuid(1)) != nullptr};
+        };
+        EXPECT_EQ(holds(), (std::array<bool, 3>{c.userDataStored, c.classified, c.valued}));
+        EXPECT_EQ(element->isUserDataChanged(), !c.userDataStored);
+        EXPECT_EQ(element->ClassificationMemo::isModified(), !c.classified);
+        EXPECT_EQ(element->PropertyMemo::isModified(), !c.valued);
+
+        EXPECT_TRUE(plan->storeElement(*element, false, false));
+        EXPECT_EQ(holds(), (std::array<bool, 3>{true, true, true}));
     }
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace orvanta;
 
 namespace {
@@ -145,6 +147,46 @@ TEST_F(IfcMemoTest, SettingReplacesAndReachesTheHost)
     ASSERT_TRUE(element->setAttribute(name));
     ASSERT_NE(ifc->findAttribute(element100, "Name"), nullptr);
     EXPECT_EQ(ifc->findAttribute(element100, "Name")->value, "Wall 1");
+}
+
+TEST_F(IfcMemoTest, ChangesTheHostRefusesAreNotDone)
+{
+    // Every change goes to the host at once and nothing retries it later: a
+    // refused change answers false, the memo keeps what the host still has
+    // and the caller keeps a refused item.
+    struct Case {
+        API::Selector refused;
+        std::function<bool(IfcElement&)> change;
+    } cases[] = {
+        {'SIFP',
+         [](IfcElement& e) {
+             std::unique_ptr<IFCProperty> width =
+                 std::make_unique<IFCSingleValue>(StringSetting("new"), "Width", "Pset_A", "IfcLabel", "");
+             const bool done = e.setProperty(width);
+             EXPECT_EQ(width == nullptr, done);
+             return done;
+         }},
+        {'SIFA',
+         [](IfcElement& e) {
+             auto name = std::make_unique<IFCAttribute>(nullptr, "Name", "IfcLabel", false);
+             name->setValue(StringSetting("Wall 1"));
+             const bool done = e.setAttribute(name);
+             EXPECT_EQ(name == nullptr, done);
+             return done;
+         }},
+        {'RIFP', [](IfcElement& e) { return e.removeProperty("Width", "Pset_A"); }},
+    };
+    for (const auto& c : cases) {
+        element = make(element100);
+        ASSERT_EQ(element->getPropertySetNames().at("Pset_A"), (std::vector<String>{"Width", "Height"}));
+        host.injectFailure(c.refused, API::ErrGeneral, 1);
+        EXPECT_FALSE(c.change(*element)) << c.refused;
+        EXPECT_EQ(textOf(element->findProperty("Width", "Pset_A")), "a-w") << c.refused;
+        EXPECT_EQ(element->findAttribute("Name"), nullptr) << c.refused;
+        EXPECT_EQ(element->getPropertySetNames().at("Pset_A"), (std::vector<String>{"Width", "Height"}))
+            << c.refused;
+        EXPECT_EQ(ifc->findProperty(element100, "Width", "Pset_A")->singleValue.stringValue, "a-w") << c.refused;
+    }
 }
 
 TEST_F(IfcMemoTest, RemovingASetRemovesEachPropertyAtTheHost)

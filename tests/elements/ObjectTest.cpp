@@ -472,6 +472,26 @@ TEST_F(ObjectTest, DefaultParametersOfAnotherPartAreLeftOutWhenOnlyTheSamePartCo
     }
 }
 
+TEST_F(ObjectTest, TheDefaultElementsPartIsReadWhereItsTypeKeepsIt)
+{
+    const std::int32_t stamp = addSizedPart(6, "Stamp", 0.2, 0.1, true);
+    // A default zone naming the same stamp in its own field: the stamp
+    // counts as the same part, whatever the object field says.
+    API::Element& zoneDefaults = host.getProject().getDefaultElement(API::ZoneType);
+    zoneDefaults.zone.stampIndex = stamp;
+    zoneDefaults.object.libraryPartIndex = chair;
+    host.getProject().getDefaultMemo(API::ZoneType)["params"] = parameterBytes({length("A", 5.0)});
+    ZoneElement zone(ComponentLink(stamp, 6, &library()));
+    ASSERT_DOUBLE_EQ(zone.getParameterA(), 0.2);
+    zone.loadDefaultParameters(true, false, true, true);
+    EXPECT_DOUBLE_EQ(zone.getParameterA(), 5.0);
+
+    zoneDefaults.zone.stampIndex = lamp;
+    zone.setA(0.2);
+    zone.loadDefaultParameters(true, false, true, true);
+    EXPECT_DOUBLE_EQ(zone.getParameterA(), 0.2) << "another stamp's defaults are left out";
+}
+
 TEST_F(ObjectTest, EveryPathGivesBackTheHostMemoryItTook)
 {
     API::HostElement& placed = place(chair);

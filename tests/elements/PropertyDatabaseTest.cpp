@@ -18,9 +18,7 @@ protected:
     {
         envtest::InProcess::SetUp();
         store = storeOf(host.getProject());
-        if (store == nullptr) {
-            GTEST_SKIP() << "the stand-in host keeps no properties";
-        }
+        ASSERT_NE(store, nullptr) << "the stand-in host must keep properties";
         for (auto [guid, name] : {std::pair{900u, "Fire"}, std::pair{901u, "Acoustic"}}) {
             API::PropertyGroup group;
             group.guid = API::makeGuid(guid);
@@ -112,7 +110,9 @@ TEST_F(PropertyDatabaseTest, ResetMakesTemplatesReadTheHostAgain)
     ASSERT_TRUE(definition.setName(String("Local edit")));
     EXPECT_EQ(definition.getName(), "Local edit");
 
-    database.reset();
+    Database& base = database;  // reset as one of the project's databases
+    EXPECT_EQ(base.getTypeName(), "PropertyDatabase");
+    base.reset();
     EXPECT_EQ(definition.getName(), "Name 3");
 }
 

@@ -31,9 +31,7 @@ protected:
     {
         envtest::InProcess::SetUp();
         store = storeOf(host.getProject());
-        if (store == nullptr) {
-            GTEST_SKIP() << "the stand-in host keeps no properties";
-        }
+        ASSERT_NE(store, nullptr) << "the stand-in host must keep properties";
         API::ClassificationItem item;
         item.guid = API::makeGuid(11);
         item.systemGuid = API::makeGuid(1);
@@ -137,6 +135,17 @@ TEST_F(PropertyMemoTest, RemovalsReachTheHostOrStayPending)
         EXPECT_EQ(stored(1), c.storedAfter) << c.what;
         EXPECT_EQ(memo().isModified(), !c.committed) << c.what;
     }
+}
+
+TEST_F(PropertyMemoTest, MarkingEverythingModifiedKeepsAPendingRemoval)
+{
+    ASSERT_TRUE(element->setProperty(property(0, "a")));
+    ASSERT_TRUE(memo().commit(false, false));
+    ASSERT_TRUE(element->removeProperty(*definitions[0]));
+    memo().setModified(true);
+    EXPECT_TRUE(memo().isModified());
+    EXPECT_TRUE(memo().commit(false, false));
+    EXPECT_EQ(stored(1), "-");
 }
 
 TEST_F(PropertyMemoTest, HostRefusalKeepsEveryFlag)

@@ -90,6 +90,20 @@ TEST_F(PropertyTemplateTest, FailedHostReadKeepsTheGuid)
     PropertyGroup group(guid);
     EXPECT_TRUE(group.getName().isEmpty());
     EXPECT_EQ(group.getGuid(), guid);
+
+    // Filled in and written later, both name the host's objects again rather
+    // than new ones.
+    ASSERT_TRUE(group.setName(String("Fire")));
+    API::PropertyGroup groupRecord;
+    ASSERT_TRUE(group.writeHost(groupRecord));
+    EXPECT_EQ(groupRecord.guid, API::makeGuid(4711));
+    ASSERT_TRUE(definition.setGroup(std::make_shared<PropertyGroup>(String("Fire"))));
+    ASSERT_TRUE(definition.setName(String("Rating")));
+    ASSERT_TRUE(definition.setMultiValue(false));  // collection type 1
+    ASSERT_TRUE(definition.setValueKind(10));
+    API::PropertyDefinition record;
+    ASSERT_TRUE(definition.writeHost(record));
+    EXPECT_EQ(record.guid, API::makeGuid(4711));
 }
 
 TEST_F(PropertyTemplateTest, ReadsDefaultsEnumerationsAndAvailability)

@@ -242,6 +242,32 @@ TEST_F(SectionMarkerOnStoreyTest, StoredChainsReadBackWithTheirNewPointCounts)
     EXPECT_EQ(xsOf(marker->getDepthLine()), (std::vector<double>{0, 4}));
 }
 
+TEST_F(SectionMarkerOnStoreyTest, TheChainsTravelUnderTheirOwnMemoMasks)
+{
+    // Read with the section part's mask 0xC001, written back announcing the
+    // section coordinates 0x8000.
+    host.getProject().addStorey(0, 0.0, "Ground");
+    API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 0);
+    added.record.cutPlane.nSectionPoints = 2;
+    added.memo["sectionLineCoords"] = chainBytes({{0, 0}, {1, 0}});
+    added.record.header.hasMemo = true;
+    const API::GuidRecord guid = added.record.header.guid;
+    Host::get().reset();
+
+    // A marker made from its record loads its chains on first use.
+    Plan* plan = Host::get().getPlan();
+    SectionReference marker(added.record, ElementLink(Host::toGuid(guid), plan));
+    host.clearLogs();
+    ASSERT_EQ(xsOf(marker.getSectionLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(host.getRequestArguments('GMEM'),
+              std::vector<std::string>{"guid=" + API::guidText(guid) + ", mask=0xc001"});
+
+    ASSERT_TRUE(plan->storeElement(marker, false, true));
+    const std::vector<std::string> changes = host.getRequestArguments('MELM');
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_NE(changes[0].find("memoMask=0x8000"), std::string::npos) << changes[0];
+}
+
 TEST_F(SectionMarkerOnStoreyTest, OwnValuesReadAndWriteTheRecord)
 {
     API::Element record = markerRecord(0, 0, 0);
@@ -325,7 +351,8 @@ TEST_F(SectionMarkerOnStoreyTest, NewMarkersStartFromTheHostDefaults)
     ElevationReference newElevation;
     EXPECT_EQ(newSection.getHostRecord().cutPlane.markerPen, 17);
     EXPECT_EQ(newSection.getHeight(), 2.0);
-    EXPECT_EQ(newSection.getHostRecord().cutPlane.flag, 1);
+    EXPECT_EQ(newSection.getHostRecord().header.displayFlag, 1);
+    EXPECT_EQ(newElevation.getHostRecord().header.displayFlag, 1);
     EXPECT_EQ(newSection.getType().type, API::SectionMarkerType);
     EXPECT_EQ(newElevation.getHostRecord().cutPlane.markerPen, 18);
     EXPECT_EQ(newElevation.getType().type, API::ElevationMarkerType);

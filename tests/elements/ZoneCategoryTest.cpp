@@ -163,6 +163,45 @@ TEST_F(ZoneCategoryTest, SettingAStampOfTheLibraryTakesItsIdentityAndDefaults)
     API::disposeAttributeDefMemo(memo.get());
 }
 
+TEST_F(ZoneCategoryTest, TheStampsGuidsAreWrittenOnlyWhenItsUniqueIdCarriesThem)
+{
+    const std::string main = "{11111111-2222-3333-4444-555555555555}";
+    const std::string revision = "{66666666-7777-8888-9999-AAAAAAAAAAAA}";
+    const std::string earlier = "{0000000A-0000-0000-0000-00000000000B}";
+    const struct {
+        const char* name;
+        std::string uniqueId;
+        std::string mainAfter;  // empty: the null Guid
+        std::string revisionAfter;
+    } cases[] = {
+        {"main and revision", main + "-" + revision, main, revision},
+        {"a main Guid alone", main, main, ""},
+        {"no Guid at all", "not an id", earlier, earlier},
+        {"no id", "", earlier, earlier},
+    };
+    const auto record = [](const std::string& text) {
+        return Host::toGuidRecord(text.empty() ? Guid() : Guid(String(text.c_str())));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        API::StoredPart part;
+        part.kind = API::LibZoneStampKind;
+        part.documentName = std::string("Stamp ") + c.name;
+        part.fileName = part.documentName + ".gsm";
+        part.uniqueId = c.uniqueId;
+        store().addPart(part);
+        ZoneCategory category(office);
+        API::ZoneCategoryRecord& held = category.editHostRecord().zoneCategory;
+        std::memcpy(held.stampMainGuid, record(earlier).bytes, 16);
+        std::memcpy(held.stampRevisionGuid, record(earlier).bytes, 16);
+        category.setStampName(String(part.documentName.c_str()));
+        ASSERT_TRUE(category.getStamp().isValid());
+        const API::ZoneCategoryRecord& written = category.getHostRecord().zoneCategory;
+        EXPECT_EQ(std::memcmp(written.stampMainGuid, record(c.mainAfter).bytes, 16), 0);
+        EXPECT_EQ(std::memcmp(written.stampRevisionGuid, record(c.revisionAfter).bytes, 16), 0);
+    }
+}
+
 TEST_F(ZoneCategoryTest, AStampNameThatNamesNoPartLeavesTheStampEmptyAndTheGuidsAsTheyWere)
 {
     ZoneCategory category(office);

@@ -298,6 +298,23 @@ TEST_F(ZoneElementTest, NamesAndNumbersReadBackAsTheirFieldHoldsThem)
     }
 }
 
+TEST_F(ZoneElementTest, ANameAndNumberPastTheOldBudgetsSurviveTheHost)
+{
+    const std::string name(200, 'n');
+    const std::string number(20, '7');
+    auto zone = std::make_unique<ZoneElement>(ZoneCategory{Kitchen});
+    zone->setPolygon(squareOf(4.0));
+    zone->setZoneName(String(name.c_str()));
+    zone->setZoneNumber(String(number.c_str()));
+    ASSERT_TRUE(plan()->storeElement(*zone, true, true));
+
+    const API::HostElement* placed = project().findElement(Host::toGuidRecord(zone->getGuid()));
+    ASSERT_NE(placed, nullptr);
+    const auto read = zoneOf(*placed);
+    EXPECT_EQ(read->getZoneName(), String(name.c_str()));
+    EXPECT_EQ(read->getZoneNumber(), String(number.c_str()));
+}
+
 // ---- Quantities -------------------------------------------------------------------
 
 TEST_F(ZoneElementTest, EveryQuantityReadsItsOwnHostValue)

@@ -97,9 +97,30 @@ TEST_F(Scopes, TheHostsHandlesAreBorrowedNeverFreed)
     // handle the add-on freed as well would be freed twice.
     EXPECT_EQ(host.mergeModuleData(module, 0, &own, &bad, &merged), API::NoError);
     EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), handles);
-    EXPECT_EQ(BMError(), NoError);
+    EXPECT_EQ(host.countHandlesFreedTwice(), 0u);
     EXPECT_EQ(merged, projectNumber(5)) << "an unreadable other side is not taken in";
     EXPECT_NE(takeDebug().find("could not be read"), std::string::npos);
+
+    // Each side once more, alone, and the own side that does not read either.
+    const std::string unreadableOwn = "<projectNumber>";
+    EXPECT_EQ(host.mergeModuleData(module, 0, &own, nullptr, &merged), API::NoError);
+    EXPECT_EQ(host.mergeModuleData(module, 0, nullptr, &own, &merged), API::NoError);
+    EXPECT_EQ(host.mergeModuleData(module, 0, &unreadableOwn, &own, &merged), API::NoError);
+    EXPECT_EQ(merged, unreadableOwn);
+    EXPECT_EQ(host.countHandlesFreedTwice(), 0u);
+    EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), handles);
+
+    // The host notices a handler that frees what it only borrowed.
+    const API::ModuleDataMergeHandler installed = module->moduleDataHandler;
+    module->moduleDataHandler = [](std::int32_t, const API::ModuleData*, const API::ModuleData* other,
+                                   API::ModuleData*) {
+        GSHandle borrowed = other->data;
+        BMKillHandle(&borrowed);
+        return API::NoError;
+    };
+    host.mergeModuleData(module, 0, &own, &own, &merged);
+    module->moduleDataHandler = installed;
+    EXPECT_EQ(host.countHandlesFreedTwice(), 1u);
 }
 
 TEST_F(Scopes, TheMergeHandlerIsRegisteredAndInstalledOnce)

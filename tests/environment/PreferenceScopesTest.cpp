@@ -151,8 +151,10 @@ TEST_F(Scopes, AScopeWithNothingWorthSavingDeletesItsFileAndMakesNoFolder)
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(preferencePath(2)).parent_path()));
 
     writeFile(preferencePath(2), "left from before");
+    writeFile(preferencePath(2) + ".old", "left aside before");
     host.postNotification(64);
     EXPECT_FALSE(std::filesystem::exists(preferencePath(2)));
+    EXPECT_FALSE(std::filesystem::exists(preferencePath(2) + ".old")) << "nor read back in its place later";
     EXPECT_TRUE(std::filesystem::exists(preferencePath(1)));
 }
 
@@ -312,6 +314,27 @@ TEST_F(Scopes, AnAbsentFileKeepsTheRegisteredValues)
     addon().loadPreferences(1);
     EXPECT_EQ(addon().number('USRA', 1).value, 21);
     EXPECT_FALSE(addon().isScopeUnreadable(1));
+}
+
+// A save stopped between stepping the old file aside and renaming the new one leaves only the
+// old file, under its step-aside name: it is read and takes its place again.
+TEST_F(Scopes, AFileLeftAsideByAnInterruptedSaveIsStillRead)
+{
+    stop();
+    writeFile(preferencePath(1) + ".old", Declaration + "<frameworkPreferenceStore><firstNumber><value>17</value>"
+                                                        "</firstNumber></frameworkPreferenceStore>");
+    start();
+    EXPECT_EQ(addon().number('USRA', 1).value, 17);
+    EXPECT_FALSE(std::filesystem::exists(preferencePath(1) + ".old"));
+    EXPECT_NE(readFile(preferencePath(1)).find("<value>17</value>"), std::string::npos);
+
+    // Beside a file of its own, a step-aside file is left from before and plays no part.
+    stop();
+    writeFile(preferencePath(1) + ".old", "left from before");
+    start();
+    EXPECT_EQ(addon().number('USRA', 1).value, 17);
+    host.postNotification(64);
+    EXPECT_FALSE(std::filesystem::exists(preferencePath(1) + ".old"));
 }
 
 TEST_F(Scopes, Notification32ResetsTheProjectPackagesThatDoNotKeepTheirContent)

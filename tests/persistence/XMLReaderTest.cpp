@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "foundation/DataBufferIn.h"
 #include "persistence/PersistenceFixtures.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLTypeProxy.h"
@@ -144,15 +143,10 @@ TEST(XMLReaderTest, DeclaredSingleByteEncodingIsDecoded)
     EXPECT_STREQ(sample.text.cStr(), "caf\xC3\xA9");
 }
 
-template <typename Stream>
-constexpr bool streamSwitchesEncoding = requires(Stream& stream) { stream.setEncoding(99); };
-
 // C3 A9 is "é" in UTF-8 and the two characters "Ã©" in a single-byte code: the text shows which
 // encoding the stream read it in.
 TEST(XMLReaderTest, DeclaredEncodingAppliesToTheRestOfTheDocument)
 {
-    if (!streamSwitchesEncoding<DataBufferIn>)
-        GTEST_SKIP() << "the input stream cannot switch its encoding";
     struct Case {
         const char* declaration;
         const char* text;
@@ -201,6 +195,8 @@ TEST(XMLReaderTest, ResolvesReferenceNames)
         {"amp", "&"},  {"lt", "<"},   {"gt", ">"},    {"quot", "\""}, {"apos", "'"}, {"#65", "A"},
         {"#x41", "A"}, {"#x4142", "AB"}, {"#9", "\t"}, {"#10", "\n"}, {"#13", "\r"}, {"#x7F", "\x7F"},
         {"#x80", "?"}, {"#x4a", "?"}, {"#abc", "?"},  {"AMP", "?"},  {"", "?"},
+        // Numbers wider than a character's bytes never wrap into a character.
+        {"#x100000041", "?"}, {"#x10000000000000041", "?"}, {"#4294967361", "?"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(XMLReader::resolveEntity(String(c.name)).cStr(), c.text) << c.name;

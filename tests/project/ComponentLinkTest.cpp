@@ -19,18 +19,35 @@ class ComponentLinkTest : public LibraryFixture {};
 
 TEST_F(ComponentLinkTest, LinksFromAnIndexTakeTheProjectsLibraryOnlyForAPart)
 {
-    const ComponentLink empty;
-    EXPECT_FALSE(empty.isValid());
-    EXPECT_EQ(empty.kind, 0);
-    EXPECT_EQ(empty.library, nullptr);
-    EXPECT_EQ(ComponentLink(3, 4).library, &library());
-    EXPECT_TRUE(ComponentLink(3, 4).isValid());
-    EXPECT_EQ(ComponentLink(0, 4).library, nullptr);
+    orvanta::Library other(nullptr, 0);
+    using Host = ComponentLink::HostPart;
+    struct Case {
+        const char* name;
+        ComponentLink link;
+        std::int32_t kind;
+        std::int32_t index;
+        orvanta::Library* library;
+    } cases[] = {
+        {"empty", ComponentLink(), 0, 0, nullptr},
+        {"index and kind", ComponentLink(3, 4), 4, 3, &library()},
+        {"no part, no library", ComponentLink(0, 4), 4, 0, nullptr},
+        {"a library given", ComponentLink(3, 4, &other), 4, 3, &other},
+        {"host pair: kind first", ComponentLink(Host{5, 9}), 5, 9, &library()},
+        {"host pair without part", ComponentLink(Host{5, 0}), 5, 0, nullptr},
+        {"host pair and library", ComponentLink(Host{3, 2}, &other), 3, 2, &other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.link.kind, c.kind);
+        EXPECT_EQ(c.link.index, c.index);
+        EXPECT_EQ(c.link.library, c.library);
+        EXPECT_EQ(c.link.isValid(), c.index != 0);
+    }
     ComponentLink link(3, 4, &library());
-    link.assignHost(5, 9);
+    link = Host{5, 9};
     EXPECT_EQ(link.kind, 5);
     EXPECT_EQ(link.index, 9);
-    EXPECT_EQ(link.library, nullptr);
+    EXPECT_EQ(link.library, nullptr) << "a host pair brings no library";
 }
 
 TEST_F(ComponentLinkTest, LinksByNameAndByUniqueIdCarryTheFoundPartsKind)

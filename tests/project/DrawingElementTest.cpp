@@ -373,6 +373,44 @@ TEST_F(DrawingElementTest, SectionElementLinksStayOrResolve)
     }
 }
 
+TEST_F(DrawingElementTest, RefreshAndMemoReadsRecordTheHostsAnswer)
+{
+    const API::GuidRecord guid = addElement(API::WallType, 0, 5);
+    hostProject().findElement(guid)->memo["textContent"] = "memo";
+    using MemoPointer = std::unique_ptr<API::ElementMemo, void (*)(API::ElementMemo*)>;
+
+    // A stale link (a pick in another database) is refreshed from the record.
+    API::Neighbour pick;
+    pick.neighbourId = ElementLink::neighbourIdOf(API::WallType);
+    pick.guid = guid;
+    ElementLink link(pick);
+    link.setDatabase(&model());
+    API::ElementHeader header;
+    ASSERT_TRUE(plan().refreshLink(link, &header));
+    EXPECT_EQ(header.layerIndex, 5);
+    EXPECT_EQ(link.getElementId().type, API::WallType);
+    EXPECT_FALSE(link.isNeighbourBased());
+    EXPECT_EQ(link.getDatabase(), &plan());
+
+    // Mask 0 asks for every part.
+    const MemoPointer memo(plan().getMemo(link, 0), &Drawing::disposeMemo);
+    ASSERT_NE(memo, nullptr);
+    ASSERT_NE(memo->textContent, nullptr);
+    EXPECT_EQ(BMGetHandleSize(memo->textContent), 4);
+
+    // Refused: the link stays, the host's code is kept, no memo.
+    host.injectFailure('GELM', API::ErrBadId, 1);
+    const ElementLink before = link;
+    EXPECT_FALSE(plan().refreshLink(link, nullptr));
+    EXPECT_EQ(plan().getLastError(), API::ErrBadId);
+    EXPECT_TRUE(link == before);
+    EXPECT_EQ(link.getDatabase(), &plan());
+
+    host.injectFailure('GMEM', API::ErrGeneral, 1);
+    EXPECT_EQ(MemoPointer(plan().getMemo(link, 0), &Drawing::disposeMemo), nullptr);
+    EXPECT_EQ(plan().getLastError(), API::ErrGeneral);
+}
+
 TEST_F(DrawingElementTest, LinkedElementsAreAppended)
 {
     const API::GuidRecord source = addElement(API::WallType);

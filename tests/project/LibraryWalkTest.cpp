@@ -75,6 +75,27 @@ TEST_F(LibraryWalkTest, WalksVisitThePassingPartsInIndexOrder)
     }
 }
 
+TEST_F(LibraryWalkTest, AKindFilterTakesThePartsKindResolvedByAncestry)
+{
+    store().addStandardParents();
+    addPart(4, "Street Lamp", uniqueId(1), Library::standardParents[2].uniqueId);
+    struct Case {
+        std::int32_t kind;
+        bool forward;
+        std::vector<std::string> names;
+    } cases[] = {
+        {5, true, {"General Lamp", "Street Lamp"}},
+        {5, false, {"Street Lamp", "General Lamp"}},
+        {4, true, {"Chair", "Table", "Cabinet", "Desk"}},
+        {3, true, {"General Door"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.forward ? " forward" : " backward"));
+        const Library::Filter filter{String(), c.kind};
+        EXPECT_EQ(walk(c.forward ? library().begin(filter) : library().rbegin(filter)), c.names);
+    }
+}
+
 TEST_F(LibraryWalkTest, AForwardWalkKeepsThePartCountInACachingFilter)
 {
     Library::Filter filter{String(), 0, true};

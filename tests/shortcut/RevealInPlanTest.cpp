@@ -184,6 +184,45 @@ TEST_F(Shortcut, AnElementOnAHiddenLayerIsSelectedAndItsLayerShown)
         << "the layer stays visible";
 }
 
+// Only the elements taken into the floor plan have their layers shown; an
+// element passed over keeps its hidden layer.
+TEST_F(Shortcut, OnlyRevealedElementsHaveTheirLayersShown)
+{
+    struct Case {
+        const char* name;
+        bool demolished;
+        std::int16_t storey;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"passed over for its storey", false, 2, PleaseNote + otherStoreyLine(1)},
+        {"passed over for its renovation status", true, 1, PleaseNote + hiddenLine(1)},
+    };
+    for (const Case& road : cases) {
+        SCOPED_TRACE(road.name);
+        TearDown();
+        SetUp();
+        hideDemolished(project());
+        project().getAttributes().put(2, 7, "Passed Over").header.flags = 1;
+        project().getAttributes().put(2, 8, "Revealed").header.flags = 1;
+        const API::GuidRecord passedOver = addWall(road.storey, 7);
+        if (road.demolished)
+            project().findElement(passedOver)->record.header.renovationStatus = Demolished;
+        const API::GuidRecord revealed = addWall(1, 8);
+        project().select(ModelDatabase, {}, {passedOver, revealed});
+        showDatabase(ModelDatabase);
+
+        reveal();
+
+        EXPECT_EQ(alertTexts(), std::vector<std::string>{road.note});
+        EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
+        EXPECT_EQ(project().getCurrentStorey(), 1);
+        EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{revealed});
+        EXPECT_EQ(project().getAttributes().find(2, 8)->header.flags & 1, 0);
+        EXPECT_EQ(project().getAttributes().find(2, 7)->header.flags & 1, 1);
+    }
+}
+
 TEST_F(Shortcut, ASelectionInASectionIsRevealedThroughItsProxies)
 {
     const API::GuidRecord wall = addWall(1);

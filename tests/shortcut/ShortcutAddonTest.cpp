@@ -1,6 +1,7 @@
 // The Shortcut library in the host: its name, its menu and the items that do
 // nothing but open the help page.
 
+#include "shortcut/FailingAllocation.h"
 #include "shortcut/ShortcutFixture.h"
 
 #include "dg/Alert.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -62,9 +64,7 @@ TEST_F(Shortcut, TheLibraryExportsOnlyTheTwoEntryFunctions)
               (std::set<std::string>{"OrvantaAddonExportEntryTable", "OrvantaAddonImportHostTable"}));
 }
 
-// Register interface, initialise and free data take no host memory once they
-// run, so only check environment can be made to fail here; the phases of the
-// other handlers are covered with the same entry table by the framework's tests.
+// Check environment fails on short host memory; the later handlers below.
 TEST_F(Shortcut, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
 {
     host.unload(module);
@@ -87,6 +87,115 @@ TEST_F(Shortcut, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
                                        "environment. Please report this event to "
                                        "<support@orvantagroup.com>"});
     EXPECT_TRUE(module->menus.empty()) << "a refused add-on registers nothing";
+}
+
+// Whichever allocation fails inside a start-up handler, the handler keeps the
+// exception from the host and shows at most the alert of its own phase (check
+// environment item 31, register interface item 33, initialise item 32); some
+// failure shows it. Check environment then answers 0, the other two always
+// answer 0. The handlers are called as the host calls them, on a fresh load
+// each time; allocations the host makes while answering fail too and are the
+// host's to absorb. Free data allocates only inside destructors, where a
+// failure cannot reach its handler as an exception.
+TEST_F(Shortcut, AFailingHandlerShowsItsOwnPhaseAndAnswersZero)
+{
+    enum Phase { CheckEnvironment, RegisterInterface, Initialise };
+    struct Case {
+        Phase failing;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {CheckEnvironment,
+         "The Halden Tools Shortcut addon is not able to run in this environment. Please report "
+         "this event to <support@orvantagroup.com>"},
+        {RegisterInterface,
+         "The Halden Tools Shortcut addon failed to install its user interface. Please report "
+         "this event to <support@orvantagroup.com>"},
+        {Initialise,
+         "The Halden Tools Shortcut addon failed to initialise. Please report this event to "
+         "<support@orvantagroup.com>"},
+    };
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.alert);
+        bool alerted = false;
+        bool allocationFailed = true;
+        for (std::int64_t nth = 1; allocationFailed; ++nth) {
+            SCOPED_TRACE("allocation " + std::to_string(nth));
+            host.unload(module);
+            std::string error;
+            module = host.load(SHORTCUT_LIBRARY_PATH, &error);
+            ASSERT_NE(module, nullptr) << error;
+            ASSERT_TRUE(module->exchangeTables(&host, &API::HostDriver::request));
+            const API::EntryTable& entries = module->getEntryTable();
+            DG::AlertScript::Clear();
+
+            bool running = true;
+            for (const Phase phase : {CheckEnvironment, RegisterInterface, Initialise}) {
+                if (!running)
+                    break;
+                if (phase == failure.failing)
+                    failAllocation(nth);
+                std::int32_t answer = -1;
+                API::EnvironmentRecord environment;
+                environment.requestKind = 1;
+                EXPECT_NO_THROW(answer = phase == CheckEnvironment    ? entries.checkEnvironment(&environment)
+                                         : phase == RegisterInterface ? entries.registerInterface()
+                                                                      : entries.initialise());
+                if (phase == failure.failing)
+                    allocationFailed = resetAllocationFailure() > 0;
+                if (phase == CheckEnvironment) {
+                    // The host goes on only with an add-on of type 2.
+                    EXPECT_TRUE(answer == 2 || answer == 0) << answer;
+                    running = answer == 2;
+                } else {
+                    EXPECT_EQ(answer, 0);
+                }
+            }
+
+            const std::vector<std::string> alerts = alertTexts();
+            EXPECT_LE(alerts.size(), 1u);
+            for (const std::string& alert : alerts)
+                EXPECT_EQ(alert, failure.alert);
+            if (!alerts.empty() && failure.failing == CheckEnvironment) {
+                EXPECT_FALSE(running) << "a failed check refuses the add-on";
+            }
+            alerted = alerted || !alerts.empty();
+            EXPECT_EQ(entries.freeData(), 0);
+        }
+        EXPECT_TRUE(alerted);
+    }
+}
+
+// The later handlers answer the host 0 whatever the add-on's phases answer,
+// whether the host takes the menu and its handler or refuses them; a refusal
+// is no failure of the handler, so no alert shows. The handlers are called as
+// the host calls them, on a fresh load.
+TEST_F(Shortcut, TheLaterHandlersAnswerZero)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the host refuses" : "the host accepts");
+        host.unload(module);
+        host.clearFailures();
+        std::string error;
+        module = host.load(SHORTCUT_LIBRARY_PATH, &error);
+        ASSERT_NE(module, nullptr) << error;
+        ASSERT_TRUE(module->exchangeTables(&host, &API::HostDriver::request));
+        const API::EntryTable& entries = module->getEntryTable();
+        API::EnvironmentRecord environment;
+        environment.requestKind = 1;
+        ASSERT_EQ(entries.checkEnvironment(&environment), 2);
+        DG::AlertScript::Clear();
+        if (refused) {
+            host.injectFailure('RMNU', API::ErrGeneral);
+            host.injectFailure('IMNU', API::ErrGeneral);
+        }
+
+        EXPECT_EQ(entries.registerInterface(), 0);
+        EXPECT_EQ(entries.initialise(), 0);
+        EXPECT_EQ(module->menuHandlers.count(ShortcutMenu), refused ? 0u : 1u);
+        EXPECT_EQ(entries.freeData(), 0);
+        EXPECT_TRUE(alertTexts().empty());
+    }
 }
 
 TEST_F(Shortcut, TheHostShowsItsNameAndDescription)
@@ -118,6 +227,56 @@ TEST_F(Shortcut, ItsResourcesHoldBothMenuIconsAsPictures)
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(icon->data), 8),
                   std::string("\x89PNG\r\n\x1a\n", 8));
     }
+}
+
+// The texts are the system's own, the menu control codes after "^" included.
+TEST_F(Shortcut, ItsStringListsHoldTheExactTexts)
+{
+    const std::map<GS::ResID, std::vector<std::string>> lists = {
+        {32500,
+         {"Halden Tools", "Shortcut", "Reveal in Plan^E3^ES^EE^EI^ET^S^32500", "-",
+          "Shortcut Help^ED^EW^EE^EI^ES^32501"}},
+        {32510,
+         {"Halden Tools menu", "Shortcut add-on menu",
+          "Reveal the selected 3D model items in the Floor Plan", "-",
+          "Open the Halden Tools Knowledge Base for Shortcut support"}},
+        {32522,
+         {"The selection can't be shown in the Floor Plan because its renovation status is "
+          "hidden. Pick a different renovation filter to make the selection visible",
+          "Please note:",
+          "\n- $1 of the selected elements can't be shown in the Floor Plan because their "
+          "renovation status is hidden",
+          "\n- $1 of the selected elements are on a different storey. The storey of the last "
+          "selected element is displayed",
+          "Please select at least one element that is part of the model and could be seen in "
+          "the floor plan"}},
+        {32526, {"Shortcut Add-on", "Provides tools to provide quick shortcuts for common tasks"}},
+    };
+    for (const auto& [id, items] : lists) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(RSGetStringCount(id, module->getResources()), static_cast<std::int32_t>(items.size()));
+        for (std::size_t item = 0; item < items.size(); ++item) {
+            GS::UniString text;
+            EXPECT_TRUE(RSGetIndString(&text, id, static_cast<std::int32_t>(item + 1), module->getResources()));
+            EXPECT_EQ(std::string(text.ToCStr()), items[item]) << "item " << item + 1;
+        }
+    }
+}
+
+// The developer id is the one all the project's add-ons carry; the local id is
+// Shortcut's own.
+TEST_F(Shortcut, ItsIdentityIsTheDevelopersWithItsOwnLocalId)
+{
+    const GS::ResourceEntry* identity =
+        RSFindResource(GS::IdentityResourceType, 32500, module->getResources());
+    ASSERT_NE(identity, nullptr);
+    ASSERT_EQ(identity->size, 8u);
+    std::uint32_t developer = 0;
+    std::uint32_t local = 0;
+    std::memcpy(&developer, identity->data, 4);
+    std::memcpy(&local, identity->data + 4, 4);
+    EXPECT_EQ(developer, 0x4F52564Eu);
+    EXPECT_NE(local, 0u);
 }
 
 TEST_F(Shortcut, OtherItemsDoNothing)

@@ -114,7 +114,7 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
 TEST(HostProjectFile, TheShippedSampleLoads)
 {
     const std::filesystem::path sample =
-        std::filesystem::path(__FILE__).parent_path() / "../../../platform/hostapp/projects/sample.json";
+        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/hostapp/projects/sample.json";
     HostProject project;
     std::string error;
     ASSERT_TRUE(project.loadFile(sample.string(), &error)) << error;
