@@ -135,6 +135,12 @@ void PackageStore::detachAll()
     packages_->PackageList::Base::clear();
 }
 
+void PackageStore::deleteAll() noexcept
+{
+    packages_->clear();
+    filter_.reset();
+}
+
 void PackageStore::setFilter(std::unique_ptr<Filter> filter)
 {
     filter_ = std::move(filter);

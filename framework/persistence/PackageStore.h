@@ -69,6 +69,8 @@ public:
     std::unique_ptr<Package> takePackage(std::uint32_t code);
     /// Removes every entry without deleting any package (they belong to others).
     void detachAll();
+    /// Deletes every package and the filter; allocates nothing, so destructors may call it.
+    void deleteAll() noexcept;
     /// Replaces the filter (null: none).
     void setFilter(std::unique_ptr<Filter> filter);
     /// Answers the filter, or null.

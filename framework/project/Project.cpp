@@ -827,9 +827,10 @@ void Project::resetPackages()
     packageStore->reset(true);
 }
 
-void Project::clearPackages()
+void Project::clearPackages() noexcept
 {
-    packageStore = std::make_unique<PackageStore>(PackageStoreName);
+    // Emptied in place: the add-on's destructor calls this, where an allocation must not fail.
+    packageStore->deleteAll();
 }
 
 }  // namespace orvanta

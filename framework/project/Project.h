@@ -286,8 +286,8 @@ public:
     /// Clears every package that is not kept across a project cleanup;
     /// nothing is removed.
     void resetPackages();
-    /// Removes every package (they belonged to an add-on that is going).
-    void clearPackages();
+    /// Deletes every package (they belonged to an add-on that is going); allocates nothing.
+    void clearPackages() noexcept;
     /// Answers the store, written to and read from the module data.
     PackageStore& getPackageStore() { return *packageStore; }
 

@@ -82,13 +82,16 @@ String writeReportFile(const String& displayName, const String& text)
 }  // namespace
 
 Addon::Addon()
-    : eventLog(std::make_unique<HistoryLog>(EventLogCapacity)),
-      supervisor(new SupervisorRecord(this)), ownRecord(true),
-      supervisorLink(std::make_unique<SupervisorLink>(this))
+    : eventLog(std::make_unique<HistoryLog>(EventLogCapacity))
 {
+    // The record is owned here until nothing else can fail, so a failed start leaks nothing.
+    auto record = std::make_unique<SupervisorRecord>(this);
+    supervisorLink = std::make_unique<SupervisorLink>(this);
     subscribe(supervisorLink.get());
     // A package stored with publishing asked tells the add-on's subscribers.
     setPackageAnnouncer([this](std::uint32_t code) { publish(Event(EventKey{code, 0}, this)); });
+    supervisor = record.release();
+    ownRecord = true;
 }
 
 Addon::Addon(std::uint32_t developerId, std::uint32_t localId)
@@ -116,8 +119,10 @@ Addon::~Addon()
     // User-scope packages may hold registries of their own; they let go before they are deleted.
     if (userStore != nullptr)
         userStore->closePackages();
-    // The project-scope packages are this add-on's; they go with it.
-    project().clearPackages();
+    // The project-scope packages are this add-on's; they go with it. A destructor makes no
+    // project just to empty it.
+    if (Project* current = Host::get().findProject())
+        current->clearPackages();
     if (supervisorLink != nullptr)
         unsubscribe(supervisorLink.get());
     if (ownRecord)

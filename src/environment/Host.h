@@ -79,6 +79,8 @@ public:
 
     /// Answers the project model.
     Project* getProject();
+    /// Answers the project object when one was made, or null; never makes one.
+    Project* findProject() const { return project.get(); }
     /// Answers the project's current drawing, or null.
     Drawing* getCurrentDrawing();
     /// Answers the drawing shown in the host's current window, or null.

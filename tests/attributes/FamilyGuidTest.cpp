@@ -54,6 +54,33 @@ TEST(FamilyGuidTest, TheGuidsOfTheTextAreItsMainAndRevision)
     }
 }
 
+TEST(FamilyGuidTest, EachGuidIsTakenAsWrittenWithTheBracesItHas)
+{
+    const std::string a = A;
+    const std::string bareA = a.substr(1, 36);
+    const std::string b = B;
+    const std::string bareB = b.substr(1, 36);
+    struct Case {
+        std::string text;
+        std::vector<std::string> guids;
+    } cases[] = {
+        {"x" + a + "y", {a}},
+        {"{" + bareA + "-" + bareB + "}", {"{" + bareA, bareB + "}"}},
+        {"{{" + bareA + "}}", {"{" + bareA + "}"}},
+        {bareA + "F", {bareA}},  // a longer last group ends at twelve digits
+        {"0" + bareA, {bareA}},  // nine digits first: the match starts one later
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<String> found;
+        FamilyGuid{String(c.text.c_str())}.extractGuids(found);
+        std::vector<std::string> texts;
+        for (const String& guid : found)
+            texts.emplace_back(guid.cStr());
+        EXPECT_EQ(texts, c.guids);
+    }
+}
+
 TEST(FamilyGuidTest, MadeOfAGuidItCarriesThatGuidAlone)
 {
     const FamilyGuid id(guid(A));

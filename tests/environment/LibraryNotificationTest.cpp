@@ -2,6 +2,7 @@
 // library when a project opens (notifications 1, 4 and 0x10000).
 
 #include "ScopeFixture.h"
+#include "support/StyleRecord.h"
 
 #include "api/HostProject.h"
 #include "api/LibraryStore.h"
@@ -21,14 +22,6 @@ namespace {
 
 using orvanta::PresetDatabase;
 using orvanta::String;
-
-class Style : public orvanta::PresetRecord {
-public:
-    Style() = default;
-    Style(const Style&) = default;
-    std::unique_ptr<orvanta::UserDataRecord> clone() const override { return std::make_unique<Style>(*this); }
-    const char* getTag() const override { return "style"; }
-};
 
 class LibraryScopes : public Scopes {
 protected:

@@ -2,6 +2,7 @@
 // configuration part, the starter styles and the interface images, and the
 // "Update Styles" walk.
 
+#include "support/StyleRecord.h"
 #include "support/InProcessFixture.h"
 
 #include "api/HostProject.h"
@@ -31,14 +32,6 @@ namespace {
 
 using orvanta::PresetDatabase;
 using orvanta::String;
-
-class Style : public orvanta::PresetRecord {
-public:
-    Style() = default;
-    Style(const Style&) = default;
-    std::unique_ptr<orvanta::UserDataRecord> clone() const override { return std::make_unique<Style>(*this); }
-    const char* getTag() const override { return "style"; }
-};
 
 class LibraryStyles : public InProcess {
 protected:

@@ -1,6 +1,7 @@
 // The styles editor and updater that the first registration of a preset type
 // subscribes with the add-on, and the update command they run.
 
+#include "support/StyleRecord.h"
 #include "support/InProcessFixture.h"
 
 #include "dg/Alert.h"
@@ -17,14 +18,6 @@ namespace {
 using orvanta::Event;
 using orvanta::PresetDatabase;
 using orvanta::String;
-
-class Style : public orvanta::PresetRecord {
-public:
-    Style() = default;
-    Style(const Style&) = default;
-    std::unique_ptr<orvanta::UserDataRecord> clone() const override { return std::make_unique<Style>(*this); }
-    const char* getTag() const override { return "style"; }
-};
 
 class PresetSubscribers : public InProcess {
 protected:

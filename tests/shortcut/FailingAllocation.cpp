@@ -38,8 +38,8 @@ std::int64_t resetAllocationFailure()
 
 }  // namespace shortcuttest
 
-// Both halves are replaced, so that every allocation and release, also under
-// AddressSanitizer, pairs malloc with free.
+// Every unaligned form of both halves is replaced, so that each allocation and
+// release, also under AddressSanitizer, pairs malloc with free.
 void* operator new(std::size_t size)
 {
     return shortcuttest::allocate(size);
@@ -48,6 +48,34 @@ void* operator new(std::size_t size)
 void* operator new[](std::size_t size)
 {
     return shortcuttest::allocate(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return shortcuttest::allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return shortcuttest::allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
 }
 
 void operator delete(void* memory) noexcept

@@ -64,7 +64,7 @@ TEST_F(Shortcut, TheLibraryExportsOnlyTheTwoEntryFunctions)
               (std::set<std::string>{"OrvantaAddonExportEntryTable", "OrvantaAddonImportHostTable"}));
 }
 
-// Check environment fails on short host memory; the later handlers below.
+// Short host memory at start-up: check environment refuses the add-on.
 TEST_F(Shortcut, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
 {
     host.unload(module);
@@ -89,17 +89,17 @@ TEST_F(Shortcut, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
     EXPECT_TRUE(module->menus.empty()) << "a refused add-on registers nothing";
 }
 
-// Whichever allocation fails inside a start-up handler, the handler keeps the
+// Whichever allocation fails inside a handler, the handler keeps the
 // exception from the host and shows at most the alert of its own phase (check
-// environment item 31, register interface item 33, initialise item 32); some
-// failure shows it. Check environment then answers 0, the other two always
-// answer 0. The handlers are called as the host calls them, on a fresh load
-// each time; allocations the host makes while answering fail too and are the
-// host's to absorb. Free data allocates only inside destructors, where a
-// failure cannot reach its handler as an exception.
+// environment item 31, register interface item 33, initialise item 32, free
+// data item 34); a start-up phase shows it for some failure. Check environment
+// then answers 0, the other handlers always answer 0. The handlers are called
+// as the host calls them, on a fresh load each time; allocations the host makes
+// while answering fail too and are the host's to absorb. Free data must not
+// allocate in the add-on's destructor, where a failure would end the process.
 TEST_F(Shortcut, AFailingHandlerShowsItsOwnPhaseAndAnswersZero)
 {
-    enum Phase { CheckEnvironment, RegisterInterface, Initialise };
+    enum Phase { CheckEnvironment, RegisterInterface, Initialise, FreeData };
     struct Case {
         Phase failing;
         const char* alert;
@@ -114,6 +114,9 @@ TEST_F(Shortcut, AFailingHandlerShowsItsOwnPhaseAndAnswersZero)
         {Initialise,
          "The Halden Tools Shortcut addon failed to initialise. Please report this event to "
          "<support@orvantagroup.com>"},
+        {FreeData,
+         "The Halden Tools Shortcut addon failed to shut down properly. Please report this event "
+         "to <support@orvantagroup.com>"},
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.alert);
@@ -130,9 +133,9 @@ TEST_F(Shortcut, AFailingHandlerShowsItsOwnPhaseAndAnswersZero)
             DG::AlertScript::Clear();
 
             bool running = true;
-            for (const Phase phase : {CheckEnvironment, RegisterInterface, Initialise}) {
-                if (!running)
-                    break;
+            for (const Phase phase : {CheckEnvironment, RegisterInterface, Initialise, FreeData}) {
+                if (!running && phase != FreeData)
+                    continue;
                 if (phase == failure.failing)
                     failAllocation(nth);
                 std::int32_t answer = -1;
@@ -140,7 +143,8 @@ TEST_F(Shortcut, AFailingHandlerShowsItsOwnPhaseAndAnswersZero)
                 environment.requestKind = 1;
                 EXPECT_NO_THROW(answer = phase == CheckEnvironment    ? entries.checkEnvironment(&environment)
                                          : phase == RegisterInterface ? entries.registerInterface()
-                                                                      : entries.initialise());
+                                         : phase == Initialise        ? entries.initialise()
+                                                                      : entries.freeData());
                 if (phase == failure.failing)
                     allocationFailed = resetAllocationFailure() > 0;
                 if (phase == CheckEnvironment) {
@@ -160,9 +164,10 @@ TEST_F(Shortcut, AFailingHandlerShowsItsOwnPhaseAndAnswersZero)
                 EXPECT_FALSE(running) << "a failed check refuses the add-on";
             }
             alerted = alerted || !alerts.empty();
-            EXPECT_EQ(entries.freeData(), 0);
         }
-        EXPECT_TRUE(alerted);
+        if (failure.failing != FreeData) {
+            EXPECT_TRUE(alerted);
+        }
     }
 }
 
