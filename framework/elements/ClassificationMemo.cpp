@@ -15,19 +15,11 @@ namespace orvanta {
 
 namespace {
 
-// The item the project's classification database knows by guid; read from
-// the host directly while the project has no database.
+// The item the project's classification database knows by guid, or empty.
 std::shared_ptr<Classification> findItem(const Guid& guid)
 {
-    if (ClassificationDatabase* database = Host::get().getClassificationDatabase()) {
-        return database->findItem(guid);
-    }
-    API::ClassificationItem record;
-    record.guid = Host::toGuidRecord(guid);
-    if (!guid.isValid() || Host::request('GCIT', &record) != 0) {
-        return nullptr;
-    }
-    return std::make_shared<Classification>(record);
+    ClassificationDatabase* database = Host::get().getClassificationDatabase();
+    return database != nullptr ? database->findItem(guid) : nullptr;
 }
 
 // Adds or removes one item of the element (placed) or of its type's default element.

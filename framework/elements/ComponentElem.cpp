@@ -37,15 +37,6 @@ std::int32_t partIndexOf(const API::Element& record, std::int32_t type)
     }
 }
 
-/// Frees a memo the element asked the host for, handles first.
-struct HostMemoDeleter {
-    void operator()(API::ElementMemo* memo) const
-    {
-        API::disposeElementMemo(memo);
-        delete memo;
-    }
-};
-
 }  // namespace
 
 ComponentElem::ComponentElem(const ElementLink& link, const ComponentLink& component)
@@ -89,7 +80,7 @@ void ComponentElem::loadDefaultParameters(bool sameComponentOnly, bool mergeFlag
                                           bool mergeFlag3)
 {
     auto defaults = std::make_unique<API::Element>();
-    std::unique_ptr<API::ElementMemo, HostMemoDeleter> memo(new API::ElementMemo());
+    HostMemoPointer memo(new API::ElementMemo());
     if (!Element::loadDefaults(*defaults, memo.get()))
         return;
     if (sameComponentOnly && partIndexOf(*defaults, getType().type) != component.getIndex())
@@ -98,6 +89,20 @@ void ComponentElem::loadDefaultParameters(bool sameComponentOnly, bool mergeFlag
     ParameterListPopulator populator;
     populator.clear();
     populator.populate(getList(), store, mergeFlag1, mergeFlag2, mergeFlag3);
+}
+
+void ComponentElem::takeHostDefaults(API::Element& record, bool withMemo)
+{
+    HostMemoPointer memo(withMemo ? new API::ElementMemo() : nullptr);
+    if (!Element::loadDefaults(record, memo.get())) {
+        record = API::Element();
+        return;
+    }
+    if (memo != nullptr) {
+        ElementMemoStore store(memo.release());
+        ElementMemoStore* slot = &store;
+        loadMemo(FullMemoMask, slot);
+    }
 }
 
 ComponentLink ComponentElem::getComponentLink() const

@@ -107,6 +107,11 @@ public:
     void fillParameterTarget(API::ElementHeader& header, bool& useDefaults) const;
 
 protected:
+    /// Fills record with the host's default settings of the type and, with
+    /// withMemo, loads every memo part from the host's default memo; a
+    /// zero-filled record when the host refuses the defaults.
+    void takeHostDefaults(API::Element& record, bool withMemo);
+
     /// The element's library part.
     ComponentLink component;
 

@@ -1056,20 +1056,16 @@ bool Element::storeAsDefault(bool withUserData)
     if (!record)
         return false;
     std::uint64_t memoMask = 0;
-    API::ElementMemo* memo = makeHostMemo(memoMask);
+    const HostMemoPointer memo(makeHostMemo(memoMask));
     record->header.variationId = link.getHostVariation();
     API::Element changeMask;
     std::memset(static_cast<void*>(&changeMask), 0xFF, sizeof(changeMask));
     API::ElementChange change;
     change.mask = &changeMask;
-    change.memo = memo;
+    change.memo = memo.get();
     change.memoMask = memoMask;
     change.withMemo = memo != nullptr;
     const bool accepted = succeeded(Host::request('CDEF', record.get(), &change));
-    if (memo != nullptr) {
-        API::disposeElementMemo(memo);
-        delete memo;
-    }
     if (!accepted || !withUserData || !userDataLoaded)
         return accepted;
 

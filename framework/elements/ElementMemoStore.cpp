@@ -17,6 +17,12 @@ namespace {
 
 }  // namespace
 
+void HostMemoDeleter::operator()(API::ElementMemo* memo) const
+{
+    API::disposeElementMemo(memo);
+    delete memo;
+}
+
 ElementMemoStore::ElementMemoStore(API::ElementMemo* memo, const API::ElementMemo* readSource)
     : memo(memo != nullptr ? memo : new API::ElementMemo()),
       readSource(readSource != nullptr ? readSource : this->memo)
@@ -25,10 +31,8 @@ ElementMemoStore::ElementMemoStore(API::ElementMemo* memo, const API::ElementMem
 
 ElementMemoStore::~ElementMemoStore()
 {
-    if (!borrowed) {
-        API::disposeElementMemo(memo);
-        delete memo;
-    }
+    if (!borrowed)
+        HostMemoDeleter()(memo);
 }
 
 // Most fields read the read source; a few are only ever taken from the memo

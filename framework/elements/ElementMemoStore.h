@@ -4,11 +4,21 @@
 
 #include "elements/MemoStore.h"
 
+#include <memory>
+
 namespace API {
 struct ElementMemo;
 }
 
 namespace orvanta {
+
+/// Frees a host element memo, its handles first.
+struct HostMemoDeleter {
+    void operator()(API::ElementMemo* memo) const;
+};
+
+/// A host element memo owned by the caller.
+using HostMemoPointer = std::unique_ptr<API::ElementMemo, HostMemoDeleter>;
 
 /// Accessors over a host element memo. Read accessors read the read source,
 /// except those of the section-line, panel-default, additional-polygon

@@ -5,6 +5,7 @@
 // zones it belongs to. The Project owns one and deletes it whenever it
 // forgets its host caches, so it lives at most for one host event.
 
+#include "api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "attributes/ElementType.h"
 #include "foundation/Containers.h"
@@ -20,7 +21,7 @@ class Drawing;
 class ElementRelationIndex {
 public:
     /// The host element type of zones.
-    static constexpr std::uint8_t ZoneType = 17;
+    static constexpr std::uint8_t ZoneType = static_cast<std::uint8_t>(API::ZoneType);
     /// The room each new list reserves.
     static constexpr std::size_t ListCapacity = 50;
 

@@ -51,6 +51,32 @@ bool addRecords(IFCDataList& list, const auto& records, auto make)
     return complete;
 }
 
+// The first item of class Item named name, or null.
+template <class Item>
+Item* findNamed(const IFCDataList& list, const String& name)
+{
+    for (IFCData* item : list) {
+        auto* found = dynamic_cast<Item*>(item);
+        if (found != nullptr && found->getName() == name) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The names of the items of class Item, in list order, under the empty key.
+template <class Item>
+std::unique_ptr<IFCDataList::NameMap> namesOf(const IFCDataList& list)
+{
+    auto names = std::make_unique<IFCDataList::NameMap>();
+    for (const IFCData* item : list) {
+        if (dynamic_cast<const Item*>(item) != nullptr) {
+            (*names)[String()].push_back(item->getName());
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 IFCDataList::IFCDataList() = default;
@@ -75,24 +101,12 @@ IFCProperty* IFCDataList::findProperty(const String& name, const String& setName
 
 IFCAttribute* IFCDataList::findAttribute(const String& name) const
 {
-    for (IFCData* item : *this) {
-        auto* attribute = dynamic_cast<IFCAttribute*>(item);
-        if (attribute != nullptr && attribute->getName() == name) {
-            return attribute;
-        }
-    }
-    return nullptr;
+    return findNamed<IFCAttribute>(*this, name);
 }
 
 IFCClassificationReference* IFCDataList::findClassificationReference(const String& name) const
 {
-    for (IFCData* item : *this) {
-        auto* reference = dynamic_cast<IFCClassificationReference*>(item);
-        if (reference != nullptr && reference->getName() == name) {
-            return reference;
-        }
-    }
-    return nullptr;
+    return findNamed<IFCClassificationReference>(*this, name);
 }
 
 void IFCDataList::addProperty(std::unique_ptr<IFCProperty> property)
@@ -181,12 +195,7 @@ const IFCDataList::NameMap& IFCDataList::getPropertySetNames()
 const IFCDataList::NameMap& IFCDataList::getAttributeNames()
 {
     if (!attributeNames) {
-        attributeNames = std::make_unique<NameMap>();
-        for (const IFCData* item : *this) {
-            if (dynamic_cast<const IFCAttribute*>(item) != nullptr) {
-                (*attributeNames)[String()].push_back(item->getName());
-            }
-        }
+        attributeNames = namesOf<IFCAttribute>(*this);
     }
     return *attributeNames;
 }
@@ -194,12 +203,7 @@ const IFCDataList::NameMap& IFCDataList::getAttributeNames()
 const IFCDataList::NameMap& IFCDataList::getClassificationReferenceNames()
 {
     if (!referenceNames) {
-        referenceNames = std::make_unique<NameMap>();
-        for (const IFCData* item : *this) {
-            if (dynamic_cast<const IFCClassificationReference*>(item) != nullptr) {
-                (*referenceNames)[String()].push_back(item->getName());
-            }
-        }
+        referenceNames = namesOf<IFCClassificationReference>(*this);
     }
     return *referenceNames;
 }

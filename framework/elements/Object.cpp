@@ -10,20 +10,18 @@
 #include "elements/ElementQuantities.h"
 #include "environment/Host.h"
 #include "geometry/Cube.h"
-#include "project/Drawing.h"
+#include "geometry/GeometryConstants.h"
 #include "project/Library.h"
 #include "project/ObjectSource.h"
 #include "project/Project.h"
 
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 namespace orvanta {
 
 namespace {
 
-constexpr double fullTurn = 2.0 * std::numbers::pi;
 constexpr double angleTolerance = 1e-5;
 constexpr std::int32_t objectKind = ComponentLink::ObjectKind;
 constexpr std::int32_t lampKind = ComponentLink::LampKind;
@@ -33,20 +31,11 @@ element_id objectType()
     return element_id(static_cast<std::uint8_t>(API::ObjectType), 0);
 }
 
-/// x reduced into [0, 2 pi).
-double reduceAngle(double x)
-{
-    double reduced = std::fmod(x, fullTurn);
-    if (reduced < 0.0)
-        reduced += fullTurn;
-    return reduced >= fullTurn ? 0.0 : reduced;
-}
-
 /// x turned by pi into [0, 2 pi), 0 when it comes within the tolerance of a full turn.
 double turnHalf(double x)
 {
-    const double turned = reduceAngle(x + std::numbers::pi);
-    if (std::fabs(turned) < angleTolerance || std::fabs(turned - fullTurn) < angleTolerance)
+    const double turned = reduceAngle(x + pi);
+    if (std::fabs(turned) < angleTolerance || std::fabs(turned - twoPi) < angleTolerance)
         return 0.0;
     return turned;
 }
@@ -113,18 +102,9 @@ bool isFillRole(std::int32_t role)
     return role == 0 || role == 1 || role == 3;
 }
 
-/// Frees a host memo made for the host, handles first.
-struct MemoDisposer {
-    void operator()(API::ElementMemo* memo) const { Drawing::disposeMemo(memo); }
-};
-
 double objectQuantity(const ElementLink& link, double API::ObjectQuantity::*value)
 {
-    ElementQuantities quantities;
-    quantities.markWanted(&(quantities.mask()->object.*value));
-    if (!quantities.fetch(link))
-        return 0.0;
-    return quantities.getValues().object.*value;
+    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::object, value);
 }
 
 }  // namespace
@@ -144,16 +124,7 @@ Element* Object::create(const API::Element& record, const ElementLink& link)
 Object::Object(bool withMemo, std::int32_t hostVariation)
     : ComponentElem(ElementLink(objectType(), hostVariation), ComponentLink())
 {
-    std::unique_ptr<API::ElementMemo, MemoDisposer> memo(withMemo ? new API::ElementMemo() : nullptr);
-    if (Element::loadDefaults(record, memo.get())) {
-        if (memo != nullptr) {
-            ElementMemoStore store(memo.release());
-            ElementMemoStore* slot = &store;
-            loadMemo(FullMemoMask, slot);
-        }
-    } else {
-        record = API::Element();
-    }
+    takeHostDefaults(record, withMemo);
     const ComponentLink defaultPart(record.object.libraryPartIndex, objectKind, libraryOf(ComponentLink()));
     switchToObjectPart(defaultPart, !withMemo, !withMemo, !withMemo);
 }
@@ -450,7 +421,7 @@ void Object::applyChanges(const Element& modified, const Element& unchanged)
 bool Object::openSettings()
 {
     std::uint64_t mask = 0;
-    std::unique_ptr<API::ElementMemo, MemoDisposer> memo(makeHostMemo(mask));
+    HostMemoPointer memo(makeHostMemo(mask));
     if (memo == nullptr)
         return false;
     API::Element changeMask;

@@ -2,8 +2,6 @@
 
 #include "api/PrimitiveRecords.h"
 
-#include <algorithm>
-
 namespace orvanta {
 
 PrimitiveLine::PrimitiveLine(const API::LinePrimitive& record, bool has2DScript, bool has3DScript)
@@ -25,12 +23,9 @@ bool PrimitiveLine::hitTest(const CadPoint& point, double tolerance) const
 
 std::unique_ptr<Cube> PrimitiveLine::getBounds() const
 {
-    const CadPoint& a = getStart();
-    const CadPoint& b = getEnd();
-    return std::make_unique<Cube>(CadPoint(std::min(a.getX(), b.getX()), std::min(a.getY(), b.getY()),
-                                           std::min(a.getZ(), b.getZ())),
-                                  CadPoint(std::max(a.getX(), b.getX()), std::max(a.getY(), b.getY()),
-                                           std::max(a.getZ(), b.getZ())));
+    auto bounds = std::make_unique<Cube>(getStart(), getEnd());
+    bounds->normalise();
+    return bounds;
 }
 
 }  // namespace orvanta

@@ -188,9 +188,14 @@ bool PropertyList::setModified(bool flag)
         return any;
     }
     any = any || changed;
+    forgetRemovals();
+    return any;
+}
+
+void PropertyList::forgetRemovals()
+{
     changed = false;
     removed.clear();
-    return any;
 }
 
 void PropertyList::collectLinks(PropertyLinkList& links) const

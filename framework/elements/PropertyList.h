@@ -60,6 +60,8 @@ public:
     void collectLinks(PropertyLinkList& links) const;
     /// Takes nothing over; always false.
     bool applyChanges(const PropertyList& earlier, const PropertyList& changed);
+    /// Forgets the removals (the host took them); the properties' flags stay.
+    void forgetRemovals();
     /// Answers whether a property was removed or the list cleared since setModified.
     bool isChanged() const { return changed; }
     /// Answers the links of the properties removed since setModified, so that

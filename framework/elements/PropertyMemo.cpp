@@ -9,6 +9,30 @@
 
 namespace orvanta {
 
+namespace {
+
+// Reads the placed element's values of the definitions links names and puts
+// them into properties unmarked; nothing on a host error.
+void readElementValues(PropertyList& properties, const Guid& element, const PropertyLinkList& links)
+{
+    if (links.empty()) {
+        return;
+    }
+    API::ElementPropertyQuery query;
+    query.element = Host::toGuidRecord(element);
+    for (const auto& link : links) {
+        query.definitions.push_back(Host::toGuidRecord(link));
+    }
+    if (Host::request('GPEV', &query) != 0) {
+        return;
+    }
+    for (const auto& record : query.properties) {
+        properties.put(Property(record), false);
+    }
+}
+
+}  // namespace
+
 PropertyMemo::PropertyMemo(const PropertyMemo& other)
     : properties(other.properties ? std::make_unique<PropertyList>(*other.properties) : nullptr)
 {
@@ -41,20 +65,7 @@ void PropertyMemo::load()
     }
     PropertyLinkList links;
     database->collectApplicable(items, links);
-    if (links.empty()) {
-        return;
-    }
-    API::ElementPropertyQuery query;
-    query.element = Host::toGuidRecord(element->getGuid());
-    for (const auto& link : links) {
-        query.definitions.push_back(Host::toGuidRecord(link));
-    }
-    if (Host::request('GPEV', &query) != 0) {
-        return;
-    }
-    for (const auto& record : query.properties) {
-        properties->put(Property(record), false);
-    }
+    readElementValues(*properties, element->getGuid(), links);
 }
 
 PropertyList& PropertyMemo::getProperties()
@@ -175,25 +186,19 @@ void PropertyMemo::reloadValues(const PropertyLinkList* links)
     if (element == nullptr || !element->getGuid().isValid()) {
         return;
     }
-    API::ElementPropertyQuery query;
-    query.element = Host::toGuidRecord(element->getGuid());
+    PropertyLinkList held;
     if (links != nullptr) {
         for (const auto& link : *links) {
             if (properties->find(link) != nullptr) {
-                query.definitions.push_back(Host::toGuidRecord(link));
+                held.push_back(link);
             }
         }
     } else {
         for (const Property* property : *properties) {
-            query.definitions.push_back(Host::toGuidRecord(property->getLink()));
+            held.push_back(property->getLink());
         }
     }
-    if (query.definitions.empty() || Host::request('GPEV', &query) != 0) {
-        return;
-    }
-    for (const auto& record : query.properties) {
-        properties->put(Property(record), false);
-    }
+    readElementValues(*properties, element->getGuid(), held);
 }
 
 bool PropertyMemo::loadDefaults()
@@ -293,15 +298,8 @@ bool PropertyMemo::commit(bool asDefault, bool all)
     if (removalsDone && complete) {
         properties->setModified(false);
     } else if (removalsDone) {
-        // Keep the flags of the unwritten properties; forget only the removals.
-        std::vector<bool> flags;
-        for (const Property* property : *properties) {
-            flags.push_back(property->isModified());
-        }
-        properties->setModified(false);
-        for (std::size_t index = 0; index < flags.size(); ++index) {
-            properties->get(index).setModified(flags[index]);
-        }
+        // The unwritten properties keep their flags.
+        properties->forgetRemovals();
     }
     return complete && removalsDone;
 }

@@ -8,7 +8,6 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "environment/Host.h"
-#include "project/Drawing.h"
 #include "project/Library.h"
 #include "project/Plan.h"
 #include "project/Project.h"
@@ -19,17 +18,12 @@ namespace orvanta {
 namespace {
 
 constexpr std::uint64_t PolygonBit = PolygonMemo::MemoMask;
-constexpr std::uint64_t GablesBit = 2;
-constexpr std::uint64_t ParametersBit = 4;
+constexpr std::uint64_t ParametersBit = ParameterMemo::PartMask;
 
 ElementLink zoneLink()
 {
     return ElementLink(element_id(ZoneElement::ZoneType, 0));
 }
-
-struct MemoDisposer {
-    void operator()(API::ElementMemo* memo) const { Drawing::disposeMemo(memo); }
-};
 
 AttributeLink categoryLink(std::uint16_t index)
 {
@@ -65,16 +59,7 @@ ComponentLink ZoneElement::stampOfCategory(const AttributeLink& link)
 
 ZoneElement::ZoneElement(bool withMemo) : ComponentElem(zoneLink(), ComponentLink())
 {
-    std::unique_ptr<API::ElementMemo, MemoDisposer> memo(withMemo ? new API::ElementMemo() : nullptr);
-    if (Element::loadDefaults(record, memo.get())) {
-        if (memo != nullptr) {
-            ElementMemoStore store(memo.release());
-            ElementMemoStore* slot = &store;
-            loadMemo(FullMemoMask, slot);
-        }
-    } else {
-        record = API::Element();
-    }
+    takeHostDefaults(record, withMemo);
     const ComponentLink stamp = stampOfCategory(categoryLink(record.zone.categoryIndex));
     record.zone.stampIndex = stamp.getIndex();
     setComponent(stamp, !withMemo, !withMemo);
@@ -344,12 +329,7 @@ API::ElementMemo* ZoneElement::makeHostMemo(std::uint64_t& mask) const
     if (!PolygonMemo::storeTo(store))
         return nullptr;
     store.setBorrowed(true);
-    if (memo->coords != nullptr)
-        mask |= PolygonBit;
-    if (memo->gables != nullptr)
-        mask |= GablesBit;
-    if (memo->params != nullptr)
-        mask |= ParametersBit;
+    mask = partMask | (memo->coords != nullptr ? PolygonBit : 0);
     return memo;
 }
 

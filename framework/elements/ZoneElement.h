@@ -32,9 +32,9 @@ class ZoneElement : public ComponentElem,
                     public ClassificationMemo {
 public:
     /// The host element type of zones.
-    static constexpr std::uint8_t ZoneType = 17;
+    static constexpr std::uint8_t ZoneType = static_cast<std::uint8_t>(API::ZoneType);
     /// The library-part kind of zone stamps.
-    static constexpr std::int32_t StampKind = 6;
+    static constexpr std::int32_t StampKind = ComponentLink::ZoneStampKind;
 
     /// The registry's factory: a new zone of record and link, or null when
     /// the record is not a zone's.

@@ -30,22 +30,23 @@ bool ComponentParameterMemo::readDefaults(MemoStore& store)
     return true;
 }
 
-double ComponentParameterMemo::getA()
+bool ComponentParameterMemo::ensureDefaults()
 {
     if (!defaultsLoaded) {
         ElementMemoStore temporary;
         readDefaults(temporary);
     }
-    return defaultsLoaded ? defaultA : 0.0;
+    return defaultsLoaded;
+}
+
+double ComponentParameterMemo::getA()
+{
+    return ensureDefaults() ? defaultA : 0.0;
 }
 
 double ComponentParameterMemo::getB()
 {
-    if (!defaultsLoaded) {
-        ElementMemoStore temporary;
-        readDefaults(temporary);
-    }
-    return defaultsLoaded ? defaultB : 0.0;
+    return ensureDefaults() ? defaultB : 0.0;
 }
 
 double ComponentParameterMemo::getLength(const char* name) const

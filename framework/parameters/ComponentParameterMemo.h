@@ -82,6 +82,9 @@ private:
     // Reads the defaults into store when a library is named; answers the
     // loaded flag.
     bool readDefaults(MemoStore& store);
+    // Reads the defaults into a throwaway store unless they are loaded;
+    // answers the loaded flag.
+    bool ensureDefaults();
     double getLength(const char* name) const;
     void setLength(const char* name, double value);
 

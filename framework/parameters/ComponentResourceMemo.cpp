@@ -173,14 +173,25 @@ GSHandle ComponentResourceMemo::getSectionAt(std::size_t position, std::uint32_t
     GSHandle parameters = buildParameterHandle();
     if (parameters == nullptr)
         return entry->second;
+    const double a = getSizeA();
+    const double b = getSizeB();
+    GSHandle section = nullptr;
+    return buildParameterSection(getPartRecord(), parameters, a, b, section) == API::NoError ? section
+                                                                                              : entry->second;
+}
+
+std::int32_t ComponentResourceMemo::buildParameterSection(const API::LibraryPart& part, GSHandle parameters, double a,
+                                                          double b, GSHandle& section)
+{
     API::ParameterSectionBuild build;
-    build.part = &getPartRecord();
+    build.part = &part;
     build.parameters = parameters;
-    build.a = getSizeA();
-    build.b = getSizeB();
+    build.a = a;
+    build.b = b;
     const std::int32_t result = Host::request('LPSU', &build);
-    API::disposeParameterHandle(&parameters);
-    return result == API::NoError ? build.section : entry->second;
+    API::disposeParameterHandle(&build.parameters);
+    section = build.section;
+    return result;
 }
 
 void ComponentResourceMemo::setSection(std::uint32_t code, GSHandle handle)

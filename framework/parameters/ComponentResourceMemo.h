@@ -72,6 +72,11 @@ public:
     /// Answers whether code is one of the text sections ('1DSC', '2DSC',
     /// '3DSC', 'BMSC', 'CPYR', 'CTXT', 'FMSC', 'PRSC', 'UISC', 'VLSC').
     static bool isTextSection(std::uint32_t code);
+    /// Has the host build the 'PARD' section of part from a parameter handle
+    /// (disposed here) and sizes A and B; answers the host's result, the new
+    /// section (owned by the caller) into section.
+    static std::int32_t buildParameterSection(const API::LibraryPart& part, GSHandle parameters, double a, double b,
+                                              GSHandle& section);
 
 protected:
     /// Reads every section from the host; false on a host error.

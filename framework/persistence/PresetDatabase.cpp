@@ -32,7 +32,9 @@ namespace {
 // One registry per add-on library; made by the first registration. It owns the styles editor
 // and updater that the first registration subscribes with the add-on.
 struct Registry {
-    ~Registry()
+    ~Registry() { unsubscribe(); }
+
+    void unsubscribe()
     {
         // An add-on that already ended took its subscriptions with it.
         if (addon != nullptr && Host::getAddon() == addon) {
@@ -149,10 +151,7 @@ bool PresetDatabase::registerPresetType(std::unique_ptr<PresetRecord>& prototype
     Addon* addon = Host::getAddon();
     if (addon != nullptr && !addon->hasPackageType('PSET', false)) {
         addon->registerPackage(PresetDatabase(), 0);
-        if (reg->addon != nullptr && Host::getAddon() == reg->addon) {
-            reg->addon->unsubscribe(reg->editor.get());
-            reg->addon->unsubscribe(reg->updater.get());
-        }
+        reg->unsubscribe();
         reg->addon = addon;
         reg->editor = std::make_unique<PresetEditor>();
         reg->updater = std::make_unique<PresetUpdater>();
@@ -376,9 +375,7 @@ Guid PresetDatabase::createRecord(const Guid& templateKey, const String& name, c
     Guid key = wanted;
     if (!key.isValid())
         generateGuid(key);
-    makeNameUnique(*record);
-    // The records are this object's own; the template hands them out read-only.
-    const_cast<RecordList&>(getRecords()).insert_or_assign(key, record);
+    insertRecord(Entry(key, record));
     return key;
 }
 
@@ -392,6 +389,7 @@ void PresetDatabase::insertRecord(const Entry& entry)
     if (!key.isValid())
         generateGuid(key);
     makeNameUnique(*entry.second);
+    // The records are this object's own; the template hands them out read-only.
     const_cast<RecordList&>(getRecords()).insert_or_assign(key, entry.second);
 }
 

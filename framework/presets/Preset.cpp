@@ -43,13 +43,8 @@ class Cell {
 public:
     Cell(const ParameterList& parameters, const PresetParameter& named, std::uint64_t r, bool text)
     {
-        if (!named.isNamed())
-            return;
-        Parameter* found = parameters.find(named.name);
-        if (text ? !isTextParameter(found) : !isIntegerParameter(found))
-            return;
-        row = named.row + r;
-        if (hasPresetRow(found, row))
+        Parameter* found = presetParameterAt(parameters, named, r, row);
+        if (text ? isTextParameter(found) : isIntegerParameter(found))
             parameter = found;
     }
 
@@ -97,6 +92,15 @@ public:
     Following(const Following&) = delete;
     Following& operator=(const Following&) = delete;
 };
+
+// The definition that follows nested, keyed by the part parameter key; null without a record,
+// for one already being followed or when the library has no such definition.
+const Preset* nestedPreset(const PresetRecord* nested, const String& key)
+{
+    if (nested == nullptr || isBeingFollowed(*nested))
+        return nullptr;
+    return libraryPreset(nested->getTypeName(), key);
+}
 
 // The name the database would give name, and the record that bears it already (none when no
 // record does).
@@ -298,9 +302,7 @@ bool Preset::loadRecord(const Guid& guid, PresetRecord& record, ParameterList& p
             nestedGuid = Guid();
             nested = record.editSubRecord(index);
         }
-        if (nested == nullptr || isBeingFollowed(*nested))
-            continue;
-        const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name);
+        const Preset* preset = nestedPreset(nested, parameter.name);
         if (preset != nullptr && preset->loadRecord(nestedGuid, *nested, parameters, r, database))
             changed = true;
     }
@@ -366,9 +368,7 @@ void Preset::storeRecord(PresetRecord& record, ParameterList& parameters, std::u
             continue;
         field->setGuid(Guid());
         PresetRecord* nested = record.editSubRecord(index);
-        if (nested == nullptr || isBeingFollowed(*nested))
-            continue;
-        if (const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name))
+        if (const Preset* preset = nestedPreset(nested, parameter.name))
             preset->storeRecord(*nested, parameters, r, database);
     }
 }
@@ -430,9 +430,7 @@ bool Preset::handlesParameter(const String& parameterName, const PresetRecord& r
             continue;
         const PresetDatabase::RecordPtr held = database.getRecord(field->getGuid(), false);
         const PresetRecord* nested = held ? held.get() : record.getSubRecord(index);
-        if (nested == nullptr || isBeingFollowed(*nested))
-            continue;
-        const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name);
+        const Preset* preset = nestedPreset(nested, parameter.name);
         if (preset != nullptr && preset->handlesParameter(parameterName, *nested, database))
             return true;
     }
@@ -458,9 +456,7 @@ bool Preset::storeLegacyValue(PresetRecord& record, const String& parameterName,
             continue;
         const PresetDatabase::RecordPtr held = database.getRecord(field->getGuid(), false);
         PresetRecord* nested = held ? held.get() : record.editSubRecord(fieldIndex);
-        if (nested == nullptr || isBeingFollowed(*nested))
-            continue;
-        const Preset* preset = libraryPreset(nested->getTypeName(), parameter.name);
+        const Preset* preset = nestedPreset(nested, parameter.name);
         if (preset != nullptr && preset->storeLegacyValue(*nested, parameterName, value, index, database))
             return true;
     }

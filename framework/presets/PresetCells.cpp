@@ -1,8 +1,10 @@
 #include "presets/PresetCells.h"
 
 #include "parameters/ParameterForm.h"
+#include "parameters/ParameterList.h"
 #include "parameters/StringArrayParameter.h"
 #include "parameters/StringParameter.h"
+#include "presets/PresetParameter.h"
 
 namespace orvanta {
 
@@ -16,6 +18,16 @@ using LongForm = ParameterForm<std::int32_t>;
 bool hasPresetRow(const Parameter* parameter, std::uint64_t row)
 {
     return parameter != nullptr && row < parameter->getRowCount();
+}
+
+Parameter* presetParameterAt(const ParameterList& parameters, const PresetParameter& named, std::uint64_t r,
+                             std::uint64_t& row)
+{
+    if (!named.isNamed())
+        return nullptr;
+    Parameter* parameter = parameters.find(named.name);
+    row = named.row + r;
+    return hasPresetRow(parameter, row) ? parameter : nullptr;
 }
 
 bool isTextParameter(const Parameter* parameter)

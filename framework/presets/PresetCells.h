@@ -12,9 +12,15 @@
 namespace orvanta {
 
 class Parameter;
+class ParameterList;
+class PresetParameter;
 
 /// Answers whether parameter (may be null) has a row at row.
 bool hasPresetRow(const Parameter* parameter, std::uint64_t row);
+/// Answers the part parameter that named names when it has the row named's
+/// row plus r (given in row); null for an empty name, a missing parameter or row.
+Parameter* presetParameterAt(const ParameterList& parameters, const PresetParameter& named, std::uint64_t r,
+                             std::uint64_t& row);
 /// Answers whether parameter (may be null) holds texts.
 bool isTextParameter(const Parameter* parameter);
 /// Answers whether parameter (may be null) holds integers.

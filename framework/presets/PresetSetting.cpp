@@ -53,21 +53,6 @@ PresetParameter& PresetSetting::addLegacyParameter(const PresetParameter& value)
     return *legacy->back();
 }
 
-namespace {
-
-// The part parameter named by named at row r when the part has that row; null otherwise.
-Parameter* parameterAt(const ParameterList& parameters, const PresetParameter& named, std::uint64_t r,
-                       std::uint64_t& row)
-{
-    if (!named.isNamed())
-        return nullptr;
-    Parameter* parameter = parameters.find(named.name);
-    row = named.row + r;
-    return hasPresetRow(parameter, row) ? parameter : nullptr;
-}
-
-}  // namespace
-
 bool PresetSetting::load(ParameterList& parameters, std::uint64_t r, const PresetRecord& record) const
 {
     const PresetField* value = record.getField(field);
@@ -75,11 +60,11 @@ bool PresetSetting::load(ParameterList& parameters, std::uint64_t r, const Prese
         return false;
     bool changed = false;
     std::uint64_t row = 0;
-    Parameter* flagParameter = parameterAt(parameters, flags, r, row);
+    Parameter* flagParameter = presetParameterAt(parameters, flags, r, row);
     if (isIntegerParameter(flagParameter) && writePresetInteger(*flagParameter, row, value->getFlag() != 0 ? 1 : 0))
         changed = true;
     if (value->getFlag() == 0) {
-        if (Parameter* target = parameterAt(parameters, parameter, r, row)) {
+        if (Parameter* target = presetParameterAt(parameters, parameter, r, row)) {
             if (value->writeTo(*target, static_cast<std::uint32_t>(row)))
                 changed = true;
         }
@@ -93,11 +78,11 @@ void PresetSetting::store(const ParameterList& parameters, std::uint64_t r, Pres
     if (value == nullptr)
         return;
     std::uint64_t row = 0;
-    const Parameter* flagParameter = parameterAt(parameters, flags, r, row);
+    const Parameter* flagParameter = presetParameterAt(parameters, flags, r, row);
     if (isIntegerParameter(flagParameter))
         value->setFlag(static_cast<std::uint8_t>(presetIntegerAt(*flagParameter, row).value_or(0) & 1));
     if (value->getFlag() == 0) {
-        if (const Parameter* source = parameterAt(parameters, parameter, r, row))
+        if (const Parameter* source = presetParameterAt(parameters, parameter, r, row))
             value->readFrom(*source, static_cast<std::uint32_t>(row));
     }
 }

@@ -24,8 +24,13 @@ public:
     /// Makes a source from a host record and its link (record type, link).
     using Creator = ComponentSource* (*)(const API::LibraryPart& record, const ComponentLink& link);
 
-    /// Answers of compareUniqueId.
-    enum UniqueIdOrder : std::int32_t { OlderRevision = 0, SameId = 1, NewerRevision = 2, NotComparable = 4 };
+    /// Answers of compareUniqueId (those of FamilyGuid::compare).
+    enum UniqueIdOrder : std::int32_t {
+        OlderRevision = FamilyGuid::OlderRevision,
+        SameId = FamilyGuid::SameId,
+        NewerRevision = FamilyGuid::NewerRevision,
+        NotComparable = FamilyGuid::NotComparable
+    };
 
     /// A copy of record (its location copied when set) and of link.
     ComponentSource(const API::LibraryPart& record, const ComponentLink& link);

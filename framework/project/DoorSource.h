@@ -8,7 +8,7 @@ namespace orvanta {
 class DoorSource : public OpeningSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 3;
+    static constexpr std::int32_t Kind = ComponentLink::DoorKind;
 
     /// A source of record and link.
     DoorSource(const API::LibraryPart& record, const ComponentLink& link) : OpeningSource(record, link) {}

@@ -50,6 +50,16 @@ void markField(Field& field)
     std::memset(static_cast<void*>(&field), 0xFF, sizeof field);
 }
 
+// Sends one edit request for count elements; answers the host's code.
+std::int32_t sendEdit(const API::Neighbour* items, std::size_t count, const ElementEdit& edit)
+{
+    API::NeighbourList list;
+    list.items = items;
+    list.count = static_cast<std::int32_t>(count);
+    API::EditRecord record = edit.getRecord();
+    return Host::request(EditSelector, &list, &record);
+}
+
 // Sends one pair or pair-removal request per entry; every entry is tried.
 bool sendPairs(std::int32_t selector, const ElementLink& link, const ElementLinkList& list)
 {
@@ -156,11 +166,7 @@ bool Drawing::applyTransform(ElementLink& link, const Transformation& transforma
     if (target == nullptr || !target->activate())
         return false;
     const API::Neighbour neighbour = link.getNeig(true, false);
-    API::NeighbourList list;
-    list.items = &neighbour;
-    list.count = 1;
-    API::EditRecord record = edit->getRecord();
-    setLastError(Host::request(EditSelector, &list, &record));
+    setLastError(sendEdit(&neighbour, 1, *edit));
     if (getLastError() != API::NoError)
         return false;
     link = ElementLink(link.getGuid(), this);
@@ -200,11 +206,7 @@ bool Drawing::applyTransform(const ElementLinkList& links, const Transformation&
     if (edit == nullptr || !activate())
         return false;
     const std::vector<API::Neighbour> neighbours = links.toNeigArray(true);
-    API::NeighbourList list;
-    list.items = neighbours.data();
-    list.count = static_cast<std::int32_t>(neighbours.size());
-    API::EditRecord record = edit->getRecord();
-    setLastError(Host::request(EditSelector, &list, &record));
+    setLastError(sendEdit(neighbours.data(), neighbours.size(), *edit));
     return getLastError() == API::NoError;
 }
 

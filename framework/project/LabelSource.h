@@ -8,7 +8,7 @@ namespace orvanta {
 class LabelSource : public ObjectSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 9;
+    static constexpr std::int32_t Kind = ComponentLink::LabelKind;
 
     /// A source of record and link.
     LabelSource(const API::LibraryPart& record, const ComponentLink& link) : ObjectSource(record, link) {}

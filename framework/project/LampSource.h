@@ -8,7 +8,7 @@ namespace orvanta {
 class LampSource : public ObjectSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 5;
+    static constexpr std::int32_t Kind = ComponentLink::LampKind;
 
     /// A source of record and link.
     LampSource(const API::LibraryPart& record, const ComponentLink& link) : ObjectSource(record, link) {}

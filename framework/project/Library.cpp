@@ -1,6 +1,7 @@
 #include "project/Library.h"
 
 #include "api/LibraryRecords.h"
+#include "attributes/FamilyGuid.h"
 #include "environment/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
@@ -199,9 +200,9 @@ std::int32_t Library::resolveKind(const String& uniqueId, std::int32_t kind) con
     // An empty id derives from nothing: no need to ask.
     if (uniqueId.isEmpty())
         return kind;
+    const FamilyGuid id(uniqueId);
     for (const StandardParent& parent : standardParents)
-        if (Host::request('CLPS', const_cast<char*>(uniqueId.cStr()), const_cast<char*>(parent.uniqueId)) ==
-            API::NoError)
+        if (id.isSubtypeOf(FamilyGuid(parent.uniqueId)))
             return parent.kind;
     return kind;
 }
@@ -394,21 +395,19 @@ std::int32_t writeSection(ParametricSource& source, const API::LibraryPart& reco
     write.header.code = code;
     GS::UniString text;
     if (code == ComponentResourceMemo::ParameterSection) {
-        API::ParameterSectionBuild build;
-        build.part = &record;
-        build.parameters = source.makeParameterHandle();
-        build.a = source.getSizeA();
-        build.b = source.getSizeB();
-        const std::int32_t result = Host::request('LPSU', &build);
-        API::disposeParameterHandle(&build.parameters);
+        GSHandle parameters = source.makeParameterHandle();
+        const double a = source.getSizeA();
+        const double b = source.getSizeB();
+        GSHandle section = nullptr;
+        const std::int32_t result = ComponentResourceMemo::buildParameterSection(record, parameters, a, b, section);
         if (result != API::NoError) {
-            disposeHandle(build.section);
+            disposeHandle(section);
             return result;
         }
-        write.content = build.section;
-        write.header.size = getHandleSize(build.section);
+        write.content = section;
+        write.header.size = getHandleSize(section);
         const std::int32_t written = Host::request(selector, &write);
-        disposeHandle(build.section);
+        disposeHandle(section);
         return written;
     }
     GSHandle content = source.getSection(code);

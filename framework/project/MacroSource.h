@@ -8,7 +8,7 @@ namespace orvanta {
 class MacroSource : public ComponentSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 10;
+    static constexpr std::int32_t Kind = ComponentLink::MacroKind;
 
     /// A source of record and link.
     MacroSource(const API::LibraryPart& record, const ComponentLink& link) : ComponentSource(record, link) {}

@@ -17,7 +17,7 @@ class Model;
 class ModelProxy {
 public:
     /// A walk over the 3D elements from the first or from the last: the
-    /// current element (owned), a copy of the filter, an empty link list.
+    /// current element (owned) and a copy of the filter.
     class Iterator {
     public:
         /// The end iterator.
@@ -49,7 +49,6 @@ public:
     private:
         std::unique_ptr<Element3D> current;
         std::unique_ptr<Drawing::Filter> filter;
-        std::shared_ptr<void> links;
         bool reverse = false;
     };
 

@@ -8,7 +8,7 @@ namespace orvanta {
 class ObjectSource : public ParametricSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 4;
+    static constexpr std::int32_t Kind = ComponentLink::ObjectKind;
 
     /// A source of record and link.
     ObjectSource(const API::LibraryPart& record, const ComponentLink& link) : ParametricSource(record, link) {}

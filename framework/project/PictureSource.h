@@ -8,7 +8,7 @@ namespace orvanta {
 class PictureSource : public ComponentSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 11;
+    static constexpr std::int32_t Kind = ComponentLink::PictureKind;
 
     /// A source of record and link.
     PictureSource(const API::LibraryPart& record, const ComponentLink& link) : ComponentSource(record, link) {}

@@ -8,7 +8,7 @@ namespace orvanta {
 class PropertySource : public ParametricSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 7;
+    static constexpr std::int32_t Kind = ComponentLink::PropertyKind;
 
     /// A source of record and link.
     PropertySource(const API::LibraryPart& record, const ComponentLink& link) : ParametricSource(record, link) {}

@@ -8,7 +8,7 @@ namespace orvanta {
 class SkylightSource : public OpeningSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 13;
+    static constexpr std::int32_t Kind = ComponentLink::SkylightKind;
 
     /// A source of record and link.
     SkylightSource(const API::LibraryPart& record, const ComponentLink& link) : OpeningSource(record, link) {}

@@ -8,7 +8,7 @@ namespace orvanta {
 class WindowSource : public OpeningSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 2;
+    static constexpr std::int32_t Kind = ComponentLink::WindowKind;
 
     /// A source of record and link.
     WindowSource(const API::LibraryPart& record, const ComponentLink& link) : OpeningSource(record, link) {}

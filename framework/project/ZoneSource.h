@@ -8,7 +8,7 @@ namespace orvanta {
 class ZoneSource : public ObjectSource {
 public:
     /// The library-part kind of the class.
-    static constexpr std::int32_t Kind = 6;
+    static constexpr std::int32_t Kind = ComponentLink::ZoneStampKind;
 
     /// A source of record and link.
     ZoneSource(const API::LibraryPart& record, const ComponentLink& link) : ObjectSource(record, link) {}

@@ -1,6 +1,6 @@
 #include "api/AttributeTable.h"
 
-#include "gsroot/UniString.h"
+#include "api/HostProject.h"
 
 #include <algorithm>
 #include <cstring>
@@ -244,12 +244,8 @@ std::int32_t AttributeTable::addZoneCategory(const std::string& name, const std:
                                              const std::string& stamp, ColourRecord colour)
 {
     const auto copyText = [](auto& field, const std::string& text, const char* what) {
-        const GS::UniString unicode(text.c_str());
-        if (unicode.GetLength() >= std::size(field))
+        if (!putTextField(field, text))
             throw std::invalid_argument(std::string("the zone category's ") + what + " is too long");
-        std::fill(std::begin(field), std::end(field), GS::uchar_t(0));
-        for (GS::USize unit = 0; unit < unicode.GetLength(); ++unit)
-            field[unit] = unicode[unit];
     };
     ZoneCategoryRecord fields{};
     copyText(fields.categoryCode, code, "code");

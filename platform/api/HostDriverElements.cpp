@@ -329,6 +329,13 @@ std::string utf8(const GS::UniString& text)
     return bytes;
 }
 
+// The angle a rotation turns by: from its begin point to its end point about its origin.
+double turnOf(const EditRecord& edit)
+{
+    return std::atan2(edit.end.y - edit.origin.y, edit.end.x - edit.origin.x) -
+           std::atan2(edit.begin.y - edit.origin.y, edit.begin.x - edit.origin.x);
+}
+
 // Moves a plan point as an edit does.
 void editPoint(API_Coord& point, const EditRecord& edit)
 {
@@ -338,8 +345,7 @@ void editPoint(API_Coord& point, const EditRecord& edit)
         point.y += edit.end.y - edit.begin.y;
         break;
     case EditRotate: {
-        const double turn = std::atan2(edit.end.y - edit.origin.y, edit.end.x - edit.origin.x) -
-                            std::atan2(edit.begin.y - edit.origin.y, edit.begin.x - edit.origin.x);
+        const double turn = turnOf(edit);
         const double dx = point.x - edit.origin.x;
         const double dy = point.y - edit.origin.y;
         point.x = edit.origin.x + dx * std::cos(turn) - dy * std::sin(turn);
@@ -371,8 +377,7 @@ void editRecord(Element& record, const EditRecord& edit)
                              &record.wall.end, &record.column.origin})
         editPoint(*point, edit);
     if (edit.kind == EditRotate)
-        record.object.angle += std::atan2(edit.end.y - edit.origin.y, edit.end.x - edit.origin.x) -
-                               std::atan2(edit.begin.y - edit.origin.y, edit.begin.x - edit.origin.x);
+        record.object.angle += turnOf(edit);
     if (edit.kind == EditMirror) {
         record.object.mirrored = !record.object.mirrored;
         record.object.angle = 2.0 * std::atan2(edit.end.y - edit.begin.y, edit.end.x - edit.begin.x) -
@@ -406,14 +411,7 @@ class ElementRequests {
 public:
     explicit ElementRequests(HostProject& project) : project(project), state(project.getState()) {}
 
-    HostElement* inCurrent(const GuidRecord& guid)
-    {
-        HostElement* element = project.findElement(guid);
-        const DatabaseInfo current = project.getCurrentDatabase();
-        if (element == nullptr || !HostProject::isReachable(*element, current.typeCode, current.guid))
-            return nullptr;
-        return element;
-    }
+    HostElement* inCurrent(const GuidRecord& guid) { return project.findInCurrent(guid); }
 
     std::uint16_t layerFlags(std::int32_t layerIndex) const
     {

@@ -308,6 +308,18 @@ const HostElement* HostProject::findElement(const GuidRecord& guid) const
     return findIn(elements, [&guid](const HostElement& element) { return element.record.header.guid == guid; });
 }
 
+HostElement* HostProject::findInCurrent(const GuidRecord& guid)
+{
+    return const_cast<HostElement*>(std::as_const(*this).findInCurrent(guid));
+}
+
+const HostElement* HostProject::findInCurrent(const GuidRecord& guid) const
+{
+    const HostElement* element = findElement(guid);
+    const DatabaseInfo current = getCurrentDatabase();
+    return element != nullptr && isReachable(*element, current.typeCode, current.guid) ? element : nullptr;
+}
+
 HostElement* HostProject::findElementById(const std::string& id)
 {
     return findIn(elements, [&id](const HostElement& element) { return element.elementId == id; });

@@ -292,6 +292,9 @@ public:
     /// Answers the element of a Guid, or null.
     HostElement* findElement(const GuidRecord& guid);
     const HostElement* findElement(const GuidRecord& guid) const;
+    /// Answers the element of a Guid when the current database reaches it, or null.
+    HostElement* findInCurrent(const GuidRecord& guid);
+    const HostElement* findInCurrent(const GuidRecord& guid) const;
     /// Answers the first element whose ID ('GEIS') is id, or null.
     HostElement* findElementById(const std::string& id);
     /// Removes an element (and its entries in selections and highlights).

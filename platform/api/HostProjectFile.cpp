@@ -5,6 +5,7 @@
 // be used is refused with a message that names the bad place.
 
 #include "api/HostProject.h"
+#include "api/RecordJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -154,57 +155,25 @@ public:
     template <typename T>
     static json toJson(const T& value)
     {
-        if constexpr (std::is_same_v<T, GuidRecord>)
-            return guidText(value);
-        else if constexpr (std::is_same_v<T, API_Coord>)
+        if constexpr (std::is_same_v<T, API_Coord>)
             return json::array({value.x, value.y});
         else if constexpr (std::is_same_v<T, API_Box>)
             return json::array({value.xMin, value.yMin, value.xMax, value.yMax});
         else
-            return value;
+            return valueToJson(value);
     }
 
     template <typename T>
     static T fromJson(const json& value, const std::string& path)
     {
-        if constexpr (std::is_same_v<T, GuidRecord>) {
-            GuidRecord guid;
-            if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
-                refuse(path, value.dump() + " is not a Guid");
-            return guid;
-        } else if constexpr (std::is_same_v<T, API_Coord>) {
+        if constexpr (std::is_same_v<T, API_Coord>) {
             const std::vector<double> numbers = numbersOf(value, 2, path);
             return API_Coord{numbers[0], numbers[1]};
         } else if constexpr (std::is_same_v<T, API_Box>) {
             const std::vector<double> numbers = numbersOf(value, 4, path);
             return API_Box{numbers[0], numbers[1], numbers[2], numbers[3]};
-        } else if constexpr (std::is_same_v<T, bool>) {
-            if (!value.is_boolean())
-                refuse(path, "expected true or false");
-            return value.get<bool>();
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!value.is_string())
-                refuse(path, "expected a text");
-            return value.get<std::string>();
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (!value.is_number())
-                refuse(path, "expected a number");
-            return value.get<T>();
         } else {
-            static_assert(std::is_integral_v<T>);
-            if (!value.is_number_integer())
-                refuse(path, "expected a whole number");
-            if (value.is_number_unsigned()) {
-                const auto number = value.get<std::uint64_t>();
-                if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                    refuse(path, std::to_string(number) + " is out of range");
-                return static_cast<T>(number);
-            }
-            const auto number = value.get<std::int64_t>();
-            if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (number > 0 && static_cast<std::uint64_t>(number) > std::numeric_limits<T>::max()))
-                refuse(path, std::to_string(number) + " is out of range");
-            return static_cast<T>(number);
+            return valueFromJson<T>(value, path);
         }
     }
 

@@ -85,13 +85,11 @@ std::string fieldText(const char (&field)[N])
     return std::string(field, strnlen(field, N));
 }
 
+// Cut to the field, as the host's records are.
 template <std::size_t N>
 void setField(GS::uchar_t (&field)[N], const std::string& text)
 {
-    std::memset(field, 0, sizeof field);
-    const GS::UniString unicode(text.c_str());
-    for (GS::USize unit = 0; unit < unicode.GetLength() && unit + 1 < N; ++unit)
-        field[unit] = unicode[unit];
+    putTextField(field, text);
 }
 
 template <std::size_t N>
@@ -617,7 +615,6 @@ ErrorCode LibraryStore::create(LibraryPart& record)
 
 bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
-    auto partOf = [this](std::int32_t index) { return findPart(index); };
     switch (selector) {
     case 'LPSR': {
         auto* record = static_cast<LibraryPart*>(parameter1);
@@ -628,7 +625,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         auto* record = static_cast<LibraryPart*>(parameter1);
         if (record == nullptr) {
             *result = ErrBadParameters;
-        } else if (const StoredPart* part = partOf(record->index)) {
+        } else if (const StoredPart* part = findPart(record->index)) {
             fillRecord(*part, record->index, *record);
             *result = NoError;
         } else {
@@ -650,7 +647,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
     }
     case 'LPSV': {
         auto* record = static_cast<LibraryPart*>(parameter1);
-        StoredPart* part = record != nullptr ? partOf(record->index) : nullptr;
+        StoredPart* part = record != nullptr ? findPart(record->index) : nullptr;
         if (part == nullptr) {
             *result = record == nullptr ? ErrBadParameters : ErrBadIndex;
             return true;
@@ -675,7 +672,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
     }
     case 'LPDT': {
         auto* details = static_cast<LibraryPartDetails*>(parameter1);
-        const StoredPart* part = details != nullptr ? partOf(details->index) : nullptr;
+        const StoredPart* part = details != nullptr ? findPart(details->index) : nullptr;
         if (part != nullptr)
             details->fixedSize = part->fixedSize;
         *result = details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
@@ -720,7 +717,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
     }
     case 'LPGP': {
         auto* request = static_cast<LibraryParameterRequest*>(parameter1);
-        const StoredPart* part = request != nullptr ? partOf(request->index) : nullptr;
+        const StoredPart* part = request != nullptr ? findPart(request->index) : nullptr;
         if (part == nullptr) {
             *result = request == nullptr ? ErrBadParameters : ErrBadIndex;
             return true;
@@ -734,7 +731,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
     }
     case 'LPSL': {
         auto* list = static_cast<LibrarySectionList*>(parameter1);
-        const StoredPart* part = list != nullptr ? partOf(list->index) : nullptr;
+        const StoredPart* part = list != nullptr ? findPart(list->index) : nullptr;
         if (part == nullptr) {
             *result = list == nullptr ? ErrBadParameters : ErrBadIndex;
             return true;
@@ -758,7 +755,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
     }
     case 'LPRS': {
         auto* read = static_cast<LibrarySectionRead*>(parameter1);
-        const StoredPart* part = read != nullptr ? partOf(read->index) : nullptr;
+        const StoredPart* part = read != nullptr ? findPart(read->index) : nullptr;
         if (part == nullptr) {
             *result = read == nullptr ? ErrBadParameters : ErrBadIndex;
             return true;
@@ -800,7 +797,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
     case 'LPUS':
     case 'LPAS': {
         const auto* write = static_cast<const LibrarySectionWrite*>(parameter1);
-        StoredPart* part = write != nullptr ? partOf(write->index) : nullptr;
+        StoredPart* part = write != nullptr ? findPart(write->index) : nullptr;
         if (part == nullptr) {
             *result = write == nullptr ? ErrBadParameters : ErrBadIndex;
             return true;

@@ -242,6 +242,17 @@ API_Coord3D Body3D::placedVertex(std::int32_t number) const
             m[8] * vertex->x + m[9] * vertex->y + m[10] * vertex->z + m[11]};
 }
 
+API_Vector3D Body3D::placedVector(std::int32_t number) const
+{
+    const API_Vector3D* vector = numbered(vectors, number);
+    if (vector == nullptr)
+        return {};
+    const double* m = transform.tmx;
+    return {m[0] * vector->x + m[1] * vector->y + m[2] * vector->z,
+            m[4] * vector->x + m[5] * vector->y + m[6] * vector->z,
+            m[8] * vector->x + m[9] * vector->y + m[10] * vector->z};
+}
+
 API_Box3D Body3D::getBounds() const
 {
     API_Box3D box;
@@ -444,8 +455,11 @@ ErrorCode Model3DStore::exportModel(const HostProject& project, ModelerAPI::Mode
                 const API_Coord3D point = body.placedVertex(number);
                 mesh.AddVertex({point.x, point.y, point.z});
             }
-            for (const API_Vector3D& vector : body.vectors)
+            // Normals turn with the body, as its vertices do.
+            for (std::int32_t number = 1; number <= static_cast<std::int32_t>(body.vectors.size()); ++number) {
+                const API_Vector3D vector = body.placedVector(number);
                 mesh.AddVector({vector.x, vector.y, vector.z});
+            }
             // Each edge learns the first two polygons that use it.
             std::vector<std::pair<std::int32_t, std::int32_t>> sides(body.edges.size(), {0, 0});
             for (std::size_t p = 0; p < body.polygons.size(); ++p) {
@@ -579,9 +593,7 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
             *result = ErrBadParameters;
             return true;
         }
-        const HostElement* element = project.findElement(header->guid);
-        const DatabaseInfo current = project.getCurrentDatabase();
-        if (element == nullptr || !HostProject::isReachable(*element, current.typeCode, current.guid)) {
+        if (project.findInCurrent(header->guid) == nullptr) {
             *result = ErrBadId;
             return true;
         }

@@ -60,6 +60,8 @@ struct Body3D {
     API_Box3D getBounds() const;
     /// Answers vertex (from 1) placed by the transformation.
     API_Coord3D placedVertex(std::int32_t number) const;
+    /// Answers vector (from 1) turned by the transformation (no offset).
+    API_Vector3D placedVector(std::int32_t number) const;
 };
 
 /// A 3D material: the surface attribute (type 6) whose record it carries.

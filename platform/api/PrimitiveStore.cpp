@@ -599,9 +599,7 @@ bool answerPrimitiveRequest(HostProject& project, Selector selector, void* param
             *result = ErrBadParameters;
             return true;
         }
-        const HostElement* element = project.findElement(request->header.guid);
-        const DatabaseInfo current = project.getCurrentDatabase();
-        if (element == nullptr || !HostProject::isReachable(*element, current.typeCode, current.guid)) {
+        if (project.findInCurrent(request->header.guid) == nullptr) {
             *result = ErrBadId;
             return true;
         }

@@ -326,6 +326,7 @@ void PropertyStore::load(const json& in)
             }
         }
     }
+    // Member by member: the injected failures and the request log stay.
     groups = std::move(loaded.groups);
     definitions = std::move(loaded.definitions);
     elementValues = std::move(loaded.elementValues);

@@ -24,6 +24,56 @@ namespace API {
     throw std::runtime_error(place + ": " + problem);
 }
 
+/// Answers a text, a flag, a number or a Guid as JSON.
+template <typename T>
+nlohmann::json valueToJson(const T& value)
+{
+    if constexpr (std::is_same_v<T, GuidRecord>)
+        return guidText(value);
+    else
+        return value;
+}
+
+/// Reads a text, a flag, a number or a Guid; a value of another kind, or a
+/// number the type cannot hold, is refused naming place.
+template <typename T>
+T valueFromJson(const nlohmann::json& value, const std::string& place)
+{
+    if constexpr (std::is_same_v<T, GuidRecord>) {
+        GuidRecord guid;
+        if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
+            refuseJson(place, value.dump() + " is not a Guid");
+        return guid;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!value.is_boolean())
+            refuseJson(place, "expected true or false");
+        return value.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!value.is_string())
+            refuseJson(place, "expected a text");
+        return value.get<std::string>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!value.is_number())
+            refuseJson(place, "expected a number");
+        return value.get<T>();
+    } else {
+        static_assert(std::is_integral_v<T>);
+        if (!value.is_number_integer())
+            refuseJson(place, "expected a whole number");
+        if (value.is_number_unsigned()) {
+            const auto number = value.get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                refuseJson(place, std::to_string(number) + " is out of range");
+            return static_cast<T>(number);
+        }
+        const auto number = value.get<std::int64_t>();
+        if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+            (number > 0 && static_cast<std::uint64_t>(number) > std::numeric_limits<T>::max()))
+            refuseJson(place, std::to_string(number) + " is out of range");
+        return static_cast<T>(number);
+    }
+}
+
 /// Reads or writes the fields of one record as one JSON object.
 class RecordBinder {
 public:
@@ -44,9 +94,9 @@ public:
     void field(const char* key, T& value)
     {
         if (out != nullptr)
-            (*out)[key] = toJson(value);
+            (*out)[key] = valueToJson(value);
         else if (in->contains(key))
-            value = fromJson<T>(in->at(key), place + "." + key);
+            value = valueFromJson<T>(in->at(key), place + "." + key);
     }
 
     /// Binds a list of plain values.
@@ -56,7 +106,7 @@ public:
         if (out != nullptr) {
             nlohmann::json array = nlohmann::json::array();
             for (const T& value : list)
-                array.push_back(toJson(value));
+                array.push_back(valueToJson(value));
             (*out)[key] = std::move(array);
             return;
         }
@@ -65,7 +115,7 @@ public:
             return;
         list.clear();
         for (std::size_t i = 0; i < array->size(); ++i)
-            list.push_back(fromJson<T>((*array)[i], place + "." + key + "[" + std::to_string(i) + "]"));
+            list.push_back(valueFromJson<T>((*array)[i], place + "." + key + "[" + std::to_string(i) + "]"));
     }
 
     /// Binds a nested record with its bind function.
@@ -134,53 +184,6 @@ private:
         if (!array.is_array())
             refuseJson(place + "." + key, "expected an array");
         return &array;
-    }
-
-    template <typename T>
-    static nlohmann::json toJson(const T& value)
-    {
-        if constexpr (std::is_same_v<T, GuidRecord>)
-            return guidText(value);
-        else
-            return value;
-    }
-
-    template <typename T>
-    static T fromJson(const nlohmann::json& value, const std::string& place)
-    {
-        if constexpr (std::is_same_v<T, GuidRecord>) {
-            GuidRecord guid;
-            if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
-                refuseJson(place, value.dump() + " is not a Guid");
-            return guid;
-        } else if constexpr (std::is_same_v<T, bool>) {
-            if (!value.is_boolean())
-                refuseJson(place, "expected true or false");
-            return value.get<bool>();
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!value.is_string())
-                refuseJson(place, "expected a text");
-            return value.get<std::string>();
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (!value.is_number())
-                refuseJson(place, "expected a number");
-            return value.get<T>();
-        } else {
-            static_assert(std::is_integral_v<T>);
-            if (!value.is_number_integer())
-                refuseJson(place, "expected a whole number");
-            if (value.is_number_unsigned()) {
-                const auto number = value.get<std::uint64_t>();
-                if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                    refuseJson(place, std::to_string(number) + " is out of range");
-                return static_cast<T>(number);
-            }
-            const auto number = value.get<std::int64_t>();
-            if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (number > 0 && static_cast<std::uint64_t>(number) > std::numeric_limits<T>::max()))
-                refuseJson(place, std::to_string(number) + " is out of range");
-            return static_cast<T>(number);
-        }
     }
 
     nlohmann::json* out = nullptr;

@@ -544,8 +544,7 @@ OrvantaLibrary& Addon::getLibrary()
 
 void Addon::installLibraryExtras()
 {
-    if (usesPresets() || usesZoomImages())
-        installInterfaceImages(usesPresets(), usesZoomImages());
+    installInterfaceImages(usesPresets(), usesZoomImages());
     if (!usesPresets())
         return;
     // Starter presets only seed a project that has none of its own yet.

@@ -137,6 +137,25 @@ TEST_F(PropertyMemoTest, RemovalsReachTheHostOrStayPending)
     }
 }
 
+TEST_F(PropertyMemoTest, ATakenRemovalIsNotSentAgainBesideAnUnwritableProperty)
+{
+    ASSERT_TRUE(element->setProperty(property(0, "a")));
+    ASSERT_TRUE(memo().commit(false, false));
+    ASSERT_TRUE(element->removeProperty(*definitions[0]));
+    auto nameless = std::make_shared<PropertyTemplate>(*definitions[1]);
+    nameless->setName(String());  // cannot be written
+    ASSERT_TRUE(element->setProperty(Property(nameless, text("b"))));
+
+    EXPECT_FALSE(memo().commit(false, false));
+    EXPECT_EQ(stored(1), "-");
+    EXPECT_FALSE(memo().getProperties().isChanged());
+    EXPECT_TRUE(element->findProperty(PropertyLink(*nameless))->isModified());
+
+    store->clearLog();
+    EXPECT_FALSE(memo().commit(false, false));
+    EXPECT_EQ(store->getLog(), std::vector<API::Selector>{'SPEV'});
+}
+
 TEST_F(PropertyMemoTest, MarkingEverythingModifiedKeepsAPendingRemoval)
 {
     ASSERT_TRUE(element->setProperty(property(0, "a")));

@@ -6,6 +6,7 @@
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
 #include "persistence/XMLWriter.h"
+#include "support/StyleRecord.h"
 
 namespace envtest {
 
@@ -68,26 +69,18 @@ TEST_F(Scopes, ALibraryConfigurationIsReadOnceAndWarnsOfAnotherVersionOrPlatform
     }
 }
 
-// A configuration of three style definitions: two of "lineStyle" keyed by "lineKey" (the
+// A configuration of three style definitions: two of "style" keyed by "lineKey" (the
 // second also maps the legacy name "oldWeight") and one of "fillStyle".
 const char* const presetConfiguration =
     "<orvantaLibrary><version>4</version><presetList>"
-    "<preset type=\"lineStyle\" menuName=\"lineMenu\"><keyParameter name=\"lineKey\"/>"
+    "<preset type=\"style\" menuName=\"lineMenu\"><keyParameter name=\"lineKey\"/>"
     "<settingList><setting field=\"pen\"><parameter name=\"linePen\"/></setting></settingList></preset>"
-    "<preset type=\"lineStyle\" menuName=\"lineMenu2\"><keyParameter name=\"lineKey\"/>"
+    "<preset type=\"style\" menuName=\"lineMenu2\"><keyParameter name=\"lineKey\"/>"
     "<settingList><setting field=\"weight\"><parameter name=\"lineWeight\"/>"
     "<legacy name=\"oldWeight\"/></setting></settingList></preset>"
     "<preset type=\"fillStyle\"><keyParameter name=\"fillKey\"/>"
     "<settingList><setting field=\"pen\"><parameter name=\"linePen\"/></setting></settingList></preset>"
     "</presetList></orvantaLibrary>";
-
-class LineStyle : public orvanta::PresetRecord {
-public:
-    LineStyle() = default;
-    LineStyle(const LineStyle&) = default;
-    std::unique_ptr<orvanta::UserDataRecord> clone() const override { return std::make_unique<LineStyle>(*this); }
-    const char* getTag() const override { return "lineStyle"; }
-};
 
 TEST_F(Scopes, TheStyleDefinitionsAreFoundByTypeAndByWhatTheyHandle)
 {
@@ -100,7 +93,7 @@ TEST_F(Scopes, TheStyleDefinitionsAreFoundByTypeAndByWhatTheyHandle)
     ASSERT_EQ(presets.size(), 3u);
 
     const orvanta::PresetDatabase database;
-    const LineStyle record;
+    const Style record;
     struct Case {
         const char* legacyName;
         std::ptrdiff_t preset; // -1: none
@@ -115,7 +108,7 @@ TEST_F(Scopes, TheStyleDefinitionsAreFoundByTypeAndByWhatTheyHandle)
         const char* key;
         std::ptrdiff_t preset;
     };
-    const KeyCase byKey[] = {{"lineStyle", "lineKey", 0}, {"fillStyle", "fillKey", 2}, {"fillStyle", "lineKey", -1},
+    const KeyCase byKey[] = {{"style", "lineKey", 0}, {"fillStyle", "fillKey", 2}, {"fillStyle", "lineKey", -1},
                              {"doorStyle", "lineKey", -1}};
     for (const KeyCase& c : byKey) {
         const orvanta::Preset* found = library.findPreset(orvanta::String(c.type), orvanta::String(c.key));

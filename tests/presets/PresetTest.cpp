@@ -291,27 +291,15 @@ TEST(PresetList, ReadsOneDefinitionPerPresetElementAndClearsOnReset)
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->getType(), "a");
     EXPECT_EQ(list[1]->getType(), "b");
-    EXPECT_EQ(write(list), "<presetList>\n\t<preset type=\"a\" menuName=\"m\">\n"
-                           "\t\t<nameParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</nameParameter>\n"
-                           "\t\t<echoParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</echoParameter>\n"
-                           "\t\t<keyParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</keyParameter>\n"
-                           "\t\t<statusParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</statusParameter>\n"
-                           "\t\t<settingList/>\n\t\t<indexRange row=\"0\" count=\"1\"/>\n\t</preset>\n"
-                           "\t<preset type=\"b\" menuName=\"n\">\n"
-                           "\t\t<nameParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</nameParameter>\n"
-                           "\t\t<echoParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</echoParameter>\n"
-                           "\t\t<keyParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</keyParameter>\n"
-                           "\t\t<statusParameter name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
-                           "\t\t</statusParameter>\n"
-                           "\t\t<settingList/>\n\t\t<indexRange row=\"0\" count=\"1\"/>\n\t</preset>\n"
-                           "</presetList>\n");
+    // A definition read from an empty-element tag, written back in full.
+    const auto emptyPreset = [](const std::string& type, const std::string& menuName) {
+        std::string text = "\t<preset type=\"" + type + "\" menuName=\"" + menuName + "\">\n";
+        for (const std::string parameter : {"nameParameter", "echoParameter", "keyParameter", "statusParameter"})
+            text += "\t\t<" + parameter + " name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n\t\t</" + parameter +
+                    ">\n";
+        return text + "\t\t<settingList/>\n\t\t<indexRange row=\"0\" count=\"1\"/>\n\t</preset>\n";
+    };
+    EXPECT_EQ(write(list), "<presetList>\n" + emptyPreset("a", "m") + emptyPreset("b", "n") + "</presetList>\n");
     ASSERT_TRUE(read("<presetList/>", list));
     EXPECT_TRUE(list.empty()) << "reading starts from an empty list";
 }

@@ -13,6 +13,7 @@
 #include "attributes/DatabaseLink.h"
 #include "attributes/Finish.h"
 #include "elements/Element3D.h"
+#include "geometry/Vector3.h"
 #include "environment/Host.h"
 #include "foundation/TracedException.h"
 #include "geometry/CadPolygon.h"
@@ -176,6 +177,40 @@ TEST_F(ModelTest, AHostModelsBodiesAnswerAsStoredOnesDo)
     body.getFacePolygon(1, top, true);
     EXPECT_NEAR(top.getArea(true), 1.0, 1e-9);
     EXPECT_EQ(first->getFinishLookup(), &model());
+}
+
+TEST_F(ModelTest, AnExportedBodysNormalsTurnWithItsVertices)
+{
+    const API::GuidRecord guid = host.getProject().addElement(API::WallType).record.header.guid;
+    API::Body3D turned = API::Body3D::box({0, 0, 0}, {1, 1, 1});
+    // A quarter turn about z, then 5 along x.
+    turned.transform.tmx[0] = 0;
+    turned.transform.tmx[1] = -1;
+    turned.transform.tmx[3] = 5;
+    turned.transform.tmx[4] = 1;
+    turned.transform.tmx[5] = 0;
+    store().setBodies(guid, {turned});
+
+    const std::unique_ptr<orvanta::Element3D> element = model().getElement3D(0);
+    ASSERT_NE(element, nullptr);
+    const orvanta::Body body = element->getBody(0);
+    EXPECT_TRUE(body.getBounds()->isEqual(orvanta::Cube(4, 0, 0, 5, 1, 1), 1e-9));
+    struct Case {
+        std::int32_t vector;  // from 1: -z, +z, -y, +x, +y, -x before the turn
+        orvanta::Vector3 expected;
+    } cases[] = {
+        {2, {0, 0, 1}},
+        {3, {1, 0, 0}},
+        {4, {0, 1, 0}},
+        {5, {-1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vector);
+        const orvanta::Vector3 normal = body.getVector(c.vector);
+        EXPECT_NEAR(normal.x, c.expected.x, 1e-12);
+        EXPECT_NEAR(normal.y, c.expected.y, 1e-12);
+        EXPECT_NEAR(normal.z, c.expected.z, 1e-12);
+    }
 }
 
 TEST_F(ModelTest, WithoutASightThereIsNoThreeDModel)
