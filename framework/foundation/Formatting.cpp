@@ -35,7 +35,9 @@ Parsed<T> streamParse(const String& text)
     T value = T();
     stream >> value;
     result.valid = !stream.fail() && !stream.bad();
-    result.value = result.valid ? value : T();
+    // A number past the type's range leaves the type's limit, a text that is
+    // no number 0: both are what the parsing rules give.
+    result.value = value;
     return result;
 }
 

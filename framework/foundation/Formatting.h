@@ -84,7 +84,8 @@ String toHundredthsString(double value);
 
 /// Reads a 32-bit integer with a standard stream: leading white space is
 /// skipped and what follows the number is ignored (12abc gives 12). The empty
-/// text, or one that does not start with a number, is invalid with value 0.
+/// text, or one that does not start with a number, is invalid with value 0; a
+/// number past the type's range is invalid with the type's nearest limit.
 Parsed<std::int32_t> parseInt(const String& text);
 /// As parseInt, into result; answers result.valid.
 bool tryParseInt(const String& text, Parsed<std::int32_t>& result);

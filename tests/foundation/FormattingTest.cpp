@@ -129,7 +129,7 @@ TEST(FormattingTest, ParseIntReadsLikeAStandardStream)
     const ParseCase<std::int32_t> cases[] = {
         {" 42", 42, true},  {"", 0, false},   {"x", 0, false},      {"12abc", 12, true},
         {"-7", -7, true},   {"+5", 5, true},  {"\t\n3", 3, true},   {"2147483647", 2147483647, true},
-        {"2147483648", 0, false}, {"- 1", 0, false}, {"0x10", 0, true}, {"   ", 0, false},
+        {"2147483648", 2147483647, false}, {"- 1", 0, false}, {"0x10", 0, true}, {"   ", 0, false},
     };
     for (const auto& c : cases) {
         const Parsed<std::int32_t> result = parseInt(String(c.text));
@@ -165,6 +165,57 @@ TEST(FormattingTest, ParseWiderAndUnsignedIntegers)
     EXPECT_TRUE(widest.valid);
     EXPECT_EQ(widest.value, std::numeric_limits<std::uint64_t>::max());
     EXPECT_FALSE(parseUInt64(String("z1")).valid);
+}
+
+template <typename T>
+void expectParses(Parsed<T> (*parse)(const String&), std::initializer_list<ParseCase<T>> cases)
+{
+    for (const auto& c : cases) {
+        const Parsed<T> result = parse(String(c.text));
+        EXPECT_EQ(result.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(result.valid, c.valid) << '"' << c.text << '"';
+    }
+}
+
+// As the standard stream: the nearest limit of the type, flagged invalid; a
+// text that is no number still gives 0.
+TEST(FormattingTest, NumbersPastTheRangeGiveTheTypesLimitAndAreInvalid)
+{
+    constexpr auto intMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto intMin = std::numeric_limits<std::int32_t>::min();
+    expectParses<std::int32_t>(parseInt, {
+        {"2147483647", intMax, true},       {"2147483648", intMax, false},
+        {"3000000000", intMax, false},      {"99999999999999999999999", intMax, false},
+        {"-2147483648", intMin, true},      {"-2147483649", intMin, false},
+        {"-3000000000", intMin, false},     {" +3000000000 px", intMax, false},
+        {"x3000000000", 0, false},
+    });
+    constexpr auto unsignedMax = std::numeric_limits<std::uint32_t>::max();
+    expectParses<std::uint32_t>(parseUnsigned, {
+        {"4294967295", unsignedMax, true},  {"4294967296", unsignedMax, false},
+        {"99999999999999999999", unsignedMax, false}, {"-4294967296", unsignedMax, false},
+        {"-99999999999999999999", unsignedMax, false}, {"x", 0, false},
+    });
+    constexpr auto wideMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto wideMin = std::numeric_limits<std::int64_t>::min();
+    expectParses<std::int64_t>(parseInt64, {
+        {"9223372036854775807", wideMax, true},   {"9223372036854775808", wideMax, false},
+        {"-9223372036854775808", wideMin, true},  {"-9223372036854775809", wideMin, false},
+        {"99999999999999999999999", wideMax, false}, {"-99999999999999999999999", wideMin, false},
+        {"-", 0, false},
+    });
+    constexpr auto widestMax = std::numeric_limits<std::uint64_t>::max();
+    expectParses<std::uint64_t>(parseUInt64, {
+        {"18446744073709551615", widestMax, true},   {"18446744073709551616", widestMax, false},
+        {"99999999999999999999999", widestMax, false}, {"-18446744073709551616", widestMax, false},
+        {"z1", 0, false},
+    });
+    constexpr auto realMax = std::numeric_limits<double>::max();
+    expectParses<double>(parseDouble, {
+        {"1.7976931348623157e308", realMax, true}, {"1e400", realMax, false},
+        {"-1e400", -realMax, false},               {"1e99999", realMax, false},
+        {"e400", 0.0, false},
+    });
 }
 
 TEST(FormattingTest, ParseDoubleReadsLikeAStandardStream)

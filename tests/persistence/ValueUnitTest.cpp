@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "foundation/DateTime.h"
 #include "foundation/Guid.h"
@@ -83,6 +85,51 @@ TEST(XMLTypeProxyTest, ReadsNumbers)
     XMLTypeProxy<std::uint64_t> bigProxy(&big, "u");
     EXPECT_TRUE(bigProxy.readText(String("18446744073709551615")));
     EXPECT_EQ(big, 18446744073709551615ull);
+}
+
+// A number past the field's range stores the type's limit, as the parse
+// gives it; the 16-bit field keeps the low bits of the 32-bit limit.
+TEST(XMLTypeProxyTest, NumbersPastTheRangeStoreTheLimit)
+{
+    constexpr auto intMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto intMin = std::numeric_limits<std::int32_t>::min();
+    const std::pair<const char*, std::int32_t> integers[] = {
+        {"2147483647", intMax},  {"2147483648", intMax},  {"3000000000", intMax}, {"-2147483648", intMin},
+        {"-2147483649", intMin}, {"-3000000000", intMin}, {"x", 0},
+    };
+    for (const auto& [text, expected] : integers) {
+        std::int32_t value = 5;
+        EXPECT_TRUE(XMLTypeProxy<std::int32_t>(&value, "i").readText(String(text))) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    const std::pair<const char*, std::int16_t> shorts[] = {
+        {"32767", 32767}, {"3000000000", -1}, {"-3000000000", 0}, {"x", 0},
+    };
+    for (const auto& [text, expected] : shorts) {
+        std::int16_t value = 5;
+        EXPECT_TRUE(XMLTypeProxy<std::int16_t>(&value, "s").readText(String(text))) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    const std::pair<const char*, std::uint64_t> widest[] = {
+        {"18446744073709551615", std::numeric_limits<std::uint64_t>::max()},
+        {"18446744073709551616", std::numeric_limits<std::uint64_t>::max()},
+        {"-18446744073709551616", std::numeric_limits<std::uint64_t>::max()},
+        {"x", 0},
+    };
+    for (const auto& [text, expected] : widest) {
+        std::uint64_t value = 5;
+        EXPECT_TRUE(XMLTypeProxy<std::uint64_t>(&value, "u").readText(String(text))) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    const std::pair<const char*, double> reals[] = {
+        {"1e308", 1e308}, {"1e400", std::numeric_limits<double>::max()},
+        {"-1e400", -std::numeric_limits<double>::max()}, {"x", 0.0},
+    };
+    for (const auto& [text, expected] : reals) {
+        double value = 5;
+        EXPECT_TRUE(XMLTypeProxy<double>(&value, "d").readText(String(text))) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
 }
 
 TEST(XMLTypeProxyTest, UnsignedRoundTripsAboveTheSignedRangeAndRefusesText)
