@@ -186,6 +186,16 @@ bool splitAttributes(String& tagText, String& attributes)
     return true;
 }
 
+// The target of a processing instruction: its first word, references resolved. False for a
+// reference without ";".
+bool instructionTarget(const String& text, String& target)
+{
+    std::string bytes(text.cStr());
+    trimStart(bytes);
+    target = fromBytes(bytes.substr(0, bytes.find_first_of(whiteSpace)));
+    return XMLReader::unescape(target);
+}
+
 // A character reference's number as text, most significant byte first; "?" when the number is
 // 0 or holds a byte that is no tab, line break or printable ASCII.
 String numberText(std::uint64_t number)
@@ -327,6 +337,13 @@ bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
         int kind = readTag(state, name, prefix);
         switch (kind) {
         case processingInstruction: {
+            String target;
+            if (!instructionTarget(name, target))
+                return false;
+            // Only the declaration is read: other instructions hold whatever their
+            // application wants, attributes or not, and are skipped.
+            if (target.toLower() != "xml")
+                break;
             String attributes;
             if (!splitAttributes(name, attributes) || !unescape(name) || !readDeclaration(state, name, attributes))
                 return false;

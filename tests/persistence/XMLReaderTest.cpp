@@ -93,6 +93,21 @@ const ReadCase readCases[] = {
     {"unterminated reference in a start tag", "<sample><te&xt>a</te&xt></sample>", false, "-", "-", -1},
     {"unterminated reference in an end tag", "<sample><text>a</text&></sample>", false, "-", "a", -1},
     {"unterminated reference in an instruction", "<?x&ml?><sample><text>a</text></sample>", false, "-", "-", -1},
+    {"instruction of a target only", "<?pi?><sample><text>p</text></sample>", true, "-", "p", -1},
+    {"instruction of data", "<?pi data?><sample><text>p</text></sample>", true, "-", "p", -1},
+    {"instruction of code", "<?php echo 1 ?><sample><text>p</text></sample>", true, "-", "p", -1},
+    {"instruction of a half attribute", "<?pi a=\"?><sample><text>p</text></sample>", true, "-", "p", -1},
+    {"instruction of an unterminated reference", "<?pi a & b?><sample><text>p</text></sample>", true, "-", "p", -1},
+    {"instruction of data in the root", "<sample><?pi data?><text>p</text></sample>", true, "-", "p", -1},
+    {"instruction of data after the root", "<sample><text>p</text></sample>\n<?pi data?>", true, "-", "p", -1},
+    {"instruction of attributes after the root", "<sample><text>p</text></sample><?style href=\"x\"?>", true, "-",
+     "p", -1},
+    {"instruction named like the declaration", "<?xml-stylesheet x?><sample><text>p</text></sample>", true, "-", "p",
+     -1},
+    {"declaration without attribute values", "<?xml version?><sample><text>p</text></sample>", false, "-", "-", -1},
+    {"number past the 32-bit range", "<sample><number>3000000000</number></sample>", true, "-", "-", 2147483647},
+    {"number past the 32-bit range below", "<sample><number>-3000000000</number></sample>", true, "-", "-",
+     -2147483647 - 1},
 };
 
 TEST(XMLReaderTest, ReadsTheTable)
