@@ -46,6 +46,26 @@ std::vector<const CadPolygon*> contoursOf(const CadPolygon& polygon, bool withHo
     return contours;
 }
 
+// The arc angle of the edge ending at each of available coordinates (the first
+// arc naming it), so that each vertex finds its arc without a search of all.
+// Empty without arcs.
+std::vector<double> arcAnglesByEnd(const API::PolyArc* arcs, std::int64_t count, std::int64_t available)
+{
+    std::vector<double> angles;
+    if (arcs == nullptr || count < 1)
+        return angles;
+    angles.assign(static_cast<std::size_t>(available), 0.0);
+    std::vector<bool> taken(static_cast<std::size_t>(available), false);
+    for (std::int64_t a = 0; a < count; ++a) {
+        const std::int32_t end = arcs[a].endIndex;
+        if (end >= 0 && end < available && !taken[static_cast<std::size_t>(end)]) {
+            taken[static_cast<std::size_t>(end)] = true;
+            angles[static_cast<std::size_t>(end)] = arcs[a].arcAngle;
+        }
+    }
+    return angles;
+}
+
 // Replaces whatever the slot held by a new handle of count entries.
 template <class T>
 GSHandle newHandle(GSHandle* slot, std::int32_t count)
@@ -282,20 +302,23 @@ bool PolygonMemo::loadFrom(MemoStore& store)
     if (!lockHandles(store, header, fields))
         return false;
 
-    // Every index read below is checked against the handle it reads, so a
-    // memo whose counts overstate its handles is refused, not read past.
-    const std::int32_t available = entriesOf<API_Coord>(store.coords());
-    const std::int32_t contours = fields.pends != nullptr ? header.nSubPolys : 1;
-    const std::int32_t arcCount = header.nArcs;
+    // Every count and index read below is checked against the handle it
+    // reads, in 64 bits so that no sum of the memo's numbers overflows: a memo
+    // whose counts overstate its handles is refused, not read past.
+    const std::int64_t available = entriesOf<API_Coord>(store.coords());
+    const std::int64_t contours = fields.pends != nullptr ? header.nSubPolys : 1;
+    const std::int64_t arcCount = header.nArcs;
     bool sound = entriesOf<std::int32_t>(store.pends()) >= contours + 1 &&
                  entriesOf<API::PolyArc>(store.parcs()) >= arcCount &&
                  (!hasVertexIds || entriesOf<std::int32_t>(store.vertexIDs()) >= available) &&
                  (fields.z == nullptr || entriesOf<double>(store.meshPolyZ()) >= available);
+    const std::vector<double> angles =
+        sound ? arcAnglesByEnd(fields.parcs, arcCount, available) : std::vector<double>();
 
     std::unique_ptr<CadPolygon> built;
-    std::int32_t i = hasLeadingCoordinate() ? 1 : 0;
-    for (std::int32_t c = 0; sound && c < contours; ++c) {
-        std::int32_t k = fields.pends != nullptr ? fields.pends[c + 1] - fields.pends[c] : header.nCoords;
+    std::int64_t i = hasLeadingCoordinate() ? 1 : 0;
+    for (std::int64_t c = 0; sound && c < contours; ++c) {
+        std::int64_t k = fields.pends != nullptr ? std::int64_t{fields.pends[c + 1]} - fields.pends[c] : header.nCoords;
         if (c > 0 || outlineRepeatsFirstPoint()) {
             --k;
             ++i;
@@ -306,26 +329,21 @@ bool PolygonMemo::loadFrom(MemoStore& store)
         }
         // A hole is added empty and filled afterwards: addHole drops the ids
         // of the vertices a hole brings along.
+        const auto vertexCount = static_cast<std::int32_t>(k);
         CadPolygon* contour = nullptr;
         if (c == 0) {
-            built = std::make_unique<CadPolygon>(k, contours - 1, true);
+            built = std::make_unique<CadPolygon>(vertexCount, static_cast<std::int32_t>(contours - 1), true);
             contour = built.get();
         } else {
-            contour = built->addHole(new CadPolygon(k, 0, true));
+            contour = built->addHole(new CadPolygon(vertexCount, 0, true));
         }
-        for (std::int32_t n = 0; n < k; ++n, ++i) {
+        for (std::int64_t n = 0; n < k; ++n, ++i) {
             const std::int32_t id = hasVertexIds ? fields.vertexIds[i] : 0;
-            double angle = 0.0;
-            for (std::int32_t a = 0; a < arcCount; ++a) {
-                if (fields.parcs[a].endIndex == i) {
-                    angle = fields.parcs[a].arcAngle;
-                    break;
-                }
-            }
+            const double angle = angles.empty() ? 0.0 : angles[static_cast<std::size_t>(i)];
             const double z = fields.z != nullptr ? fields.z[i] : 0.0;
             const API_Coord& coord = fields.coords[i];
             std::unique_ptr<PolyPoint> vertex(
-                makeVertex(store, i, CadPoint(coord.x, coord.y, z), id, angle));
+                makeVertex(store, static_cast<std::int32_t>(i), CadPoint(coord.x, coord.y, z), id, angle));
             contour->push_back(vertex.get());
             vertex.release();
         }

@@ -5,6 +5,8 @@
 #include "foundation/TextUtilities.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace orvanta {
@@ -21,6 +23,20 @@ struct Piece {
     std::int32_t length;
     const TextStyle* style;
 };
+
+// Characters start to start + length of a text of textLength characters.
+struct Span {
+    std::int32_t start;
+    std::int32_t length;
+};
+
+// The part of the range from start for length characters that lies in the text.
+Span clippedSpan(std::int64_t start, std::int64_t length, std::int32_t textLength)
+{
+    const std::int64_t begin = std::clamp<std::int64_t>(start, 0, textLength);
+    const std::int64_t end = std::clamp<std::int64_t>(start + length, begin, textLength);
+    return Span{static_cast<std::int32_t>(begin), static_cast<std::int32_t>(end - begin)};
+}
 
 }  // namespace
 
@@ -181,19 +197,25 @@ bool TextMemo::loadFrom(MemoStore& store)
     const std::int32_t textLength = text.getLength();
     for (std::int32_t i = 0; i < count; ++i) {
         API::ParagraphRecord& paragraph = paragraphs[i];
-        const std::int32_t next = i + 1 < count ? paragraphs[i + 1].from : textLength;
+        // Offsets are added in 64 bits: the memo's values may be anywhere in
+        // 32 and their sums overflow.
+        const std::int64_t from = paragraph.from;
+        const std::int64_t next = i + 1 < count ? paragraphs[i + 1].from : textLength;
         // A malformed order of records gives an empty range, never one
         // that would reach to the end of the text.
-        paragraph.range = std::max(0, next - paragraph.from);
-        text.applyRuler(TextRuler(paragraph), paragraph.from, paragraph.range);
+        const std::int64_t range = std::max<std::int64_t>(0, next - from);
+        paragraph.range = static_cast<std::int32_t>(std::min<std::int64_t>(range, std::numeric_limits<std::int32_t>::max()));
+        const Span paragraphSpan = clippedSpan(from, range, textLength);
+        text.applyRuler(TextRuler(paragraph), paragraphSpan.start, paragraphSpan.length);
         if (paragraph.run == nullptr)
             continue;
         const auto* runs = reinterpret_cast<const API::TextRunRecord*>(paragraph.run);
         const std::int32_t runCount = getPtrSize(paragraph.run) / runBytes;
         for (std::int32_t j = 0; j < runCount; ++j) {
-            const std::int32_t length =
-                std::max(0, j + 1 == runCount ? paragraph.range - runs[j].start : runs[j].length);
-            text.applyStyle(TextStyle(runs[j]), paragraph.from + runs[j].start, length);
+            const std::int64_t start = runs[j].start;
+            const std::int64_t length = j + 1 == runCount ? range - start : runs[j].length;
+            const Span runSpan = clippedSpan(from + start, std::max<std::int64_t>(0, length), textLength);
+            text.applyStyle(TextStyle(runs[j]), runSpan.start, runSpan.length);
         }
     }
     setLoaded(true);

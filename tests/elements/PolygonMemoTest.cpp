@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -227,6 +229,63 @@ TEST(PolygonMemoTest, MalformedMemosAreRefusedAndLeaveNoPolygon)
         EXPECT_FALSE(reader.loadFrom(store)) << entry.name;
         EXPECT_FALSE(reader.isLoaded()) << entry.name;
         EXPECT_EQ(reader.releasePolygon(), nullptr) << entry.name;
+    }
+}
+
+TEST(PolygonMemoTest, CountsAreCheckedAgainstTheHandlesWithoutOverflow)
+{
+    // Five coordinates: the leading entry and a closed triangle.
+    const std::vector<API_Coord> triangle{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}};
+    const std::vector<API_Coord> twoTriangles{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0},
+                                              {5, 5}, {6, 5}, {6, 6}, {5, 5}};
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* name;
+        API::PolygonHeader header;
+        std::vector<API_Coord> coords;
+        std::vector<std::int32_t> pends;
+        std::vector<API::PolyArc> parcs;
+        std::vector<std::int32_t> vertexIds;
+        bool loads;
+    };
+    const std::vector<Case> cases{
+        {"contour ends at the last coordinate", {4, 1, 0}, triangle, {0, 4}, {}, {}, true},
+        {"contour ends one past the last coordinate", {4, 1, 0}, triangle, {0, 5}, {}, {}, false},
+        {"contour ends at the 32-bit limit", {4, 1, 0}, triangle, {0, most}, {}, {}, false},
+        {"contour ends at the lowest 32-bit value", {4, 1, 0}, triangle, {0, least}, {}, {}, false},
+        {"contour starts at the lowest 32-bit value", {4, 1, 0}, triangle, {least, 4}, {}, {}, false},
+        {"two contours end at the last coordinate", {8, 2, 0}, twoTriangles, {0, 4, 8}, {}, {}, true},
+        {"second contour ends at the 32-bit limit", {8, 2, 0}, twoTriangles, {0, 4, most}, {}, {}, false},
+        {"second contour ends before the first", {8, 2, 0}, twoTriangles, {0, 4, least}, {}, {}, false},
+        {"contours counted as the pends hold", {4, 1, 0}, triangle, {0, 4, 4}, {}, {}, true},
+        {"contours counted one past the pends", {4, 2, 0}, triangle, {0, 4}, {}, {}, false},
+        {"contour count at the 32-bit limit", {4, most, 0}, triangle, {0, 4}, {}, {}, false},
+        {"arcs counted as the parcs hold", {4, 1, 1}, triangle, {0, 4}, {{1, 2, 0.5}}, {}, true},
+        {"arcs counted one past the parcs", {4, 1, 2}, triangle, {0, 4}, {{1, 2, 0.5}}, {}, false},
+        {"arc count at the 32-bit limit", {4, 1, most}, triangle, {0, 4}, {{1, 2, 0.5}}, {}, false},
+        {"arcs ending past the coordinates are ignored", {4, 1, 2}, triangle, {0, 4},
+         {{1, most, 0.5}, {1, least, 0.5}}, {}, true},
+        {"vertex ids as many as the coordinates", {4, 1, 0}, triangle, {0, 4}, {}, {3, 1, 2, 3, 1}, true},
+        {"vertex ids one short of the coordinates", {4, 1, 0}, triangle, {0, 4}, {}, {3, 1, 2, 3}, false},
+    };
+    for (const Case& entry : cases) {
+        auto* memo = new API::ElementMemo();
+        memo->coords = handleOf(entry.coords);
+        memo->pends = handleOf(entry.pends);
+        if (!entry.parcs.empty())
+            memo->parcs = handleOf(entry.parcs);
+        if (!entry.vertexIds.empty())
+            memo->vertexIDs = handleOf(entry.vertexIds);
+        ElementMemoStore store(memo);
+        PolygonConstructor reader;
+        reader.getHostHeader(store) = entry.header;
+        EXPECT_EQ(reader.loadFrom(store), entry.loads) << entry.name;
+        std::unique_ptr<CadPolygon> read(reader.releasePolygon());
+        EXPECT_EQ(read != nullptr, entry.loads) << entry.name;
+        if (read != nullptr) {
+            EXPECT_EQ(read->getVertexCount(), 3) << entry.name;
+        }
     }
 }
 

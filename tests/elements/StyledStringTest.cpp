@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -43,6 +44,8 @@ std::vector<Span> styleRunsOf(const StyledString& text)
 
 TEST_F(StyledStringTest, AppliedStylesSplitAndMergeRuns)
 {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
     struct Case {
         const char* name;
         std::vector<Span> applied;
@@ -59,6 +62,9 @@ TEST_F(StyledStringTest, AppliedStylesSplitAndMergeRuns)
         {"clipped at the start", {{-3, 5, 3}}, {{0, 2, 3}, {2, 4, -1}}},
         {"past the end", {{6, 2, 3}}, {}},
         {"no characters", {{1, 0, 3}}, {}},
+        {"count up to the 32-bit limit", {{2, most, 3}}, {{2, 4, 3}}},
+        {"position and count at the 32-bit limit", {{most, most, 3}}, {}},
+        {"lowest position, highest count", {{least, most, 3}}, {}},
     };
     for (const Case& entry : cases) {
         StyledString text{String("abcdef")};

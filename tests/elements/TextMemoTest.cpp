@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -324,5 +326,66 @@ TEST_F(TextMemoTest, ParagraphRecordsOutOfOrderAreNotReadPastTheText)
         EXPECT_LE(span.start + span.length, 5);
 }
 
+
+// A paragraph record as a memo may hold it: start, ruler indent and its runs
+// (start, length, size).
+struct ParagraphSpec {
+    std::int32_t from;
+    double indent;
+    std::vector<Span> runs;
+};
+
+// A memo of "hello" with the given paragraph records; the store owns it.
+API::ElementMemo* helloMemo(const std::vector<ParagraphSpec>& specs)
+{
+    auto* memo = new API::ElementMemo();
+    String("hello").toHandle(memo->textContent);
+    const auto bytes = static_cast<std::int32_t>(specs.size() * sizeof(API::ParagraphRecord));
+    memo->paragraphs = allocateHandle(bytes);
+    auto* paragraphs = reinterpret_cast<API::ParagraphRecord*>(*memo->paragraphs);
+    for (std::size_t p = 0; p < specs.size(); ++p) {
+        API::ParagraphRecord& paragraph = *new (&paragraphs[p]) API::ParagraphRecord();
+        paragraph.from = specs[p].from;
+        paragraph.indent = specs[p].indent;
+        if (specs[p].runs.empty())
+            continue;
+        paragraph.run = allocatePtr(static_cast<std::int32_t>(specs[p].runs.size() * sizeof(API::TextRunRecord)));
+        auto* runs = reinterpret_cast<API::TextRunRecord*>(paragraph.run);
+        for (std::size_t r = 0; r < specs[p].runs.size(); ++r)
+            TextStyle(0, specs[p].runs[r].value).writeRun(runs[r], specs[p].runs[r].start, specs[p].runs[r].length);
+    }
+    return memo;
+}
+
+TEST_F(TextMemoTest, OffsetsAtThe32BitLimitsAreAddedWithoutOverflow)
+{
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* name;
+        std::vector<ParagraphSpec> paragraphs;
+        std::vector<Span> rulers;
+        std::vector<Span> styles;
+    };
+    const std::vector<Case> cases{
+        {"offsets in the text", {{0, 1.0, {{0, 5, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
+        {"paragraph from the lowest value", {{least, 1.0, {{0, 0, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
+        {"paragraph from the highest value", {{most, 1.0, {{0, 0, 3.0}}}}, {}, {}},
+        {"last run from the lowest value", {{0, 1.0, {{least, 0, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
+        {"run of the highest length", {{0, 1.0, {{2, most, 3.0}, {3, 0, 4.0}}}}, {{0, 5, 1.0}},
+         {{2, 1, 3.0}, {3, 2, 4.0}}},
+        {"run from past the highest value", {{3, 1.0, {{most, 1, 3.0}, {0, 0, 4.0}}}}, {{3, 2, 1.0}},
+         {{3, 2, 4.0}}},
+        {"next paragraph from the lowest value", {{0, 1.0, {}}, {least, 2.0, {}}}, {{0, 5, 2.0}}, {}},
+    };
+    for (const Case& entry : cases) {
+        ElementMemoStore store(helloMemo(entry.paragraphs));
+        Text read;
+        ASSERT_TRUE(read.loadFrom(store)) << entry.name;
+        EXPECT_EQ(read.getText().getText(), String("hello")) << entry.name;
+        EXPECT_EQ(rulerSpansOf(read.getText()), entry.rulers) << entry.name;
+        EXPECT_EQ(styleSpansOf(read.getText()), entry.styles) << entry.name;
+    }
+}
 
 }  // namespace
