@@ -69,9 +69,10 @@ bool LegacyStyleFile::import(PresetDatabase& database, DataFile& file)
             complete = false;
             break;
         }
-        if (!reader.readFolder(String())) {
-            // A cut-off file imports nothing: its last records may be half-written.
-            if (in.isAtEnd())
+        if (!reader.readFolder(String(), 1)) {
+            // A cut-off file imports nothing: its last records may be half-written. Nor does
+            // one nesting without end: it is no style file.
+            if (in.isAtEnd() || reader.tooDeep_)
                 return false;
             complete = false;
             break;
@@ -117,8 +118,13 @@ bool LegacyStyleFile::readHeader()
     return !failed();
 }
 
-bool LegacyStyleFile::readFolder(const String& inheritedAlias)
+bool LegacyStyleFile::readFolder(const String& inheritedAlias, std::int32_t depth)
 {
+    // Each level is a call: a hostile nesting must not exhaust the stack.
+    if (depth > MaxFolderDepth) {
+        tooDeep_ = true;
+        return false;
+    }
     String name;
     in_ >> name;
     String alias = inheritedAlias.isEmpty() ? name : inheritedAlias;
@@ -131,7 +137,7 @@ bool LegacyStyleFile::readFolder(const String& inheritedAlias)
     if (failed())
         return false;
     for (std::int32_t index = 0; index < count; ++index) {
-        if (!readFolder(alias))
+        if (!readFolder(alias, depth + 1))
             return false;
     }
     in_ >> count;

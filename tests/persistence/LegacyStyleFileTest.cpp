@@ -8,6 +8,7 @@
 #include "environment/OrvantaLibrary.h"
 #include "foundation/DataFile.h"
 #include "foundation/TemporaryFolder.h"
+#include "persistence/LegacyStyleFile.h"
 #include "persistence/PresetDatabase.h"
 #include "support/InProcessFixture.h"
 
@@ -240,6 +241,49 @@ TEST_F(LegacyStyleFileTest, AStyleWithoutAGuidIsDropped)
     EXPECT_TRUE(import(out.data));
     ASSERT_EQ(database.getRecords().size(), 1u);
     EXPECT_EQ(imported()->getName(), "Dashed");
+}
+
+// Writes a folder holding a chain of depth folders, one in the other; the innermost holds
+// the style of guid.
+void nestedFolders(Bytes& out, std::int32_t depth, const char* guid)
+{
+    for (std::int32_t level = 0; level < depth; ++level) {
+        out.text(level == 0 ? "Line Styles" : "Inner").text("");
+        out.number(level + 1 < depth ? 1 : 0);
+    }
+    out.number(1);
+    styleHeader(out, "Deep", guid, 6);
+    out.number(1).text("orvaLinePen").number(0).number(5).number(0);
+    for (std::int32_t level = 1; level < depth; ++level)
+        out.number(0);
+}
+
+TEST_F(LegacyStyleFileTest, FoldersNestedPastTheLimitAreRefusedAndNothingIsImported)
+{
+    const char* const otherGuid = "7B5A3F10-2C4D-4E8F-9A1B-0C2D3E4F5A6B";
+    struct Case {
+        const char* name;
+        std::int32_t depth;
+        bool imports;
+    };
+    const Case cases[] = {
+        {"one folder", 1, true},
+        {"nested to the limit", LegacyStyleFile::MaxFolderDepth, true},
+        {"nested one past the limit", LegacyStyleFile::MaxFolderDepth + 1, false},
+        {"nested 100000 deep", 100000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A sound top folder first: its style is not kept when a later one is refused.
+        Bytes out(false);
+        out.text("OrvantaPresetFile").text("Win").text("6").flag(false).number(2);
+        nestedFolders(out, 1, otherGuid);
+        nestedFolders(out, c.depth, guidText);
+        database.clear();
+        EXPECT_EQ(import(out.data), c.imports);
+        EXPECT_EQ(database.getRecords().size(), c.imports ? 2u : 0u);
+        EXPECT_EQ(imported() != nullptr, c.imports);
+    }
 }
 
 // A definition of lineStyle whose settings map the given (field, parameter, legacy name,
