@@ -76,6 +76,10 @@ public:
 private:
     /// The direction angle modulo pi, with the vertical test at the tolerance.
     double angleModuloPi(double tolerance) const;
+    /// The crossing with the other line into x and y (z 0); false for parallel lines.
+    bool crossing(const LinearEquation& other, double tolerance, double& x, double& y) const;
+    /// perpendicularThrough without the allocation.
+    LinearEquation perpendicularAt(const CadPoint& point) const;
 
     double a;
     double b;
