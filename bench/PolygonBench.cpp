@@ -21,10 +21,11 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -33,7 +34,6 @@ namespace bg = boost::geometry;
 using BPoint = bg::model::d2::point_xy<double>;
 using BPolygon = bg::model::polygon<BPoint, false, true>;
 using BMultiPolygon = bg::model::multi_polygon<BPolygon>;
-using Clock = std::chrono::steady_clock;
 
 struct Point {
     double x;
@@ -91,20 +91,29 @@ struct Shapes {
     BPolygon boostSecond;
 };
 
+// The processor time this thread has used, in seconds: steadier than the wall clock on
+// a machine shared with other work.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Times ours over the benchmark's iterations, then the peer as many times, and reports
-// the peer's time per iteration and ours divided by it.
+// the peer's time per iteration and ours divided by it (both in processor time).
 template <typename Ours, typename Peer>
 void sideBySide(benchmark::State& state, Ours ours, Peer peer)
 {
-    const auto oursStart = Clock::now();
+    const double oursStart = threadSeconds();
     for (auto _ : state)
         ours();
-    const double oursSeconds = std::chrono::duration<double>(Clock::now() - oursStart).count();
+    const double oursSeconds = threadSeconds() - oursStart;
     const auto runs = std::max<benchmark::IterationCount>(state.iterations(), 1);
-    const auto peerStart = Clock::now();
+    const double peerStart = threadSeconds();
     for (benchmark::IterationCount i = 0; i < runs; ++i)
         peer();
-    const double peerSeconds = std::chrono::duration<double>(Clock::now() - peerStart).count();
+    const double peerSeconds = threadSeconds() - peerStart;
     state.counters["boost_us"] = peerSeconds / static_cast<double>(runs) * 1e6;
     state.counters["ratio"] = peerSeconds > 0.0 ? oursSeconds / peerSeconds : 0.0;
 }

@@ -194,28 +194,33 @@ int32_t positionClearOfEdges(const CadPolygon& polygon, const CadPoint& point, d
     const auto contour = [&](const CadPolygon& vertices, bool isHole) {
         if (!vertices.isClosed() || (isHole && vertices.getHoleCount() > 0))
             return false;
-        const int32_t count = vertices.getVertexCount();
-        if (count == 0)
+        const Vector<PolyPoint>& items = vertices;
+        if (items.empty())
             return true;
-        const PolyPoint* previous = &vertices[count - 1];
-        for (int32_t k = 0; k < count; ++k) {
-            const PolyPoint* current = &vertices[k];
+        double ax = items.back()->getX();
+        double ay = items.back()->getY();
+        for (const PolyPoint* current : items) {
             if (current->arcAngle != 0.0)
                 return false;
-            const double ax = previous->getX();
-            const double ay = previous->getY();
-            const double dx = current->getX() - ax;
-            const double dy = current->getY() - ay;
-            const double length = dx * dx + dy * dy;
-            double t = length > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / length : 0.0;
-            t = std::clamp(t, 0.0, 1.0);
-            const double ox = ax + t * dx - px;
-            const double oy = ay + t * dy - py;
-            if (!(ox * ox + oy * oy > reachSquared))
-                return false;
-            if ((ay > py) != (current->getY() > py) && px < ax + (py - ay) * dx / dy)
+            const double bx = current->getX();
+            const double by = current->getY();
+            // Most edges are clear by their box alone.
+            const bool boxClear = std::min(ax, bx) - px > reach || px - std::max(ax, bx) > reach ||
+                                  std::min(ay, by) - py > reach || py - std::max(ay, by) > reach;
+            if (!boxClear) {
+                const double dx = bx - ax;
+                const double dy = by - ay;
+                const double length = dx * dx + dy * dy;
+                const double t = length > 0.0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
+                const double ox = ax + t * dx - px;
+                const double oy = ay + t * dy - py;
+                if (!(ox * ox + oy * oy > reachSquared))
+                    return false;
+            }
+            if ((ay > py) != (by > py) && px < ax + (py - ay) * (bx - ax) / (by - ay))
                 inside = !inside;
-            previous = current;
+            ax = bx;
+            ay = by;
         }
         return true;
     };

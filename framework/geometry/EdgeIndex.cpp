@@ -99,23 +99,33 @@ double EdgeIndex::marginFor(double tolerance)
 const std::vector<EdgeIndex::Edge>& EdgeIndex::find(const Box& box) const
 {
     hits_.clear();
+    // Depth first through the nodes whose boxes meet the box; children are pushed last
+    // first, so the edges come out in search order.
+    struct Node {
+        std::size_t level;
+        std::size_t index;
+    };
+    Node stack[128];
+    std::size_t depth = 0;
     const std::size_t top = levels_.size() - 1;
-    for (std::size_t node = 0; node < levels_[top].size(); ++node)
-        findBelow(top, node, box, hits_);
-    return hits_;
-}
-
-void EdgeIndex::findBelow(std::size_t level, std::size_t node, const Box& box, std::vector<Edge>& hits) const
-{
-    if (!overlap(levels_[level][node], box))
-        return;
-    if (level == 0) {
-        hits.push_back(edges_[node]);
-        return;
+    for (std::size_t node = levels_[top].size(); node-- > 0;)
+        stack[depth++] = Node{top, node};
+    while (depth > 0) {
+        const Node node = stack[--depth];
+        if (!overlap(levels_[node.level][node.index], box))
+            continue;
+        if (node.level == 0) {
+            hits_.push_back(edges_[node.index]);
+            continue;
+        }
+        const std::vector<Box>& below = levels_[node.level - 1];
+        const std::size_t first = node.index * fanout;
+        for (std::size_t child = std::min(below.size(), first + fanout); child-- > first;) {
+            if (overlap(below[child], box))
+                stack[depth++] = Node{node.level - 1, child};
+        }
     }
-    const std::size_t end = std::min(levels_[level - 1].size(), (node + 1) * fanout);
-    for (std::size_t child = node * fanout; child < end; ++child)
-        findBelow(level - 1, child, box, hits);
+    return hits_;
 }
 
 }  // namespace orvanta

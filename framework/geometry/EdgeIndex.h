@@ -49,8 +49,6 @@ public:
     std::size_t size() const { return edges_.size(); }
 
 private:
-    void findBelow(std::size_t level, std::size_t node, const Box& box, std::vector<Edge>& hits) const;
-
     std::vector<Edge> edges_;
     mutable std::vector<Edge> hits_;
     // levels_[0] holds the edge boxes; every box of a level above covers a run of boxes

@@ -17,6 +17,13 @@ std::unique_ptr<LinearEquation> LinearEquation::make(const CadPoint& p, const Ca
     return std::make_unique<LinearEquation>(p, q.getX() - p.getX(), q.getY() - p.getY());
 }
 
+std::optional<LinearEquation> LinearEquation::between(const CadPoint& p, const CadPoint& q)
+{
+    if (p.isEqual2D(q, geometryTolerance))
+        return std::nullopt;
+    return LinearEquation(p, q.getX() - p.getX(), q.getY() - p.getY());
+}
+
 std::unique_ptr<LinearEquation> LinearEquation::make(const CadPoint& q)
 {
     return make(CadPoint(), q);
@@ -162,12 +169,12 @@ std::unique_ptr<InterPoint> LinearEquation::intersect(const LinearEquation& othe
 {
     double x = 0.0;
     double y = 0.0;
-    if (!crossing(other, tolerance, x, y))
+    if (!intersect(other, tolerance, x, y))
         return nullptr;
     return std::make_unique<InterPoint>(CadPoint(x, y, 0.0), 0, 0);
 }
 
-bool LinearEquation::crossing(const LinearEquation& other, double tolerance, double& x, double& y) const
+bool LinearEquation::intersect(const LinearEquation& other, double tolerance, double& x, double& y) const
 {
     // A line turned by exactly a quarter is never parallel at a tolerance below a
     // quarter turn, so the angles (the costly part of the feet) need no comparing.
@@ -190,7 +197,7 @@ int LinearEquation::classify(const CadPoint& point, double tolerance) const
     double d = 0.0;
     double x = 0.0;
     double y = 0.0;
-    if (crossing(perpendicularAt(point), geometryTolerance, x, y))
+    if (intersect(perpendicularAt(point), geometryTolerance, x, y))
         d = std::hypot(x - point.getX(), y - point.getY());
     if (d <= tolerance)
         return 4;
@@ -201,7 +208,7 @@ CadPoint LinearEquation::foot(const CadPoint& point) const
 {
     double x = 0.0;
     double y = 0.0;
-    if (crossing(perpendicularAt(point), geometryTolerance, x, y))
+    if (intersect(perpendicularAt(point), geometryTolerance, x, y))
         return CadPoint(x, y, 0.0);
     return point;
 }
@@ -210,7 +217,7 @@ double LinearEquation::distance(const CadPoint& point) const
 {
     double x = 0.0;
     double y = 0.0;
-    if (crossing(perpendicularAt(point), geometryTolerance, x, y))
+    if (intersect(perpendicularAt(point), geometryTolerance, x, y))
         return std::hypot(x - point.getX(), y - point.getY());
     return 0.0;
 }

@@ -171,3 +171,38 @@ TEST(CadPolygonIndexedSearch, PointPositionsMatchTheEdgesAndTheCrossingCount)
         }
     }
 }
+
+TEST(CadPolygonIndexedSearch, ClosestPointsMatchMeasuringEveryEdge)
+{
+    std::mt19937 random(5150);
+    std::uniform_real_distribution<double> coordinate(-1.0, 8.0);
+    for (int trial = 0; trial < 200; ++trial) {
+        const CadPolygon polygon = randomPolygon(random);
+        for (int probe = 0; probe < 10; ++probe) {
+            const CadPoint point(coordinate(random), coordinate(random), 0.0);
+            // Every edge measured, the first at the least distance winning.
+            CadPoint expected = polygon[0];
+            int32_t expectedEdge = 1;
+            int32_t expectedContour = 0;
+            double best = point.distance2D(polygon[0]);
+            // Holes from the last, then the outline.
+            for (int32_t number = polygon.getHoleCount(); number >= 0; --number) {
+                const CadPolygon& contour = polygon.getContour(number);
+                for (int32_t k = contour.getVertexCount(); k >= 1; --k) {
+                    const CadPoint candidate = PolyEdge(contour[k - 1], contour[k]).getNearestPoint2D(point, 1e-5);
+                    if (point.distance2D(candidate) < best) {
+                        best = point.distance2D(candidate);
+                        expected = candidate;
+                        expectedEdge = k;
+                        expectedContour = number;
+                    }
+                }
+            }
+            const InterPoint found = polygon.getClosestPoint2D(point);
+            EXPECT_EQ(found.getX(), expected.getX()) << trial;
+            EXPECT_EQ(found.getY(), expected.getY()) << trial;
+            EXPECT_EQ(found.refs[0].index, expectedEdge) << trial;
+            EXPECT_EQ(found.refs[0].contour, expectedContour) << trial;
+        }
+    }
+}
