@@ -51,14 +51,31 @@ T* entries(GSHandle handle)
     return handle != nullptr ? reinterpret_cast<T*>(*handle) : nullptr;
 }
 
+// Reads entries of a handle, an entry past its size as zero; the size is asked once.
+template <typename T>
+class EntryReader {
+public:
+    explicit EntryReader(GSHandle handle)
+        : handle_(handle), size_(handle != nullptr && *handle != nullptr ? BMGetHandleSize(handle) : 0)
+    {
+    }
+    T operator()(std::int32_t index) const
+    {
+        T value{};
+        if (index >= 0 && static_cast<GSSize>((index + 1) * sizeof(T)) <= size_)
+            std::memcpy(&value, *handle_ + index * sizeof(T), sizeof(T));
+        return value;
+    }
+
+private:
+    GSHandle handle_;
+    GSSize size_;
+};
+
 template <typename T>
 T entry(GSHandle handle, std::int32_t index)
 {
-    T value{};
-    if (handle != nullptr && *handle != nullptr && index >= 0 &&
-        static_cast<GSSize>((index + 1) * sizeof(T)) <= BMGetHandleSize(handle))
-        std::memcpy(&value, *handle + index * sizeof(T), sizeof(T));
-    return value;
+    return EntryReader<T>(handle)(index);
 }
 
 std::int32_t contourEnd(const Polygon2DData& polygon, std::int32_t contour)
@@ -87,6 +104,8 @@ bool readContours(const Polygon2DData& polygon, std::vector<Contour>& contours)
         polygon.contourEnds == nullptr)
         return false;
     const std::vector<double> arcAngles = arcAnglesByEnd(polygon);
+    const EntryReader<Coord2D> coords(polygon.vertices);
+    const EntryReader<std::int32_t> ids(polygon.vertexIds);
     for (std::int32_t c = 1; c <= polygon.nContours; ++c) {
         const std::int32_t first = contourEnd(polygon, c - 1) + 1;
         const std::int32_t last = contourEnd(polygon, c);
@@ -95,8 +114,8 @@ bool readContours(const Polygon2DData& polygon, std::vector<Contour>& contours)
         Contour contour;
         contour.reserve(static_cast<std::size_t>(last - first));
         for (std::int32_t k = first; k < last; ++k) {
-            const auto coord = entry<Coord2D>(polygon.vertices, k);
-            Vertex vertex{coord.x, coord.y, 0.0, entry<std::int32_t>(polygon.vertexIds, k)};
+            const auto coord = coords(k);
+            Vertex vertex{coord.x, coord.y, 0.0, ids(k)};
             vertex.arcAngle = arcAngles[static_cast<std::size_t>(k == first ? last : k)];
             contour.push_back(vertex);
         }
