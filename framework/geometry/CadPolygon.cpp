@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "foundation/TracedException.h"
 #include "geometry/Cube.h"
@@ -438,21 +439,36 @@ void CadPolygon::renumberTags(bool all)
         largest = std::max(largest, static_cast<uint32_t>(vertex.tag));
     });
     tagCounter_ = largest;
-    std::set<uint32_t> used{0};
-    const auto renumber = [&](CadPolygon& contour) {
-        for (int32_t k = contour.getVertexCount() - 1; k >= 0; --k) {
-            PolyPoint& vertex = contour[k];
-            const auto tag = static_cast<uint32_t>(vertex.tag);
-            if (!all && used.insert(tag).second)
-                continue;
-            vertex.tag = static_cast<int32_t>(nextTag());
-            used.insert(static_cast<uint32_t>(vertex.tag));
-        }
-        contour.tagCounter_ = tagCounter_;
-    };
-    renumber(*this);
+    // Every contour from its last vertex back: the first vertex with a tag keeps it, a
+    // tag 0 or one seen before is replaced. Sorting the tags with their visiting order
+    // finds the repeats in one pass.
+    std::vector<CadPolygon*> contours{this};
     for (int32_t h = 0; h < getHoleCount(); ++h)
-        renumber(getHole(h));
+        contours.push_back(&getHole(h));
+    std::vector<PolyPoint*> visited;
+    visited.reserve(static_cast<size_t>(getTotalVertexCount()));
+    for (CadPolygon* contour : contours) {
+        for (int32_t k = contour->getVertexCount() - 1; k >= 0; --k)
+            visited.push_back(&(*contour)[k]);
+    }
+    std::vector<bool> replaced(visited.size(), all);
+    if (!all) {
+        std::vector<std::pair<uint32_t, size_t>> order;
+        order.reserve(visited.size());
+        for (size_t i = 0; i < visited.size(); ++i)
+            order.emplace_back(static_cast<uint32_t>(visited[i]->tag), i);
+        std::sort(order.begin(), order.end());
+        for (size_t i = 0; i < order.size(); ++i)
+            replaced[order[i].second] = order[i].first == 0 || (i > 0 && order[i - 1].first == order[i].first);
+    }
+    size_t next = 0;
+    for (CadPolygon* contour : contours) {
+        for (int32_t k = contour->getVertexCount() - 1; k >= 0; --k, ++next) {
+            if (replaced[next])
+                visited[next]->tag = static_cast<int32_t>(nextTag());
+        }
+        contour->tagCounter_ = tagCounter_;
+    }
 }
 
 void CadPolygon::setElevation(double z)

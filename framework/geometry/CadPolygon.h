@@ -11,6 +11,7 @@ namespace orvanta {
 
 class CadArc;
 class Cube;
+class EdgeIndex;
 class Line;
 class LinearEquation;
 class Matrix3x3;
@@ -186,6 +187,10 @@ public:
     /// Crossings of the boundaries of both polygons; answers how many were added.
     virtual int32_t intersect(const CadPolygon& other, List<InterPoint>& found,
                               double tolerance = 1e-5) const;
+    /// The crossings of intersect found by trying every edge against every other: the
+    /// plain search that the indexed one matches point for point and in order.
+    virtual int32_t intersectEveryEdge(const CadPolygon& other, List<InterPoint>& found,
+                                       double tolerance = 1e-5) const;
     /// Crossings with the edge; answers how many were added.
     virtual int32_t intersect(const PolyEdge& edge, List<InterPoint>& found,
                               double tolerance = 1e-5) const;
@@ -302,6 +307,10 @@ private:
     void transformMirrored(const Matrix4x4* matrix4, const Matrix3x3* matrix3);
     int32_t intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found,
                            double tolerance) const;
+    // intersectEdges with the line (or the arc when given) over only the indexed edges
+    // whose boxes meet the line's box grown by the margin.
+    int32_t intersectEdgesNear(const EdgeIndex& edges, double margin, const Line& line, const CadArc* arc,
+                               List<InterPoint>& found, double tolerance) const;
     void checkHoleIndex(int32_t index, const char* operation) const;
     // Turns the reference's vertex index into that vertex's tag.
     void tagReference(InterPoint::Reference& reference) const;

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "geometry/CadArc.h"
+#include "geometry/EdgeIndex.h"
 #include "geometry/EdgeWalker.h"
 #include "geometry/GeometryConstants.h"
 #include "geometry/Line.h"
+#include "geometry/LinearEquation.h"
 #include "geometry/PolyEdge.h"
 
 namespace orvanta {
@@ -32,6 +35,52 @@ InterPoint::Reference& ownFilter(List<InterPoint>& found)
     return found.getFilter(found.isSwapped() ? 1 : 0);
 }
 
+// Whether both filters keep only points on the edges (start, between or end), so that
+// edges whose grown boxes stay apart can give nothing.
+bool keepsOnlyPointsOnEdges(const List<InterPoint>& found)
+{
+    for (int side = 0; side < 2; ++side) {
+        const int32_t mask = found.getFilter(side).position;
+        if (mask == 0 || (mask & ~14) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether the straight edge lies wholly on one side of the carrier (the equation the
+// crossing is computed on), farther than the margin: no crossing then comes near it.
+bool isApartFrom(const LinearEquation& carrier, const CadPoint& start, const PolyPoint& end, double margin)
+{
+    if (isArcAngle(end.arcAngle))
+        return false;
+    const double size = std::fabs(start.getX()) + std::fabs(start.getY()) + std::fabs(end.getX()) + std::fabs(end.getY()) +
+                        std::fabs(carrier.getC());
+    const double reach = (margin + 1e-9 * (1.0 + size)) * std::hypot(carrier.getA(), carrier.getB());
+    const double first = carrier.evaluate(start);
+    const double second = carrier.evaluate(end);
+    return (first > reach && second > reach) || (first < -reach && second < -reach);
+}
+
+// Crossings of the contour's edge ending at vertex k with the line or the arc: the step
+// every crossing search repeats.
+int32_t intersectEdge(const CadPolygon& contour, int32_t k, const Line* line, const CadArc* arc,
+                      List<InterPoint>& found, double tolerance)
+{
+    const PolyPoint& start = contour[k - 1];
+    const PolyPoint& end = contour[k];
+    if (!isArcAngle(end.arcAngle)) {
+        const Line edge(start, end);
+        if (line != nullptr)
+            return edge.intersect2D(*line, found, tolerance) ? 1 : 0;
+        found.swap();
+        const int32_t count = arc->intersect2D(edge, found, tolerance);
+        found.swap();
+        return count;
+    }
+    const CadArc edge(start, end);
+    return line != nullptr ? edge.intersect2D(*line, found, tolerance) : edge.intersect2D(*arc, found, tolerance);
+}
+
 }  // namespace
 
 int32_t CadPolygon::intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found,
@@ -41,25 +90,18 @@ int32_t CadPolygon::intersectEdges(const Line* line, const CadArc* arc, List<Int
         return 0;
     InterPoint::Reference& own = ownFilter(found);
     const int32_t remembered = own.contour;
+    // Where only points on this polygon's edges are kept, edges far to one side of the
+    // line's carrier are skipped.
+    std::unique_ptr<LinearEquation> carrier;
+    if (line != nullptr && own.position != 0 && (own.position & ~14) == 0)
+        carrier = LinearEquation::make(*line);
+    const double margin = EdgeIndex::marginFor(tolerance) + 2.0 * geometryTolerance;
     int32_t total = 0;
     for (int32_t k = firstEdgeEnd(*this); k >= 1; --k) {
         own.index = wrapIndex(k);
-        const PolyPoint& start = (*this)[k - 1];
-        const PolyPoint& end = (*this)[k];
-        if (!isArcAngle(end.arcAngle)) {
-            const Line edge(start, end);
-            if (line != nullptr) {
-                total += edge.intersect2D(*line, found, tolerance) ? 1 : 0;
-            } else {
-                found.swap();
-                total += arc->intersect2D(edge, found, tolerance);
-                found.swap();
-            }
-        } else {
-            const CadArc edge(start, end);
-            total += line != nullptr ? edge.intersect2D(*line, found, tolerance)
-                                     : edge.intersect2D(*arc, found, tolerance);
-        }
+        if (carrier && isApartFrom(*carrier, (*this)[k - 1], (*this)[k], margin))
+            continue;
+        total += intersectEdge(*this, k, line, arc, found, tolerance);
     }
     for (int32_t h = getHoleCount() - 1; h >= 0; --h) {
         own.contour = remembered + h + 1;
@@ -90,6 +132,64 @@ int32_t CadPolygon::intersect(const CadPolygon& other, List<InterPoint>& found, 
 {
     if (getVertexCount() < 2 || other.getVertexCount() < 2)
         return 0;
+    if (!keepsOnlyPointsOnEdges(found) || !EdgeIndex::coversEveryEdge(*this) || !EdgeIndex::coversEveryEdge(other))
+        return intersectEveryEdge(other, found, tolerance);
+    // Only the edges of the other polygon near each edge are tried, in the order the
+    // full search would try them, so the crossings come in the same order.
+    const double margin = EdgeIndex::marginFor(tolerance);
+    const EdgeIndex theirs(other, margin);
+    InterPoint::Reference& own = ownFilter(found);
+    const int32_t remembered = own.contour;
+    int32_t total = 0;
+    for (int32_t c = 0; c <= getHoleCount(); ++c) {
+        const int32_t number = c == 0 ? 0 : getHoleCount() - c + 1;
+        const CadPolygon& contour = getContour(number);
+        if (contour.getVertexCount() < 2)
+            continue;
+        own.contour = remembered + number;
+        found.swap();
+        for (int32_t k = firstEdgeEnd(contour); k >= 1; --k) {
+            own.index = contour.wrapIndex(k);
+            const PolyPoint& start = contour[k - 1];
+            const PolyPoint& end = contour[k];
+            const Line line(start, end);
+            if (!isArcAngle(end.arcAngle))
+                total += other.intersectEdgesNear(theirs, margin, line, nullptr, found, tolerance);
+            else
+                total += other.intersectEdgesNear(theirs, margin, line, std::make_unique<CadArc>(start, end).get(),
+                                                  found, tolerance);
+        }
+        found.swap();
+    }
+    own.contour = remembered;
+    return total;
+}
+
+int32_t CadPolygon::intersectEdgesNear(const EdgeIndex& edges, double margin, const Line& line, const CadArc* arc,
+                                       List<InterPoint>& found, double tolerance) const
+{
+    if (getVertexCount() < 2)
+        return 0;
+    InterPoint::Reference& own = ownFilter(found);
+    const int32_t remembered = own.contour;
+    int32_t total = 0;
+    const EdgeIndex::Box box = EdgeIndex::boxOf(line.getStart(), line.getEnd(), arc == nullptr, margin);
+    for (const EdgeIndex::Edge& hit : edges.find(box)) {
+        own.contour = remembered + hit.contour;
+        own.index = hit.end;
+        total += intersectEdge(getContour(hit.contour), hit.end, arc == nullptr ? &line : nullptr, arc, found,
+                               tolerance);
+    }
+    // The full search leaves the filter at its last edge, the first of a contour.
+    own.contour = remembered;
+    own.index = 1;
+    return total;
+}
+
+int32_t CadPolygon::intersectEveryEdge(const CadPolygon& other, List<InterPoint>& found, double tolerance) const
+{
+    if (getVertexCount() < 2 || other.getVertexCount() < 2)
+        return 0;
     InterPoint::Reference& own = ownFilter(found);
     const int32_t remembered = own.contour;
     int32_t total = 0;
@@ -108,7 +208,7 @@ int32_t CadPolygon::intersect(const CadPolygon& other, List<InterPoint>& found, 
     found.swap();
     for (int32_t h = getHoleCount() - 1; h >= 0; --h) {
         own.contour = remembered + h + 1;
-        total += getHole(h).intersect(other, found, tolerance);
+        total += getHole(h).intersectEveryEdge(other, found, tolerance);
     }
     own.contour = remembered;
     return total;

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/CadArc.h"
 #include "geometry/Cube.h"
+#include "geometry/EdgeIndex.h"
 #include "geometry/GeometryConstants.h"
 #include "geometry/Line.h"
 #include "geometry/LinearEquation.h"
@@ -103,11 +107,34 @@ bool removeRepeatsEverywhere(CadPolygon& polygon, double tolerance, Comparison i
     return removed;
 }
 
-// The nearest point search shared by the plan and the 3D form.
-template <typename Nearest, typename Distance, typename Position>
+// Bounds of the distance the nearest point search measures from the point to the
+// straight edge (its nearest points may lie a little past an end or off a nearly
+// upright edge); 0 and infinity for an arc.
+std::pair<double, double> planDistanceBounds(const CadPoint& start, const PolyPoint& end, const CadPoint& point)
+{
+    if (isArcAngle(end.arcAngle))
+        return {0.0, std::numeric_limits<double>::infinity()};
+    const double dx = end.getX() - start.getX();
+    const double dy = end.getY() - start.getY();
+    const double px = point.getX() - start.getX();
+    const double py = point.getY() - start.getY();
+    const double length = dx * dx + dy * dy;
+    const double t = length > 0.0 ? std::clamp((px * dx + py * dy) / length, 0.0, 1.0) : 0.0;
+    const double ox = px - t * dx;
+    const double oy = py - t * dy;
+    const double distance = std::sqrt(ox * ox + oy * oy);
+    const double size = std::fabs(start.getX()) + std::fabs(start.getY()) + std::fabs(point.getX()) + std::fabs(point.getY());
+    const double slack = 4.0 * geometryTolerance + 1e-9 * (1.0 + size);
+    return {distance - slack, distance + slack};
+}
+
+// The nearest point search shared by the plan and the 3D form. The bound gives each
+// edge's distance range: edges that cannot reach the least distance are not measured,
+// which leaves the answer (the first edge at the least distance) as it is.
+template <typename Nearest, typename Distance, typename Position, typename Bound>
 InterPoint closestPoint(const CadPolygon& polygon, const CadPoint& point, bool includeHoles,
                         int32_t startPosition, Nearest nearest, Distance distance,
-                        Position position)
+                        Position position, Bound bound)
 {
     InterPoint result(CadPoint(), 0, 0);
     if (polygon.getVertexCount() < 2)
@@ -115,11 +142,20 @@ InterPoint closestPoint(const CadPolygon& polygon, const CadPoint& point, bool i
     result = static_cast<const CadPoint&>(polygon[0]);
     result.refs[0] = InterPoint::Reference{startPosition, 1, 0};
     double best = distance(point, polygon[0]);
-    const auto visit = [&](const CadPolygon& contour, int32_t contourNumber) {
+    double limit = best;
+    const auto edgeEnds = [](const CadPolygon& contour) {
         const int32_t count = contour.getVertexCount();
-        if (count < 2)
-            return false;
-        for (int32_t k = contour.isClosed() ? count : count - 1; k >= 1; --k) {
+        return count < 2 ? 0 : (contour.isClosed() ? count : count - 1);
+    };
+    const auto bounds = [&](const CadPolygon& contour, int32_t) {
+        for (int32_t k = edgeEnds(contour); k >= 1; --k)
+            limit = std::min(limit, bound(contour[k - 1], contour[k]).second);
+        return false;
+    };
+    const auto visit = [&](const CadPolygon& contour, int32_t contourNumber) {
+        for (int32_t k = edgeEnds(contour); k >= 1; --k) {
+            if (bound(contour[k - 1], contour[k]).first > limit)
+                continue;
             const PolyEdge edge = edgeEndingAt(contour, k);
             const CadPoint candidate = nearest(edge);
             const double d = distance(point, candidate);
@@ -132,11 +168,69 @@ InterPoint closestPoint(const CadPolygon& polygon, const CadPoint& point, bool i
         }
         return false;
     };
-    if (includeHoles)
+    if (includeHoles) {
+        anyContour(polygon, bounds);
         anyContour(polygon, visit);
-    else
+    } else {
+        bounds(polygon, 0);
         visit(polygon, 0);
+    }
     return result;
+}
+
+// The position of a point that lies farther from every edge than the boundary test
+// reaches, by the crossings of a ray along +x (even-odd, holes counting as outside);
+// 0 when the point is near an edge, or for arcs, open contours and holes within holes,
+// which only the full test handles.
+int32_t positionClearOfEdges(const CadPolygon& polygon, const CadPoint& point, double tolerance)
+{
+    const double px = point.getX();
+    const double py = point.getY();
+    // The boundary test accepts points up to twice the tolerance off an edge along an
+    // axis; beyond four times it (and rounding) the answer cannot be the boundary.
+    const double reach = 4.0 * std::fabs(tolerance) + 1e-9 * (1.0 + std::fabs(px) + std::fabs(py));
+    const double reachSquared = reach * reach;
+    bool inside = false;
+    const auto contour = [&](const CadPolygon& vertices, bool isHole) {
+        if (!vertices.isClosed() || (isHole && vertices.getHoleCount() > 0))
+            return false;
+        const Vector<PolyPoint>& items = vertices;
+        if (items.empty())
+            return true;
+        double ax = items.back()->getX();
+        double ay = items.back()->getY();
+        for (const PolyPoint* current : items) {
+            if (current->arcAngle != 0.0)
+                return false;
+            const double bx = current->getX();
+            const double by = current->getY();
+            // Most edges are clear by their box alone.
+            const bool boxClear = std::min(ax, bx) - px > reach || px - std::max(ax, bx) > reach ||
+                                  std::min(ay, by) - py > reach || py - std::max(ay, by) > reach;
+            if (!boxClear) {
+                const double dx = bx - ax;
+                const double dy = by - ay;
+                const double length = dx * dx + dy * dy;
+                const double t = length > 0.0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
+                const double ox = ax + t * dx - px;
+                const double oy = ay + t * dy - py;
+                if (!(ox * ox + oy * oy > reachSquared))
+                    return false;
+            }
+            if ((ay > py) != (by > py) && px < ax + (py - ay) * (bx - ax) / (by - ay))
+                inside = !inside;
+            ax = bx;
+            ay = by;
+        }
+        return true;
+    };
+    if (!contour(polygon, false))
+        return 0;
+    for (int32_t h = 0; h < polygon.getHoleCount(); ++h) {
+        if (!contour(polygon.getHole(h), true))
+            return 0;
+    }
+    return inside ? CadPolygon::inside : CadPolygon::outside;
 }
 
 }  // namespace
@@ -303,10 +397,25 @@ bool CadPolygon::isValid(bool testSelfIntersection, double tolerance) const
         return false;
     if (!testSelfIntersection)
         return true;
+    // An edge meets its predecessor at their common vertex; it crosses the polygon when
+    // it meets any other edge as well. Only the edges near it are tried.
+    const double margin = EdgeIndex::marginFor(tolerance);
+    std::unique_ptr<EdgeIndex> edges;
+    if (EdgeIndex::coversEveryEdge(*this))
+        edges = std::make_unique<EdgeIndex>(*this, margin);
     for (int32_t k = count; k >= 1; --k) {
         List<InterPoint> found(InterPoint::Reference{12, 0, 0}, InterPoint::Reference{14, 0, 0});
         const PolyEdge edge = edgeEndingAt(*this, k);
-        intersect(edge, found, tolerance);
+        if (!edges) {
+            intersect(edge, found, tolerance);
+        } else {
+            const Line line(edge.getStart(), edge.getEnd());
+            if (std::fabs(edge.getArcAngle()) <= tolerance)
+                intersectEdgesNear(*edges, margin, line, nullptr, found, tolerance);
+            else
+                intersectEdgesNear(*edges, margin, line, std::make_unique<CadArc>(edge.getStart(), edge.getEnd()).get(),
+                                   found, tolerance);
+        }
         if (found.size() > 1)
             return false;
     }
@@ -344,7 +453,8 @@ InterPoint CadPolygon::getClosestPoint2D(const CadPoint& point, bool includeHole
             if (candidate.isEqual2D(edge.getStart(), tolerance))
                 return 2;
             return candidate.isEqual2D(edge.getEnd(), tolerance) ? 8 : 4;
-        });
+        },
+        [&](const CadPoint& start, const PolyPoint& end) { return planDistanceBounds(start, end, point); });
 }
 
 InterPoint CadPolygon::getClosestPoint(const CadPoint& point, bool includeHoles,
@@ -358,6 +468,9 @@ InterPoint CadPolygon::getClosestPoint(const CadPoint& point, bool includeHoles,
             if (!contour.isClosed())
                 return 4;
             return k == contour.getVertexCount() - 1 ? 8 : 4;
+        },
+        [](const CadPoint&, const PolyPoint&) {
+            return std::pair<double, double>(0.0, std::numeric_limits<double>::infinity());
         });
 }
 
@@ -372,6 +485,8 @@ bool CadPolygon::isSmoothAt(int32_t index, double tolerance) const
 
 int32_t CadPolygon::getPointPosition(const CadPoint& point, double tolerance) const
 {
+    if (const int32_t clear = positionClearOfEdges(*this, point, tolerance))
+        return clear;
     const auto box = getBounds();
     if (!box || box->classify2D(point, tolerance) == outside)
         return outside;

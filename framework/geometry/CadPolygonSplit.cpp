@@ -63,10 +63,12 @@ bool CadPolygon::isFalseCrossing(const LinearEquation& line, const InterPoint& c
     getEdgeMidpoint(after, contour, vertex, 1);
     const int32_t beforeSide = line.classify(before, tolerance / 10.0);
     const int32_t afterSide = line.classify(after, tolerance / 10.0);
-    if (beforeSide == 4 && afterSide == 4)
+    // A vertex whose edges both lie on one side only touches the line; kept as a single
+    // crossing it would break the pairing of crossings along the line.
+    if (beforeSide == afterSide)
         return true;
     const bool isOutline = reference.contour == 0;
-    if (beforeSide == 4 || afterSide == 4 || (beforeSide == afterSide && isOutline)) {
+    if (beforeSide == 4 || afterSide == 4) {
         const auto towards = LinearEquation::make(before, crossing);
         if (!towards)
             return true;

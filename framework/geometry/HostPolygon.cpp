@@ -69,9 +69,10 @@ void freeResults(Polygon2DDataArray& results)
 void takeResults(const Polygon2DDataArray& results, PolyList& list)
 {
     for (std::int32_t j = 1; j <= results.GetSize(); ++j) {
-        CadPolygon polygon(5, 0, true);
-        if (fromPolygon2DData(results[j], polygon) && polygon.isValid(true, geometryTolerance))
-            list.push_back(polygon.clone());
+        // Built where it is kept: a copy of a large result costs as much as reading it.
+        auto polygon = std::make_unique<CadPolygon>(5, 0, true);
+        if (fromPolygon2DData(results[j], *polygon) && polygon->isValid(true, geometryTolerance))
+            list.push_back(polygon.release());
     }
 }
 

@@ -340,13 +340,15 @@ CadPoint Line::getNearestPoint2D(const CadPoint& point, double tolerance) const
 
 bool Line::intersect2D(const Line& other, List<InterPoint>& found, double tolerance) const
 {
-    const auto equation = LinearEquation::make(*this);
-    const auto otherEquation = LinearEquation::make(other);
+    const auto equation = LinearEquation::between(getStart(), getEnd());
+    const auto otherEquation = LinearEquation::between(other.getStart(), other.getEnd());
     if (!equation || !otherEquation)
         return false;
-    auto crossing = equation->intersect(*otherEquation, tolerance);
-    if (!crossing)
+    double x = 0.0;
+    double y = 0.0;
+    if (!equation->intersect(*otherEquation, tolerance, x, y))
         return false;
+    auto crossing = std::make_unique<InterPoint>(CadPoint(x, y, 0.0), 0, 0);
     if (found.wantsPosition(0))
         crossing->refs[0].position = getPosition2D(*crossing, tolerance);
     if (found.wantsPosition(1))
@@ -360,21 +362,21 @@ std::int32_t Line::getPosition2D(const CadPoint& point, double tolerance) const
         return 2;
     if (point.isEqual2D(end, tolerance))
         return 8;
-    const auto equation = LinearEquation::make(*this);
+    const auto equation = LinearEquation::between(getStart(), getEnd());
     if (!equation)
         return 0;
     if (equation->foot(point).distance2D(point) > tolerance)
         return 0;
-    const auto perpendicular = equation->perpendicularThrough(point);
-    const int startSide = perpendicular->classify(start, tolerance);
-    const int endSide = perpendicular->classify(end, tolerance);
+    const LinearEquation perpendicular = equation->perpendicularAt(point);
+    const int startSide = perpendicular.classify(start, tolerance);
+    const int endSide = perpendicular.classify(end, tolerance);
     if (startSide == 4)
         return 2;
     if (endSide == 4)
         return 8;
     if (startSide != endSide)
         return 4;
-    return perpendicular->distance(start) < perpendicular->distance(end) ? 16 : 1;
+    return perpendicular.distance(start) < perpendicular.distance(end) ? 16 : 1;
 }
 
 bool Line::isCodirectional2D(const Line& other, double tolerance) const

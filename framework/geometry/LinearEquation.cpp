@@ -17,6 +17,13 @@ std::unique_ptr<LinearEquation> LinearEquation::make(const CadPoint& p, const Ca
     return std::make_unique<LinearEquation>(p, q.getX() - p.getX(), q.getY() - p.getY());
 }
 
+std::optional<LinearEquation> LinearEquation::between(const CadPoint& p, const CadPoint& q)
+{
+    if (p.isEqual2D(q, geometryTolerance))
+        return std::nullopt;
+    return LinearEquation(p, q.getX() - p.getX(), q.getY() - p.getY());
+}
+
 std::unique_ptr<LinearEquation> LinearEquation::make(const CadPoint& q)
 {
     return make(CadPoint(), q);
@@ -136,10 +143,15 @@ bool LinearEquation::yAt(double x, double& y) const
 
 std::unique_ptr<LinearEquation> LinearEquation::perpendicularThrough(const CadPoint& point) const
 {
-    auto result = std::make_unique<LinearEquation>(*this);
-    result->a = b;
-    result->b = -a;
-    result->c = -(result->a * point.getX()) - result->b * point.getY();
+    return std::make_unique<LinearEquation>(perpendicularAt(point));
+}
+
+LinearEquation LinearEquation::perpendicularAt(const CadPoint& point) const
+{
+    LinearEquation result(*this);
+    result.a = b;
+    result.b = -a;
+    result.c = -(result.a * point.getX()) - result.b * point.getY();
     return result;
 }
 
@@ -155,13 +167,27 @@ double LinearEquation::angleModuloPi(double tolerance) const
 
 std::unique_ptr<InterPoint> LinearEquation::intersect(const LinearEquation& other, double tolerance) const
 {
-    const double u = angleModuloPi(tolerance);
-    const double v = other.angleModuloPi(geometryTolerance);
-    if (isSameAngle(u, v, tolerance) || isSameAngle(u + pi, v, tolerance))
+    double x = 0.0;
+    double y = 0.0;
+    if (!intersect(other, tolerance, x, y))
         return nullptr;
-    const double y = (a * other.c - c * other.a) / (other.a * b - a * other.b);
-    const double x = std::fabs(a) <= geometryTolerance ? (-other.c - y * other.b) / other.a : (-c - y * b) / a;
     return std::make_unique<InterPoint>(CadPoint(x, y, 0.0), 0, 0);
+}
+
+bool LinearEquation::intersect(const LinearEquation& other, double tolerance, double& x, double& y) const
+{
+    // A line turned by exactly a quarter is never parallel at a tolerance below a
+    // quarter turn, so the angles (the costly part of the feet) need no comparing.
+    const bool perpendicular = (other.a == b && other.b == -a) || (other.a == -b && other.b == a);
+    if (!perpendicular || !(std::fabs(tolerance) < 0.5)) {
+        const double u = angleModuloPi(tolerance);
+        const double v = other.angleModuloPi(geometryTolerance);
+        if (isSameAngle(u, v, tolerance) || isSameAngle(u + pi, v, tolerance))
+            return false;
+    }
+    y = (a * other.c - c * other.a) / (other.a * b - a * other.b);
+    x = std::fabs(a) <= geometryTolerance ? (-other.c - y * other.b) / other.a : (-c - y * b) / a;
+    return true;
 }
 
 int LinearEquation::classify(const CadPoint& point, double tolerance) const
@@ -169,8 +195,10 @@ int LinearEquation::classify(const CadPoint& point, double tolerance) const
     if (std::fabs(a) <= tolerance && std::fabs(b) <= tolerance)
         return 0;
     double d = 0.0;
-    if (auto crossing = intersect(*perpendicularThrough(point), geometryTolerance))
-        d = crossing->distance2D(point);
+    double x = 0.0;
+    double y = 0.0;
+    if (intersect(perpendicularAt(point), geometryTolerance, x, y))
+        d = std::hypot(x - point.getX(), y - point.getY());
     if (d <= tolerance)
         return 4;
     return evaluate(point) < 0.0 ? 1 : 16;
@@ -178,15 +206,19 @@ int LinearEquation::classify(const CadPoint& point, double tolerance) const
 
 CadPoint LinearEquation::foot(const CadPoint& point) const
 {
-    if (auto crossing = intersect(*perpendicularThrough(point), geometryTolerance))
-        return CadPoint(crossing->getX(), crossing->getY(), 0.0);
+    double x = 0.0;
+    double y = 0.0;
+    if (intersect(perpendicularAt(point), geometryTolerance, x, y))
+        return CadPoint(x, y, 0.0);
     return point;
 }
 
 double LinearEquation::distance(const CadPoint& point) const
 {
-    if (auto crossing = intersect(*perpendicularThrough(point), geometryTolerance))
-        return crossing->distance2D(point);
+    double x = 0.0;
+    double y = 0.0;
+    if (intersect(perpendicularAt(point), geometryTolerance, x, y))
+        return std::hypot(x - point.getX(), y - point.getY());
     return 0.0;
 }
 

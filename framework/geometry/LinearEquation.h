@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace orvanta {
 
@@ -18,6 +19,8 @@ public:
     static std::unique_ptr<LinearEquation> make(const CadPoint& q);
     /// The line from the segment's start towards its end; null for no plan length.
     static std::unique_ptr<LinearEquation> make(const Line& line);
+    /// make(p, q) without the allocation: empty when they coincide in plan.
+    static std::optional<LinearEquation> between(const CadPoint& p, const CadPoint& q);
 
     /// Through the origin in direction +x.
     LinearEquation();
@@ -58,10 +61,14 @@ public:
     bool yAt(double x, double& y) const;
     /// The line through the point turned clockwise by pi/2.
     std::unique_ptr<LinearEquation> perpendicularThrough(const CadPoint& point) const;
+    /// perpendicularThrough without the allocation.
+    LinearEquation perpendicularAt(const CadPoint& point) const;
     /// The line through the point with this direction.
     std::unique_ptr<LinearEquation> parallelThrough(const CadPoint& point) const;
     /// The crossing at z 0, or null for parallel lines.
     std::unique_ptr<InterPoint> intersect(const LinearEquation& other, double tolerance) const;
+    /// The crossing into x and y without the allocation; false for parallel lines.
+    bool intersect(const LinearEquation& other, double tolerance, double& x, double& y) const;
     /// 0 degenerate, 1 left, 4 on, 16 right.
     int classify(const CadPoint& point, double tolerance) const;
     /// The nearest point of the line (z 0); the point itself when none.

@@ -51,14 +51,31 @@ T* entries(GSHandle handle)
     return handle != nullptr ? reinterpret_cast<T*>(*handle) : nullptr;
 }
 
+// Reads entries of a handle, an entry past its size as zero; the size is asked once.
+template <typename T>
+class EntryReader {
+public:
+    explicit EntryReader(GSHandle handle)
+        : handle_(handle), size_(handle != nullptr && *handle != nullptr ? BMGetHandleSize(handle) : 0)
+    {
+    }
+    T operator()(std::int32_t index) const
+    {
+        T value{};
+        if (index >= 0 && static_cast<GSSize>((index + 1) * sizeof(T)) <= size_)
+            std::memcpy(&value, *handle_ + index * sizeof(T), sizeof(T));
+        return value;
+    }
+
+private:
+    GSHandle handle_;
+    GSSize size_;
+};
+
 template <typename T>
 T entry(GSHandle handle, std::int32_t index)
 {
-    T value{};
-    if (handle != nullptr && *handle != nullptr && index >= 0 &&
-        static_cast<GSSize>((index + 1) * sizeof(T)) <= BMGetHandleSize(handle))
-        std::memcpy(&value, *handle + index * sizeof(T), sizeof(T));
-    return value;
+    return EntryReader<T>(handle)(index);
 }
 
 std::int32_t contourEnd(const Polygon2DData& polygon, std::int32_t contour)
@@ -66,16 +83,17 @@ std::int32_t contourEnd(const Polygon2DData& polygon, std::int32_t contour)
     return contour == 0 ? 0 : entry<std::int32_t>(polygon.contourEnds, contour);
 }
 
-// The arc angle of the edge ending at the coordinate (the last record wins).
-double arcEndingAt(const Polygon2DData& polygon, std::int32_t coordinate)
+// The arc angle of the edge ending at each coordinate (the last record wins), read once
+// so that a contour of many facetted arcs is not searched per coordinate.
+std::vector<double> arcAnglesByEnd(const Polygon2DData& polygon)
 {
-    double angle = 0.0;
+    std::vector<double> angles(static_cast<std::size_t>(std::max(polygon.nVertices, 0)) + 1, 0.0);
     for (std::int32_t i = 1; i <= polygon.nArcs; ++i) {
         const auto arc = entry<PolyArcRec>(polygon.arcs, i);
-        if (arc.endIndex == coordinate)
-            angle = arc.arcAngle;
+        if (arc.endIndex >= 0 && arc.endIndex <= polygon.nVertices)
+            angles[static_cast<std::size_t>(arc.endIndex)] = arc.arcAngle;
     }
-    return angle;
+    return angles;
 }
 
 // The record's contours; false when the counts and ends do not fit together.
@@ -85,16 +103,20 @@ bool readContours(const Polygon2DData& polygon, std::vector<Contour>& contours)
     if (polygon.nContours < 1 || polygon.nVertices < 1 || polygon.vertices == nullptr ||
         polygon.contourEnds == nullptr)
         return false;
+    const std::vector<double> arcAngles = arcAnglesByEnd(polygon);
+    const EntryReader<Coord2D> coords(polygon.vertices);
+    const EntryReader<std::int32_t> ids(polygon.vertexIds);
     for (std::int32_t c = 1; c <= polygon.nContours; ++c) {
         const std::int32_t first = contourEnd(polygon, c - 1) + 1;
         const std::int32_t last = contourEnd(polygon, c);
         if (last > polygon.nVertices || last - first < 1)
             return false;
         Contour contour;
+        contour.reserve(static_cast<std::size_t>(last - first));
         for (std::int32_t k = first; k < last; ++k) {
-            const auto coord = entry<Coord2D>(polygon.vertices, k);
-            Vertex vertex{coord.x, coord.y, 0.0, entry<std::int32_t>(polygon.vertexIds, k)};
-            vertex.arcAngle = arcEndingAt(polygon, k == first ? last : k);
+            const auto coord = coords(k);
+            Vertex vertex{coord.x, coord.y, 0.0, ids(k)};
+            vertex.arcAngle = arcAngles[static_cast<std::size_t>(k == first ? last : k)];
             contour.push_back(vertex);
         }
         contours.push_back(std::move(contour));
@@ -273,6 +295,7 @@ bool writeRecord(const std::vector<Contour>& contours, Polygon2DData& polygon)
 Contour fromRing(const BPolygon::ring_type& ring)
 {
     Contour contour;
+    contour.reserve(ring.size());
     for (std::size_t k = 0; k + 1 < ring.size(); ++k)
         contour.push_back(Vertex{ring[k].x(), ring[k].y(), 0.0, 0});
     return contour;

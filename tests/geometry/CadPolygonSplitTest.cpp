@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 #include "geometry/Cube.h"
 #include "geometry/GeometryConstants.h"
@@ -12,6 +13,7 @@
 using namespace orvanta;
 using polygontest::makePolygon;
 using polygontest::makeRectangle;
+using polygontest::gridCellPolygon;
 using polygontest::totalArea;
 
 namespace {
@@ -36,6 +38,27 @@ void expectExtent(const CadPolygon& polygon, const Extent& extent)
 LinearEquation through(double x, double y, double dx, double dy)
 {
     return LinearEquation(CadPoint(x, y, 0), dx, dy);
+}
+
+CadPolygon withHole(CadPolygon outline, const CadPolygon& hole)
+{
+    outline.addHole(hole.clone());
+    return outline;
+}
+
+// Whether every vertex of the pieces (holes included) lies on the side or on the line.
+bool piecesLieOn(const PolyList& pieces, const LinearEquation& line, int32_t side)
+{
+    for (const CadPolygon* piece : pieces) {
+        for (int32_t c = 0; c <= piece->getHoleCount(); ++c) {
+            for (const PolyPoint* vertex : piece->getContour(c)) {
+                const int32_t position = line.classify(*vertex, 1e-6);
+                if (position != side && position != 4)
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -161,4 +184,68 @@ TEST(CadPolygonSplit, MissingListsAreSkipped)
     PolyList right;
     square.split(through(2, 0, 0, 1), &right, nullptr);
     EXPECT_TRUE(right.empty());
+}
+
+TEST(CadPolygonSplit, LineTouchingAtAVertexPairsItsCrossings)
+{
+    const CadPolygon lShape = makePolygon({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    CadPolygon lShapeClockwise = lShape;
+    lShapeClockwise.reverse();
+    const CadPolygon square = makeRectangle(0, 0, 4, 4);
+    const CadPolygon uShape = makePolygon({{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    const struct {
+        const char* name;
+        CadPolygon polygon;
+        LinearEquation line;
+        double right;
+        double left;
+    } cases[] = {
+        {"reflex vertex touched from the left", lShape, through(0, 2, 1, -1), 2, 1},
+        {"reflex vertex, clockwise outline", lShapeClockwise, through(0, 2, 1, -1), 2, 1},
+        {"reflex vertex touched from the right", lShape, through(2, 0, -1, 1), 1, 2},
+        {"reflex vertex crossed", lShape, through(1, 1, 1, 1), 1.5, 1.5},
+        {"line through two vertices", makeRectangle(0, 0, 2, 2), through(0, 0, 1, 1), 2, 2},
+        {"line along an outer edge", makeRectangle(0, 0, 2, 2), through(0, 0, 1, 0), 0, 4},
+        {"line along an inner edge, crossing", lShape, through(0, 1, 1, 0), 2, 1},
+        {"line along the floor of a notch", uShape, through(0, 1, 1, 0), 3, 2},
+        {"hole touching right of the line", withHole(square, makeRectangle(1, 1, 2, 2)), through(0, 4, 1, -1), 7, 8},
+        {"hole touching left of the line", withHole(square, makeRectangle(2, 2, 3, 3)), through(0, 4, 1, -1), 8, 7},
+        {"hole touched, line reversed", withHole(square, makeRectangle(1, 1, 2, 2)), through(4, 0, -1, 1), 8, 7},
+        {"hole along the line", withHole(square, makeRectangle(1, 1, 3, 2)), through(0, 1, 1, 0), 4, 10},
+        {"hole crossed along an edge",
+         withHole(square, makePolygon({{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {1, 3}})), through(0, 2, 1, 0), 7, 6},
+    };
+    for (const auto& c : cases) {
+        PolyList right;
+        PolyList left;
+        c.polygon.split(c.line, &right, &left);
+        EXPECT_NEAR(totalArea(right), c.right, 1e-9) << c.name;
+        EXPECT_NEAR(totalArea(left), c.left, 1e-9) << c.name;
+        EXPECT_TRUE(piecesLieOn(right, c.line, 16)) << c.name;
+        EXPECT_TRUE(piecesLieOn(left, c.line, 1)) << c.name;
+    }
+}
+
+TEST(CadPolygonSplit, GridCellPolygonsSplitIntoTheirArea)
+{
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int> point(0, 7);
+    std::uniform_int_distribution<int> slope(-2, 2);
+    int withHoles = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const CadPolygon polygon = gridCellPolygon(random);
+        withHoles += polygon.getHoleCount() > 0 ? 1 : 0;
+        int dx = slope(random);
+        const int dy = slope(random);
+        if (dx == 0 && dy == 0)
+            dx = 1;
+        const LinearEquation line = through(point(random), point(random), dx, dy);
+        PolyList right;
+        PolyList left;
+        polygon.split(line, &right, &left);
+        EXPECT_NEAR(totalArea(right) + totalArea(left), polygon.getArea(), 1e-9) << trial;
+        EXPECT_TRUE(piecesLieOn(right, line, 16)) << trial;
+        EXPECT_TRUE(piecesLieOn(left, line, 1)) << trial;
+    }
+    EXPECT_GT(withHoles, 20);
 }
