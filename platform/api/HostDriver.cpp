@@ -333,7 +333,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     ProjectState& state = project.getState();
     switch (selector) {
     // ---- Registration and installation ----
-    case 'RMNU': {
+    case Requests::RegisterMenu::selector: {
         auto* registration = static_cast<MenuRegistration*>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
@@ -342,7 +342,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.menus[registration->menuResId] = *registration;
         return NoError;
     }
-    case 'IMNU': {
+    case Requests::InstallMenuHandler::selector: {
         auto* installation = static_cast<MenuInstallation*>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
@@ -351,14 +351,14 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.menuHandlers[installation->menuResId] = installation->handler;
         return NoError;
     }
-    case 'RCMD': {
+    case Requests::RegisterCommand::selector: {
         auto* registration = static_cast<CommandRegistration*>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
         module.commands[{registration->code, registration->version}] = true;
         return NoError;
     }
-    case 'ICMD': {
+    case Requests::InstallCommandHandler::selector: {
         auto* installation = static_cast<CommandInstallation*>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
@@ -367,10 +367,10 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.commandHandlers[{installation->code, installation->version}] = installation->handler;
         return NoError;
     }
-    case 'RMDM':
+    case Requests::RegisterModuleDataMerge::selector:
         module.moduleDataRegistered = true;
         return NoError;
-    case 'IMDM': {
+    case Requests::InstallModuleDataMergeHandler::selector: {
         auto* installation = static_cast<ModuleDataInstallation*>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
@@ -379,7 +379,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.moduleDataHandler = installation->handler;
         return NoError;
     }
-    case 'INOT': {
+    case Requests::InstallNotificationHandler::selector: {
         auto* installation = static_cast<NotificationInstallation*>(parameter1);
         if (installation == nullptr)
             return ErrBadParameters;
@@ -388,7 +388,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     // ---- Add-on command parameters ----
-    case 'NCLP': {
+    case Requests::CountCommandParameters::selector: {
         auto* handle = static_cast<CommandParameterHandle*>(parameter1);
         auto* count = static_cast<std::int32_t*>(parameter2);
         if (handle == nullptr || *handle == nullptr || count == nullptr)
@@ -396,7 +396,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         *count = static_cast<std::int32_t>((*handle)->items.size());
         return NoError;
     }
-    case 'GCLP': {
+    case Requests::GetCommandParameter::selector: {
         auto* handle = static_cast<CommandParameterHandle*>(parameter1);
         auto* parameter = static_cast<CommandParameter*>(parameter2);
         if (handle == nullptr || *handle == nullptr || parameter == nullptr)
@@ -408,7 +408,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     // ---- Project and environment ----
-    case 'PROJ': {
+    case Requests::GetProjectInfo::selector: {
         auto* info = static_cast<ProjectInfo*>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
@@ -423,7 +423,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             std::memcpy(info->path, state.path.c_str(), state.path.size());
         return NoError;
     }
-    case 'GARF': {
+    case Requests::GetRenovationFilter::selector: {
         auto* guid = static_cast<GuidRecord*>(parameter1);
         if (guid == nullptr)
             return ErrBadParameters;
@@ -432,7 +432,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         *guid = state.renovationFilter;
         return NoError;
     }
-    case 'SLPD': {
+    case Requests::PickFile::selector: {
         auto* record = static_cast<PlaceFileRecord*>(parameter1);
         if (record == nullptr || record->location == nullptr)
             return ErrBadParameters;
@@ -443,7 +443,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         placeFileAnswer.clear();
         return NoError;
     }
-    case 'SHAR': {
+    case Requests::GetSharingInfo::selector: {
         auto* sharing = static_cast<SharingInfo*>(parameter1);
         if (sharing == nullptr)
             return ErrBadParameters;
@@ -462,7 +462,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         std::memcpy(sharing->users, state.users.data(), static_cast<std::size_t>(size));
         return NoError;
     }
-    case 'OPEN': {
+    case Requests::OpenProjectFile::selector: {
         auto* open = static_cast<OpenProject*>(parameter1);
         if (open == nullptr || open->location.IsEmpty())
             return ErrBadParameters;
@@ -471,49 +471,49 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         state.path = open->location.GetNativePath();
         return NoError;
     }
-    case 'SAVE':
+    case Requests::SaveProject::selector:
         return state.open ? NoError : ErrNoProject;
-    case 'CLOS':
+    case Requests::CloseProject::selector:
         if (!state.open)
             return ErrNoProject;
         state.open = false;
         return NoError;
-    case 'ISSG': {
+    case Requests::AreGroupsSuspended::selector: {
         auto* suspended = static_cast<bool*>(parameter1);
         if (suspended == nullptr)
             return ErrBadParameters;
         *suspended = state.groupsSuspended;
         return NoError;
     }
-    case 'SUSP':
+    case Requests::ToggleGroupSuspension::selector:
         state.groupsSuspended = !state.groupsSuspended;
         return NoError;
-    case 'STBX': {
+    case Requests::SetToolboxItem::selector: {
         auto* item = static_cast<ToolboxItem*>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         state.toolbox = *item;
         return NoError;
     }
-    case 'GTBX': {
+    case Requests::GetToolboxItem::selector: {
         auto* item = static_cast<ToolboxItem*>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         *item = state.toolbox;
         return NoError;
     }
-    case 'SETD':
+    case Requests::OpenToolSettings::selector:
         return parameter1 == nullptr ? ErrBadParameters : NoError;
-    case 'BADL': {
+    case Requests::CheckLayer::selector: {
         auto* check = static_cast<LayerCheck*>(parameter1);
         if (check == nullptr)
             return ErrBadParameters;
         check->answered = false;
         return NoError;
     }
-    case 'GMIF':
-    case 'SMIF':
-    case 'SMIT': {
+    case Requests::GetMenuItemFlags::selector:
+    case Requests::SetMenuItemFlags::selector:
+    case Requests::SetMenuItemText::selector: {
         auto* item = static_cast<MenuItemRef*>(parameter1);
         if (item == nullptr || parameter2 == nullptr)
             return ErrBadParameters;
@@ -523,15 +523,15 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (!known)
             return ErrNotFound;
         const auto key = std::make_pair(item->menuResId, item->itemIndex);
-        if (selector == 'GMIF')
+        if (selector == Requests::GetMenuItemFlags::selector)
             *static_cast<std::uint32_t*>(parameter2) = menuFlags[key];
-        else if (selector == 'SMIF')
+        else if (selector == Requests::SetMenuItemFlags::selector)
             menuFlags[key] = *static_cast<std::uint32_t*>(parameter2);
         else
             menuTexts[key] = utf8(*static_cast<const GS::UniString*>(parameter2));
         return NoError;
     }
-    case 'APPL': {
+    case Requests::GetApplicationInfo::selector: {
         auto* info = static_cast<ApplicationInfo*>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
@@ -540,7 +540,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         info->buildNumber = state.buildNumber;
         return NoError;
     }
-    case 'GSPF': {
+    case Requests::GetSpecialFolder::selector: {
         auto* kind = static_cast<std::int32_t*>(parameter1);
         auto* folder = static_cast<IO::Location*>(parameter2);
         if (kind == nullptr || folder == nullptr)
@@ -556,7 +556,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return NoError;
         return ErrNotFound;
     }
-    case 'SUCC': {
+    case Requests::SetAttributeControl::selector: {
         // Hands a user-control item to the host's attribute chooser.
         const auto* record = static_cast<const UCAttributeControlRecord*>(parameter1);
         if (record == nullptr)
@@ -564,7 +564,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         UCSetAttributeControlType(record->dialogId, record->itemId, record->controlType);
         return NoError;
     }
-    case 'WRPT': {
+    case Requests::WriteReport::selector: {
         auto* text = static_cast<const GS::UniString*>(parameter1);
         if (text == nullptr)
             return ErrBadParameters;
@@ -572,7 +572,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     // ---- Undoable commands ----
-    case 'UNDO': {
+    case Requests::RunUndoableCommand::selector: {
         auto* name = static_cast<const GS::UniString*>(parameter1);
         auto* callback = static_cast<UndoableCallback*>(parameter2);
         if (name == nullptr || callback == nullptr || callback->run == nullptr)
@@ -589,7 +589,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return result;
     }
     // ---- Process window ----
-    case 'IPWD': {
+    case Requests::OpenProcessWindow::selector: {
         auto* title = static_cast<const GS::UniString*>(parameter1);
         auto* phases = static_cast<const std::int32_t*>(parameter2);
         if (title == nullptr || phases == nullptr)
@@ -600,7 +600,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         progress.phases = *phases;
         return NoError;
     }
-    case 'SPRP': {
+    case Requests::SetProcessPhase::selector: {
         auto* text = static_cast<const GS::UniString*>(parameter1);
         auto* maximum = static_cast<const std::int32_t*>(parameter2);
         if (text == nullptr || maximum == nullptr)
@@ -610,17 +610,17 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         progress.value = 0;
         return NoError;
     }
-    case 'SPRV':
-    case 'IPRV': {
+    case Requests::SetProcessValue::selector:
+    case Requests::IncreaseProcessValue::selector: {
         auto* value = static_cast<const std::int32_t*>(parameter1);
         if (value == nullptr)
             return ErrBadParameters;
-        progress.value = selector == 'SPRV' ? *value : progress.value + *value;
+        progress.value = selector == Requests::SetProcessValue::selector ? *value : progress.value + *value;
         return NoError;
     }
-    case 'CANC':
+    case Requests::CheckProcessCancelled::selector:
         return NoError;
-    case 'CPWD':
+    case Requests::CloseProcessWindow::selector:
         progress.open = false;
         return NoError;
     default:

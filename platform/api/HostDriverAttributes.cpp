@@ -2,6 +2,7 @@
 // project's attribute table.
 
 #include "api/AttributeTable.h"
+#include "api/HostRequests.h"
 
 #include <string>
 
@@ -38,29 +39,29 @@ bool answerAttributeRequest(AttributeTable& table, Selector selector, void* para
 {
     ErrorCode code = NoError;
     switch (selector) {
-    case GetAttributeSelector:
+    case Requests::GetAttribute::selector:
         code = parameter1 == nullptr ? ErrBadParameters : table.read(*static_cast<Attribute*>(parameter1));
         break;
-    case SearchAttributeSelector:
+    case Requests::SearchAttribute::selector:
         code = parameter1 == nullptr ? ErrBadParameters : table.search(*static_cast<AttributeHeader*>(parameter1));
         break;
-    case CreateAttributeSelector:
+    case Requests::CreateAttribute::selector:
         code = parameter1 == nullptr
                    ? ErrBadParameters
                    : table.create(*static_cast<Attribute*>(parameter1), static_cast<const AttributeDefMemo*>(parameter2));
         break;
-    case ModifyAttributeSelector:
+    case Requests::ModifyAttribute::selector:
         code = parameter1 == nullptr
                    ? ErrBadParameters
                    : table.modify(*static_cast<Attribute*>(parameter1), static_cast<const AttributeDefMemo*>(parameter2));
         break;
-    case GetAttributeDefMemoSelector:
+    case Requests::GetAttributeDefMemo::selector:
         code = parameter1 == nullptr || parameter2 == nullptr
                    ? ErrBadParameters
                    : table.readMemo(*static_cast<const AttributeHeader*>(parameter1),
                                     *static_cast<AttributeDefMemo*>(parameter2));
         break;
-    case CountAttributesSelector:
+    case Requests::CountAttributes::selector:
         if (parameter1 == nullptr || parameter2 == nullptr) {
             code = ErrBadParameters;
         } else {
@@ -69,19 +70,19 @@ bool answerAttributeRequest(AttributeTable& table, Selector selector, void* para
             code = type == 0 ? ErrBadParameters : NoError;
         }
         break;
-    case GetAttributeUserDataSelector:
+    case Requests::GetAttributeUserData::selector:
         code = parameter1 == nullptr || parameter2 == nullptr
                    ? ErrBadParameters
                    : table.readUserData(*static_cast<const AttributeHeader*>(parameter1),
                                         *static_cast<AttributeUserData*>(parameter2));
         break;
-    case SetAttributeUserDataSelector:
+    case Requests::SetAttributeUserData::selector:
         code = parameter1 == nullptr || parameter2 == nullptr
                    ? ErrBadParameters
                    : table.writeUserData(*static_cast<const AttributeHeader*>(parameter1),
                                          *static_cast<const AttributeUserData*>(parameter2));
         break;
-    case TextLineLengthSelector:
+    case Requests::GetTextLineLength::selector:
         code = answerLineLength(static_cast<const TextLineLengthRequest*>(parameter1), static_cast<double*>(parameter2));
         break;
     default:

@@ -1,5 +1,6 @@
 // The stand-in host's answers to property and classification requests.
 
+#include "api/HostRequests.h"
 #include "api/PropertyStore.h"
 
 #include <algorithm>
@@ -11,8 +12,16 @@ namespace {
 bool isPropertySelector(Selector selector)
 {
     switch (selector) {
-    case 'GPGR': case 'GPDF': case 'GPGL': case 'GPDL': case 'GPEV': case 'GDPD': case 'GDPV':
-    case 'SPEV': case 'SDPV': case 'DPEV':
+    case Requests::GetPropertyGroup::selector:
+    case Requests::GetPropertyDefinition::selector:
+    case Requests::ListPropertyGroups::selector:
+    case Requests::ListPropertyDefinitions::selector:
+    case Requests::GetElementProperties::selector:
+    case Requests::GetDefaultDefinitions::selector:
+    case Requests::GetDefaultProperties::selector:
+    case Requests::SetElementProperties::selector:
+    case Requests::SetDefaultProperties::selector:
+    case Requests::DeleteElementProperties::selector:
         return true;
     default:
         return false;
@@ -22,8 +31,15 @@ bool isPropertySelector(Selector selector)
 bool isClassificationSelector(Selector selector)
 {
     switch (selector) {
-    case 'GCIT': case 'GCSY': case 'GCSL': case 'GECL': case 'GDCL': case 'AECL': case 'ADCL': case 'RECL':
-    case 'RDCL':
+    case Requests::GetClassificationItem::selector:
+    case Requests::GetClassificationSystem::selector:
+    case Requests::ListClassificationSystems::selector:
+    case Requests::GetElementClassifications::selector:
+    case Requests::GetDefaultClassifications::selector:
+    case Requests::AddElementClassification::selector:
+    case Requests::AddDefaultClassification::selector:
+    case Requests::RemoveElementClassification::selector:
+    case Requests::RemoveDefaultClassification::selector:
         return true;
     default:
         return false;
@@ -66,7 +82,7 @@ ErrorCode PropertyStore::writeValues(ValueMap& target, const std::vector<Propert
 ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
 {
     switch (selector) {
-    case 'GPGR': {
+    case Requests::GetPropertyGroup::selector: {
         auto* record = static_cast<PropertyGroup*>(parameter1);
         auto found = std::find_if(groups.begin(), groups.end(),
                                   [record](const PropertyGroup& group) { return group.guid == record->guid; });
@@ -76,7 +92,7 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         *record = *found;
         return NoError;
     }
-    case 'GPDF': {
+    case Requests::GetPropertyDefinition::selector: {
         auto* record = static_cast<PropertyDefinition*>(parameter1);
         const PropertyDefinition* found = findDefinition(record->guid);
         if (found == nullptr) {
@@ -85,13 +101,13 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         *record = *found;
         return NoError;
     }
-    case 'GPGL':
+    case Requests::ListPropertyGroups::selector:
         static_cast<PropertyGroupList*>(parameter1)->groups = groups;
         return NoError;
-    case 'GPDL':
+    case Requests::ListPropertyDefinitions::selector:
         static_cast<PropertyDefinitionList*>(parameter1)->definitions = definitions;
         return NoError;
-    case 'GPEV': {
+    case Requests::GetElementProperties::selector: {
         auto* query = static_cast<ElementPropertyQuery*>(parameter1);
         const auto values = elementValues.find(query->element);
         query->properties.clear();
@@ -103,12 +119,12 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         }
         return NoError;
     }
-    case 'GDPD': {
+    case Requests::GetDefaultDefinitions::selector: {
         auto* query = static_cast<DefaultDefinitionQuery*>(parameter1);
         query->definitions = definitions;
         return NoError;
     }
-    case 'GDPV': {
+    case Requests::GetDefaultProperties::selector: {
         auto* query = static_cast<DefaultPropertyQuery*>(parameter1);
         const auto values = defaultValues.find({query->typeId, query->variationId});
         query->properties.clear();
@@ -120,15 +136,15 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         }
         return NoError;
     }
-    case 'SPEV': {
+    case Requests::SetElementProperties::selector: {
         auto* write = static_cast<PropertyWrite*>(parameter1);
         return writeValues(elementValues[write->element], write->properties);
     }
-    case 'SDPV': {
+    case Requests::SetDefaultProperties::selector: {
         auto* write = static_cast<PropertyWrite*>(parameter1);
         return writeValues(defaultValues[{write->typeId, write->variationId}], write->properties);
     }
-    case 'DPEV': {
+    case Requests::DeleteElementProperties::selector: {
         auto* write = static_cast<PropertyWrite*>(parameter1);
         auto& values = elementValues[write->element];
         for (const auto& property : write->properties) {
@@ -150,7 +166,7 @@ std::vector<GuidRecord>* PropertyStore::itemListOf(const GuidRecord& element, st
 ErrorCode PropertyStore::answerClassifications(Selector selector, void* parameter1)
 {
     switch (selector) {
-    case 'GCIT': {
+    case Requests::GetClassificationItem::selector: {
         auto* record = static_cast<ClassificationItem*>(parameter1);
         auto found = std::find_if(items.begin(), items.end(),
                                   [record](const ClassificationItem& item) { return item.guid == record->guid; });
@@ -160,7 +176,7 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         *record = *found;
         return NoError;
     }
-    case 'GCSY': {
+    case Requests::GetClassificationSystem::selector: {
         auto* record = static_cast<ClassificationSystem*>(parameter1);
         auto found = std::find_if(systems.begin(), systems.end(), [record](const ClassificationSystem& system) {
             return system.guid == record->guid;
@@ -171,29 +187,31 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         *record = *found;
         return NoError;
     }
-    case 'GCSL':
+    case Requests::ListClassificationSystems::selector:
         static_cast<ClassificationSystemList*>(parameter1)->systems = systems;
         return NoError;
-    case 'GECL':
-    case 'GDCL': {
+    case Requests::GetElementClassifications::selector:
+    case Requests::GetDefaultClassifications::selector: {
         auto* query = static_cast<ElementClassificationQuery*>(parameter1);
         query->pairs.clear();
-        for (const auto& item : *itemListOf(query->element, query->typeId, query->variationId, selector == 'GECL')) {
+        for (const auto& item : *itemListOf(query->element, query->typeId, query->variationId,
+                                            selector == Requests::GetElementClassifications::selector)) {
             auto found = std::find_if(items.begin(), items.end(),
                                       [&item](const ClassificationItem& held) { return held.guid == item; });
             query->pairs.emplace_back(found != items.end() ? found->systemGuid : GuidRecord(), item);
         }
         return NoError;
     }
-    case 'AECL':
-    case 'ADCL': {
+    case Requests::AddElementClassification::selector:
+    case Requests::AddDefaultClassification::selector: {
         auto* change = static_cast<ElementClassificationChange*>(parameter1);
         auto found = std::find_if(items.begin(), items.end(),
                                   [change](const ClassificationItem& item) { return item.guid == change->item; });
         if (found == items.end()) {
             return ErrNotFound;
         }
-        auto* list = itemListOf(change->element, change->typeId, change->variationId, selector == 'AECL');
+        auto* list = itemListOf(change->element, change->typeId, change->variationId,
+                                selector == Requests::AddElementClassification::selector);
         // The host keeps one item per system: a new item replaces the system's old one.
         std::erase_if(*list, [this, found](const GuidRecord& held) {
             auto heldItem = std::find_if(items.begin(), items.end(),
@@ -203,10 +221,11 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         list->push_back(change->item);
         return NoError;
     }
-    case 'RECL':
-    case 'RDCL': {
+    case Requests::RemoveElementClassification::selector:
+    case Requests::RemoveDefaultClassification::selector: {
         auto* change = static_cast<ElementClassificationChange*>(parameter1);
-        auto* list = itemListOf(change->element, change->typeId, change->variationId, selector == 'RECL');
+        auto* list = itemListOf(change->element, change->typeId, change->variationId,
+                                selector == Requests::RemoveElementClassification::selector);
         auto found = std::find(list->begin(), list->end(), change->item);
         if (found == list->end()) {
             return ErrNotFound;

@@ -1,6 +1,7 @@
 #include "api/IfcStore.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 #include "api/RecordJson.h"
 
 #include <algorithm>
@@ -107,7 +108,12 @@ void bindEntry(RecordBinder& b, ElementEntry& entry)
 bool isIfcSelector(Selector selector)
 {
     switch (selector) {
-    case 'GIFP': case 'GIFA': case 'GIFR': case 'SIFP': case 'SIFA': case 'RIFP':
+    case Requests::GetIfcProperties::selector:
+    case Requests::GetIfcAttributes::selector:
+    case Requests::GetIfcReferences::selector:
+    case Requests::SetIfcProperty::selector:
+    case Requests::SetIfcAttribute::selector:
+    case Requests::RemoveIfcProperty::selector:
         return true;
     default:
         return false;
@@ -200,7 +206,7 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
     }
     *result = NoError;
     switch (selector) {
-    case 'GIFP': {
+    case Requests::GetIfcProperties::selector: {
         auto* query = static_cast<IFCPropertyQuery*>(parameter1);
         query->properties.clear();
         if (const IfcElementData* data = findElement(query->element)) {
@@ -211,19 +217,19 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
         }
         break;
     }
-    case 'GIFA': {
+    case Requests::GetIfcAttributes::selector: {
         auto* query = static_cast<IFCAttributeQuery*>(parameter1);
         const IfcElementData* data = findElement(query->element);
         query->attributes = data != nullptr ? data->attributes : std::vector<IFCAttribute>();
         break;
     }
-    case 'GIFR': {
+    case Requests::GetIfcReferences::selector: {
         auto* query = static_cast<IFCReferenceQuery*>(parameter1);
         const IfcElementData* data = findElement(query->element);
         query->references = data != nullptr ? data->references : std::vector<IFCClassificationReference>();
         break;
     }
-    case 'SIFP': {
+    case Requests::SetIfcProperty::selector: {
         const auto* write = static_cast<const IFCPropertyWrite*>(parameter1);
         if (write->element == GuidRecord() || write->property.head.propertyName.empty() ||
             write->property.head.propertySetName.empty())
@@ -232,7 +238,7 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
             addProperty(write->element, write->property);
         break;
     }
-    case 'SIFA': {
+    case Requests::SetIfcAttribute::selector: {
         const auto* write = static_cast<const IFCAttributeWrite*>(parameter1);
         if (write->element == GuidRecord() || write->attribute.name.empty())
             *result = ErrBadParameters;
@@ -240,7 +246,7 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
             addAttribute(write->element, write->attribute);
         break;
     }
-    case 'RIFP': {
+    case Requests::RemoveIfcProperty::selector: {
         const auto* write = static_cast<const IFCPropertyWrite*>(parameter1);
         auto found = elements.find(write->element);
         if (found == elements.end() ||

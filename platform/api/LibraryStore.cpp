@@ -1,6 +1,7 @@
 #include "api/LibraryStore.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 #include "gsroot/Guid.h"
 #include "gsroot/UniString.h"
 #include "io/FileSystem.h"
@@ -616,12 +617,12 @@ ErrorCode LibraryStore::create(LibraryPart& record)
 bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
     switch (selector) {
-    case 'LPSR': {
+    case Requests::SearchLibraryPart::selector: {
         auto* record = static_cast<LibraryPart*>(parameter1);
         *result = record == nullptr ? ErrBadParameters : search(*record);
         return true;
     }
-    case 'LPGT': {
+    case Requests::GetLibraryPart::selector: {
         auto* record = static_cast<LibraryPart*>(parameter1);
         if (record == nullptr) {
             *result = ErrBadParameters;
@@ -633,19 +634,19 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         }
         return true;
     }
-    case 'LPCN': {
+    case Requests::CountLibraryParts::selector: {
         auto* count = static_cast<std::int32_t*>(parameter1);
         if (count != nullptr)
             *count = getPartCount();
         *result = count == nullptr ? ErrBadParameters : NoError;
         return true;
     }
-    case 'LPCR': {
+    case Requests::CreateLibraryPart::selector: {
         auto* record = static_cast<LibraryPart*>(parameter1);
         *result = record == nullptr ? ErrBadParameters : create(*record);
         return true;
     }
-    case 'LPSV': {
+    case Requests::SaveLibraryPart::selector: {
         auto* record = static_cast<LibraryPart*>(parameter1);
         StoredPart* part = record != nullptr ? findPart(record->index) : nullptr;
         if (part == nullptr) {
@@ -663,14 +664,14 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'OWLP': {
+    case Requests::SetLibraryPartOverwrite::selector: {
         const auto* mode = static_cast<const std::int32_t*>(parameter1);
         if (mode != nullptr)
             overwriting = *mode != 0;
         *result = mode == nullptr ? ErrBadParameters : NoError;
         return true;
     }
-    case 'LPDT': {
+    case Requests::GetLibraryPartDetails::selector: {
         auto* details = static_cast<LibraryPartDetails*>(parameter1);
         const StoredPart* part = details != nullptr ? findPart(details->index) : nullptr;
         if (part != nullptr)
@@ -678,7 +679,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
         return true;
     }
-    case 'GLUI': {
+    case Requests::GetLibraryPartIdentity::selector: {
         const auto* hostId = static_cast<const std::int16_t*>(parameter1);
         auto* identity = static_cast<LibraryPartIdentity*>(parameter2);
         if (hostId == nullptr || identity == nullptr) {
@@ -691,7 +692,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = found == hostIds.end() ? ErrNotFound : NoError;
         return true;
     }
-    case 'CLPS': {
+    case Requests::CheckLibraryPartParent::selector: {
         const auto* own = static_cast<const char*>(parameter1);
         const auto* other = static_cast<const char*>(parameter2);
         if (own == nullptr || other == nullptr)
@@ -700,7 +701,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
             *result = isSubtype(own, other) ? NoError : ErrNotRelated;
         return true;
     }
-    case 'COMP': {
+    case Requests::CompareLibraryPartIds::selector: {
         const auto* own = static_cast<const char*>(parameter1);
         const auto* other = static_cast<const char*>(parameter2);
         std::string ownMain, ownRevision, otherMain, otherRevision;
@@ -715,7 +716,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
             *result = ownRevision < otherRevision ? ErrOlderRevision : ErrNewerRevision;
         return true;
     }
-    case 'LPGP': {
+    case Requests::GetLibraryPartParameters::selector: {
         auto* request = static_cast<LibraryParameterRequest*>(parameter1);
         const StoredPart* part = request != nullptr ? findPart(request->index) : nullptr;
         if (part == nullptr) {
@@ -729,7 +730,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPSL': {
+    case Requests::ListLibraryPartSections::selector: {
         auto* list = static_cast<LibrarySectionList*>(parameter1);
         const StoredPart* part = list != nullptr ? findPart(list->index) : nullptr;
         if (part == nullptr) {
@@ -753,7 +754,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPRS': {
+    case Requests::ReadLibraryPartSection::selector: {
         auto* read = static_cast<LibrarySectionRead*>(parameter1);
         const StoredPart* part = read != nullptr ? findPart(read->index) : nullptr;
         if (part == nullptr) {
@@ -783,7 +784,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPSU': {
+    case Requests::BuildParameterSection::selector: {
         auto* build = static_cast<ParameterSectionBuild*>(parameter1);
         std::vector<StoredParameter> parameters;
         if (build == nullptr || build->part == nullptr || !storedParameters(build->parameters, parameters)) {
@@ -794,8 +795,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPUS':
-    case 'LPAS': {
+    case Requests::UpdateLibraryPartSection::selector:
+    case Requests::AddLibraryPartSection::selector: {
         const auto* write = static_cast<const LibrarySectionWrite*>(parameter1);
         StoredPart* part = write != nullptr ? findPart(write->index) : nullptr;
         if (part == nullptr) {
@@ -822,7 +823,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'GLIB': {
+    case Requests::GetLibraries::selector: {
         auto* answer = static_cast<std::vector<LibraryInfo>*>(parameter1);
         auto* embedded = static_cast<std::int32_t*>(parameter2);
         if (answer == nullptr) {
@@ -841,8 +842,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'SLIB':
-    case 'LLIB': {
+    case Requests::SetLibraries::selector:
+    case Requests::ReloadLibraries::selector: {
         const auto* given = static_cast<const std::vector<LibraryInfo>*>(parameter1);
         if (given == nullptr) {
             *result = ErrBadParameters;
@@ -857,12 +858,13 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
             loaded.push_back(StoredLibrary{info.location.GetNativePath(), info.name});
         }
         libraries = std::move(loaded);
-        if (selector == 'SLIB' || embeddedIndex >= static_cast<std::int32_t>(libraries.size()))
+        if (selector == Requests::SetLibraries::selector ||
+            embeddedIndex >= static_cast<std::int32_t>(libraries.size()))
             embeddedIndex = -1;
         *result = NoError;
         return true;
     }
-    case 'ALIB': {
+    case Requests::AddLibrary::selector: {
         const auto* folder = static_cast<const IO::Location*>(parameter1);
         if (folder == nullptr || folder->IsEmpty()) {
             *result = ErrBadParameters;
@@ -872,12 +874,12 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'DELI':
-    case 'DELS': {
+    case Requests::DeleteLibraryPart::selector:
+    case Requests::DeleteLibraryParts::selector: {
         std::vector<IO::Location> files;
-        if (selector == 'DELI' && parameter1 != nullptr)
+        if (selector == Requests::DeleteLibraryPart::selector && parameter1 != nullptr)
             files.push_back(*static_cast<const IO::Location*>(parameter1));
-        else if (selector == 'DELS' && parameter1 != nullptr)
+        else if (selector == Requests::DeleteLibraryParts::selector && parameter1 != nullptr)
             files = *static_cast<const std::vector<IO::Location>*>(parameter1);
         else {
             *result = ErrBadParameters;

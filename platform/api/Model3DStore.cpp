@@ -2,6 +2,7 @@
 
 #include "api/AttributeTable.h"
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 #include "modeler/Element.h"
 #include "modeler/Material.h"
 #include "modeler/MeshBody.h"
@@ -586,7 +587,7 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
 {
     Model3DStore& store = project.getModel3D();
     switch (selector) {
-    case Get3DInfoSelector: {
+    case Requests::Get3DInfo::selector: {
         const auto* header = static_cast<const ElementHeader*>(parameter1);
         auto* info = static_cast<ElemInfo3D*>(parameter2);
         if (header == nullptr || info == nullptr) {
@@ -600,17 +601,17 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
         *result = store.getInfo(header->guid, *info);
         return true;
     }
-    case Get3DComponentSelector: {
+    case Requests::Get3DComponent::selector: {
         auto* record = static_cast<Component3DRecord*>(parameter1);
         *result = record == nullptr ? ErrBadParameters : store.readComponent(project, *record);
         return true;
     }
-    case GetSightSelector: {
+    case Requests::GetSight::selector: {
         auto* sight = static_cast<std::shared_ptr<Modeler::Sight>*>(parameter1);
         *result = sight == nullptr ? ErrBadParameters : store.makeSight(project, *sight);
         return true;
     }
-    case ExportModelSelector: {
+    case Requests::ExportModel::selector: {
         const auto* request = static_cast<const ModelExport*>(parameter1);
         *result = request == nullptr || request->sight == nullptr || request->model == nullptr
                       ? ErrBadParameters

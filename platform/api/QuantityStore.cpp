@@ -1,6 +1,7 @@
 #include "api/QuantityStore.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,11 +508,11 @@ bool answerQuantityRequest(HostProject& project, Selector selector, void* parame
                            ErrorCode* result)
 {
     switch (selector) {
-    case 'GQTY':
+    case Requests::GetQuantities::selector:
         *result = answerQuantities(project, static_cast<const QuantityQuery*>(parameter1),
                                    static_cast<Quantities*>(parameter2));
         return true;
-    case 'ZREL':
+    case Requests::GetRoomRelations::selector:
         *result = answerRelations(project, static_cast<const RoomRelationQuery*>(parameter1),
                                   static_cast<RoomRelation*>(parameter2));
         return true;
