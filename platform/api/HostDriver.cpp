@@ -1,5 +1,6 @@
 #include "api/HostDriver.h"
 
+#include "api/RequestParameters.h"
 #include "gsroot/MessageLoopExecutor.h"
 #include "io/FileSystem.h"
 #include "uc/AttributeControl.h"
@@ -334,7 +335,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     switch (selector) {
     // ---- Registration and installation ----
     case Requests::RegisterMenu::selector: {
-        auto* registration = static_cast<MenuRegistration*>(parameter1);
+        auto* registration = Requests::first<Requests::RegisterMenu>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
         if (RSGetStringCount(registration->menuResId, module.getResources()) == 0)
@@ -343,7 +344,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::InstallMenuHandler::selector: {
-        auto* installation = static_cast<MenuInstallation*>(parameter1);
+        auto* installation = Requests::first<Requests::InstallMenuHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
         if (module.menus.count(installation->menuResId) == 0)
@@ -352,14 +353,14 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::RegisterCommand::selector: {
-        auto* registration = static_cast<CommandRegistration*>(parameter1);
+        auto* registration = Requests::first<Requests::RegisterCommand>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
         module.commands[{registration->code, registration->version}] = true;
         return NoError;
     }
     case Requests::InstallCommandHandler::selector: {
-        auto* installation = static_cast<CommandInstallation*>(parameter1);
+        auto* installation = Requests::first<Requests::InstallCommandHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
         if (module.commands.count({installation->code, installation->version}) == 0)
@@ -371,7 +372,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.moduleDataRegistered = true;
         return NoError;
     case Requests::InstallModuleDataMergeHandler::selector: {
-        auto* installation = static_cast<ModuleDataInstallation*>(parameter1);
+        auto* installation = Requests::first<Requests::InstallModuleDataMergeHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
         if (!module.moduleDataRegistered)
@@ -380,7 +381,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::InstallNotificationHandler::selector: {
-        auto* installation = static_cast<NotificationInstallation*>(parameter1);
+        auto* installation = Requests::first<Requests::InstallNotificationHandler>(parameter1);
         if (installation == nullptr)
             return ErrBadParameters;
         module.notificationHandler = installation->handler;
@@ -389,16 +390,16 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     }
     // ---- Add-on command parameters ----
     case Requests::CountCommandParameters::selector: {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
-        auto* count = static_cast<std::int32_t*>(parameter2);
+        auto* handle = Requests::first<Requests::CountCommandParameters>(parameter1);
+        auto* count = Requests::second<Requests::CountCommandParameters>(parameter2);
         if (handle == nullptr || *handle == nullptr || count == nullptr)
             return ErrBadParameters;
         *count = static_cast<std::int32_t>((*handle)->items.size());
         return NoError;
     }
     case Requests::GetCommandParameter::selector: {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
-        auto* parameter = static_cast<CommandParameter*>(parameter2);
+        auto* handle = Requests::first<Requests::GetCommandParameter>(parameter1);
+        auto* parameter = Requests::second<Requests::GetCommandParameter>(parameter2);
         if (handle == nullptr || *handle == nullptr || parameter == nullptr)
             return ErrBadParameters;
         const auto& items = (*handle)->items;
@@ -409,7 +410,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     }
     // ---- Project and environment ----
     case Requests::GetProjectInfo::selector: {
-        auto* info = static_cast<ProjectInfo*>(parameter1);
+        auto* info = Requests::first<Requests::GetProjectInfo>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
         if (!state.open)
@@ -424,7 +425,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::GetRenovationFilter::selector: {
-        auto* guid = static_cast<GuidRecord*>(parameter1);
+        auto* guid = Requests::first<Requests::GetRenovationFilter>(parameter1);
         if (guid == nullptr)
             return ErrBadParameters;
         if (!state.open)
@@ -433,7 +434,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::PickFile::selector: {
-        auto* record = static_cast<PlaceFileRecord*>(parameter1);
+        auto* record = Requests::first<Requests::PickFile>(parameter1);
         if (record == nullptr || record->location == nullptr)
             return ErrBadParameters;
         placeFileExistingOnly = record->existingOnly;
@@ -444,7 +445,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::GetSharingInfo::selector: {
-        auto* sharing = static_cast<SharingInfo*>(parameter1);
+        auto* sharing = Requests::first<Requests::GetSharingInfo>(parameter1);
         if (sharing == nullptr)
             return ErrBadParameters;
         if (!state.open)
@@ -463,7 +464,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::OpenProjectFile::selector: {
-        auto* open = static_cast<OpenProject*>(parameter1);
+        auto* open = Requests::first<Requests::OpenProjectFile>(parameter1);
         if (open == nullptr || open->location.IsEmpty())
             return ErrBadParameters;
         state.open = true;
@@ -479,7 +480,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         state.open = false;
         return NoError;
     case Requests::AreGroupsSuspended::selector: {
-        auto* suspended = static_cast<bool*>(parameter1);
+        auto* suspended = Requests::first<Requests::AreGroupsSuspended>(parameter1);
         if (suspended == nullptr)
             return ErrBadParameters;
         *suspended = state.groupsSuspended;
@@ -489,14 +490,14 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         state.groupsSuspended = !state.groupsSuspended;
         return NoError;
     case Requests::SetToolboxItem::selector: {
-        auto* item = static_cast<ToolboxItem*>(parameter1);
+        auto* item = Requests::first<Requests::SetToolboxItem>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         state.toolbox = *item;
         return NoError;
     }
     case Requests::GetToolboxItem::selector: {
-        auto* item = static_cast<ToolboxItem*>(parameter1);
+        auto* item = Requests::first<Requests::GetToolboxItem>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         *item = state.toolbox;
@@ -505,7 +506,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     case Requests::OpenToolSettings::selector:
         return parameter1 == nullptr ? ErrBadParameters : NoError;
     case Requests::CheckLayer::selector: {
-        auto* check = static_cast<LayerCheck*>(parameter1);
+        auto* check = Requests::first<Requests::CheckLayer>(parameter1);
         if (check == nullptr)
             return ErrBadParameters;
         check->answered = false;
@@ -532,7 +533,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::GetApplicationInfo::selector: {
-        auto* info = static_cast<ApplicationInfo*>(parameter1);
+        auto* info = Requests::first<Requests::GetApplicationInfo>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
         info->language = state.language.c_str();
@@ -541,8 +542,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::GetSpecialFolder::selector: {
-        auto* kind = static_cast<std::int32_t*>(parameter1);
-        auto* folder = static_cast<IO::Location*>(parameter2);
+        auto* kind = Requests::first<Requests::GetSpecialFolder>(parameter1);
+        auto* folder = Requests::second<Requests::GetSpecialFolder>(parameter2);
         if (kind == nullptr || folder == nullptr)
             return ErrBadParameters;
         auto found = specialFolders.find(*kind);
@@ -558,14 +559,14 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     }
     case Requests::SetAttributeControl::selector: {
         // Hands a user-control item to the host's attribute chooser.
-        const auto* record = static_cast<const UCAttributeControlRecord*>(parameter1);
+        const auto* record = Requests::first<Requests::SetAttributeControl>(parameter1);
         if (record == nullptr)
             return ErrBadParameters;
         UCSetAttributeControlType(record->dialogId, record->itemId, record->controlType);
         return NoError;
     }
     case Requests::WriteReport::selector: {
-        auto* text = static_cast<const GS::UniString*>(parameter1);
+        auto* text = Requests::first<Requests::WriteReport>(parameter1);
         if (text == nullptr)
             return ErrBadParameters;
         reportLines.push_back(utf8(*text));
@@ -573,8 +574,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     }
     // ---- Undoable commands ----
     case Requests::RunUndoableCommand::selector: {
-        auto* name = static_cast<const GS::UniString*>(parameter1);
-        auto* callback = static_cast<UndoableCallback*>(parameter2);
+        auto* name = Requests::first<Requests::RunUndoableCommand>(parameter1);
+        auto* callback = Requests::second<Requests::RunUndoableCommand>(parameter2);
         if (name == nullptr || callback == nullptr || callback->run == nullptr)
             return ErrBadParameters;
         // One undo step at a time: a command cannot open another inside it.
@@ -590,8 +591,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     }
     // ---- Process window ----
     case Requests::OpenProcessWindow::selector: {
-        auto* title = static_cast<const GS::UniString*>(parameter1);
-        auto* phases = static_cast<const std::int32_t*>(parameter2);
+        auto* title = Requests::first<Requests::OpenProcessWindow>(parameter1);
+        auto* phases = Requests::second<Requests::OpenProcessWindow>(parameter2);
         if (title == nullptr || phases == nullptr)
             return ErrBadParameters;
         progress = ProgressState();
@@ -601,8 +602,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     case Requests::SetProcessPhase::selector: {
-        auto* text = static_cast<const GS::UniString*>(parameter1);
-        auto* maximum = static_cast<const std::int32_t*>(parameter2);
+        auto* text = Requests::first<Requests::SetProcessPhase>(parameter1);
+        auto* maximum = Requests::second<Requests::SetProcessPhase>(parameter2);
         if (text == nullptr || maximum == nullptr)
             return ErrBadParameters;
         progress.phaseText = utf8(*text);

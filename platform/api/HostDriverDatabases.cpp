@@ -4,6 +4,7 @@
 // teamwork reservations and lockable sets, and the project settings.
 
 #include "api/HostDriver.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -482,7 +483,7 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
     HostDatabase* currentDatabase = requests.current();
     switch (selector) {
     case Requests::GetCurrentDatabase::selector: {
-        auto* info = static_cast<DatabaseInfo*>(parameter1);
+        auto* info = Requests::first<Requests::GetCurrentDatabase>(parameter1);
         const DatabaseInfo current = project.getCurrentDatabase();
         info->typeCode = current.typeCode;
         info->guid = current.guid;
@@ -490,19 +491,19 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         break;
     }
     case Requests::ChangeCurrentDatabase::selector: {
-        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
+        const auto* info = Requests::first<Requests::ChangeCurrentDatabase>(parameter1);
         *result = project.setCurrentDatabase(info->typeCode, info->guid) ? NoError : ErrBadId;
         break;
     }
     case Requests::GetCurrentWindow::selector: {
-        auto* info = static_cast<DatabaseInfo*>(parameter1);
+        auto* info = Requests::first<Requests::GetCurrentWindow>(parameter1);
         *result = state.window.typeCode == 0 ? ErrNotFound : NoError;
         if (*result == NoError)
             *info = state.window;
         break;
     }
     case Requests::ChangeCurrentWindow::selector: {
-        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
+        const auto* info = Requests::first<Requests::ChangeCurrentWindow>(parameter1);
         if (info->typeCode <= 0) {
             *result = ErrBadParameters;
             break;
@@ -514,22 +515,22 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         break;
     }
     case Requests::GetDatabaseInfo::selector:
-        *result = requests.databaseTexts(static_cast<DatabaseInfo*>(parameter1));
+        *result = requests.databaseTexts(Requests::first<Requests::GetDatabaseInfo>(parameter1));
         break;
     case Requests::ChangeDatabaseInfo::selector:
-        *result = requests.changeTexts(static_cast<const DatabaseInfo*>(parameter1));
+        *result = requests.changeTexts(Requests::first<Requests::ChangeDatabaseInfo>(parameter1));
         break;
     case Requests::CreateDatabase::selector:
-        *result = requests.newDatabase(static_cast<DatabaseInfo*>(parameter1));
+        *result = requests.newDatabase(Requests::first<Requests::CreateDatabase>(parameter1));
         break;
     case Requests::DeleteDatabase::selector:
-        *result = requests.deleteDatabase(static_cast<const DatabaseInfo*>(parameter1));
+        *result = requests.deleteDatabase(Requests::first<Requests::DeleteDatabase>(parameter1));
         break;
     case Requests::GetStoreys::selector:
-        *result = requests.storeys(static_cast<StoreyInfo*>(parameter1));
+        *result = requests.storeys(Requests::first<Requests::GetStoreys>(parameter1));
         break;
     case Requests::ChangeStorey::selector: {
-        const auto* change = static_cast<const StoreyChange*>(parameter1);
+        const auto* change = Requests::first<Requests::ChangeStorey>(parameter1);
         *result = project.setCurrentStorey(change->index) ? NoError : ErrBadIndex;
         if (*result == NoError)
             project.lastStoreyChange = *change;
@@ -546,10 +547,11 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         *result = takeRecord(project.projection, parameter1);
         break;
     case Requests::GetSelection::selector:
-        *result = requests.selection(static_cast<SelectionInfo*>(parameter1), static_cast<GSPtr*>(parameter2));
+        *result = requests.selection(Requests::first<Requests::GetSelection>(parameter1),
+                                     Requests::second<Requests::GetSelection>(parameter2));
         break;
     case Requests::ChangeSelection::selector:
-        *result = requests.changeSelection(static_cast<const SelectionChange*>(parameter1));
+        *result = requests.changeSelection(Requests::first<Requests::ChangeSelection>(parameter1));
         break;
     case Requests::DeselectAll::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
@@ -557,14 +559,15 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
             currentDatabase->selection = SelectionState();
         break;
     case Requests::HighlightElements::selector:
-        *result = requests.highlight(static_cast<const HighlightTable*>(parameter1),
-                                     static_cast<const bool*>(parameter2));
+        *result = requests.highlight(Requests::first<Requests::HighlightElements>(parameter1),
+                                     Requests::second<Requests::HighlightElements>(parameter2));
         break;
     case Requests::ZoomTo::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
         if (*result == NoError)
-            currentDatabase->view.zoom = parameter1 == nullptr ? currentDatabase->view.extent
-                                                               : ordered(*static_cast<const API_Box*>(parameter1));
+            currentDatabase->view.zoom = parameter1 == nullptr
+                                             ? currentDatabase->view.extent
+                                             : ordered(*Requests::first<Requests::ZoomTo>(parameter1));
         break;
     case Requests::ZoomToSelection::selector:
         *result = currentDatabase == nullptr ? ErrBadId : requests.zoomToSelection(*currentDatabase);
@@ -574,10 +577,10 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
                   : parameter1 == nullptr && parameter2 == nullptr ? ErrBadParameters
                                                                    : NoError;
         if (*result == NoError && parameter1 != nullptr)
-            *static_cast<API_Box*>(parameter1) = currentDatabase->view.zoom;
+            *Requests::first<Requests::GetZoom>(parameter1) = currentDatabase->view.zoom;
         if (*result == NoError && parameter2 != nullptr) {
             const double angle = currentDatabase->view.rotation;
-            API_Tranmat& transformation = *static_cast<API_Tranmat*>(parameter2);
+            API_Tranmat& transformation = *Requests::second<Requests::GetZoom>(parameter2);
             transformation = API_Tranmat();
             transformation.tmx[0] = std::cos(angle);
             transformation.tmx[1] = -std::sin(angle);
@@ -588,15 +591,15 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
     case Requests::GetDrawingExtent::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
         if (*result == NoError)
-            *static_cast<API_Box*>(parameter1) = currentDatabase->view.extent;
+            *Requests::first<Requests::GetDrawingExtent>(parameter1) = currentDatabase->view.extent;
         break;
     case Requests::GetDrawingScale::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
         if (*result == NoError)
-            *static_cast<double*>(parameter1) = currentDatabase->view.scale;
+            *Requests::first<Requests::GetDrawingScale>(parameter1) = currentDatabase->view.scale;
         break;
     case Requests::ChangeDrawingScale::selector: {
-        const double scale = *static_cast<const double*>(parameter1);
+        const double scale = *Requests::first<Requests::ChangeDrawingScale>(parameter1);
         HostDatabase* shown = requests.window();
         *result = shown == nullptr ? ErrBadId : !(scale > 0.0) ? ErrBadParameters : NoError;
         if (*result == NoError)
@@ -604,14 +607,16 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         break;
     }
     case Requests::PixelToCoordinate::selector:
-        *result = parameter2 == nullptr ? ErrBadParameters
-                                        : requests.modelOfPixel(static_cast<const PixelPoint*>(parameter1),
-                                                                static_cast<API_Coord*>(parameter2));
+        *result = parameter2 == nullptr
+                      ? ErrBadParameters
+                      : requests.modelOfPixel(Requests::first<Requests::PixelToCoordinate>(parameter1),
+                                              Requests::second<Requests::PixelToCoordinate>(parameter2));
         break;
     case Requests::CoordinateToPixel::selector:
-        *result = parameter2 == nullptr ? ErrBadParameters
-                                        : requests.pixelOfModel(static_cast<const API_Coord*>(parameter1),
-                                                                static_cast<PixelPoint*>(parameter2));
+        *result = parameter2 == nullptr
+                      ? ErrBadParameters
+                      : requests.pixelOfModel(Requests::first<Requests::CoordinateToPixel>(parameter1),
+                                              Requests::second<Requests::CoordinateToPixel>(parameter2));
         break;
     case Requests::RedrawDatabase::selector:
     case Requests::RebuildDatabase::selector:
@@ -637,7 +642,7 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         *result = requests.lockable(selector, parameter1, parameter2);
         break;
     case Requests::GetProjectNotes::selector: {
-        auto* notes = static_cast<ProjectNotes*>(parameter1);
+        auto* notes = Requests::first<Requests::GetProjectNotes>(parameter1);
         *notes = ProjectNotes();
         for (std::size_t i = 0; i < project.notes.size() && i < ProjectNotes::FieldCount; ++i)
             project.notes[i].copy(notes->fields[i], sizeof notes->fields[i] - 1);
@@ -656,7 +661,7 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
     case Requests::GetLayerCombination::selector:
         *result = project.currentLayerCombination == 0 ? ErrNotFound : NoError;
         if (*result == NoError)
-            *static_cast<std::int32_t*>(parameter1) = project.currentLayerCombination;
+            *Requests::first<Requests::GetLayerCombination>(parameter1) = project.currentLayerCombination;
         break;
     default:
         return false;

@@ -7,6 +7,7 @@
 #include "api/HostDriver.h"
 #include "api/LibraryRecords.h"
 #include "api/PrimitiveRecords.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -936,39 +937,42 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
                                       selector == Requests::GetElementAnyDatabase::selector);
         break;
     case Requests::GetElementHeader::selector:
-        *result = requests.getHeader(static_cast<ElementHeader*>(parameter1));
+        *result = requests.getHeader(Requests::first<Requests::GetElementHeader>(parameter1));
         break;
     case Requests::GetElementMemo::selector:
-        *result = requests.getMemo(static_cast<const ElementMemoRequest*>(parameter1),
-                                   static_cast<ElementMemo*>(parameter2));
+        *result = requests.getMemo(Requests::first<Requests::GetElementMemo>(parameter1),
+                                   Requests::second<Requests::GetElementMemo>(parameter2));
         break;
     case Requests::CreateElement::selector:
-        *result = requests.create(static_cast<Element*>(parameter1), static_cast<const ElementMemo*>(parameter2));
+        *result = requests.create(Requests::first<Requests::CreateElement>(parameter1),
+                                  Requests::second<Requests::CreateElement>(parameter2));
         break;
     case Requests::ChangeElement::selector:
-        *result = requests.change(static_cast<Element*>(parameter1), static_cast<const ElementChange*>(parameter2));
+        *result = requests.change(Requests::first<Requests::ChangeElement>(parameter1),
+                                  Requests::second<Requests::ChangeElement>(parameter2));
         break;
     case Requests::DeleteElements::selector:
-        *result = requests.remove(static_cast<const GuidList*>(parameter1));
+        *result = requests.remove(Requests::first<Requests::DeleteElements>(parameter1));
         break;
     case Requests::GetElementUserData::selector:
-        *result = requests.getUserData(static_cast<const ElementHeader*>(parameter1),
-                                       static_cast<ElementUserData*>(parameter2));
+        *result = requests.getUserData(Requests::first<Requests::GetElementUserData>(parameter1),
+                                       Requests::second<Requests::GetElementUserData>(parameter2));
         break;
     case Requests::SetElementUserData::selector:
-        *result = requests.setUserData(static_cast<const ElementHeader*>(parameter1),
-                                       static_cast<const ElementUserData*>(parameter2));
+        *result = requests.setUserData(Requests::first<Requests::SetElementUserData>(parameter1),
+                                       Requests::second<Requests::SetElementUserData>(parameter2));
         break;
     case Requests::GetDefaultElement::selector:
-        *result = requests.getDefaults(static_cast<Element*>(parameter1), static_cast<ElementMemo*>(parameter2));
+        *result = requests.getDefaults(Requests::first<Requests::GetDefaultElement>(parameter1),
+                                       Requests::second<Requests::GetDefaultElement>(parameter2));
         break;
     case Requests::ChangeDefaultElement::selector:
-        *result = requests.changeDefaults(static_cast<const Element*>(parameter1),
-                                          static_cast<const ElementChange*>(parameter2));
+        *result = requests.changeDefaults(Requests::first<Requests::ChangeDefaultElement>(parameter1),
+                                          Requests::second<Requests::ChangeDefaultElement>(parameter2));
         break;
     case Requests::ObserveElement::selector: {
-        const auto* guid = static_cast<const GuidRecord*>(parameter1);
-        const auto* attach = static_cast<const bool*>(parameter2);
+        const auto* guid = Requests::first<Requests::ObserveElement>(parameter1);
+        const auto* attach = Requests::second<Requests::ObserveElement>(parameter2);
         HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
         *result = guid == nullptr || attach == nullptr ? ErrBadParameters
                   : element == nullptr                 ? ErrBadId
@@ -979,8 +983,8 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         break;
     }
     case Requests::GetElementBox::selector: {
-        const auto* header = static_cast<const ElementHeader*>(parameter1);
-        auto* box = static_cast<API_Box*>(parameter2);
+        const auto* header = Requests::first<Requests::GetElementBox>(parameter1);
+        auto* box = Requests::second<Requests::GetElementBox>(parameter2);
         const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
         *result = header == nullptr || box == nullptr ? ErrBadParameters
                   : element == nullptr                ? ErrBadId
@@ -996,8 +1000,8 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
                                   selector == Requests::GetElementFullId::selector);
         break;
     case Requests::GetNeighbourType::selector: {
-        const auto* neighbourId = static_cast<const std::int32_t*>(parameter1);
-        auto* type = static_cast<ElementType*>(parameter2);
+        const auto* neighbourId = Requests::first<Requests::GetNeighbourType>(parameter1);
+        auto* type = Requests::second<Requests::GetNeighbourType>(parameter2);
         const std::int32_t typeId = neighbourId == nullptr ? 0 : HostProject::typeOfNeighbourId(*neighbourId);
         *result = neighbourId == nullptr || type == nullptr ? ErrBadParameters : typeId == 0 ? ErrBadId : NoError;
         if (*result == NoError) {
@@ -1007,22 +1011,23 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         break;
     }
     case Requests::GetNeighbourPoint::selector:
-        *result = requests.neighbourPoint(static_cast<const Neighbour*>(parameter1), static_cast<API_Coord*>(parameter2));
+        *result = requests.neighbourPoint(Requests::first<Requests::GetNeighbourPoint>(parameter1),
+                                          Requests::second<Requests::GetNeighbourPoint>(parameter2));
         break;
     case Requests::GetElementPartIdentity::selector:
-        *result = requests.libraryPartId(static_cast<const ElementHeader*>(parameter1),
-                                         static_cast<LibraryPartIdentity*>(parameter2));
+        *result = requests.libraryPartId(Requests::first<Requests::GetElementPartIdentity>(parameter1),
+                                         Requests::second<Requests::GetElementPartIdentity>(parameter2));
         break;
     case Requests::ListElements::selector:
-        *result = requests.elementList(static_cast<const ElementListQuery*>(parameter1),
-                                       static_cast<GSHandle*>(parameter2));
+        *result = requests.elementList(Requests::first<Requests::ListElements>(parameter1),
+                                       Requests::second<Requests::ListElements>(parameter2));
         break;
     case Requests::TestElementFilter::selector:
-        *result = requests.filterTest(static_cast<ElementFilterTest*>(parameter1));
+        *result = requests.filterTest(Requests::first<Requests::TestElementFilter>(parameter1));
         break;
     case Requests::EditElements::selector:
-        *result =
-            requests.edit(static_cast<const NeighbourList*>(parameter1), static_cast<const EditRecord*>(parameter2));
+        *result = requests.edit(Requests::first<Requests::EditElements>(parameter1),
+                                Requests::second<Requests::EditElements>(parameter2));
         break;
     case Requests::PairElements::selector:
     case Requests::UnpairElements::selector:
@@ -1035,8 +1040,8 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         *result = requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
         break;
     case Requests::GetElementPartName::selector:
-        *result = requests.libraryPartName(static_cast<const GuidRecord*>(parameter1),
-                                           static_cast<GS::UniString*>(parameter2));
+        *result = requests.libraryPartName(Requests::first<Requests::GetElementPartName>(parameter1),
+                                           Requests::second<Requests::GetElementPartName>(parameter2));
         break;
     default:
         *result = requests.links(selector, parameter1, parameter2);
@@ -1077,15 +1082,15 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         break;
     }
     case Requests::GetElementMemo::selector: {
-        const auto* request = static_cast<const ElementMemoRequest*>(parameter1);
+        const auto* request = Requests::first<Requests::GetElementMemo>(parameter1);
         text << guidOf(request->guid) << ", mask=0x" << std::hex << request->mask;
         break;
     }
     case Requests::EditElements::selector: {
-        const auto* list = static_cast<const NeighbourList*>(parameter1);
+        const auto* list = Requests::first<Requests::EditElements>(parameter1);
         text << "count=" << list->count;
         if (parameter2 != nullptr)
-            text << ", kind=" << static_cast<const EditRecord*>(parameter2)->kind;
+            text << ", kind=" << Requests::second<Requests::EditElements>(parameter2)->kind;
         if (list->count == 1 && list->items != nullptr)
             text << ", " << guidOf(list->items[0].guid);
         break;
@@ -1097,12 +1102,12 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         break;
     }
     case Requests::DrawElementPrimitives::selector: {
-        const ElementHeader& header = static_cast<const ElementPrimitiveRequest*>(parameter1)->header;
+        const ElementHeader& header = Requests::first<Requests::DrawElementPrimitives>(parameter1)->header;
         text << "type=" << header.typeId << ", " << guidOf(header.guid);
         break;
     }
     case Requests::DrawSymbolPrimitives::selector: {
-        const auto* request = static_cast<const SymbolPrimitiveRequest*>(parameter1);
+        const auto* request = Requests::first<Requests::DrawSymbolPrimitives>(parameter1);
         text << "part=" << request->libraryPartIndex << ", " << guidOf(request->guid);
         break;
     }
@@ -1115,20 +1120,20 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         text << guidOf(*static_cast<const GuidRecord*>(parameter1));
         break;
     case Requests::GetNeighbourType::selector:
-        text << "neighbour=" << *static_cast<const std::int32_t*>(parameter1);
+        text << "neighbour=" << *Requests::first<Requests::GetNeighbourType>(parameter1);
         break;
     case Requests::GetNeighbourPoint::selector: {
-        const auto* neighbour = static_cast<const Neighbour*>(parameter1);
+        const auto* neighbour = Requests::first<Requests::GetNeighbourPoint>(parameter1);
         text << guidOf(neighbour->guid) << ", index=" << neighbour->inIndex;
         break;
     }
     case Requests::ListElements::selector: {
-        const auto* query = static_cast<const ElementListQuery*>(parameter1);
+        const auto* query = Requests::first<Requests::ListElements>(parameter1);
         text << "type=" << query->typeId << ", flags=0x" << std::hex << query->flags;
         break;
     }
     case Requests::TestElementFilter::selector: {
-        const auto* test = static_cast<const ElementFilterTest*>(parameter1);
+        const auto* test = Requests::first<Requests::TestElementFilter>(parameter1);
         text << guidOf(test->guid) << ", flags=0x" << std::hex << test->flags;
         break;
     }
@@ -1163,16 +1168,16 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         break;
     }
     case Requests::ChangeSelection::selector: {
-        const auto* change = static_cast<const SelectionChange*>(parameter1);
+        const auto* change = Requests::first<Requests::ChangeSelection>(parameter1);
         text << (change->add ? "add" : "remove") << ", count=" << change->count;
         break;
     }
     case Requests::HighlightElements::selector:
-        text << "count=" << static_cast<const HighlightTable*>(parameter1)->count;
+        text << "count=" << Requests::first<Requests::HighlightElements>(parameter1)->count;
         break;
     case Requests::ChangeStorey::selector:
-        text << "storey=" << static_cast<const StoreyChange*>(parameter1)->index
-             << ", flag=" << static_cast<int>(static_cast<const StoreyChange*>(parameter1)->flag);
+        text << "storey=" << Requests::first<Requests::ChangeStorey>(parameter1)->index
+             << ", flag=" << static_cast<int>(Requests::first<Requests::ChangeStorey>(parameter1)->flag);
         break;
     default:
         break;

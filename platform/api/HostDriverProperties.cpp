@@ -2,6 +2,7 @@
 
 #include "api/HostRequests.h"
 #include "api/PropertyStore.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
 {
     switch (selector) {
     case Requests::GetPropertyGroup::selector: {
-        auto* record = static_cast<PropertyGroup*>(parameter1);
+        auto* record = Requests::first<Requests::GetPropertyGroup>(parameter1);
         auto found = std::find_if(groups.begin(), groups.end(),
                                   [record](const PropertyGroup& group) { return group.guid == record->guid; });
         if (found == groups.end()) {
@@ -93,7 +94,7 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         return NoError;
     }
     case Requests::GetPropertyDefinition::selector: {
-        auto* record = static_cast<PropertyDefinition*>(parameter1);
+        auto* record = Requests::first<Requests::GetPropertyDefinition>(parameter1);
         const PropertyDefinition* found = findDefinition(record->guid);
         if (found == nullptr) {
             return ErrNotFound;
@@ -102,13 +103,13 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         return NoError;
     }
     case Requests::ListPropertyGroups::selector:
-        static_cast<PropertyGroupList*>(parameter1)->groups = groups;
+        Requests::first<Requests::ListPropertyGroups>(parameter1)->groups = groups;
         return NoError;
     case Requests::ListPropertyDefinitions::selector:
-        static_cast<PropertyDefinitionList*>(parameter1)->definitions = definitions;
+        Requests::first<Requests::ListPropertyDefinitions>(parameter1)->definitions = definitions;
         return NoError;
     case Requests::GetElementProperties::selector: {
-        auto* query = static_cast<ElementPropertyQuery*>(parameter1);
+        auto* query = Requests::first<Requests::GetElementProperties>(parameter1);
         const auto values = elementValues.find(query->element);
         query->properties.clear();
         for (const auto& guid : query->definitions) {
@@ -120,12 +121,12 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         return NoError;
     }
     case Requests::GetDefaultDefinitions::selector: {
-        auto* query = static_cast<DefaultDefinitionQuery*>(parameter1);
+        auto* query = Requests::first<Requests::GetDefaultDefinitions>(parameter1);
         query->definitions = definitions;
         return NoError;
     }
     case Requests::GetDefaultProperties::selector: {
-        auto* query = static_cast<DefaultPropertyQuery*>(parameter1);
+        auto* query = Requests::first<Requests::GetDefaultProperties>(parameter1);
         const auto values = defaultValues.find({query->typeId, query->variationId});
         query->properties.clear();
         for (const auto& asked : query->definitions) {
@@ -137,15 +138,15 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         return NoError;
     }
     case Requests::SetElementProperties::selector: {
-        auto* write = static_cast<PropertyWrite*>(parameter1);
+        auto* write = Requests::first<Requests::SetElementProperties>(parameter1);
         return writeValues(elementValues[write->element], write->properties);
     }
     case Requests::SetDefaultProperties::selector: {
-        auto* write = static_cast<PropertyWrite*>(parameter1);
+        auto* write = Requests::first<Requests::SetDefaultProperties>(parameter1);
         return writeValues(defaultValues[{write->typeId, write->variationId}], write->properties);
     }
     case Requests::DeleteElementProperties::selector: {
-        auto* write = static_cast<PropertyWrite*>(parameter1);
+        auto* write = Requests::first<Requests::DeleteElementProperties>(parameter1);
         auto& values = elementValues[write->element];
         for (const auto& property : write->properties) {
             values.erase(property.definition.guid);
@@ -167,7 +168,7 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
 {
     switch (selector) {
     case Requests::GetClassificationItem::selector: {
-        auto* record = static_cast<ClassificationItem*>(parameter1);
+        auto* record = Requests::first<Requests::GetClassificationItem>(parameter1);
         auto found = std::find_if(items.begin(), items.end(),
                                   [record](const ClassificationItem& item) { return item.guid == record->guid; });
         if (found == items.end()) {
@@ -177,7 +178,7 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         return NoError;
     }
     case Requests::GetClassificationSystem::selector: {
-        auto* record = static_cast<ClassificationSystem*>(parameter1);
+        auto* record = Requests::first<Requests::GetClassificationSystem>(parameter1);
         auto found = std::find_if(systems.begin(), systems.end(), [record](const ClassificationSystem& system) {
             return system.guid == record->guid;
         });
@@ -188,7 +189,7 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         return NoError;
     }
     case Requests::ListClassificationSystems::selector:
-        static_cast<ClassificationSystemList*>(parameter1)->systems = systems;
+        Requests::first<Requests::ListClassificationSystems>(parameter1)->systems = systems;
         return NoError;
     case Requests::GetElementClassifications::selector:
     case Requests::GetDefaultClassifications::selector: {

@@ -3,6 +3,7 @@
 #include "api/HostProject.h"
 #include "api/HostRequests.h"
 #include "api/RecordJson.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 
@@ -207,7 +208,7 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
     *result = NoError;
     switch (selector) {
     case Requests::GetIfcProperties::selector: {
-        auto* query = static_cast<IFCPropertyQuery*>(parameter1);
+        auto* query = Requests::first<Requests::GetIfcProperties>(parameter1);
         query->properties.clear();
         if (const IfcElementData* data = findElement(query->element)) {
             query->properties = data->properties;
@@ -218,19 +219,19 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
         break;
     }
     case Requests::GetIfcAttributes::selector: {
-        auto* query = static_cast<IFCAttributeQuery*>(parameter1);
+        auto* query = Requests::first<Requests::GetIfcAttributes>(parameter1);
         const IfcElementData* data = findElement(query->element);
         query->attributes = data != nullptr ? data->attributes : std::vector<IFCAttribute>();
         break;
     }
     case Requests::GetIfcReferences::selector: {
-        auto* query = static_cast<IFCReferenceQuery*>(parameter1);
+        auto* query = Requests::first<Requests::GetIfcReferences>(parameter1);
         const IfcElementData* data = findElement(query->element);
         query->references = data != nullptr ? data->references : std::vector<IFCClassificationReference>();
         break;
     }
     case Requests::SetIfcProperty::selector: {
-        const auto* write = static_cast<const IFCPropertyWrite*>(parameter1);
+        const auto* write = Requests::first<Requests::SetIfcProperty>(parameter1);
         if (write->element == GuidRecord() || write->property.head.propertyName.empty() ||
             write->property.head.propertySetName.empty())
             *result = ErrBadParameters;
@@ -239,7 +240,7 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
         break;
     }
     case Requests::SetIfcAttribute::selector: {
-        const auto* write = static_cast<const IFCAttributeWrite*>(parameter1);
+        const auto* write = Requests::first<Requests::SetIfcAttribute>(parameter1);
         if (write->element == GuidRecord() || write->attribute.name.empty())
             *result = ErrBadParameters;
         else
@@ -247,7 +248,7 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
         break;
     }
     case Requests::RemoveIfcProperty::selector: {
-        const auto* write = static_cast<const IFCPropertyWrite*>(parameter1);
+        const auto* write = Requests::first<Requests::RemoveIfcProperty>(parameter1);
         auto found = elements.find(write->element);
         if (found == elements.end() ||
             std::erase_if(found->second.properties, [write](const IFCProperty& held) {

@@ -2,6 +2,7 @@
 
 #include "api/HostProject.h"
 #include "api/HostRequests.h"
+#include "api/RequestParameters.h"
 #include "gsroot/Guid.h"
 #include "gsroot/UniString.h"
 #include "io/FileSystem.h"
@@ -618,12 +619,12 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
 {
     switch (selector) {
     case Requests::SearchLibraryPart::selector: {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+        auto* record = Requests::first<Requests::SearchLibraryPart>(parameter1);
         *result = record == nullptr ? ErrBadParameters : search(*record);
         return true;
     }
     case Requests::GetLibraryPart::selector: {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+        auto* record = Requests::first<Requests::GetLibraryPart>(parameter1);
         if (record == nullptr) {
             *result = ErrBadParameters;
         } else if (const StoredPart* part = findPart(record->index)) {
@@ -635,19 +636,19 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::CountLibraryParts::selector: {
-        auto* count = static_cast<std::int32_t*>(parameter1);
+        auto* count = Requests::first<Requests::CountLibraryParts>(parameter1);
         if (count != nullptr)
             *count = getPartCount();
         *result = count == nullptr ? ErrBadParameters : NoError;
         return true;
     }
     case Requests::CreateLibraryPart::selector: {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+        auto* record = Requests::first<Requests::CreateLibraryPart>(parameter1);
         *result = record == nullptr ? ErrBadParameters : create(*record);
         return true;
     }
     case Requests::SaveLibraryPart::selector: {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+        auto* record = Requests::first<Requests::SaveLibraryPart>(parameter1);
         StoredPart* part = record != nullptr ? findPart(record->index) : nullptr;
         if (part == nullptr) {
             *result = record == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -665,14 +666,14 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::SetLibraryPartOverwrite::selector: {
-        const auto* mode = static_cast<const std::int32_t*>(parameter1);
+        const auto* mode = Requests::first<Requests::SetLibraryPartOverwrite>(parameter1);
         if (mode != nullptr)
             overwriting = *mode != 0;
         *result = mode == nullptr ? ErrBadParameters : NoError;
         return true;
     }
     case Requests::GetLibraryPartDetails::selector: {
-        auto* details = static_cast<LibraryPartDetails*>(parameter1);
+        auto* details = Requests::first<Requests::GetLibraryPartDetails>(parameter1);
         const StoredPart* part = details != nullptr ? findPart(details->index) : nullptr;
         if (part != nullptr)
             details->fixedSize = part->fixedSize;
@@ -680,8 +681,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::GetLibraryPartIdentity::selector: {
-        const auto* hostId = static_cast<const std::int16_t*>(parameter1);
-        auto* identity = static_cast<LibraryPartIdentity*>(parameter2);
+        const auto* hostId = Requests::first<Requests::GetLibraryPartIdentity>(parameter1);
+        auto* identity = Requests::second<Requests::GetLibraryPartIdentity>(parameter2);
         if (hostId == nullptr || identity == nullptr) {
             *result = ErrBadParameters;
             return true;
@@ -693,8 +694,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::CheckLibraryPartParent::selector: {
-        const auto* own = static_cast<const char*>(parameter1);
-        const auto* other = static_cast<const char*>(parameter2);
+        const auto* own = Requests::first<Requests::CheckLibraryPartParent>(parameter1);
+        const auto* other = Requests::second<Requests::CheckLibraryPartParent>(parameter2);
         if (own == nullptr || other == nullptr)
             *result = ErrBadParameters;
         else
@@ -702,8 +703,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::CompareLibraryPartIds::selector: {
-        const auto* own = static_cast<const char*>(parameter1);
-        const auto* other = static_cast<const char*>(parameter2);
+        const auto* own = Requests::first<Requests::CompareLibraryPartIds>(parameter1);
+        const auto* other = Requests::second<Requests::CompareLibraryPartIds>(parameter2);
         std::string ownMain, ownRevision, otherMain, otherRevision;
         if (own == nullptr || other == nullptr || !splitId(own, &ownMain, &ownRevision) ||
             !splitId(other, &otherMain, &otherRevision))
@@ -717,7 +718,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::GetLibraryPartParameters::selector: {
-        auto* request = static_cast<LibraryParameterRequest*>(parameter1);
+        auto* request = Requests::first<Requests::GetLibraryPartParameters>(parameter1);
         const StoredPart* part = request != nullptr ? findPart(request->index) : nullptr;
         if (part == nullptr) {
             *result = request == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -731,7 +732,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::ListLibraryPartSections::selector: {
-        auto* list = static_cast<LibrarySectionList*>(parameter1);
+        auto* list = Requests::first<Requests::ListLibraryPartSections>(parameter1);
         const StoredPart* part = list != nullptr ? findPart(list->index) : nullptr;
         if (part == nullptr) {
             *result = list == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -755,7 +756,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::ReadLibraryPartSection::selector: {
-        auto* read = static_cast<LibrarySectionRead*>(parameter1);
+        auto* read = Requests::first<Requests::ReadLibraryPartSection>(parameter1);
         const StoredPart* part = read != nullptr ? findPart(read->index) : nullptr;
         if (part == nullptr) {
             *result = read == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -785,7 +786,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::BuildParameterSection::selector: {
-        auto* build = static_cast<ParameterSectionBuild*>(parameter1);
+        auto* build = Requests::first<Requests::BuildParameterSection>(parameter1);
         std::vector<StoredParameter> parameters;
         if (build == nullptr || build->part == nullptr || !storedParameters(build->parameters, parameters)) {
             *result = ErrBadParameters;
@@ -825,7 +826,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
     }
     case Requests::GetLibraries::selector: {
         auto* answer = static_cast<std::vector<LibraryInfo>*>(parameter1);
-        auto* embedded = static_cast<std::int32_t*>(parameter2);
+        auto* embedded = Requests::second<Requests::GetLibraries>(parameter2);
         if (answer == nullptr) {
             *result = ErrBadParameters;
             return true;
@@ -865,7 +866,7 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::AddLibrary::selector: {
-        const auto* folder = static_cast<const IO::Location*>(parameter1);
+        const auto* folder = Requests::first<Requests::AddLibrary>(parameter1);
         if (folder == nullptr || folder->IsEmpty()) {
             *result = ErrBadParameters;
             return true;

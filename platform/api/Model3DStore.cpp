@@ -3,6 +3,7 @@
 #include "api/AttributeTable.h"
 #include "api/HostProject.h"
 #include "api/HostRequests.h"
+#include "api/RequestParameters.h"
 #include "modeler/Element.h"
 #include "modeler/Material.h"
 #include "modeler/MeshBody.h"
@@ -588,8 +589,8 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
     Model3DStore& store = project.getModel3D();
     switch (selector) {
     case Requests::Get3DInfo::selector: {
-        const auto* header = static_cast<const ElementHeader*>(parameter1);
-        auto* info = static_cast<ElemInfo3D*>(parameter2);
+        const auto* header = Requests::first<Requests::Get3DInfo>(parameter1);
+        auto* info = Requests::second<Requests::Get3DInfo>(parameter2);
         if (header == nullptr || info == nullptr) {
             *result = ErrBadParameters;
             return true;
@@ -602,7 +603,7 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
         return true;
     }
     case Requests::Get3DComponent::selector: {
-        auto* record = static_cast<Component3DRecord*>(parameter1);
+        auto* record = Requests::first<Requests::Get3DComponent>(parameter1);
         *result = record == nullptr ? ErrBadParameters : store.readComponent(project, *record);
         return true;
     }
@@ -612,7 +613,7 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
         return true;
     }
     case Requests::ExportModel::selector: {
-        const auto* request = static_cast<const ModelExport*>(parameter1);
+        const auto* request = Requests::first<Requests::ExportModel>(parameter1);
         *result = request == nullptr || request->sight == nullptr || request->model == nullptr
                       ? ErrBadParameters
                       : store.exportModel(project, *request->model);

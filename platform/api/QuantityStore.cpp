@@ -2,6 +2,7 @@
 
 #include "api/HostProject.h"
 #include "api/HostRequests.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -509,12 +510,12 @@ bool answerQuantityRequest(HostProject& project, Selector selector, void* parame
 {
     switch (selector) {
     case Requests::GetQuantities::selector:
-        *result = answerQuantities(project, static_cast<const QuantityQuery*>(parameter1),
-                                   static_cast<Quantities*>(parameter2));
+        *result = answerQuantities(project, Requests::first<Requests::GetQuantities>(parameter1),
+                                   Requests::second<Requests::GetQuantities>(parameter2));
         return true;
     case Requests::GetRoomRelations::selector:
-        *result = answerRelations(project, static_cast<const RoomRelationQuery*>(parameter1),
-                                  static_cast<RoomRelation*>(parameter2));
+        *result = answerRelations(project, Requests::first<Requests::GetRoomRelations>(parameter1),
+                                  Requests::second<Requests::GetRoomRelations>(parameter2));
         return true;
     default:
         return false;
