@@ -141,7 +141,8 @@ int main(int argc, char** argv)
     int findings = 0;
     std::map<std::string, std::string> selectors;
     const std::regex entry(R"(struct (\w+) : Request<'(....)')");
-    for (auto match = std::sregex_iterator(table.begin(), table.end(), entry); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(table.begin(), table.end(), entry); match != std::sregex_iterator();
+         ++match) {
         const std::string name = (*match)[1];
         const std::string code = (*match)[2];
         if (!selectors.emplace(code, name).second) {
