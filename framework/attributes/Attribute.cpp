@@ -71,7 +71,7 @@ std::unique_ptr<MemoryBlock> Attribute::getUserData(std::int16_t& version, std::
         return nullptr;
     API::AttributeHeader header = link.getAttrHead();
     API::AttributeUserData data;
-    const API::ErrorCode result = Host::request(API::GetAttributeUserDataSelector, &header, &data);
+    const API::ErrorCode result = Host::call<Requests::GetAttributeUserData>(&header, &data);
     if (result != API::NoError && result != API::ErrNoUserData) {
         version = 0;
         platform = 0;

@@ -35,7 +35,7 @@ AttributeLink::AttributeLink(const String& name, attribute_id type, Specificatio
     std::memset(&header, 0, sizeof header);
     header.typeID = type;
     copyAttributeName(name, header.name, sizeof header.name);
-    if (Host::request(API::SearchAttributeSelector, &header) == API::NoError)
+    if (Host::call<Requests::SearchAttribute>(&header) == API::NoError)
         index = static_cast<std::uint16_t>(header.index);
     takeCurrentSpecification();
 }

@@ -174,7 +174,7 @@ void ElementLink::resolve() const
         return;
     API::ElementType type;
     std::int32_t id = neighbourId;
-    if (Host::request('NTOE', &id, &type) == API::NoError)
+    if (Host::call<Requests::GetNeighbourType>(&id, &type) == API::NoError)
         elementId = element_id(typeByte(type.typeId), 0);
 }
 
@@ -312,7 +312,7 @@ bool ElementLink::readHead(API::ElementHeader& header) const
 {
     header = zeroHeader();
     header.guid = Host::toGuidRecord(guid);
-    return Host::request('GEHD', &header) == API::NoError;
+    return Host::call<Requests::GetElementHeader>(&header) == API::NoError;
 }
 
 std::int32_t ElementLink::getLayerIndex() const
@@ -360,7 +360,7 @@ FamilyGuid ElementLink::getFamilyGuid() const
     API::ElementHeader header = zeroHeader();
     fillElemHead(header, true);
     API::LibraryPartIdentity identity;
-    if (Host::request('GELU', &header, &identity) != API::NoError)
+    if (Host::call<Requests::GetElementPartIdentity>(&header, &identity) != API::NoError)
         return FamilyGuid();
     return FamilyGuid(String::ofField(identity.uniqueId));
 }

@@ -81,12 +81,12 @@ Guid FamilyGuid::getRevisionGuid() const
 
 bool FamilyGuid::isSubtypeOf(const FamilyGuid& parent) const
 {
-    return Host::request('CLPS', const_cast<char*>(cStr()), const_cast<char*>(parent.cStr())) == API::NoError;
+    return Host::call<Requests::CheckLibraryPartParent>(cStr(), parent.cStr()) == API::NoError;
 }
 
 std::int32_t FamilyGuid::compare(const FamilyGuid& other) const
 {
-    const std::int32_t result = Host::request('COMP', const_cast<char*>(cStr()), const_cast<char*>(other.cStr()));
+    const std::int32_t result = Host::call<Requests::CompareLibraryPartIds>(cStr(), other.cStr());
     if (result == API::NoError)
         return SameId;
     if (result == static_cast<std::int32_t>(API::ErrOlderRevision))

@@ -128,7 +128,7 @@ double TextStyle::getLineLength(const String& text, std::int16_t lineIndex) cons
     request.size = size;
     request.text = text.cStr();
     double length = 0.0;
-    if (Host::request(API::TextLineLengthSelector, &request, &length) != API::NoError)
+    if (Host::call<Requests::GetTextLineLength>(&request, &length) != API::NoError)
         return 0.0;
     return length;
 }

@@ -21,7 +21,7 @@ bool Builder::readComponent(std::int32_t kind, std::int32_t index, API::Componen
 {
     record.head.typeID = kind;
     record.head.index = index;
-    return Host::request(API::Get3DComponentSelector, &record) == API::NoError;
+    return Host::call<Requests::Get3DComponent>(&record) == API::NoError;
 }
 
 Builder::Builder(const API::BodyType& record, Body::Data& target)

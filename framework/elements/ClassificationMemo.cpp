@@ -30,8 +30,11 @@ std::int32_t changeItem(const Element& element, bool placed, bool add, const Gui
     change.typeId = element.getType().type;
     change.variationId = element.getVariation();
     change.item = Host::toGuidRecord(item);
-    const std::uint32_t selector = placed ? (add ? 'AECL' : 'RECL') : (add ? 'ADCL' : 'RDCL');
-    return Host::request(selector, &change);
+    if (placed)
+        return add ? Host::call<Requests::AddElementClassification>(&change)
+                   : Host::call<Requests::RemoveElementClassification>(&change);
+    return add ? Host::call<Requests::AddDefaultClassification>(&change)
+               : Host::call<Requests::RemoveDefaultClassification>(&change);
 }
 
 // Reads the items the host has stored for the element or, as default, for
@@ -319,7 +322,8 @@ bool readStoredItems(std::vector<Guid>& items, const ElementLink& link, bool* ho
     query.element = Host::toGuidRecord(guid);
     query.typeId = link.getElementId().type;
     query.variationId = link.getHostVariation();
-    const bool failed = Host::request(guid.isValid() ? 'GECL' : 'GDCL', &query) != 0;
+    const bool failed = (guid.isValid() ? Host::call<Requests::GetElementClassifications>(&query)
+                                        : Host::call<Requests::GetDefaultClassifications>(&query)) != 0;
     if (hostError != nullptr) {
         *hostError = failed;
     }

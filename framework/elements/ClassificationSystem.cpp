@@ -20,7 +20,7 @@ const String& ClassificationSystem::getName()
         loaded = true;
         API::ClassificationSystem record;
         record.guid = Host::toGuidRecord(guid);
-        if (guid.isValid() && Host::request('GCSY', &record) == 0) {
+        if (guid.isValid() && Host::call<Requests::GetClassificationSystem>(&record) == 0) {
             name = String(record.name.c_str());
         }
     }

@@ -128,7 +128,7 @@ String ComponentElem::getComponentName() const
         return source->getName();
     API::GuidRecord guid = Host::toGuidRecord(getGuid());
     GS::UniString name;
-    if (!succeeded(Host::request('GULN', &guid, &name)))
+    if (!succeeded(Host::call<Requests::GetElementPartName>(&guid, &name)))
         return String();
     return String(name);
 }
@@ -153,14 +153,15 @@ bool ComponentElem::collectSymbolPrimitives(std::list<std::shared_ptr<Primitive>
     request.guid = Host::toGuidRecord(getGuid());
     request.value = value;
     request.callback = &receivePrimitive;
-    return collectPrimitivesWith(receiver, includeFlag, [&] { return Host::request('SYPR', &request); });
+    return collectPrimitivesWith(receiver, includeFlag,
+                                 [&] { return Host::call<Requests::DrawSymbolPrimitives>(&request); });
 }
 
 bool ComponentElem::refresh() const
 {
     API::ElementHeader header;
     link.fillElemHead(header, true);
-    return succeeded(Host::request('RFSH', &header));
+    return succeeded(Host::call<Requests::RedrawElement>(&header));
 }
 
 double ComponentElem::getHeight() const

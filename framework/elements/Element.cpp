@@ -87,22 +87,23 @@ std::vector<API::GuidRecord> takeGuids(GSHandle& handle)
     return guids;
 }
 
-/// Answers the Guids the host lists for guid with selector; false on a host error.
-bool listGuids(std::uint32_t selector, const Guid& guid, std::vector<API::GuidRecord>& guids)
+/// Answers the Guids the host lists for guid with request; false on a host error.
+bool listGuids(Requests::Choice<const API::GuidRecord*, GSHandle*> request, const Guid& guid,
+               std::vector<API::GuidRecord>& guids)
 {
     API::GuidRecord record = Host::toGuidRecord(guid);
     GSHandle handle = nullptr;
-    const std::int32_t code = Host::request(selector, &record, &handle);
+    const std::int32_t code = Host::call(request, &record, &handle);
     guids = takeGuids(handle);
     return succeeded(code);
 }
 
-/// Answers the text the host gives for guid with selector; false on a host error.
-bool readText(std::uint32_t selector, const Guid& guid, String& text)
+/// Answers the text the host gives for guid with request; false on a host error.
+bool readText(Requests::Choice<const API::GuidRecord*, GS::UniString*> request, const Guid& guid, String& text)
 {
     API::GuidRecord record = Host::toGuidRecord(guid);
     GS::UniString answer;
-    if (!succeeded(Host::request(selector, &record, &answer)))
+    if (!succeeded(Host::call(request, &record, &answer)))
         return false;
     text = String(answer);
     return true;
@@ -237,7 +238,8 @@ String Element::getElementID(bool withPrefix) const
     if (elementID.isEmpty() && link.hasGuid()) {
         String full;
         String id;
-        if (readText('GCIS', link.getGuid(), full) && readText('GEIS', link.getGuid(), id)) {
+        if (readText(Requests::GetElementFullId{}, link.getGuid(), full) &&
+            readText(Requests::GetElementId{}, link.getGuid(), id)) {
             elementID = id;
             // A full text shorter than the ID has no prefix.
             const std::int32_t prefixLength = std::max(0, full.getLength() - id.getLength());
@@ -309,7 +311,7 @@ std::unique_ptr<MemoryBlock> Element::fetchUserData(std::int32_t* version,
     activate(link.getDatabase());
     API::ElementHeader header = link.getElemHead();
     API::ElementUserData record;
-    const std::int32_t code = Host::request('GUDT', &header, &record);
+    const std::int32_t code = Host::call<Requests::GetElementUserData>(&header, &record);
     if (!userDataSucceeded(code)) {
         if (record.dataHdl != nullptr)
             BMKillHandle(&record.dataHdl);
@@ -395,7 +397,7 @@ bool Element::writeUserData(const MemoryBlock& block, bool, bool observe, std::u
     record.platformSign = static_cast<std::uint16_t>(System::getPlatformSign());
     record.flags = flags;
     record.dataHdl = block.getHandle();
-    const bool written = userDataSucceeded(Host::request('SUDT', &header, &record));
+    const bool written = userDataSucceeded(Host::call<Requests::SetElementUserData>(&header, &record));
     if (observe)
         setObserved(true);
     if (written) {
@@ -411,7 +413,7 @@ bool Element::setObserved(bool observed)
 {
     API::GuidRecord guid = Host::toGuidRecord(link.getGuid());
     bool attach = observed;
-    return succeeded(Host::request('OBSV', &guid, &attach));
+    return succeeded(Host::call<Requests::ObserveElement>(&guid, &attach));
 }
 
 // ---- Quantities -------------------------------------------------------------
@@ -660,7 +662,7 @@ std::unique_ptr<Cube> Element::getBounds(bool fromHost) const
     activate(link.getDatabase());
     API::ElementHeader header = link.getElemHead();
     API_Box box;
-    if (!succeeded(Host::request('CABO', &header, &box)))
+    if (!succeeded(Host::call<Requests::GetElementBox>(&header, &box)))
         return nullptr;
     auto bounds = std::make_unique<Cube>(box);
     const double bottom = getBottomElevation(true);
@@ -771,7 +773,7 @@ bool Element::openSettings()
 bool Element::copyTypedRelations(const Element& other)
 {
     std::vector<API::GuidRecord> related;
-    if (!listGuids('GTRL', other.getGuid(), related))
+    if (!listGuids(Requests::GetTypedRelations{}, other.getGuid(), related))
         return false;
     API::GuidRecord own = Host::toGuidRecord(getGuid());
     for (const API::GuidRecord& target : related) {
@@ -779,7 +781,7 @@ bool Element::copyTypedRelations(const Element& other)
         pair.first = Host::toGuidRecord(other.getGuid());
         pair.second = target;
         pair.typeCode = NoRelation;
-        if (!succeeded(Host::request('GTRT', &pair)))
+        if (!succeeded(Host::call<Requests::GetTypedRelationType>(&pair)))
             return false;
         if (pair.typeCode == NoRelation)
             continue;
@@ -788,7 +790,7 @@ bool Element::copyTypedRelations(const Element& other)
         creation.elements.guids = &own;
         creation.elements.count = 1;
         creation.target = target;
-        if (!succeeded(Host::request('CTRL', &creation)))
+        if (!succeeded(Host::call<Requests::CreateTypedRelation>(&creation)))
             return false;
     }
     return true;
@@ -798,7 +800,8 @@ bool Element::copyLinks(const Element& other, bool replace)
 {
     std::vector<API::GuidRecord> otherTargets;
     std::vector<API::GuidRecord> ownTargets;
-    if (!listGuids('GLNK', other.getGuid(), otherTargets) || !listGuids('GLNK', getGuid(), ownTargets))
+    if (!listGuids(Requests::GetElementLinks{}, other.getGuid(), otherTargets) ||
+        !listGuids(Requests::GetElementLinks{}, getGuid(), ownTargets))
         return false;
     if (otherTargets.empty())
         return true;
@@ -810,20 +813,20 @@ bool Element::copyLinks(const Element& other, bool replace)
             API::ElementLinkRecord removal;
             removal.from = own;
             removal.to = target;
-            allDone = succeeded(Host::request('RLNK', &removal)) && allDone;
+            allDone = succeeded(Host::call<Requests::RemoveElementLink>(&removal)) && allDone;
         }
     }
     for (const API::GuidRecord& target : otherTargets) {
         API::ElementLinkRecord values;
         values.from = source;
         values.to = target;
-        if (!succeeded(Host::request('GLNF', &values))) {
+        if (!succeeded(Host::call<Requests::GetElementLinkValues>(&values))) {
             allDone = false;
             continue;
         }
         API::ElementLinkRecord creation = values;
         creation.from = own;
-        allDone = succeeded(Host::request('CLNK', &creation)) && allDone;
+        allDone = succeeded(Host::call<Requests::CreateElementLink>(&creation)) && allDone;
     }
     return allDone;
 }
@@ -834,7 +837,7 @@ bool Element::linkTo(const Element& other, std::uint32_t flags)
     creation.from = Host::toGuidRecord(getGuid());
     creation.to = Host::toGuidRecord(other.getGuid());
     creation.flags = flags;
-    return succeeded(Host::request('CLNK', &creation));
+    return succeeded(Host::call<Requests::CreateElementLink>(&creation));
 }
 
 // ---- Host records and memo --------------------------------------------------
@@ -852,7 +855,7 @@ bool Element::loadDefaults(API::Element& record, API::ElementMemo* memo) const
     record.header.variationId = link.getHostVariation();
     if (memo != nullptr)
         *memo = API::ElementMemo();
-    return succeeded(Host::request('GDEF', &record, memo));
+    return succeeded(Host::call<Requests::GetDefaultElement>(&record, memo));
 }
 
 // ---- Header values and helpers ----------------------------------------------
@@ -947,7 +950,7 @@ bool Element::pairWith(const Element& other)
     pair.first = Host::toGuidRecord(getGuid());
     pair.second = Host::toGuidRecord(other.getGuid());
     pair.flags = 0;
-    return succeeded(Host::request('PAIR', &pair));
+    return succeeded(Host::call<Requests::PairElements>(&pair));
 }
 
 bool Element::unpairFrom(const Element& other)
@@ -955,7 +958,7 @@ bool Element::unpairFrom(const Element& other)
     API::ElementPair pair;
     pair.first = Host::toGuidRecord(getGuid());
     pair.second = Host::toGuidRecord(other.getGuid());
-    return succeeded(Host::request('UPAR', &pair));
+    return succeeded(Host::call<Requests::UnpairElements>(&pair));
 }
 
 bool Element::isEditable() const
@@ -1007,7 +1010,7 @@ void Element::getTypedRelations(ElementLinkList& list) const
     if (database == nullptr)
         return;
     std::vector<API::GuidRecord> related;
-    if (listGuids('GTRL', getGuid(), related))
+    if (listGuids(Requests::GetTypedRelations{}, getGuid(), related))
         list.appendGuids(related, database);
 }
 
@@ -1018,7 +1021,7 @@ std::int32_t Element::collectNeighbourPoints(std::vector<CadPoint>& points, bool
     for (std::int32_t index = 1;; ++index) {
         neighbour.inIndex = index;
         API_Coord point;
-        if (!succeeded(Host::request('NTOC', &neighbour, &point)))
+        if (!succeeded(Host::call<Requests::GetNeighbourPoint>(&neighbour, &point)))
             break;
         points.emplace_back(point, 0.0);
         ++found;
@@ -1065,7 +1068,7 @@ bool Element::storeAsDefault(bool withUserData)
     change.memo = memo.get();
     change.memoMask = memoMask;
     change.withMemo = memo != nullptr;
-    const bool accepted = succeeded(Host::request('CDEF', record.get(), &change));
+    const bool accepted = succeeded(Host::call<Requests::ChangeDefaultElement>(record.get(), &change));
     if (!accepted || !withUserData || !userDataLoaded)
         return accepted;
 

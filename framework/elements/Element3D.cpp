@@ -40,7 +40,7 @@ Element3D::Element3D(const ElementLink& link, Plan* plan)
         plan->getProject()->activateDrawing(plan);
     API::ElementHeader header = getElemHead();
     API::ElemInfo3D info;
-    if (Host::request(API::Get3DInfoSelector, &header, &info) != API::NoError)
+    if (Host::call<Requests::Get3DInfo>(&header, &info) != API::NoError)
         return;
     if (info.lastBody < info.firstBody)
         return;

@@ -59,7 +59,7 @@ bool ElementQuantities::fetch(const ElementLink& link)
     query.guid = Host::toGuidRecord(link.getGuid());
     query.parameters = &parameters;
     query.mask = &wanted;
-    const bool ok = Host::request('GQTY', &query, &request) == 0;
+    const bool ok = Host::call<Requests::GetQuantities>(&query, &request) == 0;
     if (!ok) {
         // A failing host may have written part of an answer.
         std::memset(&values, 0, sizeof values);

@@ -59,7 +59,7 @@ void ElementRelationIndex::addZone(const ElementLink& zone, Drawing* database, c
     query.zone = Host::toGuidRecord(zone.getGuid());
     query.typeFilter = filter.type;
     API::RoomRelation answer;
-    if (Host::request('ZREL', &query, &answer) != 0)
+    if (Host::call<Requests::GetRoomRelations>(&query, &answer) != 0)
         return;
 
     if (!zoneRelations) {

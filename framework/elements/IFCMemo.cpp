@@ -35,17 +35,17 @@ void IFCMemo::load()
     API::IFCPropertyQuery properties;
     properties.element = guid;
     properties.storedOnly = !queryFlag;
-    if (Host::request('GIFP', &properties) == 0) {
+    if (Host::call<Requests::GetIfcProperties>(&properties) == 0) {
         list->addProperties(properties.properties);
     }
     API::IFCAttributeQuery attributes;
     attributes.element = guid;
-    if (Host::request('GIFA', &attributes) == 0) {
+    if (Host::call<Requests::GetIfcAttributes>(&attributes) == 0) {
         list->addAttributes(attributes.attributes);
     }
     API::IFCReferenceQuery references;
     references.element = guid;
-    if (Host::request('GIFR', &references) == 0) {
+    if (Host::call<Requests::GetIfcReferences>(&references) == 0) {
         list->addClassificationReferences(references.references);
     }
 }
@@ -82,7 +82,7 @@ bool IFCMemo::setProperty(std::unique_ptr<IFCProperty>& property)
     write.element = Host::toGuidRecord(element->getGuid());
     // The list follows the host: a change the host refuses is not kept, and
     // the caller keeps the item.
-    if (!property->writeHost(write.property) || Host::request('SIFP', &write) != 0) {
+    if (!property->writeHost(write.property) || Host::call<Requests::SetIfcProperty>(&write) != 0) {
         return false;
     }
     list->addProperty(std::move(property));
@@ -98,7 +98,7 @@ bool IFCMemo::setAttribute(std::unique_ptr<IFCAttribute>& attribute)
     }
     API::IFCAttributeWrite write;
     write.element = Host::toGuidRecord(element->getGuid());
-    if (!attribute->writeHost(write.attribute) || Host::request('SIFA', &write) != 0) {
+    if (!attribute->writeHost(write.attribute) || Host::call<Requests::SetIfcAttribute>(&write) != 0) {
         return false;
     }
     list->addAttribute(std::move(attribute));
@@ -115,7 +115,7 @@ bool IFCMemo::removeProperty(const String& name, const String& setName)
     }
     API::IFCPropertyWrite write;
     write.element = Host::toGuidRecord(element->getGuid());
-    if (!property->writeHost(write.property) || Host::request('RIFP', &write) != 0) {
+    if (!property->writeHost(write.property) || Host::call<Requests::RemoveIfcProperty>(&write) != 0) {
         return false;
     }
     list->removeProperty(property);

@@ -63,7 +63,7 @@ bool fixedSizeOf(std::int32_t partIndex)
 {
     API::LibraryPartDetails details;
     details.index = partIndex;
-    return Host::request('LPDT', &details) == API::NoError && details.fixedSize;
+    return Host::call<Requests::GetLibraryPartDetails>(&details) == API::NoError && details.fixedSize;
 }
 
 ElementFillRecord toFillRecord(const API::ElementFillRecord& display)
@@ -430,7 +430,7 @@ bool Object::openSettings()
     API::ObjectSettings settings;
     settings.mask = &changeMask;
     settings.params = memo->params;
-    if (Host::request('OBJS', &sent, &settings) != API::NoError)
+    if (Host::call<Requests::OpenObjectSettings>(&sent, &settings) != API::NoError)
         return false;
     record.object = sent.object;
     record.header.layerIndex = sent.header.layerIndex;

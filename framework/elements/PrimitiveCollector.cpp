@@ -266,7 +266,7 @@ bool collectElementPrimitives(const ElementLink& link, PrimitiveList& receiver, 
     request.header = link.getElemHead();
     request.callback = &receivePrimitive;
     return collectPrimitivesWith(receiver, includeOptional,
-                                 [&request] { return Host::request('SHPR', &request); });
+                                 [&request] { return Host::call<Requests::DrawElementPrimitives>(&request); });
 }
 
 }  // namespace orvanta

@@ -86,7 +86,7 @@ void PropertyGroup::refresh()
     record.guid = Host::toGuidRecord(guid);
     // A failed read keeps the Guid, so that a later write updates the host's
     // group rather than making a second one.
-    if (Host::request('GPGR', &record) == 0) {
+    if (Host::call<Requests::GetPropertyGroup>(&record) == 0) {
         readHost(record);
     }
 }

@@ -23,7 +23,7 @@ void readElementValues(PropertyList& properties, const Guid& element, const Prop
     for (const auto& link : links) {
         query.definitions.push_back(Host::toGuidRecord(link));
     }
-    if (Host::request('GPEV', &query) != 0) {
+    if (Host::call<Requests::GetElementProperties>(&query) != 0) {
         return;
     }
     for (const auto& record : query.properties) {
@@ -212,14 +212,14 @@ bool PropertyMemo::loadDefaults()
     definitions.typeId = element->getType().type;
     definitions.variationId = element->getVariation();
     definitions.filter = 0;
-    if (Host::request('GDPD', &definitions) != 0) {
+    if (Host::call<Requests::GetDefaultDefinitions>(&definitions) != 0) {
         return false;
     }
     API::DefaultPropertyQuery values;
     values.typeId = definitions.typeId;
     values.variationId = definitions.variationId;
     values.definitions = std::move(definitions.definitions);
-    if (Host::request('GDPV', &values) != 0) {
+    if (Host::call<Requests::GetDefaultProperties>(&values) != 0) {
         return false;
     }
     for (const auto& record : values.properties) {
@@ -263,7 +263,8 @@ bool PropertyMemo::commit(bool asDefault, bool all)
     write.typeId = element->getType().type;
     write.variationId = element->getVariation();
     const bool complete = collectHostProperties(write.properties, !all);
-    if (Host::request(asDefault ? 'SDPV' : 'SPEV', &write) != 0) {
+    if ((asDefault ? Host::call<Requests::SetDefaultProperties>(&write)
+                   : Host::call<Requests::SetElementProperties>(&write)) != 0) {
         return false;
     }
 
@@ -281,7 +282,7 @@ bool PropertyMemo::commit(bool asDefault, bool all)
                 record.definition.guid = Host::toGuidRecord(link);
                 removal.properties.push_back(record);
             }
-            removalsDone = Host::request('DPEV', &removal) == 0;
+            removalsDone = Host::call<Requests::DeleteElementProperties>(&removal) == 0;
         }
     }
     if (asDefault) {
@@ -314,7 +315,7 @@ bool PropertyMemo::storeAsDefault()
     write.typeId = element->getType().type;
     write.variationId = element->getVariation();
     const bool complete = collectHostProperties(write.properties, true);
-    const bool sent = Host::request('SDPV', &write) == 0;
+    const bool sent = Host::call<Requests::SetDefaultProperties>(&write) == 0;
     // The host takes no removal from a default element: a pending removal is not done.
     const bool removalsPending = properties && !properties->getRemovedLinks().empty();
     return sent && complete && !removalsPending;

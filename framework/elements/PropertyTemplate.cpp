@@ -767,7 +767,7 @@ void PropertyTemplate::refresh()
     record.guid = Host::toGuidRecord(*this);
     // A failed read keeps the Guid, so that a later write updates the host's
     // definition rather than making a second one.
-    if (Host::request('GPDF', &record) == 0) {
+    if (Host::call<Requests::GetPropertyDefinition>(&record) == 0) {
         readHost(record);
     }
 }

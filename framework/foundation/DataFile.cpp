@@ -461,7 +461,7 @@ DataFile* DataFile::askHostFile(const IO::Location* location, bool forSaving, st
     API::PlaceFileRecord record;
     record.location = &chosen;
     record.existingOnly = !forSaving;
-    if (Host::request('SLPD', &record) != 0 || !record.chosen)
+    if (Host::call<Requests::PickFile>(&record) != 0 || !record.chosen)
         return nullptr;
     return openExisting(chosen, mode);
 }

@@ -36,7 +36,7 @@ void AttributeMenu::attachToHost()
     record.controlType = getControlType();
     record.dialogId = getDialogId();
     record.itemId = getItemId(0);
-    Host::request('SUCC', &record);
+    Host::call<Requests::SetAttributeControl>(&record);
 }
 
 }  // namespace orvanta

@@ -61,7 +61,7 @@ bool ComponentResourceMemo::readSections()
         return false;
     API::LibrarySectionList list;
     list.index = index;
-    if (Host::request('LPSL', &list) != API::NoError)
+    if (Host::call<Requests::ListLibraryPartSections>(&list) != API::NoError)
         return false;
     std::int32_t error = API::NoError;
     const std::size_t count = static_cast<std::size_t>(getHandleSize(list.headers)) / sizeof(API::LibrarySectionHeader);
@@ -72,7 +72,7 @@ bool ComponentResourceMemo::readSections()
         read.index = index;
         read.header = header;
         read.text = isTextSection(header.code) ? &text : nullptr;
-        const std::int32_t result = Host::request('LPRS', &read);
+        const std::int32_t result = Host::call<Requests::ReadLibraryPartSection>(&read);
         if (result == API::NoError) {
             if (read.text != nullptr && (text.GetLength() != 0 || getHandleSize(read.content) == 0)) {
                 disposeHandle(read.content);
@@ -188,7 +188,7 @@ std::int32_t ComponentResourceMemo::buildParameterSection(const API::LibraryPart
     build.parameters = parameters;
     build.a = a;
     build.b = b;
-    const std::int32_t result = Host::request('LPSU', &build);
+    const std::int32_t result = Host::call<Requests::BuildParameterSection>(&build);
     API::disposeParameterHandle(&build.parameters);
     section = build.section;
     return result;

@@ -79,13 +79,13 @@ void ParameterList::readCommandParameters(API::CommandParameterHandle handle)
     if (handle == nullptr)
         return;
     std::int32_t count = 0;
-    if (Host::request('NCLP', &handle, &count) != API::NoError || count <= 0)
+    if (Host::call<Requests::CountCommandParameters>(&handle, &count) != API::NoError || count <= 0)
         return;
     std::vector<std::unique_ptr<Parameter>> read(static_cast<std::size_t>(count));
     for (std::int32_t index = count - 1; index >= 0; --index) {
         API::CommandParameter record;
         record.index = index;
-        if (Host::request('GCLP', &handle, &record) != API::NoError)
+        if (Host::call<Requests::GetCommandParameter>(&handle, &record) != API::NoError)
             return;
         std::unique_ptr<Parameter> parameter = makeCommandParameter(record);
         if (parameter == nullptr)

@@ -21,7 +21,7 @@ std::shared_ptr<Classification> ClassificationDatabase::findItem(const Guid& gui
     }
     API::ClassificationItem record;
     record.guid = Host::toGuidRecord(guid);
-    if (Host::request('GCIT', &record) != 0) {
+    if (Host::call<Requests::GetClassificationItem>(&record) != 0) {
         // Not kept: the host may know the item after the next change.
         return nullptr;
     }
@@ -38,7 +38,7 @@ void ClassificationDatabase::loadSystems()
     // Once between resets, also when the host refuses.
     systemsLoaded = true;
     API::ClassificationSystemList list;
-    if (Host::request('GCSL', &list) == 0) {
+    if (Host::call<Requests::ListClassificationSystems>(&list) == 0) {
         for (const auto& record : list.systems) {
             const Guid guid = Host::toGuid(record.guid);
             if (guid.isValid() && systems.count(guid) == 0) {

@@ -6,11 +6,11 @@
 
 namespace orvanta {
 
-std::vector<DatabaseGuid> readDatabaseGuids(std::uint32_t request)
+std::vector<DatabaseGuid> readDatabaseGuids(Requests::DatabaseListing request)
 {
     std::vector<DatabaseGuid> guids;
     GSHandle handle = nullptr;
-    if (Host::request(request, &handle) == API::NoError && handle != nullptr) {
+    if (Host::call(request, &handle) == API::NoError && handle != nullptr) {
         const std::size_t count = static_cast<std::size_t>(getHandleSize(handle)) / sizeof(API::GuidRecord);
         guids.reserve(count);
         const auto* records = reinterpret_cast<const API::GuidRecord*>(*handle);
@@ -21,10 +21,11 @@ std::vector<DatabaseGuid> readDatabaseGuids(std::uint32_t request)
     return guids;
 }
 
-LayoutList::LayoutList(std::uint32_t request, Project& project)
+LayoutList::LayoutList(Requests::DatabaseListing request, Project& project)
 {
     append(request, [&project](const DatabaseGuid& guid) { return new Layout(&project, guid, false); });
-    append('GMDI', [&project](const DatabaseGuid& guid) { return new Layout(&project, guid, true); });
+    append(Requests::ListMasterLayouts{},
+           [&project](const DatabaseGuid& guid) { return new Layout(&project, guid, true); });
 }
 
 }  // namespace orvanta

@@ -22,8 +22,8 @@
 namespace orvanta {
 
 /// Answers the database Guids the host lists for request (a database list
-/// selector such as 'GSDI'), in the host's order; empty when the host fails.
-std::vector<DatabaseGuid> readDatabaseGuids(std::uint32_t request);
+/// request such as ListSections), in the host's order; empty when the host fails.
+std::vector<DatabaseGuid> readDatabaseGuids(API::Requests::DatabaseListing request);
 
 /// An owning map from database Guid to the database object of kind T.
 template <class T>
@@ -32,7 +32,7 @@ public:
     /// The empty list.
     DatabaseList() = default;
     /// Reads the Guids of request and makes a T (project, Guid) for each.
-    DatabaseList(std::uint32_t request, Project& project) { append(request, project); }
+    DatabaseList(API::Requests::DatabaseListing request, Project& project) { append(request, project); }
     /// Deletes every database object in key order.
     ~DatabaseList() override = default;
     DatabaseList(const DatabaseList&) = delete;
@@ -56,13 +56,13 @@ public:
 protected:
     /// Adds an object made by make(guid) for every Guid request lists.
     template <class Make>
-    void append(std::uint32_t request, Make make)
+    void append(API::Requests::DatabaseListing request, Make make)
     {
         for (const DatabaseGuid& guid : readDatabaseGuids(request))
             this->set(guid, make(guid));
     }
     /// Adds a T (project, Guid) for every Guid request lists.
-    void append(std::uint32_t request, Project& project)
+    void append(API::Requests::DatabaseListing request, Project& project)
     {
         append(request, [&project](const DatabaseGuid& guid) { return new T(&project, guid); });
     }
@@ -72,7 +72,7 @@ protected:
 class LayoutList : public DatabaseList<Layout> {
 public:
     /// Reads the layouts of request, then the master layouts.
-    LayoutList(std::uint32_t request, Project& project);
+    LayoutList(API::Requests::DatabaseListing request, Project& project);
 };
 
 /// The details ('GDDI').

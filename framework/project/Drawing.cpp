@@ -93,7 +93,7 @@ Element* Drawing::getElement(const ElementLink& link)
     if (prepareLink(false, copy) && copy.hasGuid()) {
         API::Element record;
         record.header.guid = Host::toGuidRecord(copy.getGuid());
-        if (Host::request('GEFA', &record) == 0) {
+        if (Host::call<Requests::GetElementAnyDatabase>(&record) == 0) {
             // The prepared copy names the given link's database, or this
             // drawing when the link named none, so that a later store changes
             // the element in place instead of creating a copy.
@@ -142,14 +142,14 @@ Element* Drawing::loadElement(const ElementLink& link, const Filter* filter)
         if (filter->userDataOnly) {
             API::ElementHeader header = copy.getElemHead();
             API::ElementUserData data;
-            Host::request('GUDT', &header, &data);
+            Host::call<Requests::GetElementUserData>(&header, &data);
             if (data.dataHdl == nullptr) {
                 return nullptr;
             }
             BMKillHandle(&data.dataHdl);
         }
     }
-    if (Host::request('GELM', &record) != 0) {
+    if (Host::call<Requests::GetElement>(&record) != 0) {
         return nullptr;
     }
     copy = record.header;
@@ -199,7 +199,7 @@ bool Drawing::prepareLink(bool resolveSectionElement, ElementLink& link)
     API::Element record;
     record.header.typeId = ElementLink::SectionElementType;
     record.header.guid = Host::toGuidRecord(link.getGuid());
-    if (Host::request('GELM', &record) != 0) {
+    if (Host::call<Requests::GetElement>(&record) != 0) {
         return false;
     }
     const Guid sectionGuid = link.getGuid();
@@ -238,7 +238,7 @@ API::ElementMemo* Drawing::getMemo(const ElementLink& link, std::uint64_t mask)
     API::ElementMemoRequest memoRequest;
     memoRequest.guid = Host::toGuidRecord(link.getGuid());
     memoRequest.mask = mask != 0 ? mask : FullMemoMask;
-    lastError = Host::request('GMEM', &memoRequest, memo.get());
+    lastError = Host::call<Requests::GetElementMemo>(&memoRequest, memo.get());
     if (lastError != 0) {
         return nullptr;
     }
@@ -261,7 +261,7 @@ MemoryBlock* Drawing::getUserData(const ElementLink& link, std::int32_t* flagsOu
     }
     API::ElementHeader header = link.getElemHead();
     API::ElementUserData data;
-    const std::int32_t code = Host::request('GUDT', &header, &data);
+    const std::int32_t code = Host::call<Requests::GetElementUserData>(&header, &data);
     std::unique_ptr<MemoryBlock> block;
     if (userDataSucceeded(code)) {
         block = std::make_unique<MemoryBlock>();
@@ -292,7 +292,7 @@ bool Drawing::setUserData(const ElementLink& link, const MemoryBlock* block, boo
     API::ElementHeader header = link.getElemHead();
     const bool write = block != nullptr && (writeEmpty || block->getSize() > 0);
     if (!write) {
-        lastError = Host::request('SUDT', &header, nullptr);
+        lastError = Host::call<Requests::SetElementUserData>(&header, nullptr);
         return userDataSucceeded(lastError);
     }
     API::ElementUserData data;
@@ -308,7 +308,7 @@ bool Drawing::setUserData(const ElementLink& link, const MemoryBlock* block, boo
         empty = allocateHandle(0);
         data.dataHdl = empty;
     }
-    lastError = Host::request('SUDT', &header, &data);
+    lastError = Host::call<Requests::SetElementUserData>(&header, &data);
     if (empty != nullptr) {
         disposeHandle(empty);
     }
@@ -362,7 +362,7 @@ bool Drawing::storeElement(Element& element, bool asNew, bool withMemo)
         }
     }
     if (created) {
-        lastError = Host::request('CELM', record.get(), memo.get());
+        lastError = Host::call<Requests::CreateElement>(record.get(), memo.get());
     } else {
         API::Element mask;
         std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
@@ -371,7 +371,7 @@ bool Drawing::storeElement(Element& element, bool asNew, bool withMemo)
         change.memo = memo.get();
         change.memoMask = memo ? memoMask : 0;
         change.withMemo = true;
-        lastError = Host::request('MELM', record.get(), &change);
+        lastError = Host::call<Requests::ChangeElement>(record.get(), &change);
     }
     if (lastError != 0) {
         return false;
@@ -408,7 +408,7 @@ bool Drawing::getElementHead(const Guid& elementGuid, ElementLink* linkOut, Laye
     }
     API::ElementHeader header;
     header.guid = Host::toGuidRecord(elementGuid);
-    lastError = Host::request('GEHD', &header);
+    lastError = Host::call<Requests::GetElementHeader>(&header);
     const bool found = lastError == 0;
     if (linkOut != nullptr) {
         *linkOut = found ? ElementLink(header, this) : ElementLink();
@@ -436,7 +436,7 @@ bool Drawing::refreshLink(ElementLink& link, API::ElementHeader* headerOut)
     API::Element record;
     record.header.guid = Host::toGuidRecord(link.getGuid());
     record.header.typeId = link.getElementId().type;
-    lastError = Host::request('GELM', &record);
+    lastError = Host::call<Requests::GetElement>(&record);
     if (lastError != 0) {
         return false;
     }
@@ -454,7 +454,7 @@ std::int32_t Drawing::appendLinkedElements(const ElementLink& link, ElementLinkL
     }
     API::GuidRecord source = Host::toGuidRecord(link.getGuid());
     GSHandle targets = nullptr;
-    lastError = Host::request('GLNK', &source, &targets);
+    lastError = Host::call<Requests::GetElementLinks>(&source, &targets);
     std::int32_t appended = 0;
     if (lastError == 0 && targets != nullptr) {
         const std::size_t count = static_cast<std::size_t>(BMGetHandleSize(targets)) / sizeof(API::GuidRecord);

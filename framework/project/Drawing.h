@@ -7,6 +7,7 @@
 // first makes its drawing current through the Project and answers its failure
 // value when that fails.
 
+#include "api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/String.h"
 #include "project/Database.h"
@@ -282,7 +283,8 @@ public:
     /// Unlocks a copy of the list's elements; answers the host's answer.
     bool unlockElements(const ElementLinkList& list);
     /// Sends element tool code ('OFR1', 'OFR0', 'OBA1', 'OBA0') for a copy of
-    /// the list's elements; answers the host's answer.
+    /// the list's elements; answers the host's answer. Another code is not
+    /// sent: the last error becomes ErrBadParameters and the answer false.
     bool applyTool(std::int32_t code, const ElementLinkList& list);
     /// Writes the layer the host reports for link's element back to it (only
     /// the layer field); answers the host's answer (kept as last error).
@@ -370,7 +372,7 @@ private:
     void dropSelection();
     void changeSelection(ElementLinkList& list, bool sectionElements, bool add, bool recordError);
     bool readDatabaseInfo(API::DatabaseInfo& info) const;
-    bool sendElementTool(std::int32_t code, const ElementLinkList& list);
+    bool sendElementTool(API::Requests::ElementTool tool, const ElementLinkList& list);
 
     Project* project;
     Guid guid;

@@ -21,12 +21,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr std::int32_t DeleteSelector = 'DELM';
-constexpr std::int32_t ChangeSelector = 'MELM';
-constexpr std::int32_t ObserveSelector = 'OBSV';
-constexpr std::int32_t EditSelector = 'EDIT';
-constexpr std::int32_t PairSelector = 'PAIR';
-constexpr std::int32_t UnpairSelector = 'UPAR';
 // The host carries out edits of the 3D window in the floor plan.
 constexpr std::int32_t Model3DWindowType = 4;
 
@@ -57,11 +51,11 @@ std::int32_t sendEdit(const API::Neighbour* items, std::size_t count, const Elem
     list.items = items;
     list.count = static_cast<std::int32_t>(count);
     API::EditRecord record = edit.getRecord();
-    return Host::request(EditSelector, &list, &record);
+    return Host::call<Requests::EditElements>(&list, &record);
 }
 
 // Sends one pair or pair-removal request per entry; every entry is tried.
-bool sendPairs(std::int32_t selector, const ElementLink& link, const ElementLinkList& list)
+bool sendPairs(Requests::Choice<const API::ElementPair*> request, const ElementLink& link, const ElementLinkList& list)
 {
     bool succeeded = true;
     for (const ElementLink* entry : list) {
@@ -70,7 +64,7 @@ bool sendPairs(std::int32_t selector, const ElementLink& link, const ElementLink
         API::ElementPair pair;
         pair.first = Host::toGuidRecord(link.getGuid());
         pair.second = Host::toGuidRecord(entry->getGuid());
-        succeeded = Host::request(selector, &pair) == API::NoError && succeeded;
+        succeeded = Host::call(request, &pair) == API::NoError && succeeded;
     }
     return succeeded;
 }
@@ -110,7 +104,7 @@ bool Drawing::changeElement(Element& element, const Element* source, const Eleme
     change.memo = memo.get();
     change.memoMask = memo ? memoMask : 0;
     change.withMemo = memo != nullptr;
-    setLastError(Host::request(ChangeSelector, record.get(), &change));
+    setLastError(Host::call<Requests::ChangeElement>(record.get(), &change));
     const bool changed = getLastError() == API::NoError;
     if (changed) {
         element.editHostRecord().header = record->header;
@@ -147,7 +141,7 @@ bool Drawing::changeHeader(Element& element, const Layer* layer, const Storey* s
         return false;
     API::ElementChange change;
     change.mask = &mask;
-    setLastError(Host::request(ChangeSelector, record.get(), &change));
+    setLastError(Host::call<Requests::ChangeElement>(record.get(), &change));
     if (getLastError() != API::NoError)
         return false;
     element.editHostRecord().header = record->header;
@@ -212,26 +206,26 @@ bool Drawing::applyTransform(const ElementLinkList& links, const Transformation&
 
 bool Drawing::pairElements(const ElementLink& link, const ElementLinkList& list)
 {
-    return sendPairs(PairSelector, link, list);
+    return sendPairs(Requests::PairElements{}, link, list);
 }
 
 bool Drawing::pairElement(const ElementLink& link, const ElementLink& other)
 {
     ElementLinkList list;
     list.append(other);
-    return sendPairs(PairSelector, link, list);
+    return sendPairs(Requests::PairElements{}, link, list);
 }
 
 bool Drawing::unpairElements(const ElementLink& link, const ElementLinkList& list)
 {
-    return sendPairs(UnpairSelector, link, list);
+    return sendPairs(Requests::UnpairElements{}, link, list);
 }
 
 bool Drawing::unpairElement(const ElementLink& link, const ElementLink& other)
 {
     ElementLinkList list;
     list.append(other);
-    return sendPairs(UnpairSelector, link, list);
+    return sendPairs(Requests::UnpairElements{}, link, list);
 }
 
 bool Drawing::requestRPAS(const ElementLink& link)
@@ -239,7 +233,7 @@ bool Drawing::requestRPAS(const ElementLink& link)
     if (!activate())
         return false;
     API::ElementHeader header = link.getElemHead();
-    setLastError(Host::request('RPAS', &header));
+    setLastError(Host::call<Requests::ElementRequestRPAS>(&header));
     return getLastError() == API::NoError;
 }
 
@@ -252,7 +246,7 @@ bool Drawing::requestDRWE(const ElementLinkList& list)
         if (link == nullptr)
             continue;
         API::ElementHeader header = link->getElemHead();
-        succeeded = Host::request('DRWE', &header) == API::NoError && succeeded;
+        succeeded = Host::call<Requests::ElementRequestDRWE>(&header) == API::NoError && succeeded;
     }
     return succeeded;
 }
@@ -263,7 +257,7 @@ bool Drawing::deleteElement(const ElementLink& link)
         return false;
     const std::vector<API::GuidRecord> guids{Host::toGuidRecord(link.getGuid())};
     API::GuidList list = toGuidList(guids);
-    setLastError(Host::request(DeleteSelector, &list));
+    setLastError(Host::call<Requests::DeleteElements>(&list));
     return getLastError() == API::NoError;
 }
 
@@ -273,7 +267,7 @@ bool Drawing::deleteElements(ElementLinkList& links)
         return false;
     const std::vector<API::GuidRecord> guids = links.toGuidArray(false);
     API::GuidList list = toGuidList(guids);
-    setLastError(Host::request(DeleteSelector, &list));
+    setLastError(Host::call<Requests::DeleteElements>(&list));
     return getLastError() == API::NoError;
 }
 
@@ -284,55 +278,68 @@ bool Drawing::deleteElements(const ElementLinkList& links)
     return deleteElements(copy);
 }
 
-bool Drawing::sendElementTool(std::int32_t code, const ElementLinkList& links)
+bool Drawing::sendElementTool(Requests::ElementTool tool, const ElementLinkList& links)
 {
     if (!activate())
         return false;
     const std::vector<API::GuidRecord> guids = links.toGuidArray(false);
     API::GuidList list = toGuidList(guids);
     std::int32_t zero = 0;
-    setLastError(Host::request(code, &list, &zero));
+    setLastError(Host::call(tool, &list, &zero));
     return getLastError() == API::NoError;
 }
 
 bool Drawing::groupElements(ElementLinkList& links)
 {
-    return sendElementTool('GRUP', links);
+    return sendElementTool(Requests::GroupElements{}, links);
 }
 
 bool Drawing::groupElements(const ElementLinkList& links)
 {
-    return sendElementTool('GRUP', links);
+    return sendElementTool(Requests::GroupElements{}, links);
 }
 
 bool Drawing::ungroupElements(const ElementLinkList& links)
 {
-    return sendElementTool('UGRP', links);
+    return sendElementTool(Requests::UngroupElements{}, links);
 }
 
 bool Drawing::lockElements(ElementLinkList& links)
 {
-    return sendElementTool('LOCK', links);
+    return sendElementTool(Requests::LockElements{}, links);
 }
 
 bool Drawing::lockElements(const ElementLinkList& links)
 {
-    return sendElementTool('LOCK', links);
+    return sendElementTool(Requests::LockElements{}, links);
 }
 
 bool Drawing::unlockElements(ElementLinkList& links)
 {
-    return sendElementTool('ULCK', links);
+    return sendElementTool(Requests::UnlockElements{}, links);
 }
 
 bool Drawing::unlockElements(const ElementLinkList& links)
 {
-    return sendElementTool('ULCK', links);
+    return sendElementTool(Requests::UnlockElements{}, links);
 }
 
 bool Drawing::applyTool(std::int32_t code, const ElementLinkList& links)
 {
-    return sendElementTool(code, links);
+    switch (static_cast<API::Selector>(code)) {
+    case Requests::BringToFront::selector:
+        return sendElementTool(Requests::BringToFront{}, links);
+    case Requests::BringForward::selector:
+        return sendElementTool(Requests::BringForward{}, links);
+    case Requests::SendToBack::selector:
+        return sendElementTool(Requests::SendToBack{}, links);
+    case Requests::SendBackward::selector:
+        return sendElementTool(Requests::SendBackward{}, links);
+    default:
+        // Not a drawing-order tool: nothing is sent.
+        setLastError(API::ErrBadParameters);
+        return false;
+    }
 }
 
 bool Drawing::rewriteLayer(const ElementLink& link)
@@ -346,7 +353,7 @@ bool Drawing::rewriteLayer(const ElementLink& link)
     std::memset(&mask.header.layerIndex, 0xFF, sizeof mask.header.layerIndex);
     API::ElementChange change;
     change.mask = &mask;
-    setLastError(Host::request(ChangeSelector, &record, &change));
+    setLastError(Host::call<Requests::ChangeElement>(&record, &change));
     return getLastError() == API::NoError;
 }
 
@@ -354,7 +361,7 @@ bool Drawing::setObserved(const ElementLink& link, bool on)
 {
     API::GuidRecord guid = Host::toGuidRecord(link.getGuid());
     bool attach = on;
-    const std::int32_t code = Host::request(ObserveSelector, &guid, &attach);
+    const std::int32_t code = Host::call<Requests::ObserveElement>(&guid, &attach);
     return code == API::NoError || code == (on ? API::ErrAlreadyObserved : API::ErrNotObserved);
 }
 

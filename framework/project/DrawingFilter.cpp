@@ -83,7 +83,7 @@ bool Drawing::Filter::passesHostTest(const ElementLink& link) const
     test.flags = flags;
     test.reserved = 0;
     test.renovationFilter = Host::toGuidRecord(getQueryRenovationFilter());
-    return Host::request('EFLT', &test) == 0 && test.passes;
+    return Host::call<Requests::TestElementFilter>(&test) == 0 && test.passes;
 }
 
 Guid Drawing::Filter::getQueryRenovationFilter() const

@@ -27,7 +27,7 @@ std::int32_t sendSelection(const std::vector<API::Neighbour>& entries, bool add)
     change.items = entries.data();
     change.count = static_cast<std::int32_t>(entries.size());
     change.add = add;
-    return Host::request('SELE', &change);
+    return Host::call<Requests::ChangeSelection>(&change);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ bool Drawing::loadSelection()
         info.onlyEditable = false;
         info.ignorePartial = true;
         GSPtr entries = nullptr;
-        const std::int32_t code = Host::request('GSEL', &info, &entries);
+        const std::int32_t code = Host::call<Requests::GetSelection>(&info, &entries);
         if (code == 0) {
             marqueeSelection = isMarqueeKind(info.kind);
             const auto* neighbours = reinterpret_cast<const API::Neighbour*>(entries);
@@ -164,7 +164,7 @@ void Drawing::select(ElementLinkList& list)
     if (!activate()) {
         return;
     }
-    Host::request('DSEL');
+    Host::call<Requests::DeselectAll>();
     dropSelection();
     if (list.empty()) {
         return;
@@ -232,7 +232,7 @@ void Drawing::deselectAll()
     if (!activate()) {
         return;
     }
-    Host::request('DSEL');
+    Host::call<Requests::DeselectAll>();
     dropSelection();
 }
 

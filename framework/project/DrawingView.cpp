@@ -32,7 +32,7 @@ bool succeeded(std::int32_t code)
 bool Drawing::highlight(const ElementLinkList& list, const API::RGBAColor& colour, bool option)
 {
     if (highlightActive) {
-        Host::request('HGEL');
+        Host::call<Requests::HighlightElements>(nullptr, nullptr);
         highlightActive = false;
     }
     if (list.empty()) {
@@ -52,12 +52,12 @@ bool Drawing::highlight(const ElementLinkList& list, const API::RGBAColor& colou
     table.entries = entries.data();
     table.count = static_cast<std::int32_t>(entries.size());
     highlightActive = true;
-    return succeeded(Host::request('HGEL', &table, &option));
+    return succeeded(Host::call<Requests::HighlightElements>(&table, &option));
 }
 
 bool Drawing::clearHighlight()
 {
-    const std::int32_t code = Host::request('HGEL');
+    const std::int32_t code = Host::call<Requests::HighlightElements>(nullptr, nullptr);
     highlightActive = false;
     return succeeded(code);
 }
@@ -72,17 +72,17 @@ bool Drawing::zoomTo(const Cube& box)
     Cube ordered(box);
     ordered.normalise();
     API_Box record = ordered;
-    return succeeded(Host::request('ZOOM', &record));
+    return succeeded(Host::call<Requests::ZoomTo>(&record));
 }
 
 bool Drawing::zoomToSelection()
 {
-    return activate() && succeeded(Host::request('DOOM'));
+    return activate() && succeeded(Host::call<Requests::ZoomToSelection>());
 }
 
 bool Drawing::zoomAll()
 {
-    return succeeded(Host::request('ZOOM'));
+    return succeeded(Host::call<Requests::ZoomTo>(nullptr));
 }
 
 Cube* Drawing::getBox(bool extents)
@@ -91,7 +91,8 @@ Cube* Drawing::getBox(bool extents)
         return nullptr;
     }
     API_Box box;
-    if (!succeeded(Host::request(extents ? 'GEX2' : 'GZOM', &box))) {
+    if (!succeeded(extents ? Host::call<Requests::GetDrawingExtent>(&box)
+                           : Host::call<Requests::GetZoom>(&box, nullptr))) {
         return nullptr;
     }
     return new Cube(box);
@@ -103,12 +104,12 @@ double Drawing::getScale()
         return 0.0;
     }
     double scale = 0.0;
-    return succeeded(Host::request('GSCL', &scale)) ? scale : 0.0;
+    return succeeded(Host::call<Requests::GetDrawingScale>(&scale)) ? scale : 0.0;
 }
 
 bool Drawing::changeScale(double scale, bool option)
 {
-    return succeeded(Host::request('CDRS', &scale, &option));
+    return succeeded(Host::call<Requests::ChangeDrawingScale>(&scale, &option));
 }
 
 double Drawing::getPixelSize()
@@ -118,8 +119,8 @@ double Drawing::getPixelSize()
     second.h = 100;
     API_Coord firstPoint;
     API_Coord secondPoint;
-    if (!succeeded(Host::request('PTOC', &first, &firstPoint)) ||
-        !succeeded(Host::request('PTOC', &second, &secondPoint))) {
+    if (!succeeded(Host::call<Requests::PixelToCoordinate>(&first, &firstPoint)) ||
+        !succeeded(Host::call<Requests::PixelToCoordinate>(&second, &secondPoint))) {
         return 0.0;
     }
     return std::hypot(secondPoint.x - firstPoint.x, secondPoint.y - firstPoint.y) / 100.0;
@@ -149,15 +150,15 @@ CadPoint Drawing::getMousePosition()
         return CadPoint();
     }
     API_Box box;
-    if (!succeeded(Host::request('GZOM', &box))) {
+    if (!succeeded(Host::call<Requests::GetZoom>(&box, nullptr))) {
         return CadPoint();
     }
     API_Coord firstCorner{box.xMin, box.yMin};
     API_Coord secondCorner{box.xMax, box.yMax};
     API::PixelPoint firstPixel;
     API::PixelPoint secondPixel;
-    if (!succeeded(Host::request('CTOP', &firstCorner, &firstPixel)) ||
-        !succeeded(Host::request('CTOP', &secondCorner, &secondPixel))) {
+    if (!succeeded(Host::call<Requests::CoordinateToPixel>(&firstCorner, &firstPixel)) ||
+        !succeeded(Host::call<Requests::CoordinateToPixel>(&secondCorner, &secondPixel))) {
         return CadPoint();
     }
     // A window without width (or a view without pixels) has no pixel scale.
@@ -175,7 +176,7 @@ CadPoint Drawing::getMousePosition()
     pixel.v = static_cast<std::int16_t>(vertical * 4 / ratio);
     pixel.h = static_cast<std::int16_t>(horizontal * 4 / ratio);
     API_Coord point;
-    if (!succeeded(Host::request('PTOC', &pixel, &point))) {
+    if (!succeeded(Host::call<Requests::PixelToCoordinate>(&pixel, &point))) {
         return CadPoint();
     }
     return CadPoint(point, 0.0);
@@ -183,17 +184,17 @@ CadPoint Drawing::getMousePosition()
 
 bool Drawing::requestDRDB()
 {
-    return activate() && succeeded(Host::request('DRDB'));
+    return activate() && succeeded(Host::call<Requests::RedrawDatabase>());
 }
 
 bool Drawing::requestRBDB()
 {
-    return activate() && succeeded(Host::request('RBDB'));
+    return activate() && succeeded(Host::call<Requests::RebuildDatabase>());
 }
 
 bool Drawing::requestRBLD(std::int32_t value)
 {
-    return activate() && succeeded(Host::request('RBLD', &value));
+    return activate() && succeeded(Host::call<Requests::Rebuild>(&value));
 }
 
 // ---- Database texts ---------------------------------------------------------------
@@ -203,7 +204,7 @@ bool Drawing::readDatabaseInfo(API::DatabaseInfo& info) const
     info = API::DatabaseInfo();
     info.typeCode = getWindowType();
     info.guid = Host::toGuidRecord(guid);
-    return succeeded(Host::request('GDBI', &info));
+    return succeeded(Host::call<Requests::GetDatabaseInfo>(&info));
 }
 
 String Drawing::getDatabaseTitle() const
@@ -231,7 +232,7 @@ bool Drawing::setDatabaseName(const String& text)
         return false;
     }
     text.copyToUTF16(info.name, NameFieldBytes);
-    return succeeded(Host::request('MDAT', &info));
+    return succeeded(Host::call<Requests::ChangeDatabaseInfo>(&info));
 }
 
 bool Drawing::setDatabaseReference(const String& text)
@@ -241,7 +242,7 @@ bool Drawing::setDatabaseReference(const String& text)
         return false;
     }
     text.copyToUTF16(info.reference, NameFieldBytes);
-    return succeeded(Host::request('MDAT', &info));
+    return succeeded(Host::call<Requests::ChangeDatabaseInfo>(&info));
 }
 
 }  // namespace orvanta

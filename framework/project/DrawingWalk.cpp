@@ -80,7 +80,7 @@ std::int32_t Drawing::collectLinks(const Filter& filter, ElementLinkList* list)
         for (std::int32_t type : queryTypes) {
             query.typeId = type;
             GSHandle answer = nullptr;
-            const std::int32_t code = Host::request('ELIS', &query, &answer);
+            const std::int32_t code = Host::call<Requests::ListElements>(&query, &answer);
             const std::vector<API::GuidRecord> guids = takeGuids(answer);
             if (code != 0) {
                 continue;

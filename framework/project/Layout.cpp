@@ -70,7 +70,7 @@ bool Layout::loadLayoutInfo()
         return true;
     clearLayoutInfo();
     API::GuidRecord layout = Host::toGuidRecord(getGuid());
-    setLastError(Host::request('GLAY', info.get(), &layout));
+    setLastError(Host::call<Requests::GetLayoutInfo>(info.get(), &layout));
     if (getLastError() == API::NoError)
         return true;
     // A zero-filled stand-in answers the readers; it is never sent, and the
@@ -122,7 +122,7 @@ Cube Layout::getPrintableArea()
 bool Layout::sendLayoutInfo()
 {
     API::GuidRecord layout = Host::toGuidRecord(getGuid());
-    setLastError(Host::request('CLAY', info.get(), &layout));
+    setLastError(Host::call<Requests::ChangeLayoutInfo>(info.get(), &layout));
     return getLastError() == API::NoError;
 }
 
@@ -159,7 +159,7 @@ bool Layout::setLayoutText2(const String& text)
 bool Layout::readDatabaseInfo(API::DatabaseInfo& record)
 {
     record = Drawing::getDatabaseLink().toDatabaseInfo();
-    setLastError(Host::request('GDBI', &record));
+    setLastError(Host::call<Requests::GetDatabaseInfo>(&record));
     return getLastError() == API::NoError;
 }
 
@@ -179,7 +179,7 @@ bool Layout::writeMasterGuid(const Guid& masterGuid)
     if (!readDatabaseInfo(record))
         return false;
     record.masterLayoutGuid = Host::toGuidRecord(masterGuid);
-    setLastError(Host::request('MDAT', &record));
+    setLastError(Host::call<Requests::ChangeDatabaseInfo>(&record));
     // The host's layout record follows the new master; read it again.
     info.reset();
     return getLastError() == API::NoError;

@@ -116,7 +116,7 @@ String Library::getTypeName() const
 
 std::int32_t Library::search(API::LibraryPart& record, std::int32_t& kind) const
 {
-    const std::int32_t result = Host::request('LPSR', &record);
+    const std::int32_t result = Host::call<Requests::SearchLibraryPart>(&record);
     delete record.location;
     record.location = nullptr;
     if (result != API::NoError) {
@@ -166,7 +166,7 @@ std::int32_t Library::findByParentId(const String& parentId, std::int32_t& kind,
 std::int32_t Library::findByHostId(std::int16_t hostId)
 {
     API::LibraryPartIdentity identity;
-    if (Host::request('GLUI', &hostId, &identity) != API::NoError)
+    if (Host::call<Requests::GetLibraryPartIdentity>(&hostId, &identity) != API::NoError)
         return 0;
     std::int32_t kind = 0;
     return findByUniqueId(String::ofField(identity.uniqueId), kind);
@@ -190,7 +190,7 @@ std::size_t Library::getChildren(const ComponentLink& link, std::vector<Componen
 std::int32_t Library::getPartCount() const
 {
     std::int32_t count = 0;
-    if (Host::request('LPCN', &count) != API::NoError)
+    if (Host::call<Requests::CountLibraryParts>(&count) != API::NoError)
         return 0;
     return count;
 }
@@ -225,7 +225,7 @@ ComponentSource* Library::getSource(const ComponentLink& link, const Filter* fil
     API::LibraryPart record;
     record.typeId = copy.kind;
     record.index = copy.index;
-    if (Host::request('LPGT', &record) != API::NoError) {
+    if (Host::call<Requests::GetLibraryPart>(&record) != API::NoError) {
         delete record.location;
         return nullptr;
     }
@@ -261,7 +261,7 @@ const FileList& Library::getFolders()
     embeddedIndex = -1;
     std::vector<API::LibraryInfo> libraries;
     std::int32_t embedded = -1;
-    if (Host::request('GLIB', &libraries, &embedded) != API::NoError)
+    if (Host::call<Requests::GetLibraries>(&libraries, &embedded) != API::NoError)
         return *folders;
     for (std::size_t i = 0; i < libraries.size(); ++i) {
         if (!IO::FileSystem::IsFolder(libraries[i].location))
@@ -296,7 +296,7 @@ bool Library::setLibraries(const std::vector<const File*>& files)
             info.location = file->getLocation();
         libraries.push_back(info);
     }
-    return Host::request('SLIB', &libraries) == API::NoError;
+    return Host::call<Requests::SetLibraries>(&libraries) == API::NoError;
 }
 
 bool Library::addLibrary(const Directory& folder)
@@ -305,23 +305,23 @@ bool Library::addLibrary(const Directory& folder)
     if (!folder.exists())
         return false;
     IO::Location location = folder.getLocation();
-    return Host::request('ALIB', &location) == API::NoError;
+    return Host::call<Requests::AddLibrary>(&location) == API::NoError;
 }
 
 bool Library::reloadLibraries()
 {
     reset();
     std::vector<API::LibraryInfo> libraries;
-    if (Host::request('GLIB', &libraries) != API::NoError)
+    if (Host::call<Requests::GetLibraries>(&libraries, nullptr) != API::NoError)
         return false;
-    return Host::request('LLIB', &libraries) == API::NoError;
+    return Host::call<Requests::ReloadLibraries>(&libraries) == API::NoError;
 }
 
 bool Library::deleteFile(const File& file)
 {
     reset();
     IO::Location location = file.getLocation();
-    lastError = Host::request('DELI', &location);
+    lastError = Host::call<Requests::DeleteLibraryPart>(&location);
     return lastError == API::NoError;
 }
 
@@ -331,7 +331,7 @@ bool Library::deleteFiles(const std::vector<const File*>& files)
     std::vector<IO::Location> locations;
     for (const File* file : files)
         locations.push_back(file != nullptr ? file->getLocation() : IO::Location());
-    lastError = Host::request('DELS', &locations);
+    lastError = Host::call<Requests::DeleteLibraryParts>(&locations);
     return lastError == API::NoError;
 }
 
@@ -357,7 +357,7 @@ ComponentSource* Library::createPartAt(std::int32_t kind, const File& place, std
     record.ownerId = ownerId;
     record.location = new IO::Location(place.getLocation());
     HostLocation location(record);
-    lastError = Host::request('LPCR', &record);
+    lastError = Host::call<Requests::CreateLibraryPart>(&record);
     if (lastError != API::NoError)
         return nullptr;
     ComponentLink link(record.index, kind, this);
@@ -370,7 +370,7 @@ GSHandle Library::getParameters(const ComponentLink& link, std::int32_t* further
         return nullptr;
     API::LibraryParameterRequest request;
     request.index = link.index;
-    const std::int32_t result = Host::request('LPGP', &request);
+    const std::int32_t result = Host::call<Requests::GetLibraryPartParameters>(&request);
     if (a != nullptr)
         *a = request.a;
     if (b != nullptr)
@@ -388,7 +388,7 @@ namespace {
 // Writes one section of source into the host's part of record: 'PARD' is set
 // up from the parameters first. Answers the host's result.
 std::int32_t writeSection(ParametricSource& source, const API::LibraryPart& record, std::uint32_t code,
-                          std::uint32_t selector)
+                          Requests::Choice<const API::LibrarySectionWrite*> request)
 {
     API::LibrarySectionWrite write;
     write.index = record.index;
@@ -406,7 +406,7 @@ std::int32_t writeSection(ParametricSource& source, const API::LibraryPart& reco
         }
         write.content = section;
         write.header.size = getHandleSize(section);
-        const std::int32_t written = Host::request(selector, &write);
+        const std::int32_t written = Host::call(request, &write);
         disposeHandle(section);
         return written;
     }
@@ -418,7 +418,7 @@ std::int32_t writeSection(ParametricSource& source, const API::LibraryPart& reco
         write.content = content;
     }
     write.header.size = getHandleSize(content);
-    return Host::request(selector, &write);
+    return Host::call(request, &write);
 }
 
 void takeIdentity(ComponentSource& source, const API::LibraryPart& record)
@@ -439,12 +439,13 @@ bool Library::storeSource(ComponentSource& source)
     const std::vector<std::uint32_t> codes = parametric->getSectionCodes();
     if (link.index != 0 && link.library == this) {
         for (std::uint32_t code : codes)
-            if (writeSection(*parametric, source.getRecord(), code, 'LPUS') != API::NoError)
+            if (writeSection(*parametric, source.getRecord(), code, Requests::UpdateLibraryPartSection{}) !=
+                API::NoError)
                 return false;
         API::LibraryPart record;
         record.typeId = link.kind;
         record.index = link.index;
-        const std::int32_t result = Host::request('LPGT', &record);
+        const std::int32_t result = Host::call<Requests::GetLibraryPart>(&record);
         HostLocation location(record);
         if (result == API::NoError)
             takeIdentity(source, record);
@@ -452,22 +453,23 @@ bool Library::storeSource(ComponentSource& source)
     }
     API::LibraryPart record = source.getRecord();
     std::int32_t overwrite = 1;
-    Host::request('OWLP', &overwrite);
-    lastError = Host::request('LPCR', &record);
+    Host::call<Requests::SetLibraryPartOverwrite>(&overwrite);
+    lastError = Host::call<Requests::CreateLibraryPart>(&record);
     overwrite = 0;
-    Host::request('OWLP', &overwrite);
+    Host::call<Requests::SetLibraryPartOverwrite>(&overwrite);
     // The record still points at the source's own location.
     if (lastError != API::NoError)
         return false;
     for (std::uint32_t code : codes) {
         // A part missing some of its sections is not saved: with overwriting
         // on, the save would replace a sound file by the half-written part.
-        if (const std::int32_t result = writeSection(*parametric, record, code, 'LPAS'); result != API::NoError) {
+        if (const std::int32_t result = writeSection(*parametric, record, code, Requests::AddLibraryPartSection{});
+            result != API::NoError) {
             lastError = result;
             return false;
         }
     }
-    lastError = Host::request('LPSV', &record);
+    lastError = Host::call<Requests::SaveLibraryPart>(&record);
     if (lastError != API::NoError)
         return false;
     source.setLink(ComponentLink(record.index, record.typeId, this));

@@ -51,7 +51,7 @@ Plan* Model::getPlan() const
 std::shared_ptr<Projection> Model::getProjection() const
 {
     API_3DProjectionInfo record;
-    if (Host::request('GP3D', &record) != API::NoError)
+    if (Host::call<Requests::Get3DProjection>(&record) != API::NoError)
         return {};
     if (record.isPersp)
         return std::make_shared<PerspectiveProjection>(record);
@@ -62,7 +62,7 @@ std::int32_t Model::setProjection(const Projection& projection) const
 {
     API_3DProjectionInfo record;
     projection.toHostProjection(record);
-    return Host::request('CP3D', &record);
+    return Host::call<Requests::Change3DProjection>(&record);
 }
 
 const ModelerAPI::Model* Model::get3DModel()
@@ -70,7 +70,7 @@ const ModelerAPI::Model* Model::get3DModel()
     if (model3D)
         return model3D.get();
     if (!sight && getProject() != nullptr && getProject()->activateModel(this)) {
-        if (Host::request(API::GetSightSelector, &sight) != API::NoError)
+        if (Host::call<Requests::GetSight>(&sight) != API::NoError)
             sight.reset();
     }
     if (!sight)
@@ -80,7 +80,7 @@ const ModelerAPI::Model* Model::get3DModel()
     // One more hold on the sight for the time of the export.
     const std::shared_ptr<Modeler::Sight> held = sight;
     API::ModelExport request{held.get(), model3D.get(), &reader};
-    Host::request(API::ExportModelSelector, &request);
+    Host::call<Requests::ExportModel>(&request);
     return model3D.get();
 }
 

@@ -52,7 +52,7 @@ bool Plan::readStoreys() const
     storeyList = std::make_unique<StoreyList>();
     API::StoreyInfo info;
     std::int32_t option = StoreyRequestOption;
-    const bool read = Host::request('GSTO', &info, &option) == API::NoError;
+    const bool read = Host::call<Requests::GetStoreys>(&info, &option) == API::NoError;
     MemoryBlock block;
     block.adopt(info.storeys);
     if (!read)
@@ -157,7 +157,7 @@ bool Plan::setCurrentStorey(const Storey& storey, bool flag)
     change.kind = 0;
     change.index = static_cast<std::int16_t>(storey.getIndex());
     change.flag = flag ? 0 : 1;
-    setLastError(Host::request('CSTO', &change));
+    setLastError(Host::call<Requests::ChangeStorey>(&change));
     return getLastError() == API::NoError;
 }
 
@@ -168,7 +168,7 @@ double Plan::getViewRotation()
     API_Tranmat view;
     for (double& value : view.tmx)
         value = 0.0;
-    if (Host::request('GZOM', nullptr, &view) != API::NoError)
+    if (Host::call<Requests::GetZoom>(nullptr, &view) != API::NoError)
         return 0.0;
     return CadPoint(0.0, 0.0, 0.0).getPlanAngle(CadPoint(view.tmx[0], view.tmx[4], 0.0));
 }

@@ -74,7 +74,7 @@ Sharing readSharing()
 {
     API::ProjectInfo info;
     Sharing sharing;
-    if (Host::request('PROJ', &info) == API::NoError)
+    if (Host::call<Requests::GetProjectInfo>(&info) == API::NoError)
         sharing = Sharing{info.shared, info.online};
     BMKillPtr(&info.path);
     return sharing;
@@ -183,7 +183,7 @@ Drawing* Project::getCurrentDrawing()
 {
     if (currentDrawing == nullptr) {
         API::DatabaseInfo info;
-        if (Host::request('GDAT', &info) == API::NoError)
+        if (Host::call<Requests::GetCurrentDatabase>(&info) == API::NoError)
             currentDrawing = findDrawing(info.typeCode, Host::toGuid(info.guid));
     }
     return currentDrawing;
@@ -193,13 +193,13 @@ Drawing* Project::getCurrentWindow()
 {
     if (currentWindow == nullptr) {
         API::DatabaseInfo info;
-        if (Host::request('GWIN', &info) == API::NoError)
+        if (Host::call<Requests::GetCurrentWindow>(&info) == API::NoError)
             currentWindow = findDrawing(info.typeCode, Host::toGuid(info.guid));
     }
     return currentWindow;
 }
 
-bool Project::switchTo(std::uint32_t selector, Drawing* drawing, Drawing*& current)
+bool Project::switchTo(Requests::Choice<const API::DatabaseInfo*> request, Drawing* drawing, Drawing*& current)
 {
     if (drawing == nullptr)
         return false;
@@ -209,7 +209,7 @@ bool Project::switchTo(std::uint32_t selector, Drawing* drawing, Drawing*& curre
     API::DatabaseInfo info;
     info.typeCode = drawing->getWindowType();
     info.guid = Host::toGuidRecord(drawing->getGuid());
-    if (Host::request(selector, &info) != API::NoError)
+    if (Host::call(request, &info) != API::NoError)
         return false;
     current = drawing;
     return true;
@@ -217,12 +217,12 @@ bool Project::switchTo(std::uint32_t selector, Drawing* drawing, Drawing*& curre
 
 bool Project::activateDrawing(Drawing* drawing)
 {
-    return switchTo('CDAT', drawing, currentDrawing);
+    return switchTo(Requests::ChangeCurrentDatabase{}, drawing, currentDrawing);
 }
 
 bool Project::activateModel(Drawing* drawing)
 {
-    return switchTo('CHWD', drawing, currentWindow);
+    return switchTo(Requests::ChangeCurrentWindow{}, drawing, currentWindow);
 }
 
 void Project::forgetCurrentDrawing()
@@ -234,7 +234,7 @@ void Project::forgetCurrentDrawing()
 // ---- Document lists ----
 
 template <class List>
-List& Project::listOf(std::unique_ptr<List>& list, std::uint32_t request)
+List& Project::listOf(std::unique_ptr<List>& list, Requests::DatabaseListing request)
 {
     if (list == nullptr)
         list = std::make_unique<List>(request, *this);
@@ -243,37 +243,37 @@ List& Project::listOf(std::unique_ptr<List>& list, std::uint32_t request)
 
 DetailList& Project::details()
 {
-    return listOf(detailList, 'GDDI');
+    return listOf(detailList, Requests::ListDetails{});
 }
 
 Document3DList& Project::documents3D()
 {
-    return listOf(document3DList, 'GD3D');
+    return listOf(document3DList, Requests::List3DDocuments{});
 }
 
 ElevationList& Project::elevations()
 {
-    return listOf(elevationList, 'GEDI');
+    return listOf(elevationList, Requests::ListElevations{});
 }
 
 InteriorElevationList& Project::interiorElevations()
 {
-    return listOf(interiorElevationList, 'GIED');
+    return listOf(interiorElevationList, Requests::ListInteriorElevations{});
 }
 
 LayoutList& Project::layouts()
 {
-    return listOf(layoutList, 'GLDI');
+    return listOf(layoutList, Requests::ListLayouts{});
 }
 
 SectionList& Project::sections()
 {
-    return listOf(sectionList, 'GSDI');
+    return listOf(sectionList, Requests::ListSections{});
 }
 
 WorksheetList& Project::worksheets()
 {
-    return listOf(worksheetList, 'GWDI');
+    return listOf(worksheetList, Requests::ListWorksheets{});
 }
 
 std::int32_t Project::getDetailCount()
@@ -389,7 +389,7 @@ Layout* Project::newLayout(const String& name, const DatabaseLink& master, const
     info.typeCode = DatabaseLink::Layout;
     info.masterLayoutGuid = Host::toGuidRecord(master.getGuid());
     name.copyToUTF16(info.name, DatabaseTextBytes);
-    if (Host::request('NDAT', &info) != API::NoError)
+    if (Host::call<Requests::CreateDatabase>(&info) != API::NoError)
         return nullptr;
     auto layout = std::make_unique<Layout>(this, Host::toGuid(info.guid), false);
     if (!layoutText.isEmpty())
@@ -408,7 +408,7 @@ bool Project::deleteLayout(const DatabaseGuid& guid)
     API::DatabaseInfo info;
     info.typeCode = layout->getWindowType();
     info.guid = Host::toGuidRecord(guid);
-    if (Host::request('DDAT', &info) != API::NoError)
+    if (Host::call<Requests::DeleteDatabase>(&info) != API::NoError)
         return false;
     // The deleted layout is no drawing any more: it must not stay listed.
     if (currentDrawing == layout || currentWindow == layout)
@@ -425,7 +425,7 @@ Worksheet* Project::newWorksheet(const String& name, const String& reference)
     info.typeCode = DatabaseLink::Worksheet;
     name.copyToUTF16(info.name, DatabaseTextBytes);
     reference.copyToUTF16(info.reference, DatabaseTextBytes);
-    if (Host::request('NDAT', &info) != API::NoError)
+    if (Host::call<Requests::CreateDatabase>(&info) != API::NoError)
         return nullptr;
     auto worksheet = std::make_unique<Worksheet>(this, Host::toGuid(info.guid));
     Worksheet* made = worksheet.get();
@@ -458,7 +458,8 @@ Project::UserList& Project::users()
 {
     if (userList == nullptr) {
         API::SharingInfo sharing;
-        if (isTeamwork() && Host::request('SHAR', &sharing) == API::NoError && sharing.users != nullptr) {
+        if (isTeamwork() && Host::call<Requests::GetSharingInfo>(&sharing) == API::NoError &&
+            sharing.users != nullptr) {
             const auto* records = reinterpret_cast<const API::TeamworkUser*>(sharing.users);
             userList = std::make_unique<UserList>(static_cast<std::size_t>(std::max(sharing.userCount, 0)));
             for (std::int32_t index = 0; index < sharing.userCount; ++index) {
@@ -495,9 +496,9 @@ bool Project::reserveOrRelease(const ElementLinkList& links, bool reserve)
     list.guids = guids.data();
     list.count = static_cast<std::int32_t>(guids.size());
     if (!reserve)
-        return Host::request('RLSE', &list) == API::NoError;
+        return Host::call<Requests::ReleaseElements>(&list) == API::NoError;
     GSHandle conflicts = nullptr;
-    const bool reserved = Host::request('RSRV', &list, &conflicts) == API::NoError &&
+    const bool reserved = Host::call<Requests::ReserveElements>(&list, &conflicts) == API::NoError &&
                           (conflicts == nullptr || getHandleSize(conflicts) == 0);
     disposeHandle(conflicts);
     return reserved;
@@ -518,22 +519,22 @@ bool Project::lockSettings(std::int32_t attributeType, bool reserve)
     if (attributeType != AttributeType::Layer)
         return false;
     API::GuidRecord set;
-    if (Host::request('LKGU', const_cast<char*>(LayerSettingsSet), &set) != API::NoError)
+    if (Host::call<Requests::GetLockableSet>(LayerSettingsSet, &set) != API::NoError)
         return false;
     for (std::int32_t right : {ReserveRight, ReleaseRight}) {
         API::LockableRight check;
         check.set = set;
         check.right = right;
-        if (Host::request('LKRI', &check) != API::NoError || !check.granted)
+        if (Host::call<Requests::CheckLockableRight>(&check) != API::NoError || !check.granted)
             return false;
     }
     std::int32_t status = 0;
-    if (Host::request('LKST', &set, &status) != API::NoError)
+    if (Host::call<Requests::GetLockableStatus>(&set, &status) != API::NoError)
         return false;
     std::int32_t flag = 1;
     if (reserve)
-        return status == SetFree && Host::request('LKRS', &set, &flag) == API::NoError;
-    return status == SetReservedByMe && Host::request('LKRL', &set, &flag) == API::NoError;
+        return status == SetFree && Host::call<Requests::ReserveLockable>(&set, &flag) == API::NoError;
+    return status == SetReservedByMe && Host::call<Requests::ReleaseLockable>(&set, &flag) == API::NoError;
 }
 
 bool Project::reserveAttributeSettings(std::int32_t attributeType)
@@ -619,7 +620,7 @@ bool Project::checkToolLayer(ElementLink& tool, bool silent, EditManager* editMa
 std::unique_ptr<LayerCombination> Project::getCurrentLayerCombination()
 {
     std::int32_t index = 0;
-    if (Host::request('GCLC', &index) != API::NoError)
+    if (Host::call<Requests::GetLayerCombination>(&index) != API::NoError)
         return nullptr;
     return std::make_unique<LayerCombination>(
         AttributeLink(index, AttributeType::LayerCombination, specification.get()));
@@ -649,7 +650,7 @@ bool Project::getDefaultElement(ElementLink& link, API::Element& record, API::El
     record = API::Element();
     *memo = API::ElementMemo();
     record.header = defaultHeader(link);
-    const bool read = Host::request('GDEF', &record, memo) == API::NoError;
+    const bool read = Host::call<Requests::GetDefaultElement>(&record, memo) == API::NoError;
     if (read)
         link = record.header;
     API::disposeElementMemo(&local);
@@ -700,7 +701,7 @@ std::unique_ptr<MemoryBlock> Project::getDefaultUserData(const ElementLink& link
 {
     const API::ElementHeader header = defaultHeader(link);
     API::ElementUserData data;
-    const std::int32_t result = Host::request('GUDT', const_cast<API::ElementHeader*>(&header), &data);
+    const std::int32_t result = Host::call<Requests::GetElementUserData>(&header, &data);
     auto block = std::make_unique<MemoryBlock>();
     block->adopt(data.dataHdl);
     if (flags != nullptr)
@@ -728,7 +729,7 @@ std::unique_ptr<DataFile> Project::getProjectFile() const
 {
     API::ProjectInfo info;
     std::unique_ptr<DataFile> file;
-    if (Host::request('PROJ', &info) == API::NoError && !info.untitled && info.path != nullptr &&
+    if (Host::call<Requests::GetProjectInfo>(&info) == API::NoError && !info.untitled && info.path != nullptr &&
         *static_cast<const char*>(info.path) != 0)
         file = std::make_unique<DataFile>(String(static_cast<const char*>(info.path)));
     BMKillPtr(&info.path);
@@ -738,13 +739,13 @@ std::unique_ptr<DataFile> Project::getProjectFile() const
 bool Project::isMetric() const
 {
     API::WorkingUnits units;
-    return Host::request('GPRF', &units) == API::NoError && units.lengthUnit < API::UnitFootInch;
+    return Host::call<Requests::GetWorkingUnits>(&units) == API::NoError && units.lengthUnit < API::UnitFootInch;
 }
 
 double Project::getNorthAngle() const
 {
     API::PlaceInfo place;
-    if (Host::request('GPLA', &place) != API::NoError)
+    if (Host::call<Requests::GetPlaceInfo>(&place) != API::NoError)
         return DefaultNorthAngle;
     return place.northAngle;
 }
@@ -752,16 +753,16 @@ double Project::getNorthAngle() const
 bool Project::setNorthAngle(double angle)
 {
     API::PlaceInfo place;
-    if (Host::request('GPLA', &place) != API::NoError)
+    if (Host::call<Requests::GetPlaceInfo>(&place) != API::NoError)
         return false;
     place.northAngle = angle;
-    return Host::request('CPLA', &place) == API::NoError;
+    return Host::call<Requests::ChangePlaceInfo>(&place) == API::NoError;
 }
 
 String Project::noteField(std::int32_t field) const
 {
     API::ProjectNotes notes;
-    if (Host::request('GPRN', &notes) != API::NoError)
+    if (Host::call<Requests::GetProjectNotes>(&notes) != API::NoError)
         return String();
     return String::ofField(notes.fields[field - 1]);
 }
@@ -789,7 +790,7 @@ String Project::getProjectNote8() const
 std::unique_ptr<City> Project::getCity()
 {
     API::PlaceInfo place;
-    if (specification == nullptr || Host::request('GPLA', &place) != API::NoError)
+    if (specification == nullptr || Host::call<Requests::GetPlaceInfo>(&place) != API::NoError)
         return nullptr;
     std::unique_ptr<City> city;
     const std::int32_t index = specification->findCity(place.longitude, place.latitude);

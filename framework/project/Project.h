@@ -6,6 +6,7 @@
 // from its lists may be kept across host calls. Its package store is not a
 // cache: it travels in the project's module data.
 
+#include "api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/String.h"
 #include "project/Model.h"
@@ -293,7 +294,7 @@ public:
 
 private:
     template <class List>
-    List& listOf(std::unique_ptr<List>& list, std::uint32_t request);
+    List& listOf(std::unique_ptr<List>& list, API::Requests::DatabaseListing request);
     DetailList& details();
     Document3DList& documents3D();
     ElevationList& elevations();
@@ -302,7 +303,7 @@ private:
     SectionList& sections();
     WorksheetList& worksheets();
     UserList& users();
-    bool switchTo(std::uint32_t selector, Drawing* drawing, Drawing*& current);
+    bool switchTo(API::Requests::Choice<const API::DatabaseInfo*> request, Drawing* drawing, Drawing*& current);
     bool reserveOrRelease(const ElementLinkList& links, bool reserve);
     bool lockSettings(std::int32_t attributeType, bool reserve);
     String noteField(std::int32_t field) const;

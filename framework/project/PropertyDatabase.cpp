@@ -23,7 +23,7 @@ void PropertyDatabase::loadDefinitions()
     }
     definitionsLoaded = true;
     API::PropertyDefinitionList list;
-    lastError = Host::request('GPDL', &list);
+    lastError = Host::call<Requests::ListPropertyDefinitions>(&list);
     if (lastError != 0 || list.definitions.empty()) {
         return;
     }
@@ -46,7 +46,7 @@ void PropertyDatabase::loadGroups()
     }
     groupsLoaded = true;
     API::PropertyGroupList list;
-    lastError = Host::request('GPGL', &list);
+    lastError = Host::call<Requests::ListPropertyGroups>(&list);
     if (lastError != 0 || list.groups.empty()) {
         return;
     }

@@ -92,7 +92,7 @@ std::unique_ptr<Attribute> Specification::getAttribute(const AttributeLink& link
     API::clearAttribute(record);
     record.header.typeID = link.getType();
     record.header.index = index;
-    if (Host::request(API::GetAttributeSelector, &record) != API::NoError) {
+    if (Host::call<Requests::GetAttribute>(&record) != API::NoError) {
         API::disposeAttributeRecord(record);
         return nullptr;
     }
@@ -118,7 +118,7 @@ API::AttributeDefMemo* Specification::loadAttributeRecord(const AttributeLink& l
     API::AttributeHeader header = link.getAttrHead();
     header.index = hostIndex(link);
     auto memo = std::make_unique<API::AttributeDefMemo>();
-    lastError = Host::request(API::GetAttributeDefMemoSelector, &header, memo.get());
+    lastError = Host::call<Requests::GetAttributeDefMemo>(&header, memo.get());
     if (lastError != API::NoError) {
         API::disposeAttributeDefMemo(memo.get());
         return nullptr;
@@ -151,8 +151,8 @@ bool Specification::storeAttribute(Attribute& attribute)
         return false;
     }
     const bool change = record->header.index != 0 && attribute.getLink().getSpecification() == this;
-    lastError = Host::request(change ? API::ModifyAttributeSelector : API::CreateAttributeSelector, record.get(),
-                              memo.get());
+    lastError = change ? Host::call<Requests::ModifyAttribute>(record.get(), memo.get())
+                       : Host::call<Requests::CreateAttribute>(record.get(), memo.get());
     if (lastError != API::NoError)
         return false;
     attribute.editHostRecord().header = record->header;
@@ -172,7 +172,7 @@ std::int32_t Specification::getCount(attribute_id type)
     std::memset(&header, 0, sizeof header);
     header.typeID = type;
     std::int32_t count = 0;
-    if (Host::request(API::CountAttributesSelector, &header, &count) != API::NoError)
+    if (Host::call<Requests::CountAttributes>(&header, &count) != API::NoError)
         return 0;
     return static_cast<std::uint16_t>(count);
 }

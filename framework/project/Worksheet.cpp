@@ -30,11 +30,11 @@ std::int32_t Worksheet::setName(const String& name)
     // The name field holds 256 UTF-16 units; at most 127 characters and a NUL go in.
     constexpr std::int32_t NameFieldBytes = 256;
     API::DatabaseInfo info = getDatabaseLink().toDatabaseInfo();
-    const std::int32_t code = Host::request('GDBI', &info);
+    const std::int32_t code = Host::call<Requests::GetDatabaseInfo>(&info);
     if (code != API::NoError)
         return code;
     name.copyToUTF16(info.name, NameFieldBytes);
-    return Host::request('MDAT', &info);
+    return Host::call<Requests::ChangeDatabaseInfo>(&info);
 }
 
 }  // namespace orvanta

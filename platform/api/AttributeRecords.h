@@ -311,38 +311,29 @@ struct TextLineLengthRequest {
     /// UTF-8, zero-terminated.
     const char* text;
 };
-constexpr Selector TextLineLengthSelector = 'GTLL';
 
-// ---- Selectors ----------------------------------------------------------------
+// ---- Requests (declared in HostRequests.h) -----------------------------------
 // Every attribute request names the attribute by a header's typeID and index.
 
-/// 'GATT' (Attribute* in: header type and index; out: the record, -).
-/// A surface's texture location in the answer belongs to the caller.
-/// ErrBadIndex for an index that the type does not hold.
-constexpr Selector GetAttributeSelector = 'GATT';
-/// 'SATT' (AttributeHeader* in: typeID and name; out: index, -): searches a
-/// type by name (exact, case-sensitive); ErrNotFound when none has it.
-constexpr Selector SearchAttributeSelector = 'SATT';
-/// 'CATT' (Attribute* in and out, const AttributeDefMemo* or null): creates an
-/// attribute at the next index of its type; answers the stored header (index,
-/// Guid) in the record. ErrNameUsed when the name is taken in its type.
-constexpr Selector CreateAttributeSelector = 'CATT';
-/// 'MATT' (Attribute* in and out, const AttributeDefMemo* or null): replaces
-/// the record (and the memo when given) of the header's type and index.
-constexpr Selector ModifyAttributeSelector = 'MATT';
-/// 'GADM' (const AttributeHeader*, AttributeDefMemo* out): copies of the
-/// attribute's memo handles, owned by the caller.
-constexpr Selector GetAttributeDefMemoSelector = 'GADM';
-/// 'ATCN' (const AttributeHeader* in: typeID, std::int32_t* out): the number
-/// of indices of the type (the highest index).
-constexpr Selector CountAttributesSelector = 'ATCN';
-/// 'GAUD' (const AttributeHeader*, AttributeUserData* out): the attribute's
-/// add-on user data (a new handle the caller owns); ErrNoUserData when none
-/// was stored.
-constexpr Selector GetAttributeUserDataSelector = 'GAUD';
-/// 'SAUD' (const AttributeHeader*, const AttributeUserData*): stores a copy of
-/// the attribute's add-on user data.
-constexpr Selector SetAttributeUserDataSelector = 'SAUD';
+// 'GATT' (Attribute* in: header type and index; out: the record, -).
+// A surface's texture location in the answer belongs to the caller.
+// ErrBadIndex for an index that the type does not hold.
+// 'SATT' (AttributeHeader* in: typeID and name; out: index, -): searches a
+// type by name (exact, case-sensitive); ErrNotFound when none has it.
+// 'CATT' (Attribute* in and out, const AttributeDefMemo* or null): creates an
+// attribute at the next index of its type; answers the stored header (index,
+// Guid) in the record. ErrNameUsed when the name is taken in its type.
+// 'MATT' (Attribute* in and out, const AttributeDefMemo* or null): replaces
+// the record (and the memo when given) of the header's type and index.
+// 'GADM' (const AttributeHeader*, AttributeDefMemo* out): copies of the
+// attribute's memo handles, owned by the caller.
+// 'ATCN' (const AttributeHeader* in: typeID, std::int32_t* out): the number
+// of indices of the type (the highest index).
+// 'GAUD' (const AttributeHeader*, AttributeUserData* out): the attribute's
+// add-on user data (a new handle the caller owns); ErrNoUserData when none
+// was stored.
+// 'SAUD' (const AttributeHeader*, const AttributeUserData*): stores a copy of
+// the attribute's add-on user data.
 
 // ---- Record helpers -------------------------------------------------------------
 

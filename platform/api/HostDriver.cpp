@@ -1,5 +1,6 @@
 #include "api/HostDriver.h"
 
+#include "api/RequestParameters.h"
 #include "gsroot/MessageLoopExecutor.h"
 #include "io/FileSystem.h"
 #include "uc/AttributeControl.h"
@@ -333,8 +334,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     ProjectState& state = project.getState();
     switch (selector) {
     // ---- Registration and installation ----
-    case 'RMNU': {
-        auto* registration = static_cast<MenuRegistration*>(parameter1);
+    case Requests::RegisterMenu::selector: {
+        auto* registration = Requests::first<Requests::RegisterMenu>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
         if (RSGetStringCount(registration->menuResId, module.getResources()) == 0)
@@ -342,8 +343,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.menus[registration->menuResId] = *registration;
         return NoError;
     }
-    case 'IMNU': {
-        auto* installation = static_cast<MenuInstallation*>(parameter1);
+    case Requests::InstallMenuHandler::selector: {
+        auto* installation = Requests::first<Requests::InstallMenuHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
         if (module.menus.count(installation->menuResId) == 0)
@@ -351,15 +352,15 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.menuHandlers[installation->menuResId] = installation->handler;
         return NoError;
     }
-    case 'RCMD': {
-        auto* registration = static_cast<CommandRegistration*>(parameter1);
+    case Requests::RegisterCommand::selector: {
+        auto* registration = Requests::first<Requests::RegisterCommand>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
         module.commands[{registration->code, registration->version}] = true;
         return NoError;
     }
-    case 'ICMD': {
-        auto* installation = static_cast<CommandInstallation*>(parameter1);
+    case Requests::InstallCommandHandler::selector: {
+        auto* installation = Requests::first<Requests::InstallCommandHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
         if (module.commands.count({installation->code, installation->version}) == 0)
@@ -367,11 +368,11 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.commandHandlers[{installation->code, installation->version}] = installation->handler;
         return NoError;
     }
-    case 'RMDM':
+    case Requests::RegisterModuleDataMerge::selector:
         module.moduleDataRegistered = true;
         return NoError;
-    case 'IMDM': {
-        auto* installation = static_cast<ModuleDataInstallation*>(parameter1);
+    case Requests::InstallModuleDataMergeHandler::selector: {
+        auto* installation = Requests::first<Requests::InstallModuleDataMergeHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
         if (!module.moduleDataRegistered)
@@ -379,8 +380,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         module.moduleDataHandler = installation->handler;
         return NoError;
     }
-    case 'INOT': {
-        auto* installation = static_cast<NotificationInstallation*>(parameter1);
+    case Requests::InstallNotificationHandler::selector: {
+        auto* installation = Requests::first<Requests::InstallNotificationHandler>(parameter1);
         if (installation == nullptr)
             return ErrBadParameters;
         module.notificationHandler = installation->handler;
@@ -388,17 +389,17 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     // ---- Add-on command parameters ----
-    case 'NCLP': {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
-        auto* count = static_cast<std::int32_t*>(parameter2);
+    case Requests::CountCommandParameters::selector: {
+        auto* handle = Requests::first<Requests::CountCommandParameters>(parameter1);
+        auto* count = Requests::second<Requests::CountCommandParameters>(parameter2);
         if (handle == nullptr || *handle == nullptr || count == nullptr)
             return ErrBadParameters;
         *count = static_cast<std::int32_t>((*handle)->items.size());
         return NoError;
     }
-    case 'GCLP': {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
-        auto* parameter = static_cast<CommandParameter*>(parameter2);
+    case Requests::GetCommandParameter::selector: {
+        auto* handle = Requests::first<Requests::GetCommandParameter>(parameter1);
+        auto* parameter = Requests::second<Requests::GetCommandParameter>(parameter2);
         if (handle == nullptr || *handle == nullptr || parameter == nullptr)
             return ErrBadParameters;
         const auto& items = (*handle)->items;
@@ -408,8 +409,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return NoError;
     }
     // ---- Project and environment ----
-    case 'PROJ': {
-        auto* info = static_cast<ProjectInfo*>(parameter1);
+    case Requests::GetProjectInfo::selector: {
+        auto* info = Requests::first<Requests::GetProjectInfo>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
         if (!state.open)
@@ -423,8 +424,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             std::memcpy(info->path, state.path.c_str(), state.path.size());
         return NoError;
     }
-    case 'GARF': {
-        auto* guid = static_cast<GuidRecord*>(parameter1);
+    case Requests::GetRenovationFilter::selector: {
+        auto* guid = Requests::first<Requests::GetRenovationFilter>(parameter1);
         if (guid == nullptr)
             return ErrBadParameters;
         if (!state.open)
@@ -432,8 +433,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         *guid = state.renovationFilter;
         return NoError;
     }
-    case 'SLPD': {
-        auto* record = static_cast<PlaceFileRecord*>(parameter1);
+    case Requests::PickFile::selector: {
+        auto* record = Requests::first<Requests::PickFile>(parameter1);
         if (record == nullptr || record->location == nullptr)
             return ErrBadParameters;
         placeFileExistingOnly = record->existingOnly;
@@ -443,8 +444,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         placeFileAnswer.clear();
         return NoError;
     }
-    case 'SHAR': {
-        auto* sharing = static_cast<SharingInfo*>(parameter1);
+    case Requests::GetSharingInfo::selector: {
+        auto* sharing = Requests::first<Requests::GetSharingInfo>(parameter1);
         if (sharing == nullptr)
             return ErrBadParameters;
         if (!state.open)
@@ -462,8 +463,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         std::memcpy(sharing->users, state.users.data(), static_cast<std::size_t>(size));
         return NoError;
     }
-    case 'OPEN': {
-        auto* open = static_cast<OpenProject*>(parameter1);
+    case Requests::OpenProjectFile::selector: {
+        auto* open = Requests::first<Requests::OpenProjectFile>(parameter1);
         if (open == nullptr || open->location.IsEmpty())
             return ErrBadParameters;
         state.open = true;
@@ -471,49 +472,49 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         state.path = open->location.GetNativePath();
         return NoError;
     }
-    case 'SAVE':
+    case Requests::SaveProject::selector:
         return state.open ? NoError : ErrNoProject;
-    case 'CLOS':
+    case Requests::CloseProject::selector:
         if (!state.open)
             return ErrNoProject;
         state.open = false;
         return NoError;
-    case 'ISSG': {
-        auto* suspended = static_cast<bool*>(parameter1);
+    case Requests::AreGroupsSuspended::selector: {
+        auto* suspended = Requests::first<Requests::AreGroupsSuspended>(parameter1);
         if (suspended == nullptr)
             return ErrBadParameters;
         *suspended = state.groupsSuspended;
         return NoError;
     }
-    case 'SUSP':
+    case Requests::ToggleGroupSuspension::selector:
         state.groupsSuspended = !state.groupsSuspended;
         return NoError;
-    case 'STBX': {
-        auto* item = static_cast<ToolboxItem*>(parameter1);
+    case Requests::SetToolboxItem::selector: {
+        auto* item = Requests::first<Requests::SetToolboxItem>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         state.toolbox = *item;
         return NoError;
     }
-    case 'GTBX': {
-        auto* item = static_cast<ToolboxItem*>(parameter1);
+    case Requests::GetToolboxItem::selector: {
+        auto* item = Requests::first<Requests::GetToolboxItem>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         *item = state.toolbox;
         return NoError;
     }
-    case 'SETD':
+    case Requests::OpenToolSettings::selector:
         return parameter1 == nullptr ? ErrBadParameters : NoError;
-    case 'BADL': {
-        auto* check = static_cast<LayerCheck*>(parameter1);
+    case Requests::CheckLayer::selector: {
+        auto* check = Requests::first<Requests::CheckLayer>(parameter1);
         if (check == nullptr)
             return ErrBadParameters;
         check->answered = false;
         return NoError;
     }
-    case 'GMIF':
-    case 'SMIF':
-    case 'SMIT': {
+    case Requests::GetMenuItemFlags::selector:
+    case Requests::SetMenuItemFlags::selector:
+    case Requests::SetMenuItemText::selector: {
         auto* item = static_cast<MenuItemRef*>(parameter1);
         if (item == nullptr || parameter2 == nullptr)
             return ErrBadParameters;
@@ -523,16 +524,16 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (!known)
             return ErrNotFound;
         const auto key = std::make_pair(item->menuResId, item->itemIndex);
-        if (selector == 'GMIF')
+        if (selector == Requests::GetMenuItemFlags::selector)
             *static_cast<std::uint32_t*>(parameter2) = menuFlags[key];
-        else if (selector == 'SMIF')
+        else if (selector == Requests::SetMenuItemFlags::selector)
             menuFlags[key] = *static_cast<std::uint32_t*>(parameter2);
         else
             menuTexts[key] = utf8(*static_cast<const GS::UniString*>(parameter2));
         return NoError;
     }
-    case 'APPL': {
-        auto* info = static_cast<ApplicationInfo*>(parameter1);
+    case Requests::GetApplicationInfo::selector: {
+        auto* info = Requests::first<Requests::GetApplicationInfo>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
         info->language = state.language.c_str();
@@ -540,9 +541,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         info->buildNumber = state.buildNumber;
         return NoError;
     }
-    case 'GSPF': {
-        auto* kind = static_cast<std::int32_t*>(parameter1);
-        auto* folder = static_cast<IO::Location*>(parameter2);
+    case Requests::GetSpecialFolder::selector: {
+        auto* kind = Requests::first<Requests::GetSpecialFolder>(parameter1);
+        auto* folder = Requests::second<Requests::GetSpecialFolder>(parameter2);
         if (kind == nullptr || folder == nullptr)
             return ErrBadParameters;
         auto found = specialFolders.find(*kind);
@@ -556,25 +557,25 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return NoError;
         return ErrNotFound;
     }
-    case 'SUCC': {
+    case Requests::SetAttributeControl::selector: {
         // Hands a user-control item to the host's attribute chooser.
-        const auto* record = static_cast<const UCAttributeControlRecord*>(parameter1);
+        const auto* record = Requests::first<Requests::SetAttributeControl>(parameter1);
         if (record == nullptr)
             return ErrBadParameters;
         UCSetAttributeControlType(record->dialogId, record->itemId, record->controlType);
         return NoError;
     }
-    case 'WRPT': {
-        auto* text = static_cast<const GS::UniString*>(parameter1);
+    case Requests::WriteReport::selector: {
+        auto* text = Requests::first<Requests::WriteReport>(parameter1);
         if (text == nullptr)
             return ErrBadParameters;
         reportLines.push_back(utf8(*text));
         return NoError;
     }
     // ---- Undoable commands ----
-    case 'UNDO': {
-        auto* name = static_cast<const GS::UniString*>(parameter1);
-        auto* callback = static_cast<UndoableCallback*>(parameter2);
+    case Requests::RunUndoableCommand::selector: {
+        auto* name = Requests::first<Requests::RunUndoableCommand>(parameter1);
+        auto* callback = Requests::second<Requests::RunUndoableCommand>(parameter2);
         if (name == nullptr || callback == nullptr || callback->run == nullptr)
             return ErrBadParameters;
         // One undo step at a time: a command cannot open another inside it.
@@ -589,9 +590,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return result;
     }
     // ---- Process window ----
-    case 'IPWD': {
-        auto* title = static_cast<const GS::UniString*>(parameter1);
-        auto* phases = static_cast<const std::int32_t*>(parameter2);
+    case Requests::OpenProcessWindow::selector: {
+        auto* title = Requests::first<Requests::OpenProcessWindow>(parameter1);
+        auto* phases = Requests::second<Requests::OpenProcessWindow>(parameter2);
         if (title == nullptr || phases == nullptr)
             return ErrBadParameters;
         progress = ProgressState();
@@ -600,9 +601,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         progress.phases = *phases;
         return NoError;
     }
-    case 'SPRP': {
-        auto* text = static_cast<const GS::UniString*>(parameter1);
-        auto* maximum = static_cast<const std::int32_t*>(parameter2);
+    case Requests::SetProcessPhase::selector: {
+        auto* text = Requests::first<Requests::SetProcessPhase>(parameter1);
+        auto* maximum = Requests::second<Requests::SetProcessPhase>(parameter2);
         if (text == nullptr || maximum == nullptr)
             return ErrBadParameters;
         progress.phaseText = utf8(*text);
@@ -610,17 +611,17 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         progress.value = 0;
         return NoError;
     }
-    case 'SPRV':
-    case 'IPRV': {
+    case Requests::SetProcessValue::selector:
+    case Requests::IncreaseProcessValue::selector: {
         auto* value = static_cast<const std::int32_t*>(parameter1);
         if (value == nullptr)
             return ErrBadParameters;
-        progress.value = selector == 'SPRV' ? *value : progress.value + *value;
+        progress.value = selector == Requests::SetProcessValue::selector ? *value : progress.value + *value;
         return NoError;
     }
-    case 'CANC':
+    case Requests::CheckProcessCancelled::selector:
         return NoError;
-    case 'CPWD':
+    case Requests::CloseProcessWindow::selector:
         progress.open = false;
         return NoError;
     default:

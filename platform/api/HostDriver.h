@@ -7,6 +7,7 @@
 
 #include "api/AddonModule.h"
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 #include "api/ModuleDataStore.h"
 #include "api/RequestRecords.h"
 

@@ -2,6 +2,8 @@
 // project's attribute table.
 
 #include "api/AttributeTable.h"
+#include "api/HostRequests.h"
+#include "api/RequestParameters.h"
 
 #include <string>
 
@@ -38,51 +40,54 @@ bool answerAttributeRequest(AttributeTable& table, Selector selector, void* para
 {
     ErrorCode code = NoError;
     switch (selector) {
-    case GetAttributeSelector:
-        code = parameter1 == nullptr ? ErrBadParameters : table.read(*static_cast<Attribute*>(parameter1));
+    case Requests::GetAttribute::selector:
+        code =
+            parameter1 == nullptr ? ErrBadParameters : table.read(*Requests::first<Requests::GetAttribute>(parameter1));
         break;
-    case SearchAttributeSelector:
-        code = parameter1 == nullptr ? ErrBadParameters : table.search(*static_cast<AttributeHeader*>(parameter1));
+    case Requests::SearchAttribute::selector:
+        code = parameter1 == nullptr ? ErrBadParameters
+                                     : table.search(*Requests::first<Requests::SearchAttribute>(parameter1));
         break;
-    case CreateAttributeSelector:
-        code = parameter1 == nullptr
-                   ? ErrBadParameters
-                   : table.create(*static_cast<Attribute*>(parameter1), static_cast<const AttributeDefMemo*>(parameter2));
+    case Requests::CreateAttribute::selector:
+        code = parameter1 == nullptr ? ErrBadParameters
+                                     : table.create(*Requests::first<Requests::CreateAttribute>(parameter1),
+                                                    Requests::second<Requests::CreateAttribute>(parameter2));
         break;
-    case ModifyAttributeSelector:
-        code = parameter1 == nullptr
-                   ? ErrBadParameters
-                   : table.modify(*static_cast<Attribute*>(parameter1), static_cast<const AttributeDefMemo*>(parameter2));
+    case Requests::ModifyAttribute::selector:
+        code = parameter1 == nullptr ? ErrBadParameters
+                                     : table.modify(*Requests::first<Requests::ModifyAttribute>(parameter1),
+                                                    Requests::second<Requests::ModifyAttribute>(parameter2));
         break;
-    case GetAttributeDefMemoSelector:
+    case Requests::GetAttributeDefMemo::selector:
         code = parameter1 == nullptr || parameter2 == nullptr
                    ? ErrBadParameters
-                   : table.readMemo(*static_cast<const AttributeHeader*>(parameter1),
-                                    *static_cast<AttributeDefMemo*>(parameter2));
+                   : table.readMemo(*Requests::first<Requests::GetAttributeDefMemo>(parameter1),
+                                    *Requests::second<Requests::GetAttributeDefMemo>(parameter2));
         break;
-    case CountAttributesSelector:
+    case Requests::CountAttributes::selector:
         if (parameter1 == nullptr || parameter2 == nullptr) {
             code = ErrBadParameters;
         } else {
-            const std::uint8_t type = static_cast<const AttributeHeader*>(parameter1)->typeID;
-            *static_cast<std::int32_t*>(parameter2) = table.count(type);
+            const std::uint8_t type = Requests::first<Requests::CountAttributes>(parameter1)->typeID;
+            *Requests::second<Requests::CountAttributes>(parameter2) = table.count(type);
             code = type == 0 ? ErrBadParameters : NoError;
         }
         break;
-    case GetAttributeUserDataSelector:
+    case Requests::GetAttributeUserData::selector:
         code = parameter1 == nullptr || parameter2 == nullptr
                    ? ErrBadParameters
-                   : table.readUserData(*static_cast<const AttributeHeader*>(parameter1),
-                                        *static_cast<AttributeUserData*>(parameter2));
+                   : table.readUserData(*Requests::first<Requests::GetAttributeUserData>(parameter1),
+                                        *Requests::second<Requests::GetAttributeUserData>(parameter2));
         break;
-    case SetAttributeUserDataSelector:
+    case Requests::SetAttributeUserData::selector:
         code = parameter1 == nullptr || parameter2 == nullptr
                    ? ErrBadParameters
-                   : table.writeUserData(*static_cast<const AttributeHeader*>(parameter1),
-                                         *static_cast<const AttributeUserData*>(parameter2));
+                   : table.writeUserData(*Requests::first<Requests::SetAttributeUserData>(parameter1),
+                                         *Requests::second<Requests::SetAttributeUserData>(parameter2));
         break;
-    case TextLineLengthSelector:
-        code = answerLineLength(static_cast<const TextLineLengthRequest*>(parameter1), static_cast<double*>(parameter2));
+    case Requests::GetTextLineLength::selector:
+        code = answerLineLength(Requests::first<Requests::GetTextLineLength>(parameter1),
+                                Requests::second<Requests::GetTextLineLength>(parameter2));
         break;
     default:
         return false;

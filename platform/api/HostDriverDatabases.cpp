@@ -4,6 +4,7 @@
 // teamwork reservations and lockable sets, and the project settings.
 
 #include "api/HostDriver.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +23,57 @@ struct ListRequest {
 };
 
 constexpr ListRequest ListRequests[] = {
-    {'GLDI', LayoutDatabase},    {'GMDI', MasterLayoutDatabase},      {'GDDI', DetailDatabase},
-    {'GD3D', Document3DDatabase}, {'GEDI', ElevationDatabase},        {'GIED', InteriorElevationDatabase},
-    {'GSDI', SectionDatabase},   {'GWDI', WorksheetDatabase},
+    {Requests::ListLayouts::selector, LayoutDatabase},
+    {Requests::ListMasterLayouts::selector, MasterLayoutDatabase},
+    {Requests::ListDetails::selector, DetailDatabase},
+    {Requests::List3DDocuments::selector, Document3DDatabase},
+    {Requests::ListElevations::selector, ElevationDatabase},
+    {Requests::ListInteriorElevations::selector, InteriorElevationDatabase},
+    {Requests::ListSections::selector, SectionDatabase},
+    {Requests::ListWorksheets::selector, WorksheetDatabase},
 };
 
-constexpr Selector DatabaseSelectors[] = {
-    'GDAT', 'CDAT', 'GWIN', 'CHWD', 'GDBI', 'MDAT', 'NDAT', 'DDAT', 'GSTO', 'CSTO', 'GSEL', 'SELE',
-    'DSEL', 'HGEL', 'ZOOM', 'DOOM', 'GZOM', 'GEX2', 'GSCL', 'CDRS', 'PTOC', 'CTOP', 'DRDB', 'RBDB',
-    'RBLD', 'RSRV', 'RLSE', 'LKGU', 'LKRI', 'LKST', 'LKRS', 'LKRL', 'GPRN', 'GPLA', 'CPLA', 'GPRF',
-    'GCLC', 'GLAY', 'CLAY', 'GP3D', 'CP3D'};
+constexpr Selector DatabaseSelectors[] = {Requests::GetCurrentDatabase::selector,
+                                          Requests::ChangeCurrentDatabase::selector,
+                                          Requests::GetCurrentWindow::selector,
+                                          Requests::ChangeCurrentWindow::selector,
+                                          Requests::GetDatabaseInfo::selector,
+                                          Requests::ChangeDatabaseInfo::selector,
+                                          Requests::CreateDatabase::selector,
+                                          Requests::DeleteDatabase::selector,
+                                          Requests::GetStoreys::selector,
+                                          Requests::ChangeStorey::selector,
+                                          Requests::GetSelection::selector,
+                                          Requests::ChangeSelection::selector,
+                                          Requests::DeselectAll::selector,
+                                          Requests::HighlightElements::selector,
+                                          Requests::ZoomTo::selector,
+                                          Requests::ZoomToSelection::selector,
+                                          Requests::GetZoom::selector,
+                                          Requests::GetDrawingExtent::selector,
+                                          Requests::GetDrawingScale::selector,
+                                          Requests::ChangeDrawingScale::selector,
+                                          Requests::PixelToCoordinate::selector,
+                                          Requests::CoordinateToPixel::selector,
+                                          Requests::RedrawDatabase::selector,
+                                          Requests::RebuildDatabase::selector,
+                                          Requests::Rebuild::selector,
+                                          Requests::ReserveElements::selector,
+                                          Requests::ReleaseElements::selector,
+                                          Requests::GetLockableSet::selector,
+                                          Requests::CheckLockableRight::selector,
+                                          Requests::GetLockableStatus::selector,
+                                          Requests::ReserveLockable::selector,
+                                          Requests::ReleaseLockable::selector,
+                                          Requests::GetProjectNotes::selector,
+                                          Requests::GetPlaceInfo::selector,
+                                          Requests::ChangePlaceInfo::selector,
+                                          Requests::GetWorkingUnits::selector,
+                                          Requests::GetLayerCombination::selector,
+                                          Requests::GetLayoutInfo::selector,
+                                          Requests::ChangeLayoutInfo::selector,
+                                          Requests::Get3DProjection::selector,
+                                          Requests::Change3DProjection::selector};
 
 API_Box ordered(const API_Box& box)
 {
@@ -165,7 +207,7 @@ public:
         HostDatabase* database = project.findDatabase(LayoutDatabase, *guid);
         if (database == nullptr)
             return ErrBadId;
-        if (selector == 'GLAY') {
+        if (selector == Requests::GetLayoutInfo::selector) {
             std::memcpy(parameter1, &database->layout, sizeof(LayoutInfo));
             return NoError;
         }
@@ -358,7 +400,7 @@ public:
     {
         if (const ErrorCode ready = teamworkReady(); ready != NoError)
             return ready;
-        if (selector == 'LKGU') {
+        if (selector == Requests::GetLockableSet::selector) {
             auto* guid = static_cast<GuidRecord*>(parameter2);
             if (guid == nullptr)
                 return ErrBadParameters;
@@ -368,7 +410,7 @@ public:
             *guid = set->guid;
             return NoError;
         }
-        if (selector == 'LKRI') {
+        if (selector == Requests::CheckLockableRight::selector) {
             auto* right = static_cast<LockableRight*>(parameter1);
             const LockableSet* set = project.findLockableSet(right->set);
             if (set == nullptr)
@@ -379,7 +421,7 @@ public:
         LockableSet* set = project.findLockableSet(*static_cast<const GuidRecord*>(parameter1));
         if (set == nullptr)
             return ErrBadId;
-        if (selector == 'LKST') {
+        if (selector == Requests::GetLockableStatus::selector) {
             auto* status = static_cast<std::int32_t*>(parameter2);
             if (status == nullptr)
                 return ErrBadParameters;
@@ -390,7 +432,7 @@ public:
             return ErrNotMine;
         if (!set->rightsGranted)
             return ErrNotMine;
-        set->holder = selector == 'LKRS' ? state.userId : 0;
+        set->holder = selector == Requests::ReserveLockable::selector ? state.userId : 0;
         return NoError;
     }
 
@@ -412,8 +454,11 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
         return false;
     ProjectState& state = project.getState();
     // Requests without parameters, and those whose first parameter may be null.
-    const bool bare = selector == 'DSEL' || selector == 'DOOM' || selector == 'DRDB' || selector == 'RBDB' ||
-                      selector == 'HGEL' || selector == 'ZOOM' || selector == 'GZOM';
+    const bool bare = selector == Requests::DeselectAll::selector || selector == Requests::ZoomToSelection::selector ||
+                      selector == Requests::RedrawDatabase::selector ||
+                      selector == Requests::RebuildDatabase::selector ||
+                      selector == Requests::HighlightElements::selector || selector == Requests::ZoomTo::selector ||
+                      selector == Requests::GetZoom::selector;
     if (!bare && parameter1 == nullptr) {
         *result = ErrBadParameters;
         return true;
@@ -437,28 +482,28 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
     }
     HostDatabase* currentDatabase = requests.current();
     switch (selector) {
-    case 'GDAT': {
-        auto* info = static_cast<DatabaseInfo*>(parameter1);
+    case Requests::GetCurrentDatabase::selector: {
+        auto* info = Requests::first<Requests::GetCurrentDatabase>(parameter1);
         const DatabaseInfo current = project.getCurrentDatabase();
         info->typeCode = current.typeCode;
         info->guid = current.guid;
         *result = NoError;
         break;
     }
-    case 'CDAT': {
-        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
+    case Requests::ChangeCurrentDatabase::selector: {
+        const auto* info = Requests::first<Requests::ChangeCurrentDatabase>(parameter1);
         *result = project.setCurrentDatabase(info->typeCode, info->guid) ? NoError : ErrBadId;
         break;
     }
-    case 'GWIN': {
-        auto* info = static_cast<DatabaseInfo*>(parameter1);
+    case Requests::GetCurrentWindow::selector: {
+        auto* info = Requests::first<Requests::GetCurrentWindow>(parameter1);
         *result = state.window.typeCode == 0 ? ErrNotFound : NoError;
         if (*result == NoError)
             *info = state.window;
         break;
     }
-    case 'CHWD': {
-        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
+    case Requests::ChangeCurrentWindow::selector: {
+        const auto* info = Requests::first<Requests::ChangeCurrentWindow>(parameter1);
         if (info->typeCode <= 0) {
             *result = ErrBadParameters;
             break;
@@ -469,71 +514,73 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
             project.setCurrentDatabase(info->typeCode, info->guid);
         break;
     }
-    case 'GDBI':
-        *result = requests.databaseTexts(static_cast<DatabaseInfo*>(parameter1));
+    case Requests::GetDatabaseInfo::selector:
+        *result = requests.databaseTexts(Requests::first<Requests::GetDatabaseInfo>(parameter1));
         break;
-    case 'MDAT':
-        *result = requests.changeTexts(static_cast<const DatabaseInfo*>(parameter1));
+    case Requests::ChangeDatabaseInfo::selector:
+        *result = requests.changeTexts(Requests::first<Requests::ChangeDatabaseInfo>(parameter1));
         break;
-    case 'NDAT':
-        *result = requests.newDatabase(static_cast<DatabaseInfo*>(parameter1));
+    case Requests::CreateDatabase::selector:
+        *result = requests.newDatabase(Requests::first<Requests::CreateDatabase>(parameter1));
         break;
-    case 'DDAT':
-        *result = requests.deleteDatabase(static_cast<const DatabaseInfo*>(parameter1));
+    case Requests::DeleteDatabase::selector:
+        *result = requests.deleteDatabase(Requests::first<Requests::DeleteDatabase>(parameter1));
         break;
-    case 'GSTO':
-        *result = requests.storeys(static_cast<StoreyInfo*>(parameter1));
+    case Requests::GetStoreys::selector:
+        *result = requests.storeys(Requests::first<Requests::GetStoreys>(parameter1));
         break;
-    case 'CSTO': {
-        const auto* change = static_cast<const StoreyChange*>(parameter1);
+    case Requests::ChangeStorey::selector: {
+        const auto* change = Requests::first<Requests::ChangeStorey>(parameter1);
         *result = project.setCurrentStorey(change->index) ? NoError : ErrBadIndex;
         if (*result == NoError)
             project.lastStoreyChange = *change;
         break;
     }
-    case 'GLAY':
-    case 'CLAY':
+    case Requests::GetLayoutInfo::selector:
+    case Requests::ChangeLayoutInfo::selector:
         *result = requests.layoutSettings(selector, parameter1, static_cast<const GuidRecord*>(parameter2));
         break;
-    case 'GP3D':
+    case Requests::Get3DProjection::selector:
         *result = giveRecord(parameter1, project.projection);
         break;
-    case 'CP3D':
+    case Requests::Change3DProjection::selector:
         *result = takeRecord(project.projection, parameter1);
         break;
-    case 'GSEL':
-        *result = requests.selection(static_cast<SelectionInfo*>(parameter1), static_cast<GSPtr*>(parameter2));
+    case Requests::GetSelection::selector:
+        *result = requests.selection(Requests::first<Requests::GetSelection>(parameter1),
+                                     Requests::second<Requests::GetSelection>(parameter2));
         break;
-    case 'SELE':
-        *result = requests.changeSelection(static_cast<const SelectionChange*>(parameter1));
+    case Requests::ChangeSelection::selector:
+        *result = requests.changeSelection(Requests::first<Requests::ChangeSelection>(parameter1));
         break;
-    case 'DSEL':
+    case Requests::DeselectAll::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
         if (*result == NoError)
             currentDatabase->selection = SelectionState();
         break;
-    case 'HGEL':
-        *result = requests.highlight(static_cast<const HighlightTable*>(parameter1),
-                                     static_cast<const bool*>(parameter2));
+    case Requests::HighlightElements::selector:
+        *result = requests.highlight(Requests::first<Requests::HighlightElements>(parameter1),
+                                     Requests::second<Requests::HighlightElements>(parameter2));
         break;
-    case 'ZOOM':
+    case Requests::ZoomTo::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
         if (*result == NoError)
-            currentDatabase->view.zoom = parameter1 == nullptr ? currentDatabase->view.extent
-                                                               : ordered(*static_cast<const API_Box*>(parameter1));
+            currentDatabase->view.zoom = parameter1 == nullptr
+                                             ? currentDatabase->view.extent
+                                             : ordered(*Requests::first<Requests::ZoomTo>(parameter1));
         break;
-    case 'DOOM':
+    case Requests::ZoomToSelection::selector:
         *result = currentDatabase == nullptr ? ErrBadId : requests.zoomToSelection(*currentDatabase);
         break;
-    case 'GZOM':
+    case Requests::GetZoom::selector:
         *result = currentDatabase == nullptr                       ? ErrBadId
                   : parameter1 == nullptr && parameter2 == nullptr ? ErrBadParameters
                                                                    : NoError;
         if (*result == NoError && parameter1 != nullptr)
-            *static_cast<API_Box*>(parameter1) = currentDatabase->view.zoom;
+            *Requests::first<Requests::GetZoom>(parameter1) = currentDatabase->view.zoom;
         if (*result == NoError && parameter2 != nullptr) {
             const double angle = currentDatabase->view.rotation;
-            API_Tranmat& transformation = *static_cast<API_Tranmat*>(parameter2);
+            API_Tranmat& transformation = *Requests::second<Requests::GetZoom>(parameter2);
             transformation = API_Tranmat();
             transformation.tmx[0] = std::cos(angle);
             transformation.tmx[1] = -std::sin(angle);
@@ -541,78 +588,80 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
             transformation.tmx[5] = std::cos(angle);
         }
         break;
-    case 'GEX2':
+    case Requests::GetDrawingExtent::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
         if (*result == NoError)
-            *static_cast<API_Box*>(parameter1) = currentDatabase->view.extent;
+            *Requests::first<Requests::GetDrawingExtent>(parameter1) = currentDatabase->view.extent;
         break;
-    case 'GSCL':
+    case Requests::GetDrawingScale::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
         if (*result == NoError)
-            *static_cast<double*>(parameter1) = currentDatabase->view.scale;
+            *Requests::first<Requests::GetDrawingScale>(parameter1) = currentDatabase->view.scale;
         break;
-    case 'CDRS': {
-        const double scale = *static_cast<const double*>(parameter1);
+    case Requests::ChangeDrawingScale::selector: {
+        const double scale = *Requests::first<Requests::ChangeDrawingScale>(parameter1);
         HostDatabase* shown = requests.window();
         *result = shown == nullptr ? ErrBadId : !(scale > 0.0) ? ErrBadParameters : NoError;
         if (*result == NoError)
             shown->view.scale = scale;
         break;
     }
-    case 'PTOC':
-        *result = parameter2 == nullptr ? ErrBadParameters
-                                        : requests.modelOfPixel(static_cast<const PixelPoint*>(parameter1),
-                                                                static_cast<API_Coord*>(parameter2));
+    case Requests::PixelToCoordinate::selector:
+        *result = parameter2 == nullptr
+                      ? ErrBadParameters
+                      : requests.modelOfPixel(Requests::first<Requests::PixelToCoordinate>(parameter1),
+                                              Requests::second<Requests::PixelToCoordinate>(parameter2));
         break;
-    case 'CTOP':
-        *result = parameter2 == nullptr ? ErrBadParameters
-                                        : requests.pixelOfModel(static_cast<const API_Coord*>(parameter1),
-                                                                static_cast<PixelPoint*>(parameter2));
+    case Requests::CoordinateToPixel::selector:
+        *result = parameter2 == nullptr
+                      ? ErrBadParameters
+                      : requests.pixelOfModel(Requests::first<Requests::CoordinateToPixel>(parameter1),
+                                              Requests::second<Requests::CoordinateToPixel>(parameter2));
         break;
-    case 'DRDB':
-    case 'RBDB':
-    case 'RBLD':
+    case Requests::RedrawDatabase::selector:
+    case Requests::RebuildDatabase::selector:
+    case Requests::Rebuild::selector:
         *result = currentDatabase == nullptr ? ErrBadId : NoError;
-        if (*result == NoError && selector == 'DRDB')
+        if (*result == NoError && selector == Requests::RedrawDatabase::selector)
             ++currentDatabase->view.redraws;
-        if (*result == NoError && selector != 'DRDB')
+        if (*result == NoError && selector != Requests::RedrawDatabase::selector)
             ++currentDatabase->view.rebuilds;
-        if (*result == NoError && selector == 'RBLD')
+        if (*result == NoError && selector == Requests::Rebuild::selector)
             currentDatabase->view.rebuildValue = *static_cast<const std::int32_t*>(parameter1);
         break;
-    case 'RSRV':
-    case 'RLSE':
+    case Requests::ReserveElements::selector:
+    case Requests::ReleaseElements::selector:
         *result = requests.reserve(static_cast<const GuidList*>(parameter1), static_cast<GSHandle*>(parameter2),
-                                   selector == 'RLSE');
+                                   selector == Requests::ReleaseElements::selector);
         break;
-    case 'LKGU':
-    case 'LKRI':
-    case 'LKST':
-    case 'LKRS':
-    case 'LKRL':
+    case Requests::GetLockableSet::selector:
+    case Requests::CheckLockableRight::selector:
+    case Requests::GetLockableStatus::selector:
+    case Requests::ReserveLockable::selector:
+    case Requests::ReleaseLockable::selector:
         *result = requests.lockable(selector, parameter1, parameter2);
         break;
-    case 'GPRN': {
-        auto* notes = static_cast<ProjectNotes*>(parameter1);
+    case Requests::GetProjectNotes::selector: {
+        auto* notes = Requests::first<Requests::GetProjectNotes>(parameter1);
         *notes = ProjectNotes();
         for (std::size_t i = 0; i < project.notes.size() && i < ProjectNotes::FieldCount; ++i)
             project.notes[i].copy(notes->fields[i], sizeof notes->fields[i] - 1);
         *result = NoError;
         break;
     }
-    case 'GPLA':
+    case Requests::GetPlaceInfo::selector:
         *result = giveRecord(parameter1, project.place);
         break;
-    case 'CPLA':
+    case Requests::ChangePlaceInfo::selector:
         *result = takeRecord(project.place, parameter1);
         break;
-    case 'GPRF':
+    case Requests::GetWorkingUnits::selector:
         *result = giveRecord(parameter1, project.units);
         break;
-    case 'GCLC':
+    case Requests::GetLayerCombination::selector:
         *result = project.currentLayerCombination == 0 ? ErrNotFound : NoError;
         if (*result == NoError)
-            *static_cast<std::int32_t*>(parameter1) = project.currentLayerCombination;
+            *Requests::first<Requests::GetLayerCombination>(parameter1) = project.currentLayerCombination;
         break;
     default:
         return false;

@@ -7,6 +7,7 @@
 #include "api/HostDriver.h"
 #include "api/LibraryRecords.h"
 #include "api/PrimitiveRecords.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -739,9 +740,9 @@ public:
                 return ErrLocked;
         }
         // Groups and the drawing order are not kept; locking is.
-        if (selector == 'LOCK' || selector == 'ULCK')
+        if (selector == Requests::LockElements::selector || selector == Requests::UnlockElements::selector)
             for (std::int32_t i = 0; i < list->count; ++i)
-                inCurrent(list->guids[i])->record.header.lockId = selector == 'LOCK' ? 1 : 0;
+                inCurrent(list->guids[i])->record.header.lockId = selector == Requests::LockElements::selector ? 1 : 0;
         return NoError;
     }
 
@@ -749,7 +750,7 @@ public:
     {
         if (parameter1 == nullptr)
             return ErrBadParameters;
-        if (selector == 'GLNK' || selector == 'GTRL') {
+        if (selector == Requests::GetElementLinks::selector || selector == Requests::GetTypedRelations::selector) {
             auto* answer = static_cast<GSHandle*>(parameter2);
             const HostElement* element = project.findElement(*static_cast<const GuidRecord*>(parameter1));
             if (answer == nullptr)
@@ -757,7 +758,7 @@ public:
             if (element == nullptr)
                 return ErrBadId;
             std::vector<GuidRecord> guids;
-            if (selector == 'GLNK')
+            if (selector == Requests::GetElementLinks::selector)
                 for (const ElementLinkRecord& link : element->links)
                     guids.push_back(link.to);
             else
@@ -766,7 +767,7 @@ public:
             *answer = makeGuidHandle(guids);
             return NoError;
         }
-        if (selector == 'CTRL') {
+        if (selector == Requests::CreateTypedRelation::selector) {
             const auto* creation = static_cast<const TypedRelationCreation*>(parameter1);
             if (creation->elements.count < 0 || (creation->elements.count > 0 && creation->elements.guids == nullptr))
                 return ErrBadParameters;
@@ -779,7 +780,7 @@ public:
                 project.addRelation(creation->elements.guids[i], creation->target, creation->typeCode);
             return NoError;
         }
-        if (selector == 'GTRT') {
+        if (selector == Requests::GetTypedRelationType::selector) {
             auto* pair = static_cast<TypedRelationRecord*>(parameter1);
             const HostElement* element = project.findElement(pair->first);
             if (element == nullptr || project.findElement(pair->second) == nullptr)
@@ -793,13 +794,13 @@ public:
         HostElement* from = project.findElement(link->from);
         if (from == nullptr || project.findElement(link->to) == nullptr)
             return ErrBadId;
-        if (selector == 'CLNK')
+        if (selector == Requests::CreateElementLink::selector)
             return project.addLink(link->from, link->to, link->flags, link->value) ? NoError : ErrBadId;
         auto held = std::find_if(from->links.begin(), from->links.end(),
                                  [link](const ElementLinkRecord& entry) { return entry.to == link->to; });
         if (held == from->links.end())
             return ErrNotFound;
-        if (selector == 'RLNK') {
+        if (selector == Requests::RemoveElementLink::selector) {
             from->links.erase(held);
         } else {
             link->flags = held->flags;
@@ -888,13 +889,29 @@ private:
 };
 
 // The element tools: lock, unlock, group, ungroup and the drawing order.
-constexpr Selector ToolSelectors[] = {'LOCK', 'ULCK', 'GRUP', 'UGRP', 'OFR1', 'OFR0', 'OBA1', 'OBA0'};
+constexpr Selector ToolSelectors[] = {Requests::LockElements::selector,  Requests::UnlockElements::selector,
+                                      Requests::GroupElements::selector, Requests::UngroupElements::selector,
+                                      Requests::BringToFront::selector,  Requests::BringForward::selector,
+                                      Requests::SendToBack::selector,    Requests::SendBackward::selector};
 
-constexpr Selector ElementSelectors[] = {'GEFA', 'GELM', 'GEHD', 'GMEM', 'CELM', 'MELM', 'DELM', 'GUDT',
-                                        'SUDT', 'GDEF', 'CDEF', 'OBSV', 'CABO', 'GCIS', 'GEIS', 'NTOE',
-                                        'NTOC', 'GELU', 'ELIS', 'EFLT', 'GLNK', 'GLNF', 'RLNK', 'CLNK',
-                                        'GTRL', 'GTRT', 'CTRL', 'EDIT', 'PAIR', 'UPAR', 'RPAS', 'DRWE',
-                                        'RFSH', 'GULN'};
+constexpr Selector ElementSelectors[] = {
+    Requests::GetElementAnyDatabase::selector, Requests::GetElement::selector,
+    Requests::GetElementHeader::selector,      Requests::GetElementMemo::selector,
+    Requests::CreateElement::selector,         Requests::ChangeElement::selector,
+    Requests::DeleteElements::selector,        Requests::GetElementUserData::selector,
+    Requests::SetElementUserData::selector,    Requests::GetDefaultElement::selector,
+    Requests::ChangeDefaultElement::selector,  Requests::ObserveElement::selector,
+    Requests::GetElementBox::selector,         Requests::GetElementFullId::selector,
+    Requests::GetElementId::selector,          Requests::GetNeighbourType::selector,
+    Requests::GetNeighbourPoint::selector,     Requests::GetElementPartIdentity::selector,
+    Requests::ListElements::selector,          Requests::TestElementFilter::selector,
+    Requests::GetElementLinks::selector,       Requests::GetElementLinkValues::selector,
+    Requests::RemoveElementLink::selector,     Requests::CreateElementLink::selector,
+    Requests::GetTypedRelations::selector,     Requests::GetTypedRelationType::selector,
+    Requests::CreateTypedRelation::selector,   Requests::EditElements::selector,
+    Requests::PairElements::selector,          Requests::UnpairElements::selector,
+    Requests::ElementRequestRPAS::selector,    Requests::ElementRequestDRWE::selector,
+    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector};
 
 }  // namespace
 
@@ -914,44 +931,48 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         return true;
     }
     switch (selector) {
-    case 'GEFA':
-    case 'GELM':
-        *result = requests.getElement(static_cast<Element*>(parameter1), selector == 'GEFA');
+    case Requests::GetElementAnyDatabase::selector:
+    case Requests::GetElement::selector:
+        *result = requests.getElement(static_cast<Element*>(parameter1),
+                                      selector == Requests::GetElementAnyDatabase::selector);
         break;
-    case 'GEHD':
-        *result = requests.getHeader(static_cast<ElementHeader*>(parameter1));
+    case Requests::GetElementHeader::selector:
+        *result = requests.getHeader(Requests::first<Requests::GetElementHeader>(parameter1));
         break;
-    case 'GMEM':
-        *result = requests.getMemo(static_cast<const ElementMemoRequest*>(parameter1),
-                                   static_cast<ElementMemo*>(parameter2));
+    case Requests::GetElementMemo::selector:
+        *result = requests.getMemo(Requests::first<Requests::GetElementMemo>(parameter1),
+                                   Requests::second<Requests::GetElementMemo>(parameter2));
         break;
-    case 'CELM':
-        *result = requests.create(static_cast<Element*>(parameter1), static_cast<const ElementMemo*>(parameter2));
+    case Requests::CreateElement::selector:
+        *result = requests.create(Requests::first<Requests::CreateElement>(parameter1),
+                                  Requests::second<Requests::CreateElement>(parameter2));
         break;
-    case 'MELM':
-        *result = requests.change(static_cast<Element*>(parameter1), static_cast<const ElementChange*>(parameter2));
+    case Requests::ChangeElement::selector:
+        *result = requests.change(Requests::first<Requests::ChangeElement>(parameter1),
+                                  Requests::second<Requests::ChangeElement>(parameter2));
         break;
-    case 'DELM':
-        *result = requests.remove(static_cast<const GuidList*>(parameter1));
+    case Requests::DeleteElements::selector:
+        *result = requests.remove(Requests::first<Requests::DeleteElements>(parameter1));
         break;
-    case 'GUDT':
-        *result = requests.getUserData(static_cast<const ElementHeader*>(parameter1),
-                                       static_cast<ElementUserData*>(parameter2));
+    case Requests::GetElementUserData::selector:
+        *result = requests.getUserData(Requests::first<Requests::GetElementUserData>(parameter1),
+                                       Requests::second<Requests::GetElementUserData>(parameter2));
         break;
-    case 'SUDT':
-        *result = requests.setUserData(static_cast<const ElementHeader*>(parameter1),
-                                       static_cast<const ElementUserData*>(parameter2));
+    case Requests::SetElementUserData::selector:
+        *result = requests.setUserData(Requests::first<Requests::SetElementUserData>(parameter1),
+                                       Requests::second<Requests::SetElementUserData>(parameter2));
         break;
-    case 'GDEF':
-        *result = requests.getDefaults(static_cast<Element*>(parameter1), static_cast<ElementMemo*>(parameter2));
+    case Requests::GetDefaultElement::selector:
+        *result = requests.getDefaults(Requests::first<Requests::GetDefaultElement>(parameter1),
+                                       Requests::second<Requests::GetDefaultElement>(parameter2));
         break;
-    case 'CDEF':
-        *result = requests.changeDefaults(static_cast<const Element*>(parameter1),
-                                          static_cast<const ElementChange*>(parameter2));
+    case Requests::ChangeDefaultElement::selector:
+        *result = requests.changeDefaults(Requests::first<Requests::ChangeDefaultElement>(parameter1),
+                                          Requests::second<Requests::ChangeDefaultElement>(parameter2));
         break;
-    case 'OBSV': {
-        const auto* guid = static_cast<const GuidRecord*>(parameter1);
-        const auto* attach = static_cast<const bool*>(parameter2);
+    case Requests::ObserveElement::selector: {
+        const auto* guid = Requests::first<Requests::ObserveElement>(parameter1);
+        const auto* attach = Requests::second<Requests::ObserveElement>(parameter2);
         HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
         *result = guid == nullptr || attach == nullptr ? ErrBadParameters
                   : element == nullptr                 ? ErrBadId
@@ -961,9 +982,9 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
             element->observed = *attach;
         break;
     }
-    case 'CABO': {
-        const auto* header = static_cast<const ElementHeader*>(parameter1);
-        auto* box = static_cast<API_Box*>(parameter2);
+    case Requests::GetElementBox::selector: {
+        const auto* header = Requests::first<Requests::GetElementBox>(parameter1);
+        auto* box = Requests::second<Requests::GetElementBox>(parameter2);
         const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
         *result = header == nullptr || box == nullptr ? ErrBadParameters
                   : element == nullptr                ? ErrBadId
@@ -973,14 +994,14 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
             *box = *element->box;
         break;
     }
-    case 'GCIS':
-    case 'GEIS':
+    case Requests::GetElementFullId::selector:
+    case Requests::GetElementId::selector:
         *result = requests.idText(static_cast<const GuidRecord*>(parameter1), static_cast<GS::UniString*>(parameter2),
-                                  selector == 'GCIS');
+                                  selector == Requests::GetElementFullId::selector);
         break;
-    case 'NTOE': {
-        const auto* neighbourId = static_cast<const std::int32_t*>(parameter1);
-        auto* type = static_cast<ElementType*>(parameter2);
+    case Requests::GetNeighbourType::selector: {
+        const auto* neighbourId = Requests::first<Requests::GetNeighbourType>(parameter1);
+        auto* type = Requests::second<Requests::GetNeighbourType>(parameter2);
         const std::int32_t typeId = neighbourId == nullptr ? 0 : HostProject::typeOfNeighbourId(*neighbourId);
         *result = neighbourId == nullptr || type == nullptr ? ErrBadParameters : typeId == 0 ? ErrBadId : NoError;
         if (*result == NoError) {
@@ -989,36 +1010,38 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         }
         break;
     }
-    case 'NTOC':
-        *result = requests.neighbourPoint(static_cast<const Neighbour*>(parameter1), static_cast<API_Coord*>(parameter2));
+    case Requests::GetNeighbourPoint::selector:
+        *result = requests.neighbourPoint(Requests::first<Requests::GetNeighbourPoint>(parameter1),
+                                          Requests::second<Requests::GetNeighbourPoint>(parameter2));
         break;
-    case 'GELU':
-        *result = requests.libraryPartId(static_cast<const ElementHeader*>(parameter1),
-                                         static_cast<LibraryPartIdentity*>(parameter2));
+    case Requests::GetElementPartIdentity::selector:
+        *result = requests.libraryPartId(Requests::first<Requests::GetElementPartIdentity>(parameter1),
+                                         Requests::second<Requests::GetElementPartIdentity>(parameter2));
         break;
-    case 'ELIS':
-        *result = requests.elementList(static_cast<const ElementListQuery*>(parameter1),
-                                       static_cast<GSHandle*>(parameter2));
+    case Requests::ListElements::selector:
+        *result = requests.elementList(Requests::first<Requests::ListElements>(parameter1),
+                                       Requests::second<Requests::ListElements>(parameter2));
         break;
-    case 'EFLT':
-        *result = requests.filterTest(static_cast<ElementFilterTest*>(parameter1));
+    case Requests::TestElementFilter::selector:
+        *result = requests.filterTest(Requests::first<Requests::TestElementFilter>(parameter1));
         break;
-    case 'EDIT':
+    case Requests::EditElements::selector:
+        *result = requests.edit(Requests::first<Requests::EditElements>(parameter1),
+                                Requests::second<Requests::EditElements>(parameter2));
+        break;
+    case Requests::PairElements::selector:
+    case Requests::UnpairElements::selector:
         *result =
-            requests.edit(static_cast<const NeighbourList*>(parameter1), static_cast<const EditRecord*>(parameter2));
+            requests.pair(static_cast<const ElementPair*>(parameter1), selector == Requests::PairElements::selector);
         break;
-    case 'PAIR':
-    case 'UPAR':
-        *result = requests.pair(static_cast<const ElementPair*>(parameter1), selector == 'PAIR');
-        break;
-    case 'RPAS':
-    case 'DRWE':
-    case 'RFSH':
+    case Requests::ElementRequestRPAS::selector:
+    case Requests::ElementRequestDRWE::selector:
+    case Requests::RedrawElement::selector:
         *result = requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
         break;
-    case 'GULN':
-        *result = requests.libraryPartName(static_cast<const GuidRecord*>(parameter1),
-                                           static_cast<GS::UniString*>(parameter2));
+    case Requests::GetElementPartName::selector:
+        *result = requests.libraryPartName(Requests::first<Requests::GetElementPartName>(parameter1),
+                                           Requests::second<Requests::GetElementPartName>(parameter2));
         break;
     default:
         *result = requests.links(selector, parameter1, parameter2);
@@ -1034,127 +1057,127 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
     std::ostringstream text;
     const auto guidOf = [](const GuidRecord& guid) { return "guid=" + guidText(guid); };
     switch (selector) {
-    case 'GEFA':
-    case 'GELM':
-    case 'CELM':
-    case 'MELM':
-    case 'GDEF':
-    case 'CDEF': {
+    case Requests::GetElementAnyDatabase::selector:
+    case Requests::GetElement::selector:
+    case Requests::CreateElement::selector:
+    case Requests::ChangeElement::selector:
+    case Requests::GetDefaultElement::selector:
+    case Requests::ChangeDefaultElement::selector: {
         const ElementHeader& header = static_cast<const Element*>(parameter1)->header;
         text << "type=" << header.typeId << ", " << guidOf(header.guid);
-        if (selector == 'MELM' && parameter2 != nullptr)
+        if (selector == Requests::ChangeElement::selector && parameter2 != nullptr)
             text << ", memoMask=0x" << std::hex << static_cast<const ElementChange*>(parameter2)->memoMask;
         break;
     }
-    case 'GEHD':
-    case 'GUDT':
-    case 'SUDT':
-    case 'CABO':
-    case 'RPAS':
-    case 'DRWE':
-    case 'RFSH':
-    case 'GELU': {
+    case Requests::GetElementHeader::selector:
+    case Requests::GetElementUserData::selector:
+    case Requests::SetElementUserData::selector:
+    case Requests::GetElementBox::selector:
+    case Requests::ElementRequestRPAS::selector:
+    case Requests::ElementRequestDRWE::selector:
+    case Requests::RedrawElement::selector:
+    case Requests::GetElementPartIdentity::selector: {
         const auto* header = static_cast<const ElementHeader*>(parameter1);
         text << "type=" << header->typeId << ", " << guidOf(header->guid);
         break;
     }
-    case 'GMEM': {
-        const auto* request = static_cast<const ElementMemoRequest*>(parameter1);
+    case Requests::GetElementMemo::selector: {
+        const auto* request = Requests::first<Requests::GetElementMemo>(parameter1);
         text << guidOf(request->guid) << ", mask=0x" << std::hex << request->mask;
         break;
     }
-    case 'EDIT': {
-        const auto* list = static_cast<const NeighbourList*>(parameter1);
+    case Requests::EditElements::selector: {
+        const auto* list = Requests::first<Requests::EditElements>(parameter1);
         text << "count=" << list->count;
         if (parameter2 != nullptr)
-            text << ", kind=" << static_cast<const EditRecord*>(parameter2)->kind;
+            text << ", kind=" << Requests::second<Requests::EditElements>(parameter2)->kind;
         if (list->count == 1 && list->items != nullptr)
             text << ", " << guidOf(list->items[0].guid);
         break;
     }
-    case 'PAIR':
-    case 'UPAR': {
+    case Requests::PairElements::selector:
+    case Requests::UnpairElements::selector: {
         const auto* pair = static_cast<const ElementPair*>(parameter1);
         text << "first=" << guidText(pair->first) << ", second=" << guidText(pair->second);
         break;
     }
-    case 'SHPR': {
-        const ElementHeader& header = static_cast<const ElementPrimitiveRequest*>(parameter1)->header;
+    case Requests::DrawElementPrimitives::selector: {
+        const ElementHeader& header = Requests::first<Requests::DrawElementPrimitives>(parameter1)->header;
         text << "type=" << header.typeId << ", " << guidOf(header.guid);
         break;
     }
-    case 'SYPR': {
-        const auto* request = static_cast<const SymbolPrimitiveRequest*>(parameter1);
+    case Requests::DrawSymbolPrimitives::selector: {
+        const auto* request = Requests::first<Requests::DrawSymbolPrimitives>(parameter1);
         text << "part=" << request->libraryPartIndex << ", " << guidOf(request->guid);
         break;
     }
-    case 'OBSV':
-    case 'GULN':
-    case 'GCIS':
-    case 'GEIS':
-    case 'GLNK':
-    case 'GTRL':
+    case Requests::ObserveElement::selector:
+    case Requests::GetElementPartName::selector:
+    case Requests::GetElementFullId::selector:
+    case Requests::GetElementId::selector:
+    case Requests::GetElementLinks::selector:
+    case Requests::GetTypedRelations::selector:
         text << guidOf(*static_cast<const GuidRecord*>(parameter1));
         break;
-    case 'NTOE':
-        text << "neighbour=" << *static_cast<const std::int32_t*>(parameter1);
+    case Requests::GetNeighbourType::selector:
+        text << "neighbour=" << *Requests::first<Requests::GetNeighbourType>(parameter1);
         break;
-    case 'NTOC': {
-        const auto* neighbour = static_cast<const Neighbour*>(parameter1);
+    case Requests::GetNeighbourPoint::selector: {
+        const auto* neighbour = Requests::first<Requests::GetNeighbourPoint>(parameter1);
         text << guidOf(neighbour->guid) << ", index=" << neighbour->inIndex;
         break;
     }
-    case 'ELIS': {
-        const auto* query = static_cast<const ElementListQuery*>(parameter1);
+    case Requests::ListElements::selector: {
+        const auto* query = Requests::first<Requests::ListElements>(parameter1);
         text << "type=" << query->typeId << ", flags=0x" << std::hex << query->flags;
         break;
     }
-    case 'EFLT': {
-        const auto* test = static_cast<const ElementFilterTest*>(parameter1);
+    case Requests::TestElementFilter::selector: {
+        const auto* test = Requests::first<Requests::TestElementFilter>(parameter1);
         text << guidOf(test->guid) << ", flags=0x" << std::hex << test->flags;
         break;
     }
-    case 'DELM':
-    case 'RSRV':
-    case 'RLSE':
-    case 'LOCK':
-    case 'ULCK':
-    case 'GRUP':
-    case 'UGRP':
-    case 'OFR1':
-    case 'OFR0':
-    case 'OBA1':
-    case 'OBA0':
+    case Requests::DeleteElements::selector:
+    case Requests::ReserveElements::selector:
+    case Requests::ReleaseElements::selector:
+    case Requests::LockElements::selector:
+    case Requests::UnlockElements::selector:
+    case Requests::GroupElements::selector:
+    case Requests::UngroupElements::selector:
+    case Requests::BringToFront::selector:
+    case Requests::BringForward::selector:
+    case Requests::SendToBack::selector:
+    case Requests::SendBackward::selector:
         text << "count=" << static_cast<const GuidList*>(parameter1)->count;
         break;
-    case 'GLNF':
-    case 'RLNK':
-    case 'CLNK': {
+    case Requests::GetElementLinkValues::selector:
+    case Requests::RemoveElementLink::selector:
+    case Requests::CreateElementLink::selector: {
         const auto* link = static_cast<const ElementLinkRecord*>(parameter1);
         text << "from=" << guidText(link->from) << ", to=" << guidText(link->to);
         break;
     }
-    case 'CDAT':
-    case 'CHWD':
-    case 'GDBI':
-    case 'MDAT':
-    case 'NDAT':
-    case 'DDAT': {
+    case Requests::ChangeCurrentDatabase::selector:
+    case Requests::ChangeCurrentWindow::selector:
+    case Requests::GetDatabaseInfo::selector:
+    case Requests::ChangeDatabaseInfo::selector:
+    case Requests::CreateDatabase::selector:
+    case Requests::DeleteDatabase::selector: {
         const auto* info = static_cast<const DatabaseInfo*>(parameter1);
         text << "type=" << info->typeCode << ", " << guidOf(info->guid);
         break;
     }
-    case 'SELE': {
-        const auto* change = static_cast<const SelectionChange*>(parameter1);
+    case Requests::ChangeSelection::selector: {
+        const auto* change = Requests::first<Requests::ChangeSelection>(parameter1);
         text << (change->add ? "add" : "remove") << ", count=" << change->count;
         break;
     }
-    case 'HGEL':
-        text << "count=" << static_cast<const HighlightTable*>(parameter1)->count;
+    case Requests::HighlightElements::selector:
+        text << "count=" << Requests::first<Requests::HighlightElements>(parameter1)->count;
         break;
-    case 'CSTO':
-        text << "storey=" << static_cast<const StoreyChange*>(parameter1)->index
-             << ", flag=" << static_cast<int>(static_cast<const StoreyChange*>(parameter1)->flag);
+    case Requests::ChangeStorey::selector:
+        text << "storey=" << Requests::first<Requests::ChangeStorey>(parameter1)->index
+             << ", flag=" << static_cast<int>(Requests::first<Requests::ChangeStorey>(parameter1)->flag);
         break;
     default:
         break;

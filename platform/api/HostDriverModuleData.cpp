@@ -74,13 +74,14 @@ struct MergeSide {
 
 bool HostDriver::isModuleDataSelector(Selector selector)
 {
-    return selector == 'MDGI' || selector == 'MDGT' || selector == 'MDST' || selector == 'CACM';
+    return selector == Requests::GetModuleDataInfo::selector || selector == Requests::GetModuleData::selector ||
+           selector == Requests::SetModuleData::selector || selector == Requests::CallAddonCommand::selector;
 }
 
 ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, void* parameter1,
                                        void* parameter2)
 {
-    if (selector == 'CACM') {
+    if (selector == Requests::CallAddonCommand::selector) {
         auto* call = static_cast<AddonCommandCall*>(parameter1);
         if (call == nullptr)
             return ErrBadParameters;
@@ -104,7 +105,7 @@ ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, v
     if (!project.getState().open)
         return ErrNoProject;
     const std::string name = nameOf(parameter1);
-    if (selector == 'MDST') {
+    if (selector == Requests::SetModuleData::selector) {
         const auto* data = static_cast<const ModuleData*>(parameter2);
         if (data->data == nullptr) {
             moduleData.remove(module.getName(), name);
@@ -117,7 +118,7 @@ ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, v
     const StoredModuleData* stored = moduleData.find(module.getName(), name);
     if (stored == nullptr)
         return ErrNotFound;
-    if (selector == 'MDGI') {
+    if (selector == Requests::GetModuleDataInfo::selector) {
         auto* info = static_cast<ModuleDataInfo*>(parameter2);
         info->dataVersion = stored->dataVersion;
         info->platformSign = stored->platformSign;

@@ -1,6 +1,8 @@
 // The stand-in host's answers to property and classification requests.
 
+#include "api/HostRequests.h"
 #include "api/PropertyStore.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 
@@ -11,8 +13,16 @@ namespace {
 bool isPropertySelector(Selector selector)
 {
     switch (selector) {
-    case 'GPGR': case 'GPDF': case 'GPGL': case 'GPDL': case 'GPEV': case 'GDPD': case 'GDPV':
-    case 'SPEV': case 'SDPV': case 'DPEV':
+    case Requests::GetPropertyGroup::selector:
+    case Requests::GetPropertyDefinition::selector:
+    case Requests::ListPropertyGroups::selector:
+    case Requests::ListPropertyDefinitions::selector:
+    case Requests::GetElementProperties::selector:
+    case Requests::GetDefaultDefinitions::selector:
+    case Requests::GetDefaultProperties::selector:
+    case Requests::SetElementProperties::selector:
+    case Requests::SetDefaultProperties::selector:
+    case Requests::DeleteElementProperties::selector:
         return true;
     default:
         return false;
@@ -22,8 +32,15 @@ bool isPropertySelector(Selector selector)
 bool isClassificationSelector(Selector selector)
 {
     switch (selector) {
-    case 'GCIT': case 'GCSY': case 'GCSL': case 'GECL': case 'GDCL': case 'AECL': case 'ADCL': case 'RECL':
-    case 'RDCL':
+    case Requests::GetClassificationItem::selector:
+    case Requests::GetClassificationSystem::selector:
+    case Requests::ListClassificationSystems::selector:
+    case Requests::GetElementClassifications::selector:
+    case Requests::GetDefaultClassifications::selector:
+    case Requests::AddElementClassification::selector:
+    case Requests::AddDefaultClassification::selector:
+    case Requests::RemoveElementClassification::selector:
+    case Requests::RemoveDefaultClassification::selector:
         return true;
     default:
         return false;
@@ -66,8 +83,8 @@ ErrorCode PropertyStore::writeValues(ValueMap& target, const std::vector<Propert
 ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
 {
     switch (selector) {
-    case 'GPGR': {
-        auto* record = static_cast<PropertyGroup*>(parameter1);
+    case Requests::GetPropertyGroup::selector: {
+        auto* record = Requests::first<Requests::GetPropertyGroup>(parameter1);
         auto found = std::find_if(groups.begin(), groups.end(),
                                   [record](const PropertyGroup& group) { return group.guid == record->guid; });
         if (found == groups.end()) {
@@ -76,8 +93,8 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         *record = *found;
         return NoError;
     }
-    case 'GPDF': {
-        auto* record = static_cast<PropertyDefinition*>(parameter1);
+    case Requests::GetPropertyDefinition::selector: {
+        auto* record = Requests::first<Requests::GetPropertyDefinition>(parameter1);
         const PropertyDefinition* found = findDefinition(record->guid);
         if (found == nullptr) {
             return ErrNotFound;
@@ -85,14 +102,14 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         *record = *found;
         return NoError;
     }
-    case 'GPGL':
-        static_cast<PropertyGroupList*>(parameter1)->groups = groups;
+    case Requests::ListPropertyGroups::selector:
+        Requests::first<Requests::ListPropertyGroups>(parameter1)->groups = groups;
         return NoError;
-    case 'GPDL':
-        static_cast<PropertyDefinitionList*>(parameter1)->definitions = definitions;
+    case Requests::ListPropertyDefinitions::selector:
+        Requests::first<Requests::ListPropertyDefinitions>(parameter1)->definitions = definitions;
         return NoError;
-    case 'GPEV': {
-        auto* query = static_cast<ElementPropertyQuery*>(parameter1);
+    case Requests::GetElementProperties::selector: {
+        auto* query = Requests::first<Requests::GetElementProperties>(parameter1);
         const auto values = elementValues.find(query->element);
         query->properties.clear();
         for (const auto& guid : query->definitions) {
@@ -103,13 +120,13 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         }
         return NoError;
     }
-    case 'GDPD': {
-        auto* query = static_cast<DefaultDefinitionQuery*>(parameter1);
+    case Requests::GetDefaultDefinitions::selector: {
+        auto* query = Requests::first<Requests::GetDefaultDefinitions>(parameter1);
         query->definitions = definitions;
         return NoError;
     }
-    case 'GDPV': {
-        auto* query = static_cast<DefaultPropertyQuery*>(parameter1);
+    case Requests::GetDefaultProperties::selector: {
+        auto* query = Requests::first<Requests::GetDefaultProperties>(parameter1);
         const auto values = defaultValues.find({query->typeId, query->variationId});
         query->properties.clear();
         for (const auto& asked : query->definitions) {
@@ -120,16 +137,16 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
         }
         return NoError;
     }
-    case 'SPEV': {
-        auto* write = static_cast<PropertyWrite*>(parameter1);
+    case Requests::SetElementProperties::selector: {
+        auto* write = Requests::first<Requests::SetElementProperties>(parameter1);
         return writeValues(elementValues[write->element], write->properties);
     }
-    case 'SDPV': {
-        auto* write = static_cast<PropertyWrite*>(parameter1);
+    case Requests::SetDefaultProperties::selector: {
+        auto* write = Requests::first<Requests::SetDefaultProperties>(parameter1);
         return writeValues(defaultValues[{write->typeId, write->variationId}], write->properties);
     }
-    case 'DPEV': {
-        auto* write = static_cast<PropertyWrite*>(parameter1);
+    case Requests::DeleteElementProperties::selector: {
+        auto* write = Requests::first<Requests::DeleteElementProperties>(parameter1);
         auto& values = elementValues[write->element];
         for (const auto& property : write->properties) {
             values.erase(property.definition.guid);
@@ -150,8 +167,8 @@ std::vector<GuidRecord>* PropertyStore::itemListOf(const GuidRecord& element, st
 ErrorCode PropertyStore::answerClassifications(Selector selector, void* parameter1)
 {
     switch (selector) {
-    case 'GCIT': {
-        auto* record = static_cast<ClassificationItem*>(parameter1);
+    case Requests::GetClassificationItem::selector: {
+        auto* record = Requests::first<Requests::GetClassificationItem>(parameter1);
         auto found = std::find_if(items.begin(), items.end(),
                                   [record](const ClassificationItem& item) { return item.guid == record->guid; });
         if (found == items.end()) {
@@ -160,8 +177,8 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         *record = *found;
         return NoError;
     }
-    case 'GCSY': {
-        auto* record = static_cast<ClassificationSystem*>(parameter1);
+    case Requests::GetClassificationSystem::selector: {
+        auto* record = Requests::first<Requests::GetClassificationSystem>(parameter1);
         auto found = std::find_if(systems.begin(), systems.end(), [record](const ClassificationSystem& system) {
             return system.guid == record->guid;
         });
@@ -171,29 +188,31 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         *record = *found;
         return NoError;
     }
-    case 'GCSL':
-        static_cast<ClassificationSystemList*>(parameter1)->systems = systems;
+    case Requests::ListClassificationSystems::selector:
+        Requests::first<Requests::ListClassificationSystems>(parameter1)->systems = systems;
         return NoError;
-    case 'GECL':
-    case 'GDCL': {
+    case Requests::GetElementClassifications::selector:
+    case Requests::GetDefaultClassifications::selector: {
         auto* query = static_cast<ElementClassificationQuery*>(parameter1);
         query->pairs.clear();
-        for (const auto& item : *itemListOf(query->element, query->typeId, query->variationId, selector == 'GECL')) {
+        for (const auto& item : *itemListOf(query->element, query->typeId, query->variationId,
+                                            selector == Requests::GetElementClassifications::selector)) {
             auto found = std::find_if(items.begin(), items.end(),
                                       [&item](const ClassificationItem& held) { return held.guid == item; });
             query->pairs.emplace_back(found != items.end() ? found->systemGuid : GuidRecord(), item);
         }
         return NoError;
     }
-    case 'AECL':
-    case 'ADCL': {
+    case Requests::AddElementClassification::selector:
+    case Requests::AddDefaultClassification::selector: {
         auto* change = static_cast<ElementClassificationChange*>(parameter1);
         auto found = std::find_if(items.begin(), items.end(),
                                   [change](const ClassificationItem& item) { return item.guid == change->item; });
         if (found == items.end()) {
             return ErrNotFound;
         }
-        auto* list = itemListOf(change->element, change->typeId, change->variationId, selector == 'AECL');
+        auto* list = itemListOf(change->element, change->typeId, change->variationId,
+                                selector == Requests::AddElementClassification::selector);
         // The host keeps one item per system: a new item replaces the system's old one.
         std::erase_if(*list, [this, found](const GuidRecord& held) {
             auto heldItem = std::find_if(items.begin(), items.end(),
@@ -203,10 +222,11 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         list->push_back(change->item);
         return NoError;
     }
-    case 'RECL':
-    case 'RDCL': {
+    case Requests::RemoveElementClassification::selector:
+    case Requests::RemoveDefaultClassification::selector: {
         auto* change = static_cast<ElementClassificationChange*>(parameter1);
-        auto* list = itemListOf(change->element, change->typeId, change->variationId, selector == 'RECL');
+        auto* list = itemListOf(change->element, change->typeId, change->variationId,
+                                selector == Requests::RemoveElementClassification::selector);
         auto found = std::find(list->begin(), list->end(), change->item);
         if (found == list->end()) {
             return ErrNotFound;

@@ -1,7 +1,9 @@
 #include "api/IfcStore.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 #include "api/RecordJson.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 
@@ -107,7 +109,12 @@ void bindEntry(RecordBinder& b, ElementEntry& entry)
 bool isIfcSelector(Selector selector)
 {
     switch (selector) {
-    case 'GIFP': case 'GIFA': case 'GIFR': case 'SIFP': case 'SIFA': case 'RIFP':
+    case Requests::GetIfcProperties::selector:
+    case Requests::GetIfcAttributes::selector:
+    case Requests::GetIfcReferences::selector:
+    case Requests::SetIfcProperty::selector:
+    case Requests::SetIfcAttribute::selector:
+    case Requests::RemoveIfcProperty::selector:
         return true;
     default:
         return false;
@@ -200,8 +207,8 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
     }
     *result = NoError;
     switch (selector) {
-    case 'GIFP': {
-        auto* query = static_cast<IFCPropertyQuery*>(parameter1);
+    case Requests::GetIfcProperties::selector: {
+        auto* query = Requests::first<Requests::GetIfcProperties>(parameter1);
         query->properties.clear();
         if (const IfcElementData* data = findElement(query->element)) {
             query->properties = data->properties;
@@ -211,20 +218,20 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
         }
         break;
     }
-    case 'GIFA': {
-        auto* query = static_cast<IFCAttributeQuery*>(parameter1);
+    case Requests::GetIfcAttributes::selector: {
+        auto* query = Requests::first<Requests::GetIfcAttributes>(parameter1);
         const IfcElementData* data = findElement(query->element);
         query->attributes = data != nullptr ? data->attributes : std::vector<IFCAttribute>();
         break;
     }
-    case 'GIFR': {
-        auto* query = static_cast<IFCReferenceQuery*>(parameter1);
+    case Requests::GetIfcReferences::selector: {
+        auto* query = Requests::first<Requests::GetIfcReferences>(parameter1);
         const IfcElementData* data = findElement(query->element);
         query->references = data != nullptr ? data->references : std::vector<IFCClassificationReference>();
         break;
     }
-    case 'SIFP': {
-        const auto* write = static_cast<const IFCPropertyWrite*>(parameter1);
+    case Requests::SetIfcProperty::selector: {
+        const auto* write = Requests::first<Requests::SetIfcProperty>(parameter1);
         if (write->element == GuidRecord() || write->property.head.propertyName.empty() ||
             write->property.head.propertySetName.empty())
             *result = ErrBadParameters;
@@ -232,16 +239,16 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
             addProperty(write->element, write->property);
         break;
     }
-    case 'SIFA': {
-        const auto* write = static_cast<const IFCAttributeWrite*>(parameter1);
+    case Requests::SetIfcAttribute::selector: {
+        const auto* write = Requests::first<Requests::SetIfcAttribute>(parameter1);
         if (write->element == GuidRecord() || write->attribute.name.empty())
             *result = ErrBadParameters;
         else
             addAttribute(write->element, write->attribute);
         break;
     }
-    case 'RIFP': {
-        const auto* write = static_cast<const IFCPropertyWrite*>(parameter1);
+    case Requests::RemoveIfcProperty::selector: {
+        const auto* write = Requests::first<Requests::RemoveIfcProperty>(parameter1);
         auto found = elements.find(write->element);
         if (found == elements.end() ||
             std::erase_if(found->second.properties, [write](const IFCProperty& held) {

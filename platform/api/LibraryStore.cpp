@@ -1,6 +1,8 @@
 #include "api/LibraryStore.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
+#include "api/RequestParameters.h"
 #include "gsroot/Guid.h"
 #include "gsroot/UniString.h"
 #include "io/FileSystem.h"
@@ -616,13 +618,13 @@ ErrorCode LibraryStore::create(LibraryPart& record)
 bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
     switch (selector) {
-    case 'LPSR': {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+    case Requests::SearchLibraryPart::selector: {
+        auto* record = Requests::first<Requests::SearchLibraryPart>(parameter1);
         *result = record == nullptr ? ErrBadParameters : search(*record);
         return true;
     }
-    case 'LPGT': {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+    case Requests::GetLibraryPart::selector: {
+        auto* record = Requests::first<Requests::GetLibraryPart>(parameter1);
         if (record == nullptr) {
             *result = ErrBadParameters;
         } else if (const StoredPart* part = findPart(record->index)) {
@@ -633,20 +635,20 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         }
         return true;
     }
-    case 'LPCN': {
-        auto* count = static_cast<std::int32_t*>(parameter1);
+    case Requests::CountLibraryParts::selector: {
+        auto* count = Requests::first<Requests::CountLibraryParts>(parameter1);
         if (count != nullptr)
             *count = getPartCount();
         *result = count == nullptr ? ErrBadParameters : NoError;
         return true;
     }
-    case 'LPCR': {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+    case Requests::CreateLibraryPart::selector: {
+        auto* record = Requests::first<Requests::CreateLibraryPart>(parameter1);
         *result = record == nullptr ? ErrBadParameters : create(*record);
         return true;
     }
-    case 'LPSV': {
-        auto* record = static_cast<LibraryPart*>(parameter1);
+    case Requests::SaveLibraryPart::selector: {
+        auto* record = Requests::first<Requests::SaveLibraryPart>(parameter1);
         StoredPart* part = record != nullptr ? findPart(record->index) : nullptr;
         if (part == nullptr) {
             *result = record == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -663,24 +665,24 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'OWLP': {
-        const auto* mode = static_cast<const std::int32_t*>(parameter1);
+    case Requests::SetLibraryPartOverwrite::selector: {
+        const auto* mode = Requests::first<Requests::SetLibraryPartOverwrite>(parameter1);
         if (mode != nullptr)
             overwriting = *mode != 0;
         *result = mode == nullptr ? ErrBadParameters : NoError;
         return true;
     }
-    case 'LPDT': {
-        auto* details = static_cast<LibraryPartDetails*>(parameter1);
+    case Requests::GetLibraryPartDetails::selector: {
+        auto* details = Requests::first<Requests::GetLibraryPartDetails>(parameter1);
         const StoredPart* part = details != nullptr ? findPart(details->index) : nullptr;
         if (part != nullptr)
             details->fixedSize = part->fixedSize;
         *result = details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
         return true;
     }
-    case 'GLUI': {
-        const auto* hostId = static_cast<const std::int16_t*>(parameter1);
-        auto* identity = static_cast<LibraryPartIdentity*>(parameter2);
+    case Requests::GetLibraryPartIdentity::selector: {
+        const auto* hostId = Requests::first<Requests::GetLibraryPartIdentity>(parameter1);
+        auto* identity = Requests::second<Requests::GetLibraryPartIdentity>(parameter2);
         if (hostId == nullptr || identity == nullptr) {
             *result = ErrBadParameters;
             return true;
@@ -691,18 +693,18 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = found == hostIds.end() ? ErrNotFound : NoError;
         return true;
     }
-    case 'CLPS': {
-        const auto* own = static_cast<const char*>(parameter1);
-        const auto* other = static_cast<const char*>(parameter2);
+    case Requests::CheckLibraryPartParent::selector: {
+        const auto* own = Requests::first<Requests::CheckLibraryPartParent>(parameter1);
+        const auto* other = Requests::second<Requests::CheckLibraryPartParent>(parameter2);
         if (own == nullptr || other == nullptr)
             *result = ErrBadParameters;
         else
             *result = isSubtype(own, other) ? NoError : ErrNotRelated;
         return true;
     }
-    case 'COMP': {
-        const auto* own = static_cast<const char*>(parameter1);
-        const auto* other = static_cast<const char*>(parameter2);
+    case Requests::CompareLibraryPartIds::selector: {
+        const auto* own = Requests::first<Requests::CompareLibraryPartIds>(parameter1);
+        const auto* other = Requests::second<Requests::CompareLibraryPartIds>(parameter2);
         std::string ownMain, ownRevision, otherMain, otherRevision;
         if (own == nullptr || other == nullptr || !splitId(own, &ownMain, &ownRevision) ||
             !splitId(other, &otherMain, &otherRevision))
@@ -715,8 +717,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
             *result = ownRevision < otherRevision ? ErrOlderRevision : ErrNewerRevision;
         return true;
     }
-    case 'LPGP': {
-        auto* request = static_cast<LibraryParameterRequest*>(parameter1);
+    case Requests::GetLibraryPartParameters::selector: {
+        auto* request = Requests::first<Requests::GetLibraryPartParameters>(parameter1);
         const StoredPart* part = request != nullptr ? findPart(request->index) : nullptr;
         if (part == nullptr) {
             *result = request == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -729,8 +731,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPSL': {
-        auto* list = static_cast<LibrarySectionList*>(parameter1);
+    case Requests::ListLibraryPartSections::selector: {
+        auto* list = Requests::first<Requests::ListLibraryPartSections>(parameter1);
         const StoredPart* part = list != nullptr ? findPart(list->index) : nullptr;
         if (part == nullptr) {
             *result = list == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -753,8 +755,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPRS': {
-        auto* read = static_cast<LibrarySectionRead*>(parameter1);
+    case Requests::ReadLibraryPartSection::selector: {
+        auto* read = Requests::first<Requests::ReadLibraryPartSection>(parameter1);
         const StoredPart* part = read != nullptr ? findPart(read->index) : nullptr;
         if (part == nullptr) {
             *result = read == nullptr ? ErrBadParameters : ErrBadIndex;
@@ -783,8 +785,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPSU': {
-        auto* build = static_cast<ParameterSectionBuild*>(parameter1);
+    case Requests::BuildParameterSection::selector: {
+        auto* build = Requests::first<Requests::BuildParameterSection>(parameter1);
         std::vector<StoredParameter> parameters;
         if (build == nullptr || build->part == nullptr || !storedParameters(build->parameters, parameters)) {
             *result = ErrBadParameters;
@@ -794,8 +796,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'LPUS':
-    case 'LPAS': {
+    case Requests::UpdateLibraryPartSection::selector:
+    case Requests::AddLibraryPartSection::selector: {
         const auto* write = static_cast<const LibrarySectionWrite*>(parameter1);
         StoredPart* part = write != nullptr ? findPart(write->index) : nullptr;
         if (part == nullptr) {
@@ -822,9 +824,9 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'GLIB': {
+    case Requests::GetLibraries::selector: {
         auto* answer = static_cast<std::vector<LibraryInfo>*>(parameter1);
-        auto* embedded = static_cast<std::int32_t*>(parameter2);
+        auto* embedded = Requests::second<Requests::GetLibraries>(parameter2);
         if (answer == nullptr) {
             *result = ErrBadParameters;
             return true;
@@ -841,8 +843,8 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'SLIB':
-    case 'LLIB': {
+    case Requests::SetLibraries::selector:
+    case Requests::ReloadLibraries::selector: {
         const auto* given = static_cast<const std::vector<LibraryInfo>*>(parameter1);
         if (given == nullptr) {
             *result = ErrBadParameters;
@@ -857,13 +859,14 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
             loaded.push_back(StoredLibrary{info.location.GetNativePath(), info.name});
         }
         libraries = std::move(loaded);
-        if (selector == 'SLIB' || embeddedIndex >= static_cast<std::int32_t>(libraries.size()))
+        if (selector == Requests::SetLibraries::selector ||
+            embeddedIndex >= static_cast<std::int32_t>(libraries.size()))
             embeddedIndex = -1;
         *result = NoError;
         return true;
     }
-    case 'ALIB': {
-        const auto* folder = static_cast<const IO::Location*>(parameter1);
+    case Requests::AddLibrary::selector: {
+        const auto* folder = Requests::first<Requests::AddLibrary>(parameter1);
         if (folder == nullptr || folder->IsEmpty()) {
             *result = ErrBadParameters;
             return true;
@@ -872,12 +875,12 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         *result = NoError;
         return true;
     }
-    case 'DELI':
-    case 'DELS': {
+    case Requests::DeleteLibraryPart::selector:
+    case Requests::DeleteLibraryParts::selector: {
         std::vector<IO::Location> files;
-        if (selector == 'DELI' && parameter1 != nullptr)
+        if (selector == Requests::DeleteLibraryPart::selector && parameter1 != nullptr)
             files.push_back(*static_cast<const IO::Location*>(parameter1));
-        else if (selector == 'DELS' && parameter1 != nullptr)
+        else if (selector == Requests::DeleteLibraryParts::selector && parameter1 != nullptr)
             files = *static_cast<const std::vector<IO::Location>*>(parameter1);
         else {
             *result = ErrBadParameters;

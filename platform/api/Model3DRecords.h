@@ -116,17 +116,13 @@ struct ModelExport {
     ModelerAPI::AttributeReader* reader = nullptr;
 };
 
-/// 'G3DI' (ElementHeader* in, ElemInfo3D* out): the element's bodies in the
-/// component store; ErrBadId for an unknown element, ErrGeneral for one
-/// without bodies.
-constexpr Selector Get3DInfoSelector = 'G3DI';
-/// 'G3DC' (Component3DRecord* in/out, -): ErrBadIndex for a kind or index the
-/// store does not hold (or a part read before any body).
-constexpr Selector Get3DComponentSelector = 'G3DC';
-/// 'GSGT' (std::shared_ptr<Modeler::Sight>* out, -): the 3D window's current
-/// sight; ErrGeneral when the host has none.
-constexpr Selector GetSightSelector = 'GSGT';
-/// 'EXPG' (ModelExport* in, -): fills the model from the sight.
-constexpr Selector ExportModelSelector = 'EXPG';
+// 'G3DI' (ElementHeader* in, ElemInfo3D* out): the element's bodies in the
+// component store; ErrBadId for an unknown element, ErrGeneral for one
+// without bodies.
+// 'G3DC' (Component3DRecord* in/out, -): ErrBadIndex for a kind or index the
+// store does not hold (or a part read before any body).
+// 'GSGT' (std::shared_ptr<Modeler::Sight>* out, -): the 3D window's current
+// sight; ErrGeneral when the host has none.
+// 'EXPG' (ModelExport* in, -): fills the model from the sight.
 
 }  // namespace API

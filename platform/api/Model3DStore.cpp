@@ -2,6 +2,8 @@
 
 #include "api/AttributeTable.h"
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
+#include "api/RequestParameters.h"
 #include "modeler/Element.h"
 #include "modeler/Material.h"
 #include "modeler/MeshBody.h"
@@ -586,9 +588,9 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
 {
     Model3DStore& store = project.getModel3D();
     switch (selector) {
-    case Get3DInfoSelector: {
-        const auto* header = static_cast<const ElementHeader*>(parameter1);
-        auto* info = static_cast<ElemInfo3D*>(parameter2);
+    case Requests::Get3DInfo::selector: {
+        const auto* header = Requests::first<Requests::Get3DInfo>(parameter1);
+        auto* info = Requests::second<Requests::Get3DInfo>(parameter2);
         if (header == nullptr || info == nullptr) {
             *result = ErrBadParameters;
             return true;
@@ -600,18 +602,18 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
         *result = store.getInfo(header->guid, *info);
         return true;
     }
-    case Get3DComponentSelector: {
-        auto* record = static_cast<Component3DRecord*>(parameter1);
+    case Requests::Get3DComponent::selector: {
+        auto* record = Requests::first<Requests::Get3DComponent>(parameter1);
         *result = record == nullptr ? ErrBadParameters : store.readComponent(project, *record);
         return true;
     }
-    case GetSightSelector: {
+    case Requests::GetSight::selector: {
         auto* sight = static_cast<std::shared_ptr<Modeler::Sight>*>(parameter1);
         *result = sight == nullptr ? ErrBadParameters : store.makeSight(project, *sight);
         return true;
     }
-    case ExportModelSelector: {
-        const auto* request = static_cast<const ModelExport*>(parameter1);
+    case Requests::ExportModel::selector: {
+        const auto* request = Requests::first<Requests::ExportModel>(parameter1);
         *result = request == nullptr || request->sight == nullptr || request->model == nullptr
                       ? ErrBadParameters
                       : store.exportModel(project, *request->model);

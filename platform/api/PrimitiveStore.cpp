@@ -1,6 +1,7 @@
 #include "api/PrimitiveStore.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 #include "gsroot/MemoryManager.h"
 #include "gsroot/UniString.h"
 
@@ -593,7 +594,7 @@ json PrimitiveStore::save() const
 bool answerPrimitiveRequest(HostProject& project, Selector selector, void* parameter1, void* /*parameter2*/,
                             ErrorCode* result)
 {
-    if (selector == 'SHPR') {
+    if (selector == Requests::DrawElementPrimitives::selector) {
         const auto* request = static_cast<const ElementPrimitiveRequest*>(parameter1);
         if (request == nullptr || request->callback == nullptr) {
             *result = ErrBadParameters;
@@ -607,7 +608,7 @@ bool answerPrimitiveRequest(HostProject& project, Selector selector, void* param
         *result = primitives == nullptr ? NoError : replay(*primitives, request->callback);
         return true;
     }
-    if (selector == 'SYPR') {
+    if (selector == Requests::DrawSymbolPrimitives::selector) {
         const auto* request = static_cast<const SymbolPrimitiveRequest*>(parameter1);
         if (request == nullptr || request->callback == nullptr) {
             *result = ErrBadParameters;

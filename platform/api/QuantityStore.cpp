@@ -1,6 +1,8 @@
 #include "api/QuantityStore.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,13 +509,13 @@ bool answerQuantityRequest(HostProject& project, Selector selector, void* parame
                            ErrorCode* result)
 {
     switch (selector) {
-    case 'GQTY':
-        *result = answerQuantities(project, static_cast<const QuantityQuery*>(parameter1),
-                                   static_cast<Quantities*>(parameter2));
+    case Requests::GetQuantities::selector:
+        *result = answerQuantities(project, Requests::first<Requests::GetQuantities>(parameter1),
+                                   Requests::second<Requests::GetQuantities>(parameter2));
         return true;
-    case 'ZREL':
-        *result = answerRelations(project, static_cast<const RoomRelationQuery*>(parameter1),
-                                  static_cast<RoomRelation*>(parameter2));
+    case Requests::GetRoomRelations::selector:
+        *result = answerRelations(project, Requests::first<Requests::GetRoomRelations>(parameter1),
+                                  Requests::second<Requests::GetRoomRelations>(parameter2));
         return true;
     default:
         return false;

@@ -104,7 +104,7 @@ Addon::Addon(std::uint32_t developerId, std::uint32_t localId)
     call.code = 'GSUP';
     call.version = 1;
     call.result = &supervisor;
-    if (Host::request('CACM', &call) != API::NoError || supervisor == nullptr) {
+    if (Host::call<Requests::CallAddonCommand>(&call) != API::NoError || supervisor == nullptr) {
         supervisor = new SupervisorRecord(this);
         ownRecord = true;
     } else {

@@ -53,7 +53,7 @@ bool AddonModuleSub::registerInterface()
 {
     if (registrations++ != 0)
         return true;
-    return Host::request('RMDM') == API::NoError;
+    return Host::call<Requests::RegisterModuleDataMerge>() == API::NoError;
 }
 
 bool AddonModuleSub::initialise()
@@ -62,7 +62,7 @@ bool AddonModuleSub::initialise()
         return true;
     API::ModuleDataInstallation installation;
     installation.handler = &AddonModuleSub::mergeHandler;
-    return Host::request('IMDM', &installation) == API::NoError;
+    return Host::call<Requests::InstallModuleDataMergeHandler>(&installation) == API::NoError;
 }
 
 API::ErrorCode AddonModuleSub::mergeHandler(std::int32_t mode, const API::ModuleData* own,

@@ -33,7 +33,7 @@ bool AddonProjectSub::initialise()
     API::NotificationInstallation installation;
     installation.mask = 0xFFFFFFFFu;
     installation.handler = &AddonProjectSub::notificationHandler;
-    return Host::request('INOT', &installation) == API::NoError;
+    return Host::call<Requests::InstallNotificationHandler>(&installation) == API::NoError;
 }
 
 API::ErrorCode AddonProjectSub::notificationHandler(std::int32_t code)

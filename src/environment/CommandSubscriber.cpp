@@ -29,7 +29,7 @@ bool CommandSubscriber::registerInterface()
     API::CommandRegistration registration;
     registration.code = code;
     registration.version = version;
-    return Host::request('RCMD', &registration) == API::NoError;
+    return Host::call<Requests::RegisterCommand>(&registration) == API::NoError;
 }
 
 bool CommandSubscriber::initialise()
@@ -38,7 +38,7 @@ bool CommandSubscriber::initialise()
     installation.code = code;
     installation.version = version;
     installation.handler = &CommandSubscriber::commandHandler;
-    return Host::request('ICMD', &installation) == API::NoError;
+    return Host::call<Requests::InstallCommandHandler>(&installation) == API::NoError;
 }
 
 API::ErrorCode CommandSubscriber::commandHandler(API::CommandParameterHandle parameters,

@@ -161,7 +161,7 @@ const User* Host::getCurrentUser()
     Project* model = getProject();
     API::ProjectInfo info;
     std::int16_t userId = 0;
-    if (request('PROJ', &info) == API::NoError && info.shared)
+    if (call<Requests::GetProjectInfo>(&info) == API::NoError && info.shared)
         userId = info.userId;
     for (std::int32_t index = model->getUserCount() - 1; index >= 0; --index) {
         const User* user = model->getUser(index);
@@ -179,7 +179,7 @@ const User* Host::getCurrentUser()
 bool Host::isProjectOpen()
 {
     API::ProjectInfo info;
-    const std::int32_t result = request('PROJ', &info);
+    const std::int32_t result = call<Requests::GetProjectInfo>(&info);
     release(info);
     return result != NoProjectOpen;
 }
@@ -187,7 +187,7 @@ bool Host::isProjectOpen()
 Guid Host::getActiveRenovationFilter()
 {
     API::GuidRecord record;
-    if (request('GARF', &record) != API::NoError)
+    if (call<Requests::GetRenovationFilter>(&record) != API::NoError)
         return Guid();
     return toGuid(record);
 }
@@ -223,20 +223,20 @@ bool Host::openProject(const File& file)
     API::OpenProject open;
     open.kind = 1;
     open.location = file.getLocation();
-    lastHostResult = request('OPEN', &open);
+    lastHostResult = call<Requests::OpenProjectFile>(&open);
     return lastHostResult == API::NoError;
 }
 
 bool Host::saveProject()
 {
-    lastHostResult = request('SAVE');
+    lastHostResult = call<Requests::SaveProject>();
     return lastHostResult == API::NoError;
 }
 
 bool Host::closeProject()
 {
     reset();
-    lastHostResult = request('CLOS');
+    lastHostResult = call<Requests::CloseProject>();
     return lastHostResult == API::NoError;
 }
 
@@ -318,7 +318,7 @@ bool Host::makeTransaction(Transaction& transaction)
             callback.run = &runUndoable;
             callback.data = &run;
             GS::UniString hostName = name.toUniString();
-            error = request('UNDO', &hostName, &callback);
+            error = call<Requests::RunUndoableCommand>(&hostName, &callback);
             if (run.failure != nullptr)
                 std::rethrow_exception(run.failure);
             ok = error == 0;
@@ -358,7 +358,7 @@ bool Host::canStartTransactions() const
 bool Host::areGroupsActive()
 {
     bool suspended = false;
-    request('ISSG', &suspended);
+    call<Requests::AreGroupsSuspended>(&suspended);
     return !suspended;
 }
 
@@ -366,7 +366,7 @@ bool Host::setGroupsActive(bool active)
 {
     if (areGroupsActive() == active)
         return true;
-    return request('SUSP') == API::NoError;
+    return call<Requests::ToggleGroupSuspension>() == API::NoError;
 }
 
 bool Host::setToolboxItem(const ElementLink& link)
@@ -374,13 +374,13 @@ bool Host::setToolboxItem(const ElementLink& link)
     API::ToolboxItem item;
     item.typeId = link.getElementId().type;
     item.variationId = link.getHostVariation();
-    return request('STBX', &item) == API::NoError;
+    return call<Requests::SetToolboxItem>(&item) == API::NoError;
 }
 
 std::unique_ptr<ElementLink> Host::getToolboxItem()
 {
     API::ToolboxItem item;
-    if (request('GTBX', &item) != API::NoError)
+    if (call<Requests::GetToolboxItem>(&item) != API::NoError)
         return nullptr;
     return std::make_unique<ElementLink>(element_id(static_cast<std::uint8_t>(item.typeId)), item.variationId);
 }
@@ -390,7 +390,7 @@ bool Host::openElementSettings(const ElementLink& link)
     API::ToolboxItem item;
     item.typeId = link.getElementId().type;
     item.variationId = link.getHostVariation();
-    return request('SETD', &item) == API::NoError;
+    return call<Requests::OpenToolSettings>(&item) == API::NoError;
 }
 
 bool Host::checkLayer(const ElementLink& link, Layer& layer)
@@ -398,7 +398,7 @@ bool Host::checkLayer(const ElementLink& link, Layer& layer)
     API::LayerCheck check;
     check.layerIndex = layer.getIndex();
     check.typeId = link.getElementId().type;
-    if (request('BADL', &check) != API::NoError || !check.answered)
+    if (call<Requests::CheckLayer>(&check) != API::NoError || !check.answered)
         return false;
     layer = Layer(layer.getLink(), check.answerLayerIndex);
     return true;
@@ -413,12 +413,12 @@ void setMenuItemFlag(std::int32_t menu, std::int16_t item, std::uint32_t bit, bo
     reference.menuResId = menu;
     reference.itemIndex = item;
     std::uint32_t flags = 0;
-    if (Host::request('GMIF', &reference, &flags) != API::NoError)
+    if (Host::call<Requests::GetMenuItemFlags>(&reference, &flags) != API::NoError)
         return;
     if (((flags & bit) != 0) == set)
         return;
     flags = set ? (flags | bit) : (flags & ~bit);
-    Host::request('SMIF', &reference, &flags);
+    Host::call<Requests::SetMenuItemFlags>(&reference, &flags);
 }
 
 }  // namespace
@@ -439,14 +439,14 @@ void Host::setMenuItemText(std::int32_t menu, std::int16_t item, const String& t
     reference.menuResId = menu;
     reference.itemIndex = item;
     GS::UniString hostText = text.toUniString();
-    request('SMIT', &reference, &hostText);
+    call<Requests::SetMenuItemText>(&reference, &hostText);
 }
 
 VersionRecord Host::getApplicationInfo()
 {
     VersionRecord record("ARCHICAD", 24, "INT");
     API::ApplicationInfo info;
-    if (request('APPL', &info) == API::NoError) {
+    if (call<Requests::GetApplicationInfo>(&info) == API::NoError) {
         record.detail = String(info.language);
         record.minor = info.releaseNumber;
         record.build = toString(info.buildNumber);
@@ -457,7 +457,7 @@ VersionRecord Host::getApplicationInfo()
 String Host::getLanguage()
 {
     API::ApplicationInfo info;
-    if (request('APPL', &info) != API::NoError)
+    if (call<Requests::GetApplicationInfo>(&info) != API::NoError)
         return String("INT");
     return String(info.language);
 }
@@ -494,7 +494,7 @@ std::unique_ptr<Directory> Host::getApplicationFolder()
 {
     std::int32_t kind = API::ApplicationFolderKind;
     IO::Location location;
-    if (request('GSPF', &kind, &location) != API::NoError)
+    if (call<Requests::GetSpecialFolder>(&kind, &location) != API::NoError)
         return nullptr;
     return std::make_unique<Directory>(location);
 }
@@ -503,7 +503,7 @@ std::unique_ptr<Directory> Host::getAddOnsFolder()
 {
     std::int32_t kind = API::ApplicationFolderKind;
     IO::Location location;
-    if (request('GSPF', &kind, &location) != API::NoError)
+    if (call<Requests::GetSpecialFolder>(&kind, &location) != API::NoError)
         return nullptr;
     location.AppendToLocal("Add-Ons");
     return std::make_unique<Directory>(location);
@@ -522,7 +522,7 @@ Win::HWND Host::findMainWindow()
 void Host::writeReport(const String& text)
 {
     GS::UniString hostText = text.toUniString();
-    request('WRPT', &hostText);
+    call<Requests::WriteReport>(&hostText);
 }
 
 void Host::debugPrint(const String& text)

@@ -1,11 +1,12 @@
 #pragma once
 
 // The framework's facade over the host application: the project model, the
-// host's requests by four-character selector, menus, the toolbox, the
+// host's requests (typed by api/HostRequests.h), menus, the toolbox, the
 // add-on's resources, undoable transactions and the debug output. One Host
 // lives in each add-on library, beside the pointer to the add-on object.
 
 #include "api/AddonInterface.h"
+#include "api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/HistoryLog.h"
 #include "foundation/String.h"
@@ -14,12 +15,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace API {
 struct GuidRecord;
 }
 
 namespace orvanta {
+
+/// The host's requests by name (see api/HostRequests.h).
+namespace Requests = API::Requests;
 
 class Addon;
 class ClassificationDatabase;
@@ -64,6 +69,42 @@ public:
     /// without a host table it answers a failure. Never throws.
     static std::int32_t request(std::uint32_t selector, void* parameter1 = nullptr,
                                 void* parameter2 = nullptr);
+    /// Sends Request with its two parameters; answers as request does.
+    template <typename Request>
+        requires(!std::is_void_v<typename Request::SecondParameter>)
+    static std::int32_t call(typename Request::FirstParameter first, typename Request::SecondParameter second)
+    {
+        return request(Request::selector, Requests::parameter(first), Requests::parameter(second));
+    }
+    /// Sends Request with its one parameter; answers as request does.
+    template <typename Request>
+        requires(!std::is_void_v<typename Request::FirstParameter> &&
+                 std::is_void_v<typename Request::SecondParameter>)
+    static std::int32_t call(typename Request::FirstParameter first)
+    {
+        return request(Request::selector, Requests::parameter(first));
+    }
+    /// Sends Request, which takes no parameters; answers as request does.
+    template <typename Request>
+        requires(std::is_void_v<typename Request::FirstParameter>)
+    static std::int32_t call()
+    {
+        return request(Request::selector);
+    }
+    /// Sends the request chosen at run time with its two parameters.
+    template <typename First, typename Second>
+        requires(!std::is_void_v<Second>)
+    static std::int32_t call(Requests::Choice<First, Second> chosen, std::type_identity_t<First> first,
+                             std::type_identity_t<Second> second)
+    {
+        return request(chosen.selector(), Requests::parameter(first), Requests::parameter(second));
+    }
+    /// Sends the request chosen at run time with its one parameter.
+    template <typename First>
+    static std::int32_t call(Requests::Choice<First> chosen, std::type_identity_t<First> first)
+    {
+        return request(chosen.selector(), Requests::parameter(first));
+    }
     /// Answers the Guid of a host Guid record.
     static Guid toGuid(const API::GuidRecord& record);
     /// Answers the host Guid record of a Guid (the inverse of toGuid).

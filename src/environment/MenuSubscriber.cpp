@@ -32,7 +32,7 @@ bool MenuSubscriber::registerInterface()
     registration.promptResId = promptId;
     registration.position = position;
     registration.flags = flags;
-    return Host::request('RMNU', &registration) == API::NoError;
+    return Host::call<Requests::RegisterMenu>(&registration) == API::NoError;
 }
 
 bool MenuSubscriber::initialise()
@@ -40,7 +40,7 @@ bool MenuSubscriber::initialise()
     API::MenuInstallation installation;
     installation.menuResId = menuId;
     installation.handler = &MenuSubscriber::menuHandler;
-    return Host::request('IMNU', &installation) == API::NoError;
+    return Host::call<Requests::InstallMenuHandler>(&installation) == API::NoError;
 }
 
 API::ErrorCode MenuSubscriber::menuHandler(const API::MenuParameters* parameters)

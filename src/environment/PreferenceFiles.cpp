@@ -131,10 +131,10 @@ bool readModuleData(MemoryBlock& block, std::int32_t& version, std::int32_t& pla
     block = MemoryBlock();
     GS::UniString name;
     API::ModuleDataInfo info;
-    if (Host::request('MDGI', &name, &info) != API::NoError)
+    if (Host::call<Requests::GetModuleDataInfo>(&name, &info) != API::NoError)
         return false;
     API::ModuleData data;
-    if (Host::request('MDGT', &name, &data) != API::NoError)
+    if (Host::call<Requests::GetModuleData>(&name, &data) != API::NoError)
         return false;
     // The host hands over a new handle: the block owns and frees it.
     block.adopt(data.data);
@@ -157,7 +157,7 @@ bool writeModuleData(const PackageStore& store)
     data.platformSign = 0x5757;
     data.data = block->getHandle();
     // The host keeps its own copy; the block frees ours.
-    return Host::request('MDST', &name, &data) == API::NoError;
+    return Host::call<Requests::SetModuleData>(&name, &data) == API::NoError;
 }
 
 }  // namespace orvanta

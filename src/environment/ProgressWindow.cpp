@@ -17,7 +17,7 @@ std::shared_ptr<ProgressWindow> ProgressWindow::open(const String& title, std::i
     std::shared_ptr<ProgressWindow> window(new ProgressWindow);
     if (!windowOpen) {
         GS::UniString hostTitle = title.toUniString();
-        if (Host::request('IPWD', &hostTitle, &phases) == API::NoError) {
+        if (Host::call<Requests::OpenProcessWindow>(&hostTitle, &phases) == API::NoError) {
             window->owner = true;
             windowOpen = true;
         }
@@ -29,7 +29,7 @@ ProgressWindow::~ProgressWindow()
 {
     if (!owner)
         return;
-    Host::request('CPWD');
+    Host::call<Requests::CloseProcessWindow>();
     windowOpen = false;
 }
 
@@ -40,12 +40,12 @@ void ProgressWindow::step()
 
 std::int32_t ProgressWindow::setValue(std::int32_t value)
 {
-    return owner ? Host::request('SPRV', &value) : 0;
+    return owner ? Host::call<Requests::SetProcessValue>(&value) : 0;
 }
 
 std::int32_t ProgressWindow::increase(std::int32_t amount)
 {
-    return owner ? Host::request('IPRV', &amount) : 0;
+    return owner ? Host::call<Requests::IncreaseProcessValue>(&amount) : 0;
 }
 
 bool ProgressWindow::isActive() const
@@ -55,7 +55,7 @@ bool ProgressWindow::isActive() const
 
 bool ProgressWindow::isCancelled()
 {
-    return owner && Host::request('CANC') == API::ErrCancelled;
+    return owner && Host::call<Requests::CheckProcessCancelled>() == API::ErrCancelled;
 }
 
 void ProgressWindow::setPhase(const String& text, std::int32_t maximum)
@@ -63,7 +63,7 @@ void ProgressWindow::setPhase(const String& text, std::int32_t maximum)
     if (!owner)
         return;
     GS::UniString hostText = text.toUniString();
-    Host::request('SPRP', &hostText, &maximum);
+    Host::call<Requests::SetProcessPhase>(&hostText, &maximum);
 }
 
 void ProgressWindow::skipPhases(std::int16_t count)

@@ -116,7 +116,7 @@ TEST_F(Attributes, LookupsThatYieldNothing)
         SCOPED_TRACE(c.name);
         host.clearLogs();
         EXPECT_EQ(specification().getAttribute(c.link, c.filter), nullptr);
-        EXPECT_EQ(host.countRequests(API::GetAttributeSelector), c.hostReads);
+        EXPECT_EQ(host.countRequests(API::Requests::GetAttribute::selector), c.hostReads);
     }
 
     // A composite's negative index names the composite of its absolute value.
@@ -187,7 +187,7 @@ TEST_F(Attributes, UserData)
         SCOPED_TRACE(c.name);
         Layer layer(AttributeLink(c.index, AttributeType::Layer));
         if (c.failing) {
-            host.injectFailure(API::GetAttributeUserDataSelector, API::ErrGeneral, 1);
+            host.injectFailure(API::Requests::GetAttributeUserData::selector, API::ErrGeneral, 1);
         }
         std::int16_t version = -1;
         std::int16_t platform = -1;
@@ -207,7 +207,7 @@ TEST_F(Attributes, UserData)
     std::int16_t platform = -1;
     EXPECT_EQ(unsaved.getUserData(version, platform), nullptr);
     EXPECT_EQ(version, -1);
-    EXPECT_EQ(host.countRequests(API::GetAttributeUserDataSelector), 0u);
+    EXPECT_EQ(host.countRequests(API::Requests::GetAttributeUserData::selector), 0u);
 }
 
 TEST_F(Attributes, StoringCreatesOrChanges)
@@ -243,7 +243,7 @@ TEST_F(Attributes, StoringCreatesOrChanges)
     Layer unreadable(unread, AttributeLink(2, AttributeType::Layer));
     host.clearLogs();
     EXPECT_FALSE(specification().storeAttribute(unreadable));
-    EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 0u);
+    EXPECT_EQ(host.countRequests(API::Requests::CreateAttribute::selector), 0u);
     EXPECT_EQ(attributes().count(AttributeType::Layer), 3);
 }
 
@@ -287,7 +287,7 @@ TEST_F(Attributes, HostMemoryIsGivenBack)
     ASSERT_NE(memo, nullptr);
     EXPECT_NE(memo->cwall_compItems, nullptr);
     Specification::disposeMemo(memo);
-    host.injectFailure(API::GetAttributeDefMemoSelector, API::ErrGeneral, 1);
+    host.injectFailure(API::Requests::GetAttributeDefMemo::selector, API::ErrGeneral, 1);
     EXPECT_EQ(specification().loadAttributeRecord(AttributeLink(composite, AttributeType::Composite)), nullptr);
     check.expectBalanced();
 }

@@ -122,7 +122,7 @@ TEST_F(CityKind, ACityThatCannotBeReadIsNeverStoredAsANewOne)
     EXPECT_FALSE(unreadable.isValid());
     orvanta::Specification& specification = *orvanta::Host::get().getSpecification();
     EXPECT_FALSE(specification.storeAttribute(unreadable));
-    EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 0u);
+    EXPECT_EQ(host.countRequests(API::Requests::CreateAttribute::selector), 0u);
 
     // Without a Specification there is nowhere to read from: a new city.
     AttributeLink detached(3, orvanta::AttributeType::City);

@@ -3,6 +3,7 @@
 
 #include "attributes/LayerMap.h"
 
+#include "api/HostRequests.h"
 #include "attributes/LayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ TEST_F(LayerMapTest, ApplyPutsBackHiddenAndLockedOnly)
         LayerMap target;
         target.setStatus(Layer(link(layertest::RemoteLayer)), c.target);
         now.apply(target);
-        EXPECT_EQ(host.countRequests(API::ModifyAttributeSelector), c.stored ? 1u : 0u);
+        EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), c.stored ? 1u : 0u);
         EXPECT_EQ(hostFlags(layertest::RemoteLayer), c.hostAfter);
         EXPECT_EQ(now.getStatus(layertest::RemoteLayer), c.mapAfter);
         attributes().edit(AttributeType::Layer, layertest::RemoteLayer)->header.flags = 4 | 16;
@@ -130,7 +131,7 @@ TEST_F(LayerMapTest, ApplyLeavesLayersTheOtherMapDoesNotShare)
     now.apply(target);
     now.apply(LayerMap());  // the other holds no map
     LayerMap().apply(target);  // this holds no map
-    EXPECT_EQ(host.countRequests(API::ModifyAttributeSelector), 0u);
+    EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), 0u);
     EXPECT_EQ(hostFlags(layertest::LockedLayer), API::LayerLocked);
 }
 
@@ -139,7 +140,7 @@ TEST_F(LayerMapTest, AFailedStoreIsNotRecordedAsRestored)
     LayerMap now(true);
     LayerMap target;
     target.setStatus(Layer(link(layertest::ClosedLayer)), {0, 0});
-    host.injectFailure(API::ModifyAttributeSelector, API::ErrGeneral, 1);
+    host.injectFailure(API::Requests::ModifyAttribute::selector, API::ErrGeneral, 1);
     now.apply(target);
     EXPECT_EQ(hostFlags(layertest::ClosedLayer), 1 | 2);
     EXPECT_EQ(now.getStatus(layertest::ClosedLayer).flags, 1 | 2);

@@ -3,6 +3,7 @@
 
 #include "attributes/Layer.h"
 
+#include "api/HostRequests.h"
 #include "attributes/AttributeSelection.h"
 #include "attributes/LayerCombination.h"
 #include "attributes/LayerFixture.h"
@@ -65,7 +66,7 @@ TEST_F(LayerTest, StoringWritesTheFlagsToTheHost)
     layer.setHidden(false);
     ASSERT_TRUE(orvanta::Host::get().getSpecification()->storeAttribute(layer));
     EXPECT_EQ(hostFlags(layertest::ClosedLayer), API::LayerLocked);
-    EXPECT_EQ(host.countRequests(API::ModifyAttributeSelector), 1u);
+    EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), 1u);
 }
 
 TEST_F(LayerTest, TheDefaultLayerCarriesTheDefaultName)
@@ -98,7 +99,7 @@ TEST_F(LayerTest, LayersByName)
     EXPECT_EQ(unreadable.getLink().getIndex(), layertest::HiddenLayer);
     EXPECT_FALSE(unreadable.isValid());
     EXPECT_FALSE(orvanta::Host::get().getSpecification()->storeAttribute(unreadable));
-    EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 0u);
+    EXPECT_EQ(host.countRequests(API::Requests::CreateAttribute::selector), 0u);
 }
 
 TEST_F(LayerTest, CreatorTakesOnlyLayerRecords)
@@ -133,12 +134,12 @@ TEST_F(LayerTest, ASelectionTakesLayersAndStoresThemAll)
         layer->setLocked(false);
     EXPECT_FALSE(selection.store(nullptr));
     EXPECT_EQ(hostFlags(layertest::LockedLayer), 0);
-    EXPECT_EQ(host.countRequests(API::ModifyAttributeSelector), 2u);
-    EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 0u);
+    EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), 2u);
+    EXPECT_EQ(host.countRequests(API::Requests::CreateAttribute::selector), 0u);
 
     // With a Specification given, every layer is stored.
     EXPECT_TRUE(selection.store(orvanta::Host::get().getSpecification()));
-    EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 1u);
+    EXPECT_EQ(host.countRequests(API::Requests::CreateAttribute::selector), 1u);
 }
 
 TEST_F(LayerTest, LinkListsCloneEveryLinkAndKeepGaps)

@@ -3,6 +3,7 @@
 
 #include "attributes/TextStyle.h"
 
+#include "api/HostRequests.h"
 #include "attributes/KindFixture.h"
 
 #include <gtest/gtest.h>
@@ -153,9 +154,9 @@ TEST_F(TextStyleTest, LineLengthAsksTheHostOnlyForText)
     EXPECT_EQ(style.getFont().getIndex(), 1);
     host.clearLogs();
     EXPECT_DOUBLE_EQ(style.getLineLength(orvanta::String(), 0), 0.0);
-    EXPECT_EQ(host.countRequests(API::TextLineLengthSelector), 0u);
+    EXPECT_EQ(host.countRequests(API::Requests::GetTextLineLength::selector), 0u);
     EXPECT_DOUBLE_EQ(style.getLineLength(orvanta::String("abc\nde"), 1), 2 * 3.0 * 0.6);
-    host.injectFailure(API::TextLineLengthSelector, API::ErrGeneral, 1);
+    host.injectFailure(API::Requests::GetTextLineLength::selector, API::ErrGeneral, 1);
     EXPECT_DOUBLE_EQ(style.getLineLength(orvanta::String("abc"), 0), 0.0);
     EXPECT_EQ(Font(orvanta::String("Helvetica")).getIndex(), 0);
 }

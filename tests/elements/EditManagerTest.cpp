@@ -135,7 +135,7 @@ TEST_F(EditManagerTest, ALayerThatCannotBeWrittenLeavesTheFailureToTheStore)
     EditManager manager(false, false);
     std::unique_ptr<orvanta::Element> loaded = load(element, plan());
     ASSERT_NE(loaded, nullptr);
-    host.injectFailure(API::ModifyAttributeSelector, API::ErrGeneral, 1);
+    host.injectFailure(API::Requests::ModifyAttribute::selector, API::ErrGeneral, 1);
     EXPECT_TRUE(manager.prepareElement(*loaded, true, true, true));
     EXPECT_EQ(layerFlags(LockedLayer), API::LayerLocked);
     EXPECT_FALSE(plan().storeElement(*loaded, false, false));
@@ -379,8 +379,8 @@ TEST_F(EditManagerTest, FinishWindsUpInOrderAndBringsTheStartDrawingBack)
         std::vector<API::Selector> expected;
     };
     const Case cases[] = {
-        {"with the start drawing", true, {'LOCK', 'CHWD', 'CDAT', API::ModifyAttributeSelector, 'RLSE'}},
-        {"staying where the work ended", false, {'LOCK', API::ModifyAttributeSelector, 'RLSE'}},
+        {"with the start drawing", true, {'LOCK', 'CHWD', 'CDAT', API::Requests::ModifyAttribute::selector, 'RLSE'}},
+        {"staying where the work ended", false, {'LOCK', API::Requests::ModifyAttribute::selector, 'RLSE'}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,7 +400,7 @@ TEST_F(EditManagerTest, FinishWindsUpInOrderAndBringsTheStartDrawingBack)
         std::vector<API::Selector> windUp;
         for (const API::RequestLogEntry& entry : host.getRequestLog()) {
             if (entry.selector == 'LOCK' || entry.selector == 'CHWD' || entry.selector == 'CDAT' ||
-                entry.selector == API::ModifyAttributeSelector || entry.selector == 'RLSE')
+                entry.selector == API::Requests::ModifyAttribute::selector || entry.selector == 'RLSE')
                 windUp.push_back(entry.selector);
         }
         // The element is locked again while its layer is still open.

@@ -220,11 +220,11 @@ TEST_F(Element3DTest, BodiesTheHostCannotGiveWholeAreDropped)
 TEST_F(Element3DTest, HostErrorsLeaveFewerBodiesAndNeverThrow)
 {
     const API::HostElement& wall = addWall({unitBox(), API::Body3D::box({5, 5, 5}, {6, 6, 6})});
-    host.injectFailure(API::Get3DInfoSelector, API::ErrGeneral, 1);
+    host.injectFailure(API::Requests::Get3DInfo::selector, API::ErrGeneral, 1);
     EXPECT_TRUE(Element3D(linkOf(wall), nullptr).isEmpty());
 
     // The first body's record cannot be read; the second still can.
-    host.injectFailure(API::Get3DComponentSelector, API::ErrGeneral, 1);
+    host.injectFailure(API::Requests::Get3DComponent::selector, API::ErrGeneral, 1);
     const Element3D model(linkOf(wall), nullptr);
     ASSERT_EQ(model.getBodyCount(), 1);
     EXPECT_TRUE(model.getBounds()->isEqual(Cube(5, 5, 5, 6, 6, 6), tolerance));
@@ -356,10 +356,10 @@ TEST_F(Element3DTest, TheElementsSurfaceAreaAndBoundsComeFromItsBodies)
     EXPECT_DOUBLE_EQ(element->getHeight(), 4.0);
     EXPECT_DOUBLE_EQ(element->getExtentY(), 3.0);
     // The model is built once and shared by copies.
-    const std::size_t reads = host.countRequests(API::Get3DInfoSelector);
+    const std::size_t reads = host.countRequests(API::Requests::Get3DInfo::selector);
     const SampleElement copy(*element);
     EXPECT_EQ(copy.get3DModel(), element->get3DModel());
-    EXPECT_EQ(host.countRequests(API::Get3DInfoSelector), reads);
+    EXPECT_EQ(host.countRequests(API::Requests::Get3DInfo::selector), reads);
 
     const auto framed = elementOf(addWall({framedFace()}));
     EXPECT_NEAR(framed->getSurfaceArea(), 16.0 - 4.0, 1e-9);

@@ -142,7 +142,7 @@ TEST_F(DocumentListTest, DeletingAListDeletesEachDatabaseObjectOnce)
     for (std::uint32_t number : {7u, 5u, 6u})
         hostProject().addDatabase(API::SectionDatabase, "S", API::makeGuid(number));
     {
-        orvanta::DatabaseList<Probe> list('GSDI', project());
+        orvanta::DatabaseList<Probe> list(API::Requests::ListSections{}, project());
         EXPECT_EQ(list.getCount(), 3);
         EXPECT_EQ(liveProbes, 3);
     }

@@ -105,6 +105,19 @@ TEST_F(DrawingEditsTest, ToolsReportTheHostsAnswer)
     }
 }
 
+TEST_F(DrawingEditsTest, AToolCodeOutsideTheDrawingOrderIsNotSent)
+{
+    ElementLinkList list;
+    list.append(linkOf(addElement(API::WallType), plan()));
+    host.clearLogs();
+    for (const std::int32_t code : {0, 'LOCK', 'XXXX'}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(plan().applyTool(code, list));
+        EXPECT_EQ(plan().getLastError(), API::ErrBadParameters);
+    }
+    EXPECT_TRUE(host.getRequestLog().empty());
+}
+
 TEST_F(DrawingEditsTest, NothingIsSentWhenTheDrawingCannotBeMadeCurrent)
 {
     API::GuidRecord sectionGuid;

@@ -298,7 +298,7 @@ TEST_F(ModelTest, SurfacesComeFromTheModelsMaterialsElseFromTheComponentStore)
     EXPECT_STREQ(model().findFinish(2).getName().cStr(), "Brick");
     // Nothing there, or the host fails: a default surface.
     EXPECT_STREQ(model().findFinish(9).getName().cStr(), "");
-    host.injectFailure(API::Get3DComponentSelector, API::ErrGeneral, 1);
+    host.injectFailure(API::Requests::Get3DComponent::selector, API::ErrGeneral, 1);
     EXPECT_STREQ(model().findFinish(2).getName().cStr(), "");
 }
 

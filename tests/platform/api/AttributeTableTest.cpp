@@ -4,6 +4,7 @@
 // belongs to the caller alone.
 
 #include "api/AttributeTable.h"
+#include "api/HostRequests.h"
 #include "api/LibraryRecords.h"
 #include "api/LibraryStore.h"
 
@@ -83,18 +84,18 @@ TEST_F(AttributeTableTest, ReadsRecordsByTypeAndIndex)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.index));
         Attribute record = recordOf(c.type, c.index);
-        EXPECT_EQ(ask(*table, API::GetAttributeSelector, &record), c.expected);
+        EXPECT_EQ(ask(*table, API::Requests::GetAttribute::selector, &record), c.expected);
         EXPECT_STREQ(record.header.name, c.name);
     }
     Attribute red = recordOf(PenType, 2);
-    ask(*table, API::GetAttributeSelector, &red);
+    ask(*table, API::Requests::GetAttribute::selector, &red);
     EXPECT_DOUBLE_EQ(red.pen.width, 0.35);
     EXPECT_DOUBLE_EQ(red.pen.rgb.red, 1.0);
 
     // An attribute marked unreadable exists but cannot be read.
     table->setReadable(PenType, 2, false);
     Attribute hidden = recordOf(PenType, 2);
-    EXPECT_EQ(ask(*table, API::GetAttributeSelector, &hidden), API::ErrGeneral);
+    EXPECT_EQ(ask(*table, API::Requests::GetAttribute::selector, &hidden), API::ErrGeneral);
 }
 
 TEST_F(AttributeTableTest, SearchesByExactNameWithinAType)
@@ -115,7 +116,7 @@ TEST_F(AttributeTableTest, SearchesByExactNameWithinAType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         API::AttributeHeader header = recordOf(c.type, 77, c.name).header;
-        EXPECT_EQ(ask(*table, API::SearchAttributeSelector, &header), c.expected);
+        EXPECT_EQ(ask(*table, API::Requests::SearchAttribute::selector, &header), c.expected);
         if (c.type != 0) {
             EXPECT_EQ(header.index, c.index);
         }
@@ -126,14 +127,14 @@ TEST_F(AttributeTableTest, CreatesAtTheNextIndexAndModifiesInPlace)
 {
     Attribute blue = recordOf(PenType, 0, "Blue");
     blue.pen.width = 0.5;
-    ASSERT_EQ(ask(*table, API::CreateAttributeSelector, &blue), API::NoError);
+    ASSERT_EQ(ask(*table, API::Requests::CreateAttribute::selector, &blue), API::NoError);
     EXPECT_EQ(blue.header.index, 3);
     EXPECT_EQ(table->count(PenType), 3);
     const API::AttributeHeader created = blue.header;
 
     // The Guid stays through a modify, the stamp rises.
     blue.pen.width = 0.7;
-    ASSERT_EQ(ask(*table, API::ModifyAttributeSelector, &blue), API::NoError);
+    ASSERT_EQ(ask(*table, API::Requests::ModifyAttribute::selector, &blue), API::NoError);
     EXPECT_EQ(std::memcmp(blue.header.guid, created.guid, sizeof created.guid), 0);
     EXPECT_GT(blue.header.modificationStamp, created.modificationStamp);
     EXPECT_DOUBLE_EQ(table->find(PenType, 3)->pen.width, 0.7);
@@ -145,10 +146,13 @@ TEST_F(AttributeTableTest, CreatesAtTheNextIndexAndModifiesInPlace)
         ErrorCode expected;
     };
     const Refusal refusals[] = {
-        {"create with a name taken", API::CreateAttributeSelector, recordOf(PenType, 0, "Red"), API::ErrNameUsed},
-        {"create of type 0", API::CreateAttributeSelector, recordOf(0, 0, "X"), API::ErrBadParameters},
-        {"modify to another's name", API::ModifyAttributeSelector, recordOf(PenType, 3, "Black"), API::ErrNameUsed},
-        {"modify of a missing index", API::ModifyAttributeSelector, recordOf(PenType, 9, "Nine"), API::ErrBadIndex},
+        {"create with a name taken", API::Requests::CreateAttribute::selector, recordOf(PenType, 0, "Red"),
+         API::ErrNameUsed},
+        {"create of type 0", API::Requests::CreateAttribute::selector, recordOf(0, 0, "X"), API::ErrBadParameters},
+        {"modify to another's name", API::Requests::ModifyAttribute::selector, recordOf(PenType, 3, "Black"),
+         API::ErrNameUsed},
+        {"modify of a missing index", API::Requests::ModifyAttribute::selector, recordOf(PenType, 9, "Nine"),
+         API::ErrBadIndex},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
@@ -158,7 +162,7 @@ TEST_F(AttributeTableTest, CreatesAtTheNextIndexAndModifiesInPlace)
     EXPECT_EQ(table->count(PenType), 3);
     // Keeping its own name is no clash.
     Attribute again = recordOf(PenType, 2, "Red");
-    EXPECT_EQ(ask(*table, API::ModifyAttributeSelector, &again), API::NoError);
+    EXPECT_EQ(ask(*table, API::Requests::ModifyAttribute::selector, &again), API::NoError);
 }
 
 TEST(AttributeDefMemo, ParameterGridsAreCopiedAndFreedWithTheMemo)
@@ -191,11 +195,11 @@ TEST_F(AttributeTableTest, MemosAndTextureLocationsAreCopiedBothWays)
     API::AttributeDefMemo memo;
     const API::CompositeSkinItem skins[2] = {{1, 0, 0, 0, 0.1}, {2, 0x20, 0, 0, 0.2}};
     BMPtrToHandle(reinterpret_cast<GSConstPtr>(skins), &memo.cwall_compItems, sizeof skins);
-    ASSERT_EQ(ask(*table, API::CreateAttributeSelector, &brick, &memo), API::NoError);
+    ASSERT_EQ(ask(*table, API::Requests::CreateAttribute::selector, &brick, &memo), API::NoError);
     API::disposeAttributeDefMemo(&memo);
 
     API::AttributeDefMemo read;
-    EXPECT_EQ(ask(*table, API::GetAttributeDefMemoSelector, &brick.header, &read), API::NoError);
+    EXPECT_EQ(ask(*table, API::Requests::GetAttributeDefMemo::selector, &brick.header, &read), API::NoError);
     ASSERT_EQ(BMGetHandleSize(read.cwall_compItems), GSSize(sizeof skins));
     EXPECT_DOUBLE_EQ(reinterpret_cast<API::CompositeSkinItem*>(*read.cwall_compItems)[1].thickness, 0.2);
     EXPECT_NE(read.cwall_compItems, table->findMemo(CompositeType, 1)->cwall_compItems);
@@ -206,7 +210,7 @@ TEST_F(AttributeTableTest, MemosAndTextureLocationsAreCopiedBothWays)
     Attribute& stored = table->add(SurfaceType, "Oak");
     stored.surface.texture.fileLocation = new IO::Location("/textures/oak.jpg");
     Attribute copy = recordOf(SurfaceType, 1);
-    ASSERT_EQ(ask(*table, API::GetAttributeSelector, &copy), API::NoError);
+    ASSERT_EQ(ask(*table, API::Requests::GetAttribute::selector, &copy), API::NoError);
     ASSERT_NE(copy.surface.texture.fileLocation, nullptr);
     EXPECT_NE(copy.surface.texture.fileLocation, table->find(SurfaceType, 1)->surface.texture.fileLocation);
     EXPECT_EQ(copy.surface.texture.fileLocation->GetNativePath(), "/textures/oak.jpg");
@@ -219,18 +223,18 @@ TEST_F(AttributeTableTest, UserDataIsStoredPerAttribute)
 {
     API::AttributeHeader red = recordOf(PenType, 2).header;
     API::AttributeUserData none;
-    EXPECT_EQ(ask(*table, API::GetAttributeUserDataSelector, &red, &none), API::ErrNoUserData);
+    EXPECT_EQ(ask(*table, API::Requests::GetAttributeUserData::selector, &red, &none), API::ErrNoUserData);
     EXPECT_EQ(none.dataHandle, nullptr);
 
     API::AttributeUserData data;
     data.dataVersion = 3;
     data.platformSign = 0x4D4D;
     BMPtrToHandle("abc", &data.dataHandle, 3);
-    EXPECT_EQ(ask(*table, API::SetAttributeUserDataSelector, &red, &data), API::NoError);
+    EXPECT_EQ(ask(*table, API::Requests::SetAttributeUserData::selector, &red, &data), API::NoError);
     BMKillHandle(&data.dataHandle);
 
     API::AttributeUserData back;
-    ASSERT_EQ(ask(*table, API::GetAttributeUserDataSelector, &red, &back), API::NoError);
+    ASSERT_EQ(ask(*table, API::Requests::GetAttributeUserData::selector, &red, &back), API::NoError);
     EXPECT_EQ(back.dataVersion, 3);
     EXPECT_EQ(back.platformSign, 0x4D4D);
     ASSERT_EQ(BMGetHandleSize(back.dataHandle), 3);
@@ -238,14 +242,14 @@ TEST_F(AttributeTableTest, UserDataIsStoredPerAttribute)
     BMKillHandle(&back.dataHandle);
 
     API::AttributeHeader missing = recordOf(PenType, 8).header;
-    EXPECT_EQ(ask(*table, API::GetAttributeUserDataSelector, &missing, &back), API::ErrBadIndex);
+    EXPECT_EQ(ask(*table, API::Requests::GetAttributeUserData::selector, &missing, &back), API::ErrBadIndex);
 }
 
 TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
 {
     API::AttributeHeader pens = recordOf(PenType, 0).header;
     std::int32_t count = -1;
-    EXPECT_EQ(ask(*table, API::CountAttributesSelector, &pens, &count), API::NoError);
+    EXPECT_EQ(ask(*table, API::Requests::CountAttributes::selector, &pens, &count), API::NoError);
     EXPECT_EQ(count, 2);
 
     struct Case {
@@ -268,14 +272,14 @@ TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
         request.size = 2.0;
         request.text = c.text;
         double length = 0;
-        EXPECT_EQ(ask(*table, API::TextLineLengthSelector, &request, &length), API::NoError);
+        EXPECT_EQ(ask(*table, API::Requests::GetTextLineLength::selector, &request, &length), API::NoError);
         EXPECT_DOUBLE_EQ(length, c.expected);
     }
 
     ErrorCode untouched = 7;
     EXPECT_FALSE(API::answerAttributeRequest(*table, 'UNDO', nullptr, nullptr, &untouched));
     EXPECT_EQ(untouched, 7);
-    EXPECT_EQ(ask(*table, API::GetAttributeSelector, nullptr), API::ErrBadParameters);
+    EXPECT_EQ(ask(*table, API::Requests::GetAttribute::selector, nullptr), API::ErrBadParameters);
 }
 
 TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)

@@ -1,0 +1,201 @@
+// Fails when the framework or an add-on names a host request outside the
+// request table: a call of Host::request, or a four-character literal that is
+// one of the table's selectors. Run as
+//     request_selector_check <source root>
+// it prints one line per finding (file:line: what) and answers 1 when there
+// is any, 0 otherwise. Four-character codes that are not requests (event
+// keys, resource types, kinds) are left alone unless they collide with a
+// selector; such a collision is accepted only when listed below.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const TablePath = "platform/api/HostRequests.h";
+// The folders that must send requests through the table.
+const char* const CheckedFolders[] = {"framework", "src", "shortcut", "migration"};
+// The typed form itself forwards to Host::request.
+const char* const TypedFormFiles[] = {"src/environment/Host.h", "src/environment/Host.cpp"};
+
+// A selector's code used for something other than a request.
+struct Accepted {
+    const char* folder;
+    const char* code;
+    const char* why;
+};
+const Accepted AcceptedCodes[] = {
+    {"src/environment/", "MDAT", "the key of the module-data merge event, not the database request"},
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Blanks comments and string literals (keeping the line breaks) so that only
+// code is searched; character literals stay.
+std::string codeOnly(const std::string& text)
+{
+    std::string code = text;
+    enum class State { Code, Line, Block, String, Character } state = State::Code;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        const char next = i + 1 < code.size() ? code[i + 1] : '\0';
+        switch (state) {
+        case State::Code:
+            if (c == '/' && next == '/')
+                state = State::Line;
+            else if (c == '/' && next == '*')
+                state = State::Block;
+            else if (c == '"')
+                state = State::String;
+            else if (c == '\'')
+                state = State::Character;
+            if (state == State::Line || state == State::Block)
+                code[i] = ' ';
+            break;
+        case State::Line:
+            if (c == '\n')
+                state = State::Code;
+            else
+                code[i] = ' ';
+            break;
+        case State::Block:
+            if (c == '*' && next == '/') {
+                code[i] = code[i + 1] = ' ';
+                ++i;
+                state = State::Code;
+            } else if (c != '\n') {
+                code[i] = ' ';
+            }
+            break;
+        case State::String:
+            if (c == '\\' && next != '\n') {
+                code[i] = code[i + 1] = ' ';
+                ++i;
+            } else if (c == '"') {
+                state = State::Code;
+            } else if (c != '\n') {
+                code[i] = ' ';
+            }
+            break;
+        case State::Character:
+            if (c == '\\')
+                ++i;
+            else if (c == '\'')
+                state = State::Code;
+            break;
+        }
+    }
+    return code;
+}
+
+std::size_t lineOf(const std::string& text, std::size_t offset)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset; ++i)
+        line += text[i] == '\n' ? 1 : 0;
+    return line;
+}
+
+bool isAccepted(const std::string& file, const std::string& code)
+{
+    for (const Accepted& accepted : AcceptedCodes)
+        if (file.rfind(accepted.folder, 0) == 0 && code == accepted.code)
+            return true;
+    return false;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: request_selector_check <source root>\n";
+        return 2;
+    }
+    const fs::path root = argv[1];
+    const std::string table = readFile(root / TablePath);
+    if (table.empty()) {
+        std::cerr << TablePath << ": missing or empty\n";
+        return 2;
+    }
+
+    int findings = 0;
+    std::map<std::string, std::string> selectors;
+    const std::regex entry(R"(struct (\w+) : Request<'(....)')");
+    for (auto match = std::sregex_iterator(table.begin(), table.end(), entry); match != std::sregex_iterator();
+         ++match) {
+        const std::string name = (*match)[1];
+        const std::string code = (*match)[2];
+        if (!selectors.emplace(code, name).second) {
+            std::cout << TablePath << ":" << lineOf(table, static_cast<std::size_t>(match->position())) << ": '"
+                      << code << "' declared twice (" << selectors[code] << ", " << name << ")\n";
+            ++findings;
+        }
+    }
+    if (selectors.empty()) {
+        std::cerr << TablePath << ": no requests found\n";
+        return 2;
+    }
+
+    const std::regex hostCall(R"(\bHost\s*::\s*request\s*\()");
+    const std::regex literalCall(R"(\brequest\s*\(\s*')");
+    const std::regex literal(R"('([^'\\\n]{4})')");
+    for (const char* folder : CheckedFolders) {
+        if (!fs::is_directory(root / folder))
+            continue;
+        for (const auto& item : fs::recursive_directory_iterator(root / folder)) {
+            const std::string path = item.path().string();
+            if (!item.is_regular_file() || !(endsWith(path, ".h") || endsWith(path, ".cpp")))
+                continue;
+            const std::string file = fs::relative(item.path(), root).generic_string();
+            const std::string code = codeOnly(readFile(item.path()));
+            bool typedForm = false;
+            for (const char* own : TypedFormFiles)
+                typedForm = typedForm || file == own;
+            for (const std::regex* call : {&hostCall, &literalCall}) {
+                if (typedForm && call == &hostCall)
+                    continue;
+                for (auto match = std::sregex_iterator(code.begin(), code.end(), *call);
+                     match != std::sregex_iterator(); ++match) {
+                    std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position()))
+                              << ": raw host request; send it with Host::call<Requests::...> from " << TablePath
+                              << "\n";
+                    ++findings;
+                }
+            }
+            for (auto match = std::sregex_iterator(code.begin(), code.end(), literal); match != std::sregex_iterator();
+                 ++match) {
+                const std::string value = (*match)[1];
+                auto found = selectors.find(value);
+                if (found == selectors.end() || isAccepted(file, value))
+                    continue;
+                std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position())) << ": '"
+                          << value << "' is the selector of Requests::" << found->second
+                          << "; name the request instead\n";
+                ++findings;
+            }
+        }
+    }
+    if (findings != 0)
+        std::cout << findings << " host request selector(s) outside " << TablePath << "\n";
+    return findings == 0 ? 0 : 1;
+}
