@@ -1,8 +1,7 @@
 #pragma once
 
-// The one conversion of a double to a 32-bit integer: truncation toward zero,
-// NaN giving 0 and values beyond the 32-bit range saturating, so that no
-// narrowing is undefined.
+// The one way a double becomes an integer: truncation toward zero, with the
+// values that have no integer answer pinned down instead of left undefined.
 
 #include <cmath>
 #include <cstdint>
@@ -10,24 +9,29 @@
 
 namespace orvanta {
 
-/// Answers value truncated toward zero; NaN gives 0, values beyond the range
-/// give its nearer limit.
-inline std::int32_t truncateToInt32(double value)
+/// Answers value truncated toward zero as a T. NaN gives 0; a value beyond
+/// T's range gives T's nearest limit (infinities included).
+template <typename T>
+T truncateToInteger(double value)
 {
+    static_assert(std::numeric_limits<T>::is_integer);
     if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
+        return T(0);
+    // Compared as doubles: the limits of 64-bit types round up by one, so the
+    // upper test is ">=" against the first value past the range.
+    constexpr double lowest = static_cast<double>(std::numeric_limits<T>::lowest());
+    constexpr double pastHighest = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+    if (value <= lowest)
+        return std::numeric_limits<T>::lowest();
+    if (value >= pastHighest)
+        return std::numeric_limits<T>::max();
+    return static_cast<T>(value);
 }
 
-/// Answers the low 16 bits of a 32-bit integer as a signed 16-bit integer
-/// (40000 gives -25536), the host's narrowing of parameter values.
-inline std::int16_t lowInt16(std::int32_t value)
+/// Answers value truncated toward zero into 32 bits; see truncateToInteger.
+inline std::int32_t truncateToInt32(double value)
 {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu));
+    return truncateToInteger<std::int32_t>(value);
 }
 
 }  // namespace orvanta

@@ -46,13 +46,6 @@ std::int32_t saturated(std::uint64_t count)
     return static_cast<std::int32_t>(std::min<std::uint64_t>(count, std::numeric_limits<std::int32_t>::max()));
 }
 
-// A record's UTF-8 name field, cut to whole characters when the host left it
-// unterminated.
-String nameOf(const API::LibraryParameter& record)
-{
-    return String::ofField(record.name);
-}
-
 }  // namespace
 
 Parameter::Parameter(const String& name, const String& description, std::int16_t flags, std::uint64_t columns,
@@ -63,7 +56,8 @@ Parameter::Parameter(const String& name, const String& description, std::int16_t
 
 Parameter::Parameter(const API::LibraryParameter& record)
     : columns(recordColumns(record)),
-      name(nameOf(record)),
+      // Both fields are read within their bounds, whole characters only.
+      name(String::ofField(record.name)),
       description(String::ofField(record.description)),
       flags(record.flags),
       index(record.index)

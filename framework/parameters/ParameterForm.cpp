@@ -19,6 +19,13 @@ namespace orvanta {
 
 namespace {
 
+// The host's narrowing of parameter values to 16 bits: the low 16 bits of the
+// 32-bit value (40000 gives -25536).
+std::int16_t lowInt16(std::int32_t value)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu));
+}
+
 // The UTF-16 buffer that value records of texts point to, shared by every
 // parameter: the host reads it before the next record is made.
 GS::uchar_t sharedValueText[128];
@@ -26,18 +33,6 @@ GS::uchar_t sharedValueText[128];
 std::uint64_t gridCount(const API::LibraryParameter& record)
 {
     return static_cast<std::uint64_t>(std::max(record.dim1, 1)) * static_cast<std::uint64_t>(std::max(record.dim2, 1));
-}
-
-// Whether two Settings hold the same value (the kinds' comparison).
-bool sameSetting(const Setting& first, const Setting& second)
-{
-    if (first.getKind() != second.getKind())
-        return false;
-    String a;
-    String b;
-    first.getText(a);
-    second.getText(b);
-    return a == b;
 }
 
 // Conversions of the number and boolean forms.
@@ -89,9 +84,13 @@ struct Cells {
             setting.getReal(value);
             return value;
         } else {
-            std::int32_t value = 0;
-            setting.getInt32(value);
-            return fromInt(value);
+            if constexpr (std::is_same_v<T, bool>) {
+                bool value = false;
+                return setting.getBool(value);
+            } else {
+                std::int32_t value = 0;
+                return fromInt(setting.getInt32(value));
+            }
         }
     }
     static std::unique_ptr<Setting> toSetting(T value)
@@ -414,7 +413,7 @@ void ParameterForm<T>::applyChanges(const Parameter& newDefault, const Parameter
                 continue;
             if (r < oldRows && c < oldColumns) {
                 const std::unique_ptr<Setting> was = old.makeSetting(r, c);
-                if (was != nullptr && sameSetting(*was, *taken))
+                if (was != nullptr && was->isEqual(*taken))
                     continue;
             }
             setFromSetting(*taken, r, c);

@@ -598,6 +598,11 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     case 'CPWD':
         progress.open = false;
         return NoError;
+    // ---- Identifiers ----
+    case 'AGIG':  // Guid record -> compact 22-character text
+    case 'IGAG':  // compact text -> Guid record
+        // This host has no compact identifier form.
+        return ErrNotAvailable;
     default:
         return ErrNotSupported;
     }

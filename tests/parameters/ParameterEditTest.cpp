@@ -210,6 +210,26 @@ TEST_F(ParameterEditTest, TheHostKeepsOneEditAtATime)
     API::disposeParameterHandle(&answer.parameters);
 }
 
+TEST_F(ParameterEditTest, StoringReleasesTheStoresEarlierHandleOnEveryPath)
+{
+    // The first allocation is the records' handle, the second the grid of "steps".
+    for (const std::int32_t failing : {0, 1, 2}) {
+        SCOPED_TRACE(failing);
+        MemoryLeakCheck leaks;
+        ElementMemoStore store;
+        ASSERT_TRUE(memo.storeTo(store));
+        const GSHandle earlier = store.params();
+        GS::MemoryManager::FailAllocation(failing);
+        if (failing == 0) {
+            ASSERT_TRUE(memo.storeTo(store));  // the leak check shows the earlier handle released
+        } else {
+            EXPECT_THROW(memo.storeTo(store), orvanta::TracedException);
+            EXPECT_EQ(store.params(), earlier) << "the store keeps, and later releases, its handle";
+        }
+        GS::MemoryManager::ResetFailures();
+    }
+}
+
 TEST_F(ParameterEditTest, ReloadReadsTheElementsValuesBeforeTakingThePartsParameters)
 {
     for (const bool loadedBefore : {false, true}) {

@@ -9,10 +9,12 @@
 #include "parameters/Int32Setting.h"
 #include "parameters/LengthParameter.h"
 #include "parameters/LongParameter.h"
+#include "parameters/PenParameter.h"
 #include "parameters/RealParameter.h"
 #include "parameters/RealSetting.h"
 #include "parameters/SeparatorParameter.h"
 #include "parameters/StringParameter.h"
+#include "parameters/SwitchParameter.h"
 #include "parameters/TitleParameter.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +285,33 @@ TEST(Parameter, MakeSettingGivesTheCellOrTheDefault)
     EXPECT_EQ(grid.getRowCount(), 4u) << "a row past the end grows the array";
     EXPECT_EQ(orvanta::TitleParameter(String("t")).getRowCount(), 1u);
     EXPECT_EQ(orvanta::TitleParameter(String("t")).makeSetting(0, 0), nullptr);
+}
+
+TEST(Parameter, EachClassMakesTheSettingOfItsKindInTheModifiedState)
+{
+    const struct {
+        std::unique_ptr<Parameter> parameter;
+        std::int32_t kind;
+    } cases[] = {
+        {std::make_unique<orvanta::BooleanParameter>(String("b"), true), 3},
+        {std::make_unique<orvanta::SwitchParameter>(String("s"), true), 3},
+        {std::make_unique<IntegerParameter>(String("i"), std::int16_t(2)), 6},
+        {std::make_unique<orvanta::PenParameter>(String("p"), std::int16_t(2)), 6},
+        {std::make_unique<orvanta::LongParameter>(String("l"), 2), 6},
+        {std::make_unique<RealParameter>(String("r"), 2.0), 9},
+        {std::make_unique<orvanta::AngleParameter>(String("a"), 2.0), 9},
+        {std::make_unique<orvanta::LengthParameter>(String("x"), 2.0), 8},
+        {std::make_unique<orvanta::StringParameter>(String("t"), String("2")), 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter->getName().cStr());
+        const std::unique_ptr<orvanta::Setting> setting = c.parameter->makeSetting(0, 0);
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->getKind(), c.kind);
+        EXPECT_EQ(setting->getState(), 2);
+        String text;
+        EXPECT_EQ(setting->getText(text).isEmpty(), false);
+    }
 }
 
 TEST(Parameter, ClearKeepsTheCountsAndATitleLosesItsTexts)
