@@ -11,6 +11,7 @@
 #include "parameters/ComponentParameterMemo.h"
 #include "parameters/LengthParameter.h"
 #include "parameters/RealParameter.h"
+#include "parameters/StringParameter.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <memory>
@@ -62,7 +63,13 @@ protected:
         API::StoredParameter steps = length("steps", 0.0);
         steps.columns = 2;
         steps.numbers = {1, 2, 3, 4, 5, 6};
-        part.parameters = {length("A", 0.9), length("B", 0.4), length("ZZYZX", 1.8), steps, length("depth", 0.3)};
+        API::StoredParameter labels;
+        labels.type = API::ParTextType;
+        labels.name = "labels";
+        labels.columns = 1;
+        labels.texts = {"top", "bottom"};
+        part.parameters = {length("A", 0.9), length("B", 0.4), length("ZZYZX", 1.8), steps, length("depth", 0.3),
+                           labels};
         shelf = store().addPart(part);
         memo.link = ComponentLink(shelf, 4, &library());
         auto grid = std::make_unique<orvanta::LengthParameter>(String("steps"), String(), 0, 2, 0, true);
@@ -70,6 +77,9 @@ protected:
         memo.stored.append(std::make_unique<orvanta::LengthParameter>(String("A"), 0.5));
         memo.stored.append(std::move(grid));
         memo.stored.append(std::make_unique<orvanta::LengthParameter>(String("depth"), 0.35));
+        auto texts = std::make_unique<orvanta::StringParameter>(String("labels"), String(), 0, 1, 0, true);
+        texts->setValues({String("Oak \xc3\xa9"), String("Elm")}, 1);
+        memo.stored.append(std::move(texts));
         memo.getCount();
         host.clearLogs();
     }
@@ -134,6 +144,17 @@ TEST_F(ParameterEditTest, EveryLinkedCellGoesToTheHostAndTheHostsValuesComeBack)
     }
     EXPECT_EQ(cell("depth"), 0.3) << "the host's answer replaces cells not sent";
     EXPECT_EQ(cell("A"), 0.9);
+}
+
+TEST_F(ParameterEditTest, TextCellsTravelOneAtATimeThroughTheSharedBuffer)
+{
+    MemoryLeakCheck leaks;
+    EXPECT_TRUE(memo.applyChange(ParameterLink(String("labels")), false, false));
+    EXPECT_EQ(editRequests(), (std::vector<std::string>{"OPAR", "name=labels, row=1, column=1",
+                                                        "name=labels, row=2, column=1", "GPAR", "CPAR"}));
+    auto& labels = dynamic_cast<orvanta::StringParameter&>(*memo.find(String("labels")));
+    EXPECT_EQ(labels.getValue(0, 0), "Oak \xc3\xa9");
+    EXPECT_EQ(labels.getValue(1, 0), "Elm");
 }
 
 TEST_F(ParameterEditTest, TheEditIsClosedOnEveryPath)
