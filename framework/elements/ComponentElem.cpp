@@ -1,5 +1,7 @@
 #include "elements/ComponentElem.h"
 
+#include "api/LibraryRecords.h"
+
 #include "api/ElementRecords.h"
 #include "api/PrimitiveRecords.h"
 #include "elements/PrimitiveCollector.h"
@@ -237,16 +239,16 @@ bool ComponentElem::storeOwnerAsDefault()
     return storeAsDefault(true);
 }
 
-void ComponentElem::fillParameterTarget(API::ElementHeader& header, bool& useDefaults) const
+void ComponentElem::fillHostReference(API::ParameterEditTarget& record, bool& useDefault) const
 {
-    header.typeId = getType().type;
-    if (isValid() && !useDefaults) {
-        header.guid = Host::toGuidRecord(getGuid());
+    record.typeCode = static_cast<std::uint32_t>(getType().type);
+    if (isValid() && !useDefault) {
+        record.guid = Host::toGuidRecord(getGuid());
         return;
     }
-    header.variationId = getVariation();
+    record.variation = getVariation();
     if (!isValid())
-        useDefaults = true;
+        useDefault = true;
 }
 
 }  // namespace orvanta

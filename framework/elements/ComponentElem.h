@@ -100,11 +100,11 @@ public:
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Makes the element the default of its type, user data included.
     bool storeOwnerAsDefault() override;
-    /// Fills record's header for a parameter request through the host: the
-    /// element type, then the element's Guid when it is placed and
-    /// useDefaults is false, else its host variation (and useDefaults becomes
-    /// true for an element that is not placed).
-    void fillParameterTarget(API::ElementHeader& header, bool& useDefaults) const;
+    /// Fills the element reference of a parameter edit: the element type,
+    /// then the element's Guid when it is placed and useDefault is false,
+    /// else its host variation (and useDefault becomes true for an element
+    /// that is not placed).
+    void fillHostReference(API::ParameterEditTarget& record, bool& useDefault) const override;
 
 protected:
     /// Fills record with the host's default settings of the type and, with

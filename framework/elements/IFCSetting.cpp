@@ -43,17 +43,8 @@ bool isReal(std::int32_t kind)
 
 }  // namespace
 
-IFCSetting::IFCSetting(std::int32_t kind) : Setting(DefaultState), kind(kind)
+IFCSetting::IFCSetting(std::int32_t kind) : kind(kind)
 {
-}
-
-IFCSetting::IFCSetting(std::int32_t kind, std::int32_t state) : Setting(state), kind(kind)
-{
-}
-
-void IFCSetting::markSet()
-{
-    Setting::operator=(IFCSetting(kind, ModifiedState));
 }
 
 bool IFCSetting::isKnownKind(std::int32_t kind)
@@ -85,12 +76,31 @@ bool IFCSetting::getBool() const
     return getInt64() != 0;
 }
 
-void IFCSetting::getInt32(std::int32_t& value) const
+std::int64_t& IFCSetting::getInt64(std::int64_t& value) const
 {
-    value = static_cast<std::int32_t>(getInt64());
+    value = getInt64();
+    return value;
 }
 
-void IFCSetting::getReal(double& value) const
+DateTime& IFCSetting::getDateTime(DateTime& value) const
+{
+    value = date;
+    return value;
+}
+
+std::int32_t& IFCSetting::getInt32(std::int32_t& value) const
+{
+    value = static_cast<std::int32_t>(getInt64());
+    return value;
+}
+
+bool& IFCSetting::getBool(bool& value) const
+{
+    value = getBool();
+    return value;
+}
+
+double& IFCSetting::getReal(double& value) const
 {
     if (isReal(kind)) {
         value = real;
@@ -99,9 +109,10 @@ void IFCSetting::getReal(double& value) const
     } else {
         value = static_cast<double>(getInt64());
     }
+    return value;
 }
 
-void IFCSetting::getText(String& value) const
+String& IFCSetting::getText(String& value) const
 {
     switch (kind) {
     case BooleanKind:
@@ -131,6 +142,7 @@ void IFCSetting::getText(String& value) const
         value = text;
         break;
     }
+    return value;
 }
 
 void IFCSetting::setInt64(std::int64_t value)
@@ -155,7 +167,7 @@ void IFCSetting::setInt64(std::int64_t value)
     default:
         return;
     }
-    markSet();
+    markModified();
 }
 
 void IFCSetting::setInt32(std::int32_t value)
@@ -192,7 +204,7 @@ void IFCSetting::setReal(double value)
     default:
         return;
     }
-    markSet();
+    markModified();
 }
 
 void IFCSetting::setText(const String& value)
@@ -237,14 +249,14 @@ void IFCSetting::setText(const String& value)
     default:
         return;
     }
-    markSet();
+    markModified();
 }
 
 void IFCSetting::setDateTime(const DateTime& value)
 {
     if (kind == TimeKind) {
         date = value;
-        markSet();
+        markModified();
     } else {
         String dateText;
         IFCSetting time(TimeKind);
@@ -272,7 +284,7 @@ void IFCSetting::clear()
     text = String();
     guid.clear();
     date = DateTime();
-    markSet();
+    markModified();
 }
 
 bool IFCSetting::isEmpty() const
@@ -318,6 +330,18 @@ bool IFCSetting::less(const IFCSetting& other) const
 bool IFCSetting::equals(const IFCSetting& other) const
 {
     return !less(other) && !other.less(*this);
+}
+
+bool IFCSetting::isEqual(const Setting& other) const
+{
+    const auto* same = dynamic_cast<const IFCSetting*>(&other);
+    return same != nullptr && equals(*same);
+}
+
+bool IFCSetting::isLess(const Setting& other) const
+{
+    const auto* same = dynamic_cast<const IFCSetting*>(&other);
+    return same != nullptr && less(*same);
 }
 
 bool IFCSettingLess::operator()(const std::shared_ptr<const IFCSetting>& first,

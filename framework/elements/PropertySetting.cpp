@@ -52,20 +52,82 @@ std::unique_ptr<Setting> PropertySetting::clone() const
     return std::make_unique<PropertySetting>(*this);
 }
 
-void PropertySetting::getInt32(std::int32_t& value) const
+std::int64_t& PropertySetting::getInt64(std::int64_t& value) const
+{
+    std::int32_t number = 0;
+    value = getInt32(number);
+    return value;
+}
+
+DateTime& PropertySetting::getDateTime(DateTime& value) const
+{
+    value = DateTime();
+    return value;
+}
+
+std::int32_t& PropertySetting::getInt32(std::int32_t& value) const
 {
     value = isNumericKind(kind_) ? static_cast<std::int32_t>(std::lround(number_))
                                  : static_cast<std::int32_t>(std::strtol(text_.cStr(), nullptr, 10));
+    return value;
 }
 
-void PropertySetting::getReal(double& value) const
+double& PropertySetting::getReal(double& value) const
 {
     value = isNumericKind(kind_) ? number_ : std::strtod(text_.cStr(), nullptr);
+    return value;
 }
 
-void PropertySetting::getText(String& value) const
+String& PropertySetting::getText(String& value) const
 {
     value = text_;
+    return value;
+}
+
+bool PropertySetting::isEqual(const Setting& other) const
+{
+    return sameSetting(*this, other);
+}
+
+bool PropertySetting::isLess(const Setting&) const
+{
+    return false;
+}
+
+bool PropertySetting::isEmpty() const
+{
+    return text_.isEmpty();
+}
+
+void PropertySetting::clear()
+{
+    setText(String());
+}
+
+void PropertySetting::setInt64(std::int64_t value)
+{
+    setReal(static_cast<double>(value));
+}
+
+void PropertySetting::setDateTime(const DateTime&) {}
+
+void PropertySetting::setInt32(std::int32_t value)
+{
+    setReal(value);
+}
+
+void PropertySetting::setReal(double value)
+{
+    const std::int32_t state = getState();
+    *this = PropertySetting(kind_, value);
+    setState(state);
+}
+
+void PropertySetting::setText(const String& value)
+{
+    const std::int32_t state = getState();
+    *this = PropertySetting(kind_, value);
+    setState(state);
 }
 
 bool PropertySetting::isNumericKind(std::int32_t kind)

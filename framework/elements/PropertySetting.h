@@ -19,14 +19,36 @@ public:
     PropertySetting(std::int32_t kind, double number);
     /// Answers a copy.
     std::unique_ptr<Setting> clone() const override;
+    /// Writes the value rounded to a 64-bit number.
+    std::int64_t& getInt64(std::int64_t& value) const override;
+    /// Writes the empty date.
+    DateTime& getDateTime(DateTime& value) const override;
     /// Writes the value rounded to a 32-bit number.
-    void getInt32(std::int32_t& value) const override;
+    std::int32_t& getInt32(std::int32_t& value) const override;
     /// Writes the value as a double.
-    void getReal(double& value) const override;
+    double& getReal(double& value) const override;
     /// Writes the value as text.
-    void getText(String& value) const override;
+    String& getText(String& value) const override;
+    /// Answers sameSetting.
+    bool isEqual(const Setting& other) const override;
+    /// Answers false.
+    bool isLess(const Setting& other) const override;
+    /// Answers whether the text is empty.
+    bool isEmpty() const override;
     /// Answers the kind.
     std::int32_t getKind() const override { return kind_; }
+    /// The empty value of the kind.
+    void clear() override;
+    /// The value of the number's text.
+    void setInt64(std::int64_t value) override;
+    /// Does nothing.
+    void setDateTime(const DateTime& value) override;
+    /// The value of the number's text.
+    void setInt32(std::int32_t value) override;
+    /// The value of the number.
+    void setReal(double value) override;
+    /// The value of the text.
+    void setText(const String& value) override;
     /// Answers whether the kind holds a number (booleans included).
     static bool isNumericKind(std::int32_t kind);
 

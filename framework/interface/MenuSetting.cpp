@@ -1,38 +1,67 @@
 #include "interface/MenuSetting.h"
 
+#include "foundation/Narrowing.h"
+
 namespace orvanta {
 
-namespace {
-
-constexpr std::int32_t Int32Kind = 6;
-constexpr std::int32_t TextKind = 10;
-
-}  // namespace
-
-MenuSetting::MenuSetting() : Setting(DefaultState) {}
-
-MenuSetting::MenuSetting(std::int32_t index, const String& text) : Setting(ModifiedState), index(index), text(text) {}
+MenuSetting::MenuSetting(std::int32_t index, const String& label) : StringSetting(label), Int32Setting(index) {}
 
 MenuSetting::~MenuSetting() = default;
 
 std::unique_ptr<Setting> MenuSetting::clone() const
 {
-    return std::make_unique<MenuSetting>(*this);
+    return copyOf(*this);
 }
 
-void MenuSetting::getInt32(std::int32_t& value) const
+void MenuSetting::assign(const Setting& other)
 {
-    value = index;
+    if (&other == this)
+        return;
+    if (const auto* integer = dynamic_cast<const Int32Setting*>(&other)) {
+        std::int32_t index = 0;
+        setInt32(integer->getInt32(index));
+    }
+    Setting::assign(other);
 }
 
-void MenuSetting::getReal(double& value) const
+std::int64_t& MenuSetting::getInt64(std::int64_t& value) const
 {
-    value = index;
+    return Int32Setting::getInt64(value);
 }
 
-void MenuSetting::getText(String& value) const
+DateTime& MenuSetting::getDateTime(DateTime& value) const
 {
-    value = text;
+    return StringSetting::getDateTime(value);
+}
+
+std::int32_t& MenuSetting::getInt32(std::int32_t& value) const
+{
+    return Int32Setting::getInt32(value);
+}
+
+double& MenuSetting::getReal(double& value) const
+{
+    return Int32Setting::getReal(value);
+}
+
+String& MenuSetting::getText(String& value) const
+{
+    return StringSetting::getText(value);
+}
+
+bool MenuSetting::isEqual(const Setting& other) const
+{
+    return StringSetting::isEqual(other);
+}
+
+bool MenuSetting::isLess(const Setting& other) const
+{
+    return StringSetting::isLess(other);
+}
+
+bool MenuSetting::isEmpty() const
+{
+    return StringSetting::isEmpty();
 }
 
 std::int32_t MenuSetting::getKind() const
@@ -40,50 +69,35 @@ std::int32_t MenuSetting::getKind() const
     return Int32Kind;
 }
 
-bool MenuSetting::isEqual(const Setting& other) const
+void MenuSetting::clear()
 {
-    if (other.getKind() != TextKind && dynamic_cast<const MenuSetting*>(&other) == nullptr)
-        return false;
-    String otherText;
-    other.getText(otherText);
-    return text == otherText;
+    StringSetting::setText(String());
+    Int32Setting::setInt32(0);
+}
+
+void MenuSetting::setInt64(std::int64_t value)
+{
+    setInt32(static_cast<std::int32_t>(value));
+}
+
+void MenuSetting::setDateTime(const DateTime& value)
+{
+    StringSetting::setDateTime(value);
 }
 
 void MenuSetting::setInt32(std::int32_t value)
 {
-    index = value;
-    markModified();
+    Int32Setting::setInt32(value);
+}
+
+void MenuSetting::setReal(double value)
+{
+    setInt32(truncateToInt32(value));
 }
 
 void MenuSetting::setText(const String& value)
 {
-    text = value;
-    markModified();
-}
-
-void MenuSetting::clear()
-{
-    setText(String());
-    setInt32(0);
-}
-
-void MenuSetting::assign(const Setting& other)
-{
-    if (other.getKind() == Int32Kind) {
-        std::int32_t value = 0;
-        other.getInt32(value);
-        setInt32(value);
-    }
-    String otherText;
-    other.getText(otherText);
-    text = otherText;
-    Setting::operator=(other);
-}
-
-void MenuSetting::markModified()
-{
-    // The base keeps the state private: take it from a modified setting.
-    Setting::operator=(MenuSetting(0, String()));
+    StringSetting::setText(value);
 }
 
 }  // namespace orvanta

@@ -2,21 +2,20 @@
 
 #include "parameters/RealParameter.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace orvanta {
 
-/// An angle parameter (degrees, as the host keeps them); host type 3.
+/// An angle parameter (host type 3).
 class AngleParameter : public RealParameter {
 public:
-    /// A parameter of name and value.
-    AngleParameter(const String& name, double value) : RealParameter(name, value, 3) {}
-    /// A parameter of a host record without values.
-    explicit AngleParameter(const API::LibraryParameter& record) : RealParameter(record) {}
+    using RealParameter::RealParameter;
 
-    /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new AngleParameter(*this)); }
-
-protected:
-    AngleParameter(const AngleParameter&) = default;
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<AngleParameter>(*this); }
+    /// Answers 3.
+    std::uint32_t getType() const override { return 3; }
 };
 
 }  // namespace orvanta

@@ -1,33 +1,66 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
-#include "foundation/String.h"
 #include "parameters/Setting.h"
 
 namespace orvanta {
 
-/// A boolean setting (kind 3), made in the modified state.
-class BooleanSetting : public Setting {
+/// A yes/no setting (kind 3). Every setter ends in setBool: numbers are true
+/// above 1e-5 in magnitude (NaN too), dates when not the empty date, texts
+/// as "true"/"false" in any case or as numbers (a text that is no number is
+/// true, the empty text false). Its text is "1" or "0".
+class BooleanSetting : public virtual Setting {
 public:
-    /// A setting holding value.
-    explicit BooleanSetting(bool value) : value_(value) {}
+    /// false, state 1.
+    BooleanSetting() = default;
+    /// value, state 2.
+    explicit BooleanSetting(bool value);
+    BooleanSetting(const BooleanSetting&) = default;
+    ~BooleanSetting() override = default;
+
     /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override { return std::make_unique<BooleanSetting>(*this); }
-    /// Writes 1 for true, 0 for false.
-    void getInt32(std::int32_t& value) const override { value = value_ ? 1 : 0; }
-    /// Writes 1.0 for true, 0.0 for false.
-    void getReal(double& value) const override { value = value_ ? 1.0 : 0.0; }
-    /// Writes "1" for true, "0" for false.
-    void getText(String& value) const override { value = value_ ? "1" : "0"; }
+    std::unique_ptr<Setting> clone() const override;
+    /// Takes another boolean's value through setBool; else the base rule.
+    void assign(const Setting& other) override;
+    /// Writes 1 or 0.
+    std::int64_t& getInt64(std::int64_t& value) const override;
+    /// Writes today's date at 00:00 when true, else the empty date.
+    DateTime& getDateTime(DateTime& value) const override;
+    /// Writes 1 or 0.
+    std::int32_t& getInt32(std::int32_t& value) const override;
+    /// Writes the value.
+    bool& getBool(bool& value) const override;
+    /// Writes 1.0 or 0.0.
+    double& getReal(double& value) const override;
+    /// Writes "1" or "0".
+    String& getText(String& value) const override;
+    /// Answers whether other is a boolean of the same value.
+    bool isEqual(const Setting& other) const override;
+    /// Answers whether this is false and other a true boolean.
+    bool isLess(const Setting& other) const override;
+    /// Answers whether the value is false.
+    bool isEmpty() const override;
     /// Answers 3.
-    std::int32_t getKind() const override { return 3; }
+    std::int32_t getKind() const override;
+    /// false, state 2.
+    void clear() override;
+    /// Whether value is not 0.
+    void setInt64(std::int64_t value) override;
+    /// Whether the date is not the empty date.
+    void setDateTime(const DateTime& value) override;
+    /// Whether value is not 0.
+    void setInt32(std::int32_t value) override;
+    /// The value; state 2.
+    void setBool(bool value) override;
+    /// Whether the magnitude is above 1e-5 (NaN gives true).
+    void setReal(double value) override;
+    /// The text's value as described on the class.
+    void setText(const String& value) override;
+
     /// Answers the value.
-    bool getBool() const { return value_; }
+    bool getValue() const { return value; }
 
 private:
-    bool value_;
+    bool value = false;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

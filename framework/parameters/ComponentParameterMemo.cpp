@@ -3,6 +3,7 @@
 #include "api/ElementRecords.h"
 #include "api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
+#include "environment/Host.h"
 #include "parameters/LengthParameter.h"
 #include "project/Library.h"
 
@@ -115,9 +116,98 @@ void ComponentParameterMemo::reload(bool keepSizes, bool rebuild, bool refreshOn
             assignValues(defaults, !keepSizes, true, false);
         return;
     }
+    // Loaded first: a copy of a list never read would bring back nothing.
+    load();
     const ParameterList earlier(*this);
     if (loadFrom(temporary))
         assignValues(earlier, !keepSizes, true, false);
+}
+
+void ComponentParameterMemo::fillHostReference(API::ParameterEditTarget&, bool& useDefault) const
+{
+    useDefault = true;
+}
+
+bool ComponentParameterMemo::applyChange(const ParameterLink& link, bool useDefault, bool storeDefault)
+{
+    return applyChanges(std::vector<ParameterLink>{link}, useDefault, storeDefault);
+}
+
+bool ComponentParameterMemo::applyChanges(const std::vector<ParameterLink>& links, bool useDefault,
+                                          bool storeDefault)
+{
+    if (links.empty())
+        return true;
+    API::ParameterEditTarget target;
+    fillHostReference(target, useDefault);
+    if (useDefault && storeDefault)
+        storeOwnerAsDefault();
+    if (Host::request('OPAR', &target) != API::NoError)
+        return false;
+    bool answered = true;
+    try {
+        answered = sendCells(links) && answered;
+        answered = takeHostValues() && answered;
+    } catch (...) {
+        Host::request('CPAR');
+        throw;
+    }
+    if (Host::request('CPAR') != API::NoError)
+        return false;
+    return answered;
+}
+
+bool ComponentParameterMemo::sendCells(const std::vector<ParameterLink>& links)
+{
+    bool sent = true;
+    for (const ParameterLink& link : links) {
+        Parameter* parameter = findByLink(link);
+        if (parameter == nullptr)
+            continue;
+        const bool everyRow = link.row == Parameter::Every;
+        const bool everyColumn = link.column == Parameter::Every;
+        const std::uint64_t firstRow = everyRow ? 0 : link.row;
+        const std::uint64_t endRow = everyRow ? parameter->getRowCount() : link.row + 1;
+        const std::uint64_t firstColumn = everyColumn ? 0 : link.column;
+        const std::uint64_t endColumn = everyColumn ? parameter->getColumnCount() : link.column + 1;
+        for (std::uint64_t row = firstRow; row < endRow; ++row) {
+            for (std::uint64_t column = firstColumn; column < endColumn; ++column) {
+                // Each record is sent before the next is made: texts share one buffer.
+                API::ParameterValue record;
+                parameter->toHostValueRecord(record, row, column);
+                if (Host::request('CHGP', &record) != API::NoError)
+                    sent = false;
+            }
+        }
+    }
+    return sent;
+}
+
+bool ComponentParameterMemo::takeHostValues()
+{
+    API::ParameterEditAnswer answer;
+    if (Host::request('GPAR', &answer) != API::NoError)
+        return false;
+    struct Disposer {
+        GSHandle& handle;
+        ~Disposer() { API::disposeParameterHandle(&handle); }
+    } disposer{answer.parameters};
+    ParameterList answered;
+    if (answered.readHandle(answer.parameters))
+        ParameterList::assignValues(answered, false, true, true);
+    return true;
+}
+
+void ComponentParameterMemo::assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange,
+                                          bool allowColumnChange)
+{
+    ParameterMemo::assignValues(other, skipSizes, allowRowChange, allowColumnChange);
+    const auto* sizes = dynamic_cast<const ComponentParameterMemo*>(&other);
+    if (skipSizes || sizes == nullptr)
+        return;
+    setA(sizes->getParameterA());
+    setB(sizes->getParameterB());
+    setZZYZX(sizes->getParameterZZYZX());
 }
 
 void ComponentParameterMemo::resetPart(const ParameterMemo& newer, const ParameterMemo& old)

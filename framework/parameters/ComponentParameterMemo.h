@@ -6,8 +6,15 @@
 // when the owner switches to another part. The owner answers its library
 // part (getComponentLink) and loads the part (loadPart).
 
+#include "parameters/ParameterLink.h"
 #include "parameters/ParameterMemo.h"
 #include "project/ComponentLink.h"
+
+#include <vector>
+
+namespace API {
+struct ParameterEditTarget;
+}
 
 namespace orvanta {
 
@@ -28,6 +35,10 @@ public:
     /// Stores the owner as the host's default of its type; the base does
     /// nothing and answers false.
     virtual bool storeOwnerAsDefault() { return false; }
+    /// Fills the zero-filled element reference of a parameter edit; an owner
+    /// that is not a placed element sets useDefault. The base names nothing
+    /// and sets useDefault.
+    virtual void fillHostReference(API::ParameterEditTarget& record, bool& useDefault) const;
 
     /// Answers the part's default size A, read from the library on first
     /// use; 0 when it cannot be read.
@@ -72,6 +83,20 @@ public:
     /// defaults, the sizes only with keepSizes.
     void reload(bool keepSizes, bool rebuild, bool refreshOnly);
 
+    /// Changes the cells of one link through the host's parameter edit (see applyChanges).
+    bool applyChange(const ParameterLink& link, bool useDefault, bool storeDefault);
+    /// Changes the cells the links name through the host's parameter edit
+    /// ('OPAR', one 'CHGP' per cell, 'GPAR', 'CPAR') and takes the values the
+    /// host answers. No links: true, nothing sent. Once the edit is open it is
+    /// always closed, also when a cell fails or throws (then rethrown).
+    /// Answers false when a request failed.
+    bool applyChanges(const std::vector<ParameterLink>& links, bool useDefault, bool storeDefault);
+    using ParameterMemo::assignValues;
+    /// Takes other's values; without skipSizes also the sizes "A", "B" and
+    /// "ZZYZX" of another component memo.
+    void assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange,
+                      bool allowColumnChange) override;
+
     /// Takes the changed default sizes of newer over old, then merges the lists.
     void resetPart(const ParameterMemo& newer, const ParameterMemo& old) override;
     /// Takes what differs between two component parameter memos: the
@@ -85,6 +110,10 @@ private:
     // Reads the defaults into a throwaway store unless they are loaded;
     // answers the loaded flag.
     bool ensureDefaults();
+    // Sends one 'CHGP' per linked cell; false when one failed.
+    bool sendCells(const std::vector<ParameterLink>& links);
+    // Reads the edit's parameters ('GPAR') into the list; false when the host refused.
+    bool takeHostValues();
     double getLength(const char* name) const;
     void setLength(const char* name, double value);
 

@@ -2,21 +2,20 @@
 
 #include "parameters/IntegerParameter.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace orvanta {
 
-/// A surface material (finish) parameter; host type 9.
+/// A surface material parameter (host type 9): a surface index.
 class FinishParameter : public IntegerParameter {
 public:
-    /// A parameter of name and surface index.
-    FinishParameter(const String& name, std::int16_t value) : IntegerParameter(name, value, 9) {}
-    /// A parameter of a host record without values.
-    explicit FinishParameter(const API::LibraryParameter& record) : IntegerParameter(record) {}
+    using IntegerParameter::IntegerParameter;
 
-    /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new FinishParameter(*this)); }
-
-protected:
-    FinishParameter(const FinishParameter&) = default;
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<FinishParameter>(*this); }
+    /// Answers 9.
+    std::uint32_t getType() const override { return 9; }
 };
 
 }  // namespace orvanta

@@ -3,27 +3,19 @@
 #include "parameters/ParameterForm.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvanta {
 
-/// A parameter with 16-bit integer values: host type 1, and the attribute
-/// index types without a class of their own (line style, fill, pen, building
-/// material).
+/// A parameter of signed 16-bit integers: host type 1 and the base of the attribute index types.
 class IntegerParameter : public ParameterForm<std::int16_t> {
 public:
-    /// A parameter of name and value.
-    IntegerParameter(const String& name, std::int16_t value, std::uint32_t hostType = 1)
-        : ParameterForm(name, hostType, value)
-    {
-    }
-    /// A parameter of a host record without values.
-    explicit IntegerParameter(const API::LibraryParameter& record) : ParameterForm(record) {}
+    using ParameterForm::ParameterForm;
 
-    /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new IntegerParameter(*this)); }
-
-protected:
-    IntegerParameter(const IntegerParameter&) = default;
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<IntegerParameter>(*this); }
+    /// Answers 1.
+    std::uint32_t getType() const override { return 1; }
 };
 
 }  // namespace orvanta

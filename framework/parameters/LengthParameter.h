@@ -2,22 +2,24 @@
 
 #include "parameters/RealParameter.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace orvanta {
 
-/// A length parameter (metres); host type 2. The sizes "A", "B" and "ZZYZX"
-/// of a library part are lengths.
+/// A length parameter (host type 2).
 class LengthParameter : public RealParameter {
 public:
-    /// A parameter of name and value.
-    LengthParameter(const String& name, double value) : RealParameter(name, value, 2) {}
-    /// A parameter of a host record without values.
-    explicit LengthParameter(const API::LibraryParameter& record) : RealParameter(record) {}
+    using RealParameter::RealParameter;
 
-    /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new LengthParameter(*this)); }
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<LengthParameter>(*this); }
+    /// Answers 2.
+    std::uint32_t getType() const override { return 2; }
 
 protected:
-    LengthParameter(const LengthParameter&) = default;
+    /// A length parameter's cell is a length Setting.
+    std::unique_ptr<Setting> makeValueSetting(const double& value) const override;
 };
 
 }  // namespace orvanta

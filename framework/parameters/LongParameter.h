@@ -3,20 +3,21 @@
 #include "parameters/ParameterForm.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvanta {
 
-/// A parameter with signed 32-bit values (add-on commands); host type 1.
+/// A parameter of signed 32-bit integers, for add-on command lists. It answers
+/// type 1 like IntegerParameter but is another form: the two never equal or
+/// assign each other.
 class LongParameter : public ParameterForm<std::int32_t> {
 public:
-    /// A parameter of name and value.
-    LongParameter(const String& name, std::int32_t value) : ParameterForm(name, 1, value) {}
+    using ParameterForm::ParameterForm;
 
-    /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new LongParameter(*this)); }
-
-protected:
-    LongParameter(const LongParameter&) = default;
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<LongParameter>(*this); }
+    /// Answers 1.
+    std::uint32_t getType() const override { return 1; }
 };
 
 }  // namespace orvanta

@@ -1,8 +1,9 @@
 #pragma once
 
-// The value form of a parameter: a single value or a grid of values (rows of
-// columns, row order) of one cell type. The cell types are std::int16_t,
-// std::int32_t, double and String; ParameterForm.cpp gives their host forms.
+// The value form of a parameter: one value, or a grid of values kept in one
+// sequence in row-major order (the cell (row, column) at column + row ×
+// column count). The forms are std::int16_t, std::int32_t, double, bool and
+// String; ParameterForm.cpp gives their conversions and host forms.
 
 #include "parameters/Parameter.h"
 
@@ -11,73 +12,88 @@
 
 namespace orvanta {
 
-/// A parameter whose values are cells of type T.
+/// Answers whether a record's grid (array flag 2 with a handle) fits its
+/// handle: first × second dimension values (a dimension below 1 counts as 1,
+/// the product taken in 64 bits) within the handle's doubles, or for texts
+/// within its UTF-16 units. Records without a grid answer true.
+bool isGridReadable(const API::LibraryParameter& record);
+
+/// A parameter whose values are of type T.
 template <class T>
 class ParameterForm : public Parameter {
 public:
-    /// A single-valued parameter of name, host type and value.
-    ParameterForm(const String& name, std::uint32_t hostType, const T& value) : Parameter(name, hostType), values{value} {}
-    /// A parameter of a host record without values (unpack reads them).
-    explicit ParameterForm(const API::LibraryParameter& record) : Parameter(record) {}
+    /// The type of the values.
+    using ValueType = T;
 
-    /// Reads the single value or the grid of the record.
-    bool unpack(const API::LibraryParameter& record) override;
-    /// Writes the single value, or the grid into a new handle.
-    bool pack(API::LibraryParameter& record) const override;
-    /// Answers the number of rows.
-    std::uint32_t getRowCount() const override
+    /// A parameter of the fields without values (see Parameter).
+    ParameterForm(const String& name, const String& description, std::int16_t flags, std::uint64_t columns,
+                  std::int16_t index, bool array)
+        : Parameter(name, description, flags, columns, index, array)
     {
-        if (values.empty())
-            return 0;
-        return columns == 0 ? 1 : static_cast<std::uint32_t>(values.size() / columns);
     }
-    /// Same kind, host type, name, columns and values.
-    bool equals(const Parameter& other) const override;
-    /// Takes other's values when it has the same cell type.
+    /// A single-valued parameter of name and value (empty description, flags
+    /// and index 0).
+    ParameterForm(const String& name, const T& value) : Parameter(name, String(), 0, 0, 0, false), values{value} {}
+    /// The fields and values of a host parameter record (see unpack).
+    explicit ParameterForm(const API::LibraryParameter& record) : Parameter(record) { ParameterForm::unpack(record); }
+    /// The fields and value of a host command parameter record.
+    explicit ParameterForm(const API::CommandParameter& record) : Parameter(record)
+    {
+        ParameterForm::readCommandValue(record);
+    }
+
+    /// The cell as text: decimal for integers, six significant digits for
+    /// reals, "1" or "0" for booleans. Throws "out_of_range" outside the grid.
+    String getText(std::uint64_t row, std::uint64_t column) const override;
+    std::unique_ptr<Setting> makeSetting(std::uint64_t row, std::uint64_t column) override;
+    /// The number of values divided by the column count.
+    std::uint64_t getRowCount() const override;
+    void setArray(bool on) override;
+    bool setRowCount(std::uint64_t count) override;
+    bool setColumnCount(std::uint64_t count) override;
+    /// Integers read the text as a number (0 when it is none; the 16-bit form
+    /// keeps its low 16 bits), reals too (through setValue), booleans are
+    /// false only for "0", texts take the text.
+    void setText(const String& text, std::uint64_t row, std::uint64_t column) override;
+    void setFromSetting(const Setting& setting, std::uint64_t row, std::uint64_t column) override;
     bool assign(const Parameter& other, bool allowRowChange, bool allowColumnChange) override;
+    void clear() override;
+    void applyChanges(const Parameter& newDefault, const Parameter& oldDefault) override;
+    bool equals(const Parameter& other) const override;
+    std::int32_t getCommandKind() const override;
+    bool writeCommandValue(API::CommandParameter& record) const override;
+    bool writeHostValue(API::ParameterValue& record) override;
+    bool pack(API::LibraryParameter& record) const override;
+    bool readCommandValue(const API::CommandParameter& record) override;
+    bool unpack(const API::LibraryParameter& record) override;
+    bool addRows(std::uint64_t count) override;
 
-    /// Answers the first value (the cell type's zero without values).
-    const T& getValue() const { return valueAt(0, 0); }
-    /// Answers the value at row and column (the zero value outside the grid).
-    const T& valueAt(std::uint32_t row, std::uint32_t column) const
-    {
-        static const T zero{};
-        const std::size_t at = cellIndex(row, column);
-        return at < values.size() ? values[at] : zero;
-    }
-    /// Sets the value at row and column; a grid grows by whole rows, a
-    /// single value takes only (0, 0).
-    void setValue(const T& value, std::uint32_t row = 0, std::uint32_t column = 0)
-    {
-        const std::size_t at = cellIndex(row, column);
-        if (at == static_cast<std::size_t>(-1))
-            return;
-        if (at >= values.size())
-            values.resize(columns == 0 ? 1 : (static_cast<std::size_t>(row) + 1) * columns);
-        values[at] = value;
-    }
+    /// Answers the value at the cell; an array grows to reach a row past its
+    /// end. Throws "out_of_range" outside the grid.
+    T getValue(std::uint64_t row = 0, std::uint64_t column = 0);
+    /// Answers the value at the cell without growing; throws "out_of_range"
+    /// outside the grid.
+    T getValue(std::uint64_t row = 0, std::uint64_t column = 0) const;
+    /// Stores value at the cell whatever it is (a NaN too).
+    void storeValue(T value, std::uint64_t row = 0, std::uint64_t column = 0);
+    /// Stores value at the cell; the real form ignores a NaN or infinite value.
+    void setValue(const T& value, std::uint64_t row = 0, std::uint64_t column = 0);
+    /// Gives every row count default values at its end; a single value
+    /// becomes an array of one row.
+    virtual void addColumns(std::uint64_t count);
+
     /// Answers every value in row order.
     const std::vector<T>& getValues() const { return values; }
-    /// Makes the parameter a grid of columns (0: a single value) holding values.
-    void setValues(std::vector<T> cells, std::uint32_t columnCount)
+    /// Replaces the values by cells with columnCount columns (0: a single value).
+    void setValues(std::vector<T> cells, std::uint64_t columnCount)
     {
         values = std::move(cells);
         columns = columnCount;
     }
 
 protected:
-    ParameterForm(const ParameterForm&) = default;
-    ParameterForm& operator=(const ParameterForm&) = default;
-
-private:
-    std::size_t cellIndex(std::uint32_t row, std::uint32_t column) const
-    {
-        if (columns == 0)
-            return row == 0 && column == 0 ? 0 : static_cast<std::size_t>(-1);
-        if (column >= columns)
-            return static_cast<std::size_t>(-1);
-        return static_cast<std::size_t>(row) * columns + column;
-    }
+    /// The Setting of the form holding value.
+    virtual std::unique_ptr<Setting> makeValueSetting(const T& value) const;
 
     std::vector<T> values;
 };
@@ -85,6 +101,7 @@ private:
 extern template class ParameterForm<std::int16_t>;
 extern template class ParameterForm<std::int32_t>;
 extern template class ParameterForm<double>;
+extern template class ParameterForm<bool>;
 extern template class ParameterForm<String>;
 
 }  // namespace orvanta

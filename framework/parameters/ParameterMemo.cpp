@@ -2,6 +2,7 @@
 
 #include "api/LibraryRecords.h"
 #include "elements/MemoStore.h"
+#include "parameters/Setting.h"
 
 namespace orvanta {
 
@@ -23,12 +24,13 @@ bool ParameterMemo::storeTo(MemoStore& store) const
     load();
     if (ParameterList::size() == 0)
         return true;
-    GSHandle* slot = store.paramsSlot();
-    // The slot's earlier content is replaced, not leaked.
-    API::disposeParameterHandle(slot);
     GSHandle handle = nullptr;
     if (!writeHandle(handle))
         return false;
+    // The slot's earlier handle is released only once the new one is made;
+    // on failure the store keeps (and later releases) it.
+    GSHandle* slot = store.paramsSlot();
+    API::disposeParameterHandle(slot);
     *slot = handle;
     return *slot != nullptr;
 }
@@ -53,7 +55,40 @@ ParameterList& ParameterMemo::getList()
     return *this;
 }
 
-std::size_t ParameterMemo::indexOf(const String& name) const
+const ParameterList& ParameterMemo::getList() const
+{
+    load();
+    return *this;
+}
+
+void ParameterMemo::assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange,
+                                 bool allowColumnChange)
+{
+    load();
+    ParameterList::assignValues(other.getList(), skipSizes, allowRowChange, allowColumnChange);
+}
+
+void ParameterMemo::assignValues(const ParameterList& list, bool skipSizes, bool allowRowChange,
+                                 bool allowColumnChange)
+{
+    load();
+    ParameterList::assignValues(list, skipSizes, allowRowChange, allowColumnChange);
+}
+
+void ParameterMemo::copyParameter(const ParameterMemo& other, const String& name, std::uint64_t rows,
+                                  std::uint64_t column)
+{
+    load();
+    ParameterList::copyParameter(other.getList(), name, rows, column, true, true);
+}
+
+void ParameterMemo::clearValues()
+{
+    load();
+    ParameterList::clearValues();
+}
+
+std::uint64_t ParameterMemo::indexOf(const String& name) const
 {
     load();
     return ParameterList::indexOf(name);
@@ -93,6 +128,24 @@ void ParameterMemo::append(std::unique_ptr<Parameter> parameter)
 {
     load();
     ParameterList::append(std::move(parameter));
+}
+
+void ParameterMemo::insert(std::unique_ptr<Parameter> parameter, std::size_t index)
+{
+    load();
+    ParameterList::insert(std::move(parameter), index);
+}
+
+std::unique_ptr<Setting> ParameterMemo::makeSetting(const String& name, std::uint64_t row, std::uint64_t column)
+{
+    load();
+    return ParameterList::makeSetting(name, row, column);
+}
+
+bool ParameterMemo::setValue(const Setting& setting, const String& name, std::uint64_t row, std::uint64_t column)
+{
+    load();
+    return ParameterList::setValue(setting, name, row, column);
 }
 
 }  // namespace orvanta

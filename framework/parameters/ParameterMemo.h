@@ -43,18 +43,36 @@ public:
     std::size_t getCount();
     /// Loads the part and answers the list.
     ParameterList& getList();
+    /// Loads the part and answers the list.
+    const ParameterList& getList() const;
     /// Makes the list a deep copy of list.
     void assignList(const ParameterList& list) { ParameterList::operator=(list); }
+    /// Loads the part and takes the values of other's list (see
+    /// ParameterList::assignValues).
+    virtual void assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange,
+                              bool allowColumnChange);
+    /// Loads the part and takes the values of list.
+    void assignValues(const ParameterList& list, bool skipSizes, bool allowRowChange,
+                      bool allowColumnChange) override;
+    /// Loads the part and copies the named parameter from other's list with
+    /// both permissions (see ParameterList::copyParameter).
+    void copyParameter(const ParameterMemo& other, const String& name, std::uint64_t rows, std::uint64_t column);
+    /// Loads the part and gives every parameter its default values.
+    void clearValues() override;
 
     // The list operations that look parameters up or change the list load
     // the part first.
-    std::size_t indexOf(const String& name) const override;
+    std::uint64_t indexOf(const String& name) const override;
     Parameter* at(std::size_t index) const override;
     Parameter* find(const String& name) const override;
     void erase(std::size_t index) override;
     void clear() override;
     void set(std::unique_ptr<Parameter> parameter, std::size_t index) override;
     void append(std::unique_ptr<Parameter> parameter) override;
+    void insert(std::unique_ptr<Parameter> parameter, std::size_t index) override;
+    std::unique_ptr<Setting> makeSetting(const String& name, std::uint64_t row, std::uint64_t column) override;
+    bool setValue(const Setting& setting, const String& name, std::uint64_t row, std::uint64_t column) override;
+    using ParameterList::copyParameter;
 
 protected:
     /// Loads the part through the owner (mask 4) unless it is loaded.

@@ -2,25 +2,20 @@
 
 #include "parameters/ParameterForm.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace orvanta {
 
-/// A parameter with real values: host type 4, and the other number types
-/// without a class of their own (switch, colour, intensity, boolean).
+/// A parameter of reals (host type 4) and the base of the length, angle and intensity types.
 class RealParameter : public ParameterForm<double> {
 public:
-    /// A parameter of name and value.
-    RealParameter(const String& name, double value, std::uint32_t hostType = 4)
-        : ParameterForm(name, hostType, value)
-    {
-    }
-    /// A parameter of a host record without values.
-    explicit RealParameter(const API::LibraryParameter& record) : ParameterForm(record) {}
+    using ParameterForm::ParameterForm;
 
-    /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new RealParameter(*this)); }
-
-protected:
-    RealParameter(const RealParameter&) = default;
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<RealParameter>(*this); }
+    /// Answers 4.
+    std::uint32_t getType() const override { return 4; }
 };
 
 }  // namespace orvanta

@@ -1,40 +1,29 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "foundation/String.h"
 #include "parameters/StringParameter.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace orvanta {
 
-/// A text parameter holding a list of values, one per row (a menu of texts).
+/// A text parameter holding a list of values, one per row of a one-column
+/// array (a menu of texts).
 class StringArrayParameter : public StringParameter {
 public:
     /// A parameter of name with rows (at least one, each empty).
-    explicit StringArrayParameter(const String& name, std::uint32_t rows = 1)
-        : StringParameter(name, String()), rows_(rows == 0 ? 1 : rows)
+    explicit StringArrayParameter(const String& name, std::uint64_t rows = 1)
+        : StringParameter(name, String(), 0, 1, 0, true)
     {
+        values.resize(rows == 0 ? 1 : rows);
     }
     /// Answers a copy.
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<StringArrayParameter>(*this); }
-    /// Answers the number of rows.
-    std::uint32_t getRowCount() const { return static_cast<std::uint32_t>(rows_.size()); }
-    /// Sets the number of rows (at least one); new rows are empty.
-    void setRowCount(std::uint32_t rows) { rows_.resize(rows == 0 ? 1 : rows); }
     /// Answers the text of row; empty past the end.
-    String getValueText(std::uint32_t row) const { return row < rows_.size() ? rows_[row] : String(); }
+    String getValueText(std::uint64_t row) const { return row < values.size() ? values[row] : String(); }
     /// Sets the text of row, adding rows when row lies past the end.
-    void setValueText(std::uint32_t row, const String& text)
-    {
-        if (row >= rows_.size())
-            rows_.resize(row + 1);
-        rows_[row] = text;
-    }
-
-private:
-    std::vector<String> rows_;
+    void setValueText(std::uint64_t row, const String& text) { setValue(text, row, 0); }
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -2,21 +2,20 @@
 
 #include "parameters/ParameterForm.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace orvanta {
 
-/// A parameter with text values; host type 12.
+/// A parameter of texts (host type 12).
 class StringParameter : public ParameterForm<String> {
 public:
-    /// A parameter of name and value.
-    StringParameter(const String& name, const String& value) : ParameterForm(name, 12, value) {}
-    /// A parameter of a host record without values.
-    explicit StringParameter(const API::LibraryParameter& record) : ParameterForm(record) {}
+    using ParameterForm::ParameterForm;
 
-    /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new StringParameter(*this)); }
-
-protected:
-    StringParameter(const StringParameter&) = default;
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<StringParameter>(*this); }
+    /// Answers 12.
+    std::uint32_t getType() const override { return 12; }
 };
 
 }  // namespace orvanta

@@ -1,35 +1,59 @@
 #pragma once
 
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-#include "foundation/String.h"
 #include "parameters/Setting.h"
 
 namespace orvanta {
 
-/// A text setting (kind 10), made in the modified state.
-class StringSetting : public Setting {
+/// A text setting (kind 10). As a number it is the decimal number its text
+/// reads as (0 when none), as a date the day/month/year it reads as; numbers
+/// are written as plain decimal texts (doubles with 6 significant digits).
+class StringSetting : public virtual Setting {
 public:
-    /// A setting holding value.
-    explicit StringSetting(const String& value) : value_(value) {}
+    /// The empty text, state 1.
+    StringSetting() = default;
+    /// value, state 2.
+    explicit StringSetting(const String& value);
+    StringSetting(const StringSetting&) = default;
+    ~StringSetting() override = default;
+
     /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override { return std::make_unique<StringSetting>(*this); }
-    /// Writes the value converted to a 32-bit number.
-    void getInt32(std::int32_t& value) const override { value = static_cast<std::int32_t>(std::strtol(value_.cStr(), nullptr, 10)); }
-    /// Writes the value converted to a double.
-    void getReal(double& value) const override { value = std::strtod(value_.cStr(), nullptr); }
-    /// Writes the value as text.
-    void getText(String& value) const override { value = value_; }
+    std::unique_ptr<Setting> clone() const override;
+    /// Writes the number the text reads as (0 when none).
+    std::int64_t& getInt64(std::int64_t& value) const override;
+    /// Writes the date the text reads as day/month/year.
+    DateTime& getDateTime(DateTime& value) const override;
+    /// Writes the number the text reads as (0 when none).
+    std::int32_t& getInt32(std::int32_t& value) const override;
+    /// Writes the number the text reads as (0 when none).
+    double& getReal(double& value) const override;
+    /// Writes the text.
+    String& getText(String& value) const override;
+    /// Answers whether other is a text (or menu) of an equal text.
+    bool isEqual(const Setting& other) const override;
+    /// Answers whether other is a text (or menu) that this text sorts before.
+    bool isLess(const Setting& other) const override;
+    /// Answers whether the text is empty.
+    bool isEmpty() const override;
     /// Answers 10.
-    std::int32_t getKind() const override { return 10; }
-    /// Answers the value.
-    const String& getValue() const { return value_; }
+    std::int32_t getKind() const override;
+    /// The empty text, state 2.
+    void clear() override;
+    /// The decimal digits; state 2.
+    void setInt64(std::int64_t value) override;
+    /// The date's day/month/year text; state 2.
+    void setDateTime(const DateTime& value) override;
+    /// The decimal digits; state 2.
+    void setInt32(std::int32_t value) override;
+    /// The value with 6 significant digits; state 2.
+    void setReal(double value) override;
+    /// A copy of value; state 2.
+    void setText(const String& value) override;
+
+    /// Answers a copy of the text.
+    String getValue() const { return value; }
 
 private:
-    String value_;
+    String value;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

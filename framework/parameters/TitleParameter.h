@@ -2,21 +2,28 @@
 
 #include "parameters/Parameter.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace orvanta {
 
-/// A parameter without a value: a title (host type 15) or a separator (14).
+/// A title (host type 15): a heading without a value.
 class TitleParameter : public Parameter {
 public:
-    /// A title or separator of name.
-    explicit TitleParameter(const String& name, std::uint32_t hostType = 15) : Parameter(name, hostType) {}
-    /// A parameter of a host record.
-    explicit TitleParameter(const API::LibraryParameter& record) : Parameter(record) {}
+    using Parameter::Parameter;
+    /// A parameter of name (empty description, flags and index 0).
+    explicit TitleParameter(const String& name) : Parameter(name, String(), 0, 0, 0, false) {}
 
     /// Answers a copy.
-    std::unique_ptr<Parameter> clone() const override { return std::unique_ptr<Parameter>(new TitleParameter(*this)); }
-
-protected:
-    TitleParameter(const TitleParameter&) = default;
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<TitleParameter>(*this); }
+    /// Answers 15.
+    std::uint32_t getType() const override { return 15; }
+    /// Empties the name and the description.
+    void clear() override
+    {
+        setName(String());
+        setDescription(String());
+    }
 };
 
 }  // namespace orvanta

@@ -47,14 +47,14 @@ String presetTextAt(const Parameter& parameter, std::uint64_t row)
     if (auto list = dynamic_cast<const StringArrayParameter*>(&parameter))
         return list->getValueText(at);
     if (auto text = dynamic_cast<const ParameterForm<String>*>(&parameter))
-        return text->valueAt(at, 0);
+        return row < text->getRowCount() ? text->getValue(row, 0) : String();
     return String();
 }
 
 bool writePresetText(Parameter& parameter, std::uint64_t row, const String& text)
 {
     const auto at = static_cast<std::uint32_t>(row);
-    if (!isTextParameter(&parameter) || presetTextAt(parameter, row) == text)
+    if (!isTextParameter(&parameter) || presetTextAt(parameter, row) == text || !parameter.hasValueAt(row, 0))
         return false;
     if (auto list = dynamic_cast<StringArrayParameter*>(&parameter))
         list->setValueText(at, text);
@@ -65,18 +65,17 @@ bool writePresetText(Parameter& parameter, std::uint64_t row, const String& text
 
 std::optional<std::int32_t> presetIntegerAt(const Parameter& parameter, std::uint64_t row)
 {
-    const auto at = static_cast<std::uint32_t>(row);
     if (auto value = dynamic_cast<const ShortForm*>(&parameter))
-        return value->valueAt(at, 0);
+        return row < value->getRowCount() ? value->getValue(row, 0) : std::int16_t(0);
     if (auto value = dynamic_cast<const LongForm*>(&parameter))
-        return value->valueAt(at, 0);
+        return row < value->getRowCount() ? value->getValue(row, 0) : 0;
     return std::nullopt;
 }
 
 bool writePresetInteger(Parameter& parameter, std::uint64_t row, std::int32_t value)
 {
     const std::optional<std::int32_t> present = presetIntegerAt(parameter, row);
-    if (!present || *present == value)
+    if (!present || *present == value || !parameter.hasValueAt(row, 0))
         return false;
     const auto at = static_cast<std::uint32_t>(row);
     if (auto form = dynamic_cast<ShortForm*>(&parameter))

@@ -49,6 +49,12 @@ bool ParametricSource::isSameAs(const ComponentSource& other) const
            isSameSections(*parametric);
 }
 
+void ParametricSource::fillHostReference(API::ParameterEditTarget& record, bool& useDefault) const
+{
+    record.partIndex = getComponentLink().getIndex();
+    useDefault = true;
+}
+
 ComponentLink ParametricSource::getComponentLink() const
 {
     return link;

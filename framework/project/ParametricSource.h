@@ -29,6 +29,8 @@ public:
 
     /// Answers the source's link (the parameter part's library part).
     ComponentLink getComponentLink() const override;
+    /// Names the library part itself (its index) and sets useDefault.
+    void fillHostReference(API::ParameterEditTarget& record, bool& useDefault) const override;
     /// Loads the parameters (mask 4) from the library's defaults of the
     /// part: a source's parameters are the part's own.
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;

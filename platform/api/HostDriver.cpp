@@ -10,11 +10,6 @@
 
 namespace API {
 
-/// The parameters of one add-on command call.
-struct CommandParameterList {
-    std::vector<CommandParameter> items;
-};
-
 namespace {
 
 std::string utf8(const GS::UniString& text)
@@ -62,6 +57,7 @@ HostDriver::~HostDriver()
 {
     while (!modules.empty())
         unload(modules.back().get());
+    closeParameterEdit();
 }
 
 AddonModule* HostDriver::load(const std::string& path, std::string* error)
@@ -162,7 +158,7 @@ ErrorCode HostDriver::chooseMenuItem(std::int32_t menuResId, std::int32_t itemIn
 }
 
 ErrorCode HostDriver::callCommand(std::uint32_t code, std::int32_t version,
-                                  const std::vector<CommandParameter>& parameters, void* result)
+                                  const std::vector<CommandArgument>& parameters, void* result)
 {
     for (const auto& module : modules) {
         if (!isRunning(module.get()))
@@ -171,8 +167,6 @@ ErrorCode HostDriver::callCommand(std::uint32_t code, std::int32_t version,
         if (handler == module->commandHandlers.end())
             continue;
         CommandParameterList list{parameters};
-        for (std::size_t i = 0; i < list.items.size(); ++i)
-            list.items[i].index = static_cast<std::int32_t>(i);
         return guarded([&] { return handler->second(&list, result, 0); }, ErrGeneral);
     }
     return ErrNotFound;
@@ -322,6 +316,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         return answerModuleData(module, selector, parameter1, parameter2);
     ErrorCode result = NoError;
     if (answerElements(selector, parameter1, parameter2, &result) ||
+        answerParameters(selector, parameter1, parameter2, &result) ||
         answerDatabases(selector, parameter1, parameter2, &result) ||
         answerAttributeRequest(project.getAttributes(), selector, parameter1, parameter2, &result) ||
         answerPropertyRequest(project.getProperties(), selector, parameter1, parameter2, &result) ||
@@ -386,26 +381,6 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return ErrBadParameters;
         module.notificationHandler = installation->handler;
         module.notificationMask = installation->handler == nullptr ? 0 : installation->mask;
-        return NoError;
-    }
-    // ---- Add-on command parameters ----
-    case Requests::CountCommandParameters::selector: {
-        auto* handle = Requests::first<Requests::CountCommandParameters>(parameter1);
-        auto* count = Requests::second<Requests::CountCommandParameters>(parameter2);
-        if (handle == nullptr || *handle == nullptr || count == nullptr)
-            return ErrBadParameters;
-        *count = static_cast<std::int32_t>((*handle)->items.size());
-        return NoError;
-    }
-    case Requests::GetCommandParameter::selector: {
-        auto* handle = Requests::first<Requests::GetCommandParameter>(parameter1);
-        auto* parameter = Requests::second<Requests::GetCommandParameter>(parameter2);
-        if (handle == nullptr || *handle == nullptr || parameter == nullptr)
-            return ErrBadParameters;
-        const auto& items = (*handle)->items;
-        if (parameter->index < 0 || static_cast<std::size_t>(parameter->index) >= items.size())
-            return ErrBadParameters;
-        *parameter = items[static_cast<std::size_t>(parameter->index)];
         return NoError;
     }
     // ---- Project and environment ----
@@ -624,6 +599,11 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     case Requests::CloseProcessWindow::selector:
         progress.open = false;
         return NoError;
+    // ---- Identifiers ----
+    case 'AGIG':  // Guid record -> compact 22-character text
+    case 'IGAG':  // compact text -> Guid record
+        // This host has no compact identifier form.
+        return ErrNotAvailable;
     default:
         return ErrNotSupported;
     }

@@ -8,6 +8,7 @@
 #include "api/AddonModule.h"
 #include "api/HostProject.h"
 #include "api/HostRequests.h"
+#include "api/LibraryRecords.h"
 #include "api/ModuleDataStore.h"
 #include "api/RequestRecords.h"
 
@@ -20,6 +21,27 @@
 #include <vector>
 
 namespace API {
+
+/// One parameter of an add-on command list as the host keeps it.
+struct CommandArgument {
+    std::string name;
+    /// CommandParameter::Text, Long or Real.
+    std::int32_t kind = CommandParameter::Long;
+    /// The parameter's flags were not 0.
+    bool flagged = false;
+    std::int32_t longValue = 0;
+    double realValue = 0.0;
+    /// UTF-8.
+    std::string text;
+};
+
+/// The host's parameter list of an add-on command: one received with a
+/// call, or one an add-on made with 'ICLP'.
+struct CommandParameterList {
+    std::vector<CommandArgument> items;
+    /// Freed with 'FCLP' (the host keeps the list for reading back).
+    bool freed = false;
+};
 
 /// One request an add-on made.
 struct RequestLogEntry {
@@ -80,7 +102,7 @@ public:
     /// Calls an add-on command with parameters; answers the handler's result,
     /// or ErrNotFound when no add-on installed one for (code, version).
     ErrorCode callCommand(std::uint32_t code, std::int32_t version,
-                          const std::vector<CommandParameter>& parameters = {},
+                          const std::vector<CommandArgument>& parameters = {},
                           void* result = nullptr);
     /// Sends a project notification to every running add-on whose handler
     /// takes the code.
@@ -155,6 +177,15 @@ public:
     std::size_t countRequests(Selector selector) const;
     /// Answers the arguments of the requests with selector, oldest first.
     std::vector<std::string> getRequestArguments(Selector selector) const;
+    /// Answers the parameters of the made-th list an add-on made with 'ICLP'
+    /// (from 0), also after 'FCLP'; empty past the last.
+    std::vector<CommandArgument> getCommandList(std::size_t made) const;
+    /// Answers how many command lists an add-on made with 'ICLP'.
+    std::size_t countCommandLists() const { return commandLists.size(); }
+    /// Answers how many of them were not freed with 'FCLP'.
+    std::size_t countLiveCommandLists() const;
+    /// Answers whether a parameter edit ('OPAR') is open.
+    bool isParameterEditOpen() const { return editOpen; }
     /// Answers the process window's state.
     const ProgressState& getProgress() const { return progress; }
     /// Forgets the request log, the undo list and the report lines.
@@ -179,6 +210,10 @@ private:
     static bool isModuleDataSelector(Selector selector);
     bool answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
     bool answerDatabases(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
+    bool answerParameters(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
+    CommandParameterList* madeList(CommandParameterHandle handle);
+    ErrorCode openParameterEdit(const ParameterEditTarget& target);
+    void closeParameterEdit();
     static std::string describeArguments(Selector selector, const void* parameter1,
                                          const void* parameter2);
 
@@ -199,6 +234,9 @@ private:
     std::map<const AddonModule*, std::pair<std::uint32_t, std::uint32_t>> addonIdentities;
     std::string placeFileAnswer;
     bool placeFileExistingOnly = false;
+    std::vector<std::unique_ptr<CommandParameterList>> commandLists;
+    bool editOpen = false;
+    GSHandle editParameters = nullptr;
 };
 
 /// Answers a selector as its four characters ('UNDO' -> "UNDO").

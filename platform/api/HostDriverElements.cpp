@@ -217,6 +217,8 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
         LibraryParameter record;
         char* place = bytes.data() + i * sizeof(LibraryParameter);
         std::memcpy(static_cast<void*>(&record), place, sizeof record);
+        if (record.arrayFlag != ParArray)
+            continue;
         keep(stored, parameterGridPart(i), bytesOf(record.array));
         record.array = nullptr;
         std::memcpy(place, static_cast<const void*>(&record), sizeof record);
@@ -235,6 +237,8 @@ GSHandle giveParameters(const std::map<std::string, std::string>& stored)
     auto* records = reinterpret_cast<LibraryParameter*>(*handle);
     const std::size_t count = found->second.size() / sizeof(LibraryParameter);
     for (std::size_t i = 0; i < count; ++i) {
+        if (records[i].arrayFlag != ParArray)
+            continue;
         auto grid = stored.find(parameterGridPart(i));
         records[i].array = grid == stored.end() ? nullptr : handleOf(grid->second);
     }
@@ -1093,6 +1097,18 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
             text << ", kind=" << Requests::second<Requests::EditElements>(parameter2)->kind;
         if (list->count == 1 && list->items != nullptr)
             text << ", " << guidOf(list->items[0].guid);
+        break;
+    }
+    case 'OPAR': {
+        const auto* target = static_cast<const ParameterEditTarget*>(parameter1);
+        text << "part=" << target->partIndex << ", type=" << target->typeCode << ", variation=" << target->variation
+             << ", " << guidOf(target->guid);
+        break;
+    }
+    case 'CHGP': {
+        const auto* value = static_cast<const ParameterValue*>(parameter1);
+        text << "name=" << std::string(value->name, strnlen(value->name, sizeof value->name)) << ", row=" << value->row
+             << ", column=" << value->column;
         break;
     }
     case Requests::PairElements::selector:

@@ -10,7 +10,8 @@ void disposeParameterHandle(GSHandle* handle)
         const auto count = static_cast<std::size_t>(BMGetHandleSize(*handle)) / sizeof(LibraryParameter);
         auto* records = reinterpret_cast<LibraryParameter*>(**handle);
         for (std::size_t i = 0; i < count; ++i)
-            BMKillHandle(&records[i].array);
+            if (records[i].arrayFlag == ParArray)
+                BMKillHandle(&records[i].array);
     }
     BMKillHandle(handle);
 }
@@ -26,7 +27,9 @@ GSHandle copyParameterHandle(GSHandle source)
     const auto count = static_cast<std::size_t>(BMGetHandleSize(copy)) / sizeof(LibraryParameter);
     auto* records = reinterpret_cast<LibraryParameter*>(*copy);
     for (std::size_t i = 0; i < count; ++i) {
-        GSHandle grid = records[i].array;
+        GSHandle grid = gridOf(records[i]);
+        if (grid == nullptr)
+            continue;
         records[i].array = nullptr;
         if (grid != nullptr)
             BMHandleToHandle(grid, &records[i].array);

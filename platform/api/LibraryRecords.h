@@ -14,7 +14,9 @@
 #include "gsroot/UniString.h"
 #include "io/Location.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -146,26 +148,113 @@ constexpr std::uint32_t ParMaterialType = 16;
 /// The array flag of a parameter with a grid of values.
 constexpr std::int16_t ParArray = 2;
 
-/// One library-part parameter (a parameter handle holds them back to back).
+/// One library-part parameter, the host's 1,600-byte record (a parameter
+/// handle holds them back to back). Made zero-filled; integers little-endian.
 struct LibraryParameter {
-    std::uint32_t typeId = 0;
-    std::int16_t index = 0;
+    /// Zero-fills the whole record, padding and value included.
+    LibraryParameter() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+
+    std::uint32_t typeId;
+    std::int16_t index;
     /// ParArray for a grid of values, 0 for a single value.
-    std::int16_t arrayFlag = 0;
-    char name[32] = {};
-    GS::uchar_t description[512] = {};
+    std::int16_t arrayFlag;
+    /// UTF-8; the host terminates it when it fits.
+    char name[32];
+    /// UTF-16; the host terminates it when it fits.
+    GS::uchar_t description[512];
     /// Rows and columns of a grid.
-    std::int32_t dim1 = 0;
-    std::int32_t dim2 = 0;
-    std::int16_t flags = 0;
-    /// A single number or boolean (0 or 1).
-    double value = 0.0;
-    /// A single text.
-    GS::uchar_t text[256] = {};
-    /// A grid: every value in row order, doubles, or UTF-16 texts each
-    /// ending in a zero unit. Belongs to the record's owner.
-    GSHandle array = nullptr;
+    std::int32_t dim1;
+    std::int32_t dim2;
+    std::int16_t flags;
+    char reserved[14];
+    /// The value, by the array flag and the type: a single number or boolean
+    /// (0 or 1), a single UTF-16 text, or a grid handle holding every value in
+    /// row order (doubles, or UTF-16 texts each ending in a zero unit) that
+    /// belongs to the record's owner.
+    union {
+        double value;
+        GS::uchar_t text[256];
+        GSHandle array;
+    };
 };
+static_assert(sizeof(LibraryParameter) == 1600);
+static_assert(offsetof(LibraryParameter, index) == 4);
+static_assert(offsetof(LibraryParameter, arrayFlag) == 6);
+static_assert(offsetof(LibraryParameter, name) == 8);
+static_assert(offsetof(LibraryParameter, description) == 40);
+static_assert(offsetof(LibraryParameter, dim1) == 1064);
+static_assert(offsetof(LibraryParameter, dim2) == 1068);
+static_assert(offsetof(LibraryParameter, flags) == 1072);
+static_assert(offsetof(LibraryParameter, value) == 1088);
+static_assert(offsetof(LibraryParameter, array) == 1088);
+
+/// Answers the grid handle of a record, null unless its array flag is ParArray.
+inline GSHandle gridOf(const LibraryParameter& record)
+{
+    return record.arrayFlag == ParArray ? record.array : nullptr;
+}
+
+// ---- The parameter edit -----------------------------------------------------------
+//
+// One edit is open at a time: 'OPAR' opens it, 'CPAR' closes it; 'CHGP' and
+// 'GPAR' outside an edit answer ErrNotInEdit.
+// 'OPAR' (const ParameterEditTarget*, -): opens an edit on a placed element
+//   (guid), on the default settings of an element type's variation
+//   (typeCode and variation, guid null) or on a library part (partIndex).
+// 'CHGP' (const ParameterValue*, -): changes one cell of the parameter named
+//   by the record (or of index when the name is empty).
+// 'GPAR' (ParameterEditAnswer* answer, -): a new handle of LibraryParameter
+//   records holding the edit's parameters; the caller frees it.
+// 'CPAR' (-, -): closes the edit.
+
+/// 'CHGP' and 'GPAR' without an open edit; 'OPAR' while one is open.
+constexpr ErrorCode ErrNotInEdit = static_cast<ErrorCode>(0x81060110);
+
+/// 'OPAR' parameter 1, the host's 32-byte element reference.
+struct ParameterEditTarget {
+    GuidRecord guid;
+    std::int32_t partIndex = 0;
+    std::uint32_t typeCode = 0;
+    std::int32_t variation = 0;
+    std::int32_t reserved = 0;
+};
+static_assert(sizeof(ParameterEditTarget) == 32);
+static_assert(offsetof(ParameterEditTarget, partIndex) == 16);
+static_assert(offsetof(ParameterEditTarget, typeCode) == 20);
+static_assert(offsetof(ParameterEditTarget, variation) == 24);
+
+/// 'GPAR' parameter 1, 32 bytes: the answered handle at offset 16.
+struct ParameterEditAnswer {
+    std::int32_t reserved[4] = {};
+    GSHandle parameters = nullptr;
+    std::int64_t reserved2 = 0;
+};
+static_assert(sizeof(ParameterEditAnswer) == 32);
+static_assert(offsetof(ParameterEditAnswer, parameters) == 16);
+
+/// 'CHGP' parameter 1, the host's 576-byte parameter value record. Arrays
+/// count rows and columns from 1; a single value names row 0, column 0.
+struct ParameterValue {
+    /// Zero-fills the whole record.
+    ParameterValue() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+
+    char name[32];
+    std::int32_t index;
+    std::int32_t row;
+    std::int32_t column;
+    std::int32_t reserved;
+    /// A NUL-terminated UTF-16 text (texts), else an empty text.
+    const GS::uchar_t* text;
+    /// Numbers, and booleans as 0 or 1.
+    double value;
+    char reserved2[576 - 64];
+};
+static_assert(sizeof(ParameterValue) == 576);
+static_assert(offsetof(ParameterValue, index) == 32);
+static_assert(offsetof(ParameterValue, row) == 36);
+static_assert(offsetof(ParameterValue, column) == 40);
+static_assert(offsetof(ParameterValue, text) == 48);
+static_assert(offsetof(ParameterValue, value) == 56);
 
 /// 'LPGP' parameter 1.
 struct LibraryParameterRequest {

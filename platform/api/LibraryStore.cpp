@@ -399,6 +399,10 @@ bool storedParameters(GSHandle handle, std::vector<StoredParameter>& parameters)
             parameter.columns = record.dim2 < 1 ? 1 : record.dim2;
             const std::size_t cells =
                 static_cast<std::size_t>(record.dim1 < 1 ? 1 : record.dim1) * static_cast<std::size_t>(parameter.columns);
+            // Dimensions that promise more than the grid holds make the handle malformed.
+            const std::size_t cellBytes = text ? sizeof(GS::uchar_t) : sizeof(double);
+            if (cells > static_cast<std::size_t>(BMGetHandleSize(record.array)) / cellBytes)
+                return false;
             if (text) {
                 const std::size_t units = static_cast<std::size_t>(BMGetHandleSize(record.array)) / sizeof(GS::uchar_t);
                 const auto* chars = record.array != nullptr ? reinterpret_cast<const GS::uchar_t*>(*record.array) : nullptr;

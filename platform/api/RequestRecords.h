@@ -97,16 +97,39 @@ struct NotificationInstallation {
 // ---- Add-on command parameters ----------------------------------------------
 
 /// 'NCLP' (CommandParameterHandle*, std::int32_t* count): the number of parameters.
-/// 'GCLP' (CommandParameterHandle*, CommandParameter*): the parameter at index.
+/// 'GCLP' (CommandParameterHandle*, CommandParameter*): the parameter at index,
+///   counted from 1; its name and text point into the host's list, which
+///   keeps them while the list lives.
+/// 'ICLP' (CommandParameterHandle* answer, -): a new, empty list.
+/// 'ACLP' (CommandParameterHandle*, const CommandParameter*): appends a copy
+///   of the parameter (name, kind, flag, value; the text for kind 1) to a
+///   list made by 'ICLP'; the caller keeps its pointers.
+/// 'FCLP' (CommandParameterHandle*, -): frees a list made by 'ICLP' and nulls it.
+/// The host's 48-byte command parameter record.
 struct CommandParameter {
-    enum Kind : std::int32_t { Long = 1, Real = 2, Text = 3 };
+    /// Value kinds.
+    static constexpr std::int32_t Text = 1;
+    static constexpr std::int32_t Long = 2;
+    static constexpr std::int32_t Real = 3;
+
     std::int32_t index = 0;
-    char name[64] = {};
-    Kind kind = Long;
-    std::int64_t longValue = 0;
+    /// UTF-8 with its NUL.
+    const char* name = nullptr;
+    std::int32_t kind = 0;
+    /// 1 when the parameter's flags are not 0.
+    std::uint8_t flagged = 0;
+    std::int32_t longValue = 0;
     double realValue = 0.0;
-    GS::UniString text;
+    /// UTF-8 with its NUL.
+    const char* text = nullptr;
 };
+static_assert(sizeof(CommandParameter) == 48);
+static_assert(offsetof(CommandParameter, name) == 8);
+static_assert(offsetof(CommandParameter, kind) == 16);
+static_assert(offsetof(CommandParameter, flagged) == 20);
+static_assert(offsetof(CommandParameter, longValue) == 24);
+static_assert(offsetof(CommandParameter, realValue) == 32);
+static_assert(offsetof(CommandParameter, text) == 40);
 
 // ---- Project and environment ------------------------------------------------
 

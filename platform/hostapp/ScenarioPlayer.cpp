@@ -112,20 +112,20 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
         result = driver.chooseMenuItem(step.at("menu").get<std::int32_t>(),
                                        step.at("item").get<std::int32_t>());
     } else if (action == "command") {
-        std::vector<API::CommandParameter> parameters;
+        std::vector<API::CommandArgument> parameters;
         const json given = step.contains("parameters") ? step["parameters"] : json::object();
         for (const auto& [name, value] : given.items()) {
-            API::CommandParameter parameter;
-            name.copy(parameter.name, sizeof parameter.name - 1);
+            API::CommandArgument parameter;
+            parameter.name = name;
             if (value.is_number_integer()) {
                 parameter.kind = API::CommandParameter::Long;
-                parameter.longValue = value.get<std::int64_t>();
+                parameter.longValue = value.get<std::int32_t>();
             } else if (value.is_number()) {
                 parameter.kind = API::CommandParameter::Real;
                 parameter.realValue = value.get<double>();
             } else {
                 parameter.kind = API::CommandParameter::Text;
-                parameter.text = value.get<std::string>().c_str();
+                parameter.text = value.get<std::string>();
             }
             parameters.push_back(parameter);
         }

@@ -347,13 +347,13 @@ TEST_F(ObjectTest, TheParameterTargetNamesThePlacedElementOrItsVariation)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        API::ElementHeader header;
+        API::ParameterEditTarget target;
         bool useDefaults = c.useDefaults;
-        c.object->fillParameterTarget(header, useDefaults);
-        EXPECT_EQ(header.typeId, API::ObjectType);
-        EXPECT_EQ(Host::toGuid(header.guid).isValid(), c.guidSet);
+        c.object->fillHostReference(target, useDefaults);
+        EXPECT_EQ(target.typeCode, static_cast<std::uint32_t>(API::ObjectType));
+        EXPECT_EQ(Host::toGuid(target.guid).isValid(), c.guidSet);
         if (!c.guidSet) {
-            EXPECT_EQ(header.variationId, c.object->getVariation());
+            EXPECT_EQ(target.variation, c.object->getVariation());
         }
         EXPECT_EQ(useDefaults, c.useDefaultsAfter);
     }

@@ -23,7 +23,7 @@ public:
     {
         code = event.getCommandCode();
         version = event.getCommandVersion();
-        parameters = static_cast<std::size_t>(event.getCount());
+        parameters = event.size();
         if (event.getResult() != nullptr)
             *static_cast<int*>(event.getResult()) = 99;
         return true;
@@ -33,10 +33,11 @@ public:
     std::size_t parameters = 0;
 };
 
-API::CommandParameter longParameter(const char* name, std::int64_t value)
+API::CommandArgument longParameter(const char* name, std::int32_t value)
 {
-    API::CommandParameter parameter;
-    std::strncpy(parameter.name, name, sizeof parameter.name - 1);
+    API::CommandArgument parameter;
+    parameter.name = name;
+    parameter.kind = API::CommandParameter::Long;
     parameter.longValue = value;
     return parameter;
 }
@@ -99,32 +100,32 @@ TEST_F(Commands, TheEventHoldsEveryKindOfHostParameterInTheHostsOrder)
     ASSERT_TRUE(reader.registerInterface());
     ASSERT_TRUE(reader.initialise());
 
-    API::CommandParameter real;
-    std::strcpy(real.name, "width");
+    API::CommandArgument real;
+    real.name = "width";
     real.kind = API::CommandParameter::Real;
     real.realValue = 2.5;
-    API::CommandParameter text;
-    std::strcpy(text.name, "title");
+    API::CommandArgument text;
+    text.name = "title";
     text.kind = API::CommandParameter::Text;
     text.text = "Storey \u00e9";
     host.callCommand('RDPR', 1, {longParameter("command_id", 'RDPR'), real, text});
-    ASSERT_EQ(reader.list.getCount(), 3);
-    const auto* width = dynamic_cast<const orvanta::RealParameter*>(reader.list.getParameter(1));
+    ASSERT_EQ(reader.list.size(), 3u);
+    const auto* width = dynamic_cast<const orvanta::RealParameter*>(reader.list.at(1));
     ASSERT_NE(width, nullptr);
     EXPECT_EQ(width->getName(), "width");
     EXPECT_DOUBLE_EQ(width->getValue(), 2.5);
     const auto* title =
         dynamic_cast<const orvanta::StringParameter*>(reader.list.findParameter(orvanta::String("title")));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getValue(), orvanta::String(text.text));
+    EXPECT_EQ(title->getValue(), orvanta::String(text.text.c_str()));
 
     // A parameter of a kind the list cannot make empties it, so the code is 'EVNT'.
-    API::CommandParameter odd = real;
-    odd.kind = static_cast<API::CommandParameter::Kind>(7);
+    API::CommandArgument odd = real;
+    odd.kind = 7;
     host.callCommand('RDPR', 1, {longParameter("command_id", 'RDPR'), odd});
     EXPECT_EQ(reader.calls, 1);
     EXPECT_EQ(fallback.calls, 1);
-    EXPECT_EQ(fallback.list.getCount(), 0);
+    EXPECT_EQ(fallback.list.size(), 0u);
     addon().unsubscribe(&reader);
     addon().unsubscribe(&fallback);
 }

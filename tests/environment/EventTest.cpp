@@ -61,29 +61,29 @@ TEST(CommandEvent, WithoutParametersTheCodeIsEvntAndTheVersionOne)
     const orvanta::CommandEvent given('GSUP', 2, nullptr, nullptr, 0);
     EXPECT_EQ(given.getCommandCode(), static_cast<std::uint32_t>('GSUP'));
     EXPECT_EQ(given.getCommandVersion(), 2);
-    EXPECT_EQ(given.getCount(), 0);
+    EXPECT_EQ(given.size(), 0u);
 }
 
 TEST(CommandEvent, CopiesItsParametersDeeply)
 {
     orvanta::CommandEvent event('GSUP', 1, nullptr, nullptr, 0);
-    event.addParameter(std::make_unique<orvanta::LongParameter>(String("count"), 4));
-    event.addParameter(std::make_unique<orvanta::StringParameter>(String("name"), String("Wall")));
+    event.append(std::make_unique<orvanta::LongParameter>(String("count"), 4));
+    event.append(std::make_unique<orvanta::StringParameter>(String("name"), String("Wall")));
     const orvanta::CommandEvent copy(event);
     event.clear();
-    ASSERT_EQ(copy.getCount(), 2);
+    ASSERT_EQ(copy.size(), 2u);
     const auto* name = dynamic_cast<const orvanta::StringParameter*>(copy.findParameter(String("name")));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getValue(), "Wall");
-    EXPECT_EQ(copy.getParameter(2), nullptr);
+    EXPECT_EQ(copy.at(2), nullptr);
     EXPECT_EQ(copy.findParameter(String("other")), nullptr);
     EXPECT_EQ(copy.getKey(), (EventKey{'HOST', 'CMND'}));
 
     orvanta::ParameterList assigned;
     assigned = copy;
     assigned = assigned;
-    EXPECT_EQ(assigned.getCount(), 2);
-    EXPECT_NE(assigned.getParameter(0), copy.getParameter(0));
+    EXPECT_EQ(assigned.size(), 2u);
+    EXPECT_NE(assigned.at(0), copy.at(0));
 }
 
 }  // namespace

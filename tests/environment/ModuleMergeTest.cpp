@@ -18,10 +18,10 @@ std::string projectNumber(int value)
     return "<projectNumber><value>" + std::to_string(value) + "</value></projectNumber>";
 }
 
-API::CommandParameter longParameter(const char* name, std::int64_t value)
+API::CommandArgument longParameter(const char* name, std::int32_t value)
 {
-    API::CommandParameter parameter;
-    std::snprintf(parameter.name, sizeof parameter.name, "%s", name);
+    API::CommandArgument parameter;
+    parameter.name = name;
     parameter.kind = API::CommandParameter::Long;
     parameter.longValue = value;
     return parameter;

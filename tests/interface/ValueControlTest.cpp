@@ -121,7 +121,7 @@ TEST_F(DialogTest, CheckBoxesAndIconsReportTheUsersClicks)
             EXPECT_EQ(Testing::FindItem(id, 6)->value, 1);
             auto value = box->getSetting(0, 0);
             ASSERT_NE(dynamic_cast<orvanta::BooleanSetting*>(value.get()), nullptr);
-            EXPECT_TRUE(static_cast<orvanta::BooleanSetting&>(*value).getBool());
+            EXPECT_TRUE(dynamic_cast<orvanta::BooleanSetting&>(*value).getValue());
             box->setSetting(orvanta::Int32Setting(0));
             EXPECT_FALSE(box->isSelected(0));
             EXPECT_EQ(box->getSetting(1, 0), nullptr);
@@ -162,7 +162,7 @@ TEST_F(DialogTest, ARolldownsValueIsItsOpenStateAndItsStyleBitsRoundTrip)
             rolldown->setOpen(true);
             EXPECT_TRUE(rolldown->isSelected(5));
             auto value = rolldown->getSetting(0, 0);
-            EXPECT_TRUE(static_cast<orvanta::BooleanSetting&>(*value).getBool());
+            EXPECT_TRUE(dynamic_cast<orvanta::BooleanSetting&>(*value).getValue());
             rolldown->setSetting(orvanta::Int32Setting(0));
             EXPECT_EQ(Testing::FindItem(id, 13)->value, 0);
 

@@ -220,7 +220,7 @@ TEST_F(ComponentParameterMemoTest, AnElementMemoInTheHostKeepsItsOwnCopyOfTheGri
         EXPECT_TRUE(static_cast<const orvanta::ParameterList&>(copy) == placed.stored);
         const auto* grid = dynamic_cast<const orvanta::LengthParameter*>(copy.find(String("steps")));
         ASSERT_NE(grid, nullptr);
-        EXPECT_DOUBLE_EQ(grid->valueAt(1, 1), 0.4);
+        EXPECT_DOUBLE_EQ(grid->getValue(1, 1), 0.4);
     }
     // Reading without the parameter bit hands out no parameters.
     API::ElementMemoRequest polygonOnly{record.header.guid, API::MemoPolygon};

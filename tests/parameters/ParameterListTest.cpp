@@ -5,17 +5,22 @@
 #include "api/LibraryRecords.h"
 #include "foundation/TracedException.h"
 #include "parameters/AngleParameter.h"
+#include "parameters/BooleanParameter.h"
 #include "parameters/FinishParameter.h"
 #include "parameters/IntegerParameter.h"
 #include "parameters/LengthParameter.h"
+#include "parameters/ParameterLink.h"
 #include "parameters/ParameterList.h"
+#include "parameters/PenParameter.h"
 #include "parameters/RealParameter.h"
+#include "parameters/RealSetting.h"
 #include "parameters/StringParameter.h"
 #include "parameters/TitleParameter.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -78,9 +83,9 @@ TEST_F(ParameterListTest, TheHandleFormKeepsEveryTypeSingleAndInGrids)
     list.append(make<orvanta::IntegerParameter>(String("count"), std::int16_t(7)));
     list.append(make<orvanta::LengthParameter>(String("A"), 0.9));
     list.append(make<orvanta::AngleParameter>(String("angle"), 45.0));
-    list.append(make<orvanta::RealParameter>(String("on"), 1.0, 13u));
+    list.append(make<orvanta::BooleanParameter>(String("on"), true));
     list.append(make<orvanta::FinishParameter>(String("surface"), std::int16_t(12)));
-    list.append(make<orvanta::IntegerParameter>(String("pen"), std::int16_t(3), 11u));
+    list.append(make<orvanta::PenParameter>(String("pen"), std::int16_t(3)));
     list.append(make<orvanta::StringParameter>(String("label"), String("Oak")));
     list.append(make<orvanta::TitleParameter>(String("Geometry")));
     auto grid = std::make_unique<orvanta::LengthParameter>(String("steps"), 0.0);
@@ -98,18 +103,18 @@ TEST_F(ParameterListTest, TheHandleFormKeepsEveryTypeSingleAndInGrids)
     API::disposeParameterHandle(&handle);
     EXPECT_TRUE(read == list);
     const std::type_index types[] = {typeid(orvanta::IntegerParameter), typeid(orvanta::LengthParameter),
-                                     typeid(orvanta::AngleParameter),   typeid(orvanta::RealParameter),
-                                     typeid(orvanta::FinishParameter),  typeid(orvanta::IntegerParameter),
+                                     typeid(orvanta::AngleParameter),   typeid(orvanta::BooleanParameter),
+                                     typeid(orvanta::FinishParameter),  typeid(orvanta::PenParameter),
                                      typeid(orvanta::StringParameter),  typeid(orvanta::TitleParameter),
                                      typeid(orvanta::LengthParameter),  typeid(orvanta::StringParameter)};
     for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(std::type_index(typeid(*read.at(i))), types[i]) << i;
     EXPECT_EQ(read.at(1)->getDescription(), "Width");
-    EXPECT_EQ(read.at(4)->getHostType(), 9u);
+    EXPECT_EQ(read.at(4)->getType(), 9u);
     const auto* steps = dynamic_cast<const orvanta::LengthParameter*>(read.at(8));
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ(steps->getRowCount(), 3u);
-    EXPECT_DOUBLE_EQ(steps->valueAt(2, 1), 0.6);
+    EXPECT_DOUBLE_EQ(steps->getValue(2, 1), 0.6);
 }
 
 TEST_F(ParameterListTest, HostRecordsAreReadAsTheHostKeepsThem)
@@ -164,7 +169,7 @@ TEST_F(ParameterListTest, MergeBringsAUsersListToThePartsNewDefaults)
     } cases[] = {
         {2.0, 2.0, 3.0, 3.0},  // the user kept the old default: the new one comes
         {7.0, 2.0, 2.0, 7.0},  // the user's own value stays
-        {7.0, 2.0, 3.0, 7.0},
+        {7.0, 2.0, 3.0, 3.0},  // the default changed: the cell takes it over
     };
     for (const Case& c : cases) {
         ParameterList user = listOf(make<L>(String("a"), 5.0), make<L>(String("b"), c.userB), make<L>(String("x"), 9.0));
@@ -212,6 +217,83 @@ TEST_F(ParameterListTest, AssignValuesTakesValuesByNameAndCanSkipTheSizes)
     EXPECT_EQ(dynamic_cast<const L&>(*list.at(0)).getRowCount(), 2u);
     list.assignValues(other, false, true, true);
     EXPECT_EQ(dynamic_cast<const L&>(*list.at(0)).getRowCount(), 3u);
+}
+
+
+TEST_F(ParameterListTest, AddressingOutsideTheListThrowsWithItsOwnText)
+{
+    const ParameterList empty;
+    ParameterList three = listOf(make<orvanta::RealParameter>(String("a"), 1.0),
+                                 make<orvanta::RealParameter>(String("b"), 2.0),
+                                 make<orvanta::RealParameter>(String("c"), 3.0));
+    const ParameterList& constThree = three;
+    const struct {
+        const char* message;
+        std::function<void()> call;
+    } cases[] = {
+        {"ParameterList::front", [&] { empty.front(); }},
+        {"ParameterList::back", [&] { empty.back(); }},
+        {"ParameterList::operator[]", [&] { three[5]; }},
+        {"ParameterList::operator[] const", [&] { constThree[3]; }},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.message << ": no exception";
+        } catch (const orvanta::TracedException& e) {
+            EXPECT_EQ(e.getType(), "out_of_range");
+            EXPECT_EQ(e.getMessage(), c.message);
+        }
+    }
+    EXPECT_EQ(three.at(5), nullptr);
+    EXPECT_EQ(three.front().getName(), "a");
+    EXPECT_EQ(three.back().getName(), "c");
+    three.insert(make<orvanta::RealParameter>(String("first"), 0.0), 0);
+    three.insert(make<orvanta::RealParameter>(String("last"), 0.0), 10);
+    EXPECT_EQ(three.front().getName(), "first");
+    EXPECT_EQ(three.back().getName(), "last");
+    EXPECT_EQ(three.size(), 5u);
+}
+
+TEST_F(ParameterListTest, SettingsGoInAndOutByName)
+{
+    ParameterList list = listOf(make<orvanta::RealParameter>(String("Depth"), 0.3));
+    double value = 0;
+    list.makeSetting(String("depth"), 0, 0)->getReal(value);
+    EXPECT_EQ(value, 0.3);
+    EXPECT_EQ(list.makeSetting(String("width"), 0, 0), nullptr);
+    EXPECT_TRUE(list.setValue(orvanta::RealSetting(0.4), String("DEPTH"), 0, 0));
+    EXPECT_FALSE(list.setValue(orvanta::RealSetting(0.4), String("width"), 0, 0));
+    EXPECT_EQ(dynamic_cast<const orvanta::RealParameter&>(*list.at(0)).getValue(), 0.4);
+    EXPECT_EQ(list.findByLink(orvanta::ParameterLink(String("depth"))), list.at(0));
+    EXPECT_EQ(list.findByLink(orvanta::ParameterLink(String(), 0, 0, 0)), nullptr);
+    list.clearValues();
+    EXPECT_EQ(dynamic_cast<const orvanta::RealParameter&>(*list.at(0)).getValue(), 0.0);
+}
+
+TEST_F(ParameterListTest, CopyParameterTakesTheShapeAndTheRowsAsked)
+{
+    auto source = std::make_unique<orvanta::RealParameter>(String("g"), String(), 0, 2, 0, true);
+    source->setValues({1, 2, 3, 4, 5, 6}, 2);
+    const ParameterList other = listOf(std::move(source));
+    const struct {
+        std::uint64_t rows;
+        std::uint64_t column;
+        bool permitted;
+        std::vector<double> expected;
+    } cases[] = {
+        {ParameterList::NotFound, ParameterList::NotFound, true, {1, 2, 3, 4, 5, 6}},
+        {1, ParameterList::NotFound, true, {1, 2, 0, 0, 0, 0}},  // the first row
+        {2, 0, true, {9, 0, 0, 0, 0, 0}},  // a column given: only the shape
+        {ParameterList::NotFound, ParameterList::NotFound, false, {9}},
+    };
+    for (const auto& c : cases) {
+        auto target = std::make_unique<orvanta::RealParameter>(String("g"), String(), 0, 1, 0, true);
+        target->setValues({9}, 1);
+        ParameterList list = listOf(std::move(target));
+        list.copyParameter(other, String("G"), c.rows, c.column, c.permitted, true);
+        EXPECT_EQ(dynamic_cast<const orvanta::RealParameter&>(*list.at(0)).getValues(), c.expected);
+    }
 }
 
 }  // namespace

@@ -189,6 +189,42 @@ TEST(AttributeDefMemo, ParameterGridsAreCopiedAndFreedWithTheMemo)
     EXPECT_EQ(copy.params, nullptr);
 }
 
+TEST(StoredParameters, GridsThatPromiseMoreThanTheirHandlesAreRefused)
+{
+    const double four[4] = {1, 2, 3, 4};
+    const GS::uchar_t texts[] = {u'a', 0, u'b', 0};
+    const struct {
+        const char* name;
+        std::uint32_t type;
+        std::int32_t dim1;
+        std::int32_t dim2;
+        const void* bytes;
+        GSSize size;
+        bool read;
+    } cases[] = {
+        {"numbers filling the grid", API::ParRealType, 2, 2, four, sizeof four, true},
+        {"one number short", API::ParRealType, 5, 1, four, sizeof four, false},
+        {"30,000 squared", API::ParRealType, 30000, 30000, four, sizeof four, false},
+        {"texts within the units", API::ParTextType, 2, 2, texts, sizeof texts, true},
+        {"texts past the units", API::ParTextType, 2147483647, 1, texts, sizeof texts, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryLeakCheck check;
+        API::LibraryParameter record;
+        record.typeId = c.type;
+        record.arrayFlag = API::ParArray;
+        record.dim1 = c.dim1;
+        record.dim2 = c.dim2;
+        BMPtrToHandle(static_cast<GSConstPtr>(c.bytes), &record.array, c.size);
+        GSHandle handle = nullptr;
+        BMPtrToHandle(reinterpret_cast<GSConstPtr>(&record), &handle, sizeof record);
+        std::vector<API::StoredParameter> parameters;
+        EXPECT_EQ(API::storedParameters(handle, parameters), c.read);
+        API::disposeParameterHandle(&handle);
+    }
+}
+
 TEST_F(AttributeTableTest, MemosAndTextureLocationsAreCopiedBothWays)
 {
     Attribute brick = recordOf(CompositeType, 0, "Brick");

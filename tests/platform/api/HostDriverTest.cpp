@@ -57,14 +57,14 @@ API::ErrorCode onCommand(API::CommandParameterHandle parameters, void*, std::uin
     std::int32_t count = 0;
     request('NCLP', &parameters, &count);
     std::string text = "command " + std::to_string(count);
-    for (std::int32_t i = 0; i < count; ++i) {
+    for (std::int32_t i = 1; i <= count; ++i) {
         API::CommandParameter parameter;
         parameter.index = i;
         request('GCLP', &parameters, &parameter);
         text += std::string(" ") + parameter.name + "=" + std::to_string(parameter.longValue);
     }
     API::CommandParameter past;
-    past.index = count;
+    past.index = count + 1;
     text += " past " + std::to_string(request('GCLP', &parameters, &past));
     calls.push_back(text);
     return 0;
@@ -177,8 +177,8 @@ TEST_F(HostDriver, CallbacksGoToTheInstalledHandlers)
     EXPECT_EQ(host.chooseMenuItem(101, 1), API::ErrNotFound);
     host.postNotification(8);
     host.postNotification(16);  // not in the handler's mask
-    API::CommandParameter id;
-    std::strcpy(id.name, "command_id");
+    API::CommandArgument id;
+    id.name = "command_id";
     id.longValue = 42;
     EXPECT_EQ(host.callCommand('FAKE', 1, {id}), 0);
     EXPECT_EQ(host.callCommand('FAKE', 2), API::ErrNotFound);

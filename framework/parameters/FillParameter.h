@@ -1,0 +1,21 @@
+#pragma once
+
+#include "parameters/IntegerParameter.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvanta {
+
+/// A fill parameter (host type 10): a fill index.
+class FillParameter : public IntegerParameter {
+public:
+    using IntegerParameter::IntegerParameter;
+
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<FillParameter>(*this); }
+    /// Answers 10.
+    std::uint32_t getType() const override { return 10; }
+};
+
+}  // namespace orvanta

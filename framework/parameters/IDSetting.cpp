@@ -1,0 +1,157 @@
+#include "parameters/IDSetting.h"
+
+#include "api/RequestRecords.h"
+#include "environment/Host.h"
+#include "gsroot/UniString.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::int32_t CompactLength = 22;
+constexpr std::int32_t GuidTextLength = 36;
+
+}  // namespace
+
+IDSetting::IDSetting(const Guid& guid, bool isCompact) : guid(guid), compact(isCompact)
+{
+    markModified();
+}
+
+IDSetting::IDSetting(const String& text, bool isCompact)
+{
+    setText(text);
+    compact = isCompact;
+}
+
+std::unique_ptr<Setting> IDSetting::clone() const
+{
+    return copyOf(*this);
+}
+
+void IDSetting::assign(const Setting& other)
+{
+    if (&other == this)
+        return;
+    // Taken directly: the way through the text loses the Guid when the host
+    // cannot write the compact form.
+    if (const auto* identifier = dynamic_cast<const IDSetting*>(&other)) {
+        guid = identifier->guid;
+        compact = identifier->compact;
+        setState(identifier->getState());
+        return;
+    }
+    Setting::assign(other);
+}
+
+std::int64_t& IDSetting::getInt64(std::int64_t& result) const
+{
+    result = 0;
+    return result;
+}
+
+DateTime& IDSetting::getDateTime(DateTime& result) const
+{
+    result = DateTime();
+    return result;
+}
+
+std::int32_t& IDSetting::getInt32(std::int32_t& result) const
+{
+    result = 0;
+    return result;
+}
+
+double& IDSetting::getReal(double& result) const
+{
+    result = 0.0;
+    return result;
+}
+
+String& IDSetting::getText(String& result) const
+{
+    if (!compact) {
+        result = guid.toString();
+        return result;
+    }
+    API::GuidRecord record = Host::toGuidRecord(guid);
+    GS::UniString text;
+    result = Host::request('AGIG', &record, &text) == 0 ? String(text) : String();
+    return result;
+}
+
+bool IDSetting::isEqual(const Setting& other) const
+{
+    const auto* identifier = dynamic_cast<const IDSetting*>(&other);
+    if (identifier != nullptr && guid == identifier->guid)
+        return true;
+    String text;
+    String otherText;
+    return getText(text).toUpper() == other.getText(otherText).toUpper();
+}
+
+bool IDSetting::isLess(const Setting& other) const
+{
+    const auto* identifier = dynamic_cast<const IDSetting*>(&other);
+    return identifier != nullptr && guid < identifier->guid;
+}
+
+bool IDSetting::isEmpty() const
+{
+    return !guid.isValid();
+}
+
+std::int32_t IDSetting::getKind() const
+{
+    return IDKind;
+}
+
+void IDSetting::clear()
+{
+    guid.clear();
+    compact = false;
+    setState(DefaultState);
+}
+
+void IDSetting::setInt64(std::int64_t)
+{
+    clear();
+}
+
+void IDSetting::setDateTime(const DateTime&)
+{
+    clear();
+}
+
+void IDSetting::setInt32(std::int32_t)
+{
+    clear();
+}
+
+void IDSetting::setReal(double)
+{
+    clear();
+}
+
+void IDSetting::setText(const String& text)
+{
+    clear();
+    const std::int32_t length = text.getLength();
+    if (length == CompactLength) {
+        compact = true;
+        GS::UniString compactText = text.toUniString();
+        API::GuidRecord record;
+        if (Host::request('IGAG', &compactText, &record) == 0)
+            guid = Host::toGuid(record);
+    } else if (length == GuidTextLength) {
+        guid = Guid(text);
+    }
+}
+
+void IDSetting::setGuid(const Guid& value)
+{
+    guid = value;
+    markModified();
+}
+
+}  // namespace orvanta

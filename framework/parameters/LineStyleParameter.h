@@ -1,0 +1,21 @@
+#pragma once
+
+#include "parameters/IntegerParameter.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvanta {
+
+/// A line type parameter (host type 8): a line type index.
+class LineStyleParameter : public IntegerParameter {
+public:
+    using IntegerParameter::IntegerParameter;
+
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<LineStyleParameter>(*this); }
+    /// Answers 8.
+    std::uint32_t getType() const override { return 8; }
+};
+
+}  // namespace orvanta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "parameters/IntegerParameter.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvanta {
+
+/// A pen parameter (host type 11): a pen index.
+class PenParameter : public IntegerParameter {
+public:
+    using IntegerParameter::IntegerParameter;
+
+    /// Answers a deep copy.
+    std::unique_ptr<Parameter> clone() const override { return std::make_unique<PenParameter>(*this); }
+    /// Answers 11.
+    std::uint32_t getType() const override { return 11; }
+};
+
+}  // namespace orvanta
