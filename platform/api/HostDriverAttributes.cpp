@@ -4,6 +4,7 @@
 #include "api/AttributeTable.h"
 #include "api/HostRequests.h"
 #include "api/RequestParameters.h"
+#include "gsroot/MemoryManager.h"
 
 #include <string>
 
@@ -31,6 +32,18 @@ ErrorCode answerLineLength(const TextLineLengthRequest* request, double* length)
             ++characters;
     *length = static_cast<double>(characters) * request->size * 0.6 * ((request->styleBits & 1) != 0 ? 1.1 : 1.0);
     return NoError;
+}
+
+ErrorCode removeList(AttributeTable& table, std::uint8_t type, const std::int32_t* indices)
+{
+    const std::size_t count = static_cast<std::size_t>(BMGetPtrSize(reinterpret_cast<GSConstPtr>(indices))) / sizeof(std::int32_t);
+    ErrorCode first = NoError;
+    for (std::size_t at = 0; at < count; ++at) {
+        const ErrorCode code = table.remove(type, indices[at]);
+        if (first == NoError)
+            first = code;
+    }
+    return first;
 }
 
 }  // namespace
@@ -70,8 +83,21 @@ bool answerAttributeRequest(AttributeTable& table, Selector selector, void* para
         } else {
             const std::uint8_t type = Requests::first<Requests::CountAttributes>(parameter1)->typeID;
             *Requests::second<Requests::CountAttributes>(parameter2) = table.count(type);
-            code = type == 0 ? ErrBadParameters : NoError;
         }
+        break;
+    case Requests::DeleteAttribute::selector:
+        if (parameter1 == nullptr) {
+            code = ErrBadParameters;
+        } else {
+            const auto* header = Requests::first<Requests::DeleteAttribute>(parameter1);
+            code = table.remove(header->typeID, header->index);
+        }
+        break;
+    case Requests::DeleteAttributes::selector:
+        code = parameter1 == nullptr || parameter2 == nullptr
+                   ? ErrBadParameters
+                   : removeList(table, Requests::first<Requests::DeleteAttributes>(parameter1)->typeID,
+                                Requests::second<Requests::DeleteAttributes>(parameter2));
         break;
     case Requests::GetAttributeUserData::selector:
         code = parameter1 == nullptr || parameter2 == nullptr

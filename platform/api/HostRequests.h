@@ -464,6 +464,10 @@ struct ModifyAttribute : Request<'MATT', Attribute*, const AttributeDefMemo*> {}
 struct GetAttributeDefMemo : Request<'GADM', const AttributeHeader*, AttributeDefMemo*> {};
 /// Answers the number of attributes of a type.
 struct CountAttributes : Request<'ATCN', const AttributeHeader*, std::int32_t*> {};
+/// Deletes an attribute; its index stays empty.
+struct DeleteAttribute : Request<'DATT', const AttributeHeader*> {};
+/// Deletes the attributes of a type at the indices of a pointer block.
+struct DeleteAttributes : Request<'DATL', const AttributeHeader*, const std::int32_t*> {};
 /// Answers the add-on's user data of an attribute.
 struct GetAttributeUserData : Request<'GAUD', const AttributeHeader*, AttributeUserData*> {};
 /// Writes the add-on's user data of an attribute.
