@@ -1,6 +1,7 @@
 #include "api/QuantityStore.h"
 
 #include "api/HostProject.h"
+#include "api/JsonDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,7 +236,7 @@ GuidRecord guidFrom(const json& value, const std::string& path)
 {
     GuidRecord guid;
     if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
-        refuse(path, value.dump() + " is not a Guid");
+        refuse(path, jsonExcerpt(value) + " is not a Guid");
     return guid;
 }
 
