@@ -1,5 +1,5 @@
-// Runs a fuzz target without libFuzzer: every seed of the corpus, a few fixed
-// stress inputs, then deterministic mutations of the seeds (bit flips, byte
+// Runs a fuzz target without libFuzzer: every seed of the corpus, the
+// target's stress inputs (fuzzStressInputs), then deterministic mutations of the seeds (bit flips, byte
 // and dictionary insertions, deletions, duplications and splices) from a
 // seeded generator, so every run sees the same inputs. A crash or a hang
 // leaves the input in "fuzz-failure.bin" in the working folder and prints
@@ -8,7 +8,7 @@
 // Usage: driver [-mutations=N] [-seed=S] [-dict=FILE] [-timeout=SECONDS]
 //               [-stress=0] PATH...
 // A PATH that is a folder adds every file in it (sorted by name); -stress=0
-// leaves out the fixed stress inputs.
+// leaves out the stress inputs.
 
 #include <execinfo.h>
 #include <fcntl.h>
@@ -27,6 +27,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -214,42 +216,6 @@ private:
     const std::vector<Bytes>& dictionary;
 };
 
-// Inputs that push on the reader's limits: deep nesting, long tags, many
-// attributes. Long runs stay at 20000 bytes: texts grow a byte at a time, so
-// much longer ones cost seconds each (far more under a sanitizer) and would
-// make the run's time depend on the machine and its load.
-std::vector<Bytes> stressInputs()
-{
-    constexpr std::size_t run = 20000;
-    std::vector<Bytes> inputs;
-    Bytes deepUnknown;
-    for (std::size_t i = 0; i < run / 3; ++i)
-        deepUnknown += "<a>";
-    inputs.push_back(deepUnknown);
-    Bytes deepKnown = "<frameworkPreferenceStore><preferences><entry>";
-    for (int i = 0; i < 20000; ++i)
-        deepKnown += "<entries><entry>";
-    inputs.push_back(deepKnown);
-    Bytes closed = deepKnown;
-    for (int i = 0; i < 20000; ++i)
-        closed += "</entry></entries>";
-    closed += "</entry></preferences></frameworkPreferenceStore>";
-    inputs.push_back(closed);
-    Bytes attributes = "<preferences><entry";
-    for (int i = 0; i < 1000; ++i)
-        attributes += " name='" + std::to_string(i) + "'";
-    attributes += "/></preferences>";
-    inputs.push_back(attributes);
-    inputs.push_back("<" + Bytes(run, 'x') + ">");
-    inputs.push_back(Bytes(run, '<'));
-    inputs.push_back(Bytes(run, '&'));
-    inputs.push_back("<note>&#" + Bytes(5000, '9') + ";&#x" + Bytes(5000, 'F') + ";</note>");
-    inputs.push_back("<!--" + Bytes(run, '-'));
-    inputs.push_back("<![CDATA[" + Bytes(run, ']'));
-    inputs.push_back(Bytes("<?xml version='1.0' encoding='utf-16'?>\xFF\xFE<\0a\0>\0", 47));
-    return inputs;
-}
-
 bool startsWith(const std::string& text, const char* prefix)
 {
     return text.rfind(prefix, 0) == 0;
@@ -329,7 +295,7 @@ int main(int argc, char** argv)
         run(bytes, name);
         seedBytes.push_back(bytes);
     }
-    const std::vector<Bytes> stress = withStress ? stressInputs() : std::vector<Bytes>();
+    const std::vector<Bytes> stress = withStress ? fuzzStressInputs() : std::vector<Bytes>();
     for (std::size_t i = 0; i < stress.size(); ++i)
         run(stress[i], "stress input " + std::to_string(i));
     Mutator mutator(seed, seedBytes, dictionary);

@@ -8,7 +8,6 @@
 #include "foundation/Guid.h"
 #include "foundation/MemoryBlock.h"
 #include "foundation/String.h"
-#include "gsroot/MemoryManager.h"
 #include "persistence/Package.h"
 #include "persistence/PackageStore.h"
 #include "persistence/UserDataRecord.h"
@@ -22,6 +21,8 @@
 #include "persistence/XMLMapProxy.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLTypeProxy.h"
+
+#include "FuzzTarget.h"
 
 #include <array>
 #include <cstddef>
@@ -336,15 +337,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size > maxInput)
         return 0;
-    const std::int64_t pointers = GS::MemoryManager::GetLivePointerCount();
-    const std::int64_t handles = GS::MemoryManager::GetLiveHandleCount();
-    readAll(data, size);
-    const std::int64_t lostPointers = GS::MemoryManager::GetLivePointerCount() - pointers;
-    const std::int64_t lostHandles = GS::MemoryManager::GetLiveHandleCount() - handles;
-    if (lostPointers != 0 || lostHandles != 0) {
-        std::fprintf(stderr, "host memory leaked: %lld pointers, %lld handles\n", static_cast<long long>(lostPointers),
-                     static_cast<long long>(lostHandles));
-        std::abort();
-    }
+    expectNoHostMemoryLost(readAll, data, size);
     return 0;
+}
+
+// Inputs that push on the reader's limits: deep nesting, long tags, many
+// attributes. Long runs stay at 20000 bytes: texts grow a byte at a time, so
+// much longer ones cost seconds each (far more under a sanitizer) and would
+// make the run's time depend on the machine and its load.
+std::vector<std::string> fuzzStressInputs()
+{
+    constexpr std::size_t run = 20000;
+    std::vector<std::string> inputs;
+    std::string deepUnknown;
+    for (std::size_t i = 0; i < run / 3; ++i)
+        deepUnknown += "<a>";
+    inputs.push_back(deepUnknown);
+    std::string deepKnown = "<frameworkPreferenceStore><preferences><entry>";
+    for (int i = 0; i < 20000; ++i)
+        deepKnown += "<entries><entry>";
+    inputs.push_back(deepKnown);
+    std::string closed = deepKnown;
+    for (int i = 0; i < 20000; ++i)
+        closed += "</entry></entries>";
+    closed += "</entry></preferences></frameworkPreferenceStore>";
+    inputs.push_back(closed);
+    std::string attributes = "<preferences><entry";
+    for (int i = 0; i < 1000; ++i)
+        attributes += " name='" + std::to_string(i) + "'";
+    attributes += "/></preferences>";
+    inputs.push_back(attributes);
+    inputs.push_back("<" + std::string(run, 'x') + ">");
+    inputs.push_back(std::string(run, '<'));
+    inputs.push_back(std::string(run, '&'));
+    inputs.push_back("<note>&#" + std::string(5000, '9') + ";&#x" + std::string(5000, 'F') + ";</note>");
+    inputs.push_back("<!--" + std::string(run, '-'));
+    inputs.push_back("<![CDATA[" + std::string(run, ']'));
+    inputs.push_back(std::string("<?xml version='1.0' encoding='utf-16'?>\xFF\xFE<\0a\0>\0", 47));
+    return inputs;
 }
