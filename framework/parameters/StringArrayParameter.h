@@ -20,7 +20,7 @@ public:
     /// Answers a copy.
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<StringArrayParameter>(*this); }
     /// Answers the number of rows.
-    std::uint32_t getRowCount() const { return static_cast<std::uint32_t>(rows_.size()); }
+    std::uint32_t getRowCount() const override { return static_cast<std::uint32_t>(rows_.size()); }
     /// Sets the number of rows (at least one); new rows are empty.
     void setRowCount(std::uint32_t rows) { rows_.resize(rows == 0 ? 1 : rows); }
     /// Answers the text of row; empty past the end.
