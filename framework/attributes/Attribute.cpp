@@ -127,8 +127,9 @@ AttributeRecordPtr Attribute::loadHostRecord() const
 {
     Specification* specification = link.getSpecification();
     if (specification != nullptr) {
-        std::unique_ptr<Attribute> found = specification->getAttribute(link);
-        if (found != nullptr && typeid(*found) == typeid(*this))
+        const std::unique_ptr<Attribute> found = specification->getAttribute(link);
+        const Attribute* held = found.get();
+        if (held != nullptr && typeid(*held) == typeid(*this))
             return copyRecord(found->getHostRecord());
     }
     AttributeRecordPtr record = makeEmptyRecord();

@@ -21,6 +21,8 @@ public:
     }
     ScreenPoint(const ScreenPoint&) = default;
     ScreenPoint& operator=(const ScreenPoint&) = default;
+    /// Its operators are virtual, so a derived point is destroyed whole.
+    virtual ~ScreenPoint() = default;
 
     /// Takes x and y of a dialog-library point; the codes stay.
     ScreenPoint& operator=(const DG::TPoint<short>& point);

@@ -193,7 +193,7 @@ private:
     Project* project;
     std::unique_ptr<FileList> folders;
     std::int32_t embeddedIndex = -1;
-    std::int32_t value;
+    [[maybe_unused]] std::int32_t value;
     std::int32_t lastError = 0;
 };
 

@@ -6,7 +6,10 @@ namespace API {
 
 std::unique_ptr<AddonModule> AddonModule::openLibrary(const std::string& path, std::string* error)
 {
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The host loads add-ons by file: a bare name is a file in the current
+    // folder, never one found on the system's library path.
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         if (error != nullptr)
             *error = dlerror();

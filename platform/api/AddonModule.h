@@ -28,8 +28,9 @@ public:
     /// Where the add-on is in its life cycle.
     enum class Stage { Loaded, Refused, Running, Freed };
 
-    /// Opens the shared library at path with RTLD_NOW | RTLD_LOCAL and looks up
-    /// the two exported functions; answers null and sets error when either fails.
+    /// Opens the shared library at path (a bare file name in the current
+    /// folder) with RTLD_NOW | RTLD_LOCAL and looks up the two exported
+    /// functions; answers null and sets error when either fails.
     static std::unique_ptr<AddonModule> openLibrary(const std::string& path, std::string* error);
     /// Makes a module over the two functions of an add-on linked into the host
     /// process itself (tests); name names it in the logs.
@@ -44,6 +45,8 @@ public:
 
     /// Answers the name given at loading (the library's file name for libraries).
     const std::string& getName() const { return name; }
+    /// Answers whether both modules were opened from one shared library.
+    bool sharesLibraryWith(const AddonModule& other) const { return library != nullptr && library == other.library; }
     /// Answers the host table handed to the add-on.
     const HostTable& getHostTable() const { return hostTable; }
     /// Answers the entry table the add-on filled.

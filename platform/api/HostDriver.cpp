@@ -65,6 +65,14 @@ AddonModule* HostDriver::load(const std::string& path, std::string* error)
     std::unique_ptr<AddonModule> module = AddonModule::openLibrary(path, error);
     if (module == nullptr)
         return nullptr;
+    // One library holds one add-on object: a second load would make another
+    // over the first one's statics.
+    for (const auto& loaded : modules)
+        if (loaded->sharesLibraryWith(*module)) {
+            if (error != nullptr)
+                *error = path + ": the add-on is already loaded";
+            return nullptr;
+        }
     modules.push_back(std::move(module));
     return modules.back().get();
 }

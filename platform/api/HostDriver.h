@@ -75,7 +75,8 @@ public:
 
     // ---- Loading and the life cycle ----
 
-    /// Loads the add-on library at path; answers null and sets error on failure.
+    /// Loads the add-on library at path; answers null and sets error on
+    /// failure, and when the library is loaded already.
     AddonModule* load(const std::string& path, std::string* error = nullptr);
     /// Takes an add-on whose two exported functions are linked into this process.
     AddonModule* attach(const std::string& name, ImportHostTableFunction importTable,

@@ -5,6 +5,7 @@
 // be used is refused with a message that names the bad place.
 
 #include "api/HostProject.h"
+#include "api/JsonDocument.h"
 #include "api/RecordJson.h"
 
 #include <nlohmann/json.hpp>
@@ -77,7 +78,7 @@ std::int32_t codeFromJson(const NamedCode (&names)[N], const json& value, const 
         for (const NamedCode& entry : names)
             if (value.get<std::string>() == entry.name)
                 return entry.code;
-    refuse(path, "unknown type " + value.dump());
+    refuse(path, "unknown type " + jsonExcerpt(value));
 }
 
 std::string hexOf(const std::string& bytes)
@@ -777,7 +778,9 @@ json projectToJson(const HostProject& project)
                                       {"level", storey.level},
                                       {"name", storey.name},
                                       {"flag", storey.flag}});
-    out["currentStorey"] = project.getCurrentStorey();
+    // Without storeys (or without the current one) there is none to name.
+    if (project.findStorey(project.getCurrentStorey()) != nullptr)
+        out["currentStorey"] = project.getCurrentStorey();
     out["databases"] = json::array();
     for (const HostDatabase& database : project.getDatabases()) {
         json entry = databaseKeyToJson(database.typeCode, database.guid);
@@ -823,7 +826,7 @@ void projectFromJson(HostProject& project, const json& in)
     if (!in.is_object())
         refuse("project file", "expected a JSON object");
     if (in.contains("format") && in["format"] != FormatName)
-        refuse("format", in["format"].dump() + " is not \"" + FormatName + "\"");
+        refuse("format", jsonExcerpt(in["format"]) + " is not \"" + FormatName + "\"");
     if (in.contains("version")) {
         const int version = Binder::fromJson<int>(in["version"], "version");
         if (version < 1 || version > FormatVersion)
@@ -1009,7 +1012,7 @@ bool HostProject::loadText(const std::string& text, std::string* error)
 {
     try {
         HostProject loaded;
-        projectFromJson(loaded, json::parse(text));
+        projectFromJson(loaded, parseJsonDocument(text));
         *this = std::move(loaded);
         return true;
     } catch (const json::parse_error& failure) {

@@ -3,6 +3,7 @@
 #include "api/HostProject.h"
 #include "api/HostRequests.h"
 #include "api/RequestParameters.h"
+#include "api/JsonDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,7 +238,7 @@ GuidRecord guidFrom(const json& value, const std::string& path)
 {
     GuidRecord guid;
     if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
-        refuse(path, value.dump() + " is not a Guid");
+        refuse(path, jsonExcerpt(value) + " is not a Guid");
     return guid;
 }
 

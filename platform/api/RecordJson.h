@@ -5,6 +5,7 @@
 // name the bad place, and fields that hold the record's default are left out.
 
 #include "api/HostProject.h"
+#include "api/JsonDocument.h"
 #include "api/RequestRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,7 @@ T valueFromJson(const nlohmann::json& value, const std::string& place)
     if constexpr (std::is_same_v<T, GuidRecord>) {
         GuidRecord guid;
         if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
-            refuseJson(place, value.dump() + " is not a Guid");
+            refuseJson(place, jsonExcerpt(value) + " is not a Guid");
         return guid;
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean())

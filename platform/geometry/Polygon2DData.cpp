@@ -5,8 +5,11 @@
 #include <cstring>
 #include <exception>
 
-// Boost.Geometry's box expansion trips a false maybe-uninitialized report at -O2.
+// Boost.Geometry's box expansion trips GCC's false maybe-uninitialized report
+// at -O2; clang has no such warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>

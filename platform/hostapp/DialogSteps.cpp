@@ -113,7 +113,8 @@ private:
             throw std::invalid_argument("unknown dialog action \"" + kind + "\"");
         }
         if (!done)
-            report(false, "a user cannot " + action.dump() + " in dialog " + std::to_string(dialId));
+            report(false, "a user cannot " + kind + (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
+                              " in dialog " + std::to_string(dialId));
     }
 
     void expect(std::int16_t dialId, const json& action)
@@ -192,6 +193,11 @@ bool playDialogStep(const std::string& action, const json& step, StepContext& co
     for (std::size_t i = diagnosticsBefore; i < diagnostics.size(); ++i)
         context.report(false, "dialog library: " + diagnostics[i]);
     return true;
+}
+
+std::size_t dropDialogActions()
+{
+    return scenarioDriver().dropPending();
 }
 
 }  // namespace hostapp

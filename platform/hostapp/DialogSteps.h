@@ -37,4 +37,7 @@ namespace hostapp {
 /// std::invalid_argument for a step it knows but cannot play.
 bool playDialogStep(const std::string& action, const nlohmann::json& step, StepContext& context);
 
+/// Forgets the dialog actions still queued; answers how many there were.
+std::size_t dropDialogActions();
+
 }  // namespace hostapp

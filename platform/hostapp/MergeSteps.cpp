@@ -1,6 +1,7 @@
 #include "MergeSteps.h"
 
 #include "api/AddonModule.h"
+#include "api/JsonDocument.h"
 
 #include <optional>
 #include <ostream>
@@ -58,7 +59,7 @@ void checkText(const json& expect, const char* key, const std::optional<std::str
         return;
     const json& wanted = expect[key];
     const bool ok = wanted.is_null() ? !actual : actual && wanted.is_string() && *actual == wanted.get<std::string>();
-    context.report(ok, std::string(key) + " " + shown(actual) + ", expected " + wanted.dump());
+    context.report(ok, std::string(key) + " " + shown(actual) + ", expected " + API::jsonExcerpt(wanted));
 }
 
 void playMerge(const json& step, StepContext& context)
@@ -93,7 +94,7 @@ void playMerge(const json& step, StepContext& context)
     if (expect.contains("mergedHolds"))
         for (const json& text : expect["mergedHolds"])
             context.report(answer && answer->find(text.get<std::string>()) != std::string::npos,
-                           "merged data holds " + text.dump());
+                           "merged data holds " + API::jsonExcerpt(text));
 }
 
 void playModuleData(const json& step, StepContext& context)

@@ -1,5 +1,7 @@
 #include "ProjectSteps.h"
 
+#include "api/JsonDocument.h"
+
 #include <cstring>
 #include <ostream>
 #include <stdexcept>
@@ -22,11 +24,11 @@ const API::HostDatabase& databaseOf(const API::HostProject& project, const json&
         type = named["type"].is_number_integer() ? named["type"].get<std::int32_t>()
                                                  : API::HostProject::databaseTypeOf(named["type"].get<std::string>());
         if (named.contains("guid") && !API::parseGuid(named["guid"].get<std::string>(), &guid))
-            throw std::invalid_argument(named["guid"].dump() + " is not a Guid");
+            throw std::invalid_argument(API::jsonExcerpt(named["guid"]) + " is not a Guid");
     }
     const API::HostDatabase* database = project.findDatabase(type, guid);
     if (database == nullptr)
-        throw std::invalid_argument("no database " + named.dump() + " in the project");
+        throw std::invalid_argument("no database " + API::jsonExcerpt(named) + " in the project");
     return *database;
 }
 

@@ -4,6 +4,7 @@
 #include "MergeSteps.h"
 #include "ProjectSteps.h"
 
+#include "api/JsonDocument.h"
 #include "dg/Alert.h"
 #include "gsroot/DebugOutput.h"
 
@@ -52,14 +53,25 @@ ScenarioPlayer::ScenarioPlayer(API::HostDriver& driver, std::vector<std::string>
 {
 }
 
+std::string ScenarioPlayer::problemOf(const json& scenario)
+{
+    if (!scenario.is_object())
+        return "a scenario is a JSON object";
+    if (scenario.contains("description") && !scenario["description"].is_string())
+        return "\"description\" must be a text";
+    if (!scenario.contains("steps") || !scenario["steps"].is_array())
+        return "the scenario has no \"steps\" array";
+    return {};
+}
+
 int ScenarioPlayer::play(const json& scenario)
 {
-    if (scenario.contains("description"))
-        out << "scenario: " << scenario["description"].get<std::string>() << "\n";
-    if (!scenario.contains("steps") || !scenario["steps"].is_array()) {
-        report(false, "the scenario has no \"steps\" array");
+    if (const std::string problem = problemOf(scenario); !problem.empty()) {
+        report(false, problem);
         return failures;
     }
+    if (scenario.contains("description"))
+        out << "scenario: " << scenario["description"].get<std::string>() << "\n";
     std::size_t number = 0;
     for (const json& step : scenario["steps"]) {
         ++number;
@@ -71,6 +83,8 @@ int ScenarioPlayer::play(const json& scenario)
             break;
         }
     }
+    if (const std::size_t left = dropDialogActions(); left != 0)
+        report(false, std::to_string(left) + " dialog action(s) never played: no dialog opened for them");
     out << (failures == 0 ? "scenario passed\n" : "scenario FAILED\n");
     return failures;
 }
@@ -96,6 +110,10 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
 
     std::int32_t result = 0;
     if (action == "load") {
+        if (libraries.empty()) {
+            report(false, "\"load\" has no add-on library to load: name one after the scenario");
+            return false;
+        }
         for (const std::string& library : libraries) {
             std::string error;
             API::AddonModule* module = driver.load(library, &error);
@@ -220,10 +238,10 @@ void ScenarioPlayer::check(const json& expect, std::int32_t result)
     }
     if (expect.contains("debug"))
         for (const json& text : expect["debug"])
-            report(matches(text, debugText), "debug output holds " + text.dump());
+            report(matches(text, debugText), "debug output holds " + API::jsonExcerpt(text));
     if (expect.contains("noDebug"))
         for (const json& text : expect["noDebug"])
-            report(!matches(text, debugText), "debug output lacks " + text.dump());
+            report(!matches(text, debugText), "debug output lacks " + API::jsonExcerpt(text));
     if (expect.contains("requests")) {
         const auto& log = driver.getRequestLog();
         for (const auto& [selector, count] : expect["requests"].items()) {

@@ -21,8 +21,14 @@ public:
     /// Plays on driver with the add-on libraries at libraries, printing to out.
     ScenarioPlayer(API::HostDriver& driver, std::vector<std::string> libraries, std::ostream& out);
 
+    /// Answers why scenario cannot be played (not an object, no "steps" array,
+    /// a "description" that is not a text), or an empty text when it can.
+    static std::string problemOf(const nlohmann::json& scenario);
+
     /// Plays the scenario; answers the number of failed expectations. A step
-    /// that cannot be understood counts as failed and ends the play.
+    /// that cannot be understood counts as failed and ends the play, and so
+    /// does a scenario that cannot be played. Dialog actions still queued at
+    /// the end count as failed.
     int play(const nlohmann::json& scenario);
 
 private:

@@ -9,19 +9,52 @@
 // ships a sample).
 //
 // Exits with 0 when every expectation of the scenario held, 1 when one failed
-// and 2 when the command line or the scenario file cannot be used.
+// or a step could not be played (an add-on library that does not load
+// included), and 2 when the command line, the scenario file or the project
+// file cannot be used.
 
 #include "ScenarioPlayer.h"
 
 #include "api/HostDriver.h"
+#include "api/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Reads the scenario at path; answers false with the reason when it cannot be
+// opened, is no JSON document or is not a scenario.
+bool readScenario(const std::string& path, nlohmann::json& scenario, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot be opened";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        scenario = API::parseJsonDocument(text.str());
+    } catch (const nlohmann::json::exception& failure) {
+        error = std::string("not a JSON document: ") + failure.what();
+        return false;
+    } catch (const std::invalid_argument& failure) {
+        error = failure.what();
+        return false;
+    }
+    error = hostapp::ScenarioPlayer::problemOf(scenario);
+    return error.empty();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,19 +70,16 @@ int main(int argc, char** argv)
                      "[<add-on library>...]\n";
         return 2;
     }
-    std::ifstream file(arguments[0]);
+    std::string error;
     nlohmann::json scenario;
-    try {
-        scenario = nlohmann::json::parse(file);
-    } catch (const std::exception& error) {
-        std::cerr << arguments[0] << ": " << error.what() << "\n";
+    if (!readScenario(arguments[0], scenario, error)) {
+        std::cerr << arguments[0] << ": " << error << "\n";
         return 2;
     }
 
     API::HostDriver driver;
     if (!root.empty())
         API::HostDriver::setHostRoot(root);
-    std::string error;
     if (!projectFile.empty() && !driver.getProject().loadFile(projectFile, &error)) {
         std::cerr << error << "\n";
         return 2;

@@ -5,6 +5,7 @@
 #include "dg/Alert.h"
 
 #include <dlfcn.h>
+#include <filesystem>
 
 namespace envtest {
 
@@ -99,6 +100,51 @@ TEST_F(EntryHandlers, FreeDataTwiceIsHarmless)
     DG::AlertScript::Clear();
     EXPECT_EQ(host.chooseMenuItem(32500, 1), API::ErrNotFound);
     EXPECT_TRUE(host.getUndoList().empty());
+}
+
+TEST_F(EntryHandlers, ALibraryIsLoadedOnceAtATime)
+{
+    API::AddonModule* first = start();
+    ASSERT_NE(first, nullptr);
+    const std::filesystem::path library(TEST_ADDON_PATH);
+    const std::string spellings[] = {
+        TEST_ADDON_PATH,
+        (library.parent_path() / "." / library.filename()).string(),
+    };
+    for (const std::string& path : spellings) {
+        std::string error;
+        EXPECT_EQ(host.load(path, &error), nullptr) << path;
+        EXPECT_EQ(error, path + ": the add-on is already loaded");
+    }
+    ASSERT_EQ(host.getModules().size(), 1u);
+    EXPECT_EQ(first->stage, API::AddonModule::Stage::Running);
+    EXPECT_EQ(host.getMenuItemText(32500, 1), "Run Transaction");
+
+    // The factory ran once; after unloading, a new load makes a new add-on.
+    std::string debug = takeDebug();
+    EXPECT_EQ(debug.find("launch ran\n"), debug.rfind("launch ran\n")) << debug;
+    host.unload(first);
+    ASSERT_NE(start(), nullptr);
+    EXPECT_NE(takeDebug().find("launch ran\n"), std::string::npos);
+}
+
+TEST_F(EntryHandlers, ABareLibraryNameIsAFileInTheCurrentFolder)
+{
+    const std::filesystem::path library(TEST_ADDON_PATH);
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::string name = library.filename().string();
+
+    std::filesystem::current_path(library.parent_path());
+    std::string error;
+    API::AddonModule* module = host.load(name, &error);
+    EXPECT_NE(module, nullptr) << error;
+    if (module != nullptr)
+        host.unload(module);
+
+    std::filesystem::current_path(root);
+    EXPECT_EQ(host.load(name, &error), nullptr);
+    EXPECT_NE(error.find("./" + name), std::string::npos) << error;
+    std::filesystem::current_path(before);
 }
 
 TEST_F(EntryHandlers, TheLibraryExportsOnlyTheTwoEntryFunctions)

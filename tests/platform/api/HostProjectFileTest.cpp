@@ -3,6 +3,7 @@
 // names the bad place, leaving the open project as it was.
 
 #include "api/HostProject.h"
+#include "api/JsonDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,96 @@ TEST(HostProjectFile, AFileThatCannotBeUsedIsRefusedWithItsPlace)
         ASSERT_EQ(project.getElements().size(), 1u) << test.what << ": the open project stays";
         EXPECT_EQ(project.getElements().front().elementId, "kept") << test.what;
     }
+}
+
+// Arrays nested depth deep around an empty one.
+std::string nested(int depth)
+{
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(HostProjectFile, NestingIsBoundedAndMessagesQuoteValuesInPart)
+{
+    const int limit = API::JsonNestingLimit;
+    const std::string wall = R"({"elements": [{"guid": "00000000-0000-0000-0000-000000000001", "type": )";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;  // null: the file loads
+    };
+    const Case cases[] = {
+        {"unknown key at the limit", "{\"extra\": " + nested(limit - 1) + "}", nullptr},
+        {"unknown key past the limit", "{\"extra\": " + nested(limit) + "}", "nest deeper than 512 levels"},
+        {"unknown key 60,000 deep", "{\"extra\": " + nested(60000) + "}", "nest deeper than 512 levels"},
+        {"format 60,000 deep", "{\"format\": " + nested(60000) + "}", "nest deeper than 512 levels"},
+        {"format at the limit", "{\"format\": " + nested(limit - 1) + "}", "format: [...] is not"},
+        {"format an empty array", R"({"format": []})", "format: [] is not"},
+        {"format an object", R"({"format": {"a": 1}})", "format: {...} is not"},
+        {"format a long text", "{\"format\": \"" + std::string(100000, 'x') + "\"}",
+         "format: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not"},
+        {"type at the limit", wall + nested(limit - 3) + "}]}", "elements[0].type: unknown type [...]"},
+        {"type past the limit", wall + nested(limit - 2) + "}]}", "nest deeper than 512 levels"},
+        {"Guid an object", R"({"elements": [{"guid": {"a": [1]}, "type": 1}]})", "elements[0].guid: {...} is not a Guid"},
+    };
+    for (const Case& test : cases) {
+        HostProject project;
+        std::string error;
+        const bool loaded = project.loadText(test.text, &error);
+        EXPECT_EQ(loaded, test.message == nullptr) << test.what << ": " << error;
+        if (test.message != nullptr) {
+            EXPECT_NE(error.find(test.message), std::string::npos) << test.what << ": " << error;
+        }
+        EXPECT_LT(error.size(), 200u) << test.what << ": the message quotes no whole value";
+    }
+}
+
+// Saves project, loads the text back and saves it again: the same text, the
+// same current storey.
+void expectSavedLoadsBack(const HostProject& project, const std::string& what)
+{
+    const std::string saved = project.saveText();
+    HostProject again;
+    std::string error;
+    ASSERT_TRUE(again.loadText(saved, &error)) << what << ": " << error;
+    EXPECT_EQ(again.saveText(), saved) << what;
+    EXPECT_EQ(again.getCurrentStorey(), project.getCurrentStorey()) << what;
+}
+
+TEST(HostProjectFile, WhatIsSavedLoadsBackWhateverItsStoreys)
+{
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"the empty project", "{}"},
+        {"no storeys", R"({"storeys": []})"},
+        {"no storey 0", R"({"storeys": [{"index": 1}, {"index": 2}]})"},
+        {"current storey named", R"({"storeys": [{"index": -1}, {"index": 2}], "currentStorey": 2})"},
+        {"storey 0 only", R"({"storeys": [{"index": 0}], "currentStorey": 0})"},
+    };
+    for (const auto& test : cases) {
+        HostProject project;
+        std::string error;
+        ASSERT_TRUE(project.loadText(test.text, &error)) << test.what << ": " << error;
+        expectSavedLoadsBack(project, test.what);
+    }
+}
+
+TEST(HostProjectFile, EveryShippedProjectLoadsSavesAndLoadsAgain)
+{
+    const std::filesystem::path folder = std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/hostapp/projects";
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++files;
+        const std::string name = entry.path().filename().string();
+        HostProject project;
+        std::string error;
+        ASSERT_TRUE(project.loadFile(entry.path().string(), &error)) << error;
+        expectSavedLoadsBack(project, name);
+    }
+    EXPECT_GT(files, 0u);
 }
 
 TEST(HostProjectFile, FilesAreNamedInTheirMessages)

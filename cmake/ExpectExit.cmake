@@ -1,0 +1,25 @@
+# Runs a program and checks its exit code and what it prints (output and
+# errors together):
+#   cmake -DEXIT=<code> -DOUTPUT=<regular expression> -P ExpectExit.cmake -- <program> <argument>...
+set(command)
+set(collecting OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(collecting)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif(CMAKE_ARGV${i} STREQUAL "--")
+    set(collecting ON)
+  endif()
+endforeach()
+if(NOT command OR NOT DEFINED EXIT)
+  message(FATAL_ERROR "usage: cmake -DEXIT=<code> [-DOUTPUT=<regex>] -P ExpectExit.cmake -- <program> <argument>...")
+endif()
+
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(NOT code STREQUAL EXIT)
+  message(FATAL_ERROR "exit ${code}, expected ${EXIT}")
+endif()
+if(DEFINED OUTPUT AND NOT output MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "the output does not hold \"${OUTPUT}\"")
+endif()
