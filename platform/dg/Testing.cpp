@@ -4,6 +4,8 @@
 #include "dg/CheckBox.h"
 #include "dg/DialogModel.h"
 #include "dg/ListBox.h"
+#include "dg/NormalTab.h"
+#include "dg/Splitter.h"
 #include "dg/IconItem.h"
 #include "dg/IntEdit.h"
 #include "dg/Panel.h"
@@ -282,7 +284,9 @@ void dumpItem(std::ostringstream& out, const ItemState& item, std::int16_t focus
         break;
     case ItemType::NormalTab:
     case ItemType::SimpleTab:
-        out << " tab " << item.selectedTab << " of " << item.tabPages.size();
+        out << " tab " << item.selectedTab << " of " << item.entries.size();
+        for (const PopUpEntry& tab : item.entries)
+            out << " " << quoted(tab.text);
         break;
     case ItemType::ListBox:
         dumpList(out, item.list);
@@ -927,6 +931,83 @@ bool Testing::DragListRows(std::int16_t dialId, std::int16_t itemId, std::int16_
     const ListBoxDragEvent ended{Item{dialId, itemId}, &answers->droppedEffect, 0, 0, 0, 0};
     model().notifyItem<ListBoxDragSourceObserver>(
         dialId, itemId, [&](ListBoxDragSourceObserver& observer) { observer.ListBoxDragEnded(ended); });
+    return true;
+}
+
+bool Testing::ClickTab(std::int16_t dialId, std::int16_t itemId, std::int16_t tab)
+{
+    ItemState* item = reachableItem(dialId, itemId);
+    if (item == nullptr || (item->type != ItemType::NormalTab && item->type != ItemType::SimpleTab) || tab < 1 ||
+        tab > static_cast<std::int16_t>(item->entries.size()))
+        return false;
+    if (item->type == ItemType::SimpleTab) {
+        item->selectedTab = tab;
+        return true;
+    }
+    bool handled = false;
+    const NormalTabClickEvent click{Item{dialId, itemId}, tab};
+    model().notifyItem<NormalTabObserver>(dialId, itemId,
+                                          [&](NormalTabObserver& observer) { observer.NormalTabClicked(click, &handled); });
+    item = model().findItem(dialId, itemId, nullptr);
+    if (item == nullptr || handled || item->selectedTab == tab)
+        return true;
+    const NormalTabChangeEvent change{Item{dialId, itemId}, item->selectedTab};
+    item->selectedTab = tab;
+    model().notifyItem<NormalTabObserver>(dialId, itemId,
+                                          [&](NormalTabObserver& observer) { observer.NormalTabChanged(change); });
+    return true;
+}
+
+namespace {
+
+ItemState* reachableSplitter(std::int16_t dialId, std::int16_t itemId)
+{
+    ItemState* item = reachableItem(dialId, itemId);
+    return item != nullptr && item->type == ItemType::Splitter ? item : nullptr;
+}
+
+void notifySplitterDrag(std::int16_t dialId, std::int16_t itemId,
+                        void (SplitterObserver::*phase)(const SplitterDragEvent&))
+{
+    const ItemState* item = model().findItem(dialId, itemId, nullptr);
+    if (item == nullptr)
+        return;
+    const SplitterDragEvent event(Item{dialId, itemId}, item->rect.left);
+    model().notifyItem<SplitterObserver>(dialId, itemId, [&](SplitterObserver& observer) { (observer.*phase)(event); });
+}
+
+}  // namespace
+
+bool Testing::DragSplitter(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t steps)
+{
+    if (reachableSplitter(dialId, itemId) == nullptr || steps < 1)
+        return false;
+    notifySplitterDrag(dialId, itemId, &SplitterObserver::SplitterDragStarted);
+    for (std::int16_t step = 1; step <= steps; ++step) {
+        ItemState* item = model().findItem(dialId, itemId, nullptr);
+        if (item == nullptr)
+            return true;
+        // The last step lands exactly; the others share dx evenly.
+        const auto start = static_cast<std::int16_t>(item->rect.left);
+        const auto moved = static_cast<std::int16_t>(step == steps ? dx - (dx / steps) * (steps - 1) : dx / steps);
+        item->rect.left = static_cast<std::int16_t>(start + moved);
+        item->rect.right = static_cast<std::int16_t>(item->rect.right + moved);
+        notifySplitterDrag(dialId, itemId, &SplitterObserver::SplitterDragged);
+    }
+    notifySplitterDrag(dialId, itemId, &SplitterObserver::SplitterDragEnded);
+    return true;
+}
+
+bool Testing::ClickSplitter(std::int16_t dialId, std::int16_t itemId, bool twice)
+{
+    if (reachableSplitter(dialId, itemId) == nullptr)
+        return false;
+    const SplitterClickEvent event{Item{dialId, itemId}};
+    model().notifyItem<SplitterObserver>(dialId, itemId,
+                                         [&](SplitterObserver& observer) { observer.SplitterClicked(event); });
+    if (twice && reachableSplitter(dialId, itemId) != nullptr)
+        model().notifyItem<SplitterObserver>(
+            dialId, itemId, [&](SplitterObserver& observer) { observer.SplitterDoubleClicked(event); });
     return true;
 }
 

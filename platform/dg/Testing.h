@@ -188,6 +188,17 @@ public:
     static bool DragListRows(std::int16_t dialId, std::int16_t itemId, std::int16_t target,
                              const std::int16_t* effect, ListDragAnswers* answers);
 
+    /// Clicks tab (from 1) of a tab control: a normal tab tells its click
+    /// (an observer that handles it keeps the selection), then selects the
+    /// tab and tells the change; a simple tab just selects it.
+    static bool ClickTab(std::int16_t dialId, std::int16_t itemId, std::int16_t tab);
+
+    /// Drags a splitter horizontally by dx in steps (each at least 1 pixel):
+    /// drag started, one drag per step with the position reached, drag ended.
+    static bool DragSplitter(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t steps = 1);
+    /// Clicks a splitter; with twice, its click and then its double click.
+    static bool ClickSplitter(std::int16_t dialId, std::int16_t itemId, bool twice = false);
+
     // ---- Set-up and diagnostics ---------------------------------------------
 
     /// Sets the scale factor of dialogs made from now on (1 by default).
