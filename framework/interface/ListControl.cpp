@@ -1008,7 +1008,9 @@ void ListControl::moveFieldControls(std::int16_t row)
             }
         DialogControl* editor = row == -1 ? nullptr : getFieldControl(column, row);
         if (editor != nullptr) {
-            const Setting* stored = proxy.getSetting(row);
+            // A cell without a stored value shows its own text, so that
+            // leaving the row does not overwrite that text with nothing.
+            const Setting* stored = storedValue(proxy, *editor, row, column);
             const VoidSetting empty;
             if (loadFieldControl(editor, stored != nullptr ? *stored : static_cast<const Setting&>(empty))) {
                 editor->setWidth(getColumnStyle(column).width, 0);
@@ -1035,16 +1037,23 @@ std::unique_ptr<Setting> ListControl::getSetting(std::int16_t row, std::int16_t 
     if (row == editedRow)
         if (std::unique_ptr<Setting> value = editor->getSetting(0, 0))
             return value;
-    if (const Setting* stored = proxy->getSetting(row))
-        return stored->clone();
+    const Setting* stored = self->storedValue(*proxy, *editor, row, column);
+    return stored == nullptr ? nullptr : stored->clone();
+}
+
+const Setting* ListControl::storedValue(FieldProxy& proxy, const DialogControl& editor, std::int16_t row,
+                                        std::int16_t column)
+{
+    if (const Setting* stored = proxy.getSetting(row))
+        return stored;
     // The cell's text converted once through a copy of the editor.
-    std::unique_ptr<DialogControl> copy = editor->clone();
+    std::unique_ptr<DialogControl> copy = editor.clone();
     copy->setSetting(StringSetting(getCellText(row, column)), 0, 0);
     std::unique_ptr<Setting> value = copy->getSetting(0, 0);
     if (value == nullptr)
         return nullptr;
-    proxy->setSetting(value->clone(), row);
-    return value;
+    proxy.setSetting(std::move(value), row);
+    return proxy.getSetting(row);
 }
 
 void ListControl::setSetting(const Setting& setting, std::int16_t row, std::int16_t column)
@@ -1066,6 +1075,7 @@ void ListControl::clearSetting(std::int16_t row, std::int16_t column)
 {
     if (!isValidIndex(row, column))
         return;
+    setCellText(String(), row, column);
     if (FieldProxy* proxy = getProxy(column)) {
         proxy->setSetting(nullptr, row);
         if (row == getSelected(0)) {
@@ -1076,7 +1086,6 @@ void ListControl::clearSetting(std::int16_t row, std::int16_t column)
             getProxy(column)->writeBack = writeBack;
         }
     }
-    setCellText(String(), row, column);
 }
 
 void ListControl::setText(const String& text, std::int16_t row, std::int16_t column)

@@ -23,6 +23,10 @@ namespace orvanta {
 
 /// A multi-column list whose cells may be edited in place.
 ///
+/// An editor moved to a row without a stored value is loaded with the
+/// cell's own text (converted once and kept), not with an empty value, so
+/// leaving the row never wipes the cell.
+///
 /// Inserting rows refuses any insert that would take the list past 32767
 /// rows, also when a position past the end widens the run.
 class ListControl : public DialogControl {
@@ -321,6 +325,9 @@ private:
     std::int16_t hostSelected(std::int16_t from) const;
     std::int16_t startRow(std::int32_t mode, bool reverse) const;
     void setTabField(std::int16_t column, std::int16_t itemId);
+    // The row's stored value, made from the cell text through a copy of
+    // editor when there is none yet; null when the editor gives none.
+    const Setting* storedValue(FieldProxy& proxy, const DialogControl& editor, std::int16_t row, std::int16_t column);
 
     std::shared_ptr<DG::MultiSelListBox> hostList;
     std::vector<std::unique_ptr<ColumnProperty>> columns;

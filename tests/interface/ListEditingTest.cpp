@@ -160,7 +160,18 @@ TEST_F(ListEditingTest, CellValuesComeFromTheCellTheStoreOrTheEditor)
         list.clearSetting(6, 1);
         EXPECT_EQ(cell(id, 6, 1), "");
         EXPECT_EQ(DGGetItemText(id, TextEditor).ToCStr(), "");
-        EXPECT_EQ(list.getProxy(1)->getSetting(6), nullptr);
+        ASSERT_NE(list.getProxy(1)->getSetting(6), nullptr);
+        EXPECT_TRUE(list.getProxy(1)->getSetting(6)->isEmpty());
+    });
+}
+
+TEST_F(ListEditingTest, LeavingARowWithoutAnEditKeepsItsCellText)
+{
+    withEditors([&](Controls&, std::int16_t id) {
+        ASSERT_TRUE(selectRow(id, 1));
+        EXPECT_EQ(DGGetItemText(id, TextEditor).ToCStr(), "cell 1");
+        ASSERT_TRUE(selectRow(id, 2));
+        EXPECT_EQ(cell(id, 1, 1), "cell 1");
     });
 }
 
