@@ -7,6 +7,7 @@
 #include "dg/ItemFunctions.h"
 #include "dg/ListBox.h"
 #include "environment/ActionEvent.h"
+#include "environment/ListCellUpdateEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/DialogEvent.h"
 #include "interface/EditText.h"
@@ -298,6 +299,25 @@ TEST_F(ListEditingTest, HeaderResizesRaiseThreeEventsAnsweringZero)
     EXPECT_EQ(phases, (std::vector<std::int16_t>{0, 1, 2}));
     EXPECT_EQ(panel.seen, (std::vector<std::string>{"LHRE 5 25", "LHRE 5 25", "LHRE 5 25", "LHCE 5 23",
                                                     "LHDE 5 24"}));
+}
+
+TEST_F(ListEditingTest, OwnerDrawnCellsArePaintedThroughCellUpdateEvents)
+{
+    Recorder panel({'LCUE'});
+    std::vector<std::pair<std::int16_t, std::int16_t>> cells;
+    panel.onReceive = [&](const orvanta::Event& event) {
+        if (const auto* update = dynamic_cast<const orvanta::ListCellUpdateEvent*>(&event))
+            cells.emplace_back(update->getRow(), update->getColumn());
+    };
+    withEditors(
+        [&](Controls& controls, std::int16_t id) {
+            EXPECT_FALSE(Testing::PaintListCell(id, ListItem, 2, 1));
+            controls.list->setOwnerDrawn(true, 0);
+            EXPECT_TRUE(Testing::PaintListCell(id, ListItem, 2, 1));
+        },
+        &panel);
+    EXPECT_EQ(panel.seen, (std::vector<std::string>{"LCUE 5 16"}));
+    EXPECT_EQ(cells, (std::vector<std::pair<std::int16_t, std::int16_t>>{{1, 0}}));
 }
 
 TEST_F(ListEditingTest, DragsWithoutSubscribersGetTheDefaultAnswers)
