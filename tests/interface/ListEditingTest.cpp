@@ -279,9 +279,12 @@ TEST_F(ListEditingTest, HeaderResizesRaiseThreeEventsAnsweringZero)
 {
     Recorder panel({'LHRE', 'LHCE', 'LHDE'});
     std::vector<std::int16_t> phases;
+    std::vector<std::int16_t> readBack;
     panel.onReceive = [&](const orvanta::Event& event) {
-        if (const auto* resize = dynamic_cast<const orvanta::ListHeaderResizeEvent*>(&event))
+        if (const auto* resize = dynamic_cast<const orvanta::ListHeaderResizeEvent*>(&event)) {
             phases.push_back(resize->getRecord()->phase);
+            readBack.push_back(resize->getPhase());
+        }
     };
     panel.answer = true;
     withEditors(
@@ -297,6 +300,8 @@ TEST_F(ListEditingTest, HeaderResizesRaiseThreeEventsAnsweringZero)
         },
         &panel);
     EXPECT_EQ(phases, (std::vector<std::int16_t>{0, 1, 2}));
+    // Kept as the event reads it: "resize entered" reads back as phase 2.
+    EXPECT_EQ(readBack, (std::vector<std::int16_t>{2, 1, 2}));
     EXPECT_EQ(panel.seen, (std::vector<std::string>{"LHRE 5 25", "LHRE 5 25", "LHRE 5 25", "LHCE 5 23",
                                                     "LHDE 5 24"}));
 }
