@@ -367,34 +367,9 @@ void PopupMenu::detach()
 std::int16_t PopupMenu::startIndex(std::int32_t mode, bool reverse) const
 {
     const std::int16_t count = getItemCount();
-    if (count <= 0)
-        return -1;
-    switch (mode) {
-    case 0:
-    case 1:
-    case 3:
-        return reverse ? static_cast<std::int16_t>(count - 1) : 0;
-    case 2:
-        if (!reverse)
-            return getSelected(0);
-        for (std::int16_t index = static_cast<std::int16_t>(count - 1); index >= 0; --index)
-            if (isSelected(index))
-                return index;
-        return -1;
-    default:
-        return -1;
-    }
+    return iterationStart(count, mode, reverse, count > 0 && mode == 2 && !reverse ? getSelected(0) : -1,
+                          [this](std::int16_t index) { return isSelected(index); });
 }
-
-namespace {
-
-// Modes 1 and 3 iterate as mode 0 and are kept as 0.
-std::int32_t storedMode(std::int32_t mode)
-{
-    return mode == 1 || mode == 3 ? 0 : mode;
-}
-
-}  // namespace
 
 PopupMenu::const_iterator PopupMenu::begin(std::int32_t mode) const
 {
@@ -403,7 +378,7 @@ PopupMenu::const_iterator PopupMenu::begin(std::int32_t mode) const
 
 PopupMenu::iterator PopupMenu::begin(std::int32_t mode)
 {
-    return iterator(std::make_unique<Node>(this, startIndex(mode, false)), storedMode(mode));
+    return iterator(std::make_unique<Node>(this, startIndex(mode, false)), storedIterationMode(mode));
 }
 
 PopupMenu::const_iterator PopupMenu::end() const
@@ -423,7 +398,7 @@ PopupMenu::const_iterator PopupMenu::rbegin(std::int32_t mode) const
 
 PopupMenu::iterator PopupMenu::rbegin(std::int32_t mode)
 {
-    return iterator(std::make_unique<Node>(this, startIndex(mode, true)), storedMode(mode));
+    return iterator(std::make_unique<Node>(this, startIndex(mode, true)), storedIterationMode(mode));
 }
 
 std::int32_t PopupMenu::getMenuType() const

@@ -115,4 +115,37 @@ private:
     std::int32_t mode;
 };
 
+/// Answers the mode an iterator keeps: modes 1 and 3 iterate as 0 and are kept as 0.
+inline std::int32_t storedIterationMode(std::int32_t mode)
+{
+    return mode == 1 || mode == 3 ? 0 : mode;
+}
+
+/// Answers where an iteration of mode over count items starts (-1: empty):
+/// modes 0, 1 and 3 the first (reverse: the last) item, mode 2 the first
+/// selected item (firstSelected) or, in reverse, the last one for which
+/// isSelected holds; any other mode is empty.
+template <class IsSelected>
+std::int16_t iterationStart(std::int16_t count, std::int32_t mode, bool reverse, std::int16_t firstSelected,
+                            IsSelected isSelected)
+{
+    if (count <= 0)
+        return -1;
+    switch (mode) {
+    case 0:
+    case 1:
+    case 3:
+        return reverse ? static_cast<std::int16_t>(count - 1) : 0;
+    case 2:
+        if (!reverse)
+            return firstSelected;
+        for (std::int16_t index = static_cast<std::int16_t>(count - 1); index >= 0; --index)
+            if (isSelected(index))
+                return index;
+        return -1;
+    default:
+        return -1;
+    }
+}
+
 }  // namespace orvanta

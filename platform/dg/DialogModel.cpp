@@ -41,6 +41,9 @@ ItemState itemFrom(const DialogResource::ItemDefinition& definition, std::int16_
         item.entries.push_back(made);
     }
     item.tabPages = definition.pages;
+    if (item.type == ItemType::NormalTab || item.type == ItemType::SimpleTab)
+        // A tab's text and icon are kept as an entry per tab.
+        item.entries.resize(std::max(item.entries.size(), item.tabPages.size()));
     switch (item.type) {
     case ItemType::RollDown:
         // A roll-down's text is its title; it starts with the value given.

@@ -37,6 +37,63 @@ struct PopUpEntry {
     bool checked = false;
 };
 
+/// One cell of a list box row (a tab item).
+struct ListCell {
+    std::string text;
+    Icon icon;
+};
+
+/// One row of a list box.
+struct ListRow {
+    std::vector<ListCell> cells;
+    Colour16 colour;
+    bool hasBackground = false;
+    Colour16 background;
+    std::int16_t status = 0;
+    std::int16_t style = 0;
+    std::int64_t userData = 0;
+    bool selected = false;
+};
+
+/// One tab field (column) of a list box, from the program's tab data.
+struct ListTab {
+    std::int16_t begin = 0;
+    std::int16_t end = 0;
+    std::int16_t justification = 0;
+    std::int16_t truncation = 0;
+    bool separator = false;
+    bool disabled = false;
+    bool ownerDrawn = false;
+    /// The dialog item shown on the tab field of the selected row, 0 none.
+    std::int16_t dialItem = 0;
+};
+
+/// One item of a list box header.
+struct ListHeaderItem {
+    std::string text;
+    std::int16_t size = 0;
+    std::int16_t minSize = 0;
+    std::int32_t arrowType = 0;
+    std::int16_t font = 0;
+    std::int16_t flags1 = 0;
+    std::int16_t flags2 = 0;
+};
+
+/// What a list box holds beside the common item fields.
+struct ListBoxState {
+    std::vector<ListRow> rows;
+    /// The tab fields; a list without tab data has one.
+    std::vector<ListTab> tabs = std::vector<ListTab>(1);
+    std::vector<ListHeaderItem> header;
+    std::int16_t headerFlags[3] = {0, 0, 0};
+    std::int16_t headerHeight = 20;
+    std::int16_t itemHeight = 16;
+    std::int16_t scrollPosition = 1;
+    std::int16_t hScrollPosition = 0;
+    /// Disable-draw calls not yet matched by an enable-draw call.
+    std::int32_t drawDisabled = 0;
+};
+
 /// One item of a dialog.
 struct ItemState {
     std::int16_t id = 0;
@@ -78,6 +135,8 @@ struct ItemState {
     std::vector<std::int16_t> tabPages;
     /// Tab controls: the selected tab, from 1.
     std::int16_t selectedTab = 1;
+    /// List boxes: rows, tab fields and header.
+    ListBoxState list;
 };
 
 /// The kinds of panel.
@@ -122,6 +181,9 @@ struct DialogState {
         std::int16_t modifiers = 0;
     };
     std::vector<HotKey> hotKeys;
+    /// Move-grow batches: open ones, and how many were begun.
+    std::int32_t moveGrowDepth = 0;
+    std::int32_t moveGrowBatches = 0;
     /// The items; item id n is items[n - 1].
     std::vector<ItemState> items;
 };

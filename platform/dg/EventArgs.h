@@ -43,6 +43,14 @@ struct ListBoxHeaderEventArg {
     std::int16_t sizeChange = 0;
 };
 
+/// A mouse record of a click on a list row.
+struct ListBoxItemMouseEventArg {
+    std::int16_t mouseOffsetX = 0;
+    std::int16_t mouseOffsetY = 0;
+    /// 1 command, 2 option, 4 shift (the first held of these).
+    std::int16_t modifiers = 0;
+};
+
 /// A mouse wheel record.
 struct WheelEventArg {
     std::int16_t phase = 0;

@@ -312,3 +312,23 @@ std::int16_t DGGetItemCount(std::int16_t dialId)
     const DialogModel::Record* record = DialogModel::get().findDialog(dialId, "DGGetItemCount");
     return record == nullptr ? 0 : static_cast<std::int16_t>(record->state.items.size());
 }
+
+void DGBeginMoveGrowItems(std::int16_t dialId)
+{
+    if (DialogModel::Record* record = DialogModel::get().findDialog(dialId, "DGBeginMoveGrowItems")) {
+        ++record->state.moveGrowDepth;
+        ++record->state.moveGrowBatches;
+    }
+}
+
+void DGEndMoveGrowItems(std::int16_t dialId)
+{
+    DialogModel::Record* record = DialogModel::get().findDialog(dialId, "DGEndMoveGrowItems");
+    if (record == nullptr)
+        return;
+    if (record->state.moveGrowDepth == 0) {
+        DialogModel::get().count(&DG::Diagnostics::badArguments, "DGEndMoveGrowItems: no batch begun");
+        return;
+    }
+    --record->state.moveGrowDepth;
+}

@@ -47,6 +47,11 @@ void DGGrowItem(std::int16_t dialId, std::int16_t itemId, std::int16_t dh, std::
 void DGMoveGrowItem(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t dy,
                     std::int16_t dh, std::int16_t dv);
 
+/// Begins a batch of item moves and resizes of a dialog (nested batches count).
+void DGBeginMoveGrowItems(std::int16_t dialId);
+/// Ends the innermost batch; an end without a begin counts a bad argument.
+void DGEndMoveGrowItems(std::int16_t dialId);
+
 /// Enables the item.
 void DGEnableItem(std::int16_t dialId, std::int16_t itemId);
 /// Disables the item.

@@ -19,6 +19,13 @@ public:
         : DialogItem(panel, itemId, ItemType::NormalTab, ItemType::SimpleTab)
     {
     }
+    /// Deletes tab (from 1): its page resource and its text; the selection
+    /// stays on a tab that exists.
+    void DeleteItem(std::int16_t tab);
+
+protected:
+    /// A tab control of one kind only.
+    TabControl(const Panel& panel, std::int16_t itemId, ItemType type) : DialogItem(panel, itemId, type) {}
 };
 
 /// A page of a tab control.

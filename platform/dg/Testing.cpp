@@ -3,6 +3,9 @@
 #include "dg/Button.h"
 #include "dg/CheckBox.h"
 #include "dg/DialogModel.h"
+#include "dg/ListBox.h"
+#include "dg/NormalTab.h"
+#include "dg/Splitter.h"
 #include "dg/IconItem.h"
 #include "dg/IntEdit.h"
 #include "dg/Panel.h"
@@ -211,6 +214,41 @@ void dumpEntries(std::ostringstream& out, const ItemState& item)
     }
 }
 
+// A list's header, tab fields (with the item shown on each) and rows.
+void dumpList(std::ostringstream& out, const ListBoxState& list)
+{
+    out << " " << list.rows.size() << " rows";
+    if (!list.header.empty()) {
+        out << "\n    header";
+        for (const ListHeaderItem& header : list.header)
+            out << " " << quoted(header.text) << " " << header.size;
+    }
+    out << "\n    tabs";
+    for (const ListTab& tab : list.tabs) {
+        out << " [" << tab.begin << ".." << tab.end;
+        if (tab.disabled)
+            out << " disabled";
+        if (tab.ownerDrawn)
+            out << " owner-drawn";
+        if (tab.dialItem != 0)
+            out << " item " << tab.dialItem;
+        out << "]";
+    }
+    for (std::size_t i = 0; i < list.rows.size(); ++i) {
+        const ListRow& row = list.rows[i];
+        out << "\n    " << (i + 1) << (row.selected ? " *" : "  ");
+        for (const ListCell& cell : row.cells) {
+            out << " " << quoted(cell.text);
+            if (!cell.icon.IsEmpty())
+                out << " " << cell.icon.Describe();
+        }
+        if (row.userData != 0)
+            out << " data " << row.userData;
+        if (row.status != 0)
+            out << " status " << row.status;
+    }
+}
+
 void dumpItem(std::ostringstream& out, const ItemState& item, std::int16_t focus)
 {
     out << "  " << item.id << " " << GetItemTypeName(item.type) << " (" << item.rect.left << "," << item.rect.top
@@ -246,7 +284,12 @@ void dumpItem(std::ostringstream& out, const ItemState& item, std::int16_t focus
         break;
     case ItemType::NormalTab:
     case ItemType::SimpleTab:
-        out << " tab " << item.selectedTab << " of " << item.tabPages.size();
+        out << " tab " << item.selectedTab << " of " << item.entries.size();
+        for (const PopUpEntry& tab : item.entries)
+            out << " " << quoted(tab.text);
+        break;
+    case ItemType::ListBox:
+        dumpList(out, item.list);
         break;
     default:
         out << " " << quoted(item.text);
@@ -680,6 +723,291 @@ bool Testing::Paint(std::int16_t dialId, std::int16_t itemId)
     const UserItemUpdateEvent event{Item{dialId, itemId}, nullptr};
     model().notifyItem<UserItemObserver>(dialId, itemId,
                                          [&](UserItemObserver& observer) { observer.UserItemUpdate(event); });
+    return true;
+}
+
+namespace {
+
+// The list box itemId of dialId when a user can reach it, else null.
+ItemState* reachableList(std::int16_t dialId, std::int16_t itemId)
+{
+    ItemState* item = reachableItem(dialId, itemId);
+    return item != nullptr && item->type == ItemType::ListBox ? item : nullptr;
+}
+
+bool hasCell(const ItemState& list, std::int16_t row, std::int16_t column)
+{
+    return row >= 1 && row <= static_cast<std::int16_t>(list.list.rows.size()) && column >= 1 &&
+           column <= static_cast<std::int16_t>(list.list.tabs.size());
+}
+
+std::vector<bool> selectionOf(const ItemState& list)
+{
+    std::vector<bool> selection;
+    for (const ListRow& row : list.list.rows)
+        selection.push_back(row.selected);
+    return selection;
+}
+
+// Notifies a selection change when the selection differs from before.
+void notifySelection(std::int16_t dialId, std::int16_t itemId, const std::vector<bool>& before)
+{
+    const ItemState* item = model().findItem(dialId, itemId, nullptr);
+    if (item == nullptr || selectionOf(*item) == before)
+        return;
+    const ListBoxSelectionEvent event{Item{dialId, itemId}};
+    model().notifyItem<ListBoxObserver>(
+        dialId, itemId, [&](ListBoxObserver& observer) { observer.ListBoxSelectionChanged(event); });
+}
+
+// The click on a cell: the mouse offset lies just inside the cell.
+ListBoxClickEvent clickOn(const ItemState& list, std::int16_t dialId, std::int16_t row, std::int16_t column,
+                          std::int16_t modifiers)
+{
+    const ListTab& tab = list.list.tabs[static_cast<std::size_t>(column - 1)];
+    return ListBoxClickEvent{Item{dialId, list.id},
+                             row,
+                             column,
+                             static_cast<std::int16_t>(tab.begin + 1),
+                             static_cast<std::int16_t>(list.list.headerHeight + (row - 1) * list.list.itemHeight + 1),
+                             modifiers};
+}
+
+ListHeaderItem* reachableHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem)
+{
+    ItemState* item = reachableList(dialId, itemId);
+    if (item == nullptr || headerItem < 1 || headerItem > static_cast<std::int16_t>(item->list.header.size()))
+        return nullptr;
+    return &item->list.header[static_cast<std::size_t>(headerItem - 1)];
+}
+
+}  // namespace
+
+bool Testing::SelectListRows(std::int16_t dialId, std::int16_t itemId, const std::vector<std::int16_t>& rows)
+{
+    ItemState* item = reachableList(dialId, itemId);
+    if (item == nullptr)
+        return false;
+    for (std::int16_t row : rows)
+        if (!hasCell(*item, row, 1))
+            return false;
+    const std::vector<bool> before = selectionOf(*item);
+    for (ListRow& row : item->list.rows)
+        row.selected = false;
+    for (std::int16_t row : rows)
+        item->list.rows[static_cast<std::size_t>(row - 1)].selected = true;
+    notifySelection(dialId, itemId, before);
+    return true;
+}
+
+bool Testing::ClickListCell(std::int16_t dialId, std::int16_t itemId, std::int16_t row, std::int16_t column,
+                            std::int16_t modifiers)
+{
+    ItemState* item = reachableList(dialId, itemId);
+    if (item == nullptr || !hasCell(*item, row, column))
+        return false;
+    const std::vector<bool> before = selectionOf(*item);
+    const ListBoxClickEvent event = clickOn(*item, dialId, row, column, modifiers);
+    ListRow& clicked = item->list.rows[static_cast<std::size_t>(row - 1)];
+    if ((modifiers & Command) != 0) {
+        clicked.selected = !clicked.selected;
+    } else if ((modifiers & Shift) != 0) {
+        clicked.selected = true;
+    } else {
+        for (ListRow& other : item->list.rows)
+            other.selected = false;
+        clicked.selected = true;
+    }
+    notifySelection(dialId, itemId, before);
+    model().notifyItem<ListBoxObserver>(dialId, itemId,
+                                        [&](ListBoxObserver& observer) { observer.ListBoxClicked(event); });
+    return true;
+}
+
+bool Testing::DoubleClickListCell(std::int16_t dialId, std::int16_t itemId, std::int16_t row, std::int16_t column,
+                                  std::int16_t modifiers)
+{
+    if (!ClickListCell(dialId, itemId, row, column, modifiers))
+        return false;
+    const ItemState* item = reachableList(dialId, itemId);
+    if (item == nullptr || !hasCell(*item, row, column))
+        return true;
+    const ListBoxClickEvent event = clickOn(*item, dialId, row, column, modifiers);
+    model().notifyItem<ListBoxObserver>(dialId, itemId,
+                                        [&](ListBoxObserver& observer) { observer.ListBoxDoubleClicked(event); });
+    return true;
+}
+
+bool Testing::ClickListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem)
+{
+    if (reachableHeader(dialId, itemId, headerItem) == nullptr)
+        return false;
+    const ListBoxHeaderEvent event{Item{dialId, itemId}, headerItem, headerItem, 0};
+    model().notifyItem<ListBoxObserver>(
+        dialId, itemId, [&](ListBoxObserver& observer) { observer.ListBoxHeaderItemClicked(event); });
+    return true;
+}
+
+bool Testing::DragListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
+                             std::int16_t newPosition)
+{
+    if (reachableHeader(dialId, itemId, headerItem) == nullptr ||
+        reachableHeader(dialId, itemId, newPosition) == nullptr)
+        return false;
+    auto& header = model().findItem(dialId, itemId, nullptr)->list.header;
+    const ListHeaderItem moved = header[static_cast<std::size_t>(headerItem - 1)];
+    header.erase(header.begin() + (headerItem - 1));
+    header.insert(header.begin() + (newPosition - 1), moved);
+    const ListBoxHeaderEvent event{Item{dialId, itemId}, headerItem, newPosition, 0};
+    model().notifyItem<ListBoxObserver>(
+        dialId, itemId, [&](ListBoxObserver& observer) { observer.ListBoxHeaderItemDragged(event); });
+    return true;
+}
+
+bool Testing::ResizeListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
+                               std::int16_t change, std::vector<std::int16_t>* answers)
+{
+    if (reachableHeader(dialId, itemId, headerItem) == nullptr)
+        return false;
+    const ListBoxHeaderEvent event{Item{dialId, itemId}, headerItem, headerItem, change};
+    using Phase = void (ListBoxObserver::*)(const ListBoxHeaderEvent&, std::int16_t*);
+    const Phase phases[] = {&ListBoxObserver::ListBoxHeaderItemResizeEntered,
+                            &ListBoxObserver::ListBoxHeaderItemResized,
+                            &ListBoxObserver::ListBoxHeaderItemResizeExited};
+    for (Phase phase : phases) {
+        if (phase == &ListBoxObserver::ListBoxHeaderItemResized)
+            if (ListHeaderItem* header = reachableHeader(dialId, itemId, headerItem))
+                header->size = std::max<std::int16_t>(header->minSize, static_cast<std::int16_t>(header->size + change));
+        std::int16_t answer = 0;
+        model().notifyItem<ListBoxObserver>(dialId, itemId,
+                                            [&](ListBoxObserver& observer) { (observer.*phase)(event, &answer); });
+        if (answers != nullptr)
+            answers->push_back(answer);
+    }
+    return true;
+}
+
+bool Testing::PaintListCell(std::int16_t dialId, std::int16_t itemId, std::int16_t row, std::int16_t column)
+{
+    const ItemState* item = model().findItem(dialId, itemId, nullptr);
+    if (item == nullptr || item->type != ItemType::ListBox || !hasCell(*item, row, column) ||
+        !item->list.tabs[static_cast<std::size_t>(column - 1)].ownerDrawn)
+        return false;
+    const ListCellUpdateEvent event{Item{dialId, itemId}, row, column, nullptr};
+    model().notifyItem<ListBoxObserver>(dialId, itemId,
+                                        [&](ListBoxObserver& observer) { observer.ListBoxTabFieldUpdate(event); });
+    return true;
+}
+
+bool Testing::DragListRows(std::int16_t dialId, std::int16_t itemId, std::int16_t target, const std::int16_t* effect,
+                           ListDragAnswers* answers)
+{
+    const ItemState* item = reachableList(dialId, itemId);
+    if (item == nullptr || !hasCell(*item, target, 1) || answers == nullptr)
+        return false;
+    ListBoxDragEvent event{Item{dialId, itemId}, effect, 1,
+                           static_cast<std::int16_t>(item->list.headerHeight + (target - 1) * item->list.itemHeight + 1),
+                           target, 0};
+    answers->canStart = true;
+    model().notifyItem<ListBoxDragSourceObserver>(
+        dialId, itemId, [&](ListBoxDragSourceObserver& observer) { observer.ListBoxDragStarting(event, &answers->canStart); });
+    if (!answers->canStart)
+        return true;
+    answers->startedEffect = effect != nullptr ? *effect : 0;
+    model().notifyItem<ListBoxDragSourceObserver>(dialId, itemId, [&](ListBoxDragSourceObserver& observer) {
+        observer.ListBoxDragStarted(event, &answers->startedEffect, &answers->dragMenu);
+    });
+    answers->defaultBehaviour = true;
+    model().notifyItem<ListBoxDropTargetObserver>(dialId, itemId, [&](ListBoxDropTargetObserver& observer) {
+        observer.ListBoxDragEntered(event, &answers->enteredEffect, &answers->defaultBehaviour, &answers->dragMenu);
+    });
+    answers->movedEffect = effect != nullptr ? *effect : 0;
+    model().notifyItem<ListBoxDropTargetObserver>(dialId, itemId, [&](ListBoxDropTargetObserver& observer) {
+        observer.ListBoxDragMoved(event, &answers->movedEffect, &answers->feedback);
+    });
+    model().notifyItem<ListBoxDropTargetObserver>(dialId, itemId, [&](ListBoxDropTargetObserver& observer) {
+        observer.ListBoxDropped(event, &answers->droppedEffect);
+    });
+    const ListBoxDragEvent ended{Item{dialId, itemId}, &answers->droppedEffect, 0, 0, 0, 0};
+    model().notifyItem<ListBoxDragSourceObserver>(
+        dialId, itemId, [&](ListBoxDragSourceObserver& observer) { observer.ListBoxDragEnded(ended); });
+    return true;
+}
+
+bool Testing::ClickTab(std::int16_t dialId, std::int16_t itemId, std::int16_t tab)
+{
+    ItemState* item = reachableItem(dialId, itemId);
+    if (item == nullptr || (item->type != ItemType::NormalTab && item->type != ItemType::SimpleTab) || tab < 1 ||
+        tab > static_cast<std::int16_t>(item->entries.size()))
+        return false;
+    if (item->type == ItemType::SimpleTab) {
+        item->selectedTab = tab;
+        return true;
+    }
+    bool handled = false;
+    const NormalTabClickEvent click{Item{dialId, itemId}, tab};
+    model().notifyItem<NormalTabObserver>(dialId, itemId,
+                                          [&](NormalTabObserver& observer) { observer.NormalTabClicked(click, &handled); });
+    item = model().findItem(dialId, itemId, nullptr);
+    if (item == nullptr || handled || item->selectedTab == tab)
+        return true;
+    const NormalTabChangeEvent change{Item{dialId, itemId}, item->selectedTab};
+    item->selectedTab = tab;
+    model().notifyItem<NormalTabObserver>(dialId, itemId,
+                                          [&](NormalTabObserver& observer) { observer.NormalTabChanged(change); });
+    return true;
+}
+
+namespace {
+
+ItemState* reachableSplitter(std::int16_t dialId, std::int16_t itemId)
+{
+    ItemState* item = reachableItem(dialId, itemId);
+    return item != nullptr && item->type == ItemType::Splitter ? item : nullptr;
+}
+
+void notifySplitterDrag(std::int16_t dialId, std::int16_t itemId,
+                        void (SplitterObserver::*phase)(const SplitterDragEvent&))
+{
+    const ItemState* item = model().findItem(dialId, itemId, nullptr);
+    if (item == nullptr)
+        return;
+    const SplitterDragEvent event(Item{dialId, itemId}, item->rect.left);
+    model().notifyItem<SplitterObserver>(dialId, itemId, [&](SplitterObserver& observer) { (observer.*phase)(event); });
+}
+
+}  // namespace
+
+bool Testing::DragSplitter(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t steps)
+{
+    if (reachableSplitter(dialId, itemId) == nullptr || steps < 1)
+        return false;
+    notifySplitterDrag(dialId, itemId, &SplitterObserver::SplitterDragStarted);
+    for (std::int16_t step = 1; step <= steps; ++step) {
+        ItemState* item = model().findItem(dialId, itemId, nullptr);
+        if (item == nullptr)
+            return true;
+        // The last step lands exactly; the others share dx evenly.
+        const auto start = static_cast<std::int16_t>(item->rect.left);
+        const auto moved = static_cast<std::int16_t>(step == steps ? dx - (dx / steps) * (steps - 1) : dx / steps);
+        item->rect.left = static_cast<std::int16_t>(start + moved);
+        item->rect.right = static_cast<std::int16_t>(item->rect.right + moved);
+        notifySplitterDrag(dialId, itemId, &SplitterObserver::SplitterDragged);
+    }
+    notifySplitterDrag(dialId, itemId, &SplitterObserver::SplitterDragEnded);
+    return true;
+}
+
+bool Testing::ClickSplitter(std::int16_t dialId, std::int16_t itemId, bool twice)
+{
+    if (reachableSplitter(dialId, itemId) == nullptr)
+        return false;
+    const SplitterClickEvent event{Item{dialId, itemId}};
+    model().notifyItem<SplitterObserver>(dialId, itemId,
+                                         [&](SplitterObserver& observer) { observer.SplitterClicked(event); });
+    if (twice && reachableSplitter(dialId, itemId) != nullptr)
+        model().notifyItem<SplitterObserver>(
+            dialId, itemId, [&](SplitterObserver& observer) { observer.SplitterDoubleClicked(event); });
     return true;
 }
 

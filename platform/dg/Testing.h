@@ -147,6 +147,58 @@ public:
     /// Asks the observers of a user item to paint it.
     static bool Paint(std::int16_t dialId, std::int16_t itemId);
 
+    /// Selects exactly rows (from 1) of a list box, as a user's selection
+    /// with the keyboard; notifies once when the selection changed.
+    static bool SelectListRows(std::int16_t dialId, std::int16_t itemId, const std::vector<std::int16_t>& rows);
+    /// Clicks cell (row, column) of a list box (from 1) with modifiers (bits
+    /// of KeyModifier): command toggles the row, shift adds it, otherwise it
+    /// becomes the only selected row; the selection change is notified
+    /// first, then the click.
+    static bool ClickListCell(std::int16_t dialId, std::int16_t itemId, std::int16_t row, std::int16_t column,
+                              std::int16_t modifiers = NoModifier);
+    /// Double-clicks a cell: its click, then the double click.
+    static bool DoubleClickListCell(std::int16_t dialId, std::int16_t itemId, std::int16_t row, std::int16_t column,
+                                    std::int16_t modifiers = NoModifier);
+    /// Clicks header item headerItem (from 1) of a list box.
+    static bool ClickListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem);
+    /// Drags header item headerItem to position newPosition (from 1).
+    static bool DragListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
+                               std::int16_t newPosition);
+    /// Resizes header item headerItem by change: resize entered, resized
+    /// (the size changed by then) and exited; answers collected in answers
+    /// (one per phase) when not null.
+    static bool ResizeListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
+                                 std::int16_t change, std::vector<std::int16_t>* answers = nullptr);
+    /// Asks the observers of a list box to paint an owner-drawn cell.
+    static bool PaintListCell(std::int16_t dialId, std::int16_t itemId, std::int16_t row, std::int16_t column);
+    /// What the observers of a list answered during a drag.
+    struct ListDragAnswers {
+        bool canStart = false;
+        std::int16_t startedEffect = 0;
+        bool dragMenu = false;
+        std::int16_t enteredEffect = 0;
+        bool defaultBehaviour = false;
+        std::int16_t movedEffect = 0;
+        std::int32_t feedback = 0;
+        std::int16_t droppedEffect = 0;
+    };
+    /// Drags the selected rows of a list box onto row target of the same
+    /// list and drops them there: starting, started, entered, moved,
+    /// dropped, ended; the host passes no effect where effect is null.
+    static bool DragListRows(std::int16_t dialId, std::int16_t itemId, std::int16_t target,
+                             const std::int16_t* effect, ListDragAnswers* answers);
+
+    /// Clicks tab (from 1) of a tab control: a normal tab tells its click
+    /// (an observer that handles it keeps the selection), then selects the
+    /// tab and tells the change; a simple tab just selects it.
+    static bool ClickTab(std::int16_t dialId, std::int16_t itemId, std::int16_t tab);
+
+    /// Drags a splitter horizontally by dx in steps (each at least 1 pixel):
+    /// drag started, one drag per step with the position reached, drag ended.
+    static bool DragSplitter(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t steps = 1);
+    /// Clicks a splitter; with twice, its click and then its double click.
+    static bool ClickSplitter(std::int16_t dialId, std::int16_t itemId, bool twice = false);
+
     // ---- Set-up and diagnostics ---------------------------------------------
 
     /// Sets the scale factor of dialogs made from now on (1 by default).

@@ -107,6 +107,15 @@ private:
         } else if (kind == "resize") {
             const json& by = action.at("by");
             done = DG::Testing::Resize(dialId, by.at(0).get<std::int16_t>(), by.at(1).get<std::int16_t>());
+        } else if (kind == "list-select") {
+            std::vector<std::int16_t> rows;
+            for (const json& row : action.at("rows"))
+                rows.push_back(row.get<std::int16_t>());
+            done = DG::Testing::SelectListRows(dialId, itemOf(action), rows);
+        } else if (kind == "cell-edit") {
+            done = editCell(dialId, action);
+        } else if (kind == "tab") {
+            done = DG::Testing::ClickTab(dialId, itemOf(action), action.at("tab").get<std::int16_t>());
         } else if (kind == "answer") {
             report(false, "\"answer\" while no alert is shown");
         } else {
@@ -115,6 +124,22 @@ private:
         if (!done)
             report(false, "a user cannot " + kind + (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
                               " in dialog " + std::to_string(dialId));
+    }
+
+    // Clicks the cell (row, column, from 1) of a list and types text over the
+    // editor the list shows on that cell; false when it shows none.
+    static bool editCell(std::int16_t dialId, const json& action)
+    {
+        const std::int16_t list = itemOf(action);
+        const auto row = action.at("row").get<std::int16_t>();
+        const auto column = action.at("column").get<std::int16_t>();
+        if (!DG::Testing::ClickListCell(dialId, list, row, column))
+            return false;
+        const DG::ItemState* item = DG::Testing::FindItem(dialId, list);
+        if (item == nullptr || column > static_cast<std::int16_t>(item->list.tabs.size()))
+            return false;
+        const std::int16_t editor = item->list.tabs[static_cast<std::size_t>(column - 1)].dialItem;
+        return editor != 0 && DG::Testing::SetText(dialId, editor, action.at("text").get<std::string>());
     }
 
     void expect(std::int16_t dialId, const json& action)

@@ -20,6 +20,10 @@
 //   "click", "doubleClick"  "item"
 //   "closeBox";  "hotKey" "key" (a character or a code), "modifiers";
 //   "resize" "by": [dh, dv]
+//   "list-select"  "item", "rows": [row, ...] (from 1): the list's selection
+//   "cell-edit"    "item", "row", "column" (from 1), "text": clicks the cell
+//                  and sets the text of the editor the list shows on it
+//   "tab"     "item", "tab" (from 1): clicks a tab
 //   "answer"  "button": answers the alert being shown
 //   "dump"    prints the dialog
 //

@@ -27,6 +27,8 @@ namespace dialogtest {
 /// The fixture dialog of every control kind, and the one of two buttons.
 constexpr std::int16_t ControlsDialog = 32001;
 constexpr std::int16_t PlainDialog = 32002;
+/// The dialog of a list with editors before and after it.
+constexpr std::int16_t ListsDialog = 32003;
 
 /// Answers "CODE item method" of an interface event, "other" for the rest.
 inline std::string describeEvent(const orvanta::Event& event)

@@ -20,7 +20,10 @@
 #include "interface/IntText.h"
 #include "interface/ItemMessage.h"
 #include "interface/NameRequest.h"
+#include "interface/ListControl.h"
 #include "interface/PopupMenu.h"
+#include "interface/Splitter.h"
+#include "interface/TabControl.h"
 #include "interface/RadioControl.h"
 
 #include <cstdlib>
@@ -169,6 +172,54 @@ private:
     orvanta::PopupMenu* kind = nullptr;
 };
 
+// A list whose second column is edited in place, a tab control with a panel
+// on each tab and a splitter; OK reports the second column and the tab.
+class ListDialog : public orvanta::Dialog {
+public:
+    ListDialog() : Dialog(32531, true) {}
+
+    bool initialise() override
+    {
+        using orvanta::ControlLink;
+        using orvanta::ListControl;
+        editor = new orvanta::EditText(ControlLink(3, this));
+        list = new ListControl(ControlLink(4, this), 3, 2, ListControl::ColumnProperty());
+        list->applyColumnProperties();
+        list->setHeaderItemCount(2);
+        list->setHeaderItemText(String("Name"), 0);
+        list->setHeaderItemText(String("Value"), 1);
+        for (std::int16_t row = 0; row < 3; ++row) {
+            list->setCellText(String("Row ") + orvanta::toString(row + 1), row, 0);
+            list->setCellText(String("value ") + orvanta::toString(row + 1), row, 1);
+        }
+        list->setColumnProperties(editor, ListControl::ColumnProperty(), 1);
+        tabs = new orvanta::TabControl(ControlLink(5, this), true, 2);
+        tabs->setPanel(new orvanta::TabPanel(32532), 0);
+        tabs->setPanel(new orvanta::TabPanel(32533), 1);
+        new orvanta::Splitter(ControlLink(6, this));
+        return true;
+    }
+
+    void accept(const orvanta::Event&) override
+    {
+        for (std::int16_t row = 0; row < list->getItemCount(); ++row) {
+            String text;
+            if (const std::unique_ptr<orvanta::Setting> value = list->getSetting(row, 1))
+                value->getText(text);
+            summary += (row == 0 ? String() : String(", ")) + text;
+        }
+        summary += String("; tab ") + orvanta::toString(tabs->getSelected(0) + 1);
+    }
+
+    /// What OK took, empty until then.
+    String summary;
+
+private:
+    orvanta::EditText* editor = nullptr;
+    orvanta::ListControl* list = nullptr;
+    orvanta::TabControl* tabs = nullptr;
+};
+
 // Refuses names that start with a blank.
 class NameFilter : public orvanta::NameRequest::Filter {
 public:
@@ -247,6 +298,13 @@ public:
             TestDialog dialog;
             const std::int32_t result = dialog.open();
             print("dialog answered " + orvanta::toString(result));
+            if (result == orvanta::Dialog::Accepted)
+                orvanta::NotifyAlert().show(dialog.summary);
+            return true;
+        }
+        case 12: {
+            ListDialog dialog;
+            const std::int32_t result = dialog.open();
             if (result == orvanta::Dialog::Accepted)
                 orvanta::NotifyAlert().show(dialog.summary);
             return true;

@@ -109,6 +109,11 @@ GSResModule fixtureModule()
         page.height = 40;
         page.items.push_back(item(ItemType::CheckBox, 5, 5, "On page"));
         module.add(GS::DialogResourceType, 104, page.Write());
+        DG::DialogResource listed = tiny;
+        listed.title = "Listed";
+        listed.items.push_back(item(ItemType::ListBox, 0, 30));
+        listed.items.push_back(item(ItemType::TextEdit, 0, 60));
+        module.add(GS::DialogResourceType, 105, listed.Write());
         module.add(GS::IconResourceType, 32402, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',
                                                  'D', 'R', 0, 0, 0, 16, 0, 0, 0, 24});
     }

@@ -68,7 +68,8 @@ private:
 DG::DialogResource fixtureDialog();
 /// Answers a module with the fixture dialog, a tiny one as 101 (one OK
 /// button), an unreadable one as 102, and 103 with a tab control (item 2)
-/// whose page is 104 (a check box).
+/// whose page is 104 (a check box), and 105 with a list box (item 2) and a
+/// text edit (item 3).
 GSResModule fixtureModule();
 
 /// Writes every notification of the items and panels it observes.
