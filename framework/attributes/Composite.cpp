@@ -3,7 +3,7 @@
 #include "attributes/Fill.h"
 #include "attributes/Material.h"
 #include "elements/AttributeMemoStore.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 #include "graphix/NativeContext.h"
 
 #include <algorithm>

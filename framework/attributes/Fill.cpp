@@ -1,7 +1,7 @@
 #include "attributes/Fill.h"
 
 #include "attributes/PreviewColours.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 #include "attributes/Pen.h"
 
 #include "attributes/PreviewColours.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/MaterialSource.h"
+#include "geometry/MaterialSource.h"
 
 #include <cstdint>
 

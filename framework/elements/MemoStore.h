@@ -8,6 +8,7 @@
 // memo, where a part stores the handle it allocates). A store that lacks a
 // field throws from both accessors.
 
+#include "api/MemoHandleFields.h"
 #include "gsroot/MemoryManager.h"
 
 namespace API {
@@ -17,71 +18,13 @@ struct ShellShapeRecord;
 
 namespace orvanta {
 
-/// The handle fields of host memos, in accessor order; the curtain-wall
-/// segment contour, the two inline pattern records and the shell shapes have
-/// accessors of their own types (see MemoStore).
-#define ORVANTA_MEMO_HANDLE_FIELDS_A(X) \
-    X(coords)                           \
-    X(pends)                            \
-    X(parcs)                            \
-    X(vertexIDs)                        \
-    X(params)                           \
-    X(gables)                           \
-    X(roofSides)                        \
-    X(meshPolyZ)                        \
-    X(meshLevelCoords)                  \
-    X(meshLevelEnds)                    \
-    X(dimElems)                         \
-    X(bezierDirs)                       \
-    X(textContent)                      \
-    X(textLineStarts)                   \
-    X(beamHoles)                        \
-    X(linkList)                         \
-    X(pictHdl)                          \
-    X(paragraphs)                       \
-    X(drawingData)                      \
-    X(ltype_dashItems)                  \
-    X(ltype_lineItems)                  \
-    X(fill_lineItems)                   \
-    X(fill_lineLength)                  \
-    X(cwall_compItems)                  \
-    X(cwall_compLItems)                 \
-    X(layer_statItems)                  \
-    X(sectionLineCoords)                \
-    X(sectionDistanceCoords)            \
-    X(sectionDepthCoords)
-#define ORVANTA_MEMO_HANDLE_FIELDS_B(X) \
-    X(cWallSegments)                    \
-    X(cWallFrames)                      \
-    X(cWallPanels)                      \
-    X(cWallJunctions)                   \
-    X(cWallAccessories)                 \
-    X(cWSegGridMesh)
-#define ORVANTA_MEMO_HANDLE_FIELDS_C(X) \
-    X(cWSegPatternCells)                \
-    X(cWallPanelDefaults)               \
-    X(roofEdgeTypes)                    \
-    X(sideMaterials)                    \
-    X(additionalPolyCoords)             \
-    X(additionalPolyPends)              \
-    X(additionalPolyParcs)              \
-    X(additionalPolyVertexIDs)          \
-    X(additionalPolyEdges)
-#define ORVANTA_MEMO_HANDLE_FIELDS_D(X) \
-    X(shellContours)                    \
-    X(morphBody)                        \
-    X(morphMaterialMapTable)            \
-    X(beamSegments)                     \
-    X(columnSegments)                   \
-    X(assemblySegmentCuts)              \
-    X(assemblySegmentSchemes)           \
-    X(assemblySegmentProfiles)
-/// Every handle field.
-#define ORVANTA_MEMO_HANDLE_FIELDS(X) \
-    ORVANTA_MEMO_HANDLE_FIELDS_A(X)   \
-    ORVANTA_MEMO_HANDLE_FIELDS_B(X)   \
-    ORVANTA_MEMO_HANDLE_FIELDS_C(X)   \
-    ORVANTA_MEMO_HANDLE_FIELDS_D(X)
+/// Every handle field of host memos: the element memo's and those only the
+/// attribute definition memo has. The curtain-wall segment contour, the two
+/// inline pattern records and the shell shapes have accessors of their own
+/// types (see MemoStore).
+#define ORVANTA_MEMO_HANDLE_FIELDS(X)    \
+    API_ELEMENT_MEMO_HANDLE_FIELDS(X) \
+    API_ATTRIBUTE_DEF_MEMO_OWN_HANDLE_FIELDS(X)
 
 #define ORVANTA_MEMO_DECLARE_PURE(name)     \
     virtual GSHandle name() const = 0; \
@@ -108,14 +51,16 @@ public:
     // For each handle field f: f() answers the handle the memo holds (null
     // when empty); fSlot() answers the field's place in the memo. Both throw
     // "bad_alloc" naming the store and the field when the store lacks it.
-    ORVANTA_MEMO_HANDLE_FIELDS_A(ORVANTA_MEMO_DECLARE_PURE)
+    API_SHARED_MEMO_HANDLE_FIELDS(ORVANTA_MEMO_DECLARE_PURE)
+    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_CONTOUR(ORVANTA_MEMO_DECLARE_PURE)
+    API_ATTRIBUTE_DEF_MEMO_OWN_HANDLE_FIELDS(ORVANTA_MEMO_DECLARE_PURE)
 
     /// Answers the curtain-wall segment contour block, or null.
     virtual GSPtr cWSegContour() const = 0;
     /// Allocates the contour block (zero-filled) on first use and answers its place.
     virtual GSPtr* cWSegContourSlot() = 0;
 
-    ORVANTA_MEMO_HANDLE_FIELDS_B(ORVANTA_MEMO_DECLARE_PURE)
+    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_PATTERNS(ORVANTA_MEMO_DECLARE_PURE)
 
     /// Answers a copy of the primary pattern record.
     virtual API::CWSegmentPattern cWSegPrimaryPattern() const = 0;
@@ -126,12 +71,12 @@ public:
     /// Answers the place of the secondary pattern record.
     virtual API::CWSegmentPattern* cWSegSecondaryPatternSlot() = 0;
 
-    ORVANTA_MEMO_HANDLE_FIELDS_C(ORVANTA_MEMO_DECLARE_PURE)
+    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_SHAPES(ORVANTA_MEMO_DECLARE_PURE)
 
     /// Answers the place of the inline shell shape array.
     virtual API::ShellShapeRecord* shellShapes() = 0;
 
-    ORVANTA_MEMO_HANDLE_FIELDS_D(ORVANTA_MEMO_DECLARE_PURE)
+    API_ELEMENT_MEMO_HANDLE_FIELDS_AFTER_SHAPES(ORVANTA_MEMO_DECLARE_PURE)
 
     /// Marks the memo as taken by the caller (or not): a borrowed memo and
     /// its handles outlive the store.

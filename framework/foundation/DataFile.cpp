@@ -1,8 +1,6 @@
 #include "foundation/DataFile.h"
 
-#include "api/RequestRecords.h"
 #include "dg/FileDialog.h"
-#include "environment/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
 #include "gsroot/TimeRecord.h"
@@ -19,6 +17,9 @@ namespace orvanta {
 namespace {
 
 constexpr std::int32_t copyPieceSize = 16384;
+
+// Installed by the runtime; the foundation cannot reach the host itself.
+DataFile::HostFileChooser hostFileChooser = nullptr;
 
 // A host pointer freed when it goes out of scope.
 class PointerGuard {
@@ -458,12 +459,14 @@ DataFile* DataFile::askOpenFile(const String& title, const String& description, 
 DataFile* DataFile::askHostFile(const IO::Location* location, bool forSaving, std::int32_t mode)
 {
     IO::Location chosen = (location != nullptr) ? *location : IO::Location();
-    API::PlaceFileRecord record;
-    record.location = &chosen;
-    record.existingOnly = !forSaving;
-    if (Host::call<Requests::PickFile>(&record) != 0 || !record.chosen)
+    if (hostFileChooser == nullptr || !hostFileChooser(chosen, forSaving))
         return nullptr;
     return openExisting(chosen, mode);
+}
+
+void DataFile::setHostFileChooser(HostFileChooser chooser)
+{
+    hostFileChooser = chooser;
 }
 
 }  // namespace orvanta

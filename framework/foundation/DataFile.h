@@ -126,6 +126,12 @@ public:
     /// (made when missing, owned by the caller), or null when the request
     /// fails or the user cancels.
     static DataFile* askHostFile(const IO::Location* location, bool forSaving, std::int32_t mode);
+    /// The runtime's way of asking the host for a file: chosen holds the
+    /// starting place and gets the file; answers whether the user chose one.
+    using HostFileChooser = bool (*)(IO::Location& chosen, bool forSaving);
+    /// Installs the chooser askHostFile uses (the runtime installs the
+    /// host's); without one askHostFile answers null.
+    static void setHostFileChooser(HostFileChooser chooser);
     /// The host's save dialog with one filter per description and extension
     /// (description i shown as "description (*.extension)"). typeIndex selects
     /// the filter first and gets the chosen one. Answers the chosen file,

@@ -1,7 +1,5 @@
 #include "foundation/ExceptionReport.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
 #include "foundation/DateTime.h"
 #include "foundation/System.h"
 #include "foundation/TextUtilities.h"
@@ -9,12 +7,19 @@
 
 namespace orvanta {
 
+namespace {
+
+// Installed by the runtime; the foundation cannot reach the host itself.
+ExceptionReportContext (*contextProvider)() = nullptr;
+
+}  // namespace
+
 String makeExceptionReport(const TracedException& exception)
 {
-    Host& host = Host::get();
+    const ExceptionReportContext context = contextProvider != nullptr ? contextProvider() : ExceptionReportContext();
     String report = "EXCEPTION REPORT\n";
     report += "Time: " + dateTimeToText(DateTime(true)) + "\n";
-    report += "Host: " + host.getApplicationInfo().toText() + "\n";
+    report += "Host: " + context.host + "\n";
     report += "Platform: " + System::getPlatformVersion().toText() + "\n\n";
     if (!exception.getType().isEmpty())
         report += "Type: " + exception.getType() + "\n\n";
@@ -22,15 +27,16 @@ String makeExceptionReport(const TracedException& exception)
         report += "Message:\n" + exception.getMessage() + "\n\n";
     if (!exception.getStackTrace().isEmpty())
         report += "Stack Trace:\n" + exception.getStackTrace() + "\n\n";
-    const String transactions = host.getTransactionLog().toText();
-    if (!transactions.isEmpty())
-        report += "Recent Transactions:\n" + transactions + "\n";
-    if (Addon* addon = Host::getAddon()) {
-        const String events = addon->getEventLog().toText();
-        if (!events.isEmpty())
-            report += "Recent Events:\n" + events + "\n";
-    }
+    if (!context.transactions.isEmpty())
+        report += "Recent Transactions:\n" + context.transactions + "\n";
+    if (!context.events.isEmpty())
+        report += "Recent Events:\n" + context.events + "\n";
     return report;
+}
+
+void setExceptionReportContext(ExceptionReportContext (*provider)())
+{
+    contextProvider = provider;
 }
 
 }  // namespace orvanta

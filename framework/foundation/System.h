@@ -8,9 +8,9 @@
 
 #include "foundation/DateTime.h"
 #include "foundation/Directory.h"
+#include "foundation/ScreenPoint.h"
 #include "foundation/String.h"
 #include "foundation/VersionRecord.h"
-#include "geometry/ScreenPoint.h"
 #include "windows/Window.h"
 
 #include <cstdint>

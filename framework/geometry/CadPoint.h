@@ -30,43 +30,61 @@ public:
     CadPoint(const ModelerAPI::TextureCoordinate& coordinate);
     /// A modeler vertex.
     CadPoint(const ModelerAPI::Vertex& vertex);
+    /// A copy of other.
     CadPoint(const CadPoint& other);
+    /// Destroys the CadPoint.
     virtual ~CadPoint() = default;
 
+    /// Takes other's value; answers this one.
     CadPoint& operator=(const CadPoint& other);
     /// x and y of the record, z 0.
     CadPoint& operator=(const API_Coord& coord);
     /// x and y of the record, z 0.
     CadPoint& operator=(const API_Vector& coord);
+    /// Takes the host coordinate.
     CadPoint& operator=(const API_Coord3D& coord);
+    /// Takes the host vector as a position.
     CadPoint& operator=(const API_Vector3D& coord);
+    /// Takes the host vertex.
     CadPoint& operator=(const API_VertType& vertex);
+    /// Takes the host vertex record.
     CadPoint& operator=(const API_VertexData& vertex);
 
     /// A new heap copy of the point (of the most derived kind).
     virtual CadPoint* clone() const;
     /// isEqual with the tolerance 1e-5.
     virtual bool operator==(const CadPoint& p) const;
+    /// Answers whether p differs (not ==).
     virtual bool operator!=(const CadPoint& p) const;
     /// Tolerant lexicographic order by x, then y, then z (tolerance 1e-5).
     virtual bool operator<(const CadPoint& p) const;
+    /// Answers a copy moved by p.
     virtual CadPoint operator+(const CadPoint& p) const;
+    /// Moves by p; answers this one.
     virtual CadPoint& operator+=(const CadPoint& p);
+    /// Answers a copy moved back by p.
     virtual CadPoint operator-(const CadPoint& p) const;
+    /// Moves back by p; answers this one.
     virtual CadPoint& operator-=(const CadPoint& p);
     /// m applied to (x, y, z, 1); the fourth component is dropped.
     virtual CadPoint operator*(const Matrix4x4& m) const;
     /// m applied to (x, y, z).
     virtual CadPoint operator*(const Matrix3x3& m) const;
+    /// Answers a copy scaled by s about the origin.
     virtual CadPoint operator*(double s) const;
+    /// Transforms by m (with its translation); answers this point.
     virtual CadPoint& operator*=(const Matrix4x4& m);
+    /// Transforms by m; answers this one.
     virtual CadPoint& operator*=(const Matrix3x3& m);
+    /// Scales by s about the origin; answers this one.
     virtual CadPoint& operator*=(double s);
     /// Each coordinate divided by s (no check for 0).
     virtual CadPoint operator/(double s) const;
+    /// Divides by s; answers this one.
     virtual CadPoint& operator/=(double s);
     /// x for axis 0, y for axis 1, z for any other axis.
     virtual double& operator[](int axis);
+    /// Answers the coordinate of axis 0 (x), 1 (y) or 2 (z).
     virtual double operator[](int axis) const;
     /// The host plan coordinate (x, y).
     virtual operator API_Coord() const;
@@ -74,11 +92,17 @@ public:
     virtual operator API_Coord3D() const;
     /// The host's second 3D record kind.
     virtual operator API_Vector3D() const;
+    /// Answers x.
     virtual double getX() const;
+    /// Answers x, for change.
     virtual double& x();
+    /// Answers y.
     virtual double getY() const;
+    /// Answers y, for change.
     virtual double& y();
+    /// Answers z.
     virtual double getZ() const;
+    /// Answers z, for change.
     virtual double& z();
     /// |dx| and |dy| both within the tolerance (per axis).
     virtual bool isEqual2D(const CadPoint& p, double tolerance) const;

@@ -16,7 +16,9 @@ public:
     EdgeWalker(const CadPoint& start, const PolyPoint& end, bool includeStart, bool includeEnd, double tolerance);
     /// The length walker over the edge with the step |step|.
     EdgeWalker(const CadPoint& start, const PolyPoint& end, double step);
+    /// A copy of other.
     EdgeWalker(const EdgeWalker& other) = default;
+    /// Takes other's value; answers this one.
     EdgeWalker& operator=(const EdgeWalker& other) = default;
 
     /// Moves one step towards the end; stays there at the end.
@@ -32,8 +34,11 @@ public:
     std::int32_t getEndIndex() const { return last - first; }
     /// Whether the walk is over.
     bool isAtEnd() const { return index == last - first; }
+    /// Answers the first step.
     std::int32_t getFirst() const { return first; }
+    /// Answers the last step.
     std::int32_t getLast() const { return last; }
+    /// Answers the angle of one step.
     double getAngleStep() const { return angleStep; }
 
 private:

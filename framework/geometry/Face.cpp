@@ -1,8 +1,8 @@
 #include "geometry/Face.h"
 
 #include "api/GeometryRecords.h"
-#include "elements/MaterialSource.h"
 #include "foundation/TracedException.h"
+#include "geometry/MaterialSource.h"
 #include "modeler/AttributeIndex.h"
 #include "modeler/ConvexPolygon.h"
 #include "modeler/MeshBody.h"

@@ -53,12 +53,14 @@ public:
         void addFacet(std::shared_ptr<SimpleFace> facet);
         /// Reverses the order of the edge references (signs unchanged).
         void reverseEdges();
+        /// Answers the number of edges.
         std::int32_t getEdgeCount() const;
         /// The reference when isSigned or missing, else |reference| - 1; throws
         /// TracedException ("out_of_range", "Face::Data::edge") outside the list.
         std::int32_t edge(std::int32_t position, bool isSigned) const;
         /// The raw stored reference; same check as edge.
         std::int32_t rawEdge(std::int32_t position) const;
+        /// Answers the number of facets.
         std::int32_t getFacetCount() const;
         /// A copy of the convex part; throws ("out_of_range", "Face::Data::facet").
         SimpleFace facet(std::int32_t index) const;
@@ -80,23 +82,32 @@ public:
     Face(std::shared_ptr<Data> data, const MaterialSource* owner);
     /// The host face of a polygon index (from 0) of the body.
     Face(const ModelerAPI::MeshBody& body, std::int32_t index, const MaterialSource* owner);
+    /// A copy of other.
     Face(const Face& other) = default;
+    /// Takes other's value; answers this one.
     Face& operator=(const Face& other) = default;
+    /// Destroys the Face.
     virtual ~Face() = default;
 
+    /// Answers the face's normal.
     const Vector3& getNormal() const;
+    /// Answers the number of edges.
     std::int32_t getEdgeCount() const;
     /// The edge of a position: host faces the edge index from 0; stored faces
     /// as Data::edge.
     std::int32_t edge(std::int32_t position, bool isSigned) const;
     /// The number of positions whose edge value is 0.
     std::int32_t countEdgesNumberedZero() const;
+    /// Answers the number of facets.
     std::int32_t getFacetCount() const;
     /// The convex part of an index; stored faces throw ("out_of_range",
     /// "Face::Data::facet") outside the list.
     SimpleFace facet(std::int32_t index) const;
+    /// Answers whether the face is never drawn.
     bool isInvisible() const;
+    /// Answers whether the face is drawn only as a contour.
     bool isVisibleIfContour() const;
+    /// Answers whether the face is complex (not one convex polygon).
     bool isComplex() const;
     /// Stored flags as kept; host flags 1 invisible + 2 visible if contour + 48 complex.
     std::int32_t getFlags() const;

@@ -24,6 +24,7 @@ public:
     /// The point with references {position1, 0, 0} and {position2, 0, 0}.
     InterPoint(const CadPoint& point, std::int32_t position1, std::int32_t position2);
     InterPoint(const InterPoint& other);
+    /// Takes other's value; answers this one.
     InterPoint& operator=(const InterPoint& other);
     /// x, y and z only; the references stay.
     InterPoint& operator=(const CadPoint& point);

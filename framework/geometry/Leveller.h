@@ -20,7 +20,9 @@ public:
     /// A leveller for the normal, with a plan turn by -angle.
     Leveller(const Vector3& normal, double angle, double tolerance);
     Leveller(const Leveller& other);
+    /// Takes other's value; answers this one.
     Leveller& operator=(const Leveller& other);
+    /// Destroys the Leveller.
     virtual ~Leveller();
 
     /// The normal the leveller was set up for.

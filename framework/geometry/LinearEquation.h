@@ -28,8 +28,11 @@ public:
     LinearEquation(double angle, const CadPoint& point);
     /// Through the point in direction (dx, dy).
     LinearEquation(const CadPoint& point, double dx, double dy);
+    /// A copy of other.
     LinearEquation(const LinearEquation& other) = default;
+    /// Takes other's value; answers this one.
     LinearEquation& operator=(const LinearEquation& other) = default;
+    /// Destroys the LinearEquation.
     virtual ~LinearEquation() = default;
 
     /// Rebuilds the equation through the point with the direction.
@@ -37,14 +40,18 @@ public:
 
     /// a, b and c each within 1e-5.
     bool operator==(const LinearEquation& other) const;
+    /// Answers whether other differs (not ==).
     bool operator!=(const LinearEquation& other) const { return !(*this == other); }
     /// Orders by direction angle.
     bool operator<(const LinearEquation& other) const;
     /// The same line with the opposite direction.
     std::unique_ptr<LinearEquation> operator-() const;
 
+    /// Answers the coefficient a.
     double getA() const { return a; }
+    /// Answers the coefficient b.
     double getB() const { return b; }
+    /// Answers the coefficient c.
     double getC() const { return c; }
     /// a x + b y + c at the point's plan position.
     double evaluate(const CadPoint& point) const;

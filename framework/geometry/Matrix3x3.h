@@ -14,8 +14,11 @@ public:
     Matrix3x3(double m00, double m01, double m02,
               double m10, double m11, double m12,
               double m20, double m21, double m22);
+    /// A copy of other.
     Matrix3x3(const Matrix3x3& other) = default;
+    /// Takes other's value; answers this one.
     Matrix3x3& operator=(const Matrix3x3& other) = default;
+    /// Destroys the Matrix3x3.
     virtual ~Matrix3x3() = default;
 
     /// Rotation about +X by an angle (counter-clockwise seen from +X).
@@ -33,6 +36,7 @@ public:
 
     /// Every element within 1e-5 of the other's.
     bool operator==(const Matrix3x3& other) const;
+    /// Answers whether other differs (not ==).
     bool operator!=(const Matrix3x3& other) const { return !(*this == other); }
     /// The product this * other.
     Matrix3x3 operator*(const Matrix3x3& other) const;

@@ -21,8 +21,11 @@ public:
               double m30, double m31, double m32, double m33);
     /// A matrix from the host's 3x4 transformation; row 3 is (0, 0, 0, 1).
     explicit Matrix4x4(const API_Tranmat& tranmat);
+    /// A copy of other.
     Matrix4x4(const Matrix4x4& other) = default;
+    /// Takes other's value; answers this one.
     Matrix4x4& operator=(const Matrix4x4& other) = default;
+    /// Destroys the Matrix4x4.
     virtual ~Matrix4x4() = default;
 
     /// Rotation about X; applied to a column it turns by -angle.
@@ -40,6 +43,7 @@ public:
 
     /// Every element within 1e-6 of the other's.
     bool operator==(const Matrix4x4& other) const;
+    /// Answers whether other differs (not ==).
     bool operator!=(const Matrix4x4& other) const { return !(*this == other); }
     /// The product this * other.
     Matrix4x4 operator*(const Matrix4x4& other) const;

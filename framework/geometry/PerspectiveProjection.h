@@ -24,8 +24,11 @@ public:
     void setUpVector(const Vector3& vector) override;
     void toHostProjection(API_3DProjectionInfo& record) const override;
 
+    /// Answers the camera's roll angle.
     double getRollAngle() const;
+    /// Answers the distance from the camera to the target.
     double getDistance() const;
+    /// Answers the point the camera looks at.
     CadPoint getTarget() const;
 
 private:

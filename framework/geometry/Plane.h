@@ -18,6 +18,7 @@ class Plane {
 public:
     /// Factories answer null when the normal is zero within 1e-5.
     static std::unique_ptr<Plane> make(double distance, const Vector3& normal);
+    /// Answers the plane through point with normal, or null for a zero normal.
     static std::unique_ptr<Plane> make(const CadPoint& point, const Vector3& normal);
     /// The plane through three points, normal (p1 - p2) x (p3 - p2); null for
     /// collinear or coincident points.
@@ -31,23 +32,35 @@ public:
     Plane(double distance, const Vector3& normal);
     /// Through the point with the unit normal.
     Plane(const CadPoint& point, const Vector3& normal);
+    /// A copy of other.
     Plane(const Plane& other) = default;
+    /// Takes other's value; answers this one.
     Plane& operator=(const Plane& other) = default;
+    /// Destroys the Plane.
     virtual ~Plane() = default;
 
     /// A copy translated by the point taken as a vector.
     virtual Plane operator+(const CadPoint& point) const;
+    /// Moves by point; answers this one.
     virtual Plane& operator+=(const CadPoint& point);
+    /// Answers a copy transformed by m.
     virtual Plane operator*(const Matrix4x4& m) const;
+    /// Answers a copy transformed by m.
     virtual Plane operator*(const Matrix3x3& m) const;
+    /// Answers a copy scaled by s about the origin.
     virtual Plane operator*(double s) const;
+    /// Transforms by m; answers this plane.
     virtual Plane& operator*=(const Matrix4x4& m);
+    /// Transforms by m; answers this one.
     virtual Plane& operator*=(const Matrix3x3& m);
     /// d times s; a negative s reverses the normal too.
     virtual Plane& operator*=(double s);
 
+    /// Answers the normal, for change.
     Vector3& getNormal() { return normal; }
+    /// Answers the normal.
     const Vector3& getNormal() const { return normal; }
+    /// Answers the plane's distance term.
     double getDistance() const { return distance; }
     /// Replaces the normal (as it comes) unless it is zero within 1e-5.
     void setNormal(const Vector3& vector);

@@ -14,19 +14,26 @@ class PolyPoint : public CadPoint {
 public:
     /// The origin, straight, tag 0.
     PolyPoint();
+    /// A vertex at point ending an edge bent by arcAngle, with a tag.
     PolyPoint(const CadPoint& point, double arcAngle, std::int32_t tag);
     /// A host plan coordinate at z 0.
     PolyPoint(const API_Coord& coord, double arcAngle, std::int32_t tag);
+    /// A copy of other.
     PolyPoint(const PolyPoint& other);
+    /// Takes other's value; answers this one.
     PolyPoint& operator=(const PolyPoint& other);
     using CadPoint::operator=;
 
     /// A new heap PolyPoint with the same point, arc angle and tag.
     PolyPoint* clone() const override;
 
+    /// Answers the arc angle of the edge this vertex ends (0: straight).
     double getArcAngle() const { return arcAngle; }
+    /// Sets the arc angle of the edge this vertex ends.
     void setArcAngle(double angle) { arcAngle = angle; }
+    /// Answers the tag.
     std::int32_t getTag() const { return tag; }
+    /// Sets the tag.
     void setTag(std::int32_t value) { tag = value; }
     /// Whether the edge ending here is straight (|arcAngle| <= 1e-5).
     bool isStraight() const;

@@ -15,8 +15,11 @@ class Vector4;
 /// whose angle lies within its tolerance is inactive and changes nothing.
 class Rotater {
 public:
+    /// A copy of other.
     Rotater(const Rotater& other) = default;
+    /// Takes other's value; answers this one.
     Rotater& operator=(const Rotater& other) = default;
+    /// Destroys the Rotater.
     virtual ~Rotater() = default;
 
     /// A new heap rotater of the same axis class and state.
@@ -39,6 +42,7 @@ public:
     virtual Plane& rotate(Plane& plane) const;
     /// Turns x, y, z; w unchanged.
     virtual Vector4& rotate(Vector4& vector) const;
+    /// Rotates vector in place; answers it.
     virtual Vector3& rotate(Vector3& vector) const;
     /// Turns the line's start and end point.
     virtual Line& rotate(Line& line) const;

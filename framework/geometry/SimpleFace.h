@@ -32,11 +32,16 @@ public:
         std::vector<std::uint32_t> vertices;
     };
 
+    /// A face of the given data.
     explicit SimpleFace(std::shared_ptr<Data> data);
+    /// A face over a modeler polygon.
     explicit SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon);
     SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon, std::shared_ptr<Data> data);
+    /// A copy of other.
     SimpleFace(const SimpleFace& other) = default;
+    /// Takes other's value; answers this one.
     SimpleFace& operator=(const SimpleFace& other) = default;
+    /// Destroys the SimpleFace.
     virtual ~SimpleFace() = default;
 
     /// The number of vertices (0 with neither part).

@@ -7,6 +7,7 @@ namespace orvanta {
 /// A transformation of an element; the kinds derive from it.
 class Transformation {
 public:
+    /// Destroys the Transformation.
     virtual ~Transformation() = default;
     /// Answers a new copy, owned by the caller.
     virtual Transformation* clone() const = 0;

@@ -15,6 +15,7 @@ class Vector3 {
 public:
     /// The zero vector.
     Vector3();
+    /// The vector (x, y, z).
     Vector3(double x, double y, double z);
     /// The point's coordinates.
     explicit Vector3(const CadPoint& point);
@@ -24,27 +25,41 @@ public:
     Vector3(const ModelerAPI::Vector& vector);
     /// A host 3D record.
     Vector3(const API_Vector3D& vector);
+    /// A copy of other.
     Vector3(const Vector3& other) = default;
+    /// Destroys the Vector3.
     virtual ~Vector3() = default;
 
+    /// Takes other's value; answers this one.
     Vector3& operator=(const Vector3& other) = default;
+    /// Takes the point's coordinates.
     Vector3& operator=(const CadPoint& point);
     /// End minus start of the line.
     Vector3& operator=(const Line& line);
+    /// Takes the host coordinate.
     Vector3& operator=(const API_Coord3D& vector);
+    /// Takes the host vector.
     Vector3& operator=(const API_Vector3D& vector);
 
+    /// Answers the sum of this vector and v.
     Vector3 operator+(const Vector3& v) const;
+    /// Answers this vector minus v.
     Vector3 operator-(const Vector3& v) const;
+    /// Adds v; answers this vector.
     Vector3& operator+=(const Vector3& v);
+    /// Subtracts v; answers this vector.
     Vector3& operator-=(const Vector3& v);
+    /// Answers this vector times s.
     Vector3 operator*(double s) const;
+    /// Multiplies by s; answers this vector.
     Vector3& operator*=(double s);
     /// m times the vector as a column.
     Vector3 operator*(const Matrix3x3& m) const;
+    /// Sets the vector to m times it; answers this vector.
     Vector3& operator*=(const Matrix3x3& m);
     /// m times (x, y, z, 1): the matrix's translation moves the vector too.
     Vector3 operator*(const Matrix4x4& m) const;
+    /// Sets the vector to m times (x, y, z, 1); answers this vector.
     Vector3& operator*=(const Matrix4x4& m);
 
     /// The point (x, y, z).
@@ -52,9 +67,11 @@ public:
     /// The host 3D record.
     operator API_Vector3D() const;
 
+    /// Answers the dot product with v.
     double dot(const Vector3& v) const;
     /// The right-handed cross product this x v.
     Vector3 cross(const Vector3& v) const;
+    /// Answers the length.
     double length() const;
     /// This divided by its length; a vector of length 0 unchanged.
     Vector3 unit() const;

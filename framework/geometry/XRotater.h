@@ -9,7 +9,9 @@ class XRotater : public Rotater {
 public:
     /// A rotater for the angle; inactive when |angle| <= tolerance.
     XRotater(double angle, double tolerance);
+    /// A copy of other.
     XRotater(const XRotater& other) = default;
+    /// Takes other's value; answers this one.
     XRotater& operator=(const XRotater& other) = default;
 
     Rotater* clone() const override;

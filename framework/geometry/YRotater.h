@@ -12,7 +12,9 @@ class YRotater : public Rotater {
 public:
     /// A rotater for the angle; inactive when |angle| <= tolerance.
     YRotater(double angle, double tolerance);
+    /// A copy of other.
     YRotater(const YRotater& other) = default;
+    /// Takes other's value; answers this one.
     YRotater& operator=(const YRotater& other) = default;
 
     Rotater* clone() const override;

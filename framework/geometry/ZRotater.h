@@ -9,7 +9,9 @@ class ZRotater : public Rotater {
 public:
     /// A rotater for the angle; inactive when |angle| <= tolerance.
     ZRotater(double angle, double tolerance);
+    /// A copy of other.
     ZRotater(const ZRotater& other) = default;
+    /// Takes other's value; answers this one.
     ZRotater& operator=(const ZRotater& other) = default;
 
     Rotater* clone() const override;

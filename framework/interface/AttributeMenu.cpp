@@ -1,7 +1,7 @@
 #include "interface/AttributeMenu.h"
 
 #include "environment/Host.h"
-#include "environment/InterfaceEvent.h"
+#include "interface/InterfaceEvent.h"
 #include "uc/AttributeControl.h"
 
 namespace orvanta {

@@ -2,7 +2,7 @@
 
 #include "dg/Button.h"
 #include "dg/ItemFunctions.h"
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemNotice.h"
 

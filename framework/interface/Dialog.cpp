@@ -2,10 +2,10 @@
 
 #include "dg/ModalDialog.h"
 #include "dg/Palette.h"
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "environment/Addon.h"
 #include "environment/Host.h"
-#include "environment/ItemReceiver.h"
+#include "interface/ItemReceiver.h"
 #include "foundation/TracedException.h"
 #include "interface/Button.h"
 #include "interface/DialogEvent.h"

@@ -7,10 +7,10 @@
 // its kind code, how to make its host item and which observer serves it.
 
 #include "attributes/TextStyle.h"
-#include "environment/ControlLink.h"
+#include "interface/ControlLink.h"
 #include "environment/Publisher.h"
+#include "foundation/ScreenPoint.h"
 #include "foundation/String.h"
-#include "geometry/ScreenPoint.h"
 #include "parameters/Image.h"
 #include "parameters/Setting.h"
 

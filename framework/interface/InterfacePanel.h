@@ -8,7 +8,7 @@
 // callbacks, which know only host dialog ids, find their panel.
 
 #include "environment/Publisher.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #include "interface/InterfacePanelObserver.h"
 
 #include "dg/EventArgs.h"
-#include "environment/ItemReceiver.h"
+#include "interface/ItemReceiver.h"
 #include "interface/DialogEvent.h"
 #include "interface/DropEvent.h"
 #include "interface/InterfacePanel.h"

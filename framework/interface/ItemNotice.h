@@ -5,7 +5,7 @@
 // such a panel nothing is raised.
 
 #include "dg/DialogTypes.h"
-#include "environment/ControlLink.h"
+#include "interface/ControlLink.h"
 #include "interface/InterfacePanel.h"
 
 namespace orvanta {

@@ -7,7 +7,7 @@
 #include "interface/ItemMessage.h"
 #include "interface/StaticText.h"
 
-#include "environment/ItemReceiver.h"
+#include "interface/ItemReceiver.h"
 
 namespace orvanta {
 

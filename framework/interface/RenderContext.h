@@ -3,7 +3,7 @@
 // The drawing object of an owner-drawn control: it holds the host's native
 // drawing context only while the control's item is being painted.
 
-#include "environment/PaintTarget.h"
+#include "interface/PaintTarget.h"
 
 namespace orvanta {
 

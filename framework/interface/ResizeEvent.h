@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dg/EventArgs.h"
-#include "environment/InterfaceEvent.h"
+#include "interface/InterfaceEvent.h"
 
 namespace DG {
 struct PanelResizeEvent;

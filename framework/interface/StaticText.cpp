@@ -2,7 +2,7 @@
 
 #include "dg/ItemFunctions.h"
 #include "dg/StaticText.h"
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemNotice.h"
 

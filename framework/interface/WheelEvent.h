@@ -1,7 +1,7 @@
 #pragma once
 
-#include "environment/InterfaceEvent.h"
-#include "geometry/ScreenPoint.h"
+#include "interface/InterfaceEvent.h"
+#include "foundation/ScreenPoint.h"
 
 namespace DG {
 struct WheelEventArg;

@@ -37,21 +37,7 @@ ComponentResourceMemo::~ComponentResourceMemo()
 
 bool ComponentResourceMemo::isTextSection(std::uint32_t code)
 {
-    switch (code) {
-    case '1DSC':
-    case '2DSC':
-    case '3DSC':
-    case 'BMSC':
-    case 'CPYR':
-    case 'CTXT':
-    case 'FMSC':
-    case 'PRSC':
-    case 'UISC':
-    case 'VLSC':
-        return true;
-    default:
-        return false;
-    }
+    return API::isTextSection(code);
 }
 
 bool ComponentResourceMemo::readSections()

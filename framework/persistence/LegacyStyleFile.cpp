@@ -13,6 +13,7 @@
 #include "parameters/RealSetting.h"
 #include "parameters/StringSetting.h"
 #include "persistence/LegacyBinaryIn.h"
+#include "presets/PresetList.h"
 
 namespace orvanta {
 

@@ -1,5 +1,6 @@
 #include "presets/PresetUpdateTransaction.h"
 
+#include "elements/EditManager.h"
 #include "environment/Addon.h"
 #include "environment/Host.h"
 #include "environment/OrvantaLibrary.h"

@@ -3,10 +3,10 @@
 #include "api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "environment/Host.h"
+#include "foundation/ScreenPoint.h"
 #include "foundation/System.h"
 #include "geometry/CadPoint.h"
 #include "geometry/Cube.h"
-#include "geometry/ScreenPoint.h"
 #include "project/ElementLinkList.h"
 #include "project/Project.h"
 

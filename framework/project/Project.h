@@ -99,7 +99,7 @@ public:
     PropertyDatabase* getPropertyDatabase() const { return propertyDatabase.get(); }
     /// Answers the classification database.
     ClassificationDatabase* getClassificationDatabase() const { return classificationDatabase.get(); }
-    /// Answers the navigator; null until the project has one.
+    /// Answers null, because no navigator exists yet.
     Navigator* getNavigator() const { return nullptr; }
     /// Answers the element relation index, made on first use and forgotten by
     /// resetCaches (it mirrors the host only for one host event).

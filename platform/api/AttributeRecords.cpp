@@ -1,6 +1,7 @@
 #include "api/AttributeRecords.h"
 
 #include "api/LibraryRecords.h"
+#include "api/MemoHandleFields.h"
 
 #include "io/Location.h"
 
@@ -51,12 +52,9 @@ void disposeAttributeDefMemo(AttributeDefMemo* memo)
         return;
     // Parameter records hold grid handles of their own.
     disposeParameterHandle(&memo->params);
-    for (GSHandle* handle : {&memo->ltype_dashItems, &memo->ltype_lineItems, &memo->fill_lineItems,
-                             &memo->fill_lineLength, &memo->cwall_compItems, &memo->cwall_compLItems,
-                             &memo->layer_statItems}) {
-        BMKillHandle(handle);
-        *handle = nullptr;
-    }
+#define API_KILL_FIELD(name) BMKillHandle(&memo->name);
+    API_ATTRIBUTE_DEF_MEMO_OWN_HANDLE_FIELDS(API_KILL_FIELD)
+#undef API_KILL_FIELD
 }
 
 void copyAttributeDefMemo(AttributeDefMemo& destination, const AttributeDefMemo& source)

@@ -7,6 +7,7 @@
 #include "api/HostProject.h"
 #include "api/LibraryStore.h"
 
+#include "gsroot/HexText.h"
 #include "gsroot/UniString.h"
 #include "io/Location.h"
 
@@ -134,22 +135,15 @@ std::vector<Item> itemsOfHandle(GSHandle handle)
 
 std::string toHex(const std::string& bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
+    return GS::HexOfBytes(bytes.data(), bytes.size());
 }
 
 std::string fromHex(const std::string& text)
 {
-    if (text.size() % 2 != 0)
-        throw std::invalid_argument("\"hex\" has an odd number of digits");
     std::string bytes;
-    for (std::size_t at = 0; at < text.size(); at += 2)
-        bytes += static_cast<char>(std::stoi(text.substr(at, 2), nullptr, 16));
+    const std::size_t bad = GS::BytesOfHex(text, bytes);
+    if (bad != std::string::npos)
+        throw std::invalid_argument("userData.hex: " + GS::HexRefusal(text, bad));
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "api/ElementRecords.h"
 
 #include "api/LibraryRecords.h"
+#include "api/MemoHandleFields.h"
 
 namespace API {
 
@@ -20,19 +21,9 @@ void disposeElementMemo(ElementMemo* memo)
     }
     // The parameters' grids are handles of their own.
     disposeParameterHandle(&memo->params);
-    for (GSHandle* field :
-         {&memo->coords, &memo->pends, &memo->parcs, &memo->vertexIDs, &memo->params, &memo->gables,
-          &memo->roofSides, &memo->meshPolyZ, &memo->meshLevelCoords, &memo->meshLevelEnds, &memo->dimElems,
-          &memo->bezierDirs, &memo->textContent, &memo->textLineStarts, &memo->beamHoles, &memo->linkList,
-          &memo->pictHdl, &memo->paragraphs, &memo->drawingData, &memo->sectionLineCoords,
-          &memo->sectionDistanceCoords, &memo->sectionDepthCoords, &memo->cWallSegments, &memo->cWallFrames,
-          &memo->cWallPanels, &memo->cWallJunctions, &memo->cWallAccessories, &memo->cWSegGridMesh,
-          &memo->cWSegPatternCells, &memo->cWallPanelDefaults, &memo->roofEdgeTypes, &memo->sideMaterials,
-          &memo->additionalPolyCoords, &memo->additionalPolyPends, &memo->additionalPolyParcs,
-          &memo->additionalPolyVertexIDs, &memo->additionalPolyEdges, &memo->shellContours, &memo->morphBody,
-          &memo->morphMaterialMapTable, &memo->beamSegments, &memo->columnSegments, &memo->assemblySegmentCuts,
-          &memo->assemblySegmentSchemes, &memo->assemblySegmentProfiles})
-        BMKillHandle(field);
+#define API_KILL_FIELD(name) BMKillHandle(&memo->name);
+    API_ELEMENT_MEMO_HANDLE_FIELDS(API_KILL_FIELD)
+#undef API_KILL_FIELD
     for (ShellShapeRecord& shape : memo->shellShapes)
         for (GSHandle* field : {&shape.coords, &shape.pends, &shape.parcs, &shape.vertexIDs, &shape.edgeData,
                                 &shape.bodyFlags})

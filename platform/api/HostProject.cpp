@@ -1,5 +1,7 @@
 #include "api/HostProject.h"
 
+#include "gsroot/Guid.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -14,17 +16,6 @@ constexpr std::int32_t NeighbourIds[] = {
     0,   1,   5,   6,   10,  12,  13,  14,  15,  17,  21,  27,  28,  29,  31,  32,
     33,  34,  38,  40,  42,  44,  46,  48,  50,  51,  53,  0,   0,   55,  77,  57,
     58,  88,  91,  84,  0,   97,  101, 105, 108, 110, 112, 114, 117, 122, 124};
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 template <typename List, typename Match>
 auto findIn(List& list, Match match) -> decltype(&*list.begin())
@@ -50,38 +41,14 @@ GuidRecord makeGuid(std::uint32_t number)
 
 std::string guidText(const GuidRecord& guid)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            text += '-';
-        text += digits[guid.bytes[i] >> 4];
-        text += digits[guid.bytes[i] & 0xF];
-    }
+    char text[GS::Guid::TextLength + 1];
+    GS::GuidBytesToText(guid.bytes, text);
     return text;
 }
 
 bool parseGuid(const std::string& text, GuidRecord* guid)
 {
-    if (text.size() != 36 || guid == nullptr)
-        return false;
-    GuidRecord read;
-    int nibble = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (text[i] != '-')
-                return false;
-            continue;
-        }
-        const int value = hexValue(text[i]);
-        if (value < 0)
-            return false;
-        std::uint8_t& byte = read.bytes[nibble / 2];
-        byte = static_cast<std::uint8_t>(nibble % 2 == 0 ? value << 4 : byte | value);
-        ++nibble;
-    }
-    *guid = read;
-    return true;
+    return guid != nullptr && GS::GuidBytesFromText(text, guid->bytes);
 }
 
 GSHandle makeGuidHandle(const std::vector<GuidRecord>& guids)

@@ -7,6 +7,7 @@
 #include "api/HostProject.h"
 #include "api/JsonDocument.h"
 #include "api/RecordJson.h"
+#include "gsroot/HexText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,7 +54,7 @@ constexpr NamedCode ElementNames[] = {
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what)
 {
-    throw std::invalid_argument(path + ": " + what);
+    refuseJson(path, what);
 }
 
 template <std::size_t N>
@@ -83,13 +84,7 @@ std::int32_t codeFromJson(const NamedCode (&names)[N], const json& value, const 
 
 std::string hexOf(const std::string& bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xF];
-    }
-    return text;
+    return GS::HexOfBytes(bytes.data(), bytes.size());
 }
 
 std::string bytesOfHex(const json& value, const std::string& path)
@@ -97,105 +92,12 @@ std::string bytesOfHex(const json& value, const std::string& path)
     if (!value.is_string())
         refuse(path, "expected a text of hexadecimal digits");
     const std::string text = value.get<std::string>();
-    if (text.size() % 2 != 0)
-        refuse(path, "odd number of hexadecimal digits");
     std::string bytes;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        int byte = 0;
-        for (std::size_t j = i; j < i + 2; ++j) {
-            const char c = text[j];
-            const int digit = c >= '0' && c <= '9'   ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0)
-                refuse(path, std::string("'") + c + "' is not a hexadecimal digit");
-            byte = byte * 16 + digit;
-        }
-        bytes += static_cast<char>(byte);
-    }
+    const std::size_t bad = GS::BytesOfHex(text, bytes);
+    if (bad != std::string::npos)
+        refuse(path, GS::HexRefusal(text, bad));
     return bytes;
 }
-
-// Reads or writes the fields of one record as one JSON object; the same
-// listing of a record's fields serves both directions.
-class Binder {
-public:
-    /// Writes into out.
-    explicit Binder(json& out) : out(&out) {}
-    /// Reads from in; path names in in error messages.
-    Binder(const json& in, std::string path) : in(&in), path(std::move(path))
-    {
-        if (!in.is_object())
-            refuse(this->path, "expected an object");
-    }
-
-    template <typename T>
-    void field(const char* key, T& value)
-    {
-        if (out != nullptr) {
-            (*out)[key] = toJson(value);
-        } else if (in->contains(key)) {
-            value = fromJson<T>(in->at(key), path + "." + key);
-        }
-    }
-
-    /// A UTF-16 text field, as UTF-8 text.
-    template <std::size_t N>
-    void field(const char* key, GS::uchar_t (&text)[N])
-    {
-        if (out != nullptr) {
-            (*out)[key] = textOfField(text);
-        } else if (in->contains(key)) {
-            const std::string where = path + "." + key;
-            if (!putTextField(text, fromJson<std::string>(in->at(key), where)))
-                refuse(where, "longer than " + std::to_string(N - 1) + " characters");
-        }
-    }
-
-    template <typename T>
-    static json toJson(const T& value)
-    {
-        if constexpr (std::is_same_v<T, API_Coord>)
-            return json::array({value.x, value.y});
-        else if constexpr (std::is_same_v<T, API_Box>)
-            return json::array({value.xMin, value.yMin, value.xMax, value.yMax});
-        else
-            return valueToJson(value);
-    }
-
-    template <typename T>
-    static T fromJson(const json& value, const std::string& path)
-    {
-        if constexpr (std::is_same_v<T, API_Coord>) {
-            const std::vector<double> numbers = numbersOf(value, 2, path);
-            return API_Coord{numbers[0], numbers[1]};
-        } else if constexpr (std::is_same_v<T, API_Box>) {
-            const std::vector<double> numbers = numbersOf(value, 4, path);
-            return API_Box{numbers[0], numbers[1], numbers[2], numbers[3]};
-        } else {
-            return valueFromJson<T>(value, path);
-        }
-    }
-
-    static std::vector<double> numbersOf(const json& value, std::size_t count, const std::string& path)
-    {
-        if (!value.is_array() || value.size() != count)
-            refuse(path, "expected an array of " + std::to_string(count) + " numbers");
-        std::vector<double> numbers;
-        for (const json& number : value) {
-            if (!number.is_number())
-                refuse(path, "expected an array of " + std::to_string(count) + " numbers");
-            numbers.push_back(number.get<double>());
-        }
-        return numbers;
-    }
-
-private:
-    json* out = nullptr;
-    const json* in = nullptr;
-    std::string path;
-};
 
 template <typename F>
 void bind(F& f, ObjectPart& part)
@@ -377,7 +279,7 @@ template <typename Record>
 json recordToJson(Record record)
 {
     json out = json::object();
-    Binder writer(out);
+    RecordBinder writer(out);
     bind(writer, record);
     return out;
 }
@@ -385,7 +287,7 @@ json recordToJson(Record record)
 template <typename Record>
 void recordFromJson(const json& in, const std::string& path, Record& record)
 {
-    Binder reader(in, path);
+    RecordBinder reader(in, path);
     bind(reader, record);
 }
 
@@ -432,7 +334,7 @@ UserDataBlock userDataFromJson(const json& in, const std::string& path)
         refuse(path, "expected an object");
     UserDataBlock block;
     if (in.contains("version"))
-        block.version = Binder::fromJson<std::int16_t>(in["version"], path + ".version");
+        block.version = valueFromJson<std::int16_t>(in["version"], path + ".version");
     if (in.contains("platform")) {
         const json& platform = in["platform"];
         if (platform == "WW")
@@ -440,10 +342,10 @@ UserDataBlock userDataFromJson(const json& in, const std::string& path)
         else if (platform == "MM")
             block.platformSign = 0x4D4D;
         else
-            block.platformSign = Binder::fromJson<std::uint16_t>(platform, path + ".platform");
+            block.platformSign = valueFromJson<std::uint16_t>(platform, path + ".platform");
     }
     if (in.contains("flags"))
-        block.flags = Binder::fromJson<std::uint32_t>(in["flags"], path + ".flags");
+        block.flags = valueFromJson<std::uint32_t>(in["flags"], path + ".flags");
     if (in.contains("bytes"))
         block.bytes = bytesOfHex(in["bytes"], path + ".bytes");
     return block;
@@ -475,7 +377,7 @@ json layoutToJson(const LayoutInfo& layout)
 
 void layoutFromJson(const json& in, const std::string& path, LayoutInfo& layout)
 {
-    Binder reader(in, path);
+    RecordBinder reader(in, path);
     reader.field("width", layout.width);
     reader.field("height", layout.height);
     reader.field("nameFlag", layout.nameFlag);
@@ -485,23 +387,23 @@ void layoutFromJson(const json& in, const std::string& path, LayoutInfo& layout)
     reader.field("byte1", layout.byte1);
     reader.field("byte2", layout.byte2);
     if (in.contains("margins")) {
-        const std::vector<double> margins = Binder::numbersOf(in["margins"], 4, path + ".margins");
+        const std::vector<double> margins = numbersFromJson(in["margins"], 4, path + ".margins");
         layout.leftMargin = margins[0];
         layout.topMargin = margins[1];
         layout.rightMargin = margins[2];
         layout.bottomMargin = margins[3];
     }
     if (in.contains("name")) {
-        const std::string name = Binder::fromJson<std::string>(in["name"], path + ".name");
+        const std::string name = valueFromJson<std::string>(in["name"], path + ".name");
         if (name.size() >= sizeof layout.name)
             refuse(path + ".name", "longer than 255 bytes");
         std::fill(std::begin(layout.name), std::end(layout.name), '\0');
         name.copy(layout.name, name.size());
     }
     if (in.contains("text1"))
-        utf16Into(layout.text1, Binder::fromJson<std::string>(in["text1"], path + ".text1"), path + ".text1");
+        utf16Into(layout.text1, valueFromJson<std::string>(in["text1"], path + ".text1"), path + ".text1");
     if (in.contains("text2"))
-        utf16Into(layout.text2, Binder::fromJson<std::string>(in["text2"], path + ".text2"), path + ".text2");
+        utf16Into(layout.text2, valueFromJson<std::string>(in["text2"], path + ".text2"), path + ".text2");
 }
 
 json databaseKeyToJson(std::int32_t typeCode, const GuidRecord& guid)
@@ -519,7 +421,7 @@ const HostDatabase& databaseOf(const HostProject& project, const json& in, const
         refuse(path, "expected an object with a \"type\"");
     const std::int32_t type = codeFromJson(DatabaseNames, in["type"], path + ".type");
     const GuidRecord guid =
-        in.contains("guid") ? Binder::fromJson<GuidRecord>(in["guid"], path + ".guid") : GuidRecord();
+        in.contains("guid") ? valueFromJson<GuidRecord>(in["guid"], path + ".guid") : GuidRecord();
     const HostDatabase* database = project.findDatabase(type, guid);
     if (database == nullptr)
         refuse(path, "no such database in the project");
@@ -542,7 +444,7 @@ std::uint32_t typeCodeOf(const json& value, const std::string& path)
             code = (code << 8) | static_cast<unsigned char>(c);
         return code;
     }
-    return Binder::fromJson<std::uint32_t>(value, path);
+    return valueFromJson<std::uint32_t>(value, path);
 }
 
 json elementToJson(const HostElement& element)
@@ -569,11 +471,11 @@ json elementToJson(const HostElement& element)
     if (!element.libraryPartId.empty())
         out["libraryPart"] = element.libraryPartId;
     if (element.box.has_value())
-        out["box"] = Binder::toJson(*element.box);
+        out["box"] = valueToJson(*element.box);
     if (!element.neighbourPoints.empty()) {
         out["neighbourPoints"] = json::array();
         for (const API_Coord& point : element.neighbourPoints)
-            out["neighbourPoints"].push_back(Binder::toJson(point));
+            out["neighbourPoints"].push_back(valueToJson(point));
     }
     if (element.userData.has_value())
         out["userData"] = userDataToJson(*element.userData);
@@ -599,7 +501,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
         refuse(path, "expected an object");
     if (!in.contains("guid") || !in.contains("type"))
         refuse(path, "an element needs a \"guid\" and a \"type\"");
-    const GuidRecord guid = Binder::fromJson<GuidRecord>(in["guid"], path + ".guid");
+    const GuidRecord guid = valueFromJson<GuidRecord>(in["guid"], path + ".guid");
     if (isNull(guid))
         refuse(path + ".guid", "the null Guid names no element");
     if (project.findElement(guid) != nullptr)
@@ -623,17 +525,17 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "column", path, element.record.column);
     partFromJson(in, "zone", path, element.record.zone);
     if (in.contains("id"))
-        element.elementId = Binder::fromJson<std::string>(in["id"], path + ".id");
+        element.elementId = valueFromJson<std::string>(in["id"], path + ".id");
     if (in.contains("idPrefix"))
-        element.idPrefix = Binder::fromJson<std::string>(in["idPrefix"], path + ".idPrefix");
+        element.idPrefix = valueFromJson<std::string>(in["idPrefix"], path + ".idPrefix");
     if (in.contains("libraryPart"))
-        element.libraryPartId = Binder::fromJson<std::string>(in["libraryPart"], path + ".libraryPart");
+        element.libraryPartId = valueFromJson<std::string>(in["libraryPart"], path + ".libraryPart");
     if (in.contains("box"))
-        element.box = Binder::fromJson<API_Box>(in["box"], path + ".box");
+        element.box = valueFromJson<API_Box>(in["box"], path + ".box");
     const json& points = arrayOf(in, "neighbourPoints", path + ".");
     for (std::size_t i = 0; i < points.size(); ++i)
         element.neighbourPoints.push_back(
-            Binder::fromJson<API_Coord>(points[i], path + ".neighbourPoints[" + std::to_string(i) + "]"));
+            valueFromJson<API_Coord>(points[i], path + ".neighbourPoints[" + std::to_string(i) + "]"));
     if (in.contains("userData"))
         element.userData = userDataFromJson(in["userData"], path + ".userData");
     if (in.contains("memo")) {
@@ -644,12 +546,12 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     }
     element.record.header.hasMemo = !element.memo.empty();
     if (in.contains("observed"))
-        element.observed = Binder::fromJson<bool>(in["observed"], path + ".observed");
+        element.observed = valueFromJson<bool>(in["observed"], path + ".observed");
 }
 
 void connectionsFromJson(HostProject& project, const json& in, const std::string& path)
 {
-    const GuidRecord guid = Binder::fromJson<GuidRecord>(in["guid"], path + ".guid");
+    const GuidRecord guid = valueFromJson<GuidRecord>(in["guid"], path + ".guid");
     const json& links = arrayOf(in, "links", path + ".");
     for (std::size_t i = 0; i < links.size(); ++i) {
         const std::string place = path + ".links[" + std::to_string(i) + "]";
@@ -665,7 +567,7 @@ void connectionsFromJson(HostProject& project, const json& in, const std::string
         const std::string place = path + ".relations[" + std::to_string(i) + "]";
         if (!relations[i].is_object() || !relations[i].contains("with") || !relations[i].contains("type"))
             refuse(place, "a relation needs \"with\" and \"type\"");
-        const GuidRecord other = Binder::fromJson<GuidRecord>(relations[i]["with"], place + ".with");
+        const GuidRecord other = valueFromJson<GuidRecord>(relations[i]["with"], place + ".with");
         if (!project.addRelation(guid, other, typeCodeOf(relations[i]["type"], place + ".type")))
             refuse(place + ".with", "no other element " + guidText(other));
     }
@@ -686,7 +588,7 @@ json selectionToJson(const HostProject& project, const HostDatabase& database)
         out["elements"].push_back(entry);
     }
     for (const API_Coord& corner : database.selection.marquee)
-        out["marquee"].push_back(Binder::toJson(corner));
+        out["marquee"].push_back(valueToJson(corner));
     return out;
 }
 
@@ -696,7 +598,7 @@ void selectionFromJson(HostProject& project, HostDatabase& database, const json&
         refuse(path, "expected an object");
     SelectionState selection;
     if (in.contains("kind"))
-        selection.kind = Binder::fromJson<std::int32_t>(in["kind"], path + ".kind");
+        selection.kind = valueFromJson<std::int32_t>(in["kind"], path + ".kind");
     if (selection.kind < SelectionEmpty || selection.kind > SelectionMarqueeRotatedBox)
         refuse(path + ".kind", "unknown selection kind " + std::to_string(selection.kind));
     const json& items = arrayOf(in, "elements", path + ".");
@@ -704,7 +606,7 @@ void selectionFromJson(HostProject& project, HostDatabase& database, const json&
         const std::string place = path + ".elements[" + std::to_string(i) + "]";
         const json& entry = items[i];
         Neighbour item;
-        item.guid = Binder::fromJson<GuidRecord>(entry.is_object() && entry.contains("guid") ? entry["guid"] : entry,
+        item.guid = valueFromJson<GuidRecord>(entry.is_object() && entry.contains("guid") ? entry["guid"] : entry,
                                                  place);
         const HostElement* element = project.findElement(item.guid);
         if (element == nullptr || !HostProject::isReachable(*element, database.typeCode, database.guid))
@@ -712,18 +614,18 @@ void selectionFromJson(HostProject& project, HostDatabase& database, const json&
         item.neighbourId = HostProject::neighbourIdOf(element->record.header.typeId);
         if (entry.is_object()) {
             if (entry.contains("inIndex"))
-                item.inIndex = Binder::fromJson<std::int32_t>(entry["inIndex"], place + ".inIndex");
+                item.inIndex = valueFromJson<std::int32_t>(entry["inIndex"], place + ".inIndex");
             if (entry.contains("part"))
-                item.part = Binder::fromJson<std::int32_t>(entry["part"], place + ".part");
+                item.part = valueFromJson<std::int32_t>(entry["part"], place + ".part");
             if (entry.contains("neighbourId"))
-                item.neighbourId = Binder::fromJson<std::int32_t>(entry["neighbourId"], place + ".neighbourId");
+                item.neighbourId = valueFromJson<std::int32_t>(entry["neighbourId"], place + ".neighbourId");
         }
         selection.items.push_back(item);
     }
     const json& marquee = arrayOf(in, "marquee", path + ".");
     for (std::size_t i = 0; i < marquee.size(); ++i)
         selection.marquee.push_back(
-            Binder::fromJson<API_Coord>(marquee[i], path + ".marquee[" + std::to_string(i) + "]"));
+            valueFromJson<API_Coord>(marquee[i], path + ".marquee[" + std::to_string(i) + "]"));
     if (selection.kind >= SelectionMarqueePolygon && selection.marquee.empty())
         refuse(path + ".marquee", "a marquee selection needs its corners");
     if (selection.kind < SelectionMarqueePolygon && !selection.marquee.empty())
@@ -828,7 +730,7 @@ void projectFromJson(HostProject& project, const json& in)
     if (in.contains("format") && in["format"] != FormatName)
         refuse("format", jsonExcerpt(in["format"]) + " is not \"" + FormatName + "\"");
     if (in.contains("version")) {
-        const int version = Binder::fromJson<int>(in["version"], "version");
+        const int version = valueFromJson<int>(in["version"], "version");
         if (version < 1 || version > FormatVersion)
             refuse("version", "version " + std::to_string(version) + " is not supported");
     }
@@ -838,24 +740,24 @@ void projectFromJson(HostProject& project, const json& in)
         if (!about.is_object())
             refuse("project", "expected an object");
         if (about.contains("path"))
-            state.path = Binder::fromJson<std::string>(about["path"], "project.path");
+            state.path = valueFromJson<std::string>(about["path"], "project.path");
         if (about.contains("untitled"))
-            state.untitled = Binder::fromJson<bool>(about["untitled"], "project.untitled");
+            state.untitled = valueFromJson<bool>(about["untitled"], "project.untitled");
         if (about.contains("shared"))
-            state.shared = Binder::fromJson<bool>(about["shared"], "project.shared");
+            state.shared = valueFromJson<bool>(about["shared"], "project.shared");
         if (about.contains("online"))
-            state.online = Binder::fromJson<bool>(about["online"], "project.online");
+            state.online = valueFromJson<bool>(about["online"], "project.online");
         if (about.contains("userId"))
-            state.userId = Binder::fromJson<std::int16_t>(about["userId"], "project.userId");
+            state.userId = valueFromJson<std::int16_t>(about["userId"], "project.userId");
         if (about.contains("renovationFilter"))
-            state.renovationFilter = Binder::fromJson<GuidRecord>(about["renovationFilter"], "project.renovationFilter");
+            state.renovationFilter = valueFromJson<GuidRecord>(about["renovationFilter"], "project.renovationFilter");
     }
     const json& notes = arrayOf(in, "notes", "");
     if (notes.size() > static_cast<std::size_t>(ProjectNotes::FieldCount))
         refuse("notes", "at most " + std::to_string(ProjectNotes::FieldCount) + " fields");
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const std::string place = "notes[" + std::to_string(i) + "]";
-        project.notes[i] = Binder::fromJson<std::string>(notes[i], place);
+        project.notes[i] = valueFromJson<std::string>(notes[i], place);
         if (project.notes[i].size() > 255)
             refuse(place, "longer than 255 bytes");
     }
@@ -864,7 +766,7 @@ void projectFromJson(HostProject& project, const json& in)
     if (in.contains("units"))
         recordFromJson(in["units"], "units", project.units);
     if (in.contains("layerCombination"))
-        project.currentLayerCombination = Binder::fromJson<std::int32_t>(in["layerCombination"], "layerCombination");
+        project.currentLayerCombination = valueFromJson<std::int32_t>(in["layerCombination"], "layerCombination");
     const json& filters = arrayOf(in, "renovationFilters", "");
     for (std::size_t i = 0; i < filters.size(); ++i) {
         RenovationFilter filter;
@@ -877,13 +779,13 @@ void projectFromJson(HostProject& project, const json& in)
         const json& user = users[i];
         if (!user.is_object() || !user.contains("id"))
             refuse(place, "a user needs an \"id\"");
-        project.addUser(Binder::fromJson<std::int16_t>(user["id"], place + ".id"),
-                        user.contains("login") ? Binder::fromJson<std::string>(user["login"], place + ".login") : "",
-                        user.contains("name") ? Binder::fromJson<std::string>(user["name"], place + ".name") : "",
-                        user.contains("guid") ? Binder::fromJson<GuidRecord>(user["guid"], place + ".guid")
+        project.addUser(valueFromJson<std::int16_t>(user["id"], place + ".id"),
+                        user.contains("login") ? valueFromJson<std::string>(user["login"], place + ".login") : "",
+                        user.contains("name") ? valueFromJson<std::string>(user["name"], place + ".name") : "",
+                        user.contains("guid") ? valueFromJson<GuidRecord>(user["guid"], place + ".guid")
                                               : GuidRecord());
         if (user.contains("flag"))
-            state.users.back().flag = Binder::fromJson<std::uint8_t>(user["flag"], place + ".flag");
+            state.users.back().flag = valueFromJson<std::uint8_t>(user["flag"], place + ".flag");
     }
     const json& sets = arrayOf(in, "lockableSets", "");
     for (std::size_t i = 0; i < sets.size(); ++i) {
@@ -900,19 +802,19 @@ void projectFromJson(HostProject& project, const json& in)
             const json& storey = storeys[i];
             if (!storey.is_object() || !storey.contains("index"))
                 refuse(place, "a storey needs an \"index\"");
-            const auto index = Binder::fromJson<std::int16_t>(storey["index"], place + ".index");
+            const auto index = valueFromJson<std::int16_t>(storey["index"], place + ".index");
             if (project.findStorey(index) != nullptr)
                 refuse(place + ".index", "storey " + std::to_string(index) + " is listed twice");
             HostStorey& made = project.addStorey(
-                index, storey.contains("level") ? Binder::fromJson<double>(storey["level"], place + ".level") : 0.0,
-                storey.contains("name") ? Binder::fromJson<std::string>(storey["name"], place + ".name") : "",
-                storey.contains("id") ? Binder::fromJson<std::int16_t>(storey["id"], place + ".id") : 0);
+                index, storey.contains("level") ? valueFromJson<double>(storey["level"], place + ".level") : 0.0,
+                storey.contains("name") ? valueFromJson<std::string>(storey["name"], place + ".name") : "",
+                storey.contains("id") ? valueFromJson<std::int16_t>(storey["id"], place + ".id") : 0);
             if (storey.contains("flag"))
-                made.flag = Binder::fromJson<bool>(storey["flag"], place + ".flag");
+                made.flag = valueFromJson<bool>(storey["flag"], place + ".flag");
         }
     }
     if (in.contains("currentStorey") &&
-        !project.setCurrentStorey(Binder::fromJson<std::int16_t>(in["currentStorey"], "currentStorey")))
+        !project.setCurrentStorey(valueFromJson<std::int16_t>(in["currentStorey"], "currentStorey")))
         refuse("currentStorey", "no such storey");
     const json& databases = arrayOf(in, "databases", "");
     for (std::size_t i = 0; i < databases.size(); ++i) {
@@ -924,20 +826,20 @@ void projectFromJson(HostProject& project, const json& in)
         const bool byType = type == FloorPlanDatabase || type == Model3DDatabase;
         GuidRecord guid;
         if (entry.contains("guid"))
-            guid = Binder::fromJson<GuidRecord>(entry["guid"], place + ".guid");
+            guid = valueFromJson<GuidRecord>(entry["guid"], place + ".guid");
         if (!byType && isNull(guid))
             refuse(place + ".guid", "a database of this type needs a Guid");
         if (!byType && project.findDatabase(type, guid) != nullptr)
             refuse(place + ".guid", guidText(guid) + " is listed twice");
         HostDatabase& database = project.addDatabase(type, "", guid);
         if (entry.contains("name"))
-            database.name = database.title = Binder::fromJson<std::string>(entry["name"], place + ".name");
+            database.name = database.title = valueFromJson<std::string>(entry["name"], place + ".name");
         if (entry.contains("title"))
-            database.title = Binder::fromJson<std::string>(entry["title"], place + ".title");
+            database.title = valueFromJson<std::string>(entry["title"], place + ".title");
         if (entry.contains("reference"))
-            database.reference = Binder::fromJson<std::string>(entry["reference"], place + ".reference");
+            database.reference = valueFromJson<std::string>(entry["reference"], place + ".reference");
         if (entry.contains("masterLayout"))
-            database.masterLayout = Binder::fromJson<GuidRecord>(entry["masterLayout"], place + ".masterLayout");
+            database.masterLayout = valueFromJson<GuidRecord>(entry["masterLayout"], place + ".masterLayout");
         if (entry.contains("view"))
             recordFromJson(entry["view"], place + ".view", database.view);
         if (entry.contains("layout"))
@@ -971,7 +873,7 @@ void projectFromJson(HostProject& project, const json& in)
             refuse(place, "default user data needs a \"type\"");
         const std::int32_t type = codeFromJson(ElementNames, defaults[i]["type"], place + ".type");
         const std::int32_t variation =
-            defaults[i].contains("variation") ? Binder::fromJson<std::int32_t>(defaults[i]["variation"], place + ".variation") : 0;
+            defaults[i].contains("variation") ? valueFromJson<std::int32_t>(defaults[i]["variation"], place + ".variation") : 0;
         project.defaultUserData[{type, variation}] = userDataFromJson(defaults[i], place);
     }
     if (in.contains("attributes"))

@@ -275,6 +275,28 @@ GSHandle copyParameterHandle(GSHandle source);
 
 // ---- Sections -----------------------------------------------------------------
 
+/// Answers whether code is one of the sections the host keeps as text
+/// ('1DSC', '2DSC', '3DSC', 'BMSC', 'CPYR', 'CTXT', 'FMSC', 'PRSC', 'UISC',
+/// 'VLSC'); only these are read and written through a section's text.
+constexpr bool isTextSection(std::uint32_t code)
+{
+    switch (code) {
+    case '1DSC':
+    case '2DSC':
+    case '3DSC':
+    case 'BMSC':
+    case 'CPYR':
+    case 'CTXT':
+    case 'FMSC':
+    case 'PRSC':
+    case 'UISC':
+    case 'VLSC':
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// A section of a part: its four-character code and its content size.
 struct LibrarySectionHeader {
     std::uint32_t code = 0;

@@ -32,25 +32,6 @@ const std::pair<const char*, std::int32_t> standardParts[6] = {
 const char* const standardNames[6] = {"General Door", "General Label", "General Lamp",
                                       "General Property", "General Window", "General Zone Stamp"};
 
-bool isTextSection(std::uint32_t code)
-{
-    switch (code) {
-    case '1DSC':
-    case '2DSC':
-    case '3DSC':
-    case 'BMSC':
-    case 'CPYR':
-    case 'CTXT':
-    case 'FMSC':
-    case 'PRSC':
-    case 'UISC':
-    case 'VLSC':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // "{main}-{revision}": answers false for any other text.
 bool splitId(const std::string& id, std::string* main, std::string* revision)
 {

@@ -25,22 +25,48 @@ namespace API {
     throw std::runtime_error(place + ": " + problem);
 }
 
-/// Answers a text, a flag, a number or a Guid as JSON.
+/// Answers the count numbers of an array; anything else is refused naming place.
+inline std::vector<double> numbersFromJson(const nlohmann::json& value, std::size_t count, const std::string& place)
+{
+    const std::string expected = "expected an array of " + std::to_string(count) + " numbers";
+    if (!value.is_array() || value.size() != count)
+        refuseJson(place, expected);
+    std::vector<double> numbers;
+    for (const nlohmann::json& number : value) {
+        if (!number.is_number())
+            refuseJson(place, expected);
+        numbers.push_back(number.get<double>());
+    }
+    return numbers;
+}
+
+/// Answers a text, a flag, a number, a Guid, a point or a box as JSON.
 template <typename T>
 nlohmann::json valueToJson(const T& value)
 {
     if constexpr (std::is_same_v<T, GuidRecord>)
         return guidText(value);
+    else if constexpr (std::is_same_v<T, API_Coord>)
+        return nlohmann::json::array({value.x, value.y});
+    else if constexpr (std::is_same_v<T, API_Box>)
+        return nlohmann::json::array({value.xMin, value.yMin, value.xMax, value.yMax});
     else
         return value;
 }
 
-/// Reads a text, a flag, a number or a Guid; a value of another kind, or a
-/// number the type cannot hold, is refused naming place.
+/// Reads a text, a flag, a number, a Guid, a point ([x, y]) or a box ([xMin,
+/// yMin, xMax, yMax]); a value of another kind, or a number the type cannot
+/// hold, is refused naming place.
 template <typename T>
 T valueFromJson(const nlohmann::json& value, const std::string& place)
 {
-    if constexpr (std::is_same_v<T, GuidRecord>) {
+    if constexpr (std::is_same_v<T, API_Coord>) {
+        const std::vector<double> numbers = numbersFromJson(value, 2, place);
+        return API_Coord{numbers[0], numbers[1]};
+    } else if constexpr (std::is_same_v<T, API_Box>) {
+        const std::vector<double> numbers = numbersFromJson(value, 4, place);
+        return API_Box{numbers[0], numbers[1], numbers[2], numbers[3]};
+    } else if constexpr (std::is_same_v<T, GuidRecord>) {
         GuidRecord guid;
         if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
             refuseJson(place, jsonExcerpt(value) + " is not a Guid");
@@ -98,6 +124,19 @@ public:
             (*out)[key] = valueToJson(value);
         else if (in->contains(key))
             value = valueFromJson<T>(in->at(key), place + "." + key);
+    }
+
+    /// Binds a UTF-16 text field as UTF-8 text; a text too long for it is refused.
+    template <std::size_t N>
+    void field(const char* key, GS::uchar_t (&text)[N])
+    {
+        if (out != nullptr) {
+            (*out)[key] = textOfField(text);
+        } else if (in->contains(key)) {
+            const std::string where = place + "." + key;
+            if (!putTextField(text, valueFromJson<std::string>(in->at(key), where)))
+                refuseJson(where, "longer than " + std::to_string(N - 1) + " characters");
+        }
     }
 
     /// Binds a list of plain values.

@@ -1,6 +1,7 @@
 #include "dg/Alert.h"
 
 #include "dg/DialogModel.h"
+#include "dg/Testing.h"
 
 #include <cstdio>
 #include <deque>

@@ -1,4 +1,5 @@
 #include "dg/DialogModel.h"
+#include "dg/Testing.h"
 
 #include "dg/DialogItem.h"
 #include "dg/DialogResource.h"

@@ -4,9 +4,10 @@
 // shared by the library's classes and calls. Not for programs: tests and
 // scenarios go through DG::Testing.
 
+#include "dg/Alert.h"
 #include "dg/DialogItem.h"
 #include "dg/DialogState.h"
-#include "dg/Testing.h"
+#include "dg/DialogTypes.h"
 #include "gsroot/Resources.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ namespace DG {
 
 class DialogItem;
 class ItemObserver;
+class ModalDriver;
 class PanelObserver;
 
 /// The model of the dialog library.

@@ -1,26 +1,18 @@
 #include "gsroot/Guid.h"
 
+#include "gsroot/HexText.h"
+
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 namespace GS {
 
 namespace {
 
-constexpr char HexDigits[] = "0123456789ABCDEF";
 // Positions of the dashes in the text form.
 constexpr int DashPositions[] = {8, 13, 18, 23};
-
-int hexValue(char character)
-{
-    if (character >= '0' && character <= '9')
-        return character - '0';
-    if (character >= 'A' && character <= 'F')
-        return character - 'A' + 10;
-    if (character >= 'a' && character <= 'f')
-        return character - 'a' + 10;
-    return -1;
-}
 
 bool isDashPosition(int position)
 {
@@ -46,6 +38,42 @@ std::mt19937_64& generator()
 }
 
 }  // namespace
+
+void GuidBytesToText(const std::uint8_t (&bytes)[16], char* text)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    int position = 0;
+    for (int index = 0; index < 16; ++index) {
+        if (isDashPosition(position))
+            text[position++] = '-';
+        text[position++] = Digits[bytes[index] >> 4];
+        text[position++] = Digits[bytes[index] & 0xF];
+    }
+    text[position] = '\0';
+}
+
+bool GuidBytesFromText(std::string_view text, std::uint8_t (&bytes)[16])
+{
+    if (text.size() != Guid::TextLength)
+        return false;
+    std::uint8_t read[16] = {};
+    int digit = 0;
+    for (int position = 0; position < Guid::TextLength; ++position) {
+        const char character = text[static_cast<std::size_t>(position)];
+        if (isDashPosition(position)) {
+            if (character != '-')
+                return false;
+            continue;
+        }
+        const int value = HexDigitValue(character);
+        if (value < 0)
+            return false;
+        read[digit / 2] = static_cast<std::uint8_t>(read[digit / 2] << 4 | value);
+        ++digit;
+    }
+    std::copy(std::begin(read), std::end(read), std::begin(bytes));
+    return true;
+}
 
 Guid::Guid(std::uint64_t high, std::uint64_t low) : high(high), low(low) {}
 
@@ -74,26 +102,15 @@ std::int32_t Guid::ConvertFromString(const char* text)
         ++begin;
         --end;
     }
-    if (end - begin != TextLength)
+    std::uint8_t bytes[16];
+    if (!GuidBytesFromText(std::string_view(begin, static_cast<std::size_t>(end - begin)), bytes))
         return BadText;
-
-    std::uint64_t halves[2] = {0, 0};
-    int digit = 0;
-    for (int position = 0; position < TextLength; ++position) {
-        const char character = begin[position];
-        if (isDashPosition(position)) {
-            if (character != '-')
-                return BadText;
-            continue;
-        }
-        const int value = hexValue(character);
-        if (value < 0)
-            return BadText;
-        halves[digit / 16] = (halves[digit / 16] << 4) | static_cast<std::uint64_t>(value);
-        ++digit;
+    high = 0;
+    low = 0;
+    for (int index = 0; index < 8; ++index) {
+        high = (high << 8) | bytes[index];
+        low = (low << 8) | bytes[8 + index];
     }
-    high = halves[0];
-    low = halves[1];
     return 0;
 }
 
@@ -101,18 +118,12 @@ char* Guid::ConvertToString(char* buffer) const
 {
     if (buffer == nullptr)
         return nullptr;
-    int digit = 0;
-    for (int position = 0; position < TextLength; ++position) {
-        if (isDashPosition(position)) {
-            buffer[position] = '-';
-            continue;
-        }
-        const std::uint64_t half = digit < 16 ? high : low;
-        const int shift = 60 - 4 * (digit % 16);
-        buffer[position] = HexDigits[(half >> shift) & 0xF];
-        ++digit;
+    std::uint8_t bytes[16];
+    for (int index = 0; index < 8; ++index) {
+        bytes[index] = static_cast<std::uint8_t>(high >> (56 - 8 * index));
+        bytes[8 + index] = static_cast<std::uint8_t>(low >> (56 - 8 * index));
     }
-    buffer[TextLength] = '\0';
+    GuidBytesToText(bytes, buffer);
     return buffer;
 }
 

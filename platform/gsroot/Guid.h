@@ -3,8 +3,17 @@
 // The host's 128-bit identifier.
 
 #include <cstdint>
+#include <string_view>
 
 namespace GS {
+
+/// Writes 16 bytes (first byte first) as the 36-character text form and a NUL
+/// into text, which holds at least 37 characters.
+void GuidBytesToText(const std::uint8_t (&bytes)[16], char* text);
+
+/// Reads exactly the 36-character text form (either case) into bytes; answers
+/// false, leaving bytes unchanged, for any other text.
+bool GuidBytesFromText(std::string_view text, std::uint8_t (&bytes)[16]);
 
 /// A 128-bit identifier held as two 64-bit halves; all zero is the null Guid.
 /// Its text form is 36 upper-case hexadecimal digits in groups of 8-4-4-4-12,

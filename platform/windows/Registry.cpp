@@ -1,5 +1,6 @@
 #include "windows/Registry.h"
 
+#include "gsroot/HexText.h"
 #include "io/FileSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace Win {
 
@@ -92,26 +92,6 @@ std::string storeKey(const RegistryKey& key)
     return std::string(key.currentUser ? "HKCU" : "HKLM") + (separateView ? "32" : "") + ":" + key.path;
 }
 
-std::string toHex(const unsigned char* data, DWORD size)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (DWORD i = 0; i < size; ++i) {
-        text += digits[data[i] >> 4];
-        text += digits[data[i] & 15];
-    }
-    return text;
-}
-
-std::vector<unsigned char> fromHex(const std::string& text)
-{
-    std::vector<unsigned char> bytes;
-    auto value = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        bytes.push_back(static_cast<unsigned char>(value(text[i]) * 16 + value(text[i + 1])));
-    return bytes;
-}
-
 LSTATUS openKey(HKEY parent, const char* subKey, REGSAM access, bool create, HKEY* result)
 {
     if (result == nullptr || parent == nullptr)
@@ -168,7 +148,7 @@ LSTATUS RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const
     const std::string name = storeKey(*key);
     if (!store.contains(name))
         return ERROR_FILE_NOT_FOUND;
-    store[name][lowerCase(valueName == nullptr ? "" : valueName)] = {{"type", type}, {"data", toHex(data, size)}};
+    store[name][lowerCase(valueName == nullptr ? "" : valueName)] = {{"type", type}, {"data", GS::HexOfBytes(data, size)}};
     return saveStore(store) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 
@@ -186,7 +166,9 @@ LSTATUS RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, u
     if (!store.contains(name) || !store[name].contains(value))
         return ERROR_FILE_NOT_FOUND;
     const auto& entry = store[name][value];
-    const std::vector<unsigned char> bytes = fromHex(entry.value("data", std::string()));
+    std::string bytes;
+    if (GS::BytesOfHex(entry.value("data", std::string()), bytes) != std::string::npos)
+        return ERROR_INVALID_DATA;
     if (type != nullptr)
         *type = entry.value("type", REG_NONE);
     const DWORD needed = static_cast<DWORD>(bytes.size());

@@ -17,6 +17,7 @@ constexpr LSTATUS ERROR_SUCCESS = 0;
 constexpr LSTATUS ERROR_FILE_NOT_FOUND = 2;
 constexpr LSTATUS ERROR_ACCESS_DENIED = 5;
 constexpr LSTATUS ERROR_INVALID_HANDLE = 6;
+constexpr LSTATUS ERROR_INVALID_DATA = 13;
 constexpr LSTATUS ERROR_WRITE_FAULT = 29;
 constexpr LSTATUS ERROR_INVALID_PARAMETER = 87;
 constexpr LSTATUS ERROR_MORE_DATA = 234;
@@ -53,7 +54,8 @@ LSTATUS RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD ty
                        DWORD size);
 /// Reads a value. size holds the buffer's bytes and gets the value's bytes;
 /// a buffer too small gives ERROR_MORE_DATA and nothing copied; a null data
-/// only measures. Needs KEY_QUERY_VALUE.
+/// only measures; a stored value that is not hexadecimal text gives
+/// ERROR_INVALID_DATA. Needs KEY_QUERY_VALUE.
 LSTATUS RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, unsigned char* data,
                          DWORD* size);
 /// Closes an open key; the hives need no closing.

@@ -1,6 +1,6 @@
 #include "environment/Addon.h"
 
-#include "api/ModuleDataStore.h"
+#include "api/ModuleDataRecords.h"
 #include "environment/AddonModuleSub.h"
 #include "environment/AddonPrefs.h"
 #include "environment/AddonProjectSub.h"

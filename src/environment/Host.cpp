@@ -3,15 +3,18 @@
 #include "api/RequestRecords.h"
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
+#include "dg/DialogTypes.h"
+#include "elements/EditManager.h"
 #include "environment/Addon.h"
 #include "environment/Transaction.h"
-#include "foundation/TracedException.h"
+#include "foundation/DataFile.h"
 #include "foundation/Directory.h"
+#include "foundation/ExceptionReport.h"
 #include "foundation/File.h"
 #include "foundation/Formatting.h"
 #include "foundation/Memory.h"
 #include "foundation/System.h"
-#include "dg/DialogTypes.h"
+#include "foundation/TracedException.h"
 #include "gsroot/DebugOutput.h"
 #include "gsroot/Resources.h"
 #include "project/Project.h"
@@ -31,6 +34,35 @@ bool connected = false;
 GSResModule ownResources = nullptr;
 
 constexpr std::int32_t TransactionLogCapacity = 25;
+
+// The host's file dialog, for the foundation's DataFile.
+bool chooseHostFile(IO::Location& chosen, bool forSaving)
+{
+    API::PlaceFileRecord record;
+    record.location = &chosen;
+    record.existingOnly = !forSaving;
+    return Host::call<Requests::PickFile>(&record) == 0 && record.chosen;
+}
+
+// The host's and the add-on's sections of the foundation's exception report.
+ExceptionReportContext reportContext()
+{
+    Host& host = Host::get();
+    ExceptionReportContext context;
+    context.host = host.getApplicationInfo().toText();
+    context.transactions = host.getTransactionLog().toText();
+    if (Addon* addon = Host::getAddon())
+        context.events = addon->getEventLog().toText();
+    return context;
+}
+
+// The foundation's hooks into the runtime, installed whenever the runtime is
+// linked in, before any add-on code runs.
+[[maybe_unused]] const bool foundationHooksInstalled = [] {
+    DataFile::setHostFileChooser(&chooseHostFile);
+    setExceptionReportContext(&reportContext);
+    return true;
+}();
 
 // Gives the host-owned members of a project answer back.
 void release(API::ProjectInfo& info)

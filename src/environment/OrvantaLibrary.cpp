@@ -1,22 +1,23 @@
 #include "environment/OrvantaLibrary.h"
 
+#include "elements/ComponentElem.h"
+#include "elements/EditManager.h"
+#include "elements/Element.h"
 #include "environment/Addon.h"
 #include "environment/AddonIdentity.h"
 #include "environment/ConfirmAlert.h"
 #include "environment/Host.h"
 #include "environment/WarnAlert.h"
-#include "elements/ComponentElem.h"
-#include "elements/EditManager.h"
-#include "elements/Element.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"
+#include "foundation/Directory.h"
 #include "parameters/StringParameter.h"
 #include "persistence/PresetDatabase.h"
 #include "persistence/XMLArrayProxy.h"
 #include "persistence/XMLAssemblyProxy.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLTypeProxy.h"
-#include "foundation/Directory.h"
+#include "presets/PresetList.h"
 #include "project/ComponentLink.h"
 #include "project/ComponentSource.h"
 #include "project/Drawing.h"
@@ -113,7 +114,7 @@ ShippingPtr OrvantaLibrary::Platform::getChild(const String& tag, const String&)
     return nullptr;
 }
 
-OrvantaLibrary::OrvantaLibrary() = default;
+OrvantaLibrary::OrvantaLibrary() : presets(std::make_unique<PresetList>()) {}
 
 OrvantaLibrary::~OrvantaLibrary() = default;
 
@@ -175,7 +176,7 @@ ShippingPtr OrvantaLibrary::makeChild(std::uint64_t index, bool attributesOnly)
     if (index == 1)
         return std::make_unique<XMLAssemblyProxy>(&platform);
     if (index == 2)
-        return std::make_unique<XMLArrayProxy>(&presets);
+        return std::make_unique<XMLArrayProxy>(presets.get());
     return nullptr;
 }
 
@@ -193,7 +194,7 @@ ShippingPtr OrvantaLibrary::getChild(const String& tag, const String&)
 void OrvantaLibrary::resetValue()
 {
     version = 0;
-    presets.resetValue();
+    presets->resetValue();
     loadedTime = DateTime();
 }
 
@@ -209,7 +210,7 @@ bool OrvantaLibrary::applyPresets(Element& element)
         return false;
     // A key parameter named by two definitions takes the later one.
     std::map<String, const Preset*> byKey;
-    for (const auto& preset : presets) {
+    for (const auto& preset : *presets) {
         if (preset->accepts(element))
             byKey[preset->getKeyName()] = preset.get();
     }
@@ -248,7 +249,7 @@ const Preset* OrvantaLibrary::findPresetFor(const String& context, const PresetR
                                             const PresetDatabase& database) const
 {
     const String type = record.getTypeName();
-    for (const auto& preset : presets) {
+    for (const auto& preset : *presets) {
         if (preset->getType() == type && preset->handlesParameter(context, record, database))
             return preset.get();
     }
@@ -257,7 +258,7 @@ const Preset* OrvantaLibrary::findPresetFor(const String& context, const PresetR
 
 const Preset* OrvantaLibrary::findPreset(const String& partName, const String& key) const
 {
-    for (const auto& preset : presets) {
+    for (const auto& preset : *presets) {
         if (preset->getType() == partName && preset->getKeyName() == key)
             return preset.get();
     }

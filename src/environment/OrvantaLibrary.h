@@ -4,9 +4,9 @@
 #include "foundation/String.h"
 #include "persistence/PlatformSignature.h"
 #include "persistence/XMLAssembly.h"
-#include "presets/PresetList.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvanta {
 
@@ -16,6 +16,7 @@ class EditManager;
 class Element;
 class Preset;
 class PresetDatabase;
+class PresetList;
 class PresetRecord;
 
 /// The library configuration: what the add-on's loaded library says of
@@ -84,9 +85,9 @@ public:
     const Preset* findPreset(const String& partName, const String& key) const;
 
     /// Answers the style definitions.
-    const PresetList& getPresets() const { return presets; }
+    const PresetList& getPresets() const { return *presets; }
     /// Answers the style definitions for change.
-    PresetList& getPresets() { return presets; }
+    PresetList& getPresets() { return *presets; }
     /// Answers the configuration's version.
     std::uint32_t getVersion() const { return version; }
     /// Answers the platform record.
@@ -97,7 +98,7 @@ public:
 private:
     std::uint32_t version = 0;
     Platform platform;
-    PresetList presets;
+    std::unique_ptr<PresetList> presets;
     DateTime loadedTime;
 };
 

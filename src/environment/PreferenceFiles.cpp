@@ -1,6 +1,6 @@
 #include "environment/PreferenceFiles.h"
 
-#include "api/ModuleDataStore.h"
+#include "api/ModuleDataRecords.h"
 #include "environment/Host.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"

@@ -1,8 +1,10 @@
 #include "environment/Transaction.h"
 
+#include "elements/EditManager.h"
+
 namespace orvanta {
 
-Transaction::Transaction(const String& name) : name(name) {}
+Transaction::Transaction(const String& name) : name(name), editManager(std::make_unique<EditManager>()) {}
 
 Transaction::~Transaction() = default;
 

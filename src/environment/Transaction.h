@@ -3,12 +3,14 @@
 // A change to the project, run by Host::makeTransaction as one undoable host
 // command (or directly, when nested in another transaction).
 
-#include "elements/EditManager.h"
 #include "foundation/String.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvanta {
+
+class EditManager;
 
 /// The base of every transaction. Made on the stack by its user, handed to
 /// Host::makeTransaction once, destroyed by its user.
@@ -36,12 +38,12 @@ public:
     /// Answers the number: 0 unless it ran as the outermost transaction.
     std::uint32_t getNumber() const { return number; }
     /// Answers the edit manager through which run prepares elements.
-    EditManager& getEditManager() { return editManager; }
+    EditManager& getEditManager() { return *editManager; }
 
 private:
     String name;
     std::uint32_t number = 0;
-    EditManager editManager;
+    std::unique_ptr<EditManager> editManager;
 };
 
 }  // namespace orvanta

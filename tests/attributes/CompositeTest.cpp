@@ -6,7 +6,7 @@
 
 #include "attributes/KindFixture.h"
 #include "elements/AttributeMemoStore.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>

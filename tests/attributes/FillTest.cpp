@@ -5,7 +5,7 @@
 #include "attributes/Fill.h"
 
 #include "attributes/KindFixture.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 
 #include <gtest/gtest.h>
 

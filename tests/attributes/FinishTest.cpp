@@ -6,7 +6,7 @@
 
 #include "attributes/KindFixture.h"
 #include "foundation/DataFile.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 #include "io/Location.h"
 #include "modeler/Material.h"
 #include "modeler/Texture.h"

@@ -4,7 +4,7 @@
 #include "attributes/Material.h"
 
 #include "attributes/KindFixture.h"
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 
 #include <gtest/gtest.h>
 

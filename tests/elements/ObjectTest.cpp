@@ -26,8 +26,8 @@
 #include "geometry/Cube.h"
 #include "project/ComponentSource.h"
 #include "project/ElementRegistry.h"
-#include "project/LibraryFixture.h"
 #include "project/Plan.h"
+#include "support/LibraryFixture.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <nlohmann/json.hpp>

@@ -11,8 +11,8 @@
 #include "foundation/Guid.h"
 #include "parameters/LengthParameter.h"
 #include "parameters/ParameterList.h"
-#include "project/LibraryFixture.h"
 #include "project/Specification.h"
+#include "support/LibraryFixture.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <cstring>

@@ -7,13 +7,13 @@
 #include "environment/AddonIdentity.h"
 #include "environment/EntryHandlers.h"
 #include "environment/Host.h"
+#include "support/HostRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 extern const GS::ResourceModule addonResources;
 
@@ -93,11 +93,7 @@ class EntryFailurePhase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = (std::filesystem::temp_directory_path() /
-                ("orvanta-phase-" + std::to_string(::getpid())))
-                   .string();
-        std::filesystem::create_directories(root);
-        API::HostDriver::setHostRoot(root);
+        root = testsupport::makeHostRoot("phase");
         DG::AlertScript::Clear();
     }
 

@@ -89,9 +89,9 @@ TEST(CommandEvent, CopiesItsParametersDeeply)
 }  // namespace
 
 #include "dg/DialogTypes.h"
-#include "environment/FocusEvent.h"
-#include "environment/ItemReceiver.h"
-#include "environment/KeyEvent.h"
+#include "interface/FocusEvent.h"
+#include "interface/ItemReceiver.h"
+#include "interface/KeyEvent.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemMessage.h"
 

@@ -3,22 +3,16 @@
 #include "dg/Alert.h"
 #include "gsroot/DebugOutput.h"
 #include "gsroot/MessageLoopExecutor.h"
+#include "support/HostRoot.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace envtest {
 
 void HostFixture::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = (std::filesystem::temp_directory_path() /
-            ("orvanta-env-" + std::to_string(::getpid()) + "-" + info->name()))
-               .string();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    API::HostDriver::setHostRoot(root);
+    root = testsupport::makeHostRoot("env");
     DG::AlertScript::Clear();
     GS::DebugOutput::Clear();
 }

@@ -2,10 +2,11 @@
 
 #include "dg/Alert.h"
 #include "environment/OrvantaLibrary.h"
-#include "persistence/PresetDatabase.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
+#include "persistence/PresetDatabase.h"
 #include "persistence/XMLWriter.h"
+#include "presets/PresetList.h"
 #include "support/StyleRecord.h"
 
 namespace envtest {

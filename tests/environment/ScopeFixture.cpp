@@ -8,12 +8,12 @@
 #include "io/FileSystem.h"
 #include "persistence/PackageStore.h"
 #include "persistence/XMLTypeProxy.h"
+#include "support/HostRoot.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 extern const GS::ResourceModule addonResources;
 
@@ -127,13 +127,7 @@ NumberPackage& ScopeAddon::number(std::uint32_t code, std::int32_t scope)
 
 void Scopes::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = (std::filesystem::temp_directory_path() /
-            ("orvanta-scopes-" + std::to_string(::getpid()) + "-" + info->name()))
-               .string();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    API::HostDriver::setHostRoot(root);
+    root = testsupport::makeHostRoot("scopes");
     start();
 }
 

@@ -5,6 +5,7 @@
 #include "attributes/ElementLink.h"
 
 #include "dg/Alert.h"
+#include "elements/EditManager.h"
 #include "environment/DatabaseEvent.h"
 #include "environment/Host.h"
 #include "environment/Transaction.h"

@@ -3,10 +3,10 @@
 #include "dg/FileDialog.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
-#include "foundation/TemporaryFolder.h"
 #include "io/ErrorCodes.h"
 #include "io/FileTypeManager.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "foundation/MemoryBlock.h"
 #include "foundation/String.h"
 #include "foundation/TracedException.h"
-#include "foundation/TemporaryFolder.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "foundation/DataFile.h"
 #include "foundation/FileNameFinder.h"
 #include "foundation/FileWalker.h"
-#include "foundation/TemporaryFolder.h"
 #include "io/ErrorCodes.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

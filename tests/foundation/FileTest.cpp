@@ -2,9 +2,9 @@
 
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
-#include "foundation/TemporaryFolder.h"
 #include "io/ErrorCodes.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

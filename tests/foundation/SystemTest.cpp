@@ -1,9 +1,10 @@
 #include "foundation/System.h"
 
 #include "dg/Mouse.h"
-#include "foundation/TemporaryFolder.h"
 #include "io/FileSystem.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/ScopedVariable.h"
+#include "support/TemporaryFolder.h"
 #include "textengine/FontFamily.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +22,6 @@ using namespace orvanta;
 namespace {
 
 // Sets an environment variable for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        if (value == nullptr)
-            ::unsetenv(name);
-        else
-            ::setenv(name, value, 1);
-    }
-    ~ScopedVariable()
-    {
-        if (previous)
-            ::setenv(name, previous->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-
 class SystemTest : public MemoryLeakTest {
 protected:
     void SetUp() override

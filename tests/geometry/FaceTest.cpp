@@ -1,5 +1,5 @@
 #include "geometry/Face.h"
-#include "elements/MaterialSource.h"
+#include "geometry/MaterialSource.h"
 #include "geometry/SimpleFace.h"
 
 #include "GeometryExpect.h"

@@ -3,8 +3,8 @@
 // without one, and the answer slot.
 
 #include "dg/EventArgs.h"
-#include "environment/ActionEvent.h"
-#include "environment/ItemReceiver.h"
+#include "interface/ActionEvent.h"
+#include "interface/ItemReceiver.h"
 #include "interface/DialogEvent.h"
 #include "interface/DropEvent.h"
 #include "interface/ItemEvent.h"

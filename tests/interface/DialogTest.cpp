@@ -3,7 +3,7 @@
 
 #include "DialogFixture.h"
 
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/Button.h"
 #include "interface/EditText.h"

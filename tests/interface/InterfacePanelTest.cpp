@@ -4,7 +4,7 @@
 
 #include "DialogFixture.h"
 
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "environment/ProjectEvent.h"
 #include "interface/ItemEvent.h"
 #include "interface/Button.h"

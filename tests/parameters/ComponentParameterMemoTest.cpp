@@ -3,7 +3,7 @@
 // part's defaults, storing and loading through a memo store, taking changes;
 // and a part's sections.
 
-#include "project/LibraryFixture.h"
+#include "support/LibraryFixture.h"
 
 #include "api/ElementRecords.h"
 #include "api/LibraryRecords.h"

@@ -3,7 +3,7 @@
 // and the edit closed on every path; and reloading a part's defaults into an
 // element whose parameters were never read.
 
-#include "project/LibraryFixture.h"
+#include "support/LibraryFixture.h"
 
 #include "api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"

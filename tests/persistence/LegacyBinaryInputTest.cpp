@@ -4,9 +4,9 @@
 #include "foundation/DataFile.h"
 #include "foundation/DateTime.h"
 #include "foundation/String.h"
-#include "foundation/TemporaryFolder.h"
 #include "gsroot/ByteOrder.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

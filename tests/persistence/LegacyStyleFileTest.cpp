@@ -7,10 +7,14 @@
 
 #include "environment/OrvantaLibrary.h"
 #include "foundation/DataFile.h"
-#include "foundation/TemporaryFolder.h"
 #include "persistence/LegacyStyleFile.h"
 #include "persistence/PresetDatabase.h"
+#include "presets/Preset.h"
+#include "presets/PresetList.h"
+#include "presets/PresetParameter.h"
+#include "presets/PresetSetting.h"
 #include "support/InProcessFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace orvanta {
 namespace {

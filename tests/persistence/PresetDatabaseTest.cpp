@@ -7,11 +7,12 @@
 #include "environment/AddonIdentity.h"
 #include "environment/Host.h"
 #include "foundation/TracedException.h"
+#include "parameters/StringArrayParameter.h"
 #include "persistence/PackageStore.h"
 #include "persistence/PersistenceFixtures.h"
 #include "persistence/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
-#include "parameters/StringArrayParameter.h"
+#include "presets/PresetList.h"
 
 namespace orvanta {
 namespace {

@@ -2,25 +2,26 @@
 // configuration part, the starter styles and the interface images, and the
 // "Update Styles" walk.
 
-#include "support/StyleRecord.h"
 #include "support/InProcessFixture.h"
+#include "support/StyleRecord.h"
 
+#include "api/ElementRecords.h"
 #include "api/HostProject.h"
 #include "dg/Alert.h"
-#include "api/ElementRecords.h"
 #include "elements/EditManager.h"
 #include "elements/Object.h"
 #include "environment/Host.h"
 #include "environment/OrvantaLibrary.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
+#include "parameters/IntegerParameter.h"
+#include "parameters/StringArrayParameter.h"
+#include "parameters/StringParameter.h"
 #include "persistence/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
-#include "parameters/IntegerParameter.h"
-#include "parameters/StringArrayParameter.h"
-#include "parameters/StringParameter.h"
+#include "presets/PresetList.h"
 
 #include <cstring>
 #include <filesystem>

@@ -2,6 +2,7 @@
 // governed row by its status code, then the part's menu of styles.
 
 #include "PresetFixture.h"
+#include "presets/PresetList.h"
 
 namespace presettest {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "environment/OrvantaLibrary.h"
 #include "parameters/Int32Setting.h"
+#include "presets/PresetList.h"
 #include "support/InProcessFixture.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // Library-part links: made from an index, a name or a unique id, their
 // validity, equality, order and copies.
 
-#include "project/LibraryFixture.h"
+#include "support/LibraryFixture.h"
 
 #include "project/ComponentLink.h"
 

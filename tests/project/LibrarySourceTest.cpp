@@ -2,7 +2,7 @@
 // copy of the part's location, its names and identities, and the host's
 // subtype test and unique-id comparison.
 
-#include "project/LibraryFixture.h"
+#include "support/LibraryFixture.h"
 
 #include "foundation/DataFile.h"
 #include "project/MacroSource.h"

@@ -2,7 +2,7 @@
 // kind resolution by the standard parents, sources of the right kind, the
 // library folders and their changes, parameters and deleted files.
 
-#include "project/LibraryFixture.h"
+#include "support/LibraryFixture.h"
 
 #include "api/LibraryRecords.h"
 #include "foundation/DataFile.h"

@@ -2,7 +2,7 @@
 // sources back: into an existing part, as a new part, and from walks that
 // write back only what changed.
 
-#include "project/LibraryFixture.h"
+#include "support/LibraryFixture.h"
 
 #include "api/LibraryRecords.h"
 #include "foundation/DataFile.h"

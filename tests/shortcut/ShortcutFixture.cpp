@@ -1,21 +1,15 @@
 #include "shortcut/ShortcutFixture.h"
 
 #include "dg/Alert.h"
+#include "support/HostRoot.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace shortcuttest {
 
 void Shortcut::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = (std::filesystem::temp_directory_path() /
-            ("orvanta-shortcut-" + std::to_string(::getpid()) + "-" + info->name()))
-               .string();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    API::HostDriver::setHostRoot(root);
+    root = testsupport::makeHostRoot("shortcut");
     DG::AlertScript::Clear();
 
     host.getProject() = API::HostProject();

@@ -4,9 +4,9 @@
 #include "environment/EntryHandlers.h"
 #include "environment/Host.h"
 #include "gsroot/DebugOutput.h"
+#include "support/HostRoot.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 extern const GS::ResourceModule addonResources;
 
@@ -71,13 +71,7 @@ orvanta::String UnitAddon::getBuild() const
 
 void InProcess::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = (std::filesystem::temp_directory_path() /
-            ("orvanta-unit-" + std::to_string(::getpid()) + "-" + info->name()))
-               .string();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    API::HostDriver::setHostRoot(root);
+    root = testsupport::makeHostRoot("unit");
     module = host.attach("unit", &importUnit, &exportUnit);
     ASSERT_TRUE(host.start(module));
     orvanta::Host::get().reset();

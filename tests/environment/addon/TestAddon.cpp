@@ -1,6 +1,7 @@
 #include "TestAddon.h"
 
 #include "attributes/ElementLink.h"
+#include "elements/EditManager.h"
 #include "environment/EntryHandlers.h"
 #include "environment/Host.h"
 #include "environment/MenuEvent.h"
@@ -10,7 +11,7 @@
 #include "environment/ProjectSubscriber.h"
 #include "environment/Transaction.h"
 #include "environment/ErrorAlert.h"
-#include "environment/ItemReceiver.h"
+#include "interface/ItemReceiver.h"
 #include "environment/NotifyAlert.h"
 #include "foundation/Formatting.h"
 #include "foundation/TracedException.h"

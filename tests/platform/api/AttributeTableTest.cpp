@@ -371,6 +371,8 @@ TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
         R"([{"type": 1, "colour": [1, 0]}])",
         R"([{"type": 4, "pattern": [1, 2, 3, 4, 5, 6, 7, 8, 9]}])",
         R"([{"type": 1, "userData": {"hex": "abc"}}])",
+        R"([{"type": 1, "userData": {"hex": "1z"}}])",
+        R"([{"type": 1, "userData": {"hex": "zz"}}])",
         R"([{"type": 9, "stampId": "{not}-{guids}"}])",
         R"([{"type": 9, "parameters": [{"name": ""}]}])",
     };
@@ -378,6 +380,21 @@ TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
         SCOPED_TRACE(text);
         AttributeTable target;
         EXPECT_THROW(API::attributesFromJson(nlohmann::json::parse(text), target), std::invalid_argument);
+    }
+}
+
+TEST(AttributeTableFileTest, BadUserDataDigitsAreRefusedWithTheirPlace)
+{
+    for (const char* hex : {"1z", "zz"}) {
+        SCOPED_TRACE(hex);
+        AttributeTable target;
+        try {
+            const std::string text = std::string(R"([{"type": 1, "userData": {"hex": ")") + hex + R"("}}])";
+            API::attributesFromJson(nlohmann::json::parse(text), target);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& refusal) {
+            EXPECT_STREQ(refusal.what(), "attributes[0]: userData.hex: 'z' is not a hexadecimal digit");
+        }
     }
 }
 

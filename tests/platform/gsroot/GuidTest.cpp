@@ -60,4 +60,24 @@ TEST(GSGuidTest, CompareOrdersHighHalfFirstAsUnsigned)
     EXPECT_TRUE(cleared.IsNull());
 }
 
+TEST(GSGuidTest, ByteTextFormIsStrictAndMatchesTheGuid)
+{
+    const std::uint8_t bytes[16] = {0x01, 0x23, 0xAB, 0xCD, 0x45, 0x67, 0x89, 0xEF,
+                                    0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+    char text[GS::Guid::TextLength + 1];
+    GS::GuidBytesToText(bytes, text);
+    EXPECT_STREQ(text, "0123ABCD-4567-89EF-0123-456789ABCDEF");
+
+    std::uint8_t read[16] = {};
+    EXPECT_TRUE(GS::GuidBytesFromText("0123abcd-4567-89ef-0123-456789abcdef", read));
+    EXPECT_EQ(std::memcmp(read, bytes, sizeof bytes), 0);
+    // Unlike the Guid's own reader, the byte form takes no braces or blanks.
+    for (const char* bad : {"{0123ABCD-4567-89EF-0123-456789ABCDEF}", " 0123ABCD-4567-89EF-0123-456789ABCDEF",
+                            "0123ABCD-4567-89EF-0123-456789ABCDEZ", "0123ABCD-4567-89EF-0123+456789ABCDEF"}) {
+        std::uint8_t kept[16] = {7};
+        EXPECT_FALSE(GS::GuidBytesFromText(bad, kept)) << bad;
+        EXPECT_EQ(kept[0], 7) << bad;
+    }
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 #include "io/File.h"
 
-#include "foundation/TemporaryFolder.h"
 #include "io/FileSystem.h"
 #include "io/Folder.h"
+#include "support/ScopedVariable.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +87,8 @@ TEST(HostFileSystemTest, SpecialLocationsNeedARoot)
     EXPECT_EQ(location.GetNativePath(), folder.path("Preferences"));
     EXPECT_EQ(IO::FileSystem::GetSpecialLocation(3, &location), IO::ErrBadParameter);
     IO::FileSystem::SetHostRoot("");
-    if (std::getenv("ORVANTA_HOST_ROOT") == nullptr) {
-        EXPECT_EQ(IO::FileSystem::GetSpecialLocation(IO::FileSystem::UserPreferences, &location), IO::ErrNoRoot);
-    }
+    const ScopedVariable noRoot("ORVANTA_HOST_ROOT", nullptr);
+    EXPECT_EQ(IO::FileSystem::GetSpecialLocation(IO::FileSystem::UserPreferences, &location), IO::ErrNoRoot);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "io/TreeEnumerator.h"
 
-#include "foundation/TemporaryFolder.h"
 #include "io/Name.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,14 @@
 #include "windows/Registry.h"
 
-#include "foundation/TemporaryFolder.h"
 #include "io/FileSystem.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -52,6 +55,28 @@ TEST_F(RegistryTest, QueriesMeasureAndRefuseSmallBuffers)
     EXPECT_EQ(Win::RegOpenKeyExA(Win::HKEY_LOCAL_MACHINE, "SOFTWARE\\Test", 0, Win::KEY_READ, &missing),
               Win::ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(missing, nullptr);
+}
+
+TEST_F(RegistryTest, ValuesThatAreNotHexadecimalAreRefused)
+{
+    Win::HKEY key = nullptr;
+    ASSERT_EQ(Win::RegCreateKeyExA(Win::HKEY_CURRENT_USER, "SOFTWARE\\Test", 0, "REG_SZ", 0, Win::KEY_ALL_ACCESS,
+                                   nullptr, &key, nullptr),
+              Win::ERROR_SUCCESS);
+    ASSERT_EQ(Win::RegSetValueExA(key, "Name", 0, Win::REG_SZ, reinterpret_cast<const unsigned char*>("ab"), 2),
+              Win::ERROR_SUCCESS);
+    const std::filesystem::path path = std::filesystem::path(folder.path()) / "Registry" / "registry.json";
+    nlohmann::json store;
+    std::ifstream(path) >> store;
+    for (const char* data : {"1z", "zz", "abc"}) {
+        SCOPED_TRACE(data);
+        for (auto& entry : store)
+            entry["name"]["data"] = data;
+        std::ofstream(path, std::ios::trunc) << store.dump();
+        Win::DWORD size = 0;
+        EXPECT_EQ(Win::RegQueryValueExA(key, "Name", nullptr, nullptr, nullptr, &size), Win::ERROR_INVALID_DATA);
+    }
+    Win::RegCloseKey(key);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "environment/ListCellUpdateSubscriber.h"
+#include "interface/ListCellUpdateSubscriber.h"
 
-#include "environment/ListCellUpdateEvent.h"
+#include "interface/ListCellUpdateEvent.h"
 
 namespace orvanta {
 

@@ -13,6 +13,7 @@ public:
     /// Fills out with the surface of a material: the low 16 bits of material
     /// are the host material index, the high 16 bits are 0.
     virtual void lookupMaterial(Attribute& out, std::uint32_t material) const = 0;
+    /// Destroys the MaterialSource.
     virtual ~MaterialSource() = default;
 };
 

@@ -1,4 +1,4 @@
-#include "environment/ControlLink.h"
+#include "interface/ControlLink.h"
 
 #include "dg/DialogTypes.h"
 #include "interface/InterfacePanel.h"

@@ -1,4 +1,4 @@
-#include "environment/PaintEvent.h"
+#include "interface/PaintEvent.h"
 
 #include "dg/DialogTypes.h"
 

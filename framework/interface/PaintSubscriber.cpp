@@ -1,7 +1,7 @@
-#include "environment/PaintSubscriber.h"
+#include "interface/PaintSubscriber.h"
 
-#include "environment/PaintEvent.h"
-#include "environment/PaintTarget.h"
+#include "interface/PaintEvent.h"
+#include "interface/PaintTarget.h"
 #include "interface/DialogControl.h"
 #include "interface/RenderContext.h"
 

@@ -1,4 +1,4 @@
-#include "geometry/ScreenPoint.h"
+#include "foundation/ScreenPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "environment/ItemReceiver.h"
+#include "interface/ItemReceiver.h"
 
 #include "environment/Event.h"
 #include "interface/ItemMessage.h"

@@ -1,4 +1,4 @@
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "environment/FocusEvent.h"
+#include "interface/FocusEvent.h"
 
 namespace orvanta {
 

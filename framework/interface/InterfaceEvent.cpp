@@ -1,4 +1,4 @@
-#include "environment/InterfaceEvent.h"
+#include "interface/InterfaceEvent.h"
 
 #include "foundation/Formatting.h"
 #include "interface/InterfacePanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/ControlLink.h"
+#include "interface/ControlLink.h"
 #include "environment/Event.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "environment/ListCellUpdateEvent.h"
+#include "interface/ListCellUpdateEvent.h"
 
 #include "dg/DialogTypes.h"
 

@@ -1,6 +1,6 @@
-#include "environment/ActionSubscriber.h"
+#include "interface/ActionSubscriber.h"
 
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/InterfaceEvent.h"
+#include "interface/InterfaceEvent.h"
 
 namespace orvanta {
 

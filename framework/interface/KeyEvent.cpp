@@ -1,4 +1,4 @@
-#include "environment/KeyEvent.h"
+#include "interface/KeyEvent.h"
 
 #include "dg/DialogTypes.h"
 

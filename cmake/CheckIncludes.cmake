@@ -1,0 +1,69 @@
+# Fails on any include in the framework, the runtime or the add-ons that runs
+# against the framework's order and is not listed in
+# framework/AcceptedIncludes.txt, and on any include of the stand-in host.
+#
+#     cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(layers foundation persistence environment geometry attributes elements project parameters interface presets)
+
+file(STRINGS "${ROOT}/framework/AcceptedIncludes.txt" acceptedLines)
+set(accepted "")
+foreach(line IN LISTS acceptedLines)
+  if(line MATCHES "^[ \t]*(#|$)")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([^ ]+) -> ([a-z]+): .+")
+    message(FATAL_ERROR "framework/AcceptedIncludes.txt: \"${line}\" is not \"<from> -> <folder>: why\"")
+  endif()
+  list(APPEND accepted "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${ROOT}"
+  "${ROOT}/framework/*.h" "${ROOT}/framework/*.cpp"
+  "${ROOT}/src/*.h" "${ROOT}/src/*.cpp"
+  "${ROOT}/shortcut/*.h" "${ROOT}/shortcut/*.cpp"
+  "${ROOT}/migration/*.h" "${ROOT}/migration/*.cpp")
+list(SORT files)
+
+set(problems 0)
+foreach(file IN LISTS files)
+  if(file MATCHES "^framework/([^/]+)/")
+    set(from "${CMAKE_MATCH_1}")
+  elseif(file MATCHES "^src/environment/")
+    set(from environment)
+  else()
+    set(from addon)
+  endif()
+  list(FIND layers "${from}" fromIndex)
+  if(fromIndex LESS 0)
+    list(LENGTH layers fromIndex)
+  endif()
+  file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${include}")
+    if(path MATCHES "^(standin|kit)/")
+      message("${file}: includes \"${path}\", a part of the stand-in host")
+      math(EXPR problems "${problems} + 1")
+      continue()
+    endif()
+    if(NOT path MATCHES "^([^/]+)/")
+      continue()
+    endif()
+    set(to "${CMAKE_MATCH_1}")
+    list(FIND layers "${to}" toIndex)
+    if(toIndex LESS_EQUAL fromIndex)
+      continue()
+    endif()
+    if("${file}>${to}" IN_LIST accepted OR "${from}>${to}" IN_LIST accepted)
+      continue()
+    endif()
+    message("${file}: includes \"${path}\": ${from} reaches ${to}, against the order and not accepted")
+    math(EXPR problems "${problems} + 1")
+  endforeach()
+endforeach()
+
+if(problems GREATER 0)
+  message(FATAL_ERROR "${problems} include(s) against the framework's order or into the stand-in host")
+endif()
