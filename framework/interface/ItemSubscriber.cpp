@@ -1,6 +1,6 @@
 #include "interface/ItemSubscriber.h"
 
-#include "environment/InterfaceEvent.h"
+#include "interface/InterfaceEvent.h"
 #include "interface/ItemEvent.h"
 
 namespace orvanta {

@@ -3,7 +3,7 @@
 #include "dg/DialogState.h"
 #include "dg/ItemFunctions.h"
 #include "dg/ListBox.h"
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/DialogEvent.h"
 #include "interface/ItemEvent.h"

@@ -1,8 +1,8 @@
 #include "interface/ListControlObserver.h"
 
-#include "environment/ActionEvent.h"
-#include "environment/ItemReceiver.h"
-#include "environment/ListCellUpdateEvent.h"
+#include "interface/ActionEvent.h"
+#include "interface/ItemReceiver.h"
+#include "interface/ListCellUpdateEvent.h"
 #include "interface/DropEvent.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemEvent.h"

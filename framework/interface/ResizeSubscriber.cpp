@@ -1,7 +1,7 @@
 #include "interface/ResizeSubscriber.h"
 
 #include "dg/ItemFunctions.h"
-#include "environment/InterfaceEvent.h"
+#include "interface/InterfaceEvent.h"
 #include "interface/ResizeEvent.h"
 
 namespace orvanta {

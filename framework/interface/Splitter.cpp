@@ -2,7 +2,7 @@
 
 #include "dg/EventArgs.h"
 #include "dg/Splitter.h"
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "interface/ControlObserver.h"
 #include "interface/InterfacePanel.h"
 #include "interface/SplitterDragEvent.h"

@@ -1,8 +1,8 @@
 #include "interface/TabControl.h"
 
 #include "dg/NormalTab.h"
-#include "environment/ActionEvent.h"
-#include "environment/ItemReceiver.h"
+#include "interface/ActionEvent.h"
+#include "interface/ItemReceiver.h"
 #include "foundation/TracedException.h"
 #include "interface/ControlObserver.h"
 #include "interface/InterfacePanel.h"

@@ -6,8 +6,8 @@
 
 #include "dg/ItemFunctions.h"
 #include "dg/ListBox.h"
-#include "environment/ActionEvent.h"
-#include "environment/ListCellUpdateEvent.h"
+#include "interface/ActionEvent.h"
+#include "interface/ListCellUpdateEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/DialogEvent.h"
 #include "interface/EditText.h"

@@ -5,7 +5,7 @@
 #include "DialogFixture.h"
 
 #include "dg/NormalTab.h"
-#include "environment/ActionEvent.h"
+#include "interface/ActionEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/ItemEvent.h"
 #include "interface/Splitter.h"
