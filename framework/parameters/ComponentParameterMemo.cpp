@@ -142,17 +142,17 @@ bool ComponentParameterMemo::applyChanges(const std::vector<ParameterLink>& link
     fillHostReference(target, useDefault);
     if (useDefault && storeDefault)
         storeOwnerAsDefault();
-    if (Host::request('OPAR', &target) != API::NoError)
+    if (Host::call<Requests::OpenParameterEdit>(&target) != API::NoError)
         return false;
     bool answered = true;
     try {
         answered = sendCells(links) && answered;
         answered = takeHostValues() && answered;
     } catch (...) {
-        Host::request('CPAR');
+        Host::call<Requests::CloseParameterEdit>();
         throw;
     }
-    if (Host::request('CPAR') != API::NoError)
+    if (Host::call<Requests::CloseParameterEdit>() != API::NoError)
         return false;
     return answered;
 }
@@ -175,7 +175,7 @@ bool ComponentParameterMemo::sendCells(const std::vector<ParameterLink>& links)
                 // Each record is sent before the next is made: texts share one buffer.
                 API::ParameterValue record;
                 parameter->toHostValueRecord(record, row, column);
-                if (Host::request('CHGP', &record) != API::NoError)
+                if (Host::call<Requests::ChangeParameterValue>(&record) != API::NoError)
                     sent = false;
             }
         }
@@ -186,7 +186,7 @@ bool ComponentParameterMemo::sendCells(const std::vector<ParameterLink>& links)
 bool ComponentParameterMemo::takeHostValues()
 {
     API::ParameterEditAnswer answer;
-    if (Host::request('GPAR', &answer) != API::NoError)
+    if (Host::call<Requests::GetEditedParameters>(&answer) != API::NoError)
         return false;
     struct Disposer {
         GSHandle& handle;

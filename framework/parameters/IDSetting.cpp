@@ -76,7 +76,7 @@ String& IDSetting::getText(String& result) const
     }
     API::GuidRecord record = Host::toGuidRecord(guid);
     GS::UniString text;
-    result = Host::request('AGIG', &record, &text) == 0 ? String(text) : String();
+    result = Host::call<Requests::GuidToCompactText>(&record, &text) == 0 ? String(text) : String();
     return result;
 }
 
@@ -141,7 +141,7 @@ void IDSetting::setText(const String& text)
         compact = true;
         GS::UniString compactText = text.toUniString();
         API::GuidRecord record;
-        if (Host::request('IGAG', &compactText, &record) == 0)
+        if (Host::call<Requests::CompactTextToGuid>(&compactText, &record) == 0)
             guid = Host::toGuid(record);
     } else if (length == GuidTextLength) {
         guid = Guid(text);

@@ -48,7 +48,7 @@ bool addCommandParameter(const Parameter& parameter, API::CommandParameterHandle
     const CommandRecordPointers pointers{record};
     if (!parameter.toCommandParameter(record))
         return false;
-    return Host::request('ACLP', place, &record) == API::NoError;
+    return Host::call<Requests::AddCommandParameter>(place, &record) == API::NoError;
 }
 
 }  // namespace
@@ -338,12 +338,12 @@ bool ParameterList::readCommandList(API::CommandParameterHandle list)
     if (list == nullptr)
         return true;
     std::int32_t count = 0;
-    if (Host::request('NCLP', &list, &count) != API::NoError)
+    if (Host::call<Requests::CountCommandParameters>(&list, &count) != API::NoError)
         return false;
     for (std::int32_t index = count; index >= 1; --index) {
         API::CommandParameter record;
         record.index = index;
-        if (Host::request('GCLP', &list, &record) != API::NoError)
+        if (Host::call<Requests::GetCommandParameter>(&list, &record) != API::NoError)
             continue;
         std::unique_ptr<Parameter> parameter = makeCommandParameter(record);
         if (parameter == nullptr) {
@@ -360,7 +360,7 @@ bool ParameterList::writeCommandList(API::CommandParameterHandle* place, bool cr
 {
     if (place == nullptr)
         return false;
-    if (create && Host::request('ICLP', place) != API::NoError)
+    if (create && Host::call<Requests::CreateCommandParameterList>(place) != API::NoError)
         return false;
     bool written = true;
     try {
@@ -371,13 +371,13 @@ bool ParameterList::writeCommandList(API::CommandParameterHandle* place, bool cr
                       addCommandParameter(LongParameter(String("command_version"), commandVersion), place);
         }
     } catch (...) {
-        Host::request('FCLP', place);
+        Host::call<Requests::FreeCommandParameterList>(place);
         *place = nullptr;
         throw;
     }
     if (written)
         return true;
-    Host::request('FCLP', place);
+    Host::call<Requests::FreeCommandParameterList>(place);
     *place = nullptr;
     return false;
 }

@@ -608,8 +608,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         progress.open = false;
         return NoError;
     // ---- Identifiers ----
-    case 'AGIG':  // Guid record -> compact 22-character text
-    case 'IGAG':  // compact text -> Guid record
+    case Requests::GuidToCompactText::selector:
+    case Requests::CompactTextToGuid::selector:
         // This host has no compact identifier form.
         return ErrNotAvailable;
     default:

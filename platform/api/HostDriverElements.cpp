@@ -1099,14 +1099,14 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
             text << ", " << guidOf(list->items[0].guid);
         break;
     }
-    case 'OPAR': {
-        const auto* target = static_cast<const ParameterEditTarget*>(parameter1);
+    case Requests::OpenParameterEdit::selector: {
+        const auto* target = Requests::first<Requests::OpenParameterEdit>(parameter1);
         text << "part=" << target->partIndex << ", type=" << target->typeCode << ", variation=" << target->variation
              << ", " << guidOf(target->guid);
         break;
     }
-    case 'CHGP': {
-        const auto* value = static_cast<const ParameterValue*>(parameter1);
+    case Requests::ChangeParameterValue::selector: {
+        const auto* value = Requests::first<Requests::ChangeParameterValue>(parameter1);
         text << "name=" << std::string(value->name, strnlen(value->name, sizeof value->name)) << ", row=" << value->row
              << ", column=" << value->column;
         break;

@@ -5,6 +5,7 @@
 #include "api/HostDriver.h"
 #include "api/LibraryRecords.h"
 #include "api/LibraryStore.h"
+#include "api/RequestParameters.h"
 
 #include <algorithm>
 #include <cstring>
@@ -147,18 +148,18 @@ ErrorCode HostDriver::openParameterEdit(const ParameterEditTarget& target)
     if (target.partIndex != 0) {
         LibraryParameterRequest request;
         request.index = target.partIndex;
-        answerLibraryRequest(project, 'LPGP', &request, nullptr, &result);
+        answerLibraryRequest(project, Requests::GetLibraryPartParameters::selector, &request, nullptr, &result);
         parameters = request.parameters;
     } else {
         ElementMemo memo;
         if (target.guid != GuidRecord{}) {
             ElementMemoRequest request{target.guid, MemoParameters};
-            answerElements('GMEM', &request, &memo, &result);
+            answerElements(Requests::GetElementMemo::selector, &request, &memo, &result);
         } else {
             Element defaults;
             defaults.header.typeId = static_cast<std::int32_t>(target.typeCode);
             defaults.header.variationId = target.variation;
-            answerElements('GDEF', &defaults, &memo, &result);
+            answerElements(Requests::GetDefaultElement::selector, &defaults, &memo, &result);
         }
         parameters = memo.params;
         memo.params = nullptr;
@@ -176,18 +177,18 @@ ErrorCode HostDriver::openParameterEdit(const ParameterEditTarget& target)
 bool HostDriver::answerParameters(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
     switch (selector) {
-    case 'NCLP': {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
-        auto* count = static_cast<std::int32_t*>(parameter2);
+    case Requests::CountCommandParameters::selector: {
+        auto* handle = Requests::first<Requests::CountCommandParameters>(parameter1);
+        auto* count = Requests::second<Requests::CountCommandParameters>(parameter2);
         if (handle == nullptr || *handle == nullptr || count == nullptr)
             *result = ErrBadParameters;
         else
             *count = static_cast<std::int32_t>((*handle)->items.size());
         return true;
     }
-    case 'GCLP': {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
-        auto* parameter = static_cast<CommandParameter*>(parameter2);
+    case Requests::GetCommandParameter::selector: {
+        auto* handle = Requests::first<Requests::GetCommandParameter>(parameter1);
+        auto* parameter = Requests::second<Requests::GetCommandParameter>(parameter2);
         if (handle == nullptr || *handle == nullptr || parameter == nullptr || parameter->index < 1 ||
             static_cast<std::size_t>(parameter->index) > (*handle)->items.size()) {
             *result = ErrBadParameters;
@@ -202,8 +203,8 @@ bool HostDriver::answerParameters(Selector selector, void* parameter1, void* par
         parameter->text = item.text.c_str();
         return true;
     }
-    case 'ICLP': {
-        auto* place = static_cast<CommandParameterHandle*>(parameter1);
+    case Requests::CreateCommandParameterList::selector: {
+        auto* place = Requests::first<Requests::CreateCommandParameterList>(parameter1);
         if (place == nullptr) {
             *result = ErrBadParameters;
             return true;
@@ -212,9 +213,9 @@ bool HostDriver::answerParameters(Selector selector, void* parameter1, void* par
         *place = commandLists.back().get();
         return true;
     }
-    case 'ACLP': {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
-        const auto* parameter = static_cast<const CommandParameter*>(parameter2);
+    case Requests::AddCommandParameter::selector: {
+        auto* handle = Requests::first<Requests::AddCommandParameter>(parameter1);
+        const auto* parameter = Requests::second<Requests::AddCommandParameter>(parameter2);
         CommandParameterList* list = handle == nullptr ? nullptr : madeList(*handle);
         if (list == nullptr || parameter == nullptr || parameter->name == nullptr || parameter->kind < 1 ||
             parameter->kind > 3) {
@@ -232,8 +233,8 @@ bool HostDriver::answerParameters(Selector selector, void* parameter1, void* par
         list->items.push_back(std::move(item));
         return true;
     }
-    case 'FCLP': {
-        auto* handle = static_cast<CommandParameterHandle*>(parameter1);
+    case Requests::FreeCommandParameterList::selector: {
+        auto* handle = Requests::first<Requests::FreeCommandParameterList>(parameter1);
         CommandParameterList* list = handle == nullptr ? nullptr : madeList(*handle);
         if (list == nullptr) {
             *result = ErrBadParameters;
@@ -243,18 +244,18 @@ bool HostDriver::answerParameters(Selector selector, void* parameter1, void* par
         *handle = nullptr;
         return true;
     }
-    case 'OPAR': {
-        const auto* target = static_cast<const ParameterEditTarget*>(parameter1);
+    case Requests::OpenParameterEdit::selector: {
+        const auto* target = Requests::first<Requests::OpenParameterEdit>(parameter1);
         *result = target == nullptr ? ErrBadParameters : editOpen ? ErrNotInEdit : openParameterEdit(*target);
         return true;
     }
-    case 'CHGP': {
-        const auto* value = static_cast<const ParameterValue*>(parameter1);
+    case Requests::ChangeParameterValue::selector: {
+        const auto* value = Requests::first<Requests::ChangeParameterValue>(parameter1);
         *result = !editOpen ? ErrNotInEdit : value == nullptr ? ErrBadParameters : changeCell(editParameters, *value);
         return true;
     }
-    case 'GPAR': {
-        auto* answer = static_cast<ParameterEditAnswer*>(parameter1);
+    case Requests::GetEditedParameters::selector: {
+        auto* answer = Requests::first<Requests::GetEditedParameters>(parameter1);
         if (!editOpen || answer == nullptr) {
             *result = !editOpen ? ErrNotInEdit : ErrBadParameters;
             return true;
@@ -262,7 +263,7 @@ bool HostDriver::answerParameters(Selector selector, void* parameter1, void* par
         answer->parameters = copyParameterHandle(editParameters);
         return true;
     }
-    case 'CPAR':
+    case Requests::CloseParameterEdit::selector:
         *result = editOpen ? NoError : ErrNotInEdit;
         closeParameterEdit();
         return true;

@@ -94,7 +94,10 @@ struct NeighbourList;
 struct NotificationInstallation;
 struct ObjectSettings;
 struct OpenProject;
+struct ParameterEditAnswer;
+struct ParameterEditTarget;
 struct ParameterSectionBuild;
+struct ParameterValue;
 struct PixelPoint;
 struct PlaceFileRecord;
 struct PlaceInfo;
@@ -179,6 +182,12 @@ struct CallAddonCommand : Request<'CACM', AddonCommandCall*> {};
 struct CountCommandParameters : Request<'NCLP', CommandParameterHandle*, std::int32_t*> {};
 /// Answers the parameter of index of an add-on command call.
 struct GetCommandParameter : Request<'GCLP', CommandParameterHandle*, CommandParameter*> {};
+/// Makes a new, empty add-on command parameter list.
+struct CreateCommandParameterList : Request<'ICLP', CommandParameterHandle*> {};
+/// Appends a copy of a parameter to a list made by CreateCommandParameterList.
+struct AddCommandParameter : Request<'ACLP', CommandParameterHandle*, const CommandParameter*> {};
+/// Frees a list made by CreateCommandParameterList and nulls it.
+struct FreeCommandParameterList : Request<'FCLP', CommandParameterHandle*> {};
 
 // ---- Project and environment (RequestRecords.h) ---------------------------------
 
@@ -278,6 +287,10 @@ struct GetElementBox : Request<'CABO', const ElementHeader*, API_Box*> {};
 struct GetElementFullId : Request<'GCIS', const GuidRecord*, GS::UniString*> {};
 /// Answers an element's ID text alone.
 struct GetElementId : Request<'GEIS', const GuidRecord*, GS::UniString*> {};
+/// Answers the compact 22-character text of a Guid.
+struct GuidToCompactText : Request<'AGIG', const GuidRecord*, GS::UniString*> {};
+/// Answers the Guid of a compact 22-character text.
+struct CompactTextToGuid : Request<'IGAG', const GS::UniString*, GuidRecord*> {};
 /// Answers the element type of a neighbour id.
 struct GetNeighbourType : Request<'NTOE', const std::int32_t*, ElementType*> {};
 /// Answers a neighbour point of an element.
@@ -516,6 +529,15 @@ struct ListLibraryPartSections : Request<'LPSL', LibrarySectionList*> {};
 struct ReadLibraryPartSection : Request<'LPRS', LibrarySectionRead*> {};
 /// Makes a parameter section from a parameter handle.
 struct BuildParameterSection : Request<'LPSU', ParameterSectionBuild*> {};
+/// Opens the parameter edit of a placed element, an element type's defaults
+/// or a library part.
+struct OpenParameterEdit : Request<'OPAR', const ParameterEditTarget*> {};
+/// Changes one cell of a parameter in the open parameter edit.
+struct ChangeParameterValue : Request<'CHGP', const ParameterValue*> {};
+/// Answers the parameters of the open parameter edit.
+struct GetEditedParameters : Request<'GPAR', ParameterEditAnswer*> {};
+/// Closes the parameter edit.
+struct CloseParameterEdit : Request<'CPAR'> {};
 /// Replaces a section of a library part.
 struct UpdateLibraryPartSection : Request<'LPUS', const LibrarySectionWrite*> {};
 /// Adds a section to a library part.
