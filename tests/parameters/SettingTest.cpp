@@ -186,7 +186,7 @@ const ConversionCase conversionCases[] = {
     {"Int64Saturates",          kind<Int64Setting>(),               real(1e30),                std::numeric_limits<std::int64_t>::max(), -1, 9.2233720368547758e18, "9223372036854775807", 2, false},
     {"StringNew",               kind<StringSetting>(),              none(),                    0,            0,          0.0,            "",             1, true},
     {"StringReal6Digits",       kind<StringSetting>(),              real(1.0 / 3.0),           0,            0,          0.333333,       "0.333333",     2, false},
-    {"StringInteger",           kind<StringSetting>(),              int64(-9000000000),        -9000000000,  0,          -9e9,           "-9000000000",  2, false},
+    {"StringInteger",           kind<StringSetting>(),              int64(-9000000000),        -9000000000,  std::numeric_limits<std::int32_t>::min(), -9e9,           "-9000000000",  2, false},
     {"StringNumberText",        kind<StringSetting>(),              text("12.5"),              12,           12,         12.5,           "12.5",         2, false},
     {"StringDate",              kind<StringSetting>(),              date(2020, 7, 3),          3,            3,          3.0,            " 3/ 7/2020",   2, false},
     {"StringBool",              kind<StringSetting>(),              boolean(true),             1,            1,          1.0,            "1",            2, false},
