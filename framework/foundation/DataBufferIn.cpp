@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace orvanta {
@@ -246,11 +247,18 @@ std::int32_t DataBufferIn::readCharacter(String& out, std::int32_t& at)
     at += length;
 
     const char* text = out.cStr();
-    if (std::strcmp(text, "\r") == 0) {
+    countLines(text[0], text[0] == '\0' ? '\0' : text[1]);
+    return CharacterRead;
+}
+
+void DataBufferIn::countLines(char first, char second)
+{
+    const bool alone = second == '\0';
+    if (alone && first == '\r') {
         ++line;
         column = 0;
         afterCR = true;
-    } else if (std::strcmp(text, "\n") == 0) {
+    } else if (alone && first == '\n') {
         if (!afterCR) {
             ++line;
             column = 0;
@@ -259,19 +267,21 @@ std::int32_t DataBufferIn::readCharacter(String& out, std::int32_t& at)
     } else {
         afterCR = false;
     }
-    return CharacterRead;
 }
 
 void DataBufferIn::readCharacters(String& text, std::int32_t count)
 {
     String character;
+    // Collected first: a String grows by exactly what is added.
+    std::string collected;
     for (std::int32_t i = 0; i < count && state == Good; ++i) {
         std::int32_t at = position;
         if (readCharacter(character, at) != CharacterRead)
             break;
-        text += character;
+        collected += character.cStr();
         position = at;
     }
+    text.append(collected.data(), static_cast<std::int32_t>(collected.size()), CC_UTF8);
 }
 
 void DataBufferIn::restoreCounters(const Counters& counters)
@@ -289,10 +299,54 @@ std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* outpu
     const std::int32_t delimiterCount = delimiters.getLength();
     for (std::int32_t i = delimiterCount - 1; i >= 0; --i)
         pending.push_back(delimiters.substring(i, 1));
+    std::array<bool, 128> asciiDelimiter{};
+    for (const String& delimiter : pending) {
+        const auto byte = static_cast<unsigned char>(delimiter.cStr()[0]);
+        if (byte < 0x80 && delimiter.getByteCount() == 1)
+            asciiDelimiter[byte] = true;
+    }
 
+    // A String grows by exactly what is added: the text read is collected here
+    // and handed over once, also when a read throws.
+    std::string collected;
+    const auto handOver = [&] {
+        if (output != nullptr && !collected.empty())
+            output->append(collected.data(), static_cast<std::int32_t>(collected.size()), CC_UTF8);
+    };
+    try {
+        const std::int32_t result = readDelimitedInto(pending, asciiDelimiter, output != nullptr ? &collected : nullptr,
+                                                      consume, keep, sequence);
+        handOver();
+        return result;
+    } catch (...) {
+        handOver();
+        throw;
+    }
+}
+
+std::int32_t DataBufferIn::readDelimitedInto(std::vector<String>& pending, const std::array<bool, 128>& asciiDelimiter,
+                                             std::string* output, bool consume, bool keep, bool sequence)
+{
     bool delimiterMet = false;
     String character;
     for (;;) {
+        if (!delimiterMet && encoding == CC_UTF8) {
+            // Plain ASCII that needs no refill, read as readCharacter would, in one run.
+            const std::int32_t limit = size - characterReserve;
+            std::int32_t at = position;
+            while (at < limit) {
+                const auto byte = static_cast<unsigned char>(data[at]);
+                if (byte == 0 || byte >= 0x80 || asciiDelimiter[byte])
+                    break;
+                countLines(static_cast<char>(byte), '\0');
+                ++column;
+                ++at;
+            }
+            if (output != nullptr)
+                output->append(data + position, static_cast<std::size_t>(at - position));
+            position = at;
+        }
+
         const Counters before = saveCounters();
         std::int32_t at = position;
         const std::int32_t result = readCharacter(character, at);
@@ -304,12 +358,12 @@ std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* outpu
             const auto found = std::find(pending.begin(), pending.end(), character);
             if (found == pending.end()) {
                 if (output != nullptr)
-                    *output += character;
+                    *output += character.cStr();
                 position = at;
                 continue;
             }
             if (keep && output != nullptr)
-                *output += character;
+                *output += character.cStr();
             if (sequence) {
                 pending.erase(found);
                 if (!pending.empty()) {
@@ -321,7 +375,7 @@ std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* outpu
         } else if (character == pending.front()) {
             pending.erase(pending.begin());
             if (keep && output != nullptr)
-                *output += character;
+                *output += character.cStr();
             if (!pending.empty()) {
                 position = at;
                 continue;

@@ -11,7 +11,10 @@
 #include "gsroot/CharacterFunctions.h"
 #include "gsroot/MemoryManager.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -150,6 +153,10 @@ private:
     Counters saveCounters() const { return {line, column, afterCR}; }
     void restoreCounters(const Counters& counters);
     bool readToken(String& token);
+    // Counts a line end: the character whose first two bytes are given.
+    void countLines(char first, char second);
+    std::int32_t readDelimitedInto(std::vector<String>& pending, const std::array<bool, 128>& asciiDelimiter,
+                                   std::string* output, bool consume, bool keep, bool sequence);
     template <typename Value, typename Parse>
     DataBufferIn& readParsed(Value& value, Parse parse);
 

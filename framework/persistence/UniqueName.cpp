@@ -1,23 +1,35 @@
 #include "persistence/UniqueName.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "foundation/Formatting.h"
 
 namespace orvanta {
 
 namespace {
-
-bool allDigits(const std::string& text)
-{
-    return text.find_first_not_of("0123456789") == std::string::npos;
-}
 
 std::string padded(std::string text, std::size_t width)
 {
     if (text.size() < width)
         text.insert(0, width - text.size(), '0');
     return text;
+}
+
+// The value of a text of digits (none: 0), as the number parser reads it; false when it does
+// not fit in 64 bits or holds anything but digits.
+bool digitsValue(std::string_view digits, std::uint64_t& value)
+{
+    value = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return false;
+        const auto place = static_cast<std::uint64_t>(digit - '0');
+        if (value > (UINT64_MAX - place) / 10)
+            return false;
+        value = value * 10 + place;
+    }
+    return true;
 }
 
 } // namespace
@@ -32,18 +44,17 @@ String makeUniqueName(const String& proposed, const std::vector<const String*>& 
 
     clash = false;
     std::uint64_t highest = 0;
+    // Every name is looked at once, without copies: a database holds tens of thousands.
     for (const String* other : names) {
-        std::string text(other->cStr());
-        if (!base.empty() && text.rfind(base, 0) != 0)
+        const std::string_view text(other->cStr());
+        if (!base.empty() && text.substr(0, base.size()) != base)
             continue;
         if (text == name)
             clash = true;
-        std::string remainder = padded(text.substr(base.size()), width);
-        if (!allDigits(remainder))
-            continue;
-        auto number = remainder.empty() ? Parsed<std::uint64_t>{0, true} : parseUInt64(String(remainder.c_str()));
-        if (number.valid && number.value > highest)
-            highest = number.value;
+        // Leading zeros padded to the width change no value.
+        std::uint64_t number = 0;
+        if (digitsValue(text.substr(base.size()), number) && number > highest)
+            highest = number;
     }
     if (!clash)
         return proposed;

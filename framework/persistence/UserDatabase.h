@@ -108,6 +108,22 @@ public:
             return sorted;
         }
 
+        /// Answers the entry at index (below the number of entries) in Guid order. Asking for
+        /// the indices one after another, as the writer does, costs a lookup each.
+        typename Base::iterator entryAt(std::uint64_t index)
+        {
+            auto entry = Base::end();
+            // Goes on from the entry answered last, found again by its key.
+            if (walk_.valid && walk_.size == Base::size() && (index == walk_.index || index == walk_.index + 1)) {
+                auto found = Base::find(walk_.key);
+                if (found != Base::end())
+                    entry = index == walk_.index ? found : std::next(found);
+            }
+            if (entry == Base::end())
+                entry = std::next(Base::begin(), static_cast<std::ptrdiff_t>(index));
+            walk_ = {true, index, entry->first, Base::size()};
+            return entry;
+        }
         /// Answers the number of entries.
         std::uint64_t getChildCount() const override { return Base::size(); }
         /// Answers the pair of entry index; null with attributesOnly or for an entry without record.
@@ -115,7 +131,7 @@ public:
         {
             if (attributesOnly || index >= Base::size())
                 return nullptr;
-            auto entry = std::next(Base::begin(), static_cast<std::ptrdiff_t>(index));
+            auto entry = entryAt(index);
             if (!entry->second)
                 return nullptr;
             return std::make_unique<XMLPair>(std::make_unique<XMLUnitKey<Key>>(entry->first, "key", true),
@@ -127,6 +143,16 @@ public:
         void clear() override { Base::clear(); }
         /// Erases every entry.
         void resetValue() override { clear(); }
+
+    private:
+        // The entry makeChild answered last.
+        struct Walk {
+            bool valid = false;
+            std::uint64_t index = 0;
+            Key key{};
+            std::size_t size = 0;
+        };
+        Walk walk_;
     };
 
     /// A view of a database for collection files: it ships the database, letting through only
@@ -145,7 +171,7 @@ public:
             {
                 RecordList& records = view_->database_->records_;
                 if (!attributesOnly && index < records.size()) {
-                    auto entry = std::next(records.begin(), static_cast<std::ptrdiff_t>(index));
+                    auto entry = records.entryAt(index);
                     if (entry->second && !view_->accept(Entry(entry->first, entry->second), Entry()))
                         return nullptr;
                 }

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <new>
-#include <unordered_set>
 
 namespace {
 
@@ -20,13 +18,128 @@ struct HandleRecord {
     char* master;
 };
 
-// The blocks handed out and not yet freed. Blocks are checked by looking them
-// up here, never by reading at the address the caller gives: that memory may
-// be foreign, too small, or already freed.
-struct LiveBlocks {
+// A set of addresses without a node per entry: open addressing with linear
+// probing, deletion by shifting back, grown at half load. Its table comes from
+// malloc, never from the manager itself.
+class AddressSet {
+public:
+    AddressSet() = default;
+    AddressSet(const AddressSet&) = delete;
+    AddressSet& operator=(const AddressSet&) = delete;
+    ~AddressSet() { std::free(slots_); }
+
+    bool contains(const void* address) const {
+        if (count_ == 0) {
+            return false;
+        }
+        for (std::size_t slot = home(address);; slot = (slot + 1) & mask_) {
+            if (slots_[slot] == address) {
+                return true;
+            }
+            if (slots_[slot] == nullptr) {
+                return false;
+            }
+        }
+    }
+
+    // False when the table cannot grow.
+    bool insert(const void* address) {
+        if ((count_ + 1) * 2 > capacity_ && !grow()) {
+            return false;
+        }
+        place(address);
+        ++count_;
+        return true;
+    }
+
+    // False when address is not in the set.
+    bool erase(const void* address) {
+        if (count_ == 0) {
+            return false;
+        }
+        std::size_t slot = home(address);
+        while (slots_[slot] != address) {
+            if (slots_[slot] == nullptr) {
+                return false;
+            }
+            slot = (slot + 1) & mask_;
+        }
+        // Shift later entries of the run back so that no probe stops early.
+        std::size_t hole = slot;
+        for (std::size_t next = (hole + 1) & mask_; slots_[next] != nullptr; next = (next + 1) & mask_) {
+            const std::size_t wanted = home(slots_[next]);
+            // Move it when its home does not lie cyclically in (hole, next].
+            const bool between = hole <= next ? (hole < wanted && wanted <= next) : (hole < wanted || wanted <= next);
+            if (!between) {
+                slots_[hole] = slots_[next];
+                hole = next;
+            }
+        }
+        slots_[hole] = nullptr;
+        --count_;
+        return true;
+    }
+
+private:
+    std::size_t home(const void* address) const {
+        // Blocks are 16-byte aligned: mix the bits above.
+        const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 20) & mask_;
+    }
+
+    void place(const void* address) {
+        std::size_t slot = home(address);
+        while (slots_[slot] != nullptr) {
+            slot = (slot + 1) & mask_;
+        }
+        slots_[slot] = address;
+    }
+
+    bool grow() {
+        const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
+        auto* slots = static_cast<const void**>(std::calloc(capacity, sizeof(const void*)));
+        if (slots == nullptr) {
+            return false;
+        }
+        const void** old = slots_;
+        const std::size_t oldCapacity = capacity_;
+        slots_ = slots;
+        capacity_ = capacity;
+        mask_ = capacity - 1;
+        for (std::size_t slot = 0; slot < oldCapacity; ++slot) {
+            if (old[slot] != nullptr) {
+                place(old[slot]);
+            }
+        }
+        std::free(old);
+        return true;
+    }
+
+    const void** slots_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+};
+
+// The blocks handed out and not yet freed, in shards with a lock each so that
+// threads seldom wait on one another. Blocks are checked by looking them up
+// here, never by reading at the address the caller gives: that memory may be
+// foreign, too small, or already freed.
+struct alignas(64) Shard {
     std::mutex mutex;
-    std::unordered_set<const void*> pointers;  // data addresses of pointer blocks
-    std::unordered_set<const void*> handles;   // handle records
+    AddressSet pointers;  // data addresses of pointer blocks
+    AddressSet handles;   // handle records
+};
+
+constexpr std::size_t shardCount = 64;
+
+struct LiveBlocks {
+    Shard shards[shardCount];
+
+    Shard& shardOf(const void* address) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
+        return shards[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 58) % shardCount];
+    }
 };
 
 // Never destroyed, so blocks freed by static destructors are still found.
@@ -35,29 +148,24 @@ LiveBlocks& liveBlocks() {
     return *blocks;
 }
 
-bool isLive(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
-    LiveBlocks& blocks = liveBlocks();
-    const std::lock_guard<std::mutex> lock(blocks.mutex);
-    return (blocks.*set).count(address) != 0;
+bool isLive(AddressSet Shard::*set, const void* address) {
+    Shard& shard = liveBlocks().shardOf(address);
+    const std::lock_guard<std::mutex> lock(shard.mutex);
+    return (shard.*set).contains(address);
 }
 
 // Records a new block; false when the record itself cannot be allocated.
-bool remember(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
-    LiveBlocks& blocks = liveBlocks();
-    const std::lock_guard<std::mutex> lock(blocks.mutex);
-    try {
-        (blocks.*set).insert(address);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+bool remember(AddressSet Shard::*set, const void* address) {
+    Shard& shard = liveBlocks().shardOf(address);
+    const std::lock_guard<std::mutex> lock(shard.mutex);
+    return (shard.*set).insert(address);
 }
 
 // Drops a block from the record; false when it was not a live block.
-bool forget(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
-    LiveBlocks& blocks = liveBlocks();
-    const std::lock_guard<std::mutex> lock(blocks.mutex);
-    return (blocks.*set).erase(address) != 0;
+bool forget(AddressSet Shard::*set, const void* address) {
+    Shard& shard = liveBlocks().shardOf(address);
+    const std::lock_guard<std::mutex> lock(shard.mutex);
+    return (shard.*set).erase(address);
 }
 
 std::atomic<std::int64_t> livePointers{0};
@@ -135,7 +243,7 @@ bool resizeHandleBlock(HandleRecord* record, GSSize size) {
 
 // Answers the record of a live handle, null for anything else.
 HandleRecord* recordOf(GSHandle handle) {
-    return isLive(&LiveBlocks::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
+    return isLive(&Shard::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
 }
 
 GSSize blockSize(const char* data) {
@@ -159,7 +267,7 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
     }
     // The record and its block are one allocation as far as injection goes.
     auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + static_cast<std::size_t>(count)));
-    if (header == nullptr || !remember(&LiveBlocks::handles, record)) {
+    if (header == nullptr || !remember(&Shard::handles, record)) {
         std::free(header);
         std::free(record);
         lastError = ErrMemoryFull;
@@ -184,7 +292,7 @@ GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
     if (data == nullptr) {
         return nullptr;
     }
-    if (!remember(&LiveBlocks::pointers, data)) {
+    if (!remember(&Shard::pointers, data)) {
         freeBlock(data);
         lastError = ErrMemoryFull;
         return nullptr;
@@ -198,7 +306,7 @@ GSSize BMGetPtrSize(GSConstPtr pointer) {
     if (pointer == nullptr) {
         return 0;
     }
-    if (!isLive(&LiveBlocks::pointers, pointer)) {
+    if (!isLive(&Shard::pointers, pointer)) {
         lastError = ErrBadBlock;
         return 0;
     }
@@ -210,7 +318,7 @@ void BMKillPtr(GSPtr* pointer) {
     if (pointer == nullptr || *pointer == nullptr) {
         return;
     }
-    if (!forget(&LiveBlocks::pointers, *pointer)) {
+    if (!forget(&Shard::pointers, *pointer)) {
         lastError = ErrBadBlock;
         return;
     }
@@ -241,7 +349,7 @@ void BMKillHandle(GSHandle* handle) {
     if (handle == nullptr || *handle == nullptr) {
         return;
     }
-    if (!forget(&LiveBlocks::handles, *handle)) {
+    if (!forget(&Shard::handles, *handle)) {
         lastError = ErrBadBlock;
         return;
     }
