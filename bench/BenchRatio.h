@@ -2,28 +2,37 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace orvanta::bench {
 
-/// Times the iterations of one row so that its peer row, run right after it,
-/// can show the ratio of the two.
+/// Times the iterations of one row in processor time (steadier than the clock
+/// on a shared machine), so that its peer row, run right after it, can show the
+/// ratio of the two.
 class RowTimer {
 public:
     /// Starts timing an iteration.
-    void start() { begin_ = std::chrono::steady_clock::now(); }
+    void start() { begin_ = now(); }
     /// Ends timing an iteration.
     void stop()
     {
-        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
+        seconds_ += now() - begin_;
         ++iterations_;
     }
     /// Answers the mean seconds of an iteration (0 before any).
     double mean() const { return iterations_ == 0 ? 0.0 : seconds_ / static_cast<double>(iterations_); }
 
 private:
-    std::chrono::steady_clock::time_point begin_;
+    static double now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    }
+
+    double begin_ = 0.0;
     double seconds_ = 0.0;
     std::int64_t iterations_ = 0;
 };

@@ -703,11 +703,10 @@ void writeDatabasePugi(benchmark::State& state)
 void registerPair(const char* name, void (*own)(benchmark::State&), void (*peer)(benchmark::State&),
                   const char* peerName, std::int64_t size)
 {
-    benchmark::RegisterBenchmark(name, own)->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(name, own)->Arg(size)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string(name) + "/" + peerName).c_str(), peer)
         ->Arg(size)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -719,8 +718,7 @@ ORVANTA_BENCH_ROWS(registerXmlRows)
         registerPair("XML/readRecords", readRecordsRow, readRecordsPugi, "pugixml", size);
         benchmark::RegisterBenchmark("XML/readRecords/expat", readRecordsExpat)
             ->Arg(size)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->Unit(benchmark::kMillisecond);
         registerPair("XML/readDatabase", readDatabaseRow, readDatabasePugi, "pugixml", size);
         registerPair("XML/importCollection", importCollectionRow, importCollectionPugi, "pugixml", size);
     }

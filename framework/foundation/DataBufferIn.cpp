@@ -6,6 +6,7 @@
 #include "foundation/MemoryBlock.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -294,18 +295,13 @@ void DataBufferIn::restoreCounters(const Counters& counters)
 std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* output, bool consume, bool keep,
                                          bool sequence)
 {
-    scan = true;
-    std::vector<String> pending;
-    const std::int32_t delimiterCount = delimiters.getLength();
-    for (std::int32_t i = delimiterCount - 1; i >= 0; --i)
-        pending.push_back(delimiters.substring(i, 1));
-    std::array<bool, 128> asciiDelimiter{};
-    for (const String& delimiter : pending) {
-        const auto byte = static_cast<unsigned char>(delimiter.cStr()[0]);
-        if (byte < 0x80 && delimiter.getByteCount() == 1)
-            asciiDelimiter[byte] = true;
-    }
+    return readDelimitedBy(delimiters.cStr(), output, consume, keep, sequence);
+}
 
+std::int32_t DataBufferIn::readDelimitedBy(const char* delimiters, String* output, bool consume, bool keep,
+                                           bool sequence)
+{
+    scan = true;
     // A String grows by exactly what is added: the text read is collected here
     // and handed over once, also when a read throws.
     std::string collected;
@@ -314,8 +310,8 @@ std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* outpu
             output->append(collected.data(), static_cast<std::int32_t>(collected.size()), CC_UTF8);
     };
     try {
-        const std::int32_t result = readDelimitedInto(pending, asciiDelimiter, output != nullptr ? &collected : nullptr,
-                                                      consume, keep, sequence);
+        const std::int32_t result =
+            readDelimitedInto(delimiters, output != nullptr ? &collected : nullptr, consume, keep, sequence);
         handOver();
         return result;
     } catch (...) {
@@ -324,9 +320,20 @@ std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* outpu
     }
 }
 
-std::int32_t DataBufferIn::readDelimitedInto(std::vector<String>& pending, const std::array<bool, 128>& asciiDelimiter,
-                                             std::string* output, bool consume, bool keep, bool sequence)
+std::int32_t DataBufferIn::readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep,
+                                             bool sequence)
 {
+    // Only the whole characters are delimiters; every byte below 0x80 among them is one.
+    const std::int32_t delimiterBytes = countCompleteBytes(delimiters, -1, CC_UTF8);
+    std::array<bool, 128> asciiDelimiter{};
+    for (std::int32_t i = 0; i < delimiterBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(delimiters[i]);
+        if (byte < 0x80)
+            asciiDelimiter[byte] = true;
+    }
+    // The delimiters one by one, last first, made only when a character is not plain ASCII.
+    std::vector<String> pending;
+    bool pendingMade = false;
     bool delimiterMet = false;
     String character;
     for (;;) {
@@ -345,6 +352,24 @@ std::int32_t DataBufferIn::readDelimitedInto(std::vector<String>& pending, const
             if (output != nullptr)
                 output->append(data + position, static_cast<std::size_t>(at - position));
             position = at;
+            const auto byte = at < limit ? static_cast<unsigned char>(data[at]) : 0;
+            if (!sequence && byte != 0 && byte < 0x80) {
+                // A plain delimiter ends the read; without consume the counters stay as they were.
+                if (keep && output != nullptr)
+                    *output += static_cast<char>(byte);
+                if (consume) {
+                    countLines(static_cast<char>(byte), '\0');
+                    ++column;
+                    position = at + 1;
+                }
+                return DelimiterMet;
+            }
+        }
+        if (!pendingMade) {
+            const String all(delimiters, delimiterBytes, CC_UTF8);
+            for (std::int32_t i = all.getLength() - 1; i >= 0; --i)
+                pending.push_back(all.substring(i, 1));
+            pendingMade = true;
         }
 
         const Counters before = saveCounters();
@@ -402,7 +427,7 @@ std::int32_t DataBufferIn::readUntil(const String& delimiters, String* output, b
 std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consume)
 {
     const char text[2] = {delimiter, '\0'};
-    return readDelimited(String(text, 1), output, consume, false, false);
+    return readDelimitedBy(text, output, consume, false, false);
 }
 
 DataBufferIn& DataBufferIn::readLine(String& output, bool keep)

@@ -11,10 +11,8 @@
 #include "gsroot/CharacterFunctions.h"
 #include "gsroot/MemoryManager.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace orvanta {
 
@@ -155,8 +153,9 @@ private:
     bool readToken(String& token);
     // Counts a line end: the character whose first two bytes are given.
     void countLines(char first, char second);
-    std::int32_t readDelimitedInto(std::vector<String>& pending, const std::array<bool, 128>& asciiDelimiter,
-                                   std::string* output, bool consume, bool keep, bool sequence);
+    std::int32_t readDelimitedBy(const char* delimiters, String* output, bool consume, bool keep, bool sequence);
+    std::int32_t readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep,
+                                   bool sequence);
     template <typename Value, typename Parse>
     DataBufferIn& readParsed(Value& value, Parse parse);
 

@@ -402,7 +402,7 @@ std::int32_t XMLReader::getColumn() const
 bool XMLReader::readText(String& text)
 {
     text.clear();
-    state_->stream->readUntil(String("<"), &text, false);
+    state_->stream->readUntil('<', &text, false);
     return unescape(text);
 }
 
@@ -452,7 +452,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
         return false;
     for (;;) {
         String text;
-        state.stream->readUntil(String("<"), &text, false);
+        state.stream->readUntil('<', &text, false);
         unescape(text);
         if (!text.isEmpty() && !shipping->readText(text))
             return false;
@@ -525,14 +525,14 @@ bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
 
 int XMLReader::readTag(State& state, String& name, String& prefix)
 {
-    std::int32_t skipped = state.stream->readUntil(String("<"), nullptr, true);
+    std::int32_t skipped = state.stream->readUntil('<', nullptr, true);
     if (skipped == endOfData)
         return endOfInput;
     if (skipped != delimiterFound)
         return tagError;
     name.clear();
     prefix.clear();
-    if (state.stream->readUntil(String(">"), &name, true) != delimiterFound)
+    if (state.stream->readUntil('>', &name, true) != delimiterFound)
         return tagError;
 
     std::string text(name.cStr());
@@ -550,7 +550,7 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
         std::string terminator(markup->terminator);
         while (!endsWith(text, terminator)) {
             String more;
-            if (state.stream->readUntil(String(">"), &more, true) != delimiterFound)
+            if (state.stream->readUntil('>', &more, true) != delimiterFound)
                 return tagError;
             text += ">";
             text += more.cStr();
