@@ -35,7 +35,12 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget) {
     }
     std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
-        const std::int32_t length = characterBytesWithin(text + walked, budget < 0 ? -1 : budget - walked);
+        const auto byte = static_cast<unsigned char>(text[walked]);
+        // A byte below 0x80 is a whole character: no need to decode it.
+        std::int32_t length = 1;
+        if (byte == 0 || byte >= 0x80) {
+            length = characterBytesWithin(text + walked, budget < 0 ? -1 : budget - walked);
+        }
         if (length <= 0 || walked > INT32_MAX - length) {
             break;
         }

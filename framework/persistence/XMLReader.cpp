@@ -1,5 +1,6 @@
 #include "persistence/XMLReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -80,6 +81,12 @@ String fromBytes(const std::string& text)
     return String(text.c_str(), static_cast<std::int32_t>(text.size()));
 }
 
+// Gives target the bytes of text (up to count), reusing its buffer where they fit.
+void assignBytes(String& target, const std::string& text, std::size_t count = std::string::npos)
+{
+    target.assign(text.c_str(), static_cast<std::int32_t>(std::min(count, text.size())));
+}
+
 bool samePrefix(const char* nodePrefix, const String& prefix)
 {
     return nodePrefix == nullptr || prefix == nodePrefix;
@@ -157,7 +164,7 @@ bool splitAttributes(String& tagText, String& attributes)
     trimStart(text);
     std::size_t nameEnd = text.find_first_of(whiteSpace);
     if (nameEnd == std::string::npos) {
-        tagText = fromBytes(text);
+        assignBytes(tagText, text);
         return true;
     }
     std::string elements;
@@ -183,7 +190,7 @@ bool splitAttributes(String& tagText, String& attributes)
         elements += "<" + name + ">" + text.substr(open + 1, close - open - 1) + "</" + name + ">\n";
         at = close + 1;
     }
-    tagText = fromBytes(text.substr(0, nameEnd));
+    assignBytes(tagText, text, nameEnd);
     attributes = fromBytes(elements);
     return true;
 }
@@ -556,7 +563,7 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
             text += more.cStr();
         }
         text.erase(text.size() - terminator.size());
-        name = fromBytes(text);
+        assignBytes(name, text);
         return markup->kind;
     }
 
@@ -576,10 +583,10 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
     std::size_t colon = text.find(':');
     std::size_t space = text.find_first_of(whiteSpace);
     if (colon != std::string::npos && (space == std::string::npos || colon < space)) {
-        prefix = fromBytes(text.substr(0, colon));
+        assignBytes(prefix, text, colon);
         text.erase(0, colon + 1);
     }
-    name = fromBytes(text);
+    assignBytes(name, text);
     return kind;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -121,12 +122,28 @@ private:
     std::size_t count_ = 0;
 };
 
+// A lock held for a few instructions: cheaper than a mutex when nobody waits.
+class SpinLock {
+public:
+    void lock() {
+        while (locked_.exchange(true, std::memory_order_acquire)) {
+            while (locked_.load(std::memory_order_relaxed)) {
+                std::this_thread::yield();
+            }
+        }
+    }
+    void unlock() { locked_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> locked_{false};
+};
+
 // The blocks handed out and not yet freed, in shards with a lock each so that
 // threads seldom wait on one another. Blocks are checked by looking them up
 // here, never by reading at the address the caller gives: that memory may be
 // foreign, too small, or already freed.
 struct alignas(64) Shard {
-    std::mutex mutex;
+    SpinLock lock;
     AddressSet pointers;  // data addresses of pointer blocks
     AddressSet handles;   // handle records
 };
@@ -150,21 +167,21 @@ LiveBlocks& liveBlocks() {
 
 bool isLive(AddressSet Shard::*set, const void* address) {
     Shard& shard = liveBlocks().shardOf(address);
-    const std::lock_guard<std::mutex> lock(shard.mutex);
+    const std::lock_guard<SpinLock> guard(shard.lock);
     return (shard.*set).contains(address);
 }
 
 // Records a new block; false when the record itself cannot be allocated.
 bool remember(AddressSet Shard::*set, const void* address) {
     Shard& shard = liveBlocks().shardOf(address);
-    const std::lock_guard<std::mutex> lock(shard.mutex);
+    const std::lock_guard<SpinLock> guard(shard.lock);
     return (shard.*set).insert(address);
 }
 
 // Drops a block from the record; false when it was not a live block.
 bool forget(AddressSet Shard::*set, const void* address) {
     Shard& shard = liveBlocks().shardOf(address);
-    const std::lock_guard<std::mutex> lock(shard.mutex);
+    const std::lock_guard<SpinLock> guard(shard.lock);
     return (shard.*set).erase(address);
 }
 
