@@ -53,6 +53,8 @@ public:
         return true;
     }
 
+    std::size_t size() const { return count_; }
+
     // False when address is not in the set.
     bool erase(const void* address) {
         if (count_ == 0) {
@@ -185,8 +187,16 @@ bool forget(AddressSet Shard::*set, const void* address) {
     return (shard.*set).erase(address);
 }
 
-std::atomic<std::int64_t> livePointers{0};
-std::atomic<std::int64_t> liveHandles{0};
+// The live blocks of one kind: the sizes of the shards' sets, which change under their locks.
+std::int64_t liveCount(AddressSet Shard::*set) {
+    std::int64_t count = 0;
+    for (Shard& shard : liveBlocks().shards) {
+        const std::lock_guard<SpinLock> guard(shard.lock);
+        count += static_cast<std::int64_t>((shard.*set).size());
+    }
+    return count;
+}
+
 std::atomic<std::int64_t> failedAllocations{0};
 // Fault injection: countdown to the failing allocation (0: off); with
 // failForever every allocation from then on fails.
@@ -297,7 +307,6 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
     } else if (clear && count > 0) {
         std::memset(record->master, 0, static_cast<std::size_t>(count));
     }
-    ++liveHandles;
     return &record->master;
 }
 
@@ -314,7 +323,6 @@ GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
         lastError = ErrMemoryFull;
         return nullptr;
     }
-    ++livePointers;
     return data;
 }
 
@@ -341,7 +349,6 @@ void BMKillPtr(GSPtr* pointer) {
     }
     freeBlock(*pointer);
     *pointer = nullptr;
-    --livePointers;
 }
 
 GSHandle BMAllocateHandle(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
@@ -376,7 +383,6 @@ void BMKillHandle(GSHandle* handle) {
     }
     std::free(record);
     *handle = nullptr;
-    --liveHandles;
 }
 
 void BMHandleToHandle(GSHandle source, GSHandle* destination) {
@@ -477,11 +483,11 @@ void BNFillMemory(void* destination, GSSize count, unsigned char value) {
 namespace GS {
 
 std::int64_t MemoryManager::GetLivePointerCount() {
-    return livePointers.load();
+    return liveCount(&Shard::pointers);
 }
 
 std::int64_t MemoryManager::GetLiveHandleCount() {
-    return liveHandles.load();
+    return liveCount(&Shard::handles);
 }
 
 void MemoryManager::FailAllocation(std::int32_t nth) {
