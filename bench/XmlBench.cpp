@@ -514,24 +514,28 @@ void readRecordsExpat(benchmark::State& state)
 void readDatabaseRow(benchmark::State& state)
 {
     const std::string path = databaseFile(state.range(0));
+    std::size_t count = 0;
     ownRow(state, key("readDatabase", state.range(0)), [&] {
         BenchDatabase database;
         if (!readRecords(path, database))
             state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(database.getRecords().size());
+        count = database.getRecords().size();
     });
+    state.counters["records"] = static_cast<double>(count);
     setBytes(state, path);
 }
 
 void readDatabasePugi(benchmark::State& state)
 {
     const std::string path = databaseFile(state.range(0));
+    std::size_t count = 0;
     peerRow(state, key("readDatabase", state.range(0)), [&] {
         pugi::xml_document document;
         document.load_file(path.c_str());
         auto records = pugiRecords(document.child("benchDatabase").child("records"), "benchRecord", "key", "value");
-        benchmark::DoNotOptimize(records.size());
+        count = records.size();
     });
+    state.counters["records"] = static_cast<double>(count);
     setBytes(state, path);
 }
 
