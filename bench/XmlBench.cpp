@@ -542,27 +542,32 @@ void readDatabasePugi(benchmark::State& state)
 void importCollectionRow(benchmark::State& state)
 {
     const std::string path = collectionFile(state.range(0));
+    std::size_t count = 0;
     ownRow(state, key("importCollection", state.range(0)), [&] {
         BenchDatabase target;
         UserDatabaseCollection collection;
         target.ship(collection, true, {});
         if (!readRecords(path, collection))
             state.SkipWithError("import failed");
-        benchmark::DoNotOptimize(collection.getPackage('BNDB'));
+        auto imported = dynamic_cast<BenchDatabase*>(collection.getPackage('BNDB'));
+        count = imported != nullptr ? imported->getRecords().size() : 0;
     });
+    state.counters["records"] = static_cast<double>(count);
     setBytes(state, path);
 }
 
 void importCollectionPugi(benchmark::State& state)
 {
     const std::string path = collectionFile(state.range(0));
+    std::size_t count = 0;
     peerRow(state, key("importCollection", state.range(0)), [&] {
         pugi::xml_document document;
         document.load_file(path.c_str());
         auto records = pugiRecords(document.child("benchCollection").child("benchDatabase").child("records"),
                                    "benchRecord", "key", "value");
-        benchmark::DoNotOptimize(records.size());
+        count = records.size();
     });
+    state.counters["records"] = static_cast<double>(count);
     setBytes(state, path);
 }
 
