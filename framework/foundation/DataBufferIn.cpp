@@ -6,7 +6,9 @@
 #include "foundation/MemoryBlock.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace orvanta {
@@ -246,11 +248,18 @@ std::int32_t DataBufferIn::readCharacter(String& out, std::int32_t& at)
     at += length;
 
     const char* text = out.cStr();
-    if (std::strcmp(text, "\r") == 0) {
+    countLines(text[0], text[0] == '\0' ? '\0' : text[1]);
+    return CharacterRead;
+}
+
+void DataBufferIn::countLines(char first, char second)
+{
+    const bool alone = second == '\0';
+    if (alone && first == '\r') {
         ++line;
         column = 0;
         afterCR = true;
-    } else if (std::strcmp(text, "\n") == 0) {
+    } else if (alone && first == '\n') {
         if (!afterCR) {
             ++line;
             column = 0;
@@ -259,19 +268,21 @@ std::int32_t DataBufferIn::readCharacter(String& out, std::int32_t& at)
     } else {
         afterCR = false;
     }
-    return CharacterRead;
 }
 
 void DataBufferIn::readCharacters(String& text, std::int32_t count)
 {
     String character;
+    // Collected first: a String grows by exactly what is added.
+    std::string collected;
     for (std::int32_t i = 0; i < count && state == Good; ++i) {
         std::int32_t at = position;
         if (readCharacter(character, at) != CharacterRead)
             break;
-        text += character;
+        collected += character.cStr();
         position = at;
     }
+    text.append(collected.data(), static_cast<std::int32_t>(collected.size()), CC_UTF8);
 }
 
 void DataBufferIn::restoreCounters(const Counters& counters)
@@ -284,15 +295,83 @@ void DataBufferIn::restoreCounters(const Counters& counters)
 std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* output, bool consume, bool keep,
                                          bool sequence)
 {
-    scan = true;
-    std::vector<String> pending;
-    const std::int32_t delimiterCount = delimiters.getLength();
-    for (std::int32_t i = delimiterCount - 1; i >= 0; --i)
-        pending.push_back(delimiters.substring(i, 1));
+    return readDelimitedBy(delimiters.cStr(), output, consume, keep, sequence);
+}
 
+std::int32_t DataBufferIn::readDelimitedBy(const char* delimiters, String* output, bool consume, bool keep,
+                                           bool sequence)
+{
+    scan = true;
+    // A String grows by exactly what is added: the text read is collected here
+    // and handed over once, also when a read throws.
+    std::string collected;
+    const auto handOver = [&] {
+        if (output != nullptr && !collected.empty())
+            output->append(collected.data(), static_cast<std::int32_t>(collected.size()), CC_UTF8);
+    };
+    try {
+        const std::int32_t result =
+            readDelimitedInto(delimiters, output != nullptr ? &collected : nullptr, consume, keep, sequence);
+        handOver();
+        return result;
+    } catch (...) {
+        handOver();
+        throw;
+    }
+}
+
+std::int32_t DataBufferIn::readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep,
+                                             bool sequence)
+{
+    // Only the whole characters are delimiters; every byte below 0x80 among them is one.
+    const std::int32_t delimiterBytes = countCompleteBytes(delimiters, -1, CC_UTF8);
+    std::array<bool, 128> asciiDelimiter{};
+    for (std::int32_t i = 0; i < delimiterBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(delimiters[i]);
+        if (byte < 0x80)
+            asciiDelimiter[byte] = true;
+    }
+    // The delimiters one by one, last first, made only when a character is not plain ASCII.
+    std::vector<String> pending;
+    bool pendingMade = false;
     bool delimiterMet = false;
     String character;
     for (;;) {
+        if (!delimiterMet && encoding == CC_UTF8) {
+            // Plain ASCII that needs no refill, read as readCharacter would, in one run.
+            const std::int32_t limit = size - characterReserve;
+            std::int32_t at = position;
+            while (at < limit) {
+                const auto byte = static_cast<unsigned char>(data[at]);
+                if (byte == 0 || byte >= 0x80 || asciiDelimiter[byte])
+                    break;
+                countLines(static_cast<char>(byte), '\0');
+                ++column;
+                ++at;
+            }
+            if (output != nullptr)
+                output->append(data + position, static_cast<std::size_t>(at - position));
+            position = at;
+            const auto byte = at < limit ? static_cast<unsigned char>(data[at]) : 0;
+            if (!sequence && byte != 0 && byte < 0x80) {
+                // A plain delimiter ends the read; without consume the counters stay as they were.
+                if (keep && output != nullptr)
+                    *output += static_cast<char>(byte);
+                if (consume) {
+                    countLines(static_cast<char>(byte), '\0');
+                    ++column;
+                    position = at + 1;
+                }
+                return DelimiterMet;
+            }
+        }
+        if (!pendingMade) {
+            const String all(delimiters, delimiterBytes, CC_UTF8);
+            for (std::int32_t i = all.getLength() - 1; i >= 0; --i)
+                pending.push_back(all.substring(i, 1));
+            pendingMade = true;
+        }
+
         const Counters before = saveCounters();
         std::int32_t at = position;
         const std::int32_t result = readCharacter(character, at);
@@ -304,12 +383,12 @@ std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* outpu
             const auto found = std::find(pending.begin(), pending.end(), character);
             if (found == pending.end()) {
                 if (output != nullptr)
-                    *output += character;
+                    *output += character.cStr();
                 position = at;
                 continue;
             }
             if (keep && output != nullptr)
-                *output += character;
+                *output += character.cStr();
             if (sequence) {
                 pending.erase(found);
                 if (!pending.empty()) {
@@ -321,7 +400,7 @@ std::int32_t DataBufferIn::readDelimited(const String& delimiters, String* outpu
         } else if (character == pending.front()) {
             pending.erase(pending.begin());
             if (keep && output != nullptr)
-                *output += character;
+                *output += character.cStr();
             if (!pending.empty()) {
                 position = at;
                 continue;
@@ -348,7 +427,7 @@ std::int32_t DataBufferIn::readUntil(const String& delimiters, String* output, b
 std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consume)
 {
     const char text[2] = {delimiter, '\0'};
-    return readDelimited(String(text, 1), output, consume, false, false);
+    return readDelimitedBy(text, output, consume, false, false);
 }
 
 DataBufferIn& DataBufferIn::readLine(String& output, bool keep)

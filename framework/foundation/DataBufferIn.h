@@ -12,6 +12,7 @@
 #include "gsroot/MemoryManager.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvanta {
 
@@ -150,6 +151,11 @@ private:
     Counters saveCounters() const { return {line, column, afterCR}; }
     void restoreCounters(const Counters& counters);
     bool readToken(String& token);
+    // Counts a line end: the character whose first two bytes are given.
+    void countLines(char first, char second);
+    std::int32_t readDelimitedBy(const char* delimiters, String* output, bool consume, bool keep, bool sequence);
+    std::int32_t readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep,
+                                   bool sequence);
     template <typename Value, typename Parse>
     DataBufferIn& readParsed(Value& value, Parse parse);
 

@@ -6,6 +6,7 @@
 #include "foundation/MemoryBlock.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace orvanta {
@@ -62,6 +63,8 @@ void DataBufferOut::attach(MemoryBlock* block, DataFile* file, String* text, GSP
     fileTarget = file;
     textTarget = text;
     pointerTarget = pointer;
+    if (fileTarget == nullptr && blockTarget == nullptr && textTarget != nullptr)
+        written = textTarget->getByteCount();
     positionFileAtEnd();
 }
 
@@ -118,6 +121,7 @@ void DataBufferOut::setTarget(String& text)
 {
     prepareNewTarget();
     textTarget = &text;
+    written = text.getByteCount();
 }
 
 std::int32_t DataBufferOut::getError() const
@@ -198,8 +202,18 @@ void DataBufferOut::flush()
 void DataBufferOut::flushToText()
 {
     const std::int32_t complete = countCompleteBytes(buffer, held, CC_UTF8);
-    if (complete > 0)
+    if (complete > 0) {
+        // The text grows by exactly what is added: make room ahead, doubling, so that
+        // flushing a long text copies it a bounded number of times. written is the
+        // text's expected length; it only decides the room, never what is appended.
+        const std::int64_t expected = std::int64_t{written} + complete;
+        const std::int32_t capacity = textTarget->getCapacity();
+        if (capacity < expected && expected < INT32_MAX)
+            textTarget->reserve(static_cast<std::int32_t>(
+                std::min<std::int64_t>(std::max<std::int64_t>(expected, std::int64_t{capacity} * 2), INT32_MAX - 1)));
         textTarget->append(buffer, complete, CC_UTF8);
+        written = static_cast<std::int32_t>(std::min<std::int64_t>(expected, INT32_MAX));
+    }
     const std::int32_t rest = held - complete;
     if (rest > longestIncomplete) {
         // A NUL or a malformed sequence: a String cannot hold it.

@@ -35,7 +35,12 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget) {
     }
     std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
-        const std::int32_t length = characterBytesWithin(text + walked, budget < 0 ? -1 : budget - walked);
+        const auto byte = static_cast<unsigned char>(text[walked]);
+        // A byte below 0x80 is a whole character: no need to decode it.
+        std::int32_t length = 1;
+        if (byte == 0 || byte >= 0x80) {
+            length = characterBytesWithin(text + walked, budget < 0 ? -1 : budget - walked);
+        }
         if (length <= 0 || walked > INT32_MAX - length) {
             break;
         }
@@ -113,6 +118,7 @@ String::String(std::int32_t count, char fill) : buffer(nullptr) {
     if (count > 0) {
         resize(count);
         std::memset(buffer, fill, static_cast<std::size_t>(count));
+        textChanged(-1);
     }
 }
 
@@ -147,8 +153,9 @@ String::String(const String& source, std::int32_t position, std::int32_t count) 
     assign(source.cStr() + offset, count, CC_UTF8);
 }
 
-String::String(String&& other) noexcept : buffer(other.buffer) {
+String::String(String&& other) noexcept : buffer(other.buffer), byteLength(other.byteLength) {
     other.buffer = nullptr;
+    other.textChanged(0);
 }
 
 String::String(const String& first, const String& second) : buffer(nullptr) {
@@ -183,6 +190,8 @@ void String::resize(std::int32_t length) {
     if (buffer != nullptr) {
         buffer[length] = '\0';
     }
+    // The caller fills the bytes up to the new NUL.
+    textChanged(-1);
 }
 
 void String::assign(const char* text, std::int32_t length, GSCharCode encoding) {
@@ -200,18 +209,21 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding) 
         // stays; move the bytes before the NUL is written.
         copyMemory(buffer, text, bytes);
         buffer[bytes] = '\0';
+        textChanged(bytes);
         return;
     }
     resize(bytes);
     if (bytes > 0) {
         copyMemory(buffer, text, bytes);
     }
+    textChanged(buffer == nullptr ? 0 : bytes);
 }
 
 void String::clear() {
     if (buffer != nullptr) {
         buffer[0] = '\0';
     }
+    textChanged(0);
 }
 
 void String::replace(std::int32_t position, std::int32_t count, const String& source,
@@ -241,6 +253,8 @@ String& String::operator=(const String& other) {
 String& String::operator=(String&& other) noexcept {
     if (this != &other) {
         std::swap(buffer, other.buffer);
+        std::swap(byteLength, other.byteLength);
+        textChanged(byteLength);
         other.clear();
     }
     return *this;
@@ -311,6 +325,7 @@ void String::reserve(std::int32_t bytes) {
     }
     if (buffer == nullptr) {
         buffer = allocatePtr(bytes + 1);
+        textChanged(-1);
     } else if (getCapacity() < bytes) {
         resizePtr(buffer, bytes + 1);
     }
@@ -325,6 +340,7 @@ void String::setLength(std::int32_t bytes, char fill) {
     if (bytes > oldLength) {
         std::memset(buffer + oldLength, fill, static_cast<std::size_t>(bytes - oldLength));
     }
+    textChanged(-1);
 }
 
 void String::reverse() {
@@ -347,6 +363,7 @@ void String::reverse() {
         offset += length;
     }
     copyMemory(buffer, reversed.buffer, bytes);
+    textChanged(byteLength);
 }
 
 std::int32_t String::getLength(std::int32_t maxBytes) const {
@@ -409,7 +426,7 @@ const char* String::operator[](std::int32_t index) const {
     if (buffer == nullptr) {
         return nullptr;
     }
-    return buffer + getByteOffset(buffer, index, false);
+    return buffer + indexOffset(index);
 }
 
 char* String::operator[](std::int32_t index) {
@@ -419,7 +436,42 @@ char* String::operator[](std::int32_t index) {
     if (buffer == nullptr) {
         return nullptr;
     }
-    return buffer + getByteOffset(buffer, index, false);
+    // The caller may write a NUL through the address.
+    byteLength = -1;
+    return buffer + indexOffset(index);
+}
+
+std::int32_t String::indexOffset(std::int32_t index) const {
+    const std::uint64_t last = lastIndex.load(std::memory_order_relaxed);
+    auto walked = static_cast<std::int32_t>(last >> 32);
+    auto offset = static_cast<std::int32_t>(last & 0xFFFFFFFFU);
+    if (walked > index) {
+        walked = 0;
+        offset = 0;
+    }
+    // As getByteOffset (not strict), from the last index reached.
+    for (; walked < index && buffer[offset] != '\0'; ++walked) {
+        const std::int32_t length = characterBytes(buffer + offset);
+        if (length <= 0) {
+            break;
+        }
+        offset += length;
+    }
+    lastIndex.store((static_cast<std::uint64_t>(walked) << 32) | static_cast<std::uint32_t>(offset),
+                    std::memory_order_relaxed);
+    return offset;
+}
+
+std::int32_t String::storedBytes() {
+    if (byteLength < 0) {
+        byteLength = static_cast<std::int32_t>(std::strlen(cStr()));
+    }
+    return byteLength;
+}
+
+void String::textChanged(std::int32_t bytes) {
+    byteLength = bytes;
+    lastIndex.store(0, std::memory_order_relaxed);
 }
 
 GS::UniString String::toUniString() const {
@@ -669,6 +721,7 @@ String String::toUpper() const {
     String copy(*this);
     if (copy.buffer != nullptr) {
         CHtoUpper(copy.buffer, -1, CC_UTF8);
+        copy.textChanged(-1);
     }
     return copy;
 }
@@ -677,6 +730,7 @@ String String::toLower() const {
     String copy(*this);
     if (copy.buffer != nullptr) {
         CHtoLower(copy.buffer, -1, CC_UTF8);
+        copy.textChanged(-1);
     }
     return copy;
 }
@@ -719,13 +773,35 @@ String& String::trim(const String& set, bool atStart, bool atEnd) {
 
 String& String::replaceAll(const String& needle, const String& replacement) {
     const std::int32_t needleCount = needle.getLength();
-    if (needleCount == 0) {
+    if (needleCount == 0 || buffer == nullptr) {
         return *this;
     }
-    const std::int32_t replacementCount = replacement.getLength();
-    for (std::int32_t found = find(needle, 0); found >= 0; found = find(needle, found + replacementCount)) {
-        replace(found, needleCount, replacement);
+    // One pass giving what replacing hit by hit gives: the search goes on behind
+    // each replacement, and matches lie within the whole characters at the
+    // start; once anything is replaced, the text ends at a malformed character.
+    const std::int32_t needleBytes = needle.getByteCount(needleCount);
+    const std::int32_t replacementBytes = replacement.getByteCount();
+    const std::int32_t wholeBytes = wholeCharacterBytes(buffer, -1);
+    std::string result;
+    std::int32_t copied = 0;
+    std::int32_t offset = 0;
+    while (wholeBytes - offset >= needleBytes) {
+        if (std::memcmp(buffer + offset, needle.buffer, static_cast<std::size_t>(needleBytes)) == 0) {
+            result.append(buffer + copied, static_cast<std::size_t>(offset - copied));
+            result.append(replacement.cStr(), static_cast<std::size_t>(replacementBytes));
+            offset += needleBytes;
+            copied = offset;
+        } else {
+            offset += characterBytes(buffer + offset);
+        }
     }
+    if (result.empty() && copied == 0) {
+        return *this;
+    }
+    result.append(buffer + copied, static_cast<std::size_t>(wholeBytes - copied));
+    // Make room first so that a failed allocation leaves the text unchanged.
+    reserve(static_cast<std::int32_t>(result.size()));
+    assign(result.data(), static_cast<std::int32_t>(result.size()), CC_UTF8);
     return *this;
 }
 
@@ -813,12 +889,13 @@ void String::appendBytes(const char* bytes, std::int32_t count) {
     if (count <= 0) {
         return;
     }
-    const auto length = static_cast<std::int32_t>(std::strlen(cStr()));
+    const std::int32_t length = storedBytes();
     if (count > INT32_MAX - 1 - length) {
         throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
     }
     resize(length + count);
     copyMemory(buffer + length, bytes, count);
+    textChanged(length + count);
 }
 
 std::int32_t String::offsetOf(std::int32_t position) const {

@@ -8,6 +8,7 @@
 #include "gsroot/MemoryManager.h"
 #include "gsroot/UniString.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -144,9 +145,12 @@ public:
 
     /// Answers the address of the character at index; an index at or past the
     /// end gives the NUL, index 0 without buffer gives null. Throws
-    /// "out_of_range" "String::operator[] const" for index -1.
+    /// "out_of_range" "String::operator[] const" for index -1. Walking the
+    /// indices upwards takes linear time in all.
     const char* operator[](std::int32_t index) const;
     /// Writable form; throws "out_of_range" "String::operator[]" for index -1.
+    /// The address stays valid until the String changes through its members;
+    /// writing through it may change the characters from there on.
     char* operator[](std::int32_t index);
 
     /// Answers the text as host text.
@@ -267,8 +271,19 @@ private:
     std::int32_t findLastInSet(const char* set, std::int32_t from, bool wanted) const;
     // Class bits of the characters from position within bytes bytes.
     std::int32_t classify(std::int32_t position, std::int32_t bytes) const;
+    // Byte offset of character index, stopping at the NUL or a malformed character.
+    std::int32_t indexOffset(std::int32_t index) const;
+    // Bytes before the NUL, counted only when not known.
+    std::int32_t storedBytes();
+    // Records that the text now has bytes bytes (-1: not known) and other characters.
+    void textChanged(std::int32_t bytes);
 
     GSPtr buffer;
+    // Kept so that appending does not count the whole text again.
+    std::int32_t byteLength = 0;
+    // The last index operator[] reached and its byte offset (index << 32 | offset), so
+    // that a walk upwards goes on from there; one word, as const Strings may be shared.
+    mutable std::atomic<std::uint64_t> lastIndex{0};
 };
 
 /// Answers whether first sorts before second (String::compare).

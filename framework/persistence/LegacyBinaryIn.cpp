@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace orvanta {
@@ -177,13 +178,18 @@ LegacyBinaryIn& LegacyBinaryIn::operator>>(String& text)
     text.clear();
     bool terminated = false;
     std::uint8_t byte = 0;
+    // Collected first: a String grows by exactly what is added. As String::append(char),
+    // only bytes below 0x80 are characters.
+    std::string collected;
     while (readByte(byte)) {
         if (byte == 0) {
             terminated = true;
             break;
         }
-        text.append(static_cast<char>(byte));
+        if (byte < 0x80)
+            collected += static_cast<char>(byte);
     }
+    text.append(collected.data(), static_cast<std::int32_t>(collected.size()), CC_UTF8);
     takeState(terminated);
     return *this;
 }

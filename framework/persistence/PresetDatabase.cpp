@@ -358,7 +358,10 @@ void PresetDatabase::makeNameUnique(PresetRecord& record)
     }
     if (rule != 1)
         return;
-    makeNameUniqueAmong(record, [&typeName](const PresetRecord& other) { return other.getTypeName() == typeName; });
+    // Kept by the name index for as long as it lives, so the type name is copied in.
+    makeNameUniqueAmong(
+        record, [typeName](const PresetRecord& other) { return other.getTypeName() == typeName; },
+        std::string("type ") + typeName.cStr());
 }
 
 Guid PresetDatabase::createRecord(const Guid& templateKey, const String& name, const Guid& wanted)
@@ -389,8 +392,7 @@ void PresetDatabase::insertRecord(const Entry& entry)
     if (!key.isValid())
         generateGuid(key);
     makeNameUnique(*entry.second);
-    // The records are this object's own; the template hands them out read-only.
-    const_cast<RecordList&>(getRecords()).insert_or_assign(key, entry.second);
+    storeRecord(key, entry.second);
 }
 
 ShippingPtr PresetDatabase::makeChild(std::uint64_t index, bool attributesOnly)

@@ -1,17 +1,12 @@
 #include "persistence/UniqueName.h"
 
+#include <cstdint>
 #include <string>
-
-#include "foundation/Formatting.h"
+#include <string_view>
 
 namespace orvanta {
 
 namespace {
-
-bool allDigits(const std::string& text)
-{
-    return text.find_first_not_of("0123456789") == std::string::npos;
-}
 
 std::string padded(std::string text, std::size_t width)
 {
@@ -20,33 +15,100 @@ std::string padded(std::string text, std::size_t width)
     return text;
 }
 
+// The value of a text of digits (none: 0), as the number parser reads it; false when it does
+// not fit in 64 bits or holds anything but digits.
+bool digitsValue(std::string_view digits, std::uint64_t& value)
+{
+    value = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return false;
+        const auto place = static_cast<std::uint64_t>(digit - '0');
+        if (value > (UINT64_MAX - place) / 10)
+            return false;
+        value = value * 10 + place;
+    }
+    return true;
+}
+
+// The length of name less its trailing digits; 0 for a name of digits only.
+std::size_t baseLength(std::string_view name)
+{
+    const std::size_t lastLetter = name.find_last_not_of("0123456789");
+    return lastLetter == std::string_view::npos ? 0 : lastLetter + 1;
+}
+
 } // namespace
 
 String makeUniqueName(const String& proposed, const std::vector<const String*>& names,
                       bool& clash)
 {
     std::string name(proposed.cStr());
-    std::size_t lastLetter = name.find_last_not_of("0123456789");
-    std::string base = lastLetter == std::string::npos ? std::string() : name.substr(0, lastLetter + 1);
-    std::size_t width = lastLetter == std::string::npos ? 0 : name.size() - base.size();
+    std::string base = name.substr(0, baseLength(name));
+    // A name of digits only is not padded.
+    std::size_t width = base.empty() ? 0 : name.size() - base.size();
 
     clash = false;
     std::uint64_t highest = 0;
+    // Every name is looked at once, without copies: a database holds tens of thousands.
     for (const String* other : names) {
-        std::string text(other->cStr());
-        if (!base.empty() && text.rfind(base, 0) != 0)
+        const std::string_view text(other->cStr());
+        if (!base.empty() && text.substr(0, base.size()) != base)
             continue;
         if (text == name)
             clash = true;
-        std::string remainder = padded(text.substr(base.size()), width);
-        if (!allDigits(remainder))
-            continue;
-        auto number = remainder.empty() ? Parsed<std::uint64_t>{0, true} : parseUInt64(String(remainder.c_str()));
-        if (number.valid && number.value > highest)
-            highest = number.value;
+        // Leading zeros padded to the width change no value.
+        std::uint64_t number = 0;
+        if (digitsValue(text.substr(base.size()), number) && number > highest)
+            highest = number;
     }
     if (!clash)
         return proposed;
+    std::string unique = base + padded(std::to_string(highest + 1), width);
+    return String(unique.c_str());
+}
+
+void UniqueNameIndex::add(const String& name)
+{
+    const std::string_view text(name.cStr());
+    ++uses_[std::string(text)];
+    const std::size_t length = baseLength(text);
+    std::uint64_t number = 0;
+    if (digitsValue(text.substr(length), number))
+        ++numbers_[std::string(text.substr(0, length))][number];
+}
+
+void UniqueNameIndex::remove(const String& name)
+{
+    const std::string_view text(name.cStr());
+    auto used = uses_.find(std::string(text));
+    if (used == uses_.end())
+        return;
+    if (--used->second == 0)
+        uses_.erase(used);
+    const std::size_t length = baseLength(text);
+    std::uint64_t number = 0;
+    if (!digitsValue(text.substr(length), number))
+        return;
+    auto base = numbers_.find(std::string(text.substr(0, length)));
+    auto counted = base->second.find(number);
+    if (--counted->second == 0)
+        base->second.erase(counted);
+    if (base->second.empty())
+        numbers_.erase(base);
+}
+
+String UniqueNameIndex::makeUnique(const String& proposed, bool& clash) const
+{
+    const std::string name(proposed.cStr());
+    clash = uses_.count(name) != 0;
+    if (!clash)
+        return proposed;
+    const std::string base = name.substr(0, baseLength(name));
+    const std::size_t width = base.empty() ? 0 : name.size() - base.size();
+    // Numbers too long for 64 bits are not counted, so a base may have none.
+    auto numbers = numbers_.find(base);
+    const std::uint64_t highest = numbers == numbers_.end() ? 0 : numbers->second.rbegin()->first;
     std::string unique = base + padded(std::to_string(highest + 1), width);
     return String(unique.c_str());
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/String.h"
@@ -13,5 +18,23 @@ namespace orvanta {
 /// clash is set when a name equals proposed.
 String makeUniqueName(const String& proposed, const std::vector<const String*>& names,
                       bool& clash);
+
+/// The taken names of a group, kept so that makeUniqueName's answer costs a lookup instead of
+/// a pass over every name. Names may be taken more than once.
+class UniqueNameIndex {
+public:
+    /// Counts name as taken once more.
+    void add(const String& name);
+    /// Takes back one use of name; a name not taken is ignored.
+    void remove(const String& name);
+    /// Answers what makeUniqueName answers for proposed among the taken names, setting clash
+    /// the same way.
+    String makeUnique(const String& proposed, bool& clash) const;
+
+private:
+    std::unordered_map<std::string, std::size_t> uses_;
+    // Per base (a name less its trailing digits), the uses of each number that follows it.
+    std::unordered_map<std::string, std::map<std::uint64_t, std::size_t>> numbers_;
+};
 
 } // namespace orvanta

@@ -7,7 +7,9 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,22 @@ public:
             return sorted;
         }
 
+        /// Answers the entry at index (below the number of entries) in Guid order. Asking for
+        /// the indices one after another, as the writer does, costs a lookup each.
+        typename Base::iterator entryAt(std::uint64_t index)
+        {
+            auto entry = Base::end();
+            // Goes on from the entry answered last, found again by its key.
+            if (walk_.valid && walk_.size == Base::size() && (index == walk_.index || index == walk_.index + 1)) {
+                auto found = Base::find(walk_.key);
+                if (found != Base::end())
+                    entry = index == walk_.index ? found : std::next(found);
+            }
+            if (entry == Base::end())
+                entry = std::next(Base::begin(), static_cast<std::ptrdiff_t>(index));
+            walk_ = {true, index, entry->first, Base::size()};
+            return entry;
+        }
         /// Answers the number of entries.
         std::uint64_t getChildCount() const override { return Base::size(); }
         /// Answers the pair of entry index; null with attributesOnly or for an entry without record.
@@ -115,7 +133,7 @@ public:
         {
             if (attributesOnly || index >= Base::size())
                 return nullptr;
-            auto entry = std::next(Base::begin(), static_cast<std::ptrdiff_t>(index));
+            auto entry = entryAt(index);
             if (!entry->second)
                 return nullptr;
             return std::make_unique<XMLPair>(std::make_unique<XMLUnitKey<Key>>(entry->first, "key", true),
@@ -127,6 +145,16 @@ public:
         void clear() override { Base::clear(); }
         /// Erases every entry.
         void resetValue() override { clear(); }
+
+    private:
+        // The entry makeChild answered last.
+        struct Walk {
+            bool valid = false;
+            std::uint64_t index = 0;
+            Key key{};
+            std::size_t size = 0;
+        };
+        Walk walk_;
     };
 
     /// A view of a database for collection files: it ships the database, letting through only
@@ -137,15 +165,21 @@ public:
         /// the database, the newer one winning, and never empties it.
         class RecordProxy : public XMLMapProxy {
         public:
-            /// The records of view's database.
-            explicit RecordProxy(FilteredProxy* view) : XMLMapProxy(&view->database_->records_), view_(view) {}
+            /// The records of view's database, whose names stay indexed while the proxy lives.
+            explicit RecordProxy(FilteredProxy* view) : XMLMapProxy(&view->database_->records_), view_(view)
+            {
+                view_->database_->beginNameIndex();
+            }
+            RecordProxy(const RecordProxy&) = delete;
+            RecordProxy& operator=(const RecordProxy&) = delete;
+            ~RecordProxy() override { view_->database_->endNameIndex(); }
 
             /// Answers the pair of entry index, or null when the view rejects its record.
             ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) override
             {
                 RecordList& records = view_->database_->records_;
                 if (!attributesOnly && index < records.size()) {
-                    auto entry = std::next(records.begin(), static_cast<std::ptrdiff_t>(index));
+                    auto entry = records.entryAt(index);
                     if (entry->second && !view_->accept(Entry(entry->first, entry->second), Entry()))
                         return nullptr;
                 }
@@ -285,7 +319,7 @@ public:
         if (!isValidKey(key))
             generateGuid(key);
         makeNameUnique(*record);
-        records_.insert_or_assign(key, record);
+        storeRecord(key, record);
         return key;
     }
     /// Sets the cut flag of the record of key (cut or not); false when there is none.
@@ -327,29 +361,51 @@ public:
     {
         makeNameUniqueAmong(record, [](const Record&) { return true; });
     }
-    /// makeNameUnique over only the records that counts accepts.
-    void makeNameUniqueAmong(Record& record, const std::function<bool(const Record&)>& counts)
+    /// makeNameUnique over only the records that counts accepts. While names are indexed
+    /// (beginNameIndex), group names the records counts accepts, the same counts for the same
+    /// group, and counts is kept until the index ends.
+    void makeNameUniqueAmong(Record& record, const std::function<bool(const Record&)>& counts,
+                             const std::string& group = std::string())
     {
-        std::vector<const String*> names;
-        RecordPtr clashing;
-        for (const auto& entry : records_) {
-            if (!entry.second || !counts(*entry.second))
-                continue;
-            names.push_back(&entry.second->getName());
-            if (entry.second->getName() == record.getName())
-                clashing = entry.second;
-        }
         String proposed = record.getName();
         bool clash = false;
-        String unique = makeUniqueName(proposed, names, clash);
-        record.rename(unique);
-        if (clash && clashing && clashing.get() != &record && clashing->isCut()) {
-            record.rename(proposed);
+        String unique;
+        Record* clashing = nullptr;
+        if (naming_.depth > 0) {
+            NameGroup& names = nameGroup(group, counts);
+            unique = names.taken.makeUnique(proposed, clash);
+            if (clash)
+                clashing = names.holders.at(proposed.cStr()).rbegin()->second;
+        } else {
+            std::vector<const String*> names;
+            for (const auto& entry : records_) {
+                if (!entry.second || !counts(*entry.second))
+                    continue;
+                names.push_back(&entry.second->getName());
+                if (entry.second->getName() == proposed)
+                    clashing = entry.second.get();
+            }
+            unique = makeUniqueName(proposed, names, clash);
+        }
+        renameIndexed(record, unique);
+        if (clash && clashing != nullptr && clashing != &record && clashing->isCut()) {
+            renameIndexed(record, proposed);
             // The cut record's edit time stays, so that a real record arriving later still wins.
             DateTime edited = clashing->getEditTime();
-            clashing->rename(unique);
+            renameIndexed(*clashing, unique);
             clashing->setEditTime(edited);
         }
+    }
+    /// Keeps the names of the records indexed until the matching endNameIndex, so that making
+    /// many names unique (an import) costs a lookup each instead of a pass over every record.
+    /// Records must then be stored, replaced, erased and renamed by this class's operations.
+    /// Calls nest.
+    void beginNameIndex() { ++naming_.depth; }
+    /// Ends a beginNameIndex; the last one drops the index.
+    void endNameIndex()
+    {
+        if (naming_.depth > 0 && --naming_.depth == 0)
+            naming_.groups.clear();
     }
     /// Fills key with a new value.
     virtual void generateGuid(Key& key) { key.generate(); }
@@ -379,16 +435,25 @@ public:
         if (created == end())
             return;
         entry.second->rename(created->second->getName());
-        created->second = entry.second;
+        storeRecord(key, entry.second);
     }
     /// Answers the entry of key, or end.
     typename RecordList::const_iterator find(const Key& key) const { return records_.find(key); }
     /// Answers the entry of key, or end.
     typename RecordList::iterator find(const Key& key) { return records_.find(key); }
     /// Removes the entry, releasing its record.
-    virtual void erase(typename RecordList::iterator position) { records_.erase(position); }
+    virtual void erase(typename RecordList::iterator position)
+    {
+        forgetName(position->second.get());
+        records_.erase(position);
+    }
     /// Gives the entry at position the record of entry.
-    virtual void replace(typename RecordList::iterator position, const Entry& entry) { position->second = entry.second; }
+    virtual void replace(typename RecordList::iterator position, const Entry& entry)
+    {
+        forgetName(position->second.get());
+        position->second = entry.second;
+        rememberName(position->first, position->second.get());
+    }
 
     /// Answers the record of key; empty for a null or absent Guid, or with skipCut a cut record.
     RecordPtr getRecord(const Key& key, bool skipCut) const
@@ -453,6 +518,7 @@ public:
     void clear() override
     {
         records_.clear();
+        naming_.groups.clear();
         resetValue();
     }
     /// Sets the current record to the null Guid.
@@ -498,6 +564,15 @@ protected:
         auto view = std::make_unique<FilteredProxy>(database, filters);
         collection.add(std::move(view), made.release(), true);
     }
+    /// Stores record under key, replacing what was there, with the name it has.
+    void storeRecord(const Key& key, const RecordPtr& record)
+    {
+        auto [entry, added] = records_.try_emplace(key);
+        if (!added)
+            forgetName(entry->second.get());
+        entry->second = record;
+        rememberName(key, record.get());
+    }
 
 private:
     static bool isValidKey(const Key& key) { return key.isValid(); }
@@ -520,8 +595,88 @@ private:
         return RecordPtr(typed);
     }
 
+    // The names of the records one makeNameUniqueAmong group counts, while names are indexed.
+    struct NameGroup {
+        std::function<bool(const Record&)> counts;
+        UniqueNameIndex taken;
+        // The records holding each name by key: a clash hands its name over from the last one.
+        std::unordered_map<std::string, std::map<Key, Record*>> holders;
+        std::unordered_map<const Record*, Key> keys;
+    };
+    struct NameIndexing {
+        NameIndexing() = default;
+        // A copy of a database starts without index.
+        NameIndexing(const NameIndexing&) {}
+        int depth = 0;
+        std::map<std::string, NameGroup> groups;
+    };
+
+    // The group's index, made from the records the first time it is asked for.
+    NameGroup& nameGroup(const std::string& group, const std::function<bool(const Record&)>& counts)
+    {
+        auto found = naming_.groups.find(group);
+        if (found != naming_.groups.end())
+            return found->second;
+        NameGroup& made = naming_.groups[group];
+        made.counts = counts;
+        for (const auto& entry : records_)
+            addName(made, entry.first, entry.second.get());
+        return made;
+    }
+    static void addName(NameGroup& names, const Key& key, Record* record)
+    {
+        if (record == nullptr || !names.counts(*record))
+            return;
+        names.taken.add(record->getName());
+        names.holders[record->getName().cStr()][key] = record;
+        names.keys[record] = key;
+    }
+    void rememberName(const Key& key, Record* record)
+    {
+        for (auto& group : naming_.groups)
+            addName(group.second, key, record);
+    }
+    // Renames record, keeping the groups that hold it up to date.
+    void renameIndexed(Record& record, const String& name)
+    {
+        const Key* held = nullptr;
+        for (auto& group : naming_.groups) {
+            auto key = group.second.keys.find(&record);
+            if (key != group.second.keys.end())
+                held = &key->second;
+        }
+        if (held == nullptr) {
+            record.rename(name);
+            return;
+        }
+        const Key key = *held;
+        forgetName(&record);
+        record.rename(name);
+        rememberName(key, &record);
+    }
+    // Takes record's present name out of every group that holds it.
+    void forgetName(Record* record)
+    {
+        if (record == nullptr)
+            return;
+        for (auto& group : naming_.groups) {
+            NameGroup& names = group.second;
+            auto key = names.keys.find(record);
+            if (key == names.keys.end())
+                continue;
+            auto holders = names.holders.find(record->getName().cStr());
+            if (holders != names.holders.end() && holders->second.erase(key->second) != 0) {
+                names.taken.remove(record->getName());
+                if (holders->second.empty())
+                    names.holders.erase(holders);
+            }
+            names.keys.erase(key);
+        }
+    }
+
     RecordList records_;
     Key current_{};
+    NameIndexing naming_;
 };
 
 } // namespace orvanta

@@ -1,8 +1,11 @@
 #include "persistence/XMLReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/DataBufferIn.h"
 #include "foundation/Formatting.h"
@@ -76,6 +79,12 @@ void trimEnd(std::string& text)
 String fromBytes(const std::string& text)
 {
     return String(text.c_str(), static_cast<std::int32_t>(text.size()));
+}
+
+// Gives target the bytes of text (up to count), reusing its buffer where they fit.
+void assignBytes(String& target, const std::string& text, std::size_t count = std::string::npos)
+{
+    target.assign(text.c_str(), static_cast<std::int32_t>(std::min(count, text.size())));
 }
 
 bool samePrefix(const char* nodePrefix, const String& prefix)
@@ -155,7 +164,7 @@ bool splitAttributes(String& tagText, String& attributes)
     trimStart(text);
     std::size_t nameEnd = text.find_first_of(whiteSpace);
     if (nameEnd == std::string::npos) {
-        tagText = fromBytes(text);
+        assignBytes(tagText, text);
         return true;
     }
     std::string elements;
@@ -181,7 +190,7 @@ bool splitAttributes(String& tagText, String& attributes)
         elements += "<" + name + ">" + text.substr(open + 1, close - open - 1) + "</" + name + ">\n";
         at = close + 1;
     }
-    tagText = fromBytes(text.substr(0, nameEnd));
+    assignBytes(tagText, text, nameEnd);
     attributes = fromBytes(elements);
     return true;
 }
@@ -228,6 +237,139 @@ std::uint64_t hexValue(const std::string& digits)
         value = value * 16 + place;
     }
     return value;
+}
+
+// The node for a start tag name under node: its own child, or at depth 0 the node itself
+// (itself set) when the tag names it; null when nobody asked for the element.
+ShippingPtr childOf(XMLShipping& node, std::int32_t depth, const String& name, const String& prefix, bool& itself)
+{
+    ShippingPtr child;
+    // The node's own root element, read through a proxy on the node: no entry of a map.
+    itself = false;
+    auto container = dynamic_cast<ShippingContainer*>(&node);
+    if (container != nullptr) {
+        if (container->isArray()) {
+            if (auto array = dynamic_cast<XMLArray*>(&node))
+                child = array->getChild(name, prefix);
+        } else if (container->getChildCount() != 0) {
+            if (auto assembly = dynamic_cast<XMLAssembly*>(&node))
+                child = assembly->getChild(name, prefix);
+        }
+        if (!child && depth == 0 && name == node.getTag() && samePrefix(node.getPrefix(), prefix)) {
+            itself = true;
+            if (container->isArray()) {
+                if (auto array = dynamic_cast<XMLArray*>(&node))
+                    child = std::make_unique<XMLArrayProxy>(array);
+            } else if (auto assembly = dynamic_cast<XMLAssembly*>(&node)) {
+                child = std::make_unique<XMLAssemblyProxy>(assembly);
+            }
+        }
+    }
+    return child;
+}
+
+// The node that reads a start tag's element under node, as childOf, or a seeker reading past
+// an element nobody asked for (unknown set); lists are emptied first. Answers it as an
+// element, null when it is none.
+XMLShipping* openChild(XMLShipping& node, std::int32_t depth, const String& name, const String& prefix,
+                       ShippingPtr& child, bool& unknown, bool& itself)
+{
+    child = childOf(node, depth, name, prefix, itself);
+    unknown = !child;
+    if (unknown)
+        child = std::make_unique<TagSeeker>(name, prefix);
+    auto element = dynamic_cast<XMLShipping*>(child.get());
+    if (element != nullptr && dynamic_cast<ShippingContainer*>(child.get()) != nullptr)
+        child->resetValue();
+    return element;
+}
+
+// Hands a read child to a map node; a child that is no map entry is kept as it is.
+bool keepChild(XMLShipping& node, Shipping& child, bool notAnEntry)
+{
+    if (notAnEntry)
+        return true;
+    if (auto map = dynamic_cast<XMLMap*>(&node))
+        return map->insert(child);
+    return true;
+}
+
+// One attribute of a tag: prefix, name and undecoded value.
+struct AttributeText {
+    std::string prefix;
+    std::string name;
+    std::string value;
+};
+
+// Whether a name read back as a tag would be the same plain name: no markup, blank or reference.
+bool isPlainName(const std::string& name)
+{
+    return !name.empty() && name.find_first_of(" \t\r\n<>/&?!=\"'") == std::string::npos;
+}
+
+// Takes apart the "<name>value</name>\n" elements splitAttributes makes. False, with nothing
+// taken, when an element is not that plain: then it is read as a document, as before.
+bool splitPlainAttributes(const char* text, std::vector<AttributeText>& attributes)
+{
+    const std::string_view elements(text);
+    std::size_t at = 0;
+    while (at < elements.size()) {
+        if (elements[at] != '<')
+            return false;
+        const std::size_t nameEnd = elements.find('>', at + 1);
+        if (nameEnd == std::string_view::npos)
+            return false;
+        std::string name(elements.substr(at + 1, nameEnd - at - 1));
+        const std::size_t valueEnd = elements.find('<', nameEnd + 1);
+        if (!isPlainName(name) || valueEnd == std::string_view::npos)
+            return false;
+        const std::string closing = "</" + name + ">\n";
+        if (elements.compare(valueEnd, closing.size(), closing) != 0)
+            return false;
+        AttributeText attribute;
+        attribute.value = std::string(elements.substr(nameEnd + 1, valueEnd - nameEnd - 1));
+        const std::size_t colon = name.find(':');
+        if (colon != std::string::npos) {
+            attribute.prefix = name.substr(0, colon);
+            name.erase(0, colon + 1);
+        }
+        attribute.name = std::move(name);
+        attributes.push_back(std::move(attribute));
+        at = valueEnd + closing.size();
+    }
+    return true;
+}
+
+// Reads plain attributes into node as reading their elements as a document does: each value
+// is the text of a child element, and node takes the line break after each as its text.
+bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& attributes)
+{
+    auto shipping = dynamic_cast<Shipping*>(&node);
+    if (shipping == nullptr)
+        return false;
+    const String lineBreak("\n");
+    for (const AttributeText& attribute : attributes) {
+        const String name = fromBytes(attribute.name);
+        const String prefix = fromBytes(attribute.prefix);
+        ShippingPtr child;
+        bool unknown = false;
+        bool itself = false;
+        XMLShipping* element = openChild(node, 0, name, prefix, child, unknown, itself);
+        if (element == nullptr)
+            return false;
+        auto value = dynamic_cast<Shipping*>(element);
+        if (value == nullptr)
+            return false;
+        String text = fromBytes(attribute.value);
+        XMLReader::unescape(text);
+        if (!text.isEmpty() && !value->readText(text))
+            return false;
+        if (!samePrefix(element->getPrefix(), prefix) || !(name == element->getTag()) || !value->finishRead())
+            return false;
+        if (!keepChild(node, *child, unknown || itself) || !shipping->readText(lineBreak))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -277,7 +419,7 @@ std::int32_t XMLReader::getColumn() const
 bool XMLReader::readText(String& text)
 {
     text.clear();
-    state_->stream->readUntil(String("<"), &text, false);
+    state_->stream->readUntil('<', &text, false);
     return unescape(text);
 }
 
@@ -327,7 +469,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
         return false;
     for (;;) {
         String text;
-        state.stream->readUntil(String("<"), &text, false);
+        state.stream->readUntil('<', &text, false);
         unescape(text);
         if (!text.isEmpty() && !shipping->readText(text))
             return false;
@@ -378,55 +520,26 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
         return false;
 
     ShippingPtr child;
-    // The node's own root element, read through a proxy on the node: no entry of a map.
+    bool unknown = false;
     bool itself = false;
-    auto container = dynamic_cast<ShippingContainer*>(&node);
-    if (container != nullptr) {
-        if (container->isArray()) {
-            if (auto array = dynamic_cast<XMLArray*>(&node))
-                child = array->getChild(name, prefix);
-        } else if (container->getChildCount() != 0) {
-            if (auto assembly = dynamic_cast<XMLAssembly*>(&node))
-                child = assembly->getChild(name, prefix);
-        }
-        if (!child && depth == 0 && name == node.getTag() && samePrefix(node.getPrefix(), prefix)) {
-            itself = true;
-            if (container->isArray()) {
-                if (auto array = dynamic_cast<XMLArray*>(&node))
-                    child = std::make_unique<XMLArrayProxy>(array);
-            } else if (auto assembly = dynamic_cast<XMLAssembly*>(&node)) {
-                child = std::make_unique<XMLAssemblyProxy>(assembly);
-            }
-        }
-    }
+    XMLShipping* element = openChild(node, depth, name, prefix, child, unknown, itself);
     // An element nobody asked for is read past and never handed to a map.
-    const bool unknown = !child;
-    if (unknown) {
-        if (kind == emptyElementTag)
-            return true;
-        child = std::make_unique<TagSeeker>(name, prefix);
-    }
-
-    auto element = dynamic_cast<XMLShipping*>(child.get());
+    if (unknown && kind == emptyElementTag)
+        return true;
     if (element == nullptr)
         return false;
-    if (dynamic_cast<ShippingContainer*>(child.get()) != nullptr)
-        child->resetValue();
     if (!attributes.isEmpty() && !readAttributes(*element, attributes))
         return false;
     bool read = kind == emptyElementTag ? child->readEmpty() && child->finishRead()
                                         : readElement(state, *element, depth + 1);
-    if (!read)
-        return false;
-    if (unknown || itself)
-        return true;
-    if (auto map = dynamic_cast<XMLMap*>(&node))
-        return map->insert(*child);
-    return true;
+    return read && keepChild(node, *child, unknown || itself);
 }
 
 bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
 {
+    std::vector<AttributeText> plain;
+    if (splitPlainAttributes(attributes.cStr(), plain))
+        return readPlainAttributes(node, plain);
     // The attribute text was already decoded from the document's encoding into UTF-8.
     DataBufferIn input(attributes, utf8);
     State attributeState;
@@ -436,14 +549,14 @@ bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
 
 int XMLReader::readTag(State& state, String& name, String& prefix)
 {
-    std::int32_t skipped = state.stream->readUntil(String("<"), nullptr, true);
+    std::int32_t skipped = state.stream->readUntil('<', nullptr, true);
     if (skipped == endOfData)
         return endOfInput;
     if (skipped != delimiterFound)
         return tagError;
     name.clear();
     prefix.clear();
-    if (state.stream->readUntil(String(">"), &name, true) != delimiterFound)
+    if (state.stream->readUntil('>', &name, true) != delimiterFound)
         return tagError;
 
     std::string text(name.cStr());
@@ -461,13 +574,13 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
         std::string terminator(markup->terminator);
         while (!endsWith(text, terminator)) {
             String more;
-            if (state.stream->readUntil(String(">"), &more, true) != delimiterFound)
+            if (state.stream->readUntil('>', &more, true) != delimiterFound)
                 return tagError;
             text += ">";
             text += more.cStr();
         }
         text.erase(text.size() - terminator.size());
-        name = fromBytes(text);
+        assignBytes(name, text);
         return markup->kind;
     }
 
@@ -487,10 +600,10 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
     std::size_t colon = text.find(':');
     std::size_t space = text.find_first_of(whiteSpace);
     if (colon != std::string::npos && (space == std::string::npos || colon < space)) {
-        prefix = fromBytes(text.substr(0, colon));
+        assignBytes(prefix, text, colon);
         text.erase(0, colon + 1);
     }
-    name = fromBytes(text);
+    assignBytes(name, text);
     return kind;
 }
 

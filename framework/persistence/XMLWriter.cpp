@@ -1,6 +1,8 @@
 #include "persistence/XMLWriter.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "foundation/DataBufferOut.h"
 #include "foundation/String.h"
@@ -23,9 +25,10 @@ constexpr int failedStateMask = 5;
 
 const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 
-String textOf(const char* text)
+// The whole UTF-8 characters of a tag text, as a String made of it holds them (null: none).
+std::string_view textOf(const char* text)
 {
-    return String(text != nullptr ? text : "");
+    return text == nullptr ? std::string_view() : std::string_view(text, countCompleteBytes(text, -1, CC_UTF8));
 }
 
 } // namespace
@@ -64,7 +67,7 @@ bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool
     state_->lineBreaks = lineBreaks;
     bool written = true;
     if (withDeclaration) {
-        String text(declaration);
+        std::string text(declaration);
         if (lineBreaks)
             text += "\n";
         written = emit(text);
@@ -104,7 +107,7 @@ bool XMLWriter::writeText(const String& text)
 {
     if (!text.isEmpty()) {
         String escaped(text);
-        emit(escape(escaped));
+        emit(escape(escaped).cStr());
     }
     return true;
 }
@@ -112,13 +115,13 @@ bool XMLWriter::writeText(const String& text)
 bool XMLWriter::writeRaw(const String& text)
 {
     if (!text.isEmpty())
-        emit(text);
+        emit(text.cStr());
     return true;
 }
 
-bool XMLWriter::emit(const String& text)
+bool XMLWriter::emit(std::string_view text)
 {
-    state_->stream->write(text.cStr(), static_cast<std::int32_t>(std::strlen(text.cStr())));
+    state_->stream->write(text.data(), static_cast<std::int32_t>(text.size()));
     return (state_->stream->getState() & failedStateMask) == 0;
 }
 
@@ -127,8 +130,9 @@ bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
     auto shipping = dynamic_cast<Shipping*>(&node);
     if (shipping == nullptr)
         return false;
-    String name = textOf(node.getTag());
-    String prefix = prefixes ? textOf(node.getPrefix()) : String();
+    // Tags are put together as plain bytes: a String would be reallocated for every piece.
+    std::string name(textOf(node.getTag()));
+    const std::string prefix(prefixes ? textOf(node.getPrefix()) : std::string_view());
 
     if (auto container = dynamic_cast<ShippingContainer*>(shipping)) {
         bool empty = writeAttributes(*container, name, prefixes);
@@ -158,14 +162,14 @@ bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
             if (!unit->writeText(text))
                 return false;
             escape(text);
-            if (!text.isEmpty() && !emit(text))
+            if (!text.isEmpty() && !emit(text.cStr()))
                 return false;
         }
     }
     return writeTag(textOf(node.getTag()), prefix, endTag);
 }
 
-bool XMLWriter::writeAttributes(ShippingContainer& container, String& name, bool prefixes)
+bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name, bool prefixes)
 {
     if (!container.hasAttributes())
         return false;
@@ -189,23 +193,23 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, String& name, bool
         name += " ";
         const char* prefix = unit->getPrefix();
         if (prefixes && prefix != nullptr && *prefix != '\0') {
-            name += prefix;
+            name += textOf(prefix);
             name += ":";
         }
         name += textOf(unit->getTag());
         name += "=\"";
-        name += escape(text);
+        name += escape(text).cStr();
         name += "\"";
     }
     return empty;
 }
 
-bool XMLWriter::writeTag(const String& name, const String& prefix, int kind)
+bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kind)
 {
-    if (name.isEmpty())
+    if (name.empty())
         return true;
     State& state = *state_;
-    String text;
+    std::string text;
     if (kind == endTag)
         --state.depth;
     if (state.startOpen && state.lineBreaks && kind != endTag)
@@ -217,7 +221,7 @@ bool XMLWriter::writeTag(const String& name, const String& prefix, int kind)
     text += "<";
     if (kind == endTag)
         text += "/";
-    if (!prefix.isEmpty()) {
+    if (!prefix.empty()) {
         text += prefix;
         text += ":";
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace orvanta {
 
@@ -38,9 +40,9 @@ private:
     struct State;
 
     bool writeElement(XMLShipping& node, bool prefixes);
-    bool writeAttributes(ShippingContainer& container, String& name, bool prefixes);
-    bool writeTag(const String& name, const String& prefix, int kind);
-    bool emit(const String& text);
+    bool writeAttributes(ShippingContainer& container, std::string& name, bool prefixes);
+    bool writeTag(std::string_view name, std::string_view prefix, int kind);
+    bool emit(std::string_view text);
 
     std::unique_ptr<State> state_;
 };

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <new>
-#include <unordered_set>
+#include <thread>
 
 namespace {
 
@@ -20,13 +19,146 @@ struct HandleRecord {
     char* master;
 };
 
-// The blocks handed out and not yet freed. Blocks are checked by looking them
-// up here, never by reading at the address the caller gives: that memory may
-// be foreign, too small, or already freed.
+// A set of addresses without a node per entry: open addressing with linear
+// probing, deletion by shifting back, grown at half load. Its table comes from
+// malloc, never from the manager itself.
+class AddressSet {
+public:
+    AddressSet() = default;
+    AddressSet(const AddressSet&) = delete;
+    AddressSet& operator=(const AddressSet&) = delete;
+    ~AddressSet() { std::free(slots_); }
+
+    bool contains(const void* address) const {
+        if (count_ == 0) {
+            return false;
+        }
+        for (std::size_t slot = home(address);; slot = (slot + 1) & mask_) {
+            if (slots_[slot] == address) {
+                return true;
+            }
+            if (slots_[slot] == nullptr) {
+                return false;
+            }
+        }
+    }
+
+    // False when the table cannot grow.
+    bool insert(const void* address) {
+        if ((count_ + 1) * 2 > capacity_ && !grow()) {
+            return false;
+        }
+        place(address);
+        ++count_;
+        return true;
+    }
+
+    std::size_t size() const { return count_; }
+
+    // False when address is not in the set.
+    bool erase(const void* address) {
+        if (count_ == 0) {
+            return false;
+        }
+        std::size_t slot = home(address);
+        while (slots_[slot] != address) {
+            if (slots_[slot] == nullptr) {
+                return false;
+            }
+            slot = (slot + 1) & mask_;
+        }
+        // Shift later entries of the run back so that no probe stops early.
+        std::size_t hole = slot;
+        for (std::size_t next = (hole + 1) & mask_; slots_[next] != nullptr; next = (next + 1) & mask_) {
+            const std::size_t wanted = home(slots_[next]);
+            // Move it when its home does not lie cyclically in (hole, next].
+            const bool between = hole <= next ? (hole < wanted && wanted <= next) : (hole < wanted || wanted <= next);
+            if (!between) {
+                slots_[hole] = slots_[next];
+                hole = next;
+            }
+        }
+        slots_[hole] = nullptr;
+        --count_;
+        return true;
+    }
+
+private:
+    std::size_t home(const void* address) const {
+        // Blocks are 16-byte aligned: mix the bits above.
+        const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 20) & mask_;
+    }
+
+    void place(const void* address) {
+        std::size_t slot = home(address);
+        while (slots_[slot] != nullptr) {
+            slot = (slot + 1) & mask_;
+        }
+        slots_[slot] = address;
+    }
+
+    bool grow() {
+        const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
+        auto* slots = static_cast<const void**>(std::calloc(capacity, sizeof(const void*)));
+        if (slots == nullptr) {
+            return false;
+        }
+        const void** old = slots_;
+        const std::size_t oldCapacity = capacity_;
+        slots_ = slots;
+        capacity_ = capacity;
+        mask_ = capacity - 1;
+        for (std::size_t slot = 0; slot < oldCapacity; ++slot) {
+            if (old[slot] != nullptr) {
+                place(old[slot]);
+            }
+        }
+        std::free(old);
+        return true;
+    }
+
+    const void** slots_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+};
+
+// A lock held for a few instructions: cheaper than a mutex when nobody waits.
+class SpinLock {
+public:
+    void lock() {
+        while (locked_.exchange(true, std::memory_order_acquire)) {
+            while (locked_.load(std::memory_order_relaxed)) {
+                std::this_thread::yield();
+            }
+        }
+    }
+    void unlock() { locked_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> locked_{false};
+};
+
+// The blocks handed out and not yet freed, in shards with a lock each so that
+// threads seldom wait on one another. Blocks are checked by looking them up
+// here, never by reading at the address the caller gives: that memory may be
+// foreign, too small, or already freed.
+struct alignas(64) Shard {
+    SpinLock lock;
+    AddressSet pointers;  // data addresses of pointer blocks
+    AddressSet handles;   // handle records
+};
+
+constexpr std::size_t shardCount = 64;
+
 struct LiveBlocks {
-    std::mutex mutex;
-    std::unordered_set<const void*> pointers;  // data addresses of pointer blocks
-    std::unordered_set<const void*> handles;   // handle records
+    Shard shards[shardCount];
+
+    Shard& shardOf(const void* address) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
+        return shards[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 58) % shardCount];
+    }
 };
 
 // Never destroyed, so blocks freed by static destructors are still found.
@@ -35,33 +167,36 @@ LiveBlocks& liveBlocks() {
     return *blocks;
 }
 
-bool isLive(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
-    LiveBlocks& blocks = liveBlocks();
-    const std::lock_guard<std::mutex> lock(blocks.mutex);
-    return (blocks.*set).count(address) != 0;
+bool isLive(AddressSet Shard::*set, const void* address) {
+    Shard& shard = liveBlocks().shardOf(address);
+    const std::lock_guard<SpinLock> guard(shard.lock);
+    return (shard.*set).contains(address);
 }
 
 // Records a new block; false when the record itself cannot be allocated.
-bool remember(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
-    LiveBlocks& blocks = liveBlocks();
-    const std::lock_guard<std::mutex> lock(blocks.mutex);
-    try {
-        (blocks.*set).insert(address);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+bool remember(AddressSet Shard::*set, const void* address) {
+    Shard& shard = liveBlocks().shardOf(address);
+    const std::lock_guard<SpinLock> guard(shard.lock);
+    return (shard.*set).insert(address);
 }
 
 // Drops a block from the record; false when it was not a live block.
-bool forget(std::unordered_set<const void*> LiveBlocks::*set, const void* address) {
-    LiveBlocks& blocks = liveBlocks();
-    const std::lock_guard<std::mutex> lock(blocks.mutex);
-    return (blocks.*set).erase(address) != 0;
+bool forget(AddressSet Shard::*set, const void* address) {
+    Shard& shard = liveBlocks().shardOf(address);
+    const std::lock_guard<SpinLock> guard(shard.lock);
+    return (shard.*set).erase(address);
 }
 
-std::atomic<std::int64_t> livePointers{0};
-std::atomic<std::int64_t> liveHandles{0};
+// The live blocks of one kind: the sizes of the shards' sets, which change under their locks.
+std::int64_t liveCount(AddressSet Shard::*set) {
+    std::int64_t count = 0;
+    for (Shard& shard : liveBlocks().shards) {
+        const std::lock_guard<SpinLock> guard(shard.lock);
+        count += static_cast<std::int64_t>((shard.*set).size());
+    }
+    return count;
+}
+
 std::atomic<std::int64_t> failedAllocations{0};
 // Fault injection: countdown to the failing allocation (0: off); with
 // failForever every allocation from then on fails.
@@ -135,7 +270,7 @@ bool resizeHandleBlock(HandleRecord* record, GSSize size) {
 
 // Answers the record of a live handle, null for anything else.
 HandleRecord* recordOf(GSHandle handle) {
-    return isLive(&LiveBlocks::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
+    return isLive(&Shard::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
 }
 
 GSSize blockSize(const char* data) {
@@ -159,7 +294,7 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
     }
     // The record and its block are one allocation as far as injection goes.
     auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + static_cast<std::size_t>(count)));
-    if (header == nullptr || !remember(&LiveBlocks::handles, record)) {
+    if (header == nullptr || !remember(&Shard::handles, record)) {
         std::free(header);
         std::free(record);
         lastError = ErrMemoryFull;
@@ -172,7 +307,6 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
     } else if (clear && count > 0) {
         std::memset(record->master, 0, static_cast<std::size_t>(count));
     }
-    ++liveHandles;
     return &record->master;
 }
 
@@ -184,12 +318,11 @@ GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
     if (data == nullptr) {
         return nullptr;
     }
-    if (!remember(&LiveBlocks::pointers, data)) {
+    if (!remember(&Shard::pointers, data)) {
         freeBlock(data);
         lastError = ErrMemoryFull;
         return nullptr;
     }
-    ++livePointers;
     return data;
 }
 
@@ -198,7 +331,7 @@ GSSize BMGetPtrSize(GSConstPtr pointer) {
     if (pointer == nullptr) {
         return 0;
     }
-    if (!isLive(&LiveBlocks::pointers, pointer)) {
+    if (!isLive(&Shard::pointers, pointer)) {
         lastError = ErrBadBlock;
         return 0;
     }
@@ -210,13 +343,12 @@ void BMKillPtr(GSPtr* pointer) {
     if (pointer == nullptr || *pointer == nullptr) {
         return;
     }
-    if (!forget(&LiveBlocks::pointers, *pointer)) {
+    if (!forget(&Shard::pointers, *pointer)) {
         lastError = ErrBadBlock;
         return;
     }
     freeBlock(*pointer);
     *pointer = nullptr;
-    --livePointers;
 }
 
 GSHandle BMAllocateHandle(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
@@ -241,7 +373,7 @@ void BMKillHandle(GSHandle* handle) {
     if (handle == nullptr || *handle == nullptr) {
         return;
     }
-    if (!forget(&LiveBlocks::handles, *handle)) {
+    if (!forget(&Shard::handles, *handle)) {
         lastError = ErrBadBlock;
         return;
     }
@@ -251,7 +383,6 @@ void BMKillHandle(GSHandle* handle) {
     }
     std::free(record);
     *handle = nullptr;
-    --liveHandles;
 }
 
 void BMHandleToHandle(GSHandle source, GSHandle* destination) {
@@ -352,11 +483,11 @@ void BNFillMemory(void* destination, GSSize count, unsigned char value) {
 namespace GS {
 
 std::int64_t MemoryManager::GetLivePointerCount() {
-    return livePointers.load();
+    return liveCount(&Shard::pointers);
 }
 
 std::int64_t MemoryManager::GetLiveHandleCount() {
-    return liveHandles.load();
+    return liveCount(&Shard::handles);
 }
 
 void MemoryManager::FailAllocation(std::int32_t nth) {

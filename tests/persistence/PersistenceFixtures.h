@@ -14,6 +14,24 @@
 
 namespace orvanta::testing {
 
+/// Makes the same change of a kind that names records to both databases: 0 creates a record
+/// named name under key, 1 cuts it, 2 removes it, 3 asks for it or a placeholder, others add
+/// a record that makeRecord makes (once per database) under key.
+template <class Database, class MakeRecord>
+void changeBoth(Database& first, Database& second, int kind, const Guid& key, const String& name,
+                const MakeRecord& makeRecord)
+{
+    for (Database* database : {&first, &second}) {
+        switch (kind) {
+        case 0: database->createRecord(Guid(), name, key); break;
+        case 1: database->setCut(key, true); break;
+        case 2: database->removeRecord(key); break;
+        case 3: database->getRecordOrPlaceholder(key, true); break;
+        default: database->addRecord({key, makeRecord()});
+        }
+    }
+}
+
 /// Writes root with the given flags into a text.
 std::string writeXML(XMLShipping& root, bool withDeclaration, bool indent, bool lineBreaks, bool prefixes);
 /// Writes root as a file is written: declaration, indentation, line breaks and prefixes.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "environment/Addon.h"
 #include "environment/AddonIdentity.h"
 #include "environment/Host.h"
+#include "foundation/DateTime.h"
 #include "foundation/TracedException.h"
 #include "parameters/StringArrayParameter.h"
 #include "persistence/PackageStore.h"
@@ -323,6 +327,54 @@ TEST_F(PresetDatabaseTest, CollectionImportReadsRegisteredStylesIntoACopy)
     ASSERT_NE(copy->getRecord(imported, false), nullptr);
     EXPECT_EQ(copy->getRecord(imported, false)->getName(), "Thin");
     EXPECT_EQ(database.getRecord(imported, false), nullptr);
+}
+
+std::vector<std::string> stateOf(const PresetDatabase& database)
+{
+    std::vector<std::string> state;
+    for (const auto& entry : database.getRecords()) {
+        const PresetRecord& record = *entry.second;
+        state.push_back(std::string(entry.first.toString().cStr()) + " " + record.getTypeName().cStr() + " " +
+                        record.getName().cStr() + (record.isCut() ? " cut" : ""));
+    }
+    return state;
+}
+
+// The same changes made with names indexed and without give the same names, each type's
+// naming rule included.
+TEST_F(PresetDatabaseTest, IndexedNamesGiveTheNamesOfTheFullPass)
+{
+    const char* const types[] = {"wallStyle", "doorStyle", "slabStyle", "roofStyle"};
+    add(types[0], "Wall Part", "Walls", 1);
+    add(types[1], "Door Part", "Doors", 1);
+    add(types[2], "Slab Part", "Slabs", 2);
+    add(types[3], "Roof Part", "Roofs", 0);
+    static const char* const names[] = {"Thick", "thick", "Thick1", "Thick 2", "Thick 02", "7", ""};
+    std::vector<Guid> keys(20);
+    for (Guid& key : keys)
+        key.generate();
+    std::mt19937 random(27);
+    for (int round = 0; round < 20; ++round) {
+        PresetDatabase plain;
+        PresetDatabase indexed;
+        indexed.beginNameIndex();
+        for (int step = 0; step < 120; ++step) {
+            const Guid& key = keys[random() % keys.size()];
+            const char* type = types[random() % std::size(types)];
+            const String name(names[random() % std::size(names)]);
+            const DateTime edited(1990 + static_cast<int>(random() % 3), 1, 1, 12, 0, 0);
+            const int kind = static_cast<int>(random() % 6);
+            // A new record takes the current type.
+            PresetDatabase::selectPart(String(type), true);
+            testing::changeBoth(plain, indexed, kind, key, name, [&] {
+                auto record = std::make_shared<TestPreset>(type, name);
+                record->setEditTime(edited);
+                return record;
+            });
+            ASSERT_EQ(stateOf(indexed), stateOf(plain)) << "round " << round << " step " << step;
+        }
+        indexed.endNameIndex();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include "persistence/UniqueName.h"
@@ -39,6 +41,45 @@ TEST(UniqueNameTest, NumbersAfterTheBase)
         String unique = makeUniqueName(String(c.proposed), names, clash);
         EXPECT_STREQ(unique.cStr(), c.unique) << c.proposed;
         EXPECT_EQ(clash, c.clash) << c.proposed;
+    }
+}
+
+// A name from a small vocabulary, so that bases, numbers, padding, case and clashes recur.
+std::string randomName(std::mt19937& random)
+{
+    static const char* const bases[] = {"Style", "style", "Copy ", "Copy 0", "", "Wall-", "Ünter "};
+    static const char* const numbers[] = {"", "", "1", "2", "01", "007", "9", "18446744073709551615",
+                                          "18446744073709551616", "x"};
+    return std::string(bases[random() % std::size(bases)]) + numbers[random() % std::size(numbers)];
+}
+
+TEST(UniqueNameTest, IndexAnswersAsTheFullPass)
+{
+    std::mt19937 random(27);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<String> taken;
+        UniqueNameIndex index;
+        for (int step = 0; step < 40; ++step) {
+            if (!taken.empty() && random() % 4 == 0) {
+                const std::size_t at = random() % taken.size();
+                index.remove(taken[at]);
+                taken.erase(taken.begin() + static_cast<std::ptrdiff_t>(at));
+            } else {
+                taken.emplace_back(randomName(random).c_str());
+                index.add(taken.back());
+            }
+            // Taking back a name never taken changes nothing.
+            index.remove(String("never taken"));
+            std::vector<const String*> names;
+            for (const String& name : taken)
+                names.push_back(&name);
+            const String proposed(randomName(random).c_str());
+            bool expectedClash = false;
+            const String expected = makeUniqueName(proposed, names, expectedClash);
+            bool clash = !expectedClash;
+            EXPECT_STREQ(index.makeUnique(proposed, clash).cStr(), expected.cStr()) << proposed.cStr();
+            EXPECT_EQ(clash, expectedClash) << proposed.cStr();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,59 @@ TEST(UserDatabaseFileTest, StoreWithADatabaseRoundTripsThroughAFile)
     }
     EXPECT_EQ(copy->getCurrentRecordGuid(), a);
     EXPECT_EQ(testing::writeFile(read), file);
+}
+
+// A name from a small vocabulary, so that clashes, numbered names, padding and case recur.
+String randomRecordName(std::mt19937& random)
+{
+    static const char* const bases[] = {"Wall", "wall", "Copy ", "Untitled", "Missing ", ""};
+    static const char* const numbers[] = {"", "", "1", "2", "01", "007", "18446744073709551616"};
+    std::string name = std::string(bases[random() % std::size(bases)]) + numbers[random() % std::size(numbers)];
+    return String(name.c_str());
+}
+
+std::vector<std::string> stateOf(const ConfigurationDatabase& database)
+{
+    std::vector<std::string> state;
+    for (const auto& entry : database.getRecords()) {
+        const Configuration& record = *entry.second;
+        state.push_back(std::string(entry.first.toString().cStr()) + " " + record.getName().cStr() +
+                        (record.isCut() ? " cut " : " ") + std::to_string(record.getEditTime().getYear()));
+    }
+    return state;
+}
+
+// The same changes made with names indexed and without give the same names everywhere.
+TEST(UserDatabaseTest, IndexedNamesGiveTheNamesOfTheFullPass)
+{
+    std::mt19937 random(27);
+    const std::vector<Guid> keys = orderedGuids(30);
+    for (int round = 0; round < 20; ++round) {
+        ConfigurationDatabase plain;
+        ConfigurationDatabase indexed;
+        indexed.beginNameIndex();
+        for (int step = 0; step < 150; ++step) {
+            const Guid& key = keys[random() % keys.size()];
+            const String name = randomRecordName(random);
+            const int year = 1990 + static_cast<int>(random() % 3);
+            const int kind = static_cast<int>(random() % 8);
+            if (kind == 4) {
+                // The index is dropped and made again.
+                indexed.endNameIndex();
+                indexed.beginNameIndex();
+                indexed.beginNameIndex();
+                indexed.endNameIndex();
+            } else {
+                testing::changeBoth(plain, indexed, kind, key, name, [&] {
+                    auto record = std::make_shared<Configuration>(name);
+                    record->setEditTime(at(year));
+                    return record;
+                });
+            }
+            ASSERT_EQ(stateOf(indexed), stateOf(plain)) << "round " << round << " step " << step;
+        }
+        indexed.endNameIndex();
+    }
 }
 
 } // namespace

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "foundation/DataBufferIn.h"
+#include "foundation/DataFile.h"
+#include "foundation/TemporaryFolder.h"
 #include "persistence/PersistenceFixtures.h"
+#include "persistence/XMLArray.h"
+#include "persistence/XMLAssemblyProxy.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLTypeProxy.h"
 
@@ -288,6 +296,143 @@ TEST(XMLReaderTest, WriterOutputReadsBack)
     EXPECT_STREQ(read.text.cStr(), written.text.cStr());
     EXPECT_EQ(read.number, 42);
     EXPECT_TRUE(read.flag);
+}
+
+// Random inputs against straightforward references: attributes against reading their
+// elements as a document, files of records against the values they were made from.
+
+// The test record that also notes every text given to it.
+class Noted : public Sample {
+public:
+    bool readText(const String& given) override
+    {
+        texts += given.cStr();
+        texts += "|";
+        return true;
+    }
+
+    std::string texts;
+};
+
+const char* const attributeNames[] = {"attr", "text", "number", "flag", "other", "sample", "ns:attr", "x:", ":text", "a:b"};
+const char* const valuePieces[] = {"a",     "7",    "-3",   "true", " ",     "\xC3\xA4", "&amp;", "&lt;",
+                                   "&#65;", "&x;",  "&",    "<",    "\"",    "'",        "\t",    "\r\n"};
+
+TEST(XMLReaderRandomInput, AttributesReadAsTheirElementsReadAsADocument)
+{
+    std::mt19937 random(27);
+    std::uniform_int_distribution<std::size_t> nameOf(0, std::size(attributeNames) - 1);
+    std::uniform_int_distribution<std::size_t> pieceOf(0, std::size(valuePieces) - 1);
+    std::uniform_int_distribution<int> small(0, 3);
+    for (int round = 0; round < 500; ++round) {
+        std::string tag = "<sample";
+        std::string elements;
+        for (int count = small(random) + 1; count > 0; --count) {
+            const std::string name = attributeNames[nameOf(random)];
+            const char quote = small(random) % 2 == 0 ? '"' : '\'';
+            std::string value;
+            for (int length = small(random) * 2; length > 0; --length) {
+                const std::string piece = valuePieces[pieceOf(random)];
+                if (piece[0] != quote)
+                    value += piece;
+            }
+            tag += " " + name + "=" + quote + value + quote;
+            elements += "<" + name + ">" + value + "</" + name + ">\n";
+        }
+        tag += "/>";
+
+        Noted fast;
+        const bool fastRead = testing::readXML(tag, fast);
+        Noted reference;
+        const bool referenceRead = testing::readXML(elements, reference);
+        ASSERT_EQ(fastRead, referenceRead) << tag;
+        EXPECT_EQ(fast.attribute, reference.attribute) << tag;
+        EXPECT_EQ(fast.text, reference.text) << tag;
+        EXPECT_EQ(fast.number, reference.number) << tag;
+        EXPECT_EQ(fast.flag, reference.flag) << tag;
+        EXPECT_EQ(fast.texts, reference.texts) << tag;
+    }
+}
+
+// The records of a file: one per "sample" start tag.
+class Items : public XMLArray {
+public:
+    ShippingPtr getChild(const String& tag, const String&) override
+    {
+        if (!(tag == "sample"))
+            return nullptr;
+        items.push_back(std::make_unique<Noted>());
+        return std::make_unique<XMLAssemblyProxy>(items.back().get());
+    }
+    std::uint64_t getChildCount() const override { return items.size(); }
+    ShippingPtr makeChild(std::uint64_t index, bool) override
+    {
+        return index < items.size() ? std::make_unique<XMLAssemblyProxy>(items[index].get()) : nullptr;
+    }
+    const char* getTag() const override { return "items"; }
+
+    std::vector<std::unique_ptr<Noted>> items;
+};
+
+struct Made {
+    std::string attribute;
+    std::string text;
+};
+
+// A text with its escaped form: references, line ends and characters of every length.
+void randomText(std::mt19937& random, std::size_t length, std::string& plain, std::string& escaped)
+{
+    static const std::array<std::pair<const char*, const char*>, 9> pieces = {{{"a", "a"},
+                                                                                {"Z", "Z"},
+                                                                                {" ", " "},
+                                                                                {"\n", "\n"},
+                                                                                {"&", "&amp;"},
+                                                                                {"<", "&lt;"},
+                                                                                {"\xC3\xA4", "\xC3\xA4"},
+                                                                                {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+                                                                                {"\xF0\x9F\x98\x80", "&#x41;"}}};
+    std::uniform_int_distribution<std::size_t> pieceOf(0, pieces.size() - 1);
+    for (; length > 0; --length) {
+        const auto& piece = pieces[pieceOf(random)];
+        // A character reference gives its ASCII character.
+        plain += std::string(piece.second) == "&#x41;" ? "A" : piece.first;
+        escaped += piece.second;
+    }
+}
+
+TEST(XMLReaderRandomInput, FilesOfRecordsGiveTheTextsTheyWereMadeFrom)
+{
+    const TemporaryFolder folder;
+    std::mt19937 random(29);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    for (int round = 0; round < 6; ++round) {
+        std::vector<Made> made;
+        std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<items>\r\n";
+        // Long texts cross the file's read blocks.
+        const std::size_t longest = round % 2 == 0 ? 200000 : 40;
+        for (int index = 0; index < 300; ++index) {
+            Made item;
+            std::string attribute;
+            std::string text;
+            randomText(random, length(random), item.attribute, attribute);
+            randomText(random, index % 100 == 7 ? longest : length(random), item.text, text);
+            document += "\t<sample attr=\"" + attribute + "\"><text>" + text + "</text></sample>\r\n";
+            made.push_back(item);
+        }
+        document += "</items>\r\n";
+        DataFile file(String(folder.write("items.xml", document).c_str()), DataFile::ReadMode);
+        DataBufferIn stream(&file, DataBufferIn::DetectEncoding);
+        XMLReader reader(&stream);
+        Items items;
+        ASSERT_TRUE(reader.read(items)) << "round " << round << " line " << reader.getLine();
+        ASSERT_EQ(items.items.size(), made.size());
+        // An empty text is given to nobody: the record keeps its "-".
+        const auto expected = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+        for (std::size_t index = 0; index < made.size(); ++index) {
+            ASSERT_EQ(std::string(items.items[index]->attribute.cStr()), expected(made[index].attribute)) << index;
+            ASSERT_EQ(std::string(items.items[index]->text.cStr()), expected(made[index].text)) << index;
+        }
+    }
 }
 
 } // namespace
