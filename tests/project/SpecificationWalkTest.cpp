@@ -5,6 +5,7 @@
 #include "support/MemoryLeakCheck.h"
 
 #include "api/HostProject.h"
+#include "api/HostRequests.h"
 #include "attributes/City.h"
 #include "attributes/Colour.h"
 #include "attributes/Composite.h"
@@ -101,7 +102,7 @@ TEST_F(SpecificationWalk, TypedFilterEndsAtTheLastIndexOfItsType)
     const std::vector<Visit> expected = {{1, 1}, {1, 2}, {1, 5}};
     EXPECT_EQ(walk(pens), expected);
     EXPECT_EQ(pens.getCachedCount(), 5);
-    EXPECT_EQ(host.countRequests(API::CountAttributesSelector), 1u);
+    EXPECT_EQ(host.countRequests(API::Requests::CountAttributes::selector), 1u);
 }
 
 TEST_F(SpecificationWalk, RefusingFilterWalksNothing)
@@ -145,10 +146,10 @@ TEST_F(SpecificationWalk, GetAttributeIndices)
 
 TEST_F(SpecificationWalk, FilterOfAnotherTypeAsksNothing)
 {
-    const std::size_t before = host.countRequests(API::GetAttributeSelector);
+    const std::size_t before = host.countRequests(API::Requests::GetAttribute::selector);
     Specification::Filter fills(AttributeType::Fill, true, false);
     EXPECT_EQ(specification().getAttribute(AttributeLink(std::int16_t(1), AttributeType::Pen), &fills), nullptr);
-    EXPECT_EQ(host.countRequests(API::GetAttributeSelector), before);
+    EXPECT_EQ(host.countRequests(API::Requests::GetAttribute::selector), before);
 }
 
 TEST_F(SpecificationWalk, RefusedObjectEndsTheSearchForItsLink)
@@ -164,13 +165,13 @@ TEST_F(SpecificationWalk, StoreChangesAnExistingAttributeAndCreatesANewOne)
     auto red = specification().getAttribute(AttributeLink(std::int16_t(2), AttributeType::Pen));
     ASSERT_NE(red, nullptr);
     ASSERT_TRUE(specification().storeAttribute(*red));
-    EXPECT_EQ(host.countRequests(API::ModifyAttributeSelector), 1u);
+    EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), 1u);
     EXPECT_EQ(red->getLink().getIndex(), 2);
 
     orvanta::Pen fresh;
     fresh.setName(orvanta::String("Fresh"));
     ASSERT_TRUE(specification().storeAttribute(fresh));
-    EXPECT_EQ(host.countRequests(API::CreateAttributeSelector), 1u);
+    EXPECT_EQ(host.countRequests(API::Requests::CreateAttribute::selector), 1u);
     EXPECT_EQ(fresh.getLink().getIndex(), 6);
     EXPECT_EQ(fresh.getLink().getSpecification(), &specification());
 }
@@ -205,7 +206,7 @@ TEST_F(SpecificationWalk, ReverseBeginStandsOnTheLastAndWritesBack)
     EXPECT_TRUE(last.isWriteBack());
     last.moveForward(true);
     EXPECT_TRUE(last.isEnd());
-    EXPECT_EQ(host.countRequests(API::ModifyAttributeSelector), 1u);
+    EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), 1u);
 }
 
 TEST_F(SpecificationWalk, WriteBackStoresEachAttributeLetGo)
@@ -213,7 +214,7 @@ TEST_F(SpecificationWalk, WriteBackStoresEachAttributeLetGo)
     Specification::Filter pens(AttributeType::Pen, true, false);
     Specification::iterator at = specification().begin(true, pens);
     at.moveForward(true);
-    EXPECT_EQ(host.countRequests(API::ModifyAttributeSelector), 1u);
+    EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), 1u);
 }
 
 TEST_F(SpecificationWalk, FindNearestPen)
