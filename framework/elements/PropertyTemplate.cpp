@@ -386,10 +386,10 @@ bool PropertyTemplate::setValueKind(std::int32_t kind)
     }
     valueKind = kind;
     if (defaultValues) {
-        defaultValues->convert(kind);
+        defaultValues->convertAll(kind);
     }
     if (allowedValues) {
-        allowedValues->convert(kind);
+        allowedValues->convertAll(kind);
     }
     return true;
 }
@@ -568,7 +568,7 @@ void PropertyTemplate::normaliseValue(PropertyValue& value)
 PropertyValue PropertyTemplate::emptyValue() const
 {
     PropertyValue value(PropertySetting(10, String()));
-    value.convert(valueKind);
+    value.convertTo(valueKind);
     return value;
 }
 

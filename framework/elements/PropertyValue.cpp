@@ -112,7 +112,7 @@ bool PropertyValue::hasValue(bool testKey) const
     return !isNullGuidText(text);
 }
 
-void PropertyValue::convert(std::int32_t kind)
+void PropertyValue::convertTo(std::int32_t kind)
 {
     if (kind == 0 || (value_ && value_->getKind() == kind)) {
         return;

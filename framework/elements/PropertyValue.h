@@ -47,7 +47,7 @@ public:
     /// with testKey, its key must also be a non-empty identifier.
     bool hasValue(bool testKey) const;
     /// Turns the value into a setting of kind (nothing for kind 0).
-    void convert(std::int32_t kind);
+    void convertTo(std::int32_t kind);
     /// Compares value, key and state.
     bool operator==(const PropertyValue& other) const;
 

@@ -50,13 +50,13 @@ const PropertyValue* PropertyValueList::findByKey(const Setting& key) const
     return nullptr;
 }
 
-void PropertyValueList::convert(std::int32_t kind)
+void PropertyValueList::convertAll(std::int32_t kind)
 {
     if (kind == 0) {
         return;
     }
     for (auto& value : *this) {
-        value.convert(kind);
+        value.convertTo(kind);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     /// Answers the value whose key is an identifier equal to key, or null.
     const PropertyValue* findByKey(const Setting& key) const;
     /// Converts every value to kind (nothing for kind 0).
-    void convert(std::int32_t kind);
+    void convertAll(std::int32_t kind);
 
     /// Appends the value of one host variant.
     void append(const API::Variant& variant, std::int32_t state, std::int32_t measure);

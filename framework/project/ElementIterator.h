@@ -30,6 +30,22 @@ namespace iteration {
 
 }  // namespace iteration
 
+/// How the walk reaches its owner, loads, seeks and stores items. This
+/// primary form serves the drawings (items are elements); owners with other
+/// item kinds specialise it. Without a link list a drawing seeks nothing, so
+/// such a walk ends after its current element.
+template <class Owner, class Item, class Link, class Filter>
+struct IterationTraits {
+    /// Answers the owner that link names, or null.
+    static Owner* ownerOf(const Link& link) { return link.getDatabase(); }
+    /// Answers the item of link that filter passes (owned by the caller), or null.
+    static Item* load(Owner& owner, const Link& link, Filter* filter) { return owner.loadElement(link, filter); }
+    /// Answers the next item after link that filter passes, or null at the end.
+    static Item* seekNext(Owner&, const Link&, Filter&) { return nullptr; }
+    /// Writes item back to owner.
+    static void store(Owner& owner, Item& item) { owner.storeElement(item, false, true); }
+};
+
 /// The common walk: the current item, a copy of the filter, the shared link
 /// list and the position in it. An iterator without list and item is the end
 /// iterator; a default-made iterator is one.
@@ -67,11 +83,23 @@ public:
     /// Releases the current item (see release) and loads the next passing
     /// one in the walk's direction, or becomes the end iterator. Throws
     /// "out_of_range" at the end, "bad_alloc" for a null link or one that
-    /// names no database.
+    /// names no database. A walk without a link list seeks on from the
+    /// current item's link through its owner ("bad_alloc" "::seekNext" when
+    /// the link names no owner), always towards higher indices.
     void moveForward(bool deleteElement)
     {
         if (!links) {
-            iteration::fail("out_of_range", typeid(*this), "::moveForward");
+            if (!current) {
+                iteration::fail("out_of_range", typeid(*this), "::moveForward");
+            }
+            const Link link = current->getLink();
+            release(deleteElement);
+            Owner* owner = Traits::ownerOf(link);
+            if (owner == nullptr || !filter) {
+                iteration::fail("bad_alloc", typeid(*this), "::seekNext");
+            }
+            current.reset(Traits::seekNext(*owner, link, *filter));
+            return;
         }
         release(deleteElement);
         if (!step()) {
@@ -104,6 +132,8 @@ public:
     }
 
 protected:
+    using Traits = IterationTraits<Owner, Item, Link, Filter>;
+
     /// A walk over links with a copy of filter, starting at the first link
     /// (reverse: the last); the derived class loads the first item.
     BasicIterator(LinkListPointer list, const Filter& walkFilter, bool backward)
@@ -112,6 +142,12 @@ protected:
         if (reverse && links && !links->empty()) {
             position = links->size() - 1;
         }
+    }
+    /// A walk without a link list standing on first (none: ended), with a
+    /// copy of filter.
+    BasicIterator(std::unique_ptr<Item> first, const Filter& walkFilter)
+        : current(std::move(first)), filter(walkFilter.clone())
+    {
     }
 
     /// Loads the item at the position, stepping past links whose item does
@@ -129,11 +165,11 @@ protected:
                 return;
             }
             Link* link = (*links)[position];
-            Owner* database = link != nullptr ? link->getDatabase() : nullptr;
+            Owner* database = link != nullptr ? Traits::ownerOf(*link) : nullptr;
             if (database == nullptr || !filter) {
                 iteration::fail("bad_alloc", typeid(*this), "::loadLinkedRecord");
             }
-            current.reset(database->loadElement(*link, filter.get()));
+            current.reset(Traits::load(*database, *link, filter.get()));
             if (current) {
                 return;
             }
@@ -206,8 +242,8 @@ public:
     void release(bool deleteElement) override
     {
         if (this->current && writeBack) {
-            if (Owner* database = this->current->getLink().getDatabase()) {
-                database->storeElement(*this->current, false, true);
+            if (Owner* database = Base::Traits::ownerOf(this->current->getLink())) {
+                Base::Traits::store(*database, *this->current);
             }
         }
         Base::release(deleteElement);
@@ -221,6 +257,10 @@ public:
 protected:
     BasicNonConstIterator(typename Base::LinkListPointer links, const Filter& filter, bool reverse)
         : Base(std::move(links), filter, reverse)
+    {
+    }
+    BasicNonConstIterator(std::unique_ptr<Item> first, const Filter& filter, bool storeBack)
+        : Base(std::move(first), filter), writeBack(storeBack)
     {
     }
 
@@ -242,6 +282,12 @@ public:
         : Base(std::move(links), filter, false)
     {
         this->loadLinkedRecord(true, true);
+    }
+    /// A walk without a link list standing on first (none: ended), with a
+    /// copy of filter and the write-back switch.
+    BasicForwardIterator(std::unique_ptr<Item> first, const Filter& filter, bool writeBack)
+        : Base(std::move(first), filter, writeBack)
+    {
     }
     BasicForwardIterator(BasicForwardIterator&& other) noexcept = default;
     BasicForwardIterator& operator=(BasicForwardIterator&& other) noexcept = default;
@@ -269,6 +315,9 @@ public:
     {
         this->loadLinkedRecord(true, false);
     }
+    /// A walk without a link list standing on first (none: ended), with a
+    /// copy of filter; it writes back, and steps on towards higher indices.
+    BasicReverseIterator(std::unique_ptr<Item> first, const Filter& filter) : Base(std::move(first), filter, true) {}
     BasicReverseIterator(BasicReverseIterator&& other) noexcept = default;
     BasicReverseIterator& operator=(BasicReverseIterator&& other) noexcept = default;
 

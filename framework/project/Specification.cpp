@@ -3,9 +3,16 @@
 #include "api/AttributeRecords.h"
 #include "attributes/Attribute.h"
 #include "attributes/City.h"
+#include "attributes/Colour.h"
+#include "attributes/Pen.h"
 #include "environment/Host.h"
+#include "foundation/Memory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -26,13 +33,29 @@ std::optional<CreatorList> addonCreators;
 constexpr attribute_id LastAttributeType = 17;
 
 // The index the host is asked for: a composite's negative index names the
-// composite of its absolute value.
+// composite of its absolute value, taken in 32 bits; 0 (no attribute) when
+// that no longer fits the host's 16-bit index.
 std::int16_t hostIndex(const AttributeLink& link)
 {
-    const std::int16_t index = link.getIndex();
+    std::int32_t index = link.getIndex();
     if (link.getType() == AttributeType::Composite && index < 0)
-        return static_cast<std::int16_t>(-index);
-    return index;
+        index = -index;
+    return index > std::numeric_limits<std::int16_t>::max() ? 0 : static_cast<std::int16_t>(index);
+}
+
+// The type after type in an untyped walk: 1 to 17, then 0 (the end).
+attribute_id nextType(attribute_id type)
+{
+    return type < LastAttributeType ? static_cast<attribute_id>(type + 1) : AttributeType::None;
+}
+
+// The squared distance of two colours over red, green and blue.
+double colourDistance(const Colour& first, const Colour& second)
+{
+    const double red = first.red - second.red;
+    const double green = first.green - second.green;
+    const double blue = first.blue - second.blue;
+    return std::sqrt(red * red + green * green + blue * blue);
 }
 
 Attribute* runCreators(const CreatorList& list, const API::Attribute& record, const AttributeLink& link)
@@ -188,6 +211,134 @@ std::int32_t Specification::findCity(double longitude, double latitude)
             return index;
     }
     return 0;
+}
+
+std::unique_ptr<Attribute> Specification::seek(AttributeLink& link, bool forward, Filter* filter)
+{
+    const bool typed = filter != nullptr && filter->getType() != AttributeType::None;
+    attribute_id type = typed ? filter->getType() : link.getType();
+    std::int32_t count = 0;
+    if (forward) {
+        const bool cached = filter != nullptr && filter->cachesCount() && filter->getCachedCount() > 0;
+        count = cached ? filter->getCachedCount() : getCount(type);
+    }
+    // Indices beyond the host's 16-bit index end a type.
+    constexpr std::int32_t LastIndex = std::numeric_limits<std::int16_t>::max();
+    std::int32_t index = link.getIndex();
+    for (;;) {
+        if (forward) {
+            ++index;
+            while (index > count || index > LastIndex) {
+                if (type == AttributeType::None || typed)
+                    return nullptr;
+                type = nextType(type);
+                index = 1;
+                count = type == AttributeType::None ? 0 : getCount(type);
+            }
+        } else {
+            --index;
+            while (index < 1) {
+                if (type == AttributeType::None || typed)
+                    return nullptr;
+                type = static_cast<attribute_id>(type - 1);
+                index = type == AttributeType::None ? 0 : std::min(getCount(type), LastIndex);
+            }
+        }
+        if (type == AttributeType::None)
+            return nullptr;
+        link = AttributeLink(static_cast<std::int16_t>(index), type, this);
+        if (std::unique_ptr<Attribute> found = getAttribute(link, filter)) {
+            if (filter != nullptr)
+                filter->setCachedCount(forward ? count : 0);
+            return found;
+        }
+    }
+}
+
+Specification::iterator Specification::begin(bool writeBack, Filter& filter)
+{
+    const attribute_id type = filter.getType() != AttributeType::None ? filter.getType() : attribute_id(1);
+    AttributeLink link(std::int16_t(0), type, this);
+    std::unique_ptr<Attribute> first = seek(link, true, &filter);
+    return iterator(std::move(first), filter, writeBack);
+}
+
+Specification::reverse_iterator Specification::rbegin(Filter& filter)
+{
+    const attribute_id type = filter.getType() != AttributeType::None ? filter.getType() : LastAttributeType;
+    const std::int32_t above = std::min(getCount(type) + 1, std::int32_t(std::numeric_limits<std::int16_t>::max()));
+    AttributeLink link(static_cast<std::int16_t>(above), type, this);
+    std::unique_ptr<Attribute> last = seek(link, false, &filter);
+    return reverse_iterator(std::move(last), filter);
+}
+
+std::int32_t Specification::findNearestPen(const Colour& colour, double width)
+{
+    Filter pens(AttributeType::Pen, true, false);
+    std::int32_t nearest = 1;
+    std::optional<std::pair<double, double>> best;
+    for (const_iterator walk(begin(false, pens)); !walk.isEnd(); walk.moveForward(true)) {
+        const auto* pen = dynamic_cast<const Pen*>(&walk.getReference());
+        if (pen == nullptr)
+            continue;
+        const std::pair<double, double> key(colourDistance(pen->getColour(), colour), pen->getWidth() - width);
+        // An equal key keeps the pen seen last.
+        if (!best || key <= *best) {
+            best = key;
+            nearest = pen->getLink().getIndex();
+        }
+    }
+    return nearest;
+}
+
+bool Specification::deleteAttribute(const AttributeLink& link)
+{
+    API::AttributeHeader header = link.getAttrHead();
+    return Host::request(API::DeleteAttributeSelector, &header) == API::NoError;
+}
+
+bool Specification::deleteAttributes(const Vector<AttributeLink>& links)
+{
+    // Grouped by type, ascending; each group in list order.
+    std::map<attribute_id, std::vector<std::int32_t>> groups;
+    for (const AttributeLink* link : links) {
+        if (link != nullptr)
+            groups[link->getType()].push_back(link->getIndexRecord());
+    }
+    bool allDeleted = true;
+    for (const auto& [type, indices] : groups) {
+        API::AttributeHeader header;
+        std::memset(&header, 0, sizeof header);
+        header.typeID = type;
+        const auto count = static_cast<std::int32_t>(indices.size());
+        GSPtr block = allocatePtr(count * static_cast<std::int32_t>(sizeof(std::int32_t)));
+        auto* entries = reinterpret_cast<std::int32_t*>(block);
+        // The host takes the list last index first.
+        std::copy(indices.rbegin(), indices.rend(), entries);
+        const bool deleted = Host::request(API::DeleteAttributesSelector, &header, entries) == API::NoError;
+        disposePtr(block);
+        allDeleted = allDeleted && deleted;
+    }
+    return allDeleted;
+}
+
+using SpecificationTraits = IterationTraits<Specification, Attribute, AttributeLink, Specification::Filter>;
+
+Attribute* SpecificationTraits::load(Specification& owner, const AttributeLink& link, Specification::Filter* filter)
+{
+    return owner.getAttribute(link, filter).release();
+}
+
+Attribute* SpecificationTraits::seekNext(Specification& owner, const AttributeLink& link,
+                                         Specification::Filter& filter)
+{
+    AttributeLink next(link);
+    return owner.seek(next, true, &filter).release();
+}
+
+void SpecificationTraits::store(Specification& owner, Attribute& attribute)
+{
+    owner.storeAttribute(attribute);
 }
 
 void Specification::initCreators()

@@ -11,8 +11,10 @@
 
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
+#include "foundation/Containers.h"
 #include "foundation/String.h"
 #include "project/Database.h"
+#include "project/ElementIterator.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,7 @@ struct AttributeDefMemo;
 namespace orvanta {
 
 class Attribute;
+class Colour;
 class Project;
 
 /// The attribute database of a project.
@@ -63,6 +66,18 @@ public:
         bool thirdSwitch;
         std::int32_t cachedCount = 0;
     };
+
+    using LinkList = Vector<AttributeLink>;
+    /// A walk over the attributes that stores each back as it lets go of it
+    /// when its write-back switch is on.
+    using iterator = BasicForwardIterator<Specification, Attribute, AttributeLink, Filter, LinkList>;
+    /// A walk that starts on the last attribute; it always writes back and
+    /// steps on towards higher indices.
+    using reverse_iterator = BasicReverseIterator<Specification, Attribute, AttributeLink, Filter, LinkList>;
+    /// The base of walks that never write back.
+    using ConstIteratorBase = BasicConstIteratorBase<Specification, Attribute, AttributeLink, Filter, LinkList>;
+    /// A walk that never writes back, made from an iterator.
+    using const_iterator = BasicConstIterator<Specification, Attribute, AttributeLink, Filter, LinkList>;
 
     /// The attribute database of project (not owned); the second value is
     /// carried only.
@@ -106,6 +121,32 @@ public:
     /// Answers the host's number of attributes of type (for 0 the sum over
     /// types 1 to 17); 0 when the host fails.
     std::int32_t getCount(attribute_id type);
+    /// Moves link over the indices (forward: up, else down) to the next
+    /// attribute that getAttribute with filter gives, and answers it (owned by
+    /// the caller); null at the end. The type is the filter's, else the
+    /// link's; an untyped filter walks on through the types 1 to 17. Forward
+    /// steps take the type's count from the filter's cache when it holds one;
+    /// the count used is stored there (0 after a backward step).
+    std::unique_ptr<Attribute> seek(AttributeLink& link, bool forward, Filter* filter);
+    /// Answers a walk standing on the first attribute that filter passes (of
+    /// its type, or of the types 1 to 17 in turn when it has none); filter
+    /// receives the cached count. Ended when there is none.
+    iterator begin(bool writeBack, Filter& filter);
+    /// Answers a walk standing on the last attribute of filter's type (17
+    /// when it has none) that filter passes. Write-back is always on, so each
+    /// attribute it lets go of is stored again; nothing walks backwards with
+    /// it, and moveForward steps towards higher indices.
+    reverse_iterator rbegin(Filter& filter);
+    /// Answers the index of the pen nearest colour (red, green and blue
+    /// distance), then width (the smaller signed difference pen width minus
+    /// width; an equal pair keeps the pen seen last); 1 without pens.
+    std::int32_t findNearestPen(const Colour& colour, double width);
+    /// Has the host delete the attribute of link; answers success.
+    bool deleteAttribute(const AttributeLink& link);
+    /// Has the host delete the attributes of links, one request per type in
+    /// ascending type order; answers whether every request succeeded (later
+    /// types are still sent after a failure).
+    bool deleteAttributes(const Vector<AttributeLink>& links);
     /// Answers the index of the first City (ascending index) whose longitude
     /// lies within 1 degree of longitude and whose latitude within 1 degree
     /// of latitude; 0 when none does.
@@ -125,6 +166,20 @@ private:
     Project* project;
     std::int32_t value;
     std::int32_t lastError = 0;
+};
+
+/// The walks over a Specification load attributes through getAttribute and
+/// seek on through seek; write-back stores through storeAttribute.
+template <>
+struct IterationTraits<Specification, Attribute, AttributeLink, Specification::Filter> {
+    /// Answers the Specification that link names.
+    static Specification* ownerOf(const AttributeLink& link) { return link.getSpecification(); }
+    /// Answers the attribute of link that filter passes, or null.
+    static Attribute* load(Specification& owner, const AttributeLink& link, Specification::Filter* filter);
+    /// Answers the next attribute after link that filter passes, or null.
+    static Attribute* seekNext(Specification& owner, const AttributeLink& link, Specification::Filter& filter);
+    /// Stores attribute, ignoring the result.
+    static void store(Specification& owner, Attribute& attribute);
 };
 
 }  // namespace orvanta

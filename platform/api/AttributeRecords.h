@@ -336,6 +336,13 @@ constexpr Selector GetAttributeDefMemoSelector = 'GADM';
 /// 'ATCN' (const AttributeHeader* in: typeID, std::int32_t* out): the number
 /// of indices of the type (the highest index).
 constexpr Selector CountAttributesSelector = 'ATCN';
+/// 'DATT' (const AttributeHeader*: typeID and index, -): deletes the
+/// attribute; its index stays empty. ErrBadIndex when there is none.
+constexpr Selector DeleteAttributeSelector = 'DATT';
+/// 'DATL' (const AttributeHeader*: typeID, const std::int32_t* indices): deletes
+/// the attributes of the type at the indices of the pointer block (as many as
+/// its size holds). Every index is tried; the first error is answered.
+constexpr Selector DeleteAttributesSelector = 'DATL';
 /// 'GAUD' (const AttributeHeader*, AttributeUserData* out): the attribute's
 /// add-on user data (a new handle the caller owns); ErrNoUserData when none
 /// was stored.

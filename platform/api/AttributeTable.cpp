@@ -10,6 +10,13 @@
 
 namespace API {
 
+namespace {
+
+// The highest attribute type code the host has.
+constexpr std::uint8_t LastTypeID = 17;
+
+}  // namespace
+
 /// One stored attribute; owns its record's texture location, its memo
 /// handles and its user data.
 struct AttributeTable::Entry {
@@ -192,8 +199,22 @@ ErrorCode AttributeTable::writeUserData(const AttributeHeader& header, const Att
 
 std::int32_t AttributeTable::count(std::uint8_t type) const
 {
+    if (type == 0) {
+        std::int32_t total = 0;
+        for (std::uint8_t each = 1; each <= LastTypeID; ++each)
+            total += count(each);
+        return total;
+    }
     auto list = types.find(type);
     return list == types.end() ? 0 : static_cast<std::int32_t>(list->second.size());
+}
+
+ErrorCode AttributeTable::remove(std::uint8_t type, std::int32_t index)
+{
+    if (findEntry(type, index) == nullptr)
+        return ErrBadIndex;
+    types[type][static_cast<std::size_t>(index - 1)].reset();
+    return NoError;
 }
 
 Attribute& AttributeTable::add(std::uint8_t type, const std::string& name)

@@ -53,8 +53,12 @@ public:
     ErrorCode readUserData(const AttributeHeader& header, AttributeUserData& data) const;
     /// Stores a copy of the user data (a null handle stores empty data).
     ErrorCode writeUserData(const AttributeHeader& header, const AttributeUserData& data);
-    /// Answers the highest index of a type (0 when it has none).
+    /// Answers the highest index of a type (0 when it has none); for type 0
+    /// the sum over the types 1 to 17.
     std::int32_t count(std::uint8_t type) const;
+    /// Deletes the attribute of a type and index; its index stays inside the
+    /// count and reads fail with ErrBadIndex. ErrBadIndex when there is none.
+    ErrorCode remove(std::uint8_t type, std::int32_t index);
 
     // ---- Building and reading back (tests, project files) ----
 

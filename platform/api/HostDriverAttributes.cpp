@@ -2,6 +2,7 @@
 // project's attribute table.
 
 #include "api/AttributeTable.h"
+#include "gsroot/MemoryManager.h"
 
 #include <string>
 
@@ -29,6 +30,18 @@ ErrorCode answerLineLength(const TextLineLengthRequest* request, double* length)
             ++characters;
     *length = static_cast<double>(characters) * request->size * 0.6 * ((request->styleBits & 1) != 0 ? 1.1 : 1.0);
     return NoError;
+}
+
+ErrorCode removeList(AttributeTable& table, std::uint8_t type, const std::int32_t* indices)
+{
+    const std::size_t count = static_cast<std::size_t>(BMGetPtrSize(reinterpret_cast<GSConstPtr>(indices))) / sizeof(std::int32_t);
+    ErrorCode first = NoError;
+    for (std::size_t at = 0; at < count; ++at) {
+        const ErrorCode code = table.remove(type, indices[at]);
+        if (first == NoError)
+            first = code;
+    }
+    return first;
 }
 
 }  // namespace
@@ -66,8 +79,21 @@ bool answerAttributeRequest(AttributeTable& table, Selector selector, void* para
         } else {
             const std::uint8_t type = static_cast<const AttributeHeader*>(parameter1)->typeID;
             *static_cast<std::int32_t*>(parameter2) = table.count(type);
-            code = type == 0 ? ErrBadParameters : NoError;
         }
+        break;
+    case DeleteAttributeSelector:
+        if (parameter1 == nullptr) {
+            code = ErrBadParameters;
+        } else {
+            const auto* header = static_cast<const AttributeHeader*>(parameter1);
+            code = table.remove(header->typeID, header->index);
+        }
+        break;
+    case DeleteAttributesSelector:
+        code = parameter1 == nullptr || parameter2 == nullptr
+                   ? ErrBadParameters
+                   : removeList(table, static_cast<const AttributeHeader*>(parameter1)->typeID,
+                                static_cast<const std::int32_t*>(parameter2));
         break;
     case GetAttributeUserDataSelector:
         code = parameter1 == nullptr || parameter2 == nullptr
