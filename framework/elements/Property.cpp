@@ -4,7 +4,7 @@
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/PropertyGroup.h"
-#include "elements/PropertySetting.h"
+#include "parameters/MakePropertySetting.h"
 #include "elements/PropertyTemplate.h"
 #include "environment/Host.h"
 #include "foundation/TracedException.h"
@@ -174,7 +174,7 @@ bool Property::equals(const Property& other) const
     if (empty) {
         return true;
     }
-    return useDefault == other.useDefault && other.values && *values == *other.values;
+    return useDefault == other.useDefault && other.values && values->isEqual(*other.values);
 }
 
 bool Property::isApplicableTo(const Element& element) const
@@ -220,7 +220,8 @@ bool Property::setValue(const PropertyValue& value, std::size_t index)
         values->resize(index + 1);
         modified = true;
     }
-    if (!((*values)[index] == validated)) {
+    const PropertyValue& held = (*values)[index];
+    if (!held.isEqual(validated) || held.getState() != validated.getState()) {
         (*values)[index] = validated;
         modified = true;
     }
@@ -314,7 +315,8 @@ bool Property::adoptDefault()
             values->push_back(definition->getAllowedValue(0));
         }
         if (values->empty()) {
-            values->push_back(PropertyValue(*makePropertySetting(definition->getValueKind(), String())));
+            const std::unique_ptr<Setting> none = MakePropertySetting().make(definition->getValueKind());
+            values->push_back(none ? PropertyValue(*none) : PropertyValue());
         }
     }
     for (auto& value : *values) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "elements/PropertySetting.h"
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyTemplate.h"
 #include "environment/Host.h"

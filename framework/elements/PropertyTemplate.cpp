@@ -7,8 +7,9 @@
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/PropertyGroup.h"
-#include "elements/PropertySetting.h"
 #include "environment/Host.h"
+#include "parameters/StringSetting.h"
+#include "parameters/VoidSetting.h"
 #include "foundation/TracedException.h"
 #include "project/PropertyDatabase.h"
 
@@ -190,15 +191,21 @@ const PropertyValue& PropertyTemplate::getAllowedValue(std::size_t index)
 std::unique_ptr<Setting> PropertyTemplate::getAllowedKey(const Setting& value)
 {
     refresh();
-    const PropertyValue* found = allowedValues ? allowedValues->find(value) : nullptr;
-    return found ? found->getKey().clone() : nullptr;
+    if (!allowedValues) {
+        return nullptr;
+    }
+    const auto found = allowedValues->find(value);
+    return found != allowedValues->end() ? found->getKey().clone() : nullptr;
 }
 
 std::unique_ptr<Setting> PropertyTemplate::getAllowedDisplay(const Setting& key)
 {
     refresh();
-    const PropertyValue* found = allowedValues ? allowedValues->findByKey(key) : nullptr;
-    return found ? found->getValue().clone() : nullptr;
+    if (!allowedValues) {
+        return nullptr;
+    }
+    const auto found = allowedValues->findByKey(key);
+    return found != allowedValues->end() ? found->getValue().clone() : nullptr;
 }
 
 bool PropertyTemplate::isAllowedKey(const Setting& key)
@@ -206,7 +213,7 @@ bool PropertyTemplate::isAllowedKey(const Setting& key)
     if (!isEnumeration()) {
         return true;
     }
-    return allowedValues && allowedValues->findByKey(key) != nullptr;
+    return allowedValues && allowedValues->findByKey(key) != allowedValues->end();
 }
 
 bool PropertyTemplate::isAllowedValue(const Setting& value)
@@ -214,7 +221,7 @@ bool PropertyTemplate::isAllowedValue(const Setting& value)
     if (!isEnumeration()) {
         return true;
     }
-    return allowedValues && allowedValues->find(value) != nullptr;
+    return allowedValues && allowedValues->find(value) != allowedValues->end();
 }
 
 // ---- Expressions --------------------------------------------------------------
@@ -533,19 +540,19 @@ bool PropertyTemplate::validateValue(PropertyValue& value, bool allowEmpty)
             return false;
         }
         if (value.getKey().getKind() == 5) {
-            if (const PropertyValue* byKey = allowedValues->findByKey(value.getKey())) {
+            if (const auto byKey = allowedValues->findByKey(value.getKey()); byKey != allowedValues->end()) {
                 value = *byKey;
                 return true;
             }
         }
-        const PropertyValue* byValue = allowedValues->find(value.getValue());
-        if (byValue == nullptr) {
+        const auto byValue = allowedValues->find(value.getValue());
+        if (byValue == allowedValues->end()) {
             return false;
         }
         value = *byValue;
         return value.hasValue(true);
     }
-    value.setKey(PropertySetting(0, String()));
+    value.setKey(VoidSetting());
     return value.hasValue(false);
 }
 
@@ -567,7 +574,7 @@ void PropertyTemplate::normaliseValue(PropertyValue& value)
 
 PropertyValue PropertyTemplate::emptyValue() const
 {
-    PropertyValue value(PropertySetting(10, String()));
+    PropertyValue value{StringSetting(String())};
     value.convertTo(valueKind);
     return value;
 }
@@ -651,7 +658,7 @@ bool PropertyTemplate::writeHost(API::PropertyDefinition& record)
         PropertyValueList defaults = defaultValues ? *defaultValues : PropertyValueList();
         if (collectionType == SingleChoice) {
             std::erase_if(defaults, [this](const PropertyValue& value) {
-                return allowedValues->findByKey(value.getKey()) == nullptr;
+                return allowedValues->findByKey(value.getKey()) == allowedValues->end();
             });
             if (defaults.empty()) {
                 defaults.push_back(allowedValues->front());
@@ -668,7 +675,7 @@ bool PropertyTemplate::writeHost(API::PropertyDefinition& record)
     if (enumeration) {
         for (const auto& value : *allowedValues) {
             API::SingleEnumerationVariant variant;
-            value.toEnumVariant(variant, valueKind);
+            value.writeEnum(variant, valueKind);
             record.possibleEnumValues.push_back(variant);
         }
     }
@@ -708,30 +715,38 @@ bool PropertyTemplate::writeValues(const PropertyValueList& values, API::Propert
     switch (collectionType) {
     case SingleValue:
         status = values.writeSingle(hostValue.single, valueKind);
-        if (status == 1) {
+        if (status != PropertyValue::SetState) {
             hostValue.single.type = PropertyValue::hostValueType(valueKind);
         }
         break;
     case ValueList:
+        hostValue.list.clear();
         status = values.writeList(hostValue.list, valueKind);
         break;
     case SingleChoice:
-        status = values.writeEnumValue(hostValue.enumSingle, allowedValues.get(), valueKind);
-        if (status == 1) {
+        status = values.writeEnumValue(hostValue.enumSingle, valueKind, allowedValues.get());
+        if (status != PropertyValue::SetState) {
             hostValue.enumSingle.display.type = PropertyValue::hostValueType(valueKind);
             hostValue.enumSingle.key.type = API::VariantGuid;
         }
         break;
     case MultipleChoice:
-        status = values.writeEnumValues(hostValue.enumList, allowedValues.get(), valueKind);
+        hostValue.enumList.clear();
+        status = values.writeEnumValues(hostValue.enumList, valueKind, allowedValues.get());
         break;
     default:
         return false;
     }
-    if (status == 0) {
+    // The writers answer 2 when they wrote a set value; a set value they
+    // could not write (a choice that is not allowed) fails the write rather
+    // than reaching the host as an empty one.
+    const bool holdsSetValue = std::any_of(values.begin(), values.end(), [](const PropertyValue& value) {
+        return value.getState() == PropertyValue::SetState;
+    });
+    if (status != PropertyValue::SetState && holdsSetValue) {
         return false;
     }
-    hostValue.status = status;
+    hostValue.status = status == PropertyValue::SetState ? PropertyValue::SetState : PropertyValue::EmptyState;
     return true;
 }
 

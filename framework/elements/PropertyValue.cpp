@@ -1,63 +1,61 @@
 #include "elements/PropertyValue.h"
 
 #include "api/PropertyRecords.h"
-#include "elements/PropertySetting.h"
 #include "environment/Host.h"
 #include "foundation/Guid.h"
+#include "parameters/IDSetting.h"
+#include "parameters/MakePropertySetting.h"
+#include "parameters/VoidSetting.h"
 
 namespace orvanta {
 
 namespace {
 
-const Setting& emptySetting()
+const Setting& voidSetting()
 {
-    static const PropertySetting empty(0, String());
-    return empty;
+    static const VoidSetting none;
+    return none;
 }
 
+// A copy of setting, or none for a void one (or when memory runs out).
 std::unique_ptr<Setting> copyOf(const Setting* setting)
 {
-    if (setting == nullptr || setting->getKind() == 0) {
+    if (setting == nullptr || setting->getKind() == Setting::VoidKind) {
         return nullptr;
     }
     return setting->clone();
 }
 
-bool isNullGuidText(const String& text)
+// The identifier that setting holds, or null when it is no identifier.
+const IDSetting* identifierOf(const Setting* setting)
 {
-    return text.isEmpty() || !Guid(text).isValid();
-}
-
-std::unique_ptr<Setting> settingOf(const API::Variant& variant, std::int32_t measure)
-{
-    switch (variant.type) {
-    case API::VariantInteger:
-        return std::make_unique<PropertySetting>(6, static_cast<double>(variant.intValue));
-    case API::VariantReal:
-        return std::make_unique<PropertySetting>(PropertyValue::valueKindOf(API::VariantReal, measure),
-                                                 variant.doubleValue);
-    case API::VariantString:
-        return makePropertySetting(10, String(variant.text.c_str()));
-    case API::VariantBoolean:
-        return std::make_unique<PropertySetting>(3, variant.boolValue ? 1.0 : 0.0);
-    case API::VariantGuid:
-        return makePropertySetting(5, Host::toGuid(variant.guidValue).toString());
-    default:
-        return nullptr;
-    }
+    return setting != nullptr && setting->getKind() == Setting::IDKind ? dynamic_cast<const IDSetting*>(setting)
+                                                                      : nullptr;
 }
 
 }  // namespace
 
 PropertyValue::PropertyValue() = default;
 
-PropertyValue::PropertyValue(const Setting& value, const Setting* key, std::int32_t state)
-    : value_(copyOf(&value)), key_(copyOf(key)), state_(state)
+PropertyValue::PropertyValue(const Setting& value) : value_(copyOf(&value)) {}
+
+PropertyValue::PropertyValue(const Setting& value, const Setting& key) : value_(copyOf(&value)), key_(copyOf(&key))
 {
 }
 
+PropertyValue::PropertyValue(const API::Variant& variant, std::int32_t status, std::int32_t measureType)
+{
+    assign(variant, status, measureType);
+}
+
+PropertyValue::PropertyValue(const API::SingleEnumerationVariant& variant, std::int32_t status,
+                             std::int32_t measureType)
+{
+    assign(variant, status, measureType);
+}
+
 PropertyValue::PropertyValue(const PropertyValue& other)
-    : value_(copyOf(other.value_.get())), key_(copyOf(other.key_.get())), state_(other.state_)
+    : value_(copyOf(other.value_.get())), key_(copyOf(other.key_.get()))
 {
 }
 
@@ -66,26 +64,64 @@ PropertyValue& PropertyValue::operator=(const PropertyValue& other)
     if (this != &other) {
         value_ = copyOf(other.value_.get());
         key_ = copyOf(other.key_.get());
-        state_ = other.state_;
     }
     return *this;
 }
 
 PropertyValue::~PropertyValue() = default;
 
+bool PropertyValue::assign(const API::Variant& variant, std::int32_t status, std::int32_t measureType)
+{
+    value_ = MakePropertySetting(measureType).make(variant);
+    key_.reset();
+    if (value_) {
+        value_->setState(status);
+    }
+    return true;
+}
+
+bool PropertyValue::assign(const API::SingleEnumerationVariant& variant, std::int32_t status,
+                           std::int32_t measureType)
+{
+    const MakePropertySetting factory(measureType);
+    key_ = factory.make(variant.key);
+    if (key_ && (key_->getKind() == Setting::VoidKind || key_->isEmpty())) {
+        key_.reset();
+    }
+    value_ = factory.make(variant.display);
+    if (value_) {
+        value_->setState(status);
+    }
+    return true;
+}
+
 const Setting& PropertyValue::getValue() const
 {
-    return value_ ? *value_ : emptySetting();
+    return value_ ? *value_ : voidSetting();
 }
 
 const Setting& PropertyValue::getKey() const
 {
-    return key_ ? *key_ : emptySetting();
+    return key_ ? *key_ : voidSetting();
+}
+
+String PropertyValue::getText() const
+{
+    String text;
+    if (value_) {
+        value_->getText(text);
+    }
+    return text;
+}
+
+std::int32_t PropertyValue::getKind() const
+{
+    return value_ ? value_->getKind() : Setting::VoidKind;
 }
 
 std::int32_t PropertyValue::getState() const
 {
-    return value_ ? state_ : EmptyState;
+    return value_ ? value_->getState() : EmptyState;
 }
 
 void PropertyValue::setValue(const Setting& value)
@@ -98,98 +134,123 @@ void PropertyValue::setKey(const Setting& key)
     key_ = copyOf(&key);
 }
 
-bool PropertyValue::hasValue(bool testKey) const
+void PropertyValue::setState(std::int32_t state)
 {
-    const bool usable = getState() == EmptyState || value_ != nullptr;
-    if (!usable || !testKey) {
-        return usable;
+    if (value_ && value_->getState() != state) {
+        value_->setState(state);
     }
-    if (!key_ || key_->getKind() != 5) {
-        return false;
-    }
-    String text;
-    key_->getText(text);
-    return !isNullGuidText(text);
 }
 
 void PropertyValue::convertTo(std::int32_t kind)
 {
-    if (kind == 0 || (value_ && value_->getKind() == kind)) {
+    if (getKind() == kind) {
         return;
     }
-    String text;
-    if (value_) {
-        value_->getText(text);
+    std::unique_ptr<Setting> converted = MakePropertySetting().make(kind);
+    if (!converted) {
+        return;
     }
-    value_ = makePropertySetting(kind, text);
+    if (value_) {
+        converted->assign(*value_);
+    }
+    value_ = std::move(converted);
 }
 
-bool PropertyValue::operator==(const PropertyValue& other) const
-{
-    return getState() == other.getState() && sameSetting(getValue(), other.getValue()) &&
-           sameSetting(getKey(), other.getKey());
-}
-
-PropertyValue PropertyValue::fromVariant(const API::Variant& variant, std::int32_t state, std::int32_t measure)
-{
-    PropertyValue value;
-    value.value_ = settingOf(variant, measure);
-    value.state_ = state;
-    return value;
-}
-
-PropertyValue PropertyValue::fromEnumVariant(const API::SingleEnumerationVariant& variant, std::int32_t state,
-                                             std::int32_t measure)
-{
-    PropertyValue value = fromVariant(variant.display, state, measure);
-    value.key_ = settingOf(variant.key, measure);
-    return value;
-}
-
-bool PropertyValue::toVariant(API::Variant& variant, std::int32_t valueKind) const
+bool PropertyValue::hasValue(bool requireKey) const
 {
     if (!value_) {
         return false;
     }
-    variant = API::Variant();
-    variant.type = hostValueType(valueKind);
-    double number = 0.0;
-    value_->getReal(number);
-    String text;
-    value_->getText(text);
-    switch (variant.type) {
-    case API::VariantInteger:
-        variant.intValue = static_cast<std::int64_t>(number);
-        break;
-    case API::VariantReal:
-        variant.doubleValue = number;
-        break;
-    case API::VariantString:
-        variant.text = text.cStr();
-        break;
-    case API::VariantBoolean:
-        variant.boolValue = number != 0.0;
-        break;
-    case API::VariantGuid:
-        if (isNullGuidText(text)) {
+    if (value_->getState() == EmptyState) {
+        return true;
+    }
+    if (requireKey) {
+        const IDSetting* key = identifierOf(key_.get());
+        if (key == nullptr || !key->getGuid().isValid()) {
             return false;
         }
-        variant.guidValue = Host::toGuidRecord(Guid(text));
+    }
+    return value_->getKind() != Setting::VoidKind && value_->getState() != 0;
+}
+
+bool PropertyValue::isEqual(const PropertyValue& other) const
+{
+    const IDSetting* key = identifierOf(key_.get());
+    const IDSetting* otherKey = identifierOf(other.key_.get());
+    if ((key == nullptr) != (otherKey == nullptr)) {
+        return false;
+    }
+    if (key != nullptr && !key->isEqual(*otherKey)) {
+        return false;
+    }
+    if (!value_ || !other.value_) {
+        return !value_ && !other.value_;
+    }
+    return value_->isEqual(*other.value_);
+}
+
+std::int32_t PropertyValue::writeVariant(API::Variant& variant, std::int32_t kind) const
+{
+    if (!value_) {
+        return EmptyState;
+    }
+    toVariant(*value_, variant, kind);
+    return value_->getState();
+}
+
+std::int32_t PropertyValue::writeEnum(API::SingleEnumerationVariant& variant, std::int32_t kind) const
+{
+    if (!value_) {
+        return 0;
+    }
+    variant.key = API::Variant();
+    if (const IDSetting* key = identifierOf(key_.get())) {
+        variant.key.type = API::VariantGuid;
+        variant.key.guidValue = Host::toGuidRecord(key->getGuid());
+    }
+    toVariant(*value_, variant.display, kind);
+    return value_->getState();
+}
+
+void PropertyValue::toVariant(const Setting& setting, API::Variant& variant, std::int32_t kind)
+{
+    variant = API::Variant();
+    switch (kind) {
+    case Setting::Int32Kind:
+    case Setting::Int64Kind: {
+        std::int32_t number = 0;
+        variant.type = API::VariantInteger;
+        variant.intValue = setting.getInt32(number);
+        break;
+    }
+    case Setting::AngleKind:
+    case Setting::AreaKind:
+    case Setting::LengthKind:
+    case Setting::RealKind:
+    case Setting::VolumeKind:
+        variant.type = API::VariantReal;
+        setting.getReal(variant.doubleValue);
+        break;
+    case Setting::StringKind: {
+        String text;
+        variant.type = API::VariantString;
+        variant.text = setting.getText(text).cStr();
+        break;
+    }
+    case Setting::BooleanKind:
+        variant.type = API::VariantBoolean;
+        setting.getBool(variant.boolValue);
+        break;
+    case Setting::IDKind:
+        if (const IDSetting* identifier = identifierOf(&setting)) {
+            variant.type = API::VariantGuid;
+            variant.guidValue = Host::toGuidRecord(identifier->getGuid());
+        }
         break;
     default:
-        return false;
+        break;
     }
-    return true;
 }
-
-bool PropertyValue::toEnumVariant(API::SingleEnumerationVariant& variant, std::int32_t valueKind) const
-{
-    if (!hasValue(true) || !toVariant(variant.display, valueKind)) {
-        return false;
-    }
-    return PropertyValue(*key_).toVariant(variant.key, 5);
-}
-
 std::int32_t PropertyValue::hostValueType(std::int32_t valueKind)
 {
     switch (valueKind) {

@@ -1,18 +1,72 @@
 #include "elements/PropertyValueList.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "api/PropertyRecords.h"
-#include "elements/PropertySetting.h"
+#include "parameters/StringSetting.h"
 
 namespace orvanta {
 
 namespace {
 
-bool isAllowedKey(const PropertyValue& value, const PropertyValueList* allowed)
+bool isIdentifier(const Setting& setting)
 {
-    return allowed != nullptr && allowed->findByKey(value.getKey()) != nullptr;
+    return setting.getKind() == Setting::IDKind;
+}
+
+// Writes each value not written before through write into a fresh record;
+// keeps the records write answers 2 for. Answers 2 when records holds any.
+template <typename Record, typename Write>
+std::int32_t writeDistinct(const PropertyValueList& values, std::vector<Record>& records, Write write)
+{
+    PropertyValueList written;
+    for (const PropertyValue& value : values) {
+        if (written.findMatch(value) != written.end()) {
+            continue;
+        }
+        Record record;
+        if (write(value, record) == PropertyValue::SetState) {
+            records.push_back(std::move(record));
+            written.push_back(value);
+        }
+    }
+    return records.empty() ? PropertyValue::EmptyState : PropertyValue::SetState;
 }
 
 }  // namespace
+
+void PropertyValueList::append(const API::Variant& variant, std::int32_t status, std::int32_t measureType)
+{
+    emplace_back(variant, status, measureType);
+}
+
+void PropertyValueList::append(const std::vector<API::Variant>& variants, std::int32_t status,
+                               std::int32_t measureType)
+{
+    for (const auto& variant : variants) {
+        append(variant, status, measureType);
+    }
+    if (empty()) {
+        StringSetting none;
+        none.setState(PropertyValue::EmptyState);
+        emplace_back(none);
+    }
+}
+
+void PropertyValueList::append(const API::SingleEnumerationVariant& variant, std::int32_t status,
+                               std::int32_t measureType)
+{
+    emplace_back(variant, status, measureType);
+}
+
+void PropertyValueList::append(const std::vector<API::SingleEnumerationVariant>& variants, std::int32_t status,
+                               std::int32_t measureType)
+{
+    for (const auto& variant : variants) {
+        append(variant, status, measureType);
+    }
+}
 
 void PropertyValueList::resize(std::size_t count)
 {
@@ -27,32 +81,9 @@ void PropertyValueList::setAt(std::size_t index, const PropertyValue& value)
     (*this)[index] = value;
 }
 
-const PropertyValue* PropertyValueList::find(const Setting& setting) const
-{
-    for (const auto& value : *this) {
-        if (sameSetting(value.getValue(), setting)) {
-            return &value;
-        }
-    }
-    return nullptr;
-}
-
-const PropertyValue* PropertyValueList::findByKey(const Setting& key) const
-{
-    if (key.getKind() != 5) {
-        return nullptr;
-    }
-    for (const auto& value : *this) {
-        if (sameSetting(value.getKey(), key)) {
-            return &value;
-        }
-    }
-    return nullptr;
-}
-
 void PropertyValueList::convertAll(std::int32_t kind)
 {
-    if (kind == 0) {
+    if (kind == Setting::VoidKind) {
         return;
     }
     for (auto& value : *this) {
@@ -60,87 +91,90 @@ void PropertyValueList::convertAll(std::int32_t kind)
     }
 }
 
-void PropertyValueList::append(const API::Variant& variant, std::int32_t state, std::int32_t measure)
+PropertyValueList::const_iterator PropertyValueList::findByKey(const Setting& key) const
 {
-    push_back(PropertyValue::fromVariant(variant, state, measure));
+    return std::find_if(begin(), end(), [&key](const PropertyValue& entry) {
+        return isIdentifier(entry.getKey()) && key.isEqual(entry.getKey());
+    });
 }
 
-void PropertyValueList::append(const std::vector<API::Variant>& variants, std::int32_t state, std::int32_t measure)
+PropertyValueList::iterator PropertyValueList::findByKey(const Setting& key)
 {
-    if (variants.empty()) {
-        push_back(PropertyValue(PropertySetting(10, String()), nullptr, state));
-        return;
-    }
-    for (const auto& variant : variants) {
-        append(variant, state, measure);
-    }
+    return begin() + (std::as_const(*this).findByKey(key) - cbegin());
 }
 
-void PropertyValueList::append(const API::SingleEnumerationVariant& variant, std::int32_t state,
-                               std::int32_t measure)
+PropertyValueList::const_iterator PropertyValueList::find(const Setting& setting) const
 {
-    push_back(PropertyValue::fromEnumVariant(variant, state, measure));
+    return std::find_if(begin(), end(),
+                        [&setting](const PropertyValue& entry) { return setting.isEqual(entry.getValue()); });
 }
 
-void PropertyValueList::append(const std::vector<API::SingleEnumerationVariant>& variants, std::int32_t state,
-                               std::int32_t measure)
+PropertyValueList::iterator PropertyValueList::find(const Setting& setting)
 {
-    for (const auto& variant : variants) {
-        append(variant, state, measure);
-    }
+    return begin() + (std::as_const(*this).find(setting) - cbegin());
 }
 
-std::int32_t PropertyValueList::writeSingle(API::Variant& variant, std::int32_t valueKind) const
+PropertyValueList::const_iterator PropertyValueList::findMatch(const PropertyValue& value) const
 {
-    if (empty() || front().getState() == PropertyValue::EmptyState) {
-        return 1;
-    }
-    return front().toVariant(variant, valueKind) ? 2 : 0;
+    const bool byKey = isIdentifier(value.getKey());
+    return std::find_if(begin(), end(), [&value, byKey](const PropertyValue& entry) {
+        return value.getValue().isEqual(entry.getValue()) || (byKey && value.getKey().isEqual(entry.getKey()));
+    });
 }
 
-std::int32_t PropertyValueList::writeList(std::vector<API::Variant>& variants, std::int32_t valueKind) const
+PropertyValueList::const_iterator PropertyValueList::findAllowed(const PropertyValue& value) const
 {
-    variants.clear();
-    for (const auto& value : *this) {
-        if (value.getState() == PropertyValue::EmptyState) {
-            continue;
-        }
-        API::Variant variant;
-        if (!value.toVariant(variant, valueKind)) {
-            return 0;
-        }
-        variants.push_back(variant);
+    const const_iterator found = findByKey(value.getKey());
+    if (found == end() || !value.getValue().isEqual(found->getValue())) {
+        return end();
     }
-    return variants.empty() ? 1 : 2;
+    return found;
 }
 
-std::int32_t PropertyValueList::writeEnumValue(API::SingleEnumerationVariant& variant,
-                                               const PropertyValueList* allowed, std::int32_t valueKind) const
+bool PropertyValueList::isEqual(const PropertyValueList& other) const
 {
-    if (empty() || front().getState() == PropertyValue::EmptyState) {
-        return 1;
+    if (size() != other.size()) {
+        return false;
     }
-    if (!isAllowedKey(front(), allowed)) {
-        return 0;
+    return std::all_of(begin(), end(),
+                       [&other](const PropertyValue& value) { return other.findMatch(value) != other.end(); });
+}
+
+std::int32_t PropertyValueList::writeSingle(API::Variant& variant, std::int32_t kind) const
+{
+    return empty() ? PropertyValue::EmptyState : front().writeVariant(variant, kind);
+}
+
+std::int32_t PropertyValueList::writeList(std::vector<API::Variant>& variants, std::int32_t kind) const
+{
+    return writeDistinct(*this, variants, [kind](const PropertyValue& value, API::Variant& variant) {
+        return value.writeVariant(variant, kind);
+    });
+}
+
+std::int32_t PropertyValueList::writeEnumValue(API::SingleEnumerationVariant& variant, std::int32_t kind,
+                                               const PropertyValueList* allowed) const
+{
+    if (empty() || !front().hasValue(true)) {
+        return PropertyValue::EmptyState;
     }
-    return front().toEnumVariant(variant, valueKind) ? 2 : 0;
+    if (front().getState() != PropertyValue::EmptyState &&
+        (allowed == nullptr || allowed->findAllowed(front()) == allowed->end())) {
+        return PropertyValue::EmptyState;
+    }
+    return front().writeEnum(variant, kind);
 }
 
 std::int32_t PropertyValueList::writeEnumValues(std::vector<API::SingleEnumerationVariant>& variants,
-                                                const PropertyValueList* allowed, std::int32_t valueKind) const
+                                                std::int32_t kind, const PropertyValueList* allowed) const
 {
-    variants.clear();
-    for (const auto& value : *this) {
-        if (value.getState() == PropertyValue::EmptyState || !isAllowedKey(value, allowed)) {
-            continue;
-        }
-        API::SingleEnumerationVariant variant;
-        if (!value.toEnumVariant(variant, valueKind)) {
-            return 0;
-        }
-        variants.push_back(variant);
+    if (empty() || allowed == nullptr) {
+        return PropertyValue::EmptyState;
     }
-    return variants.empty() ? 1 : 2;
+    return writeDistinct(*this, variants,
+                         [kind](const PropertyValue& value, API::SingleEnumerationVariant& record) {
+                             return value.writeEnum(record, kind);
+                         });
 }
 
 }  // namespace orvanta

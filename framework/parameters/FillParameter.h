@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+class Fill;
+class Specification;
+
 /// A fill parameter (host type 10): a fill index.
 class FillParameter : public IntegerParameter {
 public:
@@ -16,6 +19,9 @@ public:
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<FillParameter>(*this); }
     /// Answers 10.
     std::uint32_t getType() const override { return 10; }
+    /// Answers the fill that the first cell names in specification (null:
+    /// the current project's); index 0 when there is no cell.
+    Fill getFill(Specification* specification = nullptr) const;
 };
 
 }  // namespace orvanta

@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+class Finish;
+class Specification;
+
 /// A surface material parameter (host type 9): a surface index.
 class FinishParameter : public IntegerParameter {
 public:
@@ -16,6 +19,9 @@ public:
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<FinishParameter>(*this); }
     /// Answers 9.
     std::uint32_t getType() const override { return 9; }
+    /// Answers the surface that the first cell names in specification (null:
+    /// the current project's); index 0 when there is no cell.
+    Finish getFinish(Specification* specification = nullptr) const;
 };
 
 }  // namespace orvanta

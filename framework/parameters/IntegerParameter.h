@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attributes/AttributeLink.h"
 #include "parameters/ParameterForm.h"
 
 #include <cstdint>
@@ -16,6 +17,12 @@ public:
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<IntegerParameter>(*this); }
     /// Answers 1.
     std::uint32_t getType() const override { return 1; }
+
+protected:
+    /// Answers the link of the attribute of type that the first cell (row 0,
+    /// column 0) names in specification (null: the current project's); index
+    /// 0 when there is no cell.
+    AttributeLink getFirstCellLink(attribute_id type, Specification* specification) const;
 };
 
 }  // namespace orvanta

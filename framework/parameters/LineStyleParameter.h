@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+class LineStyle;
+class Specification;
+
 /// A line type parameter (host type 8): a line type index.
 class LineStyleParameter : public IntegerParameter {
 public:
@@ -16,6 +19,9 @@ public:
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<LineStyleParameter>(*this); }
     /// Answers 8.
     std::uint32_t getType() const override { return 8; }
+    /// Answers the line type that the first cell names in specification (null:
+    /// the current project's); index 0 when there is no cell.
+    LineStyle getLineStyle(Specification* specification = nullptr) const;
 };
 
 }  // namespace orvanta

@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+class Material;
+class Specification;
+
 /// A building material parameter (host type 16): a building material index.
 class MaterialParameter : public IntegerParameter {
 public:
@@ -16,6 +19,9 @@ public:
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<MaterialParameter>(*this); }
     /// Answers 16.
     std::uint32_t getType() const override { return 16; }
+    /// Answers the building material that the first cell names in specification (null:
+    /// the current project's); index 0 when there is no cell.
+    Material getMaterial(Specification* specification = nullptr) const;
 };
 
 }  // namespace orvanta

@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+class Pen;
+class Specification;
+
 /// A pen parameter (host type 11): a pen index.
 class PenParameter : public IntegerParameter {
 public:
@@ -16,6 +19,9 @@ public:
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<PenParameter>(*this); }
     /// Answers 11.
     std::uint32_t getType() const override { return 11; }
+    /// Answers the pen that the first cell names in specification (null:
+    /// the current project's); index 0 when there is no cell.
+    Pen getPen(Specification* specification = nullptr) const;
 };
 
 }  // namespace orvanta

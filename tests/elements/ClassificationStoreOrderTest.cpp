@@ -110,7 +110,7 @@ TEST_F(ClassificationStoreOrderTest, ClassificationGoesBeforeProperties)
         ASSERT_NE(element, nullptr) << c.what;
         ASSERT_TRUE(element->addItem(guid(12))) << c.what;
         ASSERT_TRUE(element->PropertyMemo::setValue(PropertyName(String("Name 1"), String("Walls")),
-                                                    PropertySetting(10, String("rated")), 0))
+                                                    StringSetting(String("rated")), 0))
             << c.what;
         store->clearLog();
 
@@ -149,7 +149,7 @@ TEST_F(ClassificationStoreOrderTest, ARefusedWriteFailsTheStoreButNotTheOtherWri
         ASSERT_NE(element, nullptr);
         ASSERT_TRUE(element->addItem(guid(12)));
         ASSERT_TRUE(element->PropertyMemo::setValue(PropertyName(String("Name 1"), String("Walls")),
-                                                    PropertySetting(10, String("rated")), 0));
+                                                    StringSetting(String("rated")), 0));
         const char bytes[] = "ud";
         element->setUserData(std::make_unique<MemoryBlock>(bytes, 2));
         host.injectFailure(c.refused, API::ErrGeneral, 1);

@@ -4,8 +4,8 @@
 
 #include "api/HostProject.h"
 #include "api/PropertyStore.h"
-#include "elements/PropertySetting.h"
 #include "elements/PropertyValue.h"
+#include "parameters/StringSetting.h"
 #include "support/InProcessFixture.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,15 @@ inline API::PropertyDefinition textDefinition(std::uint32_t guid, std::int32_t c
 /// A text value in state 2.
 inline orvanta::PropertyValue text(const char* value)
 {
-    return orvanta::PropertyValue(orvanta::PropertySetting(10, orvanta::String(value)));
+    return orvanta::PropertyValue(orvanta::StringSetting(orvanta::String(value)));
+}
+
+/// A text value in state.
+inline orvanta::PropertyValue text(const char* value, std::int32_t state)
+{
+    orvanta::PropertyValue made = text(value);
+    made.setState(state);
+    return made;
 }
 
 /// Answers the text of a value.

@@ -240,7 +240,7 @@ TEST_F(PropertyMemoTest, ReloadValuesReadsHeldPropertiesAgain)
 
 TEST_F(PropertyMemoTest, DefinitionFormsAndGroupRemoval)
 {
-    ASSERT_TRUE(memo().setValue(*definitions[0], PropertySetting(10, String("by definition")), 0));
+    ASSERT_TRUE(memo().setValue(*definitions[0], StringSetting(String("by definition")), 0));
     std::unique_ptr<Setting> read = memo().getValue(*definitions[0], 0);
     ASSERT_NE(read, nullptr);
     String readText;
@@ -273,7 +273,7 @@ TEST_F(PropertyMemoTest, RemovalsFromTheDefaultElementAreReportedNotDone)
         ASSERT_TRUE(element->setProperty(property(1, "b")));
         ASSERT_TRUE(memo().commit(false, false));
         ASSERT_TRUE(element->removeProperty(*definitions[0]));
-        ASSERT_TRUE(element->setValue(*definitions[1], PropertySetting(10, String(c.what)), 0));
+        ASSERT_TRUE(element->setValue(*definitions[1], StringSetting(String(c.what)), 0));
 
         EXPECT_FALSE(c.store(*element)) << c.what;
         const API::PropertyValue* written = store->findDefaultValue(1, 0, API::makeGuid(2));
@@ -306,7 +306,7 @@ TEST_F(PropertyMemoTest, WhatACommitSends)
         element = make(100);
         ASSERT_EQ(memo().getProperties().size(), 2u) << c.what;
         if (c.modify) {
-            ASSERT_TRUE(memo().setValue(*definitions[0], PropertySetting(10, String("x")), 0)) << c.what;
+            ASSERT_TRUE(memo().setValue(*definitions[0], StringSetting(String("x")), 0)) << c.what;
         }
         storeValue(1, "host");
         storeValue(2, "host");
@@ -365,9 +365,9 @@ TEST_F(PropertyMemoTest, GroupAndNameLookups)
     }
 
     const PropertyName second = PropertyName::parse(String("Walls::Name 2"));
-    ASSERT_TRUE(memo().setValue(second, PropertySetting(10, String("set by name")), 0));
+    ASSERT_TRUE(memo().setValue(second, StringSetting(String("set by name")), 0));
     EXPECT_EQ(textOf(element->findProperty(second)->getValue(0)), "set by name");
-    EXPECT_FALSE(memo().setValue(PropertyName::parse(String("Walls::Missing")), PropertySetting(10, String("x")), 0));
+    EXPECT_FALSE(memo().setValue(PropertyName::parse(String("Walls::Missing")), StringSetting(String("x")), 0));
     EXPECT_TRUE(memo().removeProperty(second));
     EXPECT_EQ(element->findProperty(second), nullptr);
     EXPECT_FALSE(memo().removeProperty(second));

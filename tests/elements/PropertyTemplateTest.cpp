@@ -4,6 +4,7 @@
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyName.h"
 #include "elements/PropertyTemplate.h"
+#include "parameters/IDSetting.h"
 #include "environment/Host.h"
 #include "foundation/TracedException.h"
 #include "PropertyFixture.h"
@@ -321,16 +322,16 @@ TEST_F(PropertyTemplateTest, AllowedValuesByKeyAndByDisplay)
     PropertyTemplate choice(record);
     PropertyTemplate free(textDefinition(7, PropertyTemplate::SingleValue));
 
-    const PropertySetting high(10, String("High"));
-    const PropertySetting highKey(5, Host::toGuid(API::makeGuid(62)).toString());
-    const PropertySetting otherKey(5, Host::toGuid(API::makeGuid(69)).toString());
+    const StringSetting high(String("High"));
+    const IDSetting highKey(Host::toGuid(API::makeGuid(62)), false);
+    const IDSetting otherKey(Host::toGuid(API::makeGuid(69)), false);
     std::unique_ptr<Setting> key = choice.getAllowedKey(high);
     ASSERT_NE(key, nullptr);
-    EXPECT_TRUE(sameSetting(*key, highKey));
+    EXPECT_TRUE(key->isEqual(highKey));
     std::unique_ptr<Setting> display = choice.getAllowedDisplay(highKey);
     ASSERT_NE(display, nullptr);
-    EXPECT_TRUE(sameSetting(*display, high));
-    EXPECT_EQ(choice.getAllowedKey(PropertySetting(10, String("Medium"))), nullptr);
+    EXPECT_TRUE(display->isEqual(high));
+    EXPECT_EQ(choice.getAllowedKey(StringSetting(String("Medium"))), nullptr);
     EXPECT_EQ(choice.getAllowedDisplay(otherKey), nullptr);
 
     struct Case {
@@ -343,8 +344,8 @@ TEST_F(PropertyTemplateTest, AllowedValuesByKeyAndByDisplay)
         {"allowed display", choice, high, false, true},
         {"allowed key", choice, highKey, true, true},
         {"unknown key", choice, otherKey, true, false},
-        {"unknown display", choice, PropertySetting(10, String("Medium")), false, false},
-        {"anything for a free value", free, PropertySetting(10, String("Medium")), false, true},
+        {"unknown display", choice, StringSetting(String("Medium")), false, false},
+        {"anything for a free value", free, StringSetting(String("Medium")), false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.asKey ? c.definition.isAllowedKey(c.setting) : c.definition.isAllowedValue(c.setting), c.allowed)
@@ -366,16 +367,40 @@ TEST_F(PropertyTemplateTest, NormalisingAValueSetsItsState)
         std::int32_t state;
         std::string text;
     } cases[] = {
-        {"an empty free value becomes set", free, PropertyValue(PropertySetting(10, String("a")), nullptr, 1), 2, "a"},
+        {"an empty free value becomes set", free, text("a", 1), 2, "a"},
         {"a set free value stays", free, text("b"), 2, "b"},
         {"no value is empty", free, PropertyValue(), 1, ""},
-        {"an empty choice takes the first allowed", choice, PropertyValue(PropertySetting(10, String("x")), nullptr, 1),
-         2, "Low"},
+        {"an empty choice takes the first allowed", choice, text("x", 1), 2, "Low"},
         {"a choice without allowed values is empty", emptyChoice, text("c"), 1, "c"},
     };
     for (auto& c : cases) {
         c.definition.normaliseValue(c.value);
         EXPECT_EQ(c.value.getState(), c.state) << c.what;
         EXPECT_EQ(textOf(c.value), c.text) << c.what;
+    }
+}
+
+TEST_F(PropertyTemplateTest, ASetChoiceThatIsNotAllowedFailsTheWrite)
+{
+    API::PropertyDefinition record = textDefinition(6, PropertyTemplate::SingleChoice);
+    record.possibleEnumValues = {enumVariant(61, "Low"), enumVariant(62, "High")};
+    PropertyTemplate choice(record);
+    const auto keyedBy = [](const char* value, std::uint32_t number) {
+        return PropertyValue(StringSetting(String(value)), IDSetting(Host::toGuid(API::makeGuid(number)), false));
+    };
+    struct Case {
+        const char* what;
+        PropertyValue value;
+        bool written;
+        std::int32_t status;
+    } cases[] = {
+        {"an allowed choice", keyedBy("High", 62), true, 2},
+        {"a set choice that is not allowed", keyedBy("High", 69), false, 0},
+        {"an empty value", text("x", 1), true, 1},
+    };
+    for (const Case& c : cases) {
+        API::PropertyValue hostValue;
+        EXPECT_EQ(choice.writeValues(PropertyValueList{c.value}, hostValue), c.written) << c.what;
+        EXPECT_EQ(hostValue.status, c.status) << c.what;
     }
 }
