@@ -8,7 +8,7 @@
 
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"
-#include "foundation/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "persistence/PersistenceFixtures.h"
 #include "persistence/XMLArray.h"
 #include "persistence/XMLAssemblyProxy.h"
