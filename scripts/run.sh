@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-scenario=${1:-$root/platform/hostapp/scenarios/reveal-in-plan.json}
+scenario=${1:-$root/platform/standin/hostapp/scenarios/reveal-in-plan.json}
 
 "$root/scripts/build.sh"
 
@@ -17,5 +17,5 @@ addons=("$build/shortcut/Shortcut.so")
 # The host's special folders (reports, preferences) go to a scratch folder.
 host_root=$(mktemp -d)
 trap 'rm -rf "$host_root"' EXIT
-"$build/platform/hostapp/orvanta_host" --root "$host_root" \
-  --project "$root/platform/hostapp/projects/sample.json" "$scenario" "${addons[@]}"
+"$build/platform/standin/hostapp/orvanta_host" --root "$host_root" \
+  --project "$root/platform/standin/hostapp/projects/sample.json" "$scenario" "${addons[@]}"

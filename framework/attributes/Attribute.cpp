@@ -1,6 +1,6 @@
 #include "attributes/Attribute.h"
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "environment/Host.h"
 #include "foundation/MemoryBlock.h"
 #include "project/Specification.h"

@@ -1,6 +1,6 @@
 #include "attributes/AttributeLink.h"
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "environment/Host.h"
 #include "foundation/String.h"
 

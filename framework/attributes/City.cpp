@@ -1,6 +1,6 @@
 #include "attributes/City.h"
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "attributes/Colour.h"
 
-#include "api/AttributeRecords.h"
-#include "modeler/Material.h"
+#include "host/api/AttributeRecords.h"
+#include "host/modeler/Material.h"
 
 #include <cmath>
 

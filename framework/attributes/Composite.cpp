@@ -4,7 +4,7 @@
 #include "attributes/Material.h"
 #include "elements/AttributeMemoStore.h"
 #include "foundation/ScreenPoint.h"
-#include "graphix/NativeContext.h"
+#include "host/graphix/NativeContext.h"
 
 #include <algorithm>
 #include <cmath>

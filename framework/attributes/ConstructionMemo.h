@@ -4,7 +4,7 @@
 // part of the composite and read from (written into) the attribute's host
 // definition memo: n skins and n + 1 lines, in the host's order.
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "elements/Memo.h"
 #include "foundation/Containers.h"
 

@@ -1,6 +1,6 @@
 #include "attributes/DatabaseLink.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "attributes/Storey.h"
 #include "environment/Host.h"
 #include "project/Plan.h"

@@ -1,6 +1,6 @@
 #include "attributes/ElementLink.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/Phase.h"
 #include "attributes/Storey.h"
 #include "environment/Host.h"

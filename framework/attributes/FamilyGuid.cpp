@@ -1,6 +1,6 @@
 #include "attributes/FamilyGuid.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "environment/Host.h"
 
 #include <iterator>

@@ -5,10 +5,10 @@
 #include "foundation/Memory.h"
 #include "foundation/ScreenPoint.h"
 #include "foundation/TracedException.h"
-#include "gx/PixelMap.h"
-#include "io/Location.h"
-#include "modeler/Material.h"
-#include "modeler/Texture.h"
+#include "host/gx/PixelMap.h"
+#include "host/io/Location.h"
+#include "host/modeler/Material.h"
+#include "host/modeler/Texture.h"
 #include "parameters/Image.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "attributes/LayerMap.h"
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "attributes/Layer.h"
 #include "environment/Host.h"
 #include "project/Specification.h"

@@ -5,7 +5,7 @@
 // layers back from it afterwards.
 
 #include "attributes/LayerStatus.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstdint>
 #include <map>

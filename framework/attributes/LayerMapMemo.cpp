@@ -1,6 +1,6 @@
 #include "attributes/LayerMapMemo.h"
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "attributes/AttributeSelection.h"
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"

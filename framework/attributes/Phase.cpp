@@ -1,6 +1,6 @@
 #include "attributes/Phase.h"
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "environment/Host.h"
 
 namespace orvanta {

@@ -3,7 +3,7 @@
 // Colours of the attribute previews in the drawing context's 8-bit form.
 
 #include "attributes/Colour.h"
-#include "graphix/NativeContext.h"
+#include "host/graphix/NativeContext.h"
 
 namespace orvanta {
 

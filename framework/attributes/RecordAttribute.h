@@ -6,7 +6,7 @@
 // not be read stays invalid and is never stored as a new one), copying,
 // the registry's creator and the host record operations.
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "attributes/Attribute.h"
 #include "project/Specification.h"
 

@@ -1,7 +1,7 @@
 #include "attributes/Storey.h"
 
-#include "api/AttributeRecords.h"
-#include "api/ElementRecords.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/ElementRecords.h"
 #include "environment/Host.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // size, with three further settings. A value made from and written back into
 // host text records; an Attribute of type code 0 whose link stays empty.
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "attributes/Attribute.h"
 #include "attributes/Colour.h"
 #include "attributes/Font.h"

@@ -1,7 +1,7 @@
 #include "elements/AttributeMemoStore.h"
 
-#include "api/AttributeRecords.h"
-#include "api/ElementRecords.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/ElementRecords.h"
 #include "foundation/TracedException.h"
 
 namespace orvanta {

@@ -14,10 +14,10 @@
 #include "geometry/PolyList.h"
 #include "geometry/PolyPoint.h"
 #include "geometry/Vector3.h"
-#include "modeler/AttributeIndex.h"
-#include "modeler/Element.h"
-#include "modeler/MeshBody.h"
-#include "modeler/Polygon.h"
+#include "host/modeler/AttributeIndex.h"
+#include "host/modeler/Element.h"
+#include "host/modeler/MeshBody.h"
+#include "host/modeler/Polygon.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/Model3DRecords.h"
+#include "host/api/Model3DRecords.h"
 #include "elements/Body.h"
 #include "geometry/Matrix4x4.h"
 

@@ -1,6 +1,6 @@
 #include "elements/Classification.h"
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "elements/ClassificationSystem.h"
 #include "environment/Host.h"
 #include "project/ClassificationDatabase.h"

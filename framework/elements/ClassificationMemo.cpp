@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "api/ElementRecords.h"
-#include "api/PropertyRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "attributes/ElementLink.h"
 #include "elements/Classification.h"
 #include "elements/ClassificationSystem.h"

@@ -1,6 +1,6 @@
 #include "elements/ClassificationSystem.h"
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "environment/Host.h"
 
 namespace orvanta {

@@ -1,9 +1,9 @@
 #include "elements/ComponentElem.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 
-#include "api/ElementRecords.h"
-#include "api/PrimitiveRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/PrimitiveRecords.h"
 #include "elements/PrimitiveCollector.h"
 #include "elements/ElementMemoStore.h"
 #include "environment/Host.h"

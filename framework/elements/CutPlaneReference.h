@@ -4,7 +4,7 @@
 // (section, distance and depth line), levels, pen, the window (cut-plane
 // database) it stands for and a link to a further element.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/Element.h"
 #include "elements/SectionLineMemo.h"
 

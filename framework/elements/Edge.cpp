@@ -4,7 +4,7 @@
 #include "attributes/AttributeType.h"
 #include "attributes/Pen.h"
 #include "foundation/TracedException.h"
-#include "modeler/MeshBody.h"
+#include "host/modeler/MeshBody.h"
 
 #include <utility>
 

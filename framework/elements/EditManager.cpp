@@ -1,6 +1,6 @@
 #include "elements/EditManager.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"
 #include "elements/Element.h"

@@ -1,8 +1,8 @@
 #include "elements/Element.h"
 
-#include "api/AttributeRecords.h"
-#include "api/EditRecords.h"
-#include "api/ElementRecords.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/EditRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/ComplexProfile.h"
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"

@@ -1,6 +1,6 @@
 #include "elements/ElementMemoStore.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"
 

@@ -5,7 +5,7 @@
 // element's link and reads them back. Nothing is cached: every quantity
 // operation makes one of these on the stack and asks the host again.
 
-#include "api/ZoneRecords.h"
+#include "host/api/ZoneRecords.h"
 
 #include <cstdint>
 #include <vector>

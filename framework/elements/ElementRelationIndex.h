@@ -5,7 +5,7 @@
 // zones it belongs to. The Project owns one and deletes it whenever it
 // forgets its host caches, so it lives at most for one host event.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "attributes/ElementType.h"
 #include "foundation/Containers.h"

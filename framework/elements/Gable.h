@@ -4,7 +4,7 @@
 // memo. The framework does not interpret it; it keeps the host's record
 // verbatim and writes it back unchanged.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 
 #include "elements/Gable.h"
 #include "foundation/Containers.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 namespace orvanta {
 

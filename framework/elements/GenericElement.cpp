@@ -1,6 +1,6 @@
 #include "elements/GenericElement.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 
 namespace orvanta {
 

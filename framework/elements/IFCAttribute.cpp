@@ -1,6 +1,6 @@
 #include "elements/IFCAttribute.h"
 
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 #include "elements/IFCSetting.h"
 
 namespace orvanta {

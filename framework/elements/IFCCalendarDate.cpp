@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 
 namespace orvanta {
 

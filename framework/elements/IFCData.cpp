@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 #include "foundation/Formatting.h"
 
 namespace orvanta {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 #include "elements/IFCAttribute.h"
 #include "elements/IFCClassificationReference.h"
 #include "elements/IFCProperty.h"

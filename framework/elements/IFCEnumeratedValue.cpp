@@ -1,6 +1,6 @@
 #include "elements/IFCEnumeratedValue.h"
 
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "elements/IFCMemo.h"
 
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 #include "elements/Element.h"
 #include "elements/IFCAttribute.h"
 #include "elements/IFCClassificationReference.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 #include "elements/IFCBoundedValue.h"
 #include "elements/IFCCalendarDate.h"
 #include "elements/IFCEnumeratedValue.h"

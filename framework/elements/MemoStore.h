@@ -8,8 +8,8 @@
 // memo, where a part stores the handle it allocates). A store that lacks a
 // field throws from both accessors.
 
-#include "api/MemoHandleFields.h"
-#include "gsroot/MemoryManager.h"
+#include "host/api/MemoHandleFields.h"
+#include "host/gsroot/MemoryManager.h"
 
 namespace API {
 struct CWSegmentPattern;

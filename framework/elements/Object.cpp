@@ -1,6 +1,6 @@
 #include "elements/Object.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"

@@ -5,7 +5,7 @@
 // stored or as factors of the part's own sizes, and the object's properties
 // classifications and IFC data.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/ComponentElem.h"
 #include "elements/IFCMemo.h"

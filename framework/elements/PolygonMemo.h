@@ -6,7 +6,7 @@
 // Element classes with a plan polygon mix it in beside Element; memo classes
 // with richer vertices derive from it and override its hooks.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/Memo.h"
 #include "geometry/CadPolygon.h"
 

@@ -1,6 +1,6 @@
 #include "elements/PrimitiveArc.h"
 
-#include "api/PrimitiveRecords.h"
+#include "host/api/PrimitiveRecords.h"
 #include "geometry/Vector3.h"
 
 #include <cmath>

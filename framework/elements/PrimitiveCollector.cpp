@@ -1,6 +1,6 @@
 #include "elements/PrimitiveCollector.h"
 
-#include "api/PrimitiveRecords.h"
+#include "host/api/PrimitiveRecords.h"
 #include "attributes/ElementLink.h"
 #include "elements/PolygonMemo.h"
 #include "elements/PrimitiveArc.h"

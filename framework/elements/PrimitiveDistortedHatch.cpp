@@ -1,6 +1,6 @@
 #include "elements/PrimitiveDistortedHatch.h"
 
-#include "api/PrimitiveRecords.h"
+#include "host/api/PrimitiveRecords.h"
 
 #include <algorithm>
 

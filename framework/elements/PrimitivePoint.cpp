@@ -1,6 +1,6 @@
 #include "elements/PrimitivePoint.h"
 
-#include "api/PrimitiveRecords.h"
+#include "host/api/PrimitiveRecords.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "elements/PrimitiveText.h"
 
-#include "api/PrimitiveRecords.h"
+#include "host/api/PrimitiveRecords.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "elements/PropertyGroup.h"
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "elements/PropertyTemplate.h"
 #include "environment/Host.h"
 

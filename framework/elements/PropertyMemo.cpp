@@ -1,6 +1,6 @@
 #include "elements/PropertyMemo.h"
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/PropertyTemplate.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/PropertyGroup.h"

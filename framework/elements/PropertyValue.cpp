@@ -1,6 +1,6 @@
 #include "elements/PropertyValue.h"
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "environment/Host.h"
 #include "foundation/Guid.h"
 #include "parameters/IDSetting.h"

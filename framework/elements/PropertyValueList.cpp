@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "parameters/StringSetting.h"
 
 namespace orvanta {

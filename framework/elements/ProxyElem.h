@@ -3,7 +3,7 @@
 // A section element (host element type 29): the representative that a
 // section or elevation shows for a model element of the floor plan.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/Element.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "elements/SectionLineMemo.h"
 
-#include "api/GeometryRecords.h"
+#include "host/api/GeometryRecords.h"
 #include "elements/MemoStore.h"
 #include "foundation/Memory.h"
 

@@ -3,7 +3,7 @@
 // The paragraph settings of a styled text: justification, indents, line
 // spacing and tabs, as a host paragraph record holds them.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 
 #include <cstdint>
 #include <vector>

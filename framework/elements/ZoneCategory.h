@@ -5,7 +5,7 @@
 // the category, with that part's parameter values for the category. Object
 // migration replaces zone stamps by giving categories another stamp name.
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "attributes/Attribute.h"
 #include "parameters/ParameterMemo.h"
 #include "project/ComponentLink.h"

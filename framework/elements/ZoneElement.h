@@ -6,7 +6,7 @@
 // category: setting the category, or reading a zone from the host, takes the
 // category's stamp part.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/ComponentElem.h"
 #include "elements/IFCMemo.h"

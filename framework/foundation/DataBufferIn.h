@@ -8,8 +8,8 @@
 
 #include "foundation/CadIO.h"
 #include "foundation/String.h"
-#include "gsroot/CharacterFunctions.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/CharacterFunctions.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstdint>
 #include <string>

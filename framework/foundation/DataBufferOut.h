@@ -7,7 +7,7 @@
 
 #include "foundation/CadIO.h"
 #include "foundation/String.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstdint>
 

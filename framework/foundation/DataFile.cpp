@@ -1,12 +1,12 @@
 #include "foundation/DataFile.h"
 
-#include "dg/FileDialog.h"
+#include "host/dg/FileDialog.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
-#include "gsroot/TimeRecord.h"
-#include "io/FileSystem.h"
-#include "io/FileTypeManager.h"
-#include "io/Folder.h"
+#include "host/gsroot/TimeRecord.h"
+#include "host/io/FileSystem.h"
+#include "host/io/FileTypeManager.h"
+#include "host/io/Folder.h"
 
 #include <algorithm>
 #include <map>

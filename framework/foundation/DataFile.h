@@ -7,8 +7,8 @@
 // answers false, 0 or none. Only memory exhaustion throws ("bad_alloc").
 
 #include "foundation/File.h"
-#include "gsroot/MemoryManager.h"
-#include "io/File.h"
+#include "host/gsroot/MemoryManager.h"
+#include "host/io/File.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // microsecond, packed into two 32-bit words, plus the offset of that local
 // time from UTC in minutes.
 
-#include "gsroot/TimeRecord.h"
+#include "host/gsroot/TimeRecord.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "foundation/DataFile.h"
 #include "foundation/FileNameFinder.h"
-#include "gsroot/TimeRecord.h"
-#include "io/FileSystem.h"
+#include "host/gsroot/TimeRecord.h"
+#include "host/io/FileSystem.h"
 
 #include <string>
 

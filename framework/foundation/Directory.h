@@ -3,7 +3,7 @@
 // A folder of the host file system, over the host's folder object.
 
 #include "foundation/File.h"
-#include "io/Folder.h"
+#include "host/io/Folder.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "foundation/File.h"
 
-#include "io/FileSystem.h"
-#include "io/Name.h"
+#include "host/io/FileSystem.h"
+#include "host/io/Name.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 
 #include "foundation/DateTime.h"
 #include "foundation/String.h"
-#include "io/Location.h"
+#include "host/io/Location.h"
 
 #include <cstdint>
 

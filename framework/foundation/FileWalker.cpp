@@ -2,8 +2,8 @@
 
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
-#include "io/Name.h"
-#include "io/TreeEnumerator.h"
+#include "host/io/Name.h"
+#include "host/io/TreeEnumerator.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "foundation/Formatting.h"
 
-#include "dg/NumberTexts.h"
+#include "host/dg/NumberTexts.h"
 #include "foundation/Guid.h"
 #include "foundation/ProjectUnits.h"
 

@@ -3,7 +3,7 @@
 // The framework's 128-bit identifier over the host's Guid.
 
 #include "foundation/String.h"
-#include "gsroot/Guid.h"
+#include "host/gsroot/Guid.h"
 
 #include <compare>
 #include <cstdint>

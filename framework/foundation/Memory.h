@@ -4,7 +4,7 @@
 // the host memory manager. Every host failure throws a TracedException of
 // type "bad_alloc" whose message names the operation.
 
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstdint>
 

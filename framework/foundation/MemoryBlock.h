@@ -2,7 +2,7 @@
 
 // An owned block of bytes in one host handle.
 
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // Screen and dialog coordinates: 16-bit points and rectangles in the units of
 // the host's dialog library, not model geometry.
 
-#include "dg/TPoint.h"
+#include "host/dg/TPoint.h"
 
 #include <cstdint>
 

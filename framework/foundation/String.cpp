@@ -2,7 +2,7 @@
 
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"
-#include "io/Name.h"
+#include "host/io/Name.h"
 
 #include <climits>
 #include <cstring>

@@ -4,9 +4,9 @@
 // Positions and counts are characters; -1 means the whole text, up to the end
 // or no position. Byte counts appear only where raw UTF-8 is measured.
 
-#include "gsroot/CharacterFunctions.h"
-#include "gsroot/MemoryManager.h"
-#include "gsroot/UniString.h"
+#include "host/gsroot/CharacterFunctions.h"
+#include "host/gsroot/MemoryManager.h"
+#include "host/gsroot/UniString.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,13 +1,13 @@
 #include "foundation/System.h"
 
-#include "dg/Mouse.h"
+#include "host/dg/Mouse.h"
 #include "foundation/Formatting.h"
-#include "gsroot/TimeRecord.h"
-#include "io/FileSystem.h"
-#include "textengine/FontFamily.h"
-#include "windows/Registry.h"
-#include "windows/Shell.h"
-#include "windows/SystemInfo.h"
+#include "host/gsroot/TimeRecord.h"
+#include "host/io/FileSystem.h"
+#include "host/textengine/FontFamily.h"
+#include "host/windows/Registry.h"
+#include "host/windows/Shell.h"
+#include "host/windows/SystemInfo.h"
 
 #include <map>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "foundation/ScreenPoint.h"
 #include "foundation/String.h"
 #include "foundation/VersionRecord.h"
-#include "windows/Window.h"
+#include "host/windows/Window.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api/GeometryRecords.h"
-#include "modeler/ModelerRecords.h"
+#include "host/api/GeometryRecords.h"
+#include "host/modeler/ModelerRecords.h"
 
 namespace orvanta {
 

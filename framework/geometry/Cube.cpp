@@ -3,7 +3,7 @@
 #include "foundation/TracedException.h"
 #include "geometry/GeometryConstants.h"
 #include "geometry/ZRotater.h"
-#include "modeler/ModelerRecords.h"
+#include "host/modeler/ModelerRecords.h"
 
 #include <algorithm>
 #include <cmath>

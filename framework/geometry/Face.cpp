@@ -1,12 +1,12 @@
 #include "geometry/Face.h"
 
-#include "api/GeometryRecords.h"
+#include "host/api/GeometryRecords.h"
 #include "foundation/TracedException.h"
 #include "geometry/MaterialSource.h"
-#include "modeler/AttributeIndex.h"
-#include "modeler/ConvexPolygon.h"
-#include "modeler/MeshBody.h"
-#include "modeler/Polygon.h"
+#include "host/modeler/AttributeIndex.h"
+#include "host/modeler/ConvexPolygon.h"
+#include "host/modeler/MeshBody.h"
+#include "host/modeler/Polygon.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "geometry/Polygon2DData.h"
+#include "host/geometry/Polygon2DData.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "geometry/Matrix4x4.h"
 
-#include "api/GeometryRecords.h"
+#include "host/api/GeometryRecords.h"
 #include "foundation/TracedException.h"
 #include "geometry/GeometryConstants.h"
 

@@ -1,7 +1,7 @@
 #include "geometry/SimpleFace.h"
 
 #include "foundation/TracedException.h"
-#include "modeler/ConvexPolygon.h"
+#include "host/modeler/ConvexPolygon.h"
 
 #include <utility>
 

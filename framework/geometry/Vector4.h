@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/GeometryRecords.h"
+#include "host/api/GeometryRecords.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include "environment/Host.h"
 #include "interface/InterfaceEvent.h"
-#include "uc/AttributeControl.h"
+#include "host/uc/AttributeControl.h"
 
 namespace orvanta {
 

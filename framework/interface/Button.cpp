@@ -1,7 +1,7 @@
 #include "interface/Button.h"
 
-#include "dg/Button.h"
-#include "dg/ItemFunctions.h"
+#include "host/dg/Button.h"
+#include "host/dg/ItemFunctions.h"
 #include "interface/ActionEvent.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemNotice.h"

@@ -1,7 +1,7 @@
 #include "interface/CheckboxControl.h"
 
-#include "dg/CheckBox.h"
-#include "dg/ItemFunctions.h"
+#include "host/dg/CheckBox.h"
+#include "host/dg/ItemFunctions.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemNotice.h"

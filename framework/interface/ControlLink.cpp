@@ -1,6 +1,6 @@
 #include "interface/ControlLink.h"
 
-#include "dg/DialogTypes.h"
+#include "host/dg/DialogTypes.h"
 #include "interface/InterfacePanel.h"
 
 namespace orvanta {

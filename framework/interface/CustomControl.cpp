@@ -1,7 +1,7 @@
 #include "interface/CustomControl.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/UserControl.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/UserControl.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemNotice.h"

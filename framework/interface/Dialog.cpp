@@ -1,7 +1,7 @@
 #include "interface/Dialog.h"
 
-#include "dg/ModalDialog.h"
-#include "dg/Palette.h"
+#include "host/dg/ModalDialog.h"
+#include "host/dg/Palette.h"
 #include "interface/ActionEvent.h"
 #include "environment/Addon.h"
 #include "environment/Host.h"

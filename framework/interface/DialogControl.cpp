@@ -1,6 +1,6 @@
 #include "interface/DialogControl.h"
 
-#include "dg/ItemFunctions.h"
+#include "host/dg/ItemFunctions.h"
 #include "interface/ControlObserver.h"
 #include "interface/InterfacePanel.h"
 

@@ -1,6 +1,6 @@
 #include "interface/EditText.h"
 
-#include "dg/TextEdit.h"
+#include "host/dg/TextEdit.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemNotice.h"

@@ -1,7 +1,7 @@
 #include "interface/Icon.h"
 
-#include "dg/IconItem.h"
-#include "dg/ItemFunctions.h"
+#include "host/dg/IconItem.h"
+#include "host/dg/ItemFunctions.h"
 #include "interface/ActionEvent.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemNotice.h"

@@ -1,8 +1,8 @@
 #include "interface/IntText.h"
 
-#include "dg/IntEdit.h"
-#include "dg/ItemFunctions.h"
-#include "dg/TextEdit.h"
+#include "host/dg/IntEdit.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/TextEdit.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemNotice.h"

@@ -1,8 +1,8 @@
 #include "interface/InterfacePanel.h"
 
-#include "dg/DialogItem.h"
-#include "dg/ItemFunctions.h"
-#include "dg/Panel.h"
+#include "host/dg/DialogItem.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/Panel.h"
 #include "interface/ActionEvent.h"
 #include "interface/FocusEvent.h"
 #include "interface/ItemReceiver.h"

@@ -1,6 +1,6 @@
 #include "interface/InterfacePanelObserver.h"
 
-#include "dg/EventArgs.h"
+#include "host/dg/EventArgs.h"
 #include "interface/ItemReceiver.h"
 #include "interface/DialogEvent.h"
 #include "interface/DropEvent.h"

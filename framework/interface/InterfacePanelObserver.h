@@ -5,7 +5,7 @@
 // panel is gone; drags, hot keys and resizes become interface events of item
 // 0 sent through the panel's broadcastEvent.
 
-#include "dg/Panel.h"
+#include "host/dg/Panel.h"
 
 #include <cstdint>
 

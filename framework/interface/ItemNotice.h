@@ -4,7 +4,7 @@
 // host dialog of the item gets the event through broadcastEvent; without
 // such a panel nothing is raised.
 
-#include "dg/DialogTypes.h"
+#include "host/dg/DialogTypes.h"
 #include "interface/ControlLink.h"
 #include "interface/InterfacePanel.h"
 

@@ -1,8 +1,8 @@
 #include "interface/ListControl.h"
 
-#include "dg/DialogState.h"
-#include "dg/ItemFunctions.h"
-#include "dg/ListBox.h"
+#include "host/dg/DialogState.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/ListBox.h"
 #include "interface/ActionEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/DialogEvent.h"

@@ -3,7 +3,7 @@
 // The observer that turns a panel's list box notifications into interface
 // events and hands the subscribers' answers back to the host.
 
-#include "dg/ListBox.h"
+#include "host/dg/ListBox.h"
 #include "interface/ControlObserver.h"
 #include "interface/ListControl.h"
 

@@ -1,6 +1,6 @@
 #include "interface/ListHeaderDragEvent.h"
 
-#include "dg/EventArgs.h"
+#include "host/dg/EventArgs.h"
 
 namespace orvanta {
 

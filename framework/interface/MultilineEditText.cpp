@@ -1,6 +1,6 @@
 #include "interface/MultilineEditText.h"
 
-#include "dg/ItemFunctions.h"
+#include "host/dg/ItemFunctions.h"
 
 namespace orvanta {
 

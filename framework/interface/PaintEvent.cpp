@@ -1,6 +1,6 @@
 #include "interface/PaintEvent.h"
 
-#include "dg/DialogTypes.h"
+#include "host/dg/DialogTypes.h"
 
 namespace orvanta {
 

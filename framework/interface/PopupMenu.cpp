@@ -1,14 +1,14 @@
 #include "interface/PopupMenu.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/PopUp.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/PopUp.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemCount.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemNotice.h"
 #include "interface/MenuSetting.h"
-#include "uc/PopupMenu.h"
+#include "host/uc/PopupMenu.h"
 
 #include <algorithm>
 

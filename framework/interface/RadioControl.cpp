@@ -1,7 +1,7 @@
 #include "interface/RadioControl.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/RadioButton.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/RadioButton.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemCount.h"
 #include "interface/ItemEvent.h"

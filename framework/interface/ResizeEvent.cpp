@@ -1,6 +1,6 @@
 #include "interface/ResizeEvent.h"
 
-#include "dg/Panel.h"
+#include "host/dg/Panel.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dg/EventArgs.h"
+#include "host/dg/EventArgs.h"
 #include "interface/InterfaceEvent.h"
 
 namespace DG {

@@ -1,6 +1,6 @@
 #include "interface/ResizeSubscriber.h"
 
-#include "dg/ItemFunctions.h"
+#include "host/dg/ItemFunctions.h"
 #include "interface/InterfaceEvent.h"
 #include "interface/ResizeEvent.h"
 

@@ -1,11 +1,11 @@
 #include "interface/Rolldown.h"
 
-#include "dg/ItemFunctions.h"
+#include "host/dg/ItemFunctions.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemNotice.h"
 #include "parameters/BooleanSetting.h"
-#include "uc/RollDown.h"
+#include "host/uc/RollDown.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "interface/SingleText.h"
 
-#include "dg/ItemFunctions.h"
+#include "host/dg/ItemFunctions.h"
 #include "parameters/StringSetting.h"
 
 namespace orvanta {

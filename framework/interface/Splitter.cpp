@@ -1,7 +1,7 @@
 #include "interface/Splitter.h"
 
-#include "dg/EventArgs.h"
-#include "dg/Splitter.h"
+#include "host/dg/EventArgs.h"
+#include "host/dg/Splitter.h"
 #include "interface/ActionEvent.h"
 #include "interface/ControlObserver.h"
 #include "interface/InterfacePanel.h"

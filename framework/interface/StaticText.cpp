@@ -1,7 +1,7 @@
 #include "interface/StaticText.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/StaticText.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/StaticText.h"
 #include "interface/ActionEvent.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemNotice.h"

@@ -1,6 +1,6 @@
 #include "interface/TabControl.h"
 
-#include "dg/NormalTab.h"
+#include "host/dg/NormalTab.h"
 #include "interface/ActionEvent.h"
 #include "interface/ItemReceiver.h"
 #include "foundation/TracedException.h"

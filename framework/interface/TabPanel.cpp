@@ -1,6 +1,6 @@
 #include "interface/TabPanel.h"
 
-#include "dg/TabPage.h"
+#include "host/dg/TabPage.h"
 #include "environment/Host.h"
 #include "interface/InterfacePanelObserver.h"
 

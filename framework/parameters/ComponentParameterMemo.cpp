@@ -1,7 +1,7 @@
 #include "parameters/ComponentParameterMemo.h"
 
-#include "api/ElementRecords.h"
-#include "api/LibraryRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "environment/Host.h"
 #include "parameters/LengthParameter.h"

@@ -1,6 +1,6 @@
 #include "parameters/ComponentResourceMemo.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"

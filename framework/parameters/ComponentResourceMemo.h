@@ -6,7 +6,7 @@
 // memo, its parameters are the 'PARD' section: that section is built from
 // them whenever it is asked for and never kept as raw data.
 
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 #include "parameters/IDSetting.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Host.h"
-#include "gsroot/UniString.h"
+#include "host/gsroot/UniString.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "parameters/Image.h"
 
-#include "dg/Icon.h"
+#include "host/dg/Icon.h"
 #include "environment/Host.h"
 
 namespace orvanta {

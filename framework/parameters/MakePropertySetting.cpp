@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "environment/Host.h"
 #include "parameters/AngleSetting.h"
 #include "parameters/AreaSetting.h"

@@ -1,6 +1,6 @@
 #include "parameters/Parameter.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"
 #include "parameters/AngleParameter.h"

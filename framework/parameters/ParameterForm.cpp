@@ -1,6 +1,6 @@
 #include "parameters/ParameterForm.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "foundation/Formatting.h"
 #include "foundation/Memory.h"
 #include "foundation/Narrowing.h"

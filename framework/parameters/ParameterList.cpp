@@ -1,6 +1,6 @@
 #include "parameters/ParameterList.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"

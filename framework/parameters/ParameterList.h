@@ -6,8 +6,8 @@
 // a library part's changed defaults, and the exchange with the host's
 // parameter handles and add-on command parameter lists.
 
-#include "api/RequestRecords.h"
-#include "gsroot/MemoryManager.h"
+#include "host/api/RequestRecords.h"
+#include "host/gsroot/MemoryManager.h"
 #include "parameters/Parameter.h"
 
 #include <cstdint>

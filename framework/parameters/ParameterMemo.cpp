@@ -1,6 +1,6 @@
 #include "parameters/ParameterMemo.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "elements/MemoStore.h"
 #include "parameters/Setting.h"
 

@@ -3,8 +3,8 @@
 #include "foundation/DataBufferIn.h"
 #include "foundation/DateTime.h"
 #include "foundation/String.h"
-#include "gsroot/ByteOrder.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/ByteOrder.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <array>
 #include <chrono>

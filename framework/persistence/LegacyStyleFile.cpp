@@ -8,7 +8,7 @@
 #include "foundation/DataFile.h"
 #include "foundation/Formatting.h"
 #include "foundation/Guid.h"
-#include "gsroot/TimeRecord.h"
+#include "host/gsroot/TimeRecord.h"
 #include "parameters/Int32Setting.h"
 #include "parameters/RealSetting.h"
 #include "parameters/StringSetting.h"

@@ -1,6 +1,6 @@
 #include "project/ClassificationDatabase.h"
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "elements/Classification.h"
 #include "elements/ClassificationSystem.h"
 #include "environment/Host.h"

@@ -5,7 +5,7 @@
 // its creator lists; the caller owns them. A source holds no host memory: its
 // record points at the source's own copy of the file location, or at none.
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "attributes/FamilyGuid.h"
 #include "foundation/String.h"
 #include "project/ComponentLink.h"

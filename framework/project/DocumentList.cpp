@@ -1,6 +1,6 @@
 #include "project/DocumentList.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"
 

@@ -1,6 +1,6 @@
 #include "project/Drawing.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/AttributeType.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"

@@ -7,7 +7,7 @@
 // first makes its drawing current through the Project and answers its failure
 // value when that fails.
 
-#include "api/HostRequests.h"
+#include "host/api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/String.h"
 #include "project/Database.h"

@@ -2,8 +2,8 @@
 // deleting elements, the host's element tools (lock, unlock, group ...),
 // observation, pairs and two single-element host requests.
 
-#include "api/EditRecords.h"
-#include "api/ElementRecords.h"
+#include "host/api/EditRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/Layer.h"
 #include "attributes/Storey.h"
 #include "elements/Element.h"

@@ -1,6 +1,6 @@
 #include "project/DrawingFilter.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "attributes/ElementType.h"
 #include "environment/Host.h"

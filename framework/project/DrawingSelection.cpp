@@ -1,6 +1,6 @@
 #include "project/Drawing.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "elements/Element.h"
 #include "environment/Host.h"

@@ -1,6 +1,6 @@
 #include "project/Drawing.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "environment/Host.h"
 #include "foundation/ScreenPoint.h"

@@ -4,7 +4,7 @@
 // host takes it: the item an element's transform list holds until a drawing
 // applies it.
 
-#include "api/EditRecords.h"
+#include "host/api/EditRecords.h"
 #include "geometry/Transformation.h"
 
 namespace orvanta {

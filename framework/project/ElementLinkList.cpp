@@ -1,6 +1,6 @@
 #include "project/ElementLinkList.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/Element.h"
 #include "environment/Host.h"
 #include "project/Drawing.h"

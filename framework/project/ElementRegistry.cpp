@@ -1,6 +1,6 @@
 #include "project/ElementRegistry.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"

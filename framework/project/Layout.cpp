@@ -1,7 +1,7 @@
 #include "project/Layout.h"
 
-#include "api/ElementRecords.h"
-#include "api/RequestRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Host.h"
 
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "project/Library.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "attributes/FamilyGuid.h"
 #include "environment/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
-#include "io/FileSystem.h"
+#include "host/io/FileSystem.h"
 #include "project/DoorSource.h"
 #include "project/LabelSource.h"
 #include "project/LampSource.h"

@@ -9,7 +9,7 @@
 
 #include "foundation/String.h"
 #include "foundation/WildcardPattern.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 #include "project/ComponentLink.h"
 #include "project/ComponentSource.h"
 #include "project/Database.h"

@@ -1,8 +1,8 @@
 #include "project/Model.h"
 
-#include "api/GeometryRecords.h"
-#include "api/Model3DRecords.h"
-#include "api/RequestRecords.h"
+#include "host/api/GeometryRecords.h"
+#include "host/api/Model3DRecords.h"
+#include "host/api/RequestRecords.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Finish.h"
 #include "elements/Builder.h"
@@ -11,9 +11,9 @@
 #include "geometry/Cube.h"
 #include "geometry/OrthogonalProjection.h"
 #include "geometry/PerspectiveProjection.h"
-#include "modeler/AttributeReader.h"
-#include "modeler/Model.h"
-#include "modeler/Sight.h"
+#include "host/modeler/AttributeReader.h"
+#include "host/modeler/Model.h"
+#include "host/modeler/Sight.h"
 #include "project/Project.h"
 
 namespace orvanta {

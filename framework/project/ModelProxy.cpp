@@ -2,7 +2,7 @@
 
 #include "elements/Element3D.h"
 #include "foundation/TracedException.h"
-#include "modeler/Model.h"
+#include "host/modeler/Model.h"
 #include "project/DrawingFilter.h"
 #include "project/Model.h"
 #include "project/Project.h"

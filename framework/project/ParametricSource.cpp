@@ -1,6 +1,6 @@
 #include "project/ParametricSource.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
 
 namespace orvanta {

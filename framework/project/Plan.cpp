@@ -1,7 +1,7 @@
 #include "project/Plan.h"
 
-#include "api/ElementRecords.h"
-#include "api/GeometryRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/GeometryRecords.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Storey.h"
 #include "environment/Host.h"

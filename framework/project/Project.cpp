@@ -1,7 +1,7 @@
 #include "project/Project.h"
 
-#include "api/ElementRecords.h"
-#include "api/RequestRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/RequestRecords.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/City.h"

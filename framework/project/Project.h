@@ -6,7 +6,7 @@
 // from its lists may be kept across host calls. Its package store is not a
 // cache: it travels in the project's module data.
 
-#include "api/HostRequests.h"
+#include "host/api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/String.h"
 #include "project/Model.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyTemplate.h"
 #include "environment/Host.h"

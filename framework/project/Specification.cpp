@@ -1,6 +1,6 @@
 #include "project/Specification.h"
 
-#include "api/AttributeRecords.h"
+#include "host/api/AttributeRecords.h"
 #include "attributes/Attribute.h"
 #include "attributes/City.h"
 #include "attributes/Colour.h"

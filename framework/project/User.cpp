@@ -1,6 +1,6 @@
 #include "project/User.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Host.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "project/Worksheet.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "attributes/DatabaseLink.h"
 #include "environment/Host.h"
 

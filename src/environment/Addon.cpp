@@ -1,6 +1,6 @@
 #include "environment/Addon.h"
 
-#include "api/ModuleDataRecords.h"
+#include "host/api/ModuleDataRecords.h"
 #include "environment/AddonModuleSub.h"
 #include "environment/AddonPrefs.h"
 #include "environment/AddonProjectSub.h"
@@ -24,7 +24,7 @@
 #include "foundation/System.h"
 #include "foundation/TextUtilities.h"
 #include "foundation/TracedException.h"
-#include "gsroot/MessageLoopExecutor.h"
+#include "host/gsroot/MessageLoopExecutor.h"
 #include "persistence/PackageStore.h"
 #include "persistence/PresetDatabase.h"
 #include "project/Project.h"

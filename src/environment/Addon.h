@@ -5,7 +5,7 @@
 // data. It runs the start-up phases over its subscribers (the add-on's tools)
 // and is the single door through which every host callback enters the add-on.
 
-#include "api/AddonInterface.h"
+#include "host/api/AddonInterface.h"
 #include "environment/AddonIdentity.h"
 #include "environment/Publisher.h"
 #include "foundation/HistoryLog.h"

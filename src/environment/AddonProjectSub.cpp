@@ -1,6 +1,6 @@
 #include "environment/AddonProjectSub.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Addon.h"
 #include "environment/Host.h"
 #include "environment/ProjectEvent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/AddonInterface.h"
+#include "host/api/AddonInterface.h"
 #include "environment/ProjectSubscriber.h"
 
 #include <cstdint>

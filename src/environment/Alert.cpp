@@ -1,6 +1,6 @@
 #include "environment/Alert.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/Host.h"
 
 namespace orvanta {

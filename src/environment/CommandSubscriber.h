@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Subscriber.h"
 
 #include <cstdint>

@@ -15,7 +15,7 @@
 //   std::int32_t OrvantaAddonExportEntryTable(API::EntryTable* table)
 //   { return orvanta::exportEntryTable(table, entry); }
 
-#include "api/AddonInterface.h"
+#include "host/api/AddonInterface.h"
 #include "foundation/String.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "environment/Host.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
-#include "dg/DialogTypes.h"
+#include "host/dg/DialogTypes.h"
 #include "elements/EditManager.h"
 #include "environment/Addon.h"
 #include "environment/Transaction.h"
@@ -15,8 +15,8 @@
 #include "foundation/Memory.h"
 #include "foundation/System.h"
 #include "foundation/TracedException.h"
-#include "gsroot/DebugOutput.h"
-#include "gsroot/Resources.h"
+#include "host/gsroot/DebugOutput.h"
+#include "host/gsroot/Resources.h"
 #include "project/Project.h"
 #include "project/User.h"
 

@@ -5,13 +5,13 @@
 // add-on's resources, undoable transactions and the debug output. One Host
 // lives in each add-on library, beside the pointer to the add-on object.
 
-#include "api/AddonInterface.h"
-#include "api/HostRequests.h"
+#include "host/api/AddonInterface.h"
+#include "host/api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/HistoryLog.h"
 #include "foundation/String.h"
 #include "foundation/VersionRecord.h"
-#include "windows/Window.h"
+#include "host/windows/Window.h"
 
 #include <cstdint>
 #include <memory>

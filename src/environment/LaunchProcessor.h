@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsroot/MessageLoopExecutor.h"
+#include "host/gsroot/MessageLoopExecutor.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "environment/PreferenceFiles.h"
 
-#include "api/ModuleDataRecords.h"
+#include "host/api/ModuleDataRecords.h"
 #include "environment/Host.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
@@ -10,7 +10,7 @@
 #include "persistence/PackageStore.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
-#include "gsroot/UniString.h"
+#include "host/gsroot/UniString.h"
 
 namespace orvanta {
 

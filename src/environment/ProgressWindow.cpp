@@ -1,6 +1,6 @@
 #include "environment/ProgressWindow.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Host.h"
 
 namespace orvanta {

@@ -1,7 +1,7 @@
 #include "attributes/AttributeCreators.h"
 
 #include "support/InProcessFixture.h"
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/City.h"
 #include "attributes/ComplexProfile.h"
 #include "attributes/Composite.h"

@@ -1,7 +1,7 @@
 #include "attributes/AttributeLink.h"
 
 #include "support/InProcessFixture.h"
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "environment/Host.h"
 #include "project/Specification.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 #include "support/MemoryLeakCheck.h"
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/City.h"
 #include "attributes/Layer.h"
 #include "environment/Host.h"

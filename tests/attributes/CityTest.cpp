@@ -1,9 +1,9 @@
 #include "attributes/City.h"
 
 #include "support/InProcessFixture.h"
-#include "api/AttributeRecords.h"
-#include "api/AttributeTable.h"
-#include "api/HostProject.h"
+#include "host/api/AttributeRecords.h"
+#include "standin/AttributeTable.h"
+#include "standin/HostProject.h"
 #include "environment/Host.h"
 #include "project/Specification.h"
 

@@ -4,8 +4,8 @@
 
 #include "attributes/Colour.h"
 
-#include "api/AttributeRecords.h"
-#include "modeler/Material.h"
+#include "host/api/AttributeRecords.h"
+#include "host/modeler/Material.h"
 
 #include <gtest/gtest.h>
 

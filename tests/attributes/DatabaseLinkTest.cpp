@@ -1,6 +1,6 @@
 #include "attributes/DatabaseLink.h"
 
-#include "api/RequestRecords.h"
+#include "host/api/RequestRecords.h"
 #include "environment/Host.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "attributes/ElementLink.h"
 
 #include "support/InProcessFixture.h"
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/Element3DLink.h"
 #include "attributes/Phase.h"
 #include "environment/Host.h"

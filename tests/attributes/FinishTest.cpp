@@ -7,9 +7,9 @@
 #include "attributes/KindFixture.h"
 #include "foundation/DataFile.h"
 #include "foundation/ScreenPoint.h"
-#include "io/Location.h"
-#include "modeler/Material.h"
-#include "modeler/Texture.h"
+#include "host/io/Location.h"
+#include "host/modeler/Material.h"
+#include "host/modeler/Texture.h"
 #include "parameters/Image.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/ComplexProfile.h"
 #include "attributes/Composite.h"
 #include "attributes/Fill.h"
@@ -16,7 +16,7 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "environment/Host.h"
-#include "graphix/NativeContext.h"
+#include "host/graphix/NativeContext.h"
 #include "project/Specification.h"
 
 #include <string>

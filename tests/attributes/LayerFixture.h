@@ -4,8 +4,8 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/AttributeRecords.h"
-#include "api/HostProject.h"
+#include "host/api/AttributeRecords.h"
+#include "standin/HostProject.h"
 #include "attributes/Layer.h"
 #include "environment/Host.h"
 #include "project/Specification.h"

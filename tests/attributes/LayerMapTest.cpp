@@ -3,7 +3,7 @@
 
 #include "attributes/LayerMap.h"
 
-#include "api/HostRequests.h"
+#include "host/api/HostRequests.h"
 #include "attributes/LayerFixture.h"
 
 #include <gtest/gtest.h>

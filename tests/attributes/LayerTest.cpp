@@ -3,7 +3,7 @@
 
 #include "attributes/Layer.h"
 
-#include "api/HostRequests.h"
+#include "host/api/HostRequests.h"
 #include "attributes/AttributeSelection.h"
 #include "attributes/LayerCombination.h"
 #include "attributes/LayerFixture.h"

@@ -1,7 +1,7 @@
 #include "attributes/Storey.h"
 
 #include "support/InProcessFixture.h"
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "environment/Host.h"
 #include "project/Plan.h"
 

@@ -3,7 +3,7 @@
 
 #include "attributes/TextStyle.h"
 
-#include "api/HostRequests.h"
+#include "host/api/HostRequests.h"
 #include "attributes/KindFixture.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const TablePath = "platform/api/HostRequests.h";
+const char* const TablePath = "platform/kit/host/api/HostRequests.h";
 // The folders that must send requests through the table.
 const char* const CheckedFolders[] = {"framework", "src", "shortcut", "migration"};
 // The typed form itself forwards to Host::request.

@@ -1,8 +1,8 @@
 // Storing an element writes its classification before its properties, so
 // that the host holds the items the properties are available for.
 
-#include "api/HostProject.h"
-#include "api/ElementRecords.h"
+#include "standin/HostProject.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/GenericElement.h"

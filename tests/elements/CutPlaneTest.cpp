@@ -1,7 +1,7 @@
 #include "elements/CutPlane.h"
 
-#include "api/ElementRecords.h"
-#include "api/HostProject.h"
+#include "host/api/ElementRecords.h"
+#include "standin/HostProject.h"
 #include "elements/CutPlaneReference.h"
 #include "elements/ElevationReference.h"
 #include "elements/SectionReference.h"

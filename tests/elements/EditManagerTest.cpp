@@ -6,9 +6,9 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/AttributeRecords.h"
-#include "api/ElementRecords.h"
-#include "api/HostProject.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/ElementRecords.h"
+#include "standin/HostProject.h"
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"
 #include "elements/Element.h"

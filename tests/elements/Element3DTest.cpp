@@ -4,10 +4,10 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/AttributeTable.h"
-#include "api/ElementRecords.h"
-#include "api/HostProject.h"
-#include "api/Model3DStore.h"
+#include "standin/AttributeTable.h"
+#include "host/api/ElementRecords.h"
+#include "standin/HostProject.h"
+#include "standin/Model3DStore.h"
 #include "attributes/AttributeType.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Finish.h"

@@ -4,10 +4,10 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/ElementRecords.h"
-#include "api/HostProject.h"
-#include "api/QuantityStore.h"
-#include "api/ZoneRecords.h"
+#include "host/api/ElementRecords.h"
+#include "standin/HostProject.h"
+#include "standin/QuantityStore.h"
+#include "host/api/ZoneRecords.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/Composite.h"

@@ -3,7 +3,7 @@
 // by building material, and a host error reads as zero.
 
 #include "support/InProcessFixture.h"
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
 #include "elements/ElementQuantities.h"

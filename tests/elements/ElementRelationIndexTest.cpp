@@ -3,7 +3,7 @@
 // host relates to a zone (type groups, wall parts and beam parts alike).
 
 #include "support/InProcessFixture.h"
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
 #include "elements/ElementRelationIndex.h"

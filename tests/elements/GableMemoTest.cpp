@@ -3,7 +3,7 @@
 
 #include "elements/GableMemo.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"

@@ -1,4 +1,4 @@
-#include "api/IfcRecords.h"
+#include "host/api/IfcRecords.h"
 #include "elements/IFCAttribute.h"
 #include "elements/IFCBoundedValue.h"
 #include "elements/IFCCalendarDate.h"

@@ -1,5 +1,5 @@
-#include "api/AttributeRecords.h"
-#include "api/ElementRecords.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/AttributeMemoStore.h"
 #include "elements/ElementMemoStore.h"
 #include "foundation/TracedException.h"

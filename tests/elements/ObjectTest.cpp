@@ -4,10 +4,10 @@
 
 #include "elements/Object.h"
 
-#include "api/ElementRecords.h"
-#include "api/LibraryRecords.h"
-#include "api/Model3DStore.h"
-#include "api/PrimitiveStore.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/LibraryRecords.h"
+#include "standin/Model3DStore.h"
+#include "standin/PrimitiveStore.h"
 #include "attributes/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"

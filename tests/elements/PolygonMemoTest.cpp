@@ -1,6 +1,6 @@
 #include "elements/PolygonMemo.h"
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "foundation/Memory.h"
 

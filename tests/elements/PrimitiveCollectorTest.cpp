@@ -2,8 +2,8 @@
 // optional and hatch brackets, the filters, a callback without a collection,
 // failures on the way, and an element's primitives drawn by the host.
 
-#include "api/HostProject.h"
-#include "api/PrimitiveStore.h"
+#include "standin/HostProject.h"
+#include "standin/PrimitiveStore.h"
 #include "attributes/ElementLink.h"
 #include "elements/PrimitiveArc.h"
 #include "elements/PrimitiveCollector.h"
@@ -14,7 +14,7 @@
 #include "elements/SampleElement.h"
 #include "environment/Host.h"
 #include "foundation/TracedException.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 #include "project/Project.h"
 #include "support/InProcessFixture.h"
 #include "support/MemoryLeakCheck.h"

@@ -1,7 +1,7 @@
 // The drawing primitive classes: what they take from the host's records and
 // from values, where they are hit and how far they reach.
 
-#include "api/PrimitiveRecords.h"
+#include "host/api/PrimitiveRecords.h"
 #include "elements/PrimitiveArc.h"
 #include "elements/PrimitiveDistortedHatch.h"
 #include "elements/PrimitiveLine.h"

@@ -2,8 +2,8 @@
 
 // Records and helpers shared by the property and classification tests.
 
-#include "api/HostProject.h"
-#include "api/PropertyStore.h"
+#include "standin/HostProject.h"
+#include "standin/PropertyStore.h"
 #include "elements/PropertyValue.h"
 #include "parameters/StringSetting.h"
 #include "support/InProcessFixture.h"

@@ -4,7 +4,7 @@
 // bit 1), written the way element classes mix their memo parts in, so that
 // the tests can watch the loading protocol and the memo round trip.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/Memo.h"

@@ -1,7 +1,7 @@
 #include "elements/SectionReference.h"
 
-#include "api/ElementRecords.h"
-#include "api/HostProject.h"
+#include "host/api/ElementRecords.h"
+#include "standin/HostProject.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/Pen.h"

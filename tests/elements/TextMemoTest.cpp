@@ -1,7 +1,7 @@
 #include "elements/TextMemo.h"
 
-#include "api/AttributeRecords.h"
-#include "api/ElementRecords.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "foundation/Memory.h"
 #include "support/InProcessFixture.h"

@@ -4,8 +4,8 @@
 
 #include "elements/ZoneCategory.h"
 
-#include "api/AttributeTable.h"
-#include "api/LibraryRecords.h"
+#include "standin/AttributeTable.h"
+#include "host/api/LibraryRecords.h"
 #include "attributes/AttributeCreators.h"
 #include "elements/AttributeMemoStore.h"
 #include "foundation/Guid.h"

@@ -4,8 +4,8 @@
 // through the memo.
 
 #include "support/InProcessFixture.h"
-#include "api/ElementRecords.h"
-#include "api/LibraryRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "attributes/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"

@@ -1,6 +1,6 @@
 #include "ScopeFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/AddonPrefs.h"
 #include "persistence/PackageStore.h"
 

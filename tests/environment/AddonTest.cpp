@@ -3,7 +3,7 @@
 
 #include "HostFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/Host.h"
 #include "environment/HostEvent.h"
 #include "environment/ProjectEvent.h"

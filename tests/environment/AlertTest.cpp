@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/ConfirmAlert.h"
 #include "environment/CustomAlert.h"
 #include "environment/ErrorAlert.h"

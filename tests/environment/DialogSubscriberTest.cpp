@@ -1,7 +1,7 @@
 // The subscriber kinds of dialog events: which events each one takes, and
 // the drawing context a painted control holds exactly while it is painted.
 
-#include "dg/DialogTypes.h"
+#include "host/dg/DialogTypes.h"
 #include "interface/ActionEvent.h"
 #include "interface/ActionSubscriber.h"
 #include "interface/FocusEvent.h"

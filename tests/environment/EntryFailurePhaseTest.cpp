@@ -1,8 +1,8 @@
 // An add-on's entry handlers report a failure with the phase its entry names
 // for each handler, and still answer the host.
 
-#include "api/HostDriver.h"
-#include "dg/Alert.h"
+#include "standin/HostDriver.h"
+#include "host/dg/Alert.h"
 #include "environment/Addon.h"
 #include "environment/AddonIdentity.h"
 #include "environment/EntryHandlers.h"

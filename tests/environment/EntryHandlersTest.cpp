@@ -2,7 +2,7 @@
 
 #include "HostFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 
 #include <dlfcn.h>
 #include <filesystem>

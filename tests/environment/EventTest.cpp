@@ -88,7 +88,7 @@ TEST(CommandEvent, CopiesItsParametersDeeply)
 
 }  // namespace
 
-#include "dg/DialogTypes.h"
+#include "host/dg/DialogTypes.h"
 #include "interface/FocusEvent.h"
 #include "interface/ItemReceiver.h"
 #include "interface/KeyEvent.h"

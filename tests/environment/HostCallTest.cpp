@@ -1,9 +1,9 @@
 // The typed requests: a request compiles only with the record types its table
 // entry names, and is sent as the one selector with the parameters given.
 
-#include "api/ElementRecords.h"
-#include "api/GeometryRecords.h"
-#include "api/HostRequests.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/GeometryRecords.h"
+#include "host/api/HostRequests.h"
 #include "environment/Host.h"
 
 #include <gtest/gtest.h>

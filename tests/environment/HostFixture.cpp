@@ -1,8 +1,8 @@
 #include "HostFixture.h"
 
-#include "dg/Alert.h"
-#include "gsroot/DebugOutput.h"
-#include "gsroot/MessageLoopExecutor.h"
+#include "host/dg/Alert.h"
+#include "host/gsroot/DebugOutput.h"
+#include "host/gsroot/MessageLoopExecutor.h"
 #include "support/HostRoot.h"
 
 #include <cstdlib>

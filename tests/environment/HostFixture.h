@@ -3,7 +3,7 @@
 // A stand-in host with the test add-on library loaded, and helpers to read
 // back what happened.
 
-#include "api/HostDriver.h"
+#include "standin/HostDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
-#include "dg/DialogTypes.h"
+#include "host/dg/DialogTypes.h"
 #include "environment/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 #include "project/Project.h"
 #include "project/User.h"
 

@@ -4,8 +4,8 @@
 #include "ScopeFixture.h"
 #include "support/StyleRecord.h"
 
-#include "api/HostProject.h"
-#include "api/LibraryStore.h"
+#include "standin/HostProject.h"
+#include "standin/LibraryStore.h"
 #include "environment/Host.h"
 #include "foundation/DataBufferOut.h"
 #include "persistence/PresetDatabase.h"

@@ -1,12 +1,12 @@
 #include "ScopeFixture.h"
 
-#include "api/ModuleDataStore.h"
+#include "standin/ModuleDataStore.h"
 #include "environment/AddonModuleSub.h"
 #include "environment/Host.h"
 #include "environment/ModuleEvent.h"
 #include "environment/ModuleSubscriber.h"
 #include "environment/SupervisorRecord.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 #include "persistence/PackageStore.h"
 
 namespace envtest {

@@ -1,6 +1,6 @@
 #include "ScopeFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/OrvantaLibrary.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"

@@ -3,7 +3,7 @@
 // An in-process add-on that keeps one package in each preference scope, on a
 // fresh stand-in host whose special folders lie under a folder of the test.
 
-#include "api/HostDriver.h"
+#include "standin/HostDriver.h"
 #include "environment/Addon.h"
 #include "environment/Subscriber.h"
 #include "persistence/Package.h"

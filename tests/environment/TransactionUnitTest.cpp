@@ -4,7 +4,7 @@
 
 #include "attributes/ElementLink.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "elements/EditManager.h"
 #include "environment/DatabaseEvent.h"
 #include "environment/Host.h"

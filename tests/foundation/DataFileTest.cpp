@@ -1,10 +1,10 @@
 #include "foundation/DataFile.h"
 
-#include "dg/FileDialog.h"
+#include "host/dg/FileDialog.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
-#include "io/ErrorCodes.h"
-#include "io/FileTypeManager.h"
+#include "host/io/ErrorCodes.h"
+#include "host/io/FileTypeManager.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/TemporaryFolder.h"
 

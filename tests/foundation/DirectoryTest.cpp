@@ -3,7 +3,7 @@
 #include "foundation/DataFile.h"
 #include "foundation/FileNameFinder.h"
 #include "foundation/FileWalker.h"
-#include "io/ErrorCodes.h"
+#include "host/io/ErrorCodes.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/TemporaryFolder.h"
 

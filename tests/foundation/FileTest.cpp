@@ -2,7 +2,7 @@
 
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
-#include "io/ErrorCodes.h"
+#include "host/io/ErrorCodes.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/TemporaryFolder.h"
 

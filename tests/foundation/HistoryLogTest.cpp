@@ -1,7 +1,7 @@
 #include "foundation/HistoryLog.h"
 
 #include "foundation/TextUtilities.h"
-#include "gsroot/DebugOutput.h"
+#include "host/gsroot/DebugOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "foundation/String.h"
 
 #include "foundation/TracedException.h"
-#include "gsroot/MemoryManager.h"
-#include "io/Name.h"
+#include "host/gsroot/MemoryManager.h"
+#include "host/io/Name.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>

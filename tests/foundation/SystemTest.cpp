@@ -1,11 +1,11 @@
 #include "foundation/System.h"
 
-#include "dg/Mouse.h"
-#include "io/FileSystem.h"
+#include "host/dg/Mouse.h"
+#include "host/io/FileSystem.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/ScopedVariable.h"
 #include "support/TemporaryFolder.h"
-#include "textengine/FontFamily.h"
+#include "host/textengine/FontFamily.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // What a fuzz target defines besides libFuzzer's LLVMFuzzerTestOneInput, and
 // what every target shares.
 
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // gables back: the handle written must hold the records read. Any input must
 // leave the process running and give back every block of host memory it took.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/GableMemo.h"
 #include "foundation/Memory.h"

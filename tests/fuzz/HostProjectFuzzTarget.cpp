@@ -2,8 +2,8 @@
 // must leave the process running and give back the host memory it took; a
 // project it loads must save a file that loads back and saves the same again.
 
-#include "api/HostProject.h"
-#include "api/JsonDocument.h"
+#include "standin/HostProject.h"
+#include "standin/JsonDocument.h"
 
 #include "FuzzTarget.h"
 

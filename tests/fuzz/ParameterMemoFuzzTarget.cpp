@@ -7,9 +7,9 @@
 
 #include "FuzzTarget.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 #include "parameters/ParameterList.h"
 #include "parameters/ParameterListPopulator.h"
 

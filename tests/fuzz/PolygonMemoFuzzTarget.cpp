@@ -8,7 +8,7 @@
 // reads an open chain, then the five handles as fields (FuzzInput::takeField)
 // in that order.
 
-#include "api/ElementRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PolygonMemo.h"
 

@@ -9,8 +9,8 @@
 // the paragraphs handle out); per paragraph its scalar fields (from, range,
 // just, then the four doubles) and its tabs, run and eolPos blocks as fields.
 
-#include "api/AttributeRecords.h"
-#include "api/ElementRecords.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/ElementRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/TextMemo.h"
 #include "foundation/Memory.h"

@@ -2,7 +2,7 @@
 
 #include "GeometryExpect.h"
 #include "geometry/GeometryConstants.h"
-#include "modeler/ModelerRecords.h"
+#include "host/modeler/ModelerRecords.h"
 
 #include <gtest/gtest.h>
 

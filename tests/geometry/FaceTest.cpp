@@ -3,8 +3,8 @@
 #include "geometry/SimpleFace.h"
 
 #include "GeometryExpect.h"
-#include "api/GeometryRecords.h"
-#include "modeler/MeshBody.h"
+#include "host/api/GeometryRecords.h"
+#include "host/modeler/MeshBody.h"
 
 #include <gtest/gtest.h>
 

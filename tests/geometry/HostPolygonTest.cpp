@@ -7,7 +7,7 @@
 #include "geometry/HostPolygon.h"
 #include "geometry/PolyList.h"
 #include "geometry/PolygonBuilders.h"
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 #include "support/MemoryLeakCheck.h"
 
 using namespace orvanta;

@@ -2,7 +2,7 @@
 #include "geometry/Matrix4x4.h"
 
 #include "GeometryExpect.h"
-#include "api/GeometryRecords.h"
+#include "host/api/GeometryRecords.h"
 #include "geometry/CadPoint.h"
 #include "geometry/GeometryConstants.h"
 

@@ -9,7 +9,7 @@
 #include "interface/MultilineEditText.h"
 #include "interface/RadioControl.h"
 #include "interface/StaticText.h"
-#include "dg/ItemFunctions.h"
+#include "host/dg/ItemFunctions.h"
 #include "parameters/Int32Setting.h"
 
 #include <cmath>

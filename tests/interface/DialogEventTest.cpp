@@ -2,7 +2,7 @@
 // accessors answer from a host record (rows and header items from 0) and
 // without one, and the answer slot.
 
-#include "dg/EventArgs.h"
+#include "host/dg/EventArgs.h"
 #include "interface/ActionEvent.h"
 #include "interface/ItemReceiver.h"
 #include "interface/DialogEvent.h"

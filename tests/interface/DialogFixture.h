@@ -7,8 +7,8 @@
 // diagnostic of the stand-in dialog library.
 
 #include "support/InProcessFixture.h"
-#include "dg/Alert.h"
-#include "dg/Testing.h"
+#include "host/dg/Alert.h"
+#include "standin/dg/Testing.h"
 #include "interface/InterfaceEvent.h"
 #include "interface/ItemReceiver.h"
 #include "environment/Subscriber.h"

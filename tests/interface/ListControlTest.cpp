@@ -5,7 +5,7 @@
 #include "DialogFixture.h"
 
 #include "attributes/TextStyle.h"
-#include "dg/ListBox.h"
+#include "host/dg/ListBox.h"
 #include "foundation/TracedException.h"
 #include "interface/ListControl.h"
 

@@ -4,8 +4,8 @@
 
 #include "DialogFixture.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/ListBox.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/ListBox.h"
 #include "interface/ActionEvent.h"
 #include "interface/ListCellUpdateEvent.h"
 #include "foundation/TracedException.h"

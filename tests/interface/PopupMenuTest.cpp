@@ -4,13 +4,13 @@
 
 #include "DialogFixture.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/PopUp.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/PopUp.h"
 #include "interface/MenuSetting.h"
 #include "interface/PopupMenu.h"
 #include "parameters/Int32Setting.h"
 #include "parameters/StringSetting.h"
-#include "uc/PopupMenu.h"
+#include "host/uc/PopupMenu.h"
 
 namespace dialogtest {
 namespace {

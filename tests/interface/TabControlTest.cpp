@@ -4,7 +4,7 @@
 
 #include "DialogFixture.h"
 
-#include "dg/NormalTab.h"
+#include "host/dg/NormalTab.h"
 #include "interface/ActionEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/ItemEvent.h"

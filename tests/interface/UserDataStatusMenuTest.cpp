@@ -3,7 +3,7 @@
 
 #include "DialogFixture.h"
 
-#include "dg/PopUp.h"
+#include "host/dg/PopUp.h"
 #include "interface/UserDataStatusMenu.h"
 
 namespace dialogtest {

@@ -4,7 +4,7 @@
 
 #include "DialogFixture.h"
 
-#include "dg/ItemFunctions.h"
+#include "host/dg/ItemFunctions.h"
 #include "interface/BuildingMaterialMenu.h"
 #include "interface/CheckboxControl.h"
 #include "interface/CompositeMenu.h"
@@ -18,8 +18,8 @@
 #include "interface/Rolldown.h"
 #include "parameters/BooleanSetting.h"
 #include "parameters/Int32Setting.h"
-#include "uc/AttributeControl.h"
-#include "uc/RollDown.h"
+#include "host/uc/AttributeControl.h"
+#include "host/uc/RollDown.h"
 
 namespace dialogtest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"

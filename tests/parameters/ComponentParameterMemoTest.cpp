@@ -5,8 +5,8 @@
 
 #include "support/LibraryFixture.h"
 
-#include "api/ElementRecords.h"
-#include "api/LibraryRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "parameters/ComponentParameterMemo.h"
 #include "parameters/LengthParameter.h"

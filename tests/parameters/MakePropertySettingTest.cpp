@@ -1,6 +1,6 @@
 // The settings of property values made from kind codes and host variants.
 
-#include "api/PropertyRecords.h"
+#include "host/api/PropertyRecords.h"
 #include "environment/Host.h"
 #include "parameters/BooleanPropertySetting.h"
 #include "parameters/IDSetting.h"

@@ -5,7 +5,7 @@
 
 #include "support/LibraryFixture.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "foundation/TracedException.h"
 #include "parameters/ComponentParameterMemo.h"

@@ -2,7 +2,7 @@
 // directions (single values, grids, texts), and taking values and changed
 // defaults from other lists.
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "foundation/TracedException.h"
 #include "parameters/AngleParameter.h"
 #include "parameters/BooleanParameter.h"

@@ -3,7 +3,7 @@
 // descriptions read only within their fields, the 48-byte command record and
 // the 576-byte value record.
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"
 #include "parameters/BooleanParameter.h"

@@ -4,7 +4,7 @@
 #include "foundation/DataFile.h"
 #include "foundation/DateTime.h"
 #include "foundation/String.h"
-#include "gsroot/ByteOrder.h"
+#include "host/gsroot/ByteOrder.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/TemporaryFolder.h"
 

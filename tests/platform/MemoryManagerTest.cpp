@@ -1,4 +1,4 @@
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include "support/MemoryLeakCheck.h"
 

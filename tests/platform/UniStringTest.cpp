@@ -1,7 +1,7 @@
-#include "gsroot/UniString.h"
+#include "host/gsroot/UniString.h"
 
-#include "gsroot/CharacterFunctions.h"
-#include "io/Name.h"
+#include "host/gsroot/CharacterFunctions.h"
+#include "host/io/Name.h"
 
 #include <gtest/gtest.h>
 

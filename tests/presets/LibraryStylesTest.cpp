@@ -5,9 +5,9 @@
 #include "support/InProcessFixture.h"
 #include "support/StyleRecord.h"
 
-#include "api/ElementRecords.h"
-#include "api/HostProject.h"
-#include "dg/Alert.h"
+#include "host/api/ElementRecords.h"
+#include "standin/HostProject.h"
+#include "host/dg/Alert.h"
 #include "elements/EditManager.h"
 #include "elements/Object.h"
 #include "environment/Host.h"

@@ -4,7 +4,7 @@
 #include "support/StyleRecord.h"
 #include "support/InProcessFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/Event.h"
 #include "environment/Host.h"
 #include "persistence/PresetDatabase.h"

@@ -3,7 +3,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/ElementLink.h"
 #include "environment/Host.h"
 #include "project/Detail.h"

@@ -3,7 +3,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "environment/Host.h"
 #include "project/DocumentList.h"
 #include "project/Project.h"

@@ -4,7 +4,7 @@
 
 #include "DrawingFixture.h"
 
-#include "api/EditRecords.h"
+#include "host/api/EditRecords.h"
 #include "attributes/Layer.h"
 #include "attributes/Storey.h"
 #include "elements/Element.h"

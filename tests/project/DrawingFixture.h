@@ -4,7 +4,7 @@
 // host, with a probe element class registered for the element types the
 // drawing tests place (walls, columns, doors), whose memo is one text.
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/ElementLink.h"
 #include "elements/GenericElement.h"
 #include "foundation/Guid.h"

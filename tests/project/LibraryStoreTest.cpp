@@ -2,7 +2,7 @@
 // loads what it saved, and an unusable section is refused naming the place
 // while the loaded library stays as it was.
 
-#include "api/LibraryStore.h"
+#include "standin/LibraryStore.h"
 
 #include <gtest/gtest.h>
 

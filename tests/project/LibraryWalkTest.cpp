@@ -4,7 +4,7 @@
 
 #include "support/LibraryFixture.h"
 
-#include "api/LibraryRecords.h"
+#include "host/api/LibraryRecords.h"
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
 #include "foundation/TracedException.h"

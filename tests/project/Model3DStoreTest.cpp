@@ -3,9 +3,9 @@
 // section: what it saves it loads back unchanged, and a section it cannot use
 // is refused with a message naming the bad place, leaving the store as it was.
 
-#include "api/AttributeTable.h"
-#include "api/HostProject.h"
-#include "api/Model3DStore.h"
+#include "standin/AttributeTable.h"
+#include "standin/HostProject.h"
+#include "standin/Model3DStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

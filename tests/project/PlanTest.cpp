@@ -3,7 +3,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Storey.h"
 #include "environment/Host.h"

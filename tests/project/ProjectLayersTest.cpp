@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
@@ -11,7 +11,7 @@
 #include "attributes/Layer.h"
 #include "attributes/LayerCombination.h"
 #include "attributes/LayerMap.h"
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/Host.h"
 #include "project/Project.h"
 

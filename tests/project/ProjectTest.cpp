@@ -4,7 +4,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
+#include "standin/HostProject.h"
 #include "attributes/AttributeType.h"
 #include "attributes/City.h"
 #include "attributes/DatabaseLink.h"

@@ -4,8 +4,8 @@
 #include "support/InProcessFixture.h"
 #include "support/MemoryLeakCheck.h"
 
-#include "api/HostProject.h"
-#include "api/HostRequests.h"
+#include "standin/HostProject.h"
+#include "host/api/HostRequests.h"
 #include "attributes/City.h"
 #include "attributes/Colour.h"
 #include "attributes/Composite.h"

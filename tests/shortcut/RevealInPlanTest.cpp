@@ -4,8 +4,8 @@
 
 #include "shortcut/ShortcutFixture.h"
 
-#include "dg/Alert.h"
-#include "gsroot/DebugOutput.h"
+#include "host/dg/Alert.h"
+#include "host/gsroot/DebugOutput.h"
 
 #include <algorithm>
 #include <sstream>

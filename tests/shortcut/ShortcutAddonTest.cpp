@@ -4,9 +4,9 @@
 #include "shortcut/FailingAllocation.h"
 #include "shortcut/ShortcutFixture.h"
 
-#include "dg/Alert.h"
-#include "gsroot/MemoryManager.h"
-#include "gsroot/Resources.h"
+#include "host/dg/Alert.h"
+#include "host/gsroot/MemoryManager.h"
+#include "host/gsroot/Resources.h"
 
 #include <elf.h>
 

@@ -1,6 +1,6 @@
 #include "shortcut/ShortcutFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "support/HostRoot.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 // The Shortcut library loaded into a fresh stand-in host, with a floor plan of
 // three storeys, a 3D window and a section.
 
-#include "api/HostDriver.h"
+#include "standin/HostDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // The stand-in host's root folder for one test. Header-only: suites that load
 // the add-on libraries link no framework of their own.
 
-#include "api/HostDriver.h"
+#include "standin/HostDriver.h"
 
 #include <gtest/gtest.h>
 

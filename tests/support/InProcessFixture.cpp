@@ -1,9 +1,9 @@
 #include "InProcessFixture.h"
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 #include "environment/EntryHandlers.h"
 #include "environment/Host.h"
-#include "gsroot/DebugOutput.h"
+#include "host/gsroot/DebugOutput.h"
 #include "support/HostRoot.h"
 
 #include <filesystem>

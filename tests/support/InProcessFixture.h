@@ -4,7 +4,7 @@
 // add-on of its own (a small add-on object with one silent subscriber), so
 // that tests can call the runtime directly and read back what the host saw.
 
-#include "api/HostDriver.h"
+#include "standin/HostDriver.h"
 #include "environment/Addon.h"
 #include "environment/Subscriber.h"
 

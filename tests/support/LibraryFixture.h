@@ -6,8 +6,8 @@
 
 #include "support/InProcessFixture.h"
 
-#include "api/HostProject.h"
-#include "api/LibraryStore.h"
+#include "standin/HostProject.h"
+#include "standin/LibraryStore.h"
 #include "environment/Host.h"
 #include "project/Library.h"
 #include "project/Project.h"

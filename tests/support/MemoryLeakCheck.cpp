@@ -1,6 +1,6 @@
 #include "support/MemoryLeakCheck.h"
 
-#include "gsroot/MemoryManager.h"
+#include "host/gsroot/MemoryManager.h"
 
 MemoryLeakCheck::MemoryLeakCheck()
     : pointers(GS::MemoryManager::GetLivePointerCount()), handles(GS::MemoryManager::GetLiveHandleCount()) {}

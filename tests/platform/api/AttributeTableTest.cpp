@@ -3,12 +3,12 @@
 // project file keeps of it, and that every handle and location it hands out
 // belongs to the caller alone.
 
-#include "api/AttributeTable.h"
-#include "api/HostRequests.h"
-#include "api/LibraryRecords.h"
-#include "api/LibraryStore.h"
+#include "standin/AttributeTable.h"
+#include "host/api/HostRequests.h"
+#include "host/api/LibraryRecords.h"
+#include "standin/LibraryStore.h"
 
-#include "io/Location.h"
+#include "host/io/Location.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The stand-in host, driving a minimal add-on written straight against the
 // add-on interface.
 
-#include "api/HostDriver.h"
+#include "standin/HostDriver.h"
 
 #include <gtest/gtest.h>
 

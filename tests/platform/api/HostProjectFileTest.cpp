@@ -2,8 +2,8 @@
 // unchanged, and a file that cannot be used is refused with a message that
 // names the bad place, leaving the open project as it was.
 
-#include "api/HostProject.h"
-#include "api/JsonDocument.h"
+#include "standin/HostProject.h"
+#include "standin/JsonDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
 TEST(HostProjectFile, TheShippedSampleLoads)
 {
     const std::filesystem::path sample =
-        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/hostapp/projects/sample.json";
+        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
     HostProject project;
     std::string error;
     ASSERT_TRUE(project.loadFile(sample.string(), &error)) << error;
@@ -266,7 +266,7 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackWhateverItsStoreys)
 
 TEST(HostProjectFile, EveryShippedProjectLoadsSavesAndLoadsAgain)
 {
-    const std::filesystem::path folder = std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/hostapp/projects";
+    const std::filesystem::path folder = std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects";
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json")

@@ -3,7 +3,7 @@
 // lists and filters, selections with marquees, views, documents, teamwork,
 // settings, and injected failures that leave the project untouched.
 
-#include "api/HostDriver.h"
+#include "standin/HostDriver.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>

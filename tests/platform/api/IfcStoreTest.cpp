@@ -2,8 +2,8 @@
 // element's IFC properties and attributes, and the project file's "ifc"
 // section loads what it saved and refuses what it cannot use.
 
-#include "api/HostProject.h"
-#include "api/IfcStore.h"
+#include "standin/HostProject.h"
+#include "standin/IfcStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

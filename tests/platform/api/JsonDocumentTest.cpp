@@ -1,7 +1,7 @@
 // JSON read from outside the host: nesting bounded at the limit, messages
 // that quote a value in part.
 
-#include "api/JsonDocument.h"
+#include "standin/JsonDocument.h"
 
 #include <gtest/gtest.h>
 

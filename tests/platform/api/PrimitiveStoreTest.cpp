@@ -3,9 +3,9 @@
 // to a primitive callback, the requests replay them in order, and the section
 // loads what it saved and refuses what it cannot use.
 
-#include "api/HostProject.h"
-#include "api/PrimitiveStore.h"
-#include "gsroot/MemoryManager.h"
+#include "standin/HostProject.h"
+#include "standin/PrimitiveStore.h"
+#include "host/gsroot/MemoryManager.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>

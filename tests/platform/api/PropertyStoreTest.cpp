@@ -2,8 +2,8 @@
 // placed and default elements, classification systems, items and the items
 // of elements load what was saved, and an unusable section is refused.
 
-#include "api/HostProject.h"
-#include "api/PropertyStore.h"
+#include "standin/HostProject.h"
+#include "standin/PropertyStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

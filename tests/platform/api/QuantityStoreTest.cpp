@@ -2,8 +2,8 @@
 // what the mask and the type filter ask for, and the project file's
 // "quantities" section loads what it saved and refuses what it cannot use.
 
-#include "api/HostProject.h"
-#include "api/QuantityStore.h"
+#include "standin/HostProject.h"
+#include "standin/QuantityStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 // The alert function: answers from the script, every alert recorded.
 
-#include "dg/Alert.h"
+#include "host/dg/Alert.h"
 
 #include <gtest/gtest.h>
 

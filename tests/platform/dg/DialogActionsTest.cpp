@@ -3,10 +3,10 @@
 
 #include "platform/dg/DialogFixture.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/ModalDialog.h"
-#include "dg/Palette.h"
-#include "dg/TabPage.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/ModalDialog.h"
+#include "host/dg/Palette.h"
+#include "host/dg/TabPage.h"
 
 #include <functional>
 

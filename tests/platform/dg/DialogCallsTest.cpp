@@ -4,12 +4,12 @@
 
 #include "platform/dg/DialogFixture.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/ModalDialog.h"
-#include "dg/Palette.h"
-#include "uc/AttributeControl.h"
-#include "uc/PopupMenu.h"
-#include "uc/RollDown.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/ModalDialog.h"
+#include "host/dg/Palette.h"
+#include "host/uc/AttributeControl.h"
+#include "host/uc/PopupMenu.h"
+#include "host/uc/RollDown.h"
 
 #include <functional>
 

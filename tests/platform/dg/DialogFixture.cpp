@@ -1,6 +1,6 @@
 #include "platform/dg/DialogFixture.h"
 
-#include "dg/ModalDialog.h"
+#include "host/dg/ModalDialog.h"
 
 namespace dgtest {
 

@@ -4,20 +4,20 @@
 // of each kind, and a recorder that writes every notification it gets as a
 // line, for the tests of the stand-in dialog library.
 
-#include "dg/Button.h"
-#include "dg/CheckBox.h"
-#include "dg/DialogResource.h"
-#include "dg/IconItem.h"
-#include "dg/IntEdit.h"
-#include "dg/Panel.h"
-#include "dg/PopUp.h"
-#include "dg/RadioButton.h"
-#include "dg/StaticText.h"
-#include "dg/Testing.h"
-#include "dg/TextEdit.h"
-#include "dg/UserControl.h"
-#include "dg/UserItem.h"
-#include "gsroot/Resources.h"
+#include "host/dg/Button.h"
+#include "host/dg/CheckBox.h"
+#include "host/dg/DialogResource.h"
+#include "host/dg/IconItem.h"
+#include "host/dg/IntEdit.h"
+#include "host/dg/Panel.h"
+#include "host/dg/PopUp.h"
+#include "host/dg/RadioButton.h"
+#include "host/dg/StaticText.h"
+#include "standin/dg/Testing.h"
+#include "host/dg/TextEdit.h"
+#include "host/dg/UserControl.h"
+#include "host/dg/UserItem.h"
+#include "host/gsroot/Resources.h"
 
 #include <gtest/gtest.h>
 

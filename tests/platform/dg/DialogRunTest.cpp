@@ -4,8 +4,8 @@
 
 #include "platform/dg/DialogFixture.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/ModalDialog.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/ModalDialog.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "dg/FileDialog.h"
+#include "host/dg/FileDialog.h"
 
 #include <gtest/gtest.h>
 

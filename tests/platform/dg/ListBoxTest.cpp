@@ -4,9 +4,9 @@
 
 #include "platform/dg/DialogFixture.h"
 
-#include "dg/ItemFunctions.h"
-#include "dg/ListBox.h"
-#include "dg/Palette.h"
+#include "host/dg/ItemFunctions.h"
+#include "host/dg/ListBox.h"
+#include "host/dg/Palette.h"
 
 namespace dgtest {
 namespace {

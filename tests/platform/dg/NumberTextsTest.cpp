@@ -1,4 +1,4 @@
-#include "dg/NumberTexts.h"
+#include "host/dg/NumberTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "geometry/Polygon2DData.h"
-#include "gsroot/MemoryManager.h"
+#include "host/geometry/Polygon2DData.h"
+#include "host/gsroot/MemoryManager.h"
 
 using namespace Geometry;
 

@@ -2,7 +2,7 @@
 // the form the preview tests compare, the current colours and line width
 // kept, and the null context recording nothing.
 
-#include "graphix/NativeContext.h"
+#include "host/graphix/NativeContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gsroot/DebugOutput.h"
+#include "host/gsroot/DebugOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gsroot/Guid.h"
+#include "host/gsroot/Guid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gsroot/HexText.h"
+#include "host/gsroot/HexText.h"
 
 #include <gtest/gtest.h>
 

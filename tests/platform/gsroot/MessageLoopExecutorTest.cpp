@@ -1,6 +1,6 @@
 // Tasks posted to the host's message loop.
 
-#include "gsroot/MessageLoopExecutor.h"
+#include "host/gsroot/MessageLoopExecutor.h"
 
 #include <gtest/gtest.h>
 

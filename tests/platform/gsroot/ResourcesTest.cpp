@@ -1,6 +1,6 @@
 // String lists and other resources read from an add-on's resource module.
 
-#include "gsroot/Resources.h"
+#include "host/gsroot/Resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gsroot/TimeRecord.h"
+#include "host/gsroot/TimeRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "io/File.h"
+#include "host/io/File.h"
 
-#include "io/FileSystem.h"
-#include "io/Folder.h"
+#include "host/io/FileSystem.h"
+#include "host/io/Folder.h"
 #include "support/ScopedVariable.h"
 #include "support/TemporaryFolder.h"
 

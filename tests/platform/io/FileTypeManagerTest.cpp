@@ -1,4 +1,4 @@
-#include "io/FileTypeManager.h"
+#include "host/io/FileTypeManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "io/Location.h"
+#include "host/io/Location.h"
 
-#include "io/Name.h"
+#include "host/io/Name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "io/TreeEnumerator.h"
+#include "host/io/TreeEnumerator.h"
 
-#include "io/Name.h"
+#include "host/io/Name.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 // (models answer materials and textures by leaving the output alone instead),
 // empty bodies have an all-zero box and texture pixels are padded with 0.
 
-#include "modeler/ConvexPolygon.h"
-#include "modeler/Element.h"
-#include "modeler/Material.h"
-#include "modeler/MeshBody.h"
-#include "modeler/Model.h"
-#include "modeler/Polygon.h"
-#include "modeler/Texture.h"
+#include "host/modeler/ConvexPolygon.h"
+#include "host/modeler/Element.h"
+#include "host/modeler/Material.h"
+#include "host/modeler/MeshBody.h"
+#include "host/modeler/Model.h"
+#include "host/modeler/Polygon.h"
+#include "host/modeler/Texture.h"
 
 #include <gtest/gtest.h>
 

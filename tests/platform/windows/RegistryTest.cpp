@@ -1,6 +1,6 @@
-#include "windows/Registry.h"
+#include "host/windows/Registry.h"
 
-#include "io/FileSystem.h"
+#include "host/io/FileSystem.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

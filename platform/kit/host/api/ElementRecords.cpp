@@ -1,0 +1,42 @@
+#include "host/api/ElementRecords.h"
+
+#include "host/api/LibraryRecords.h"
+#include "host/api/MemoHandleFields.h"
+
+namespace API {
+
+void disposeElementMemo(ElementMemo* memo)
+{
+    if (memo == nullptr)
+        return;
+    // The paragraphs own blocks of their own.
+    if (memo->paragraphs != nullptr && *memo->paragraphs != nullptr) {
+        const auto count = static_cast<std::size_t>(BMGetHandleSize(memo->paragraphs)) / sizeof(ParagraphRecord);
+        auto* paragraphs = reinterpret_cast<ParagraphRecord*>(*memo->paragraphs);
+        for (std::size_t i = 0; i < count; ++i) {
+            BMKillPtr(&paragraphs[i].tabs);
+            BMKillPtr(&paragraphs[i].run);
+            BMKillPtr(&paragraphs[i].eolPos);
+        }
+    }
+    // The parameters' grids are handles of their own.
+    disposeParameterHandle(&memo->params);
+#define API_KILL_FIELD(name) BMKillHandle(&memo->name);
+    API_ELEMENT_MEMO_HANDLE_FIELDS(API_KILL_FIELD)
+#undef API_KILL_FIELD
+    for (ShellShapeRecord& shape : memo->shellShapes)
+        for (GSHandle* field : {&shape.coords, &shape.pends, &shape.parcs, &shape.vertexIDs, &shape.edgeData,
+                                &shape.bodyFlags})
+            BMKillHandle(field);
+    BMKillPtr(&memo->cWSegContour);
+    delete memo->elemInfoString;
+    memo->elemInfoString = nullptr;
+}
+
+void disposeLayoutInfo(LayoutInfo* info)
+{
+    if (info != nullptr)
+        BMKillHandle(&info->customTexts);
+}
+
+}  // namespace API

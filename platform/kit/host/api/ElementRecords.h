@@ -1,0 +1,823 @@
+#pragma once
+
+// The host's records of the open project: elements (header, the per-type part,
+// memo, add-on user data), neighbour records, storeys, layouts, the selection,
+// the highlight and the view, teamwork and the project settings (attributes:
+// AttributeRecords.h). The selectors that carry them name their two parameters in
+// their comments as RequestRecords.h does; an unused parameter is null. Every
+// record is plain: zero-fill it (or default-construct it) before use. Blocks
+// the host hands out (handles, pointers) belong to the caller, who frees them.
+
+#include "host/api/AttributeRecords.h"
+#include "host/api/GeometryRecords.h"
+#include "host/api/PolygonRecords.h"
+#include "host/api/RequestRecords.h"
+#include "host/api/ZoneRecords.h"
+#include "host/gsroot/MemoryManager.h"
+#include "host/gsroot/UniString.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace API {
+
+// ---- Result codes of the project requests -----------------------------------
+// (ErrBadIndex and ErrNoUserData, which element requests answer too, are in
+// AttributeRecords.h.)
+
+/// An element, attribute or database named by the request does not exist (or
+/// not in the current database).
+constexpr ErrorCode ErrBadId = static_cast<ErrorCode>(0x81060066);
+/// The request needs another current database (for instance a storey-based one).
+constexpr ErrorCode ErrBadDatabase = static_cast<ErrorCode>(0x81060071);
+/// The element is reserved by another teamwork user.
+constexpr ErrorCode ErrNotMine = static_cast<ErrorCode>(0x8106006A);
+/// The element is locked or on a locked layer.
+constexpr ErrorCode ErrLocked = static_cast<ErrorCode>(0x8106006B);
+/// A record of a type the request cannot take.
+constexpr ErrorCode ErrBadElementType = static_cast<ErrorCode>(0x8106006E);
+/// The host function is not available.
+constexpr ErrorCode ErrNotAvailable = static_cast<ErrorCode>(0x81060387);
+
+// ---- Element types ----------------------------------------------------------
+
+/// Host element type codes the stand-in host knows by name (the 32-bit typeId
+/// of a header; the framework keeps the low byte).
+constexpr std::int32_t WallType = 1;
+constexpr std::int32_t ColumnType = 2;
+constexpr std::int32_t BeamType = 3;
+constexpr std::int32_t WindowType = 4;
+constexpr std::int32_t DoorType = 5;
+constexpr std::int32_t ObjectType = 6;
+constexpr std::int32_t LampType = 7;
+constexpr std::int32_t SlabType = 8;
+constexpr std::int32_t ZoneType = 17;
+constexpr std::int32_t SectionMarkerType = 25;
+constexpr std::int32_t SectionElementType = 29;
+constexpr std::int32_t ElevationMarkerType = 33;
+
+// ---- Element records --------------------------------------------------------
+
+/// The head of every element record.
+struct ElementHeader {
+    std::int32_t typeId = 0;
+    /// The host variation code of the element.
+    std::int32_t variationId = 0;
+    GuidRecord guid;
+    /// Changes whenever the element is stored.
+    std::uint64_t modificationStamp = 0;
+    /// The renovation filter the element was placed under.
+    GuidRecord renovationFilterGuid;
+    GuidRecord hotlinkGuid;
+    /// The hotlinked instance the element came with (cleared with hotlinkGuid).
+    GuidRecord hotlinkInstanceGuid;
+    /// The home storey.
+    std::int16_t floorIndex = 0;
+    /// Attribute index of the layer (16-bit value in a 32-bit slot).
+    std::int32_t layerIndex = 0;
+    /// 0 undefined, 1 existing, 2 new, 3 demolished.
+    std::int16_t renovationStatus = 0;
+    /// The teamwork user who holds the element; 0 when free.
+    std::int16_t ownerUserId = 0;
+    /// Non-zero when the element is locked.
+    std::int32_t lockId = 0;
+    /// Set when the element has memo parts.
+    bool hasMemo = false;
+    /// The element's place in the drawing order.
+    std::int16_t drawIndex = 0;
+    /// A display byte the host keeps with the header.
+    std::uint8_t displayFlag = 0;
+};
+
+/// The display block of a placed library part (three values with their flags).
+struct ElementFillRecord {
+    std::int16_t values[3] = {};
+    std::uint8_t flags[4] = {};
+};
+
+/// The part of a placed library part: objects (type 6) and lamps (type 7),
+/// whose record begins like the object's.
+struct ObjectPart {
+    std::int32_t libraryPartIndex = 0;
+    /// The element the object belongs to (0 / null for none).
+    std::int32_t ownerTypeId = 0;
+    GuidRecord ownerGuid;
+    API_Coord location;
+    API_Coord secondPoint;
+    /// Rotation (radians).
+    double angle = 0.0;
+    /// Bottom level relative to the home storey.
+    double level = 0.0;
+    /// The two horizontal sizes.
+    double sizeA = 0.0;
+    double sizeB = 0.0;
+    std::int32_t contourPen = 0;
+    std::int32_t pen10 = 0;
+    std::int32_t pen11 = 0;
+    std::int32_t pen12 = 0;
+    std::int32_t lineStyle = 0;
+    std::int32_t finish = 0;
+    std::int32_t fill = 0;
+    bool mirrored = false;
+    /// Sizes are stored as they are (else as factors of the part's sizes).
+    bool fixedSize = false;
+    bool useObjectPens = false;
+    bool useObjectLineStyle = false;
+    bool useObjectFinishes = false;
+    bool useObjectFill = false;
+    std::int16_t value16 = 0;
+    ElementFillRecord display;
+};
+
+/// The part of a door, window or skylight placed in a wall or roof.
+struct OpeningPart {
+    std::int32_t libraryPartIndex = 0;
+    /// The wall or roof that holds the opening.
+    GuidRecord ownerGuid;
+    /// Distance of the anchor from the owner's start.
+    double position = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+    /// Sill height from the owner's base.
+    double sill = 0.0;
+    /// Rotation of a skylight (radians); 0 in walls.
+    double angle = 0.0;
+    std::int32_t contourPen = 0;
+    std::int32_t lineStyle = 0;
+    std::int32_t finish = 0;
+    /// Opens to the other side of the owner.
+    bool flipped = false;
+    /// Hinged on the other side.
+    bool mirrored = false;
+    /// The opening's size comes from the part, not the record.
+    bool fixedSize = false;
+    std::int16_t value16 = 0;
+    ElementFillRecord display;
+};
+
+/// One gable: a cutting plane the host keeps with walls, columns, beams,
+/// placed library parts and zones (48 bytes, held verbatim by the framework).
+struct GableRecord {
+    /// The plane a x + b y + c z = d.
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+    /// The plane's outline angle in plan.
+    double angle = 0.0;
+    /// Which side is cut away (0 or 1), and whether the gable is on.
+    std::int32_t side = 0;
+    std::int32_t flags = 0;
+};
+static_assert(sizeof(GableRecord) == 48);
+
+/// The part of a section element: the representative of a model element shown
+/// in a section or elevation.
+struct SectionElementPart {
+    /// The model element it stands for.
+    std::int32_t parentTypeId = 0;
+    std::int32_t parentVariationId = 0;
+    GuidRecord parentGuid;
+    std::uint8_t flag = 0;
+};
+
+/// The part of a section or elevation marker.
+struct CutPlanePart {
+    /// The section or elevation database the marker opens.
+    GuidRecord databaseGuid;
+    double bottomLevel = 0.0;
+    double topLevel = 0.0;
+    /// Entries of the memo's sectionLineCoords, sectionDistanceCoords and
+    /// sectionDepthCoords.
+    std::int32_t nSectionPoints = 0;
+    std::int32_t nDistancePoints = 0;
+    std::int32_t nDepthPoints = 0;
+    GuidRecord linkedGuid;
+    std::int32_t markerValue = 0;
+    std::int32_t markerPen = 0;
+    std::uint8_t flag = 0;
+};
+
+/// One tab of a paragraph.
+struct TabRecord {
+    double pos = 0.0;
+    std::int32_t type = 0;
+};
+
+/// One entry of the memo's paragraphs. Its three pointer blocks belong to the
+/// memo: disposeElementMemo frees them with the handle.
+struct ParagraphRecord {
+    std::int32_t from = 0;
+    std::int32_t range = 0;
+    std::int32_t just = 0;
+    double firstIndent = 0.0;
+    double indent = 0.0;
+    double rightIndent = 0.0;
+    double spacing = 0.0;
+    /// TabRecord array.
+    GSPtr tabs = nullptr;
+    /// TextRunRecord array (AttributeRecords.h).
+    GSPtr run = nullptr;
+    /// std::int32_t array of line-end positions.
+    GSPtr eolPos = nullptr;
+};
+
+/// The part of a wall.
+struct WallPart {
+    std::int32_t subKind = 0;
+    bool homeStoreyOnly = true;
+    double height = 0.0;
+    double thickness = 0.0;
+    API_Coord begin;
+    API_Coord end;
+};
+
+/// The part of a column.
+struct ColumnPart {
+    bool homeStoreyOnly = true;
+    double height = 0.0;
+    API_Coord origin;
+};
+
+/// The full element record: the header, then one part per element kind. Only
+/// the part of the header's type is meaningful; records are copied whole.
+struct Element {
+    ElementHeader header;
+    ObjectPart object;
+    OpeningPart opening;
+    SectionElementPart sectionElement;
+    CutPlanePart cutPlane;
+    WallPart wall;
+    ColumnPart column;
+    ZonePart zone;
+};
+
+/// The host neighbour record: one entry of the selection.
+struct Neighbour {
+    std::int32_t neighbourId = 0;
+    GuidRecord guid;
+    /// The picked sub-element (vertex, edge ...), from 1.
+    std::int32_t inIndex = 0;
+    std::int32_t part = 0;
+};
+
+// ---- Element memo -----------------------------------------------------------
+
+/// Memo mask bits: a request with mask 0 asks for every part.
+constexpr std::uint64_t MemoPolygon = 0x1;
+constexpr std::uint64_t MemoGables = 0x2;
+constexpr std::uint64_t MemoParameters = 0x4;
+constexpr std::uint64_t MemoRoof = 0x8;
+constexpr std::uint64_t MemoMesh = 0x10;
+constexpr std::uint64_t MemoDimension = 0x20;
+constexpr std::uint64_t MemoBezier = 0x40;
+constexpr std::uint64_t MemoTextContent = 0x80;
+constexpr std::uint64_t MemoParagraphs = 0x100;
+constexpr std::uint64_t MemoBeamHoles = 0x200;
+constexpr std::uint64_t MemoLinks = 0x400;
+constexpr std::uint64_t MemoPicture = 0x800;
+constexpr std::uint64_t MemoDrawing = 0x1000;
+constexpr std::uint64_t MemoCurtainWall = 0x2000;
+constexpr std::uint64_t MemoSectionLines = 0x4000;
+constexpr std::uint64_t MemoSectionDepth = 0x8000;
+constexpr std::uint64_t MemoAdditionalPolygon = 0x10000;
+constexpr std::uint64_t MemoShell = 0x20000;
+constexpr std::uint64_t MemoMorph = 0x40000;
+constexpr std::uint64_t MemoSegments = 0x80000;
+constexpr std::uint64_t MemoElementInfo = 0x100000;
+/// Every part but bit 30 and the two top bits.
+constexpr std::uint64_t MemoAll = 0x3fffffffbfffffffULL;
+
+/// Size of the block behind ElementMemo::cWSegContour.
+constexpr GSSize CWSegContourBlockSize = 64;
+
+/// A pattern of a curtain-wall segment (held inline in the memo).
+struct CWSegmentPattern {
+    std::int32_t logic = 0;
+    std::int32_t cellCount = 0;
+    double widths[8] = {};
+};
+
+/// One shape of a shell (held inline in the memo).
+struct ShellShapeRecord {
+    GSHandle coords = nullptr;
+    GSHandle pends = nullptr;
+    GSHandle parcs = nullptr;
+    GSHandle vertexIDs = nullptr;
+    GSHandle edgeData = nullptr;
+    GSHandle bodyFlags = nullptr;
+};
+
+/// The element memo: the variable-length parts of an element, one handle each.
+struct ElementMemo {
+    GSHandle coords = nullptr;
+    GSHandle pends = nullptr;
+    GSHandle parcs = nullptr;
+    GSHandle vertexIDs = nullptr;
+    GSHandle params = nullptr;
+    GSHandle gables = nullptr;
+    GSHandle roofSides = nullptr;
+    GSHandle meshPolyZ = nullptr;
+    GSHandle meshLevelCoords = nullptr;
+    GSHandle meshLevelEnds = nullptr;
+    GSHandle dimElems = nullptr;
+    GSHandle bezierDirs = nullptr;
+    GSHandle textContent = nullptr;
+    GSHandle textLineStarts = nullptr;
+    GSHandle beamHoles = nullptr;
+    GSHandle linkList = nullptr;
+    GSHandle pictHdl = nullptr;
+    GSHandle paragraphs = nullptr;
+    GSHandle drawingData = nullptr;
+    GSHandle sectionLineCoords = nullptr;
+    GSHandle sectionDistanceCoords = nullptr;
+    GSHandle sectionDepthCoords = nullptr;
+    /// A pointer block of CWSegContourBlockSize bytes.
+    GSPtr cWSegContour = nullptr;
+    GSHandle cWallSegments = nullptr;
+    GSHandle cWallFrames = nullptr;
+    GSHandle cWallPanels = nullptr;
+    GSHandle cWallJunctions = nullptr;
+    GSHandle cWallAccessories = nullptr;
+    GSHandle cWSegGridMesh = nullptr;
+    CWSegmentPattern cWSegPrimaryPattern;
+    CWSegmentPattern cWSegSecondaryPattern;
+    GSHandle cWSegPatternCells = nullptr;
+    GSHandle cWallPanelDefaults = nullptr;
+    GSHandle roofEdgeTypes = nullptr;
+    GSHandle sideMaterials = nullptr;
+    GSHandle additionalPolyCoords = nullptr;
+    GSHandle additionalPolyPends = nullptr;
+    GSHandle additionalPolyParcs = nullptr;
+    GSHandle additionalPolyVertexIDs = nullptr;
+    GSHandle additionalPolyEdges = nullptr;
+    ShellShapeRecord shellShapes[2];
+    GSHandle shellContours = nullptr;
+    GSHandle morphBody = nullptr;
+    GSHandle morphMaterialMapTable = nullptr;
+    GSHandle beamSegments = nullptr;
+    GSHandle columnSegments = nullptr;
+    GSHandle assemblySegmentCuts = nullptr;
+    GSHandle assemblySegmentSchemes = nullptr;
+    GSHandle assemblySegmentProfiles = nullptr;
+    /// The element's ID text; stored with the element when it is created or
+    /// changed with its memo. Deleted by disposeElementMemo.
+    GS::UniString* elemInfoString = nullptr;
+};
+
+/// Kills every handle, pointer and text of a memo and nulls them; the memo
+/// record itself stays. Null does nothing.
+void disposeElementMemo(ElementMemo* memo);
+
+// ---- Element requests -------------------------------------------------------
+//
+// Element requests work in the host's current database ('GDAT'/'CDAT'): an
+// element of another database answers ErrBadId, as the host does. 'GEFA' is
+// the exception: it finds the element in whichever database holds it.
+//
+// 'GEFA' (Element* in/out, -): the element of header.guid from any database.
+// 'GELM' (Element* in/out, -): the element of header.guid (header.typeId, when
+//   not 0, must match) in the current database.
+// 'GEHD' (ElementHeader* in/out, -): the header of guid in the current database.
+// 'GMEM' (ElementMemoRequest*, ElementMemo* answer): the memo parts of an
+//   element by mask (0: all); the caller disposes the memo (disposeElementMemo).
+// 'CELM' (Element* in/out, ElementMemo* or null): creates an element of
+//   header.typeId in the current database; header answers the new Guid,
+//   modification stamp and storey. With memo, elemInfoString sets the ID text.
+// 'MELM' (Element* in/out, ElementChange*): changes the element of header.guid
+//   in the current database: the fields whose mask bytes are non-zero are taken.
+// 'DELM' (const GuidList*, -): deletes the elements of the current database.
+// 'GUDT' (const ElementHeader*, ElementUserData* answer): the add-on user data
+//   of header.guid, or of the default element of (typeId, variationId) when the
+//   Guid is null. ErrNoUserData when there is none (dataHdl stays null).
+// 'SUDT' (const ElementHeader*, const ElementUserData*): writes it; a null
+//   dataHdl (or a null parameter 2) deletes it. The default element of a type
+//   needs no current database.
+// 'GDEF' (Element* in/out, ElementMemo* answer or null): the default settings
+//   of header (typeId, variationId).
+// 'CDEF' (const Element*, ElementChange*): changes the default settings of
+//   header (typeId, variationId) with mask and memo.
+// 'OBSV' (const GuidRecord*, const bool* attach): attaches the add-on as
+//   observer of the element or detaches it.
+// 'CABO' (const ElementHeader*, API_Box* answer): the element's plan box.
+// 'GCIS' (const GuidRecord*, GS::UniString* answer): the element's full ID
+//   text (prefix and ID). 'GEIS' (same): the ID alone.
+// 'NTOE' (const std::int32_t* neighbourId, ElementType* answer): the element
+//   type of a neighbour id; ErrBadId for an unknown id.
+// 'NTOC' (const Neighbour*, API_Coord* answer): the point of inIndex (from 1)
+//   of the neighbour's element; ErrBadIndex past the last.
+// 'GELU' (const ElementHeader*, LibraryPartIdentity* answer): the library-part
+//   unique id of a placed library part; ErrBadElementType for other elements.
+// 'ELIS' (const ElementListQuery*, GSHandle* answer): the Guids (16 bytes each)
+//   of the current database's elements of a type (0: all) that pass the flags.
+// 'EFLT' (ElementFilterTest* in/out, -): whether an element passes the flags.
+// 'GLNK' (const GuidRecord*, GSHandle* answer): the targets of an element's
+//   links (Guid array). 'GLNF' (ElementLinkRecord* in/out, -): flags and value
+//   of the link (from, to). 'RLNK' (const ElementLinkRecord*, -): removes it.
+//   'CLNK' (const ElementLinkRecord*, -): creates it (or changes its values).
+// 'GTRL' (const GuidRecord*, GSHandle* answer): the elements in a typed
+//   relation with an element (Guid array). 'GTRT' (TypedRelationRecord* in/out,
+//   -): the type code of the pair (first, second), unchanged when they are not
+//   related. 'CTRL' (const TypedRelationCreation*, -): relates every element of
+//   a list to one element.
+
+// Element tools, each (const GuidList*, const std::int32_t* or null) on
+// elements of the current database (ErrBadId for another one, ErrLocked for
+// one on a locked layer; then nothing changes):
+// 'LOCK', 'ULCK': lock or unlock the elements (header.lockId 1 or 0).
+// 'GRUP', 'UGRP': group, ungroup; 'OFR1', 'OFR0', 'OBA1', 'OBA0': the drawing
+//   order. The stand-in keeps neither groups nor the order.
+
+// Requests on placed library parts:
+// 'GULN' (const GuidRecord*, GS::UniString* answer): the document name of the
+//   library part the element places (its part index in the library); ErrBadId
+//   for an unknown element, ErrBadElementType for an element that places no
+//   library part, ErrNotFound when the library has no part of that index.
+// 'RFSH' (const ElementHeader*, -): redraws the element of header.guid;
+//   ErrBadId when the current database has no such element.
+// 'OBJS' (Element* in/out, ObjectSettings* in/out): opens the host's settings
+//   of an object (record and parameters); on OK the record comes back changed
+//   and, when the user changed parameters, params holds a new handle (the
+//   caller owns it; the one it sent stays the caller's too). ErrCancelled when
+//   the user cancels.
+
+/// 'OBJS' parameter 2.
+struct ObjectSettings {
+    /// The fields the host may change (every byte 0xFF: all); null takes all.
+    const Element* mask = nullptr;
+    /// In: the object's parameters (the caller's); out: the changed
+    /// parameters, or null when they did not change.
+    GSHandle params = nullptr;
+};
+
+/// An element type as the host reports it.
+struct ElementType {
+    std::int32_t typeId = 0;
+    std::int32_t variationId = 0;
+};
+
+/// 'GMEM' parameter 1.
+struct ElementMemoRequest {
+    GuidRecord guid;
+    std::uint64_t mask = 0;
+};
+
+/// 'MELM' and 'CDEF' parameter 2.
+struct ElementChange {
+    /// The element record whose non-zero bytes select the fields to take
+    /// (every byte 0xFF: all of them); null takes all.
+    const Element* mask = nullptr;
+    ElementMemo* memo = nullptr;
+    /// The memo parts to take from memo.
+    std::uint64_t memoMask = 0;
+    /// Take memo parts at all.
+    bool withMemo = false;
+};
+
+/// An element's add-on user data.
+struct ElementUserData {
+    std::int16_t dataVersion = 0;
+    /// 'WW' (0x5757) or 'MM' (0x4D4D).
+    std::uint16_t platformSign = 0;
+    std::uint32_t flags = 0;
+    GSHandle dataHdl = nullptr;
+};
+
+/// A list of Guids handed to the host.
+struct GuidList {
+    const GuidRecord* guids = nullptr;
+    std::int32_t count = 0;
+};
+
+/// 'GELU' answer: the unique id text (UTF-8).
+struct LibraryPartIdentity {
+    char uniqueId[128] = {};
+};
+
+/// Element filter flags of 'ELIS' and 'EFLT'.
+constexpr std::int32_t FilterOnVisibleLayer = 0x1;
+constexpr std::int32_t FilterIsEditable = 0x2;
+constexpr std::int32_t FilterInMyWorkspace = 0x4;
+constexpr std::int32_t FilterOnCurrentStorey = 0x8;
+constexpr std::int32_t FilterNotLocked = 0x10;
+/// Shown by the renovation filter (the given one, else the active one).
+constexpr std::int32_t FilterRenovationVisible = 0x400;
+
+/// 'ELIS' parameter 1.
+struct ElementListQuery {
+    std::int32_t typeId = 0;
+    std::int32_t flags = 0;
+    std::int32_t reserved = 0;
+    GuidRecord renovationFilter;
+};
+
+/// 'EFLT' parameter 1; passes answers.
+struct ElementFilterTest {
+    GuidRecord guid;
+    std::int32_t flags = 0;
+    std::int32_t reserved = 0;
+    GuidRecord renovationFilter;
+    bool passes = false;
+};
+
+/// An element link (from, to) with its flags and value.
+struct ElementLinkRecord {
+    GuidRecord from;
+    GuidRecord to;
+    std::uint32_t flags = 0;
+    std::int32_t value = 0;
+};
+
+/// The type code of two related elements; 'TRNO' stands for none.
+struct TypedRelationRecord {
+    GuidRecord first;
+    GuidRecord second;
+    std::uint32_t typeCode = 'TRNO';
+};
+
+/// 'CTRL' parameter 1.
+struct TypedRelationCreation {
+    std::uint32_t typeCode = 0;
+    GuidList elements;
+    GuidRecord target;
+};
+
+// ---- Selection, highlight and view ------------------------------------------
+//
+// 'GSEL' (SelectionInfo* in/out, GSPtr* answer): the current database's
+//   selection: kind, count and the marquee; *answer a pointer block of count
+//   Neighbour records (null when empty). The caller frees both blocks.
+// 'SELE' (const SelectionChange*, -): adds the entries to or removes them from
+//   the selection of the current database; entries that are not elements of
+//   it are passed over, and ErrBadId answers a list of which none is.
+// 'DSEL' (-, -): deselects everything in the current database.
+// 'HGEL' (const HighlightTable* or null, const bool* option): highlights the
+//   listed elements (replacing the highlight); null ends the highlight.
+// 'ZOOM' (const API_Box* or null, -): zooms the current database to the box,
+//   or to its extent. 'DOOM' (-, -): zooms to the selection.
+// 'GZOM' (API_Box* answer or null, API_Tranmat* answer or null): the box the
+//   window shows, and the view's transformation (twelve doubles: the first
+//   and the fifth are the cosine and the sine of the view rotation).
+// 'GEX2' (API_Box* answer, -): the extent of the drawing.
+// 'GSCL' (double* answer, -): the drawing scale. 'CDRS' (const double* scale,
+//   const bool* option): changes it.
+// 'PTOC' (const PixelPoint*, API_Coord* answer): a pixel of the current
+//   window to model coordinates (pixel (0, 0) is the top left corner of the
+//   box it shows). 'CTOP' (const API_Coord*, PixelPoint* answer): the other
+//   way. Both fail while the window has no pixel size.
+// 'DRDB', 'RBDB' (-, -): redraw, rebuild. 'RBLD' (const std::int32_t*, -): rebuild.
+
+/// Selection kinds.
+constexpr std::int32_t SelectionEmpty = 0;
+constexpr std::int32_t SelectionElements = 1;
+constexpr std::int32_t SelectionMarqueePolygon = 2;
+constexpr std::int32_t SelectionMarqueeBox = 3;
+constexpr std::int32_t SelectionMarqueeRotatedBox = 4;
+
+/// 'GSEL' parameter 1: the two switches in, the rest answered.
+struct SelectionInfo {
+    bool onlyEditable = false;
+    bool ignorePartial = true;
+    std::int32_t kind = SelectionEmpty;
+    std::int32_t count = 0;
+    /// The marquee's corners (API_Coord array), null without a marquee.
+    GSHandle marqueeCoords = nullptr;
+};
+
+/// 'SELE' parameter 1.
+struct SelectionChange {
+    const Neighbour* items = nullptr;
+    std::int32_t count = 0;
+    /// True adds, false removes.
+    bool add = true;
+};
+
+/// A colour of four components from 0 to 1.
+struct RGBAColor {
+    double red = 0.0;
+    double green = 0.0;
+    double blue = 0.0;
+    double alpha = 1.0;
+};
+
+/// One highlighted element.
+struct HighlightEntry {
+    GuidRecord guid;
+    RGBAColor colour;
+};
+
+/// 'HGEL' parameter 1.
+struct HighlightTable {
+    const HighlightEntry* entries = nullptr;
+    std::int32_t count = 0;
+};
+
+/// A window pixel: vertical, then horizontal.
+struct PixelPoint {
+    std::int16_t v = 0;
+    std::int16_t h = 0;
+};
+
+// ---- Storeys ----------------------------------------------------------------
+//
+// 'GSTO' (StoreyInfo* answer, parameter 2 ignored): the floor plan's storeys;
+//   the caller kills the storeys handle. ErrNotFound without storeys.
+// 'CSTO' (const StoreyChange*, -): makes a storey current; ErrBadIndex for an
+//   unknown index.
+
+/// Level difference of the entry 'GSTO' adds above the top storey.
+constexpr double TopStoreyHeight = 3.0;
+
+/// One storey entry (544 bytes).
+struct StoreyRecord {
+    std::int16_t index = 0;
+    /// The storey's second number, unique in the project.
+    std::int16_t storeyId = 0;
+    /// Set when the storey is left out of sections.
+    bool flag = false;
+    std::uint8_t reserved1[3] = {};
+    double level = 0.0;
+    /// UTF-16, NUL-terminated.
+    GS::uchar_t name[256] = {};
+    std::uint8_t reserved2[16] = {};
+};
+static_assert(sizeof(StoreyRecord) == 544);
+static_assert(offsetof(StoreyRecord, storeyId) == 2);
+static_assert(offsetof(StoreyRecord, level) == 8);
+
+/// 'GSTO' answer (152 bytes).
+struct StoreyInfo {
+    std::int16_t firstStorey = 0;
+    std::int16_t lastStorey = 0;
+    std::int16_t currentStorey = 0;
+    std::int16_t reserved1 = 0;
+    /// One StoreyRecord per storey, lowest index first, then one more entry
+    /// TopStoreyHeight above the top storey (it gives the top storey's height).
+    GSHandle storeys = nullptr;
+    std::uint8_t reserved2[136] = {};
+};
+static_assert(sizeof(StoreyInfo) == 152);
+static_assert(offsetof(StoreyInfo, currentStorey) == 4);
+static_assert(offsetof(StoreyInfo, storeys) == 8);
+
+/// 'CSTO' parameter 1 (552 bytes).
+struct StoreyChange {
+    std::int32_t kind = 0;
+    std::int16_t index = 0;
+    std::uint8_t reserved1 = 0;
+    /// A flag byte the host keeps with the change.
+    std::uint8_t flag = 0;
+    std::uint8_t reserved2[544] = {};
+};
+static_assert(sizeof(StoreyChange) == 552);
+static_assert(offsetof(StoreyChange, index) == 4);
+static_assert(offsetof(StoreyChange, flag) == 7);
+
+// ---- Layouts and the 3D projection -------------------------------------------
+//
+// 'GLAY' (LayoutInfo* answer, const GuidRecord* layout): the settings of a
+//   layout or master layout; the caller disposes it (disposeLayoutInfo).
+// 'CLAY' (const LayoutInfo*, const GuidRecord* layout): changes them.
+// 'GP3D' (API_3DProjectionInfo* answer, -), 'CP3D' (const
+//   API_3DProjectionInfo*, -): the 3D window's projection.
+
+/// The layout settings record (1,632 bytes).
+struct LayoutInfo {
+    std::uint8_t reserved1[256] = {};
+    double width = 0.0;
+    double height = 0.0;
+    double leftMargin = 0.0;
+    double topMargin = 0.0;
+    double rightMargin = 0.0;
+    double bottomMargin = 0.0;
+    /// UTF-8, NUL-terminated.
+    char name[256] = {};
+    std::uint8_t nameFlag = 0;
+    std::uint8_t reserved2 = 0;
+    std::uint8_t flag2 = 0;
+    std::uint8_t reserved3[5] = {};
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    std::uint8_t reserved4[16] = {};
+    /// A host table of texts (UTF-8, each NUL-terminated); null when none.
+    GSHandle customTexts = nullptr;
+    /// UTF-16, NUL-terminated.
+    GS::uchar_t text1[256] = {};
+    GS::uchar_t text2[256] = {};
+    std::uint8_t byte1 = 0;
+    std::uint8_t byte2 = 0;
+    std::uint8_t reserved5[6] = {};
+};
+static_assert(sizeof(LayoutInfo) == 1632);
+static_assert(offsetof(LayoutInfo, width) == 256);
+static_assert(offsetof(LayoutInfo, name) == 304);
+static_assert(offsetof(LayoutInfo, nameFlag) == 560);
+static_assert(offsetof(LayoutInfo, flag2) == 562);
+static_assert(offsetof(LayoutInfo, value1) == 568);
+static_assert(offsetof(LayoutInfo, customTexts) == 592);
+static_assert(offsetof(LayoutInfo, text1) == 600);
+static_assert(offsetof(LayoutInfo, text2) == 1112);
+static_assert(offsetof(LayoutInfo, byte1) == 1624);
+
+/// Kills the host table of a layout record and nulls it. Null does nothing.
+void disposeLayoutInfo(LayoutInfo* info);
+
+// ---- Layer combinations ------------------------------------------------------
+//
+// 'GCLC' (std::int32_t* index answer, -): the current layer combination;
+//   ErrNotFound when none is current.
+//
+// The attribute records and requests are in AttributeRecords.h.
+
+// ---- Databases --------------------------------------------------------------
+//
+// 'GDAT' (DatabaseInfo* answer, -): the current database. 'CDAT' (const
+//   DatabaseInfo*, -): makes a database current; ErrBadId when it does not
+//   exist. (Floor plan and 3D window are told apart by typeCode alone.)
+// 'GDBI' (DatabaseInfo* in/out, -): the texts of the database (typeCode, guid).
+// 'MDAT' (const DatabaseInfo*, -): changes its name and reference, and a
+//   layout's master layout (ErrBadId for one that does not exist).
+// 'NDAT' (DatabaseInfo* in/out, -): a new layout (typeCode 5, name,
+//   masterLayoutGuid) or worksheet (12, name, reference); answers guid.
+// 'DDAT' (const DatabaseInfo*, -): deletes a layout or worksheet.
+// 'GLDI', 'GMDI', 'GDDI', 'GD3D', 'GEDI', 'GIED', 'GSDI', 'GWDI' (GSHandle*
+//   answer, -): the Guids (16 bytes each) of the layouts, master layouts,
+//   details, 3D documents, elevations, interior elevations, sections and
+//   worksheets. ErrNotFound when there are none (answer stays null).
+
+/// Database type codes.
+constexpr std::int32_t FloorPlanDatabase = 1;
+constexpr std::int32_t SectionDatabase = 2;
+constexpr std::int32_t DetailDatabase = 3;
+constexpr std::int32_t Model3DDatabase = 4;
+constexpr std::int32_t LayoutDatabase = 5;
+constexpr std::int32_t MasterLayoutDatabase = 9;
+constexpr std::int32_t ElevationDatabase = 10;
+constexpr std::int32_t InteriorElevationDatabase = 11;
+constexpr std::int32_t WorksheetDatabase = 12;
+constexpr std::int32_t Document3DDatabase = 14;
+
+// ---- Teamwork ---------------------------------------------------------------
+//
+// 'RSRV' (const GuidList*, GSHandle* conflicts): reserves the elements for the
+//   current user; conflicts answers the Guids held by others (null when none;
+//   the others are reserved all the same). ErrNotSupported outside teamwork,
+//   ErrNotConnected while offline.
+// 'RLSE' (const GuidList*, -): releases the current user's elements.
+// 'LKGU' (const char* name, GuidRecord* answer): the Guid of a lockable set.
+// 'LKRI' (LockableRight* in/out, -): whether the current user has a right on a set.
+// 'LKST' (const GuidRecord*, std::int32_t* answer): the set's status: 1 free,
+//   2 reserved by the current user, 3 by another user.
+// 'LKRS' (const GuidRecord*, const std::int32_t* flag): reserves the set.
+// 'LKRL' (const GuidRecord*, const std::int32_t* flag): releases it.
+
+/// 'LKRI' parameter 1.
+struct LockableRight {
+    GuidRecord set;
+    /// 1 reserve, 2 release, 3 create, 4 delete, 5 modify.
+    std::int32_t right = 0;
+    bool granted = false;
+};
+
+// ---- Project settings -------------------------------------------------------
+//
+// 'GPRN' (ProjectNotes* answer, -): the project notes.
+// 'GPLA' (PlaceInfo* answer, -): the project's place. 'CPLA' (const
+//   PlaceInfo*, -): changes it.
+// 'GPRF' (WorkingUnits* answer, -): the working units.
+
+/// The project notes: a row of UTF-8 text fields; field n (from 1) is
+/// fields[n - 1]. Field 2 is the project name, field 5 the city.
+struct ProjectNotes {
+    static constexpr int FieldCount = 12;
+    char fields[FieldCount][256] = {};
+};
+
+/// The project's place.
+struct PlaceInfo {
+    /// Degrees.
+    double longitude = 0.0;
+    double latitude = 0.0;
+    double altitude = 0.0;
+    /// Radians.
+    double northAngle = 1.5707963267948966;
+    /// Minutes east of UTC.
+    std::int16_t timeZone = 0;
+};
+
+/// Length unit codes below 4 are metric.
+constexpr std::int32_t UnitMetre = 0;
+constexpr std::int32_t UnitCentimetre = 1;
+constexpr std::int32_t UnitMillimetre = 2;
+constexpr std::int32_t UnitDecimetre = 3;
+constexpr std::int32_t UnitFootInch = 4;
+constexpr std::int32_t UnitInch = 5;
+
+/// The working units.
+struct WorkingUnits {
+    std::int32_t lengthUnit = UnitMetre;
+    std::int32_t angleUnit = 0;
+    std::int32_t decimals = 2;
+};
+
+}  // namespace API

@@ -1,0 +1,126 @@
+// The attribute requests of the stand-in host, answered from the open
+// project's attribute table.
+
+#include "standin/AttributeTable.h"
+#include "host/api/HostRequests.h"
+#include "host/api/RequestParameters.h"
+#include "host/gsroot/MemoryManager.h"
+
+#include <string>
+
+namespace API {
+
+namespace {
+
+ErrorCode answerLineLength(const TextLineLengthRequest* request, double* length)
+{
+    if (request == nullptr || length == nullptr || request->text == nullptr)
+        return ErrBadParameters;
+    std::string text(request->text);
+    std::int32_t line = request->lineGiven ? request->lineIndex : 0;
+    std::size_t start = 0;
+    while (line-- > 0) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            return ErrBadParameters;
+        start = end + 1;
+    }
+    const std::size_t end = text.find('\n', start);
+    std::size_t characters = 0;
+    for (std::size_t at = start; at < text.size() && at < end; ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+            ++characters;
+    *length = static_cast<double>(characters) * request->size * 0.6 * ((request->styleBits & 1) != 0 ? 1.1 : 1.0);
+    return NoError;
+}
+
+ErrorCode removeList(AttributeTable& table, std::uint8_t type, const std::int32_t* indices)
+{
+    const std::size_t count = static_cast<std::size_t>(BMGetPtrSize(reinterpret_cast<GSConstPtr>(indices))) / sizeof(std::int32_t);
+    ErrorCode first = NoError;
+    for (std::size_t at = 0; at < count; ++at) {
+        const ErrorCode code = table.remove(type, indices[at]);
+        if (first == NoError)
+            first = code;
+    }
+    return first;
+}
+
+}  // namespace
+
+bool answerAttributeRequest(AttributeTable& table, Selector selector, void* parameter1, void* parameter2,
+                            ErrorCode* result)
+{
+    ErrorCode code = NoError;
+    switch (selector) {
+    case Requests::GetAttribute::selector:
+        code =
+            parameter1 == nullptr ? ErrBadParameters : table.read(*Requests::first<Requests::GetAttribute>(parameter1));
+        break;
+    case Requests::SearchAttribute::selector:
+        code = parameter1 == nullptr ? ErrBadParameters
+                                     : table.search(*Requests::first<Requests::SearchAttribute>(parameter1));
+        break;
+    case Requests::CreateAttribute::selector:
+        code = parameter1 == nullptr ? ErrBadParameters
+                                     : table.create(*Requests::first<Requests::CreateAttribute>(parameter1),
+                                                    Requests::second<Requests::CreateAttribute>(parameter2));
+        break;
+    case Requests::ModifyAttribute::selector:
+        code = parameter1 == nullptr ? ErrBadParameters
+                                     : table.modify(*Requests::first<Requests::ModifyAttribute>(parameter1),
+                                                    Requests::second<Requests::ModifyAttribute>(parameter2));
+        break;
+    case Requests::GetAttributeDefMemo::selector:
+        code = parameter1 == nullptr || parameter2 == nullptr
+                   ? ErrBadParameters
+                   : table.readMemo(*Requests::first<Requests::GetAttributeDefMemo>(parameter1),
+                                    *Requests::second<Requests::GetAttributeDefMemo>(parameter2));
+        break;
+    case Requests::CountAttributes::selector:
+        if (parameter1 == nullptr || parameter2 == nullptr) {
+            code = ErrBadParameters;
+        } else {
+            const std::uint8_t type = Requests::first<Requests::CountAttributes>(parameter1)->typeID;
+            *Requests::second<Requests::CountAttributes>(parameter2) = table.count(type);
+        }
+        break;
+    case Requests::DeleteAttribute::selector:
+        if (parameter1 == nullptr) {
+            code = ErrBadParameters;
+        } else {
+            const auto* header = Requests::first<Requests::DeleteAttribute>(parameter1);
+            code = table.remove(header->typeID, header->index);
+        }
+        break;
+    case Requests::DeleteAttributes::selector:
+        code = parameter1 == nullptr || parameter2 == nullptr
+                   ? ErrBadParameters
+                   : removeList(table, Requests::first<Requests::DeleteAttributes>(parameter1)->typeID,
+                                Requests::second<Requests::DeleteAttributes>(parameter2));
+        break;
+    case Requests::GetAttributeUserData::selector:
+        code = parameter1 == nullptr || parameter2 == nullptr
+                   ? ErrBadParameters
+                   : table.readUserData(*Requests::first<Requests::GetAttributeUserData>(parameter1),
+                                        *Requests::second<Requests::GetAttributeUserData>(parameter2));
+        break;
+    case Requests::SetAttributeUserData::selector:
+        code = parameter1 == nullptr || parameter2 == nullptr
+                   ? ErrBadParameters
+                   : table.writeUserData(*Requests::first<Requests::SetAttributeUserData>(parameter1),
+                                         *Requests::second<Requests::SetAttributeUserData>(parameter2));
+        break;
+    case Requests::GetTextLineLength::selector:
+        code = answerLineLength(Requests::first<Requests::GetTextLineLength>(parameter1),
+                                Requests::second<Requests::GetTextLineLength>(parameter2));
+        break;
+    default:
+        return false;
+    }
+    if (result != nullptr)
+        *result = code;
+    return true;
+}
+
+}  // namespace API

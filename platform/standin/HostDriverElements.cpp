@@ -1,0 +1,1204 @@
+// The element requests of the stand-in host, answered from the open project:
+// element records, headers, memos, user data, default settings, ID texts,
+// neighbours, element lists and filters, links and typed relations, edits,
+// pairs, and the few single-element requests.
+
+#include "host/api/EditRecords.h"
+#include "standin/HostDriver.h"
+#include "host/api/LibraryRecords.h"
+#include "host/api/PrimitiveRecords.h"
+#include "host/api/RequestParameters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <sstream>
+
+namespace API {
+
+namespace {
+
+constexpr std::uint8_t LayerType = 2;
+constexpr std::uint16_t LayerHiddenFlag = 1;
+constexpr std::uint16_t LayerLockedFlag = 2;
+constexpr std::uint16_t LayerOutsideWorkspaceFlag = 4;
+
+std::string bytesOf(GSConstPtr data, GSSize size)
+{
+    return data == nullptr || size <= 0 ? std::string() : std::string(data, static_cast<std::size_t>(size));
+}
+
+std::string bytesOf(GSHandle handle)
+{
+    return handle == nullptr ? std::string() : bytesOf(*handle, BMGetHandleSize(handle));
+}
+
+GSHandle handleOf(const std::string& bytes)
+{
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr && !bytes.empty())
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    return handle;
+}
+
+// One memo field that holds a handle, with the mask bit that asks for it.
+struct HandleField {
+    const char* name;
+    GSHandle ElementMemo::*member;
+    std::uint64_t bit;
+};
+
+constexpr HandleField HandleFields[] = {
+    {"coords", &ElementMemo::coords, MemoPolygon},
+    {"pends", &ElementMemo::pends, MemoPolygon},
+    {"parcs", &ElementMemo::parcs, MemoPolygon},
+    {"vertexIDs", &ElementMemo::vertexIDs, MemoPolygon},
+    {"gables", &ElementMemo::gables, MemoGables},
+    {"roofSides", &ElementMemo::roofSides, MemoRoof},
+    {"meshPolyZ", &ElementMemo::meshPolyZ, MemoMesh},
+    {"meshLevelCoords", &ElementMemo::meshLevelCoords, MemoMesh},
+    {"meshLevelEnds", &ElementMemo::meshLevelEnds, MemoMesh},
+    {"dimElems", &ElementMemo::dimElems, MemoDimension},
+    {"bezierDirs", &ElementMemo::bezierDirs, MemoBezier},
+    {"textContent", &ElementMemo::textContent, MemoTextContent},
+    {"textLineStarts", &ElementMemo::textLineStarts, MemoParagraphs},
+    {"beamHoles", &ElementMemo::beamHoles, MemoBeamHoles},
+    {"linkList", &ElementMemo::linkList, MemoLinks},
+    {"pictHdl", &ElementMemo::pictHdl, MemoPicture},
+    {"drawingData", &ElementMemo::drawingData, MemoDrawing},
+    // A marker's changed chains come with the section-coordinates bit alone.
+    {"sectionLineCoords", &ElementMemo::sectionLineCoords, MemoSectionLines | MemoSectionDepth},
+    {"sectionDistanceCoords", &ElementMemo::sectionDistanceCoords, MemoSectionDepth},
+    {"sectionDepthCoords", &ElementMemo::sectionDepthCoords, MemoSectionDepth},
+    {"cWallSegments", &ElementMemo::cWallSegments, MemoCurtainWall},
+    {"cWallFrames", &ElementMemo::cWallFrames, MemoCurtainWall},
+    {"cWallPanels", &ElementMemo::cWallPanels, MemoCurtainWall},
+    {"cWallJunctions", &ElementMemo::cWallJunctions, MemoCurtainWall},
+    {"cWallAccessories", &ElementMemo::cWallAccessories, MemoCurtainWall},
+    {"cWSegGridMesh", &ElementMemo::cWSegGridMesh, MemoCurtainWall},
+    {"cWSegPatternCells", &ElementMemo::cWSegPatternCells, MemoCurtainWall},
+    {"cWallPanelDefaults", &ElementMemo::cWallPanelDefaults, MemoCurtainWall},
+    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof},
+    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof},
+    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, MemoAdditionalPolygon},
+    {"additionalPolyPends", &ElementMemo::additionalPolyPends, MemoAdditionalPolygon},
+    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, MemoAdditionalPolygon},
+    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, MemoAdditionalPolygon},
+    {"additionalPolyEdges", &ElementMemo::additionalPolyEdges, MemoAdditionalPolygon},
+    {"shellContours", &ElementMemo::shellContours, MemoShell},
+    {"morphBody", &ElementMemo::morphBody, MemoMorph},
+    {"morphMaterialMapTable", &ElementMemo::morphMaterialMapTable, MemoMorph},
+    {"beamSegments", &ElementMemo::beamSegments, MemoSegments},
+    {"columnSegments", &ElementMemo::columnSegments, MemoSegments},
+    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegments},
+    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegments},
+    {"assemblySegmentProfiles", &ElementMemo::assemblySegmentProfiles, MemoSegments},
+};
+
+struct ShellField {
+    const char* name;
+    GSHandle ShellShapeRecord::*member;
+};
+
+constexpr ShellField ShellFields[] = {
+    {"coords", &ShellShapeRecord::coords},       {"pends", &ShellShapeRecord::pends},
+    {"parcs", &ShellShapeRecord::parcs},         {"vertexIDs", &ShellShapeRecord::vertexIDs},
+    {"edgeData", &ShellShapeRecord::edgeData},   {"bodyFlags", &ShellShapeRecord::bodyFlags},
+};
+
+bool asked(std::uint64_t mask, std::uint64_t bit)
+{
+    return mask == 0 || (mask & bit) != 0;
+}
+
+std::string shellName(int shape, const char* field)
+{
+    return "shellShapes[" + std::to_string(shape) + "]." + field;
+}
+
+template <typename Record>
+std::string recordBytes(const Record& record)
+{
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+template <typename Record>
+void recordFromBytes(const std::string& bytes, Record& record)
+{
+    record = Record();
+    std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
+}
+
+// Puts one part into the stored memo: bytes when there are any, else none.
+void keep(std::map<std::string, std::string>& stored, const std::string& name, std::string bytes)
+{
+    if (bytes.empty())
+        stored.erase(name);
+    else
+        stored[name] = std::move(bytes);
+}
+
+// The paragraphs hold pointer blocks of their own: the host keeps the records
+// with their pointers nulled and each block as a part of its own
+// ("paragraphs[i].tabs" ...).
+struct ParagraphBlock {
+    const char* name;
+    GSPtr ParagraphRecord::*member;
+};
+
+constexpr ParagraphBlock ParagraphBlocks[] = {
+    {"tabs", &ParagraphRecord::tabs}, {"run", &ParagraphRecord::run}, {"eolPos", &ParagraphRecord::eolPos}};
+
+std::string paragraphPart(std::size_t index, const char* block)
+{
+    return "paragraphs[" + std::to_string(index) + "]." + block;
+}
+
+void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("paragraphs"); });
+    std::vector<ParagraphRecord> paragraphs(static_cast<std::size_t>(handle == nullptr ? 0 : BMGetHandleSize(handle)) /
+                                            sizeof(ParagraphRecord));
+    if (paragraphs.empty())
+        return;
+    std::memcpy(static_cast<void*>(paragraphs.data()), *handle, paragraphs.size() * sizeof(ParagraphRecord));
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+        for (const ParagraphBlock& block : ParagraphBlocks) {
+            GSPtr& pointer = paragraphs[i].*block.member;
+            keep(stored, paragraphPart(i, block.name), bytesOf(pointer, BMGetPtrSize(pointer)));
+            pointer = nullptr;
+        }
+    stored["paragraphs"] = std::string(reinterpret_cast<const char*>(paragraphs.data()),
+                                       paragraphs.size() * sizeof(ParagraphRecord));
+}
+
+GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("paragraphs");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* paragraphs = reinterpret_cast<ParagraphRecord*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(ParagraphRecord);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const ParagraphBlock& block : ParagraphBlocks) {
+            auto bytes = stored.find(paragraphPart(i, block.name));
+            GSPtr& pointer = paragraphs[i].*block.member;
+            pointer = nullptr;
+            if (bytes == stored.end())
+                continue;
+            pointer = BMAllocatePtr(static_cast<GSSize>(bytes->second.size()), ALLOCATE_CLEAR, 0);
+            if (pointer != nullptr)
+                std::memcpy(pointer, bytes->second.data(), bytes->second.size());
+        }
+    return handle;
+}
+
+// The parameters' grids are handles of their own: the host keeps the records
+// with their grid handles nulled and each grid as a part of its own
+// ("params[i].array").
+std::string parameterGridPart(std::size_t index)
+{
+    return "params[" + std::to_string(index) + "].array";
+}
+
+void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params"); });
+    std::string bytes = bytesOf(handle);
+    if (bytes.empty())
+        return;
+    const std::size_t count = bytes.size() / sizeof(LibraryParameter);
+    for (std::size_t i = 0; i < count; ++i) {
+        LibraryParameter record;
+        char* place = bytes.data() + i * sizeof(LibraryParameter);
+        std::memcpy(static_cast<void*>(&record), place, sizeof record);
+        if (record.arrayFlag != ParArray)
+            continue;
+        keep(stored, parameterGridPart(i), bytesOf(record.array));
+        record.array = nullptr;
+        std::memcpy(place, static_cast<const void*>(&record), sizeof record);
+    }
+    stored["params"] = std::move(bytes);
+}
+
+GSHandle giveParameters(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("params");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* records = reinterpret_cast<LibraryParameter*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(LibraryParameter);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (records[i].arrayFlag != ParArray)
+            continue;
+        auto grid = stored.find(parameterGridPart(i));
+        records[i].array = grid == stored.end() ? nullptr : handleOf(grid->second);
+    }
+    return handle;
+}
+
+// Takes the parts of mask (0: all) from a memo into the stored memo.
+void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
+{
+    for (const HandleField& field : HandleFields)
+        if (asked(mask, field.bit))
+            keep(stored, field.name, bytesOf(memo.*field.member));
+    if (asked(mask, MemoParameters))
+        takeParameters(memo.params, stored);
+    if (asked(mask, MemoParagraphs))
+        takeParagraphs(memo.paragraphs, stored);
+    if (asked(mask, MemoCurtainWall)) {
+        keep(stored, "cWSegContour", bytesOf(memo.cWSegContour, BMGetPtrSize(memo.cWSegContour)));
+        const CWSegmentPattern none;
+        keep(stored, "cWSegPrimaryPattern",
+             std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) == 0 ? std::string()
+                                                                              : recordBytes(memo.cWSegPrimaryPattern));
+        keep(stored, "cWSegSecondaryPattern",
+             std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) == 0
+                 ? std::string()
+                 : recordBytes(memo.cWSegSecondaryPattern));
+    }
+    if (asked(mask, MemoShell))
+        for (int shape = 0; shape < 2; ++shape)
+            for (const ShellField& field : ShellFields)
+                keep(stored, shellName(shape, field.name), bytesOf(memo.shellShapes[shape].*field.member));
+}
+
+// Gives the stored parts of mask (0: all) as new blocks in memo.
+void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t mask, const std::string& elementId,
+              ElementMemo& memo)
+{
+    const auto find = [&stored](const std::string& name) -> const std::string* {
+        auto found = stored.find(name);
+        return found == stored.end() ? nullptr : &found->second;
+    };
+    for (const HandleField& field : HandleFields)
+        if (const std::string* bytes = find(field.name); bytes != nullptr && asked(mask, field.bit))
+            memo.*field.member = handleOf(*bytes);
+    if (asked(mask, MemoParameters))
+        memo.params = giveParameters(stored);
+    if (asked(mask, MemoParagraphs))
+        memo.paragraphs = giveParagraphs(stored);
+    if (asked(mask, MemoCurtainWall)) {
+        if (const std::string* bytes = find("cWSegContour"); bytes != nullptr) {
+            memo.cWSegContour = BMAllocatePtr(CWSegContourBlockSize, ALLOCATE_CLEAR, 0);
+            if (memo.cWSegContour != nullptr)
+                std::memcpy(memo.cWSegContour, bytes->data(),
+                            std::min(bytes->size(), static_cast<std::size_t>(CWSegContourBlockSize)));
+        }
+        if (const std::string* bytes = find("cWSegPrimaryPattern"); bytes != nullptr)
+            recordFromBytes(*bytes, memo.cWSegPrimaryPattern);
+        if (const std::string* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)
+            recordFromBytes(*bytes, memo.cWSegSecondaryPattern);
+    }
+    if (asked(mask, MemoShell))
+        for (int shape = 0; shape < 2; ++shape)
+            for (const ShellField& field : ShellFields)
+                if (const std::string* bytes = find(shellName(shape, field.name)); bytes != nullptr)
+                    memo.shellShapes[shape].*field.member = handleOf(*bytes);
+    if (asked(mask, MemoElementInfo) && !elementId.empty())
+        memo.elemInfoString = new GS::UniString(elementId.c_str());
+}
+
+// Takes into stored the bytes of given whose mask bytes are non-zero (all of
+// them without a mask); the element's identity and the host's own values stay.
+void mergeRecord(Element& stored, const Element& given, const Element* mask)
+{
+    const Element before = stored;
+    auto* target = reinterpret_cast<unsigned char*>(&stored);
+    const auto* source = reinterpret_cast<const unsigned char*>(&given);
+    const auto* select = reinterpret_cast<const unsigned char*>(mask);
+    for (std::size_t i = 0; i < sizeof(Element); ++i)
+        if (select == nullptr || select[i] != 0)
+            target[i] = source[i];
+    stored.header.typeId = before.header.typeId;
+    stored.header.guid = before.header.guid;
+    stored.header.modificationStamp = before.header.modificationStamp;
+    stored.header.ownerUserId = before.header.ownerUserId;
+    stored.header.hasMemo = before.header.hasMemo;
+}
+
+std::string utf8(const GS::UniString& text)
+{
+    std::string bytes = text.ToCStr();
+    while (!bytes.empty() && bytes.back() == '\0')
+        bytes.pop_back();
+    return bytes;
+}
+
+// The angle a rotation turns by: from its begin point to its end point about its origin.
+double turnOf(const EditRecord& edit)
+{
+    return std::atan2(edit.end.y - edit.origin.y, edit.end.x - edit.origin.x) -
+           std::atan2(edit.begin.y - edit.origin.y, edit.begin.x - edit.origin.x);
+}
+
+// Moves a plan point as an edit does.
+void editPoint(API_Coord& point, const EditRecord& edit)
+{
+    switch (edit.kind) {
+    case EditDrag:
+        point.x += edit.end.x - edit.begin.x;
+        point.y += edit.end.y - edit.begin.y;
+        break;
+    case EditRotate: {
+        const double turn = turnOf(edit);
+        const double dx = point.x - edit.origin.x;
+        const double dy = point.y - edit.origin.y;
+        point.x = edit.origin.x + dx * std::cos(turn) - dy * std::sin(turn);
+        point.y = edit.origin.y + dx * std::sin(turn) + dy * std::cos(turn);
+        break;
+    }
+    case EditMirror: {
+        const double ax = edit.end.x - edit.begin.x;
+        const double ay = edit.end.y - edit.begin.y;
+        const double length2 = ax * ax + ay * ay;
+        if (length2 <= 0.0)
+            break;
+        const double t = ((point.x - edit.begin.x) * ax + (point.y - edit.begin.y) * ay) / length2;
+        const double footX = edit.begin.x + t * ax;
+        const double footY = edit.begin.y + t * ay;
+        point.x = 2.0 * footX - point.x;
+        point.y = 2.0 * footY - point.y;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Applies an edit to the placed points, angle and level of a record.
+void editRecord(Element& record, const EditRecord& edit)
+{
+    for (API_Coord* point : {&record.object.location, &record.object.secondPoint, &record.wall.begin,
+                             &record.wall.end, &record.column.origin})
+        editPoint(*point, edit);
+    if (edit.kind == EditRotate)
+        record.object.angle += turnOf(edit);
+    if (edit.kind == EditMirror) {
+        record.object.mirrored = !record.object.mirrored;
+        record.object.angle = 2.0 * std::atan2(edit.end.y - edit.begin.y, edit.end.x - edit.begin.x) -
+                              record.object.angle;
+    }
+    if (edit.kind == EditElevate)
+        record.object.level += edit.end.z - edit.begin.z;
+}
+
+// The library part an element places; 0 for one that places none.
+std::int32_t libraryPartOf(const Element& record)
+{
+    switch (record.header.typeId) {
+    case ObjectType:
+    case LampType:
+        return record.object.libraryPartIndex;
+    case WindowType:
+    case DoorType:
+        return record.opening.libraryPartIndex;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The element requests over one project; each answers a result code.
+class ElementRequests {
+public:
+    explicit ElementRequests(HostProject& project) : project(project), state(project.getState()) {}
+
+    HostElement* inCurrent(const GuidRecord& guid) { return project.findInCurrent(guid); }
+
+    std::uint16_t layerFlags(std::int32_t layerIndex) const
+    {
+        const Attribute* layer = project.getAttributes().find(LayerType, layerIndex);
+        return layer == nullptr ? 0 : layer->header.flags;
+    }
+
+    // Whether the current user may change the element (as the host refuses it).
+    ErrorCode mayChange(const HostElement& element) const
+    {
+        if (state.shared && element.record.header.ownerUserId != state.userId)
+            return ErrNotMine;
+        if ((layerFlags(element.record.header.layerIndex) & LayerLockedFlag) != 0)
+            return ErrLocked;
+        return NoError;
+    }
+
+    const RenovationFilter* filterOf(const GuidRecord& given) const
+    {
+        const GuidRecord guid = isNull(given) ? state.renovationFilter : given;
+        for (const RenovationFilter& filter : project.renovationFilters)
+            if (filter.guid == guid)
+                return &filter;
+        return nullptr;
+    }
+
+    bool passes(const HostElement& element, std::int32_t flags, const GuidRecord& renovationFilter) const
+    {
+        const ElementHeader& header = element.record.header;
+        const std::uint16_t layer = layerFlags(header.layerIndex);
+        if ((flags & FilterOnVisibleLayer) != 0 && (layer & LayerHiddenFlag) != 0)
+            return false;
+        if ((flags & FilterInMyWorkspace) != 0 && (layer & LayerOutsideWorkspaceFlag) != 0)
+            return false;
+        if ((flags & FilterNotLocked) != 0 && header.lockId != 0)
+            return false;
+        if ((flags & FilterIsEditable) != 0 && (header.lockId != 0 || mayChange(element) != NoError))
+            return false;
+        if ((flags & FilterOnCurrentStorey) != 0 && header.floorIndex != project.getCurrentStorey())
+            return false;
+        if ((flags & FilterRenovationVisible) != 0) {
+            const RenovationFilter* filter = filterOf(renovationFilter);
+            if (filter != nullptr && ((header.renovationStatus == 1 && !filter->showExisting) ||
+                                      (header.renovationStatus == 2 && !filter->showNew) ||
+                                      (header.renovationStatus == 3 && !filter->showDemolished)))
+                return false;
+        }
+        return true;
+    }
+
+    ErrorCode getElement(Element* record, bool anyDatabase)
+    {
+        if (record == nullptr)
+            return ErrBadParameters;
+        const HostElement* element =
+            anyDatabase ? project.findElement(record->header.guid) : inCurrent(record->header.guid);
+        if (element == nullptr)
+            return ErrBadId;
+        *record = element->record;
+        return NoError;
+    }
+
+    ErrorCode getHeader(ElementHeader* header)
+    {
+        if (header == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = inCurrent(header->guid);
+        if (element == nullptr)
+            return ErrBadId;
+        *header = element->record.header;
+        return NoError;
+    }
+
+    ErrorCode getMemo(const ElementMemoRequest* request, ElementMemo* memo)
+    {
+        if (request == nullptr || memo == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = inCurrent(request->guid);
+        if (element == nullptr)
+            return ErrBadId;
+        giveMemo(element->memo, request->mask, element->elementId, *memo);
+        return NoError;
+    }
+
+    ErrorCode create(Element* record, const ElementMemo* memo)
+    {
+        if (record == nullptr || record->header.typeId <= 0)
+            return ErrBadParameters;
+        const DatabaseInfo current = project.getCurrentDatabase();
+        const bool storeyBased = current.typeCode == FloorPlanDatabase || current.typeCode == Model3DDatabase;
+        if (storeyBased && project.findStorey(record->header.floorIndex) == nullptr)
+            return ErrBadIndex;
+        if ((layerFlags(record->header.layerIndex) & LayerLockedFlag) != 0)
+            return ErrLocked;
+        HostElement& element = project.addElementTo(storeyBased ? FloorPlanDatabase : current.typeCode,
+                                                    current.guid, record->header.typeId);
+        const ElementHeader made = element.record.header;
+        element.record = *record;
+        element.record.header.guid = made.guid;
+        element.record.header.modificationStamp = made.modificationStamp;
+        element.record.header.ownerUserId = state.shared ? state.userId : 0;
+        if (!storeyBased)
+            element.record.header.floorIndex = 0;
+        if (memo != nullptr) {
+            takeMemo(*memo, 0, element.memo);
+            if (memo->elemInfoString != nullptr)
+                element.elementId = utf8(*memo->elemInfoString);
+        }
+        element.record.header.hasMemo = !element.memo.empty();
+        record->header = element.record.header;
+        return NoError;
+    }
+
+    ErrorCode change(Element* record, const ElementChange* change)
+    {
+        if (record == nullptr)
+            return ErrBadParameters;
+        HostElement* element = inCurrent(record->header.guid);
+        if (element == nullptr)
+            return ErrBadId;
+        if (const ErrorCode refused = mayChange(*element); refused != NoError)
+            return refused;
+        // A locked element takes only the change that unlocks it.
+        if (element->record.header.lockId != 0 && record->header.lockId != 0)
+            return ErrLocked;
+        mergeRecord(element->record, *record, change == nullptr ? nullptr : change->mask);
+        if (change != nullptr && change->withMemo && change->memo != nullptr) {
+            takeMemo(*change->memo, change->memoMask, element->memo);
+            if (change->memo->elemInfoString != nullptr)
+                element->elementId = utf8(*change->memo->elemInfoString);
+        }
+        element->record.header.hasMemo = !element->memo.empty();
+        element->record.header.modificationStamp = project.nextStamp();
+        record->header = element->record.header;
+        return NoError;
+    }
+
+    ErrorCode remove(const GuidList* list)
+    {
+        if (list == nullptr || (list->count > 0 && list->guids == nullptr) || list->count < 0)
+            return ErrBadParameters;
+        for (std::int32_t i = 0; i < list->count; ++i) {
+            const HostElement* element = inCurrent(list->guids[i]);
+            if (element == nullptr)
+                return ErrBadId;
+            if (const ErrorCode refused = mayChange(*element); refused != NoError)
+                return refused;
+        }
+        for (std::int32_t i = 0; i < list->count; ++i)
+            project.removeElement(list->guids[i]);
+        return NoError;
+    }
+
+    // The user data of an element of the current database, or of a type's
+    // default element (null Guid); null when neither exists.
+    ErrorCode userDataPlace(const ElementHeader& header, std::optional<UserDataBlock>** place,
+                            std::optional<UserDataBlock>* scratch, HostElement** element)
+    {
+        if (isNull(header.guid)) {
+            if (header.typeId <= 0)
+                return ErrBadParameters;
+            auto found = project.defaultUserData.find({header.typeId, header.variationId});
+            if (found != project.defaultUserData.end())
+                *scratch = found->second;
+            *place = scratch;
+            return NoError;
+        }
+        *element = inCurrent(header.guid);
+        if (*element == nullptr)
+            return ErrBadId;
+        *place = &(*element)->userData;
+        return NoError;
+    }
+
+    ErrorCode getUserData(const ElementHeader* header, ElementUserData* data)
+    {
+        if (header == nullptr || data == nullptr)
+            return ErrBadParameters;
+        std::optional<UserDataBlock>* place = nullptr;
+        std::optional<UserDataBlock> scratch;
+        HostElement* element = nullptr;
+        if (const ErrorCode result = userDataPlace(*header, &place, &scratch, &element); result != NoError)
+            return result;
+        if (!place->has_value())
+            return ErrNoUserData;
+        data->dataVersion = (*place)->version;
+        data->platformSign = (*place)->platformSign;
+        data->flags = (*place)->flags;
+        data->dataHdl = handleOf((*place)->bytes);
+        return data->dataHdl == nullptr ? ErrGeneral : NoError;
+    }
+
+    ErrorCode setUserData(const ElementHeader* header, const ElementUserData* data)
+    {
+        if (header == nullptr)
+            return ErrBadParameters;
+        std::optional<UserDataBlock>* place = nullptr;
+        std::optional<UserDataBlock> scratch;
+        HostElement* element = nullptr;
+        if (const ErrorCode result = userDataPlace(*header, &place, &scratch, &element); result != NoError)
+            return result;
+        if (element != nullptr)
+            if (const ErrorCode refused = mayChange(*element); refused != NoError)
+                return refused;
+        if (data == nullptr || data->dataHdl == nullptr) {
+            place->reset();
+        } else {
+            UserDataBlock block;
+            block.version = data->dataVersion;
+            block.platformSign = data->platformSign;
+            block.flags = data->flags;
+            block.bytes = bytesOf(data->dataHdl);
+            *place = block;
+        }
+        if (element == nullptr) {
+            if (scratch.has_value())
+                project.defaultUserData[{header->typeId, header->variationId}] = *scratch;
+            else
+                project.defaultUserData.erase({header->typeId, header->variationId});
+        }
+        return NoError;
+    }
+
+    ErrorCode getDefaults(Element* record, ElementMemo* memo)
+    {
+        if (record == nullptr)
+            return ErrBadParameters;
+        if (record->header.typeId <= 0)
+            return ErrBadElementType;
+        const std::int32_t type = record->header.typeId;
+        const std::int32_t variation = record->header.variationId;
+        *record = project.getDefaultElement(type, variation);
+        if (memo != nullptr)
+            giveMemo(project.getDefaultMemo(type, variation), 0, {}, *memo);
+        return NoError;
+    }
+
+    ErrorCode changeDefaults(const Element* record, const ElementChange* change)
+    {
+        if (record == nullptr)
+            return ErrBadParameters;
+        if (record->header.typeId <= 0)
+            return ErrBadElementType;
+        Element& stored = project.getDefaultElement(record->header.typeId, record->header.variationId);
+        mergeRecord(stored, *record, change == nullptr ? nullptr : change->mask);
+        if (change != nullptr && change->memo != nullptr)
+            takeMemo(*change->memo, change->memoMask,
+                     project.getDefaultMemo(record->header.typeId, record->header.variationId));
+        return NoError;
+    }
+
+    ErrorCode elementList(const ElementListQuery* query, GSHandle* answer)
+    {
+        if (query == nullptr || answer == nullptr)
+            return ErrBadParameters;
+        const DatabaseInfo current = project.getCurrentDatabase();
+        std::vector<GuidRecord> guids;
+        for (const HostElement& element : project.getElements())
+            if (HostProject::isReachable(element, current.typeCode, current.guid) &&
+                (query->typeId == 0 || element.record.header.typeId == query->typeId) &&
+                passes(element, query->flags, query->renovationFilter))
+                guids.push_back(element.record.header.guid);
+        *answer = makeGuidHandle(guids);
+        return NoError;
+    }
+
+    ErrorCode filterTest(ElementFilterTest* test)
+    {
+        if (test == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = project.findElement(test->guid);
+        if (element == nullptr)
+            return ErrBadId;
+        test->passes = passes(*element, test->flags, test->renovationFilter);
+        return NoError;
+    }
+
+    ErrorCode neighbourPoint(const Neighbour* neighbour, API_Coord* point)
+    {
+        if (neighbour == nullptr || point == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = project.findElement(neighbour->guid);
+        if (element == nullptr)
+            return ErrBadId;
+        if (neighbour->inIndex < 1 || neighbour->inIndex > static_cast<std::int32_t>(element->neighbourPoints.size()))
+            return ErrBadIndex;
+        *point = element->neighbourPoints[static_cast<std::size_t>(neighbour->inIndex - 1)];
+        return NoError;
+    }
+
+    ErrorCode idText(const GuidRecord* guid, GS::UniString* text, bool full)
+    {
+        if (guid == nullptr || text == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = project.findElement(*guid);
+        if (element == nullptr)
+            return ErrBadId;
+        *text = GS::UniString(((full ? element->idPrefix : std::string()) + element->elementId).c_str());
+        return NoError;
+    }
+
+    ErrorCode libraryPartId(const ElementHeader* header, LibraryPartIdentity* identity)
+    {
+        if (header == nullptr || identity == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = project.findElement(header->guid);
+        if (element == nullptr)
+            return ErrBadId;
+        if (element->libraryPartId.empty())
+            return ErrBadElementType;
+        *identity = LibraryPartIdentity();
+        element->libraryPartId.copy(identity->uniqueId, sizeof identity->uniqueId - 1);
+        return NoError;
+    }
+
+    ErrorCode tool(Selector selector, const GuidList* list)
+    {
+        if (list == nullptr || list->count < 0 || (list->count > 0 && list->guids == nullptr))
+            return ErrBadParameters;
+        for (std::int32_t i = 0; i < list->count; ++i) {
+            const HostElement* element = inCurrent(list->guids[i]);
+            if (element == nullptr)
+                return ErrBadId;
+            if ((layerFlags(element->record.header.layerIndex) & LayerLockedFlag) != 0)
+                return ErrLocked;
+        }
+        // Groups and the drawing order are not kept; locking is.
+        if (selector == Requests::LockElements::selector || selector == Requests::UnlockElements::selector)
+            for (std::int32_t i = 0; i < list->count; ++i)
+                inCurrent(list->guids[i])->record.header.lockId = selector == Requests::LockElements::selector ? 1 : 0;
+        return NoError;
+    }
+
+    ErrorCode links(Selector selector, void* parameter1, void* parameter2)
+    {
+        if (parameter1 == nullptr)
+            return ErrBadParameters;
+        if (selector == Requests::GetElementLinks::selector || selector == Requests::GetTypedRelations::selector) {
+            auto* answer = static_cast<GSHandle*>(parameter2);
+            const HostElement* element = project.findElement(*static_cast<const GuidRecord*>(parameter1));
+            if (answer == nullptr)
+                return ErrBadParameters;
+            if (element == nullptr)
+                return ErrBadId;
+            std::vector<GuidRecord> guids;
+            if (selector == Requests::GetElementLinks::selector)
+                for (const ElementLinkRecord& link : element->links)
+                    guids.push_back(link.to);
+            else
+                for (const TypedRelationRecord& relation : element->relations)
+                    guids.push_back(relation.second);
+            *answer = makeGuidHandle(guids);
+            return NoError;
+        }
+        if (selector == Requests::CreateTypedRelation::selector) {
+            const auto* creation = static_cast<const TypedRelationCreation*>(parameter1);
+            if (creation->elements.count < 0 || (creation->elements.count > 0 && creation->elements.guids == nullptr))
+                return ErrBadParameters;
+            if (project.findElement(creation->target) == nullptr)
+                return ErrBadId;
+            for (std::int32_t i = 0; i < creation->elements.count; ++i)
+                if (project.findElement(creation->elements.guids[i]) == nullptr)
+                    return ErrBadId;
+            for (std::int32_t i = 0; i < creation->elements.count; ++i)
+                project.addRelation(creation->elements.guids[i], creation->target, creation->typeCode);
+            return NoError;
+        }
+        if (selector == Requests::GetTypedRelationType::selector) {
+            auto* pair = static_cast<TypedRelationRecord*>(parameter1);
+            const HostElement* element = project.findElement(pair->first);
+            if (element == nullptr || project.findElement(pair->second) == nullptr)
+                return ErrBadId;
+            for (const TypedRelationRecord& relation : element->relations)
+                if (relation.second == pair->second)
+                    pair->typeCode = relation.typeCode;
+            return NoError;
+        }
+        auto* link = static_cast<ElementLinkRecord*>(parameter1);
+        HostElement* from = project.findElement(link->from);
+        if (from == nullptr || project.findElement(link->to) == nullptr)
+            return ErrBadId;
+        if (selector == Requests::CreateElementLink::selector)
+            return project.addLink(link->from, link->to, link->flags, link->value) ? NoError : ErrBadId;
+        auto held = std::find_if(from->links.begin(), from->links.end(),
+                                 [link](const ElementLinkRecord& entry) { return entry.to == link->to; });
+        if (held == from->links.end())
+            return ErrNotFound;
+        if (selector == Requests::RemoveElementLink::selector) {
+            from->links.erase(held);
+        } else {
+            link->flags = held->flags;
+            link->value = held->value;
+        }
+        return NoError;
+    }
+
+    ErrorCode edit(const NeighbourList* list, const EditRecord* edit)
+    {
+        if (list == nullptr || edit == nullptr || list->count < 0 || (list->count > 0 && list->items == nullptr))
+            return ErrBadParameters;
+        if (edit->kind < EditDrag || edit->kind > EditElevate)
+            return ErrBadParameters;
+        // The host carries out edits of the 3D window in the floor plan.
+        if (project.getCurrentDatabase().typeCode == Model3DDatabase)
+            return ErrBadDatabase;
+        std::vector<HostElement*> edited;
+        for (std::int32_t i = 0; i < list->count; ++i) {
+            HostElement* element = inCurrent(list->items[i].guid);
+            if (element != nullptr && element->record.header.typeId == SectionElementType)
+                element = project.findElement(element->record.sectionElement.parentGuid);
+            if (element == nullptr)
+                return ErrBadId;
+            if (const ErrorCode refused = mayChange(*element); refused != NoError)
+                return refused;
+            if (element->record.header.lockId != 0)
+                return ErrLocked;
+            edited.push_back(element);
+        }
+        for (HostElement* element : edited) {
+            editRecord(element->record, *edit);
+            element->record.header.modificationStamp = project.nextStamp();
+        }
+        return NoError;
+    }
+
+    ErrorCode pair(const ElementPair* pair, bool add)
+    {
+        if (pair == nullptr)
+            return ErrBadParameters;
+        HostElement* first = project.findElement(pair->first);
+        if (first == nullptr || project.findElement(pair->second) == nullptr)
+            return ErrBadId;
+        if (pair->first == pair->second)
+            return ErrBadParameters;
+        auto held = std::find(first->pairs.begin(), first->pairs.end(), pair->second);
+        if (add) {
+            if (held == first->pairs.end())
+                first->pairs.push_back(pair->second);
+            return NoError;
+        }
+        if (held == first->pairs.end())
+            return ErrNotFound;
+        first->pairs.erase(held);
+        return NoError;
+    }
+
+    ErrorCode inCurrentOnly(const ElementHeader* header)
+    {
+        if (header == nullptr)
+            return ErrBadParameters;
+        return inCurrent(header->guid) == nullptr ? ErrBadId : NoError;
+    }
+
+    ErrorCode libraryPartName(const GuidRecord* guid, GS::UniString* name)
+    {
+        if (guid == nullptr || name == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = project.findElement(*guid);
+        if (element == nullptr)
+            return ErrBadId;
+        const std::int32_t index = libraryPartOf(element->record);
+        if (index == 0)
+            return ErrBadElementType;
+        const StoredPart* part = project.getLibrary().findPart(index);
+        if (part == nullptr)
+            return ErrNotFound;
+        *name = GS::UniString(part->documentName.c_str());
+        return NoError;
+    }
+
+private:
+    HostProject& project;
+    ProjectState& state;
+};
+
+// The element tools: lock, unlock, group, ungroup and the drawing order.
+constexpr Selector ToolSelectors[] = {Requests::LockElements::selector,  Requests::UnlockElements::selector,
+                                      Requests::GroupElements::selector, Requests::UngroupElements::selector,
+                                      Requests::BringToFront::selector,  Requests::BringForward::selector,
+                                      Requests::SendToBack::selector,    Requests::SendBackward::selector};
+
+constexpr Selector ElementSelectors[] = {
+    Requests::GetElementAnyDatabase::selector, Requests::GetElement::selector,
+    Requests::GetElementHeader::selector,      Requests::GetElementMemo::selector,
+    Requests::CreateElement::selector,         Requests::ChangeElement::selector,
+    Requests::DeleteElements::selector,        Requests::GetElementUserData::selector,
+    Requests::SetElementUserData::selector,    Requests::GetDefaultElement::selector,
+    Requests::ChangeDefaultElement::selector,  Requests::ObserveElement::selector,
+    Requests::GetElementBox::selector,         Requests::GetElementFullId::selector,
+    Requests::GetElementId::selector,          Requests::GetNeighbourType::selector,
+    Requests::GetNeighbourPoint::selector,     Requests::GetElementPartIdentity::selector,
+    Requests::ListElements::selector,          Requests::TestElementFilter::selector,
+    Requests::GetElementLinks::selector,       Requests::GetElementLinkValues::selector,
+    Requests::RemoveElementLink::selector,     Requests::CreateElementLink::selector,
+    Requests::GetTypedRelations::selector,     Requests::GetTypedRelationType::selector,
+    Requests::CreateTypedRelation::selector,   Requests::EditElements::selector,
+    Requests::PairElements::selector,          Requests::UnpairElements::selector,
+    Requests::ElementRequestRPAS::selector,    Requests::ElementRequestDRWE::selector,
+    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector};
+
+}  // namespace
+
+bool HostDriver::answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+{
+    const bool tool = std::find(std::begin(ToolSelectors), std::end(ToolSelectors), selector) != std::end(ToolSelectors);
+    if (!tool &&
+        std::find(std::begin(ElementSelectors), std::end(ElementSelectors), selector) == std::end(ElementSelectors))
+        return false;
+    if (!project.getState().open) {
+        *result = ErrNoProject;
+        return true;
+    }
+    ElementRequests requests(project);
+    if (tool) {
+        *result = requests.tool(selector, static_cast<const GuidList*>(parameter1));
+        return true;
+    }
+    switch (selector) {
+    case Requests::GetElementAnyDatabase::selector:
+    case Requests::GetElement::selector:
+        *result = requests.getElement(static_cast<Element*>(parameter1),
+                                      selector == Requests::GetElementAnyDatabase::selector);
+        break;
+    case Requests::GetElementHeader::selector:
+        *result = requests.getHeader(Requests::first<Requests::GetElementHeader>(parameter1));
+        break;
+    case Requests::GetElementMemo::selector:
+        *result = requests.getMemo(Requests::first<Requests::GetElementMemo>(parameter1),
+                                   Requests::second<Requests::GetElementMemo>(parameter2));
+        break;
+    case Requests::CreateElement::selector:
+        *result = requests.create(Requests::first<Requests::CreateElement>(parameter1),
+                                  Requests::second<Requests::CreateElement>(parameter2));
+        break;
+    case Requests::ChangeElement::selector:
+        *result = requests.change(Requests::first<Requests::ChangeElement>(parameter1),
+                                  Requests::second<Requests::ChangeElement>(parameter2));
+        break;
+    case Requests::DeleteElements::selector:
+        *result = requests.remove(Requests::first<Requests::DeleteElements>(parameter1));
+        break;
+    case Requests::GetElementUserData::selector:
+        *result = requests.getUserData(Requests::first<Requests::GetElementUserData>(parameter1),
+                                       Requests::second<Requests::GetElementUserData>(parameter2));
+        break;
+    case Requests::SetElementUserData::selector:
+        *result = requests.setUserData(Requests::first<Requests::SetElementUserData>(parameter1),
+                                       Requests::second<Requests::SetElementUserData>(parameter2));
+        break;
+    case Requests::GetDefaultElement::selector:
+        *result = requests.getDefaults(Requests::first<Requests::GetDefaultElement>(parameter1),
+                                       Requests::second<Requests::GetDefaultElement>(parameter2));
+        break;
+    case Requests::ChangeDefaultElement::selector:
+        *result = requests.changeDefaults(Requests::first<Requests::ChangeDefaultElement>(parameter1),
+                                          Requests::second<Requests::ChangeDefaultElement>(parameter2));
+        break;
+    case Requests::ObserveElement::selector: {
+        const auto* guid = Requests::first<Requests::ObserveElement>(parameter1);
+        const auto* attach = Requests::second<Requests::ObserveElement>(parameter2);
+        HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
+        *result = guid == nullptr || attach == nullptr ? ErrBadParameters
+                  : element == nullptr                 ? ErrBadId
+                  : element->observed == *attach       ? (*attach ? ErrAlreadyObserved : ErrNotObserved)
+                                                       : NoError;
+        if (*result == NoError)
+            element->observed = *attach;
+        break;
+    }
+    case Requests::GetElementBox::selector: {
+        const auto* header = Requests::first<Requests::GetElementBox>(parameter1);
+        auto* box = Requests::second<Requests::GetElementBox>(parameter2);
+        const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
+        *result = header == nullptr || box == nullptr ? ErrBadParameters
+                  : element == nullptr                ? ErrBadId
+                  : !element->box.has_value()         ? ErrGeneral
+                                                      : NoError;
+        if (*result == NoError)
+            *box = *element->box;
+        break;
+    }
+    case Requests::GetElementFullId::selector:
+    case Requests::GetElementId::selector:
+        *result = requests.idText(static_cast<const GuidRecord*>(parameter1), static_cast<GS::UniString*>(parameter2),
+                                  selector == Requests::GetElementFullId::selector);
+        break;
+    case Requests::GetNeighbourType::selector: {
+        const auto* neighbourId = Requests::first<Requests::GetNeighbourType>(parameter1);
+        auto* type = Requests::second<Requests::GetNeighbourType>(parameter2);
+        const std::int32_t typeId = neighbourId == nullptr ? 0 : HostProject::typeOfNeighbourId(*neighbourId);
+        *result = neighbourId == nullptr || type == nullptr ? ErrBadParameters : typeId == 0 ? ErrBadId : NoError;
+        if (*result == NoError) {
+            type->typeId = typeId;
+            type->variationId = 0;
+        }
+        break;
+    }
+    case Requests::GetNeighbourPoint::selector:
+        *result = requests.neighbourPoint(Requests::first<Requests::GetNeighbourPoint>(parameter1),
+                                          Requests::second<Requests::GetNeighbourPoint>(parameter2));
+        break;
+    case Requests::GetElementPartIdentity::selector:
+        *result = requests.libraryPartId(Requests::first<Requests::GetElementPartIdentity>(parameter1),
+                                         Requests::second<Requests::GetElementPartIdentity>(parameter2));
+        break;
+    case Requests::ListElements::selector:
+        *result = requests.elementList(Requests::first<Requests::ListElements>(parameter1),
+                                       Requests::second<Requests::ListElements>(parameter2));
+        break;
+    case Requests::TestElementFilter::selector:
+        *result = requests.filterTest(Requests::first<Requests::TestElementFilter>(parameter1));
+        break;
+    case Requests::EditElements::selector:
+        *result = requests.edit(Requests::first<Requests::EditElements>(parameter1),
+                                Requests::second<Requests::EditElements>(parameter2));
+        break;
+    case Requests::PairElements::selector:
+    case Requests::UnpairElements::selector:
+        *result =
+            requests.pair(static_cast<const ElementPair*>(parameter1), selector == Requests::PairElements::selector);
+        break;
+    case Requests::ElementRequestRPAS::selector:
+    case Requests::ElementRequestDRWE::selector:
+    case Requests::RedrawElement::selector:
+        *result = requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
+        break;
+    case Requests::GetElementPartName::selector:
+        *result = requests.libraryPartName(Requests::first<Requests::GetElementPartName>(parameter1),
+                                           Requests::second<Requests::GetElementPartName>(parameter2));
+        break;
+    default:
+        *result = requests.links(selector, parameter1, parameter2);
+        break;
+    }
+    return true;
+}
+
+std::string HostDriver::describeArguments(Selector selector, const void* parameter1, const void* parameter2)
+{
+    if (parameter1 == nullptr)
+        return {};
+    std::ostringstream text;
+    const auto guidOf = [](const GuidRecord& guid) { return "guid=" + guidText(guid); };
+    switch (selector) {
+    case Requests::GetElementAnyDatabase::selector:
+    case Requests::GetElement::selector:
+    case Requests::CreateElement::selector:
+    case Requests::ChangeElement::selector:
+    case Requests::GetDefaultElement::selector:
+    case Requests::ChangeDefaultElement::selector: {
+        const ElementHeader& header = static_cast<const Element*>(parameter1)->header;
+        text << "type=" << header.typeId << ", " << guidOf(header.guid);
+        if (selector == Requests::ChangeElement::selector && parameter2 != nullptr)
+            text << ", memoMask=0x" << std::hex << static_cast<const ElementChange*>(parameter2)->memoMask;
+        break;
+    }
+    case Requests::GetElementHeader::selector:
+    case Requests::GetElementUserData::selector:
+    case Requests::SetElementUserData::selector:
+    case Requests::GetElementBox::selector:
+    case Requests::ElementRequestRPAS::selector:
+    case Requests::ElementRequestDRWE::selector:
+    case Requests::RedrawElement::selector:
+    case Requests::GetElementPartIdentity::selector: {
+        const auto* header = static_cast<const ElementHeader*>(parameter1);
+        text << "type=" << header->typeId << ", " << guidOf(header->guid);
+        break;
+    }
+    case Requests::GetElementMemo::selector: {
+        const auto* request = Requests::first<Requests::GetElementMemo>(parameter1);
+        text << guidOf(request->guid) << ", mask=0x" << std::hex << request->mask;
+        break;
+    }
+    case Requests::EditElements::selector: {
+        const auto* list = Requests::first<Requests::EditElements>(parameter1);
+        text << "count=" << list->count;
+        if (parameter2 != nullptr)
+            text << ", kind=" << Requests::second<Requests::EditElements>(parameter2)->kind;
+        if (list->count == 1 && list->items != nullptr)
+            text << ", " << guidOf(list->items[0].guid);
+        break;
+    }
+    case Requests::OpenParameterEdit::selector: {
+        const auto* target = Requests::first<Requests::OpenParameterEdit>(parameter1);
+        text << "part=" << target->partIndex << ", type=" << target->typeCode << ", variation=" << target->variation
+             << ", " << guidOf(target->guid);
+        break;
+    }
+    case Requests::ChangeParameterValue::selector: {
+        const auto* value = Requests::first<Requests::ChangeParameterValue>(parameter1);
+        text << "name=" << std::string(value->name, strnlen(value->name, sizeof value->name)) << ", row=" << value->row
+             << ", column=" << value->column;
+        break;
+    }
+    case Requests::PairElements::selector:
+    case Requests::UnpairElements::selector: {
+        const auto* pair = static_cast<const ElementPair*>(parameter1);
+        text << "first=" << guidText(pair->first) << ", second=" << guidText(pair->second);
+        break;
+    }
+    case Requests::DrawElementPrimitives::selector: {
+        const ElementHeader& header = Requests::first<Requests::DrawElementPrimitives>(parameter1)->header;
+        text << "type=" << header.typeId << ", " << guidOf(header.guid);
+        break;
+    }
+    case Requests::DrawSymbolPrimitives::selector: {
+        const auto* request = Requests::first<Requests::DrawSymbolPrimitives>(parameter1);
+        text << "part=" << request->libraryPartIndex << ", " << guidOf(request->guid);
+        break;
+    }
+    case Requests::ObserveElement::selector:
+    case Requests::GetElementPartName::selector:
+    case Requests::GetElementFullId::selector:
+    case Requests::GetElementId::selector:
+    case Requests::GetElementLinks::selector:
+    case Requests::GetTypedRelations::selector:
+        text << guidOf(*static_cast<const GuidRecord*>(parameter1));
+        break;
+    case Requests::GetNeighbourType::selector:
+        text << "neighbour=" << *Requests::first<Requests::GetNeighbourType>(parameter1);
+        break;
+    case Requests::GetNeighbourPoint::selector: {
+        const auto* neighbour = Requests::first<Requests::GetNeighbourPoint>(parameter1);
+        text << guidOf(neighbour->guid) << ", index=" << neighbour->inIndex;
+        break;
+    }
+    case Requests::ListElements::selector: {
+        const auto* query = Requests::first<Requests::ListElements>(parameter1);
+        text << "type=" << query->typeId << ", flags=0x" << std::hex << query->flags;
+        break;
+    }
+    case Requests::TestElementFilter::selector: {
+        const auto* test = Requests::first<Requests::TestElementFilter>(parameter1);
+        text << guidOf(test->guid) << ", flags=0x" << std::hex << test->flags;
+        break;
+    }
+    case Requests::DeleteElements::selector:
+    case Requests::ReserveElements::selector:
+    case Requests::ReleaseElements::selector:
+    case Requests::LockElements::selector:
+    case Requests::UnlockElements::selector:
+    case Requests::GroupElements::selector:
+    case Requests::UngroupElements::selector:
+    case Requests::BringToFront::selector:
+    case Requests::BringForward::selector:
+    case Requests::SendToBack::selector:
+    case Requests::SendBackward::selector:
+        text << "count=" << static_cast<const GuidList*>(parameter1)->count;
+        break;
+    case Requests::GetElementLinkValues::selector:
+    case Requests::RemoveElementLink::selector:
+    case Requests::CreateElementLink::selector: {
+        const auto* link = static_cast<const ElementLinkRecord*>(parameter1);
+        text << "from=" << guidText(link->from) << ", to=" << guidText(link->to);
+        break;
+    }
+    case Requests::ChangeCurrentDatabase::selector:
+    case Requests::ChangeCurrentWindow::selector:
+    case Requests::GetDatabaseInfo::selector:
+    case Requests::ChangeDatabaseInfo::selector:
+    case Requests::CreateDatabase::selector:
+    case Requests::DeleteDatabase::selector: {
+        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
+        text << "type=" << info->typeCode << ", " << guidOf(info->guid);
+        break;
+    }
+    case Requests::ChangeSelection::selector: {
+        const auto* change = Requests::first<Requests::ChangeSelection>(parameter1);
+        text << (change->add ? "add" : "remove") << ", count=" << change->count;
+        break;
+    }
+    case Requests::HighlightElements::selector:
+        text << "count=" << Requests::first<Requests::HighlightElements>(parameter1)->count;
+        break;
+    case Requests::ChangeStorey::selector:
+        text << "storey=" << Requests::first<Requests::ChangeStorey>(parameter1)->index
+             << ", flag=" << static_cast<int>(Requests::first<Requests::ChangeStorey>(parameter1)->flag);
+        break;
+    default:
+        break;
+    }
+    return text.str();
+}
+
+}  // namespace API

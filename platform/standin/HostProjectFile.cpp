@@ -1,0 +1,967 @@
+// The stand-in host's project file: the open project as one JSON document
+// (databases with storeys, selections and views, elements with their records,
+// memos, user data, links and relations, teamwork and the project settings;
+// the "attributes" section is the attribute table's own). A file that cannot
+// be used is refused with a message that names the bad place.
+
+#include "standin/HostProject.h"
+#include "standin/JsonDocument.h"
+#include "standin/RecordJson.h"
+#include "host/gsroot/HexText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <type_traits>
+
+namespace API {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* FormatName = "orvanta-host-project";
+constexpr int FormatVersion = 1;
+
+struct NamedCode {
+    const char* name;
+    std::int32_t code;
+};
+
+constexpr NamedCode DatabaseNames[] = {
+    {"floorPlan", FloorPlanDatabase},   {"section", SectionDatabase},
+    {"detail", DetailDatabase},         {"3d", Model3DDatabase},
+    {"layout", LayoutDatabase},         {"masterLayout", MasterLayoutDatabase},
+    {"elevation", ElevationDatabase},   {"interiorElevation", InteriorElevationDatabase},
+    {"worksheet", WorksheetDatabase},   {"document3D", Document3DDatabase},
+};
+
+constexpr NamedCode ElementNames[] = {
+    {"wall", WallType},       {"column", ColumnType},
+    {"beam", BeamType},       {"window", WindowType},
+    {"door", DoorType},       {"object", ObjectType},
+    {"lamp", LampType},       {"slab", SlabType},
+    {"zone", ZoneType},       {"sectionMarker", SectionMarkerType},
+    {"sectionElement", SectionElementType}, {"elevationMarker", ElevationMarkerType},
+};
+
+[[noreturn]] void refuse(const std::string& path, const std::string& what)
+{
+    refuseJson(path, what);
+}
+
+template <std::size_t N>
+json codeToJson(const NamedCode (&names)[N], std::int32_t code)
+{
+    for (const NamedCode& entry : names)
+        if (entry.code == code)
+            return entry.name;
+    return code;
+}
+
+template <std::size_t N>
+std::int32_t codeFromJson(const NamedCode (&names)[N], const json& value, const std::string& path)
+{
+    if (value.is_number_integer()) {
+        const auto code = value.get<std::int64_t>();
+        if (code <= 0 || code > 255)
+            refuse(path, "type code " + std::to_string(code) + " is out of range");
+        return static_cast<std::int32_t>(code);
+    }
+    if (value.is_string())
+        for (const NamedCode& entry : names)
+            if (value.get<std::string>() == entry.name)
+                return entry.code;
+    refuse(path, "unknown type " + jsonExcerpt(value));
+}
+
+std::string hexOf(const std::string& bytes)
+{
+    return GS::HexOfBytes(bytes.data(), bytes.size());
+}
+
+std::string bytesOfHex(const json& value, const std::string& path)
+{
+    if (!value.is_string())
+        refuse(path, "expected a text of hexadecimal digits");
+    const std::string text = value.get<std::string>();
+    std::string bytes;
+    const std::size_t bad = GS::BytesOfHex(text, bytes);
+    if (bad != std::string::npos)
+        refuse(path, GS::HexRefusal(text, bad));
+    return bytes;
+}
+
+template <typename F>
+void bind(F& f, ObjectPart& part)
+{
+    f.field("libraryPartIndex", part.libraryPartIndex);
+    f.field("ownerType", part.ownerTypeId);
+    f.field("ownerGuid", part.ownerGuid);
+    f.field("location", part.location);
+    f.field("secondPoint", part.secondPoint);
+    f.field("angle", part.angle);
+    f.field("level", part.level);
+    f.field("sizeA", part.sizeA);
+    f.field("sizeB", part.sizeB);
+    f.field("contourPen", part.contourPen);
+    f.field("pen10", part.pen10);
+    f.field("pen11", part.pen11);
+    f.field("pen12", part.pen12);
+    f.field("lineStyle", part.lineStyle);
+    f.field("finish", part.finish);
+    f.field("fill", part.fill);
+    f.field("mirrored", part.mirrored);
+    f.field("fixedSize", part.fixedSize);
+    f.field("useObjectPens", part.useObjectPens);
+    f.field("useObjectLineStyle", part.useObjectLineStyle);
+    f.field("useObjectFinishes", part.useObjectFinishes);
+    f.field("useObjectFill", part.useObjectFill);
+    f.field("value16", part.value16);
+    f.field("displayValue1", part.display.values[0]);
+    f.field("displayValue2", part.display.values[1]);
+    f.field("displayValue3", part.display.values[2]);
+    f.field("displayFlag1", part.display.flags[0]);
+    f.field("displayFlag2", part.display.flags[1]);
+    f.field("displayFlag3", part.display.flags[2]);
+    f.field("displayFlag4", part.display.flags[3]);
+}
+
+template <typename F>
+void bind(F& f, SectionElementPart& part)
+{
+    f.field("parentType", part.parentTypeId);
+    f.field("parentVariation", part.parentVariationId);
+    f.field("parentGuid", part.parentGuid);
+    f.field("flag", part.flag);
+}
+
+template <typename F>
+void bind(F& f, CutPlanePart& part)
+{
+    f.field("databaseGuid", part.databaseGuid);
+    f.field("bottomLevel", part.bottomLevel);
+    f.field("topLevel", part.topLevel);
+    f.field("sectionPoints", part.nSectionPoints);
+    f.field("distancePoints", part.nDistancePoints);
+    f.field("depthPoints", part.nDepthPoints);
+    f.field("linkedGuid", part.linkedGuid);
+    f.field("markerValue", part.markerValue);
+    f.field("markerPen", part.markerPen);
+    f.field("flag", part.flag);
+}
+
+template <typename F>
+void bind(F& f, WallPart& part)
+{
+    f.field("subKind", part.subKind);
+    f.field("homeStoreyOnly", part.homeStoreyOnly);
+    f.field("height", part.height);
+    f.field("thickness", part.thickness);
+    f.field("begin", part.begin);
+    f.field("end", part.end);
+}
+
+template <typename F>
+void bind(F& f, ZonePart& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("category", part.categoryIndex);
+    f.field("flag1", part.flag1);
+    f.field("flag2", part.flag2);
+    f.field("name", part.name);
+    f.field("number", part.number);
+    f.field("bottomElevation", part.bottomElevation);
+    f.field("height", part.height);
+    f.field("value1", part.value1);
+    f.field("surface", part.surfaceIndex);
+    f.field("value2", part.value2);
+    f.field("flag3", part.flag3);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("pen2", part.pen2);
+    f.field("stampIndex", part.stampIndex);
+    f.field("upperStoreyOffset", part.upperStoreyOffset);
+    f.field("polygonCoords", part.polygon.nCoords);
+    f.field("polygonSubPolys", part.polygon.nSubPolys);
+    f.field("polygonArcs", part.polygon.nArcs);
+    f.field("point1", part.point1);
+    f.field("point2", part.point2);
+}
+
+template <typename F>
+void bind(F& f, ColumnPart& part)
+{
+    f.field("homeStoreyOnly", part.homeStoreyOnly);
+    f.field("height", part.height);
+    f.field("origin", part.origin);
+}
+
+template <typename F>
+void bind(F& f, ElementHeader& header)
+{
+    f.field("variation", header.variationId);
+    f.field("floor", header.floorIndex);
+    f.field("layer", header.layerIndex);
+    f.field("renovation", header.renovationStatus);
+    f.field("owner", header.ownerUserId);
+    f.field("lockId", header.lockId);
+    f.field("hotlink", header.hotlinkGuid);
+    f.field("hotlinkInstance", header.hotlinkInstanceGuid);
+    f.field("renovationFilter", header.renovationFilterGuid);
+    f.field("drawIndex", header.drawIndex);
+    f.field("displayFlag", header.displayFlag);
+}
+
+template <typename F>
+void bind(F& f, ViewState& view)
+{
+    f.field("zoom", view.zoom);
+    f.field("extent", view.extent);
+    f.field("scale", view.scale);
+    f.field("rotation", view.rotation);
+    f.field("pixelSize", view.pixelSize);
+}
+
+template <typename F>
+void bind(F& f, PlaceInfo& place)
+{
+    f.field("longitude", place.longitude);
+    f.field("latitude", place.latitude);
+    f.field("altitude", place.altitude);
+    f.field("northAngle", place.northAngle);
+    f.field("timeZone", place.timeZone);
+}
+
+template <typename F>
+void bind(F& f, WorkingUnits& units)
+{
+    f.field("lengthUnit", units.lengthUnit);
+    f.field("angleUnit", units.angleUnit);
+    f.field("decimals", units.decimals);
+}
+
+template <typename F>
+void bind(F& f, RenovationFilter& filter)
+{
+    f.field("guid", filter.guid);
+    f.field("name", filter.name);
+    f.field("showExisting", filter.showExisting);
+    f.field("showNew", filter.showNew);
+    f.field("showDemolished", filter.showDemolished);
+}
+
+template <typename F>
+void bind(F& f, LockableSet& set)
+{
+    f.field("name", set.name);
+    f.field("guid", set.guid);
+    f.field("holder", set.holder);
+    f.field("rightsGranted", set.rightsGranted);
+}
+
+template <typename F>
+void bind(F& f, ElementLinkRecord& link)
+{
+    f.field("to", link.to);
+    f.field("flags", link.flags);
+    f.field("value", link.value);
+}
+
+template <typename Record>
+json recordToJson(Record record)
+{
+    json out = json::object();
+    RecordBinder writer(out);
+    bind(writer, record);
+    return out;
+}
+
+template <typename Record>
+void recordFromJson(const json& in, const std::string& path, Record& record)
+{
+    RecordBinder reader(in, path);
+    bind(reader, record);
+}
+
+// Writes a part only when it holds something other than its defaults.
+template <typename Part>
+void partToJson(json& out, const char* key, const Part& part)
+{
+    json written = recordToJson(part);
+    if (written != recordToJson(Part()))
+        out[key] = std::move(written);
+}
+
+template <typename Part>
+void partFromJson(const json& in, const char* key, const std::string& path, Part& part)
+{
+    if (in.contains(key))
+        recordFromJson(in[key], path + "." + key, part);
+}
+
+const json& arrayOf(const json& document, const char* key, const std::string& path)
+{
+    static const json empty = json::array();
+    if (!document.contains(key))
+        return empty;
+    const json& value = document[key];
+    if (!value.is_array())
+        refuse(path + key, "expected an array");
+    return value;
+}
+
+json userDataToJson(const UserDataBlock& block)
+{
+    return json{{"version", block.version},
+                {"platform", block.platformSign == 0x4D4D ? json("MM") : block.platformSign == 0x5757
+                                                                              ? json("WW")
+                                                                              : json(block.platformSign)},
+                {"flags", block.flags},
+                {"bytes", hexOf(block.bytes)}};
+}
+
+UserDataBlock userDataFromJson(const json& in, const std::string& path)
+{
+    if (!in.is_object())
+        refuse(path, "expected an object");
+    UserDataBlock block;
+    if (in.contains("version"))
+        block.version = valueFromJson<std::int16_t>(in["version"], path + ".version");
+    if (in.contains("platform")) {
+        const json& platform = in["platform"];
+        if (platform == "WW")
+            block.platformSign = 0x5757;
+        else if (platform == "MM")
+            block.platformSign = 0x4D4D;
+        else
+            block.platformSign = valueFromJson<std::uint16_t>(platform, path + ".platform");
+    }
+    if (in.contains("flags"))
+        block.flags = valueFromJson<std::uint32_t>(in["flags"], path + ".flags");
+    if (in.contains("bytes"))
+        block.bytes = bytesOfHex(in["bytes"], path + ".bytes");
+    return block;
+}
+
+void utf16Into(GS::uchar_t (&field)[256], const std::string& text, const std::string& path)
+{
+    if (!putTextField(field, text))
+        refuse(path, "longer than 255 characters");
+}
+
+json layoutToJson(const LayoutInfo& layout)
+{
+    json out{{"width", layout.width},
+             {"height", layout.height},
+             {"margins", json::array({layout.leftMargin, layout.topMargin, layout.rightMargin,
+                                      layout.bottomMargin})},
+             {"name", std::string(layout.name, strnlen(layout.name, sizeof layout.name))},
+             {"nameFlag", layout.nameFlag},
+             {"flag2", layout.flag2},
+             {"value1", layout.value1},
+             {"value2", layout.value2},
+             {"text1", textOfField(layout.text1)},
+             {"text2", textOfField(layout.text2)},
+             {"byte1", layout.byte1},
+             {"byte2", layout.byte2}};
+    return out;
+}
+
+void layoutFromJson(const json& in, const std::string& path, LayoutInfo& layout)
+{
+    RecordBinder reader(in, path);
+    reader.field("width", layout.width);
+    reader.field("height", layout.height);
+    reader.field("nameFlag", layout.nameFlag);
+    reader.field("flag2", layout.flag2);
+    reader.field("value1", layout.value1);
+    reader.field("value2", layout.value2);
+    reader.field("byte1", layout.byte1);
+    reader.field("byte2", layout.byte2);
+    if (in.contains("margins")) {
+        const std::vector<double> margins = numbersFromJson(in["margins"], 4, path + ".margins");
+        layout.leftMargin = margins[0];
+        layout.topMargin = margins[1];
+        layout.rightMargin = margins[2];
+        layout.bottomMargin = margins[3];
+    }
+    if (in.contains("name")) {
+        const std::string name = valueFromJson<std::string>(in["name"], path + ".name");
+        if (name.size() >= sizeof layout.name)
+            refuse(path + ".name", "longer than 255 bytes");
+        std::fill(std::begin(layout.name), std::end(layout.name), '\0');
+        name.copy(layout.name, name.size());
+    }
+    if (in.contains("text1"))
+        utf16Into(layout.text1, valueFromJson<std::string>(in["text1"], path + ".text1"), path + ".text1");
+    if (in.contains("text2"))
+        utf16Into(layout.text2, valueFromJson<std::string>(in["text2"], path + ".text2"), path + ".text2");
+}
+
+json databaseKeyToJson(std::int32_t typeCode, const GuidRecord& guid)
+{
+    json out{{"type", codeToJson(DatabaseNames, typeCode)}};
+    if (!isNull(guid))
+        out["guid"] = guidText(guid);
+    return out;
+}
+
+// Reads a database reference ({"type", "guid"}) that must name a database of project.
+const HostDatabase& databaseOf(const HostProject& project, const json& in, const std::string& path)
+{
+    if (!in.is_object() || !in.contains("type"))
+        refuse(path, "expected an object with a \"type\"");
+    const std::int32_t type = codeFromJson(DatabaseNames, in["type"], path + ".type");
+    const GuidRecord guid =
+        in.contains("guid") ? valueFromJson<GuidRecord>(in["guid"], path + ".guid") : GuidRecord();
+    const HostDatabase* database = project.findDatabase(type, guid);
+    if (database == nullptr)
+        refuse(path, "no such database in the project");
+    return *database;
+}
+
+std::string typeText(std::uint32_t code)
+{
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += static_cast<char>((code >> shift) & 0xFF);
+    return text;
+}
+
+std::uint32_t typeCodeOf(const json& value, const std::string& path)
+{
+    if (value.is_string() && value.get<std::string>().size() == 4) {
+        std::uint32_t code = 0;
+        for (char c : value.get<std::string>())
+            code = (code << 8) | static_cast<unsigned char>(c);
+        return code;
+    }
+    return valueFromJson<std::uint32_t>(value, path);
+}
+
+json elementToJson(const HostElement& element)
+{
+    json out;
+    out["guid"] = guidText(element.record.header.guid);
+    out["type"] = codeToJson(ElementNames, element.record.header.typeId);
+    out["database"] = databaseKeyToJson(element.databaseType, element.databaseGuid);
+    json header = recordToJson(element.record.header);
+    const json defaults = recordToJson(ElementHeader());
+    for (auto& [key, value] : header.items())
+        if (value != defaults[key] || key == "floor" || key == "layer")
+            out[key] = value;
+    partToJson(out, "object", element.record.object);
+    partToJson(out, "sectionElement", element.record.sectionElement);
+    partToJson(out, "cutPlane", element.record.cutPlane);
+    partToJson(out, "wall", element.record.wall);
+    partToJson(out, "column", element.record.column);
+    partToJson(out, "zone", element.record.zone);
+    if (!element.elementId.empty())
+        out["id"] = element.elementId;
+    if (!element.idPrefix.empty())
+        out["idPrefix"] = element.idPrefix;
+    if (!element.libraryPartId.empty())
+        out["libraryPart"] = element.libraryPartId;
+    if (element.box.has_value())
+        out["box"] = valueToJson(*element.box);
+    if (!element.neighbourPoints.empty()) {
+        out["neighbourPoints"] = json::array();
+        for (const API_Coord& point : element.neighbourPoints)
+            out["neighbourPoints"].push_back(valueToJson(point));
+    }
+    if (element.userData.has_value())
+        out["userData"] = userDataToJson(*element.userData);
+    if (!element.memo.empty()) {
+        out["memo"] = json::object();
+        for (const auto& [name, bytes] : element.memo)
+            out["memo"][name] = hexOf(bytes);
+    }
+    for (const ElementLinkRecord& link : element.links)
+        out["links"].push_back(json{{"to", guidText(link.to)}, {"flags", link.flags}, {"value", link.value}});
+    for (const TypedRelationRecord& relation : element.relations)
+        out["relations"].push_back(json{{"with", guidText(relation.second)}, {"type", typeText(relation.typeCode)}});
+    if (element.observed)
+        out["observed"] = true;
+    return out;
+}
+
+// Reads one element into project (its links and relations come later, when
+// every element is there).
+void elementFromJson(HostProject& project, const json& in, const std::string& path)
+{
+    if (!in.is_object())
+        refuse(path, "expected an object");
+    if (!in.contains("guid") || !in.contains("type"))
+        refuse(path, "an element needs a \"guid\" and a \"type\"");
+    const GuidRecord guid = valueFromJson<GuidRecord>(in["guid"], path + ".guid");
+    if (isNull(guid))
+        refuse(path + ".guid", "the null Guid names no element");
+    if (project.findElement(guid) != nullptr)
+        refuse(path + ".guid", guidText(guid) + " is used twice");
+    const std::int32_t type = codeFromJson(ElementNames, in["type"], path + ".type");
+    std::int32_t databaseType = FloorPlanDatabase;
+    GuidRecord databaseGuid;
+    if (in.contains("database")) {
+        const HostDatabase& database = databaseOf(project, in["database"], path + ".database");
+        databaseType = database.typeCode == Model3DDatabase ? FloorPlanDatabase : database.typeCode;
+        databaseGuid = database.guid;
+    }
+    HostElement& element = project.addElementTo(databaseType, databaseGuid, type, guid);
+    recordFromJson(in, path, element.record.header);
+    if (databaseType == FloorPlanDatabase && project.findStorey(element.record.header.floorIndex) == nullptr)
+        refuse(path + ".floor", "no storey " + std::to_string(element.record.header.floorIndex));
+    partFromJson(in, "object", path, element.record.object);
+    partFromJson(in, "sectionElement", path, element.record.sectionElement);
+    partFromJson(in, "cutPlane", path, element.record.cutPlane);
+    partFromJson(in, "wall", path, element.record.wall);
+    partFromJson(in, "column", path, element.record.column);
+    partFromJson(in, "zone", path, element.record.zone);
+    if (in.contains("id"))
+        element.elementId = valueFromJson<std::string>(in["id"], path + ".id");
+    if (in.contains("idPrefix"))
+        element.idPrefix = valueFromJson<std::string>(in["idPrefix"], path + ".idPrefix");
+    if (in.contains("libraryPart"))
+        element.libraryPartId = valueFromJson<std::string>(in["libraryPart"], path + ".libraryPart");
+    if (in.contains("box"))
+        element.box = valueFromJson<API_Box>(in["box"], path + ".box");
+    const json& points = arrayOf(in, "neighbourPoints", path + ".");
+    for (std::size_t i = 0; i < points.size(); ++i)
+        element.neighbourPoints.push_back(
+            valueFromJson<API_Coord>(points[i], path + ".neighbourPoints[" + std::to_string(i) + "]"));
+    if (in.contains("userData"))
+        element.userData = userDataFromJson(in["userData"], path + ".userData");
+    if (in.contains("memo")) {
+        if (!in["memo"].is_object())
+            refuse(path + ".memo", "expected an object of memo parts");
+        for (const auto& [name, bytes] : in["memo"].items())
+            element.memo[name] = bytesOfHex(bytes, path + ".memo." + name);
+    }
+    element.record.header.hasMemo = !element.memo.empty();
+    if (in.contains("observed"))
+        element.observed = valueFromJson<bool>(in["observed"], path + ".observed");
+}
+
+void connectionsFromJson(HostProject& project, const json& in, const std::string& path)
+{
+    const GuidRecord guid = valueFromJson<GuidRecord>(in["guid"], path + ".guid");
+    const json& links = arrayOf(in, "links", path + ".");
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const std::string place = path + ".links[" + std::to_string(i) + "]";
+        if (!links[i].is_object() || !links[i].contains("to"))
+            refuse(place, "a link needs a \"to\"");
+        ElementLinkRecord link;
+        recordFromJson(links[i], place, link);
+        if (!project.addLink(guid, link.to, link.flags, link.value))
+            refuse(place + ".to", "no element " + guidText(link.to));
+    }
+    const json& relations = arrayOf(in, "relations", path + ".");
+    for (std::size_t i = 0; i < relations.size(); ++i) {
+        const std::string place = path + ".relations[" + std::to_string(i) + "]";
+        if (!relations[i].is_object() || !relations[i].contains("with") || !relations[i].contains("type"))
+            refuse(place, "a relation needs \"with\" and \"type\"");
+        const GuidRecord other = valueFromJson<GuidRecord>(relations[i]["with"], place + ".with");
+        if (!project.addRelation(guid, other, typeCodeOf(relations[i]["type"], place + ".type")))
+            refuse(place + ".with", "no other element " + guidText(other));
+    }
+}
+
+json selectionToJson(const HostProject& project, const HostDatabase& database)
+{
+    json out{{"kind", database.selection.kind}};
+    for (const Neighbour& item : database.selection.items) {
+        json entry{{"guid", guidText(item.guid)}};
+        if (item.inIndex != 0)
+            entry["inIndex"] = item.inIndex;
+        if (item.part != 0)
+            entry["part"] = item.part;
+        const HostElement* element = project.findElement(item.guid);
+        if (element != nullptr && item.neighbourId != HostProject::neighbourIdOf(element->record.header.typeId))
+            entry["neighbourId"] = item.neighbourId;
+        out["elements"].push_back(entry);
+    }
+    for (const API_Coord& corner : database.selection.marquee)
+        out["marquee"].push_back(valueToJson(corner));
+    return out;
+}
+
+void selectionFromJson(HostProject& project, HostDatabase& database, const json& in, const std::string& path)
+{
+    if (!in.is_object())
+        refuse(path, "expected an object");
+    SelectionState selection;
+    if (in.contains("kind"))
+        selection.kind = valueFromJson<std::int32_t>(in["kind"], path + ".kind");
+    if (selection.kind < SelectionEmpty || selection.kind > SelectionMarqueeRotatedBox)
+        refuse(path + ".kind", "unknown selection kind " + std::to_string(selection.kind));
+    const json& items = arrayOf(in, "elements", path + ".");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string place = path + ".elements[" + std::to_string(i) + "]";
+        const json& entry = items[i];
+        Neighbour item;
+        item.guid = valueFromJson<GuidRecord>(entry.is_object() && entry.contains("guid") ? entry["guid"] : entry,
+                                                 place);
+        const HostElement* element = project.findElement(item.guid);
+        if (element == nullptr || !HostProject::isReachable(*element, database.typeCode, database.guid))
+            refuse(place, "no element " + guidText(item.guid) + " in this database");
+        item.neighbourId = HostProject::neighbourIdOf(element->record.header.typeId);
+        if (entry.is_object()) {
+            if (entry.contains("inIndex"))
+                item.inIndex = valueFromJson<std::int32_t>(entry["inIndex"], place + ".inIndex");
+            if (entry.contains("part"))
+                item.part = valueFromJson<std::int32_t>(entry["part"], place + ".part");
+            if (entry.contains("neighbourId"))
+                item.neighbourId = valueFromJson<std::int32_t>(entry["neighbourId"], place + ".neighbourId");
+        }
+        selection.items.push_back(item);
+    }
+    const json& marquee = arrayOf(in, "marquee", path + ".");
+    for (std::size_t i = 0; i < marquee.size(); ++i)
+        selection.marquee.push_back(
+            valueFromJson<API_Coord>(marquee[i], path + ".marquee[" + std::to_string(i) + "]"));
+    if (selection.kind >= SelectionMarqueePolygon && selection.marquee.empty())
+        refuse(path + ".marquee", "a marquee selection needs its corners");
+    if (selection.kind < SelectionMarqueePolygon && !selection.marquee.empty())
+        refuse(path + ".marquee", "only a marquee selection has corners");
+    if (selection.kind == SelectionEmpty && !selection.items.empty())
+        selection.kind = SelectionElements;
+    if (selection.kind == SelectionElements && selection.items.empty())
+        selection.kind = SelectionEmpty;
+    database.selection = selection;
+}
+
+// A store with nothing to keep leaves its section out.
+void saveSection(json& out, const char* name, json section)
+{
+    if (!section.is_null())
+        out[name] = std::move(section);
+}
+
+json projectToJson(const HostProject& project)
+{
+    const ProjectState& state = project.getState();
+    json out;
+    out["format"] = FormatName;
+    out["version"] = FormatVersion;
+    out["project"] = json{{"path", state.path},
+                          {"untitled", state.untitled},
+                          {"shared", state.shared},
+                          {"online", state.online},
+                          {"userId", state.userId},
+                          {"renovationFilter", guidText(state.renovationFilter)}};
+    out["notes"] = project.notes;
+    out["place"] = recordToJson(project.place);
+    out["units"] = recordToJson(project.units);
+    out["layerCombination"] = project.currentLayerCombination;
+    out["renovationFilters"] = json::array();
+    for (const RenovationFilter& filter : project.renovationFilters)
+        out["renovationFilters"].push_back(recordToJson(filter));
+    out["users"] = json::array();
+    for (const TeamworkUser& user : state.users)
+        out["users"].push_back(json{{"id", user.userId},
+                                    {"login", std::string(user.loginName)},
+                                    {"name", std::string(user.fullName)},
+                                    {"guid", guidText(user.guid)},
+                                    {"flag", user.flag}});
+    out["lockableSets"] = json::array();
+    for (const LockableSet& set : project.getLockableSets())
+        out["lockableSets"].push_back(recordToJson(set));
+    out["storeys"] = json::array();
+    for (const HostStorey& storey : project.getStoreys())
+        out["storeys"].push_back(json{{"index", storey.index},
+                                      {"id", storey.storeyId},
+                                      {"level", storey.level},
+                                      {"name", storey.name},
+                                      {"flag", storey.flag}});
+    // Without storeys (or without the current one) there is none to name.
+    if (project.findStorey(project.getCurrentStorey()) != nullptr)
+        out["currentStorey"] = project.getCurrentStorey();
+    out["databases"] = json::array();
+    for (const HostDatabase& database : project.getDatabases()) {
+        json entry = databaseKeyToJson(database.typeCode, database.guid);
+        entry["name"] = database.name;
+        entry["title"] = database.title;
+        if (!database.reference.empty())
+            entry["reference"] = database.reference;
+        if (!isNull(database.masterLayout))
+            entry["masterLayout"] = guidText(database.masterLayout);
+        entry["view"] = recordToJson(database.view);
+        if (database.typeCode == LayoutDatabase || database.typeCode == MasterLayoutDatabase)
+            entry["layout"] = layoutToJson(database.layout);
+        if (database.selection.kind != SelectionEmpty)
+            entry["selection"] = selectionToJson(project, database);
+        out["databases"].push_back(entry);
+    }
+    const DatabaseInfo current = project.getCurrentDatabase();
+    out["currentDatabase"] = databaseKeyToJson(current.typeCode, current.guid);
+    if (state.window.typeCode != 0)
+        out["currentWindow"] = databaseKeyToJson(state.window.typeCode, state.window.guid);
+    out["elements"] = json::array();
+    for (const HostElement& element : project.getElements())
+        out["elements"].push_back(elementToJson(element));
+    out["defaultUserData"] = json::array();
+    for (const auto& [type, block] : project.defaultUserData) {
+        json entry = userDataToJson(block);
+        entry["type"] = codeToJson(ElementNames, type.first);
+        entry["variation"] = type.second;
+        out["defaultUserData"].push_back(entry);
+    }
+    out["attributes"] = attributesToJson(project.getAttributes());
+    saveSection(out, "library", project.getLibrary().save());
+    saveSection(out, "properties", project.getProperties().save());
+    saveSection(out, "ifc", project.getIfc().save());
+    saveSection(out, "model3d", project.getModel3D().save());
+    saveSection(out, "quantities", project.getQuantities().save());
+    saveSection(out, "primitives", project.getPrimitives().save());
+    return out;
+}
+
+void projectFromJson(HostProject& project, const json& in)
+{
+    if (!in.is_object())
+        refuse("project file", "expected a JSON object");
+    if (in.contains("format") && in["format"] != FormatName)
+        refuse("format", jsonExcerpt(in["format"]) + " is not \"" + FormatName + "\"");
+    if (in.contains("version")) {
+        const int version = valueFromJson<int>(in["version"], "version");
+        if (version < 1 || version > FormatVersion)
+            refuse("version", "version " + std::to_string(version) + " is not supported");
+    }
+    ProjectState& state = project.getState();
+    if (in.contains("project")) {
+        const json& about = in["project"];
+        if (!about.is_object())
+            refuse("project", "expected an object");
+        if (about.contains("path"))
+            state.path = valueFromJson<std::string>(about["path"], "project.path");
+        if (about.contains("untitled"))
+            state.untitled = valueFromJson<bool>(about["untitled"], "project.untitled");
+        if (about.contains("shared"))
+            state.shared = valueFromJson<bool>(about["shared"], "project.shared");
+        if (about.contains("online"))
+            state.online = valueFromJson<bool>(about["online"], "project.online");
+        if (about.contains("userId"))
+            state.userId = valueFromJson<std::int16_t>(about["userId"], "project.userId");
+        if (about.contains("renovationFilter"))
+            state.renovationFilter = valueFromJson<GuidRecord>(about["renovationFilter"], "project.renovationFilter");
+    }
+    const json& notes = arrayOf(in, "notes", "");
+    if (notes.size() > static_cast<std::size_t>(ProjectNotes::FieldCount))
+        refuse("notes", "at most " + std::to_string(ProjectNotes::FieldCount) + " fields");
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const std::string place = "notes[" + std::to_string(i) + "]";
+        project.notes[i] = valueFromJson<std::string>(notes[i], place);
+        if (project.notes[i].size() > 255)
+            refuse(place, "longer than 255 bytes");
+    }
+    if (in.contains("place"))
+        recordFromJson(in["place"], "place", project.place);
+    if (in.contains("units"))
+        recordFromJson(in["units"], "units", project.units);
+    if (in.contains("layerCombination"))
+        project.currentLayerCombination = valueFromJson<std::int32_t>(in["layerCombination"], "layerCombination");
+    const json& filters = arrayOf(in, "renovationFilters", "");
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        RenovationFilter filter;
+        recordFromJson(filters[i], "renovationFilters[" + std::to_string(i) + "]", filter);
+        project.renovationFilters.push_back(filter);
+    }
+    const json& users = arrayOf(in, "users", "");
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        const std::string place = "users[" + std::to_string(i) + "]";
+        const json& user = users[i];
+        if (!user.is_object() || !user.contains("id"))
+            refuse(place, "a user needs an \"id\"");
+        project.addUser(valueFromJson<std::int16_t>(user["id"], place + ".id"),
+                        user.contains("login") ? valueFromJson<std::string>(user["login"], place + ".login") : "",
+                        user.contains("name") ? valueFromJson<std::string>(user["name"], place + ".name") : "",
+                        user.contains("guid") ? valueFromJson<GuidRecord>(user["guid"], place + ".guid")
+                                              : GuidRecord());
+        if (user.contains("flag"))
+            state.users.back().flag = valueFromJson<std::uint8_t>(user["flag"], place + ".flag");
+    }
+    const json& sets = arrayOf(in, "lockableSets", "");
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        LockableSet read;
+        recordFromJson(sets[i], "lockableSets[" + std::to_string(i) + "]", read);
+        LockableSet& set = project.addLockableSet(read.name, read.guid);
+        set = read;
+    }
+    if (in.contains("storeys")) {
+        project.clearStoreys();
+        const json& storeys = arrayOf(in, "storeys", "");
+        for (std::size_t i = 0; i < storeys.size(); ++i) {
+            const std::string place = "storeys[" + std::to_string(i) + "]";
+            const json& storey = storeys[i];
+            if (!storey.is_object() || !storey.contains("index"))
+                refuse(place, "a storey needs an \"index\"");
+            const auto index = valueFromJson<std::int16_t>(storey["index"], place + ".index");
+            if (project.findStorey(index) != nullptr)
+                refuse(place + ".index", "storey " + std::to_string(index) + " is listed twice");
+            HostStorey& made = project.addStorey(
+                index, storey.contains("level") ? valueFromJson<double>(storey["level"], place + ".level") : 0.0,
+                storey.contains("name") ? valueFromJson<std::string>(storey["name"], place + ".name") : "",
+                storey.contains("id") ? valueFromJson<std::int16_t>(storey["id"], place + ".id") : 0);
+            if (storey.contains("flag"))
+                made.flag = valueFromJson<bool>(storey["flag"], place + ".flag");
+        }
+    }
+    if (in.contains("currentStorey") &&
+        !project.setCurrentStorey(valueFromJson<std::int16_t>(in["currentStorey"], "currentStorey")))
+        refuse("currentStorey", "no such storey");
+    const json& databases = arrayOf(in, "databases", "");
+    for (std::size_t i = 0; i < databases.size(); ++i) {
+        const std::string place = "databases[" + std::to_string(i) + "]";
+        const json& entry = databases[i];
+        if (!entry.is_object() || !entry.contains("type"))
+            refuse(place, "a database needs a \"type\"");
+        const std::int32_t type = codeFromJson(DatabaseNames, entry["type"], place + ".type");
+        const bool byType = type == FloorPlanDatabase || type == Model3DDatabase;
+        GuidRecord guid;
+        if (entry.contains("guid"))
+            guid = valueFromJson<GuidRecord>(entry["guid"], place + ".guid");
+        if (!byType && isNull(guid))
+            refuse(place + ".guid", "a database of this type needs a Guid");
+        if (!byType && project.findDatabase(type, guid) != nullptr)
+            refuse(place + ".guid", guidText(guid) + " is listed twice");
+        HostDatabase& database = project.addDatabase(type, "", guid);
+        if (entry.contains("name"))
+            database.name = database.title = valueFromJson<std::string>(entry["name"], place + ".name");
+        if (entry.contains("title"))
+            database.title = valueFromJson<std::string>(entry["title"], place + ".title");
+        if (entry.contains("reference"))
+            database.reference = valueFromJson<std::string>(entry["reference"], place + ".reference");
+        if (entry.contains("masterLayout"))
+            database.masterLayout = valueFromJson<GuidRecord>(entry["masterLayout"], place + ".masterLayout");
+        if (entry.contains("view"))
+            recordFromJson(entry["view"], place + ".view", database.view);
+        if (entry.contains("layout"))
+            layoutFromJson(entry["layout"], place + ".layout", database.layout);
+    }
+    const json& elements = arrayOf(in, "elements", "");
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        elementFromJson(project, elements[i], "elements[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        connectionsFromJson(project, elements[i], "elements[" + std::to_string(i) + "]");
+    // Selections name elements, so they are read after them.
+    for (std::size_t i = 0; i < databases.size(); ++i)
+        if (databases[i].contains("selection")) {
+            const std::string place = "databases[" + std::to_string(i) + "]";
+            const HostDatabase& named = databaseOf(project, databases[i], place);
+            HostDatabase* database = project.findDatabase(named.typeCode, named.guid);
+            selectionFromJson(project, *database, databases[i]["selection"], place + ".selection");
+        }
+    if (in.contains("currentDatabase")) {
+        const HostDatabase& database = databaseOf(project, in["currentDatabase"], "currentDatabase");
+        project.setCurrentDatabase(database.typeCode, database.guid);
+    }
+    if (in.contains("currentWindow")) {
+        const HostDatabase& database = databaseOf(project, in["currentWindow"], "currentWindow");
+        project.setCurrentWindow(database.typeCode, database.guid);
+    }
+    const json& defaults = arrayOf(in, "defaultUserData", "");
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        const std::string place = "defaultUserData[" + std::to_string(i) + "]";
+        if (!defaults[i].is_object() || !defaults[i].contains("type"))
+            refuse(place, "default user data needs a \"type\"");
+        const std::int32_t type = codeFromJson(ElementNames, defaults[i]["type"], place + ".type");
+        const std::int32_t variation =
+            defaults[i].contains("variation") ? valueFromJson<std::int32_t>(defaults[i]["variation"], place + ".variation") : 0;
+        project.defaultUserData[{type, variation}] = userDataFromJson(defaults[i], place);
+    }
+    if (in.contains("attributes"))
+        attributesFromJson(in["attributes"], project.getAttributes());
+    if (in.contains("library"))
+        project.getLibrary().load(in["library"]);
+    if (in.contains("properties"))
+        project.getProperties().load(in["properties"]);
+    if (in.contains("ifc"))
+        project.getIfc().load(in["ifc"]);
+    if (in.contains("model3d"))
+        project.getModel3D().load(in["model3d"]);
+    if (in.contains("quantities"))
+        project.getQuantities().load(in["quantities"]);
+    if (in.contains("primitives"))
+        project.getPrimitives().load(in["primitives"]);
+}
+
+}  // namespace
+
+std::int32_t HostProject::databaseTypeOf(const std::string& name)
+{
+    for (const NamedCode& entry : DatabaseNames)
+        if (name == entry.name)
+            return entry.code;
+    return 0;
+}
+
+std::string HostProject::databaseTypeName(std::int32_t typeCode)
+{
+    for (const NamedCode& entry : DatabaseNames)
+        if (entry.code == typeCode)
+            return entry.name;
+    return {};
+}
+
+bool HostProject::loadText(const std::string& text, std::string* error)
+{
+    try {
+        HostProject loaded;
+        projectFromJson(loaded, parseJsonDocument(text));
+        *this = std::move(loaded);
+        return true;
+    } catch (const json::parse_error& failure) {
+        if (error != nullptr)
+            *error = std::string("not a JSON document: ") + failure.what();
+    } catch (const std::exception& failure) {
+        if (error != nullptr)
+            *error = failure.what();
+    }
+    return false;
+}
+
+std::string HostProject::saveText() const
+{
+    return projectToJson(*this).dump(2) + "\n";
+}
+
+bool HostProject::loadFile(const std::string& path, std::string* error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        if (error != nullptr)
+            *error = path + ": cannot be opened";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string reason;
+    if (!loadText(text.str(), &reason)) {
+        if (error != nullptr)
+            *error = path + ": " + reason;
+        return false;
+    }
+    return true;
+}
+
+bool HostProject::saveFile(const std::string& path, std::string* error) const
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << saveText();
+    file.close();
+    if (!file) {
+        if (error != nullptr)
+            *error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace API

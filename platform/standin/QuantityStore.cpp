@@ -1,0 +1,526 @@
+#include "standin/QuantityStore.h"
+
+#include "standin/HostProject.h"
+#include "host/api/HostRequests.h"
+#include "host/api/RequestParameters.h"
+#include "standin/JsonDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <type_traits>
+
+namespace API {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::int32_t FreeFormType = 45;
+constexpr std::int32_t CurtainWallType = 37;
+
+/// One value of a quantity block: its name, place in the block and kind.
+struct QuantityField {
+    const char* name;
+    std::size_t offset;
+    bool integer;
+};
+
+#define QUANTITY_FIELD(Block, member) \
+    QuantityField { #member, offsetof(Block, member), std::is_integral_v<decltype(Block::member)> }
+
+const std::vector<QuantityField> WallFields = {
+    QUANTITY_FIELD(WallQuantity, volume),      QUANTITY_FIELD(WallQuantity, surfaceA),
+    QUANTITY_FIELD(WallQuantity, surfaceB),    QUANTITY_FIELD(WallQuantity, length),
+    QUANTITY_FIELD(WallQuantity, grossVolume), QUANTITY_FIELD(WallQuantity, holesSurface),
+};
+
+const std::vector<QuantityField> ObjectFields = {
+    QUANTITY_FIELD(ObjectQuantity, surfaceArea),
+    QUANTITY_FIELD(ObjectQuantity, volume),
+};
+
+const std::vector<QuantityField> FreeFormFields = {
+    QUANTITY_FIELD(FreeFormQuantity, surfaceArea), QUANTITY_FIELD(FreeFormQuantity, volume),
+    QUANTITY_FIELD(FreeFormQuantity, outlineArea), QUANTITY_FIELD(FreeFormQuantity, outlinePerimeter),
+    QUANTITY_FIELD(FreeFormQuantity, value5),      QUANTITY_FIELD(FreeFormQuantity, value6),
+    QUANTITY_FIELD(FreeFormQuantity, value7),
+};
+
+const std::vector<QuantityField> ZoneFields = {
+    QUANTITY_FIELD(ZoneQuantity, value1),  QUANTITY_FIELD(ZoneQuantity, value2),
+    QUANTITY_FIELD(ZoneQuantity, value3),  QUANTITY_FIELD(ZoneQuantity, value4),
+    QUANTITY_FIELD(ZoneQuantity, value5),  QUANTITY_FIELD(ZoneQuantity, value6),
+    QUANTITY_FIELD(ZoneQuantity, value7),  QUANTITY_FIELD(ZoneQuantity, value8),
+    QUANTITY_FIELD(ZoneQuantity, value9),  QUANTITY_FIELD(ZoneQuantity, value10),
+    QUANTITY_FIELD(ZoneQuantity, value11), QUANTITY_FIELD(ZoneQuantity, value12),
+    QUANTITY_FIELD(ZoneQuantity, value13), QUANTITY_FIELD(ZoneQuantity, value14),
+    QUANTITY_FIELD(ZoneQuantity, value15), QUANTITY_FIELD(ZoneQuantity, value16),
+    QUANTITY_FIELD(ZoneQuantity, value17), QUANTITY_FIELD(ZoneQuantity, value18),
+    QUANTITY_FIELD(ZoneQuantity, value19), QUANTITY_FIELD(ZoneQuantity, value20),
+    QUANTITY_FIELD(ZoneQuantity, value21), QUANTITY_FIELD(ZoneQuantity, value22),
+    QUANTITY_FIELD(ZoneQuantity, value23), QUANTITY_FIELD(ZoneQuantity, value24),
+    QUANTITY_FIELD(ZoneQuantity, value25), QUANTITY_FIELD(ZoneQuantity, value26),
+    QUANTITY_FIELD(ZoneQuantity, value27), QUANTITY_FIELD(ZoneQuantity, value28),
+    QUANTITY_FIELD(ZoneQuantity, value29),
+};
+
+#undef QUANTITY_FIELD
+
+/// The quantity block of an element type: where it lies in the mask and its values.
+struct QuantityBlock {
+    std::size_t maskOffset;
+    const std::vector<QuantityField>* fields;
+};
+
+const QuantityBlock* blockOf(std::int32_t typeId)
+{
+    static const QuantityBlock wall{offsetof(ElementQuantitiesMask, wall), &WallFields};
+    static const QuantityBlock object{offsetof(ElementQuantitiesMask, object), &ObjectFields};
+    static const QuantityBlock freeForm{offsetof(ElementQuantitiesMask, freeForm), &FreeFormFields};
+    static const QuantityBlock zone{offsetof(ElementQuantitiesMask, zone), &ZoneFields};
+    switch (typeId) {
+    case WallType:
+        return &wall;
+    case ObjectType:
+    case LampType:
+        return &object;
+    case FreeFormType:
+        return &freeForm;
+    case ZoneType:
+        return &zone;
+    default:
+        return nullptr;
+    }
+}
+
+// A count the host keeps as a 32-bit integer; stored values outside that
+// range (or not numbers) must not make the conversion undefined.
+std::int32_t wholeValueOf(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double whole = std::clamp(std::trunc(value), double(std::numeric_limits<std::int32_t>::min()),
+                                    double(std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(whole);
+}
+
+bool isWanted(const void* entry)
+{
+    return *static_cast<const std::uint8_t*>(entry) == QuantityWanted;
+}
+
+// Writes the stored values that the mask's block asks for into record.
+void fillBlock(const QuantityBlock& block, const QuantitiesMask& mask,
+               const std::map<std::string, double>& stored, ElementQuantity& record)
+{
+    const auto* maskBytes = reinterpret_cast<const std::uint8_t*>(&mask.elements) + block.maskOffset;
+    auto* recordBytes = reinterpret_cast<std::uint8_t*>(&record);
+    for (const QuantityField& field : *block.fields) {
+        const auto value = stored.find(field.name);
+        if (value == stored.end() || !isWanted(maskBytes + field.offset))
+            continue;
+        if (field.integer) {
+            const std::int32_t number = wholeValueOf(value->second);
+            std::memcpy(recordBytes + field.offset, &number, sizeof number);
+        } else {
+            std::memcpy(recordBytes + field.offset, &value->second, sizeof value->second);
+        }
+    }
+}
+
+ErrorCode answerQuantities(HostProject& project, const QuantityQuery* query, Quantities* answer)
+{
+    if (query == nullptr || query->mask == nullptr || answer == nullptr || answer->elements == nullptr)
+        return ErrBadParameters;
+    const HostElement* element = project.findElement(query->guid);
+    if (element == nullptr)
+        return ErrBadId;
+    const std::int32_t typeId = element->record.header.typeId;
+    const QuantityBlock* block = blockOf(typeId);
+    if (block == nullptr)
+        return ErrBadElementType;
+    const StoredQuantities* stored = project.getQuantities().findQuantities(query->guid);
+    if (stored == nullptr)
+        return NoError;
+    const QuantitiesMask& mask = *query->mask;
+    fillBlock(*block, mask, stored->values, *answer->elements);
+
+    const CompositeQuantity& skinMask = mask.composites;
+    const bool wantVolume = isWanted(&skinMask.volume);
+    const bool wantArea = isWanted(&skinMask.area);
+    const bool wantMaterial = isWanted(&skinMask.buildMatIndex);
+    if (answer->composites != nullptr && (wantVolume || wantArea || wantMaterial)) {
+        for (const CompositeQuantity& skin : stored->composites) {
+            CompositeQuantity entry{};
+            entry.skinIndex = skin.skinIndex;
+            entry.skinFlags = skin.skinFlags;
+            entry.volume = wantVolume ? skin.volume : 0.0;
+            entry.area = wantArea ? skin.area : 0.0;
+            entry.buildMatIndex = wantMaterial ? skin.buildMatIndex : 0;
+            answer->composites->push_back(entry);
+        }
+    }
+    if (typeId == FreeFormType && answer->elemPartQuantities != nullptr) {
+        for (const StoredPartQuantities& part : stored->parts) {
+            ElemPartQuantity entry;
+            std::memset(&entry, 0, sizeof entry);
+            entry.partId = part.id;
+            fillBlock(*block, mask, part.values, entry.quantity);
+            answer->elemPartQuantities->push_back(entry);
+        }
+    }
+    return NoError;
+}
+
+bool passes(std::int32_t typeFilter, std::int32_t typeId)
+{
+    return typeFilter == 0 || typeFilter == typeId;
+}
+
+ErrorCode answerRelations(HostProject& project, const RoomRelationQuery* query, RoomRelation* answer)
+{
+    if (query == nullptr || answer == nullptr)
+        return ErrBadParameters;
+    const HostElement* zone = project.findElement(query->zone);
+    if (zone == nullptr)
+        return ErrBadId;
+    if (zone->record.header.typeId != ZoneType)
+        return ErrBadElementType;
+    *answer = RoomRelation{};
+    const RoomRelation* stored = project.getQuantities().findRelations(query->zone);
+    if (stored == nullptr)
+        return NoError;
+    const std::int32_t filter = query->typeFilter;
+    for (const RelatedElements& group : stored->elementsByType)
+        if (passes(filter, group.typeId))
+            answer->elementsByType.push_back(group);
+    if (passes(filter, WallType))
+        answer->wallParts = stored->wallParts;
+    if (passes(filter, BeamType))
+        answer->beamParts = stored->beamParts;
+    if (passes(filter, CurtainWallType))
+        answer->curtainWallParts = stored->curtainWallParts;
+    if (filter == 0)
+        answer->niches = stored->niches;
+    return NoError;
+}
+
+// ---- The project file's section ----
+
+[[noreturn]] void refuse(const std::string& path, const std::string& what)
+{
+    throw std::invalid_argument(path + ": " + what);
+}
+
+const json& member(const json& object, const char* key, const std::string& path)
+{
+    if (!object.is_object() || !object.contains(key))
+        refuse(path, std::string("needs \"") + key + "\"");
+    return object[key];
+}
+
+const json* optionalArray(const json& object, const char* key, const std::string& path)
+{
+    if (!object.contains(key))
+        return nullptr;
+    const json& value = object[key];
+    if (!value.is_array())
+        refuse(path + "." + key, "expected an array");
+    return &value;
+}
+
+GuidRecord guidFrom(const json& value, const std::string& path)
+{
+    GuidRecord guid;
+    if (!value.is_string() || !parseGuid(value.get<std::string>(), &guid))
+        refuse(path, jsonExcerpt(value) + " is not a Guid");
+    return guid;
+}
+
+double numberFrom(const json& value, const std::string& path)
+{
+    if (!value.is_number())
+        refuse(path, "expected a number");
+    return value.get<double>();
+}
+
+template <class Integer>
+Integer wholeFrom(const json& value, const std::string& path)
+{
+    if (!value.is_number_integer())
+        refuse(path, "expected a whole number");
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<Integer>::min() || number > std::numeric_limits<Integer>::max())
+        refuse(path, std::to_string(number) + " is out of range");
+    return static_cast<Integer>(number);
+}
+
+std::map<std::string, double> valuesFrom(const json& in, const std::string& path)
+{
+    if (!in.is_object())
+        refuse(path, "expected an object of values");
+    std::map<std::string, double> values;
+    for (const auto& [name, value] : in.items()) {
+        if (!QuantityStore::isValueName(name))
+            refuse(path + "." + name, "no quantity has this name");
+        values[name] = numberFrom(value, path + "." + name);
+    }
+    return values;
+}
+
+StoredQuantities quantitiesFrom(const json& in, const std::string& path)
+{
+    StoredQuantities stored;
+    if (in.contains("values"))
+        stored.values = valuesFrom(in["values"], path + ".values");
+    if (const json* skins = optionalArray(in, "composites", path)) {
+        for (std::size_t i = 0; i < skins->size(); ++i) {
+            const std::string place = path + ".composites[" + std::to_string(i) + "]";
+            const json& skin = (*skins)[i];
+            CompositeQuantity entry{};
+            entry.skinIndex = static_cast<std::int32_t>(i);
+            entry.volume = numberFrom(member(skin, "volume", place), place + ".volume");
+            entry.area = numberFrom(member(skin, "area", place), place + ".area");
+            entry.buildMatIndex = wholeFrom<std::int16_t>(member(skin, "material", place), place + ".material");
+            if (skin.contains("flags"))
+                entry.skinFlags = wholeFrom<std::int32_t>(skin["flags"], place + ".flags");
+            stored.composites.push_back(entry);
+        }
+    }
+    if (const json* parts = optionalArray(in, "parts", path)) {
+        for (std::size_t i = 0; i < parts->size(); ++i) {
+            const std::string place = path + ".parts[" + std::to_string(i) + "]";
+            StoredPartQuantities part;
+            part.id = wholeFrom<std::int32_t>(member((*parts)[i], "id", place), place + ".id");
+            if ((*parts)[i].contains("values"))
+                part.values = valuesFrom((*parts)[i]["values"], place + ".values");
+            stored.parts.push_back(part);
+        }
+    }
+    return stored;
+}
+
+template <class Part>
+std::vector<Part> partsFrom(const json& in, const char* key, const std::string& path)
+{
+    std::vector<Part> parts;
+    const json* list = optionalArray(in, key, path);
+    if (list == nullptr)
+        return parts;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string place = path + "." + key + "[" + std::to_string(i) + "]";
+        const json& entry = (*list)[i];
+        Part part;
+        part.guid = guidFrom(member(entry, "guid", place), place + ".guid");
+        if constexpr (std::is_same_v<Part, NicheRecord>) {
+            if (entry.contains("area"))
+                part.area = numberFrom(entry["area"], place + ".area");
+        } else {
+            if (entry.contains("begin"))
+                part.begin = numberFrom(entry["begin"], place + ".begin");
+            if (entry.contains("end"))
+                part.end = numberFrom(entry["end"], place + ".end");
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+RoomRelation relationFrom(const json& in, const std::string& path)
+{
+    RoomRelation relation;
+    if (const json* groups = optionalArray(in, "elements", path)) {
+        for (std::size_t i = 0; i < groups->size(); ++i) {
+            const std::string place = path + ".elements[" + std::to_string(i) + "]";
+            RelatedElements group;
+            group.typeId = wholeFrom<std::int32_t>(member((*groups)[i], "type", place), place + ".type");
+            const json& guids = member((*groups)[i], "guids", place);
+            if (!guids.is_array())
+                refuse(place + ".guids", "expected an array");
+            for (std::size_t j = 0; j < guids.size(); ++j)
+                group.guids.push_back(guidFrom(guids[j], place + ".guids[" + std::to_string(j) + "]"));
+            relation.elementsByType.push_back(group);
+        }
+    }
+    relation.wallParts = partsFrom<WallPartRecord>(in, "wallParts", path);
+    relation.beamParts = partsFrom<BeamPartRecord>(in, "beamParts", path);
+    relation.curtainWallParts = partsFrom<WallPartRecord>(in, "curtainWallParts", path);
+    relation.niches = partsFrom<NicheRecord>(in, "niches", path);
+    return relation;
+}
+
+template <class Part>
+json partsToJson(const std::vector<Part>& parts)
+{
+    json list = json::array();
+    for (const Part& part : parts) {
+        json entry = {{"guid", guidText(part.guid)}};
+        if constexpr (std::is_same_v<Part, NicheRecord>) {
+            entry["area"] = part.area;
+        } else {
+            entry["begin"] = part.begin;
+            entry["end"] = part.end;
+        }
+        list.push_back(entry);
+    }
+    return list;
+}
+
+}  // namespace
+
+void QuantityStore::setValue(const GuidRecord& element, const std::string& name, double value)
+{
+    if (!isValueName(name))
+        throw std::invalid_argument(name + ": no quantity has this name");
+    quantities[element].values[name] = value;
+}
+
+void QuantityStore::addSkin(const GuidRecord& element, double volume, double area, std::int16_t buildMatIndex)
+{
+    std::vector<CompositeQuantity>& skins = quantities[element].composites;
+    CompositeQuantity skin{};
+    skin.skinIndex = static_cast<std::int32_t>(skins.size());
+    skin.volume = volume;
+    skin.area = area;
+    skin.buildMatIndex = buildMatIndex;
+    skins.push_back(skin);
+}
+
+void QuantityStore::clear()
+{
+    quantities.clear();
+    relations.clear();
+}
+
+const StoredQuantities* QuantityStore::findQuantities(const GuidRecord& element) const
+{
+    const auto found = quantities.find(element);
+    return found == quantities.end() ? nullptr : &found->second;
+}
+
+const RoomRelation* QuantityStore::findRelations(const GuidRecord& zone) const
+{
+    const auto found = relations.find(zone);
+    return found == relations.end() ? nullptr : &found->second;
+}
+
+bool QuantityStore::isValueName(const std::string& name)
+{
+    for (const std::vector<QuantityField>* fields : {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields})
+        for (const QuantityField& field : *fields)
+            if (name == field.name)
+                return true;
+    return false;
+}
+
+std::vector<std::string> QuantityStore::valueNamesOf(std::int32_t typeId)
+{
+    std::vector<std::string> names;
+    if (const QuantityBlock* block = blockOf(typeId))
+        for (const QuantityField& field : *block->fields)
+            names.emplace_back(field.name);
+    return names;
+}
+
+void QuantityStore::load(const json& section)
+{
+    const std::string path = "quantities";
+    if (!section.is_object())
+        refuse(path, "expected an object");
+    std::map<GuidRecord, StoredQuantities> loadedQuantities;
+    if (const json* elements = optionalArray(section, "elements", path)) {
+        for (std::size_t i = 0; i < elements->size(); ++i) {
+            const std::string place = path + ".elements[" + std::to_string(i) + "]";
+            const GuidRecord guid = guidFrom(member((*elements)[i], "guid", place), place + ".guid");
+            if (loadedQuantities.count(guid) != 0)
+                refuse(place + ".guid", "listed twice");
+            loadedQuantities[guid] = quantitiesFrom((*elements)[i], place);
+        }
+    }
+    std::map<GuidRecord, RoomRelation> loadedRelations;
+    if (const json* zones = optionalArray(section, "zoneRelations", path)) {
+        for (std::size_t i = 0; i < zones->size(); ++i) {
+            const std::string place = path + ".zoneRelations[" + std::to_string(i) + "]";
+            const GuidRecord guid = guidFrom(member((*zones)[i], "zone", place), place + ".zone");
+            if (loadedRelations.count(guid) != 0)
+                refuse(place + ".zone", "listed twice");
+            loadedRelations[guid] = relationFrom((*zones)[i], place);
+        }
+    }
+    quantities = std::move(loadedQuantities);
+    relations = std::move(loadedRelations);
+}
+
+json QuantityStore::save() const
+{
+    if (quantities.empty() && relations.empty())
+        return nullptr;
+    json out = json::object();
+    json elements = json::array();
+    for (const auto& [guid, stored] : quantities) {
+        json entry = {{"guid", guidText(guid)}};
+        if (!stored.values.empty())
+            entry["values"] = stored.values;
+        if (!stored.composites.empty()) {
+            json skins = json::array();
+            for (const CompositeQuantity& skin : stored.composites) {
+                json item = {{"volume", skin.volume}, {"area", skin.area}, {"material", skin.buildMatIndex}};
+                if (skin.skinFlags != 0)
+                    item["flags"] = skin.skinFlags;
+                skins.push_back(item);
+            }
+            entry["composites"] = skins;
+        }
+        if (!stored.parts.empty()) {
+            json parts = json::array();
+            for (const StoredPartQuantities& part : stored.parts)
+                parts.push_back({{"id", part.id}, {"values", part.values}});
+            entry["parts"] = parts;
+        }
+        elements.push_back(entry);
+    }
+    out["elements"] = elements;
+    json zones = json::array();
+    for (const auto& [guid, relation] : relations) {
+        json entry = {{"zone", guidText(guid)}};
+        json groups = json::array();
+        for (const RelatedElements& group : relation.elementsByType) {
+            json guids = json::array();
+            for (const GuidRecord& member : group.guids)
+                guids.push_back(guidText(member));
+            groups.push_back({{"type", group.typeId}, {"guids", guids}});
+        }
+        entry["elements"] = groups;
+        entry["wallParts"] = partsToJson(relation.wallParts);
+        entry["beamParts"] = partsToJson(relation.beamParts);
+        entry["curtainWallParts"] = partsToJson(relation.curtainWallParts);
+        entry["niches"] = partsToJson(relation.niches);
+        zones.push_back(entry);
+    }
+    out["zoneRelations"] = zones;
+    return out;
+}
+
+bool answerQuantityRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
+                           ErrorCode* result)
+{
+    switch (selector) {
+    case Requests::GetQuantities::selector:
+        *result = answerQuantities(project, Requests::first<Requests::GetQuantities>(parameter1),
+                                   Requests::second<Requests::GetQuantities>(parameter2));
+        return true;
+    case Requests::GetRoomRelations::selector:
+        *result = answerRelations(project, Requests::first<Requests::GetRoomRelations>(parameter1),
+                                  Requests::second<Requests::GetRoomRelations>(parameter2));
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace API

@@ -1,0 +1,144 @@
+#include "ProjectSteps.h"
+
+#include "standin/JsonDocument.h"
+
+#include <cstring>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace hostapp {
+
+namespace {
+
+using nlohmann::json;
+
+const API::HostDatabase& databaseOf(const API::HostProject& project, const json& step)
+{
+    const json& named = step.at("database");
+    std::int32_t type = 0;
+    API::GuidRecord guid;
+    if (named.is_string()) {
+        type = API::HostProject::databaseTypeOf(named.get<std::string>());
+    } else if (named.is_object() && named.contains("type")) {
+        type = named["type"].is_number_integer() ? named["type"].get<std::int32_t>()
+                                                 : API::HostProject::databaseTypeOf(named["type"].get<std::string>());
+        if (named.contains("guid") && !API::parseGuid(named["guid"].get<std::string>(), &guid))
+            throw std::invalid_argument(API::jsonExcerpt(named["guid"]) + " is not a Guid");
+    }
+    const API::HostDatabase* database = project.findDatabase(type, guid);
+    if (database == nullptr)
+        throw std::invalid_argument("no database " + API::jsonExcerpt(named) + " in the project");
+    return *database;
+}
+
+// An element named by its ID text or its Guid text.
+API::GuidRecord elementOf(API::HostProject& project, const json& name)
+{
+    const std::string text = name.get<std::string>();
+    if (const API::HostElement* element = project.findElementById(text); element != nullptr)
+        return element->record.header.guid;
+    API::GuidRecord guid;
+    if (API::parseGuid(text, &guid) && project.findElement(guid) != nullptr)
+        return guid;
+    throw std::invalid_argument("no element \"" + text + "\" in the project");
+}
+
+std::string describe(const API::HostProject& project, const std::vector<API::GuidRecord>& guids)
+{
+    std::string text = "[";
+    for (const API::GuidRecord& guid : guids) {
+        const API::HostElement* element = project.findElement(guid);
+        if (text.size() > 1)
+            text += ", ";
+        text += element != nullptr && !element->elementId.empty() ? element->elementId : API::guidText(guid);
+    }
+    return text + "]";
+}
+
+}  // namespace
+
+bool playProjectStep(const std::string& action, const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    if (action == "loadProject" || action == "saveProject") {
+        const std::string file = step.at("file").get<std::string>();
+        std::string error;
+        const bool done = action == "loadProject" ? project.loadFile(file, &error) : project.saveFile(file, &error);
+        if (!done)
+            throw std::invalid_argument(error);
+        context.out << (action == "loadProject" ? "project loaded from " : "project saved to ") << file << "\n";
+        return true;
+    }
+    if (action == "select") {
+        const API::HostDatabase& database = databaseOf(project, step);
+        std::vector<API::GuidRecord> guids;
+        for (const json& name : step.at("elements"))
+            guids.push_back(elementOf(project, name));
+        std::vector<API_Coord> marquee;
+        for (const json& corner : step.value("marquee", json::array()))
+            marquee.push_back(API_Coord{corner.at(0).get<double>(), corner.at(1).get<double>()});
+        project.select(database.typeCode, database.guid, guids, step.value("kind", API::SelectionElements), marquee);
+        context.out << "selected " << describe(project, guids) << "\n";
+        return true;
+    }
+    if (action == "expectSelection") {
+        const API::HostDatabase& database = databaseOf(project, step);
+        const API::SelectionState selection = project.getSelection(database.typeCode, database.guid);
+        std::vector<API::GuidRecord> wanted;
+        for (const json& name : step.at("elements"))
+            wanted.push_back(elementOf(project, name));
+        const std::vector<API::GuidRecord> held = project.getSelectedGuids(database.typeCode, database.guid);
+        context.out << "selection " << describe(project, held) << "\n";
+        context.report(held == wanted, "selection " + describe(project, held) + ", expected " +
+                                           describe(project, wanted));
+        if (step.contains("kind"))
+            context.report(selection.kind == step["kind"].get<std::int32_t>(),
+                           "selection kind " + std::to_string(selection.kind));
+        context.result = static_cast<std::int32_t>(held.size());
+        return true;
+    }
+    if (action == "expectWindow") {
+        const API::HostDatabase& wanted = databaseOf(project, step);
+        const API::DatabaseInfo& shown = project.getCurrentWindow();
+        const API::HostDatabase* database = project.findDatabase(shown.typeCode, shown.guid);
+        const std::string name = database == nullptr ? "none" : database->name;
+        std::string text = "window: " + name;
+        if (step.contains("storey"))
+            text += ", storey " + std::to_string(project.getCurrentStorey());
+        context.out << text << "\n";
+        context.report(database == &wanted, text + ", expected " + wanted.name);
+        if (step.contains("storey"))
+            context.report(project.getCurrentStorey() == step["storey"].get<std::int16_t>(),
+                           "current storey " + std::to_string(project.getCurrentStorey()) + ", expected " +
+                               std::to_string(step["storey"].get<std::int16_t>()));
+        return true;
+    }
+    if (action == "expectLayer") {
+        // Layers are attributes of type 2; the step checks the hidden flag.
+        const std::int32_t index = step.at("layer").get<std::int32_t>();
+        const API::Attribute* layer = project.getAttributes().find(2, index);
+        if (layer == nullptr)
+            throw std::invalid_argument("no layer " + std::to_string(index) + " in the project");
+        const bool shown = (layer->header.flags & API::LayerHidden) == 0;
+        const std::string text =
+            "layer " + std::to_string(index) + " \"" + std::string(layer->header.name, ::strnlen(layer->header.name, sizeof layer->header.name)) + "\": " + (shown ? "shown" : "hidden");
+        context.out << text << "\n";
+        if (step.contains("shown"))
+            context.report(shown == step["shown"].get<bool>(),
+                           text + ", expected " + (step["shown"].get<bool>() ? "shown" : "hidden"));
+        return true;
+    }
+    if (action == "window" || action == "currentDatabase") {
+        const API::HostDatabase& database = databaseOf(project, step);
+        if (action == "window")
+            project.setCurrentWindow(database.typeCode, database.guid);
+        else
+            project.setCurrentDatabase(database.typeCode, database.guid);
+        context.out << (action == "window" ? "window: " : "current database: ") << database.name << "\n";
+        return true;
+    }
+    return false;
+}
+
+}  // namespace hostapp
