@@ -20,7 +20,7 @@ bool addRows(std::function<void()> registerRows);
 }  // namespace orvanta::bench
 
 /// Defines a function registering benchmark rows after the flags are read.
-#define ORVANTA_BENCH_ROWS(name)                                                        \
-  static void name();                                                                   \
-  [[maybe_unused]] static const bool name##Added = ::orvanta::bench::addRows(&name);   \
-  static void name()
+#define ORVANTA_BENCH_ROWS(name)                                                       \
+    static void name();                                                                \
+    [[maybe_unused]] static const bool name##Added = ::orvanta::bench::addRows(&name); \
+    static void name()

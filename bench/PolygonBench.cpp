@@ -78,9 +78,8 @@ BPolygon toBoost(const std::vector<Point>& points)
 // The two overlapping shapes every row works on.
 struct Shapes {
     explicit Shapes(std::int64_t n)
-        : first(wavyRing(n, 0.0, 0.0, 1)), second(wavyRing(n, 0.6, 0.3, 2)),
-          cadFirst(toCadPolygon(first)), cadSecond(toCadPolygon(second)),
-          boostFirst(toBoost(first)), boostSecond(toBoost(second))
+        : first(wavyRing(n, 0.0, 0.0, 1)), second(wavyRing(n, 0.6, 0.3, 2)), cadFirst(toCadPolygon(first)),
+          cadSecond(toCadPolygon(second)), boostFirst(toBoost(first)), boostSecond(toBoost(second))
     {
     }
     std::vector<Point> first;

@@ -25,7 +25,7 @@ ShortcutAddon* theAddon = nullptr;
 
 // The handlers report failures in Shortcut's own phases: check environment
 // 31, register interface 33, initialise 32, free data 34.
-const orvanta::AddonEntry entry{"Halden Tools Shortcut", 32526,  &createAddon,
+const orvanta::AddonEntry entry{"Halden Tools Shortcut", 32526,           &createAddon,
                                 &destroyAddon,           &addonResources, {0, 2, 1, 3}};
 
 }  // namespace
@@ -91,14 +91,12 @@ std::int32_t destroyAddon()
 
 }  // namespace shortcut
 
-extern "C" __attribute__((visibility("default"))) std::int32_t
-OrvantaAddonImportHostTable(const API::HostTable* table)
+extern "C" __attribute__((visibility("default"))) std::int32_t OrvantaAddonImportHostTable(const API::HostTable* table)
 {
     return orvanta::importHostTable(table);
 }
 
-extern "C" __attribute__((visibility("default"))) std::int32_t
-OrvantaAddonExportEntryTable(API::EntryTable* table)
+extern "C" __attribute__((visibility("default"))) std::int32_t OrvantaAddonExportEntryTable(API::EntryTable* table)
 {
     return orvanta::exportEntryTable(table, shortcut::entry);
 }

@@ -109,9 +109,7 @@ void Attribute::setName(const String& name)
     copyAttributeName(name, header.name, sizeof header.name);
 }
 
-void Attribute::drawPreview(NewDisplay::NativeContext&, const ScreenPoint&) const
-{
-}
+void Attribute::drawPreview(NewDisplay::NativeContext&, const ScreenPoint&) const {}
 
 bool Attribute::operator<(const Attribute& other) const
 {

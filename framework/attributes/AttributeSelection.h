@@ -30,10 +30,7 @@ public:
         return links.release();
     }
     /// Takes attribute over when it is a Kind.
-    bool add(Attribute* attribute) override
-    {
-        return Selection<Attribute, Kind, Specification>::add(attribute);
-    }
+    bool add(Attribute* attribute) override { return Selection<Attribute, Kind, Specification>::add(attribute); }
 };
 
 }  // namespace orvanta

@@ -25,26 +25,18 @@ std::int16_t toMinutes(double degrees)
 
 }  // namespace
 
-City::City() : Attribute(AttributeLink(), AttributeType::City), record(makeEmptyRecord())
-{
-}
+City::City() : Attribute(AttributeLink(), AttributeType::City), record(makeEmptyRecord()) {}
 
-City::City(const AttributeLink& link) : Attribute(link, AttributeType::City)
-{
-}
+City::City(const AttributeLink& link) : Attribute(link, AttributeType::City) {}
 
 City::City(const API::Attribute& source, const AttributeLink& link)
-    : Attribute(link, AttributeType::City),
-      record(copyRecord(source)),
-      latitude(source.city.latitude / MinutesPerDegree),
-      longitude(source.city.longitude / MinutesPerDegree)
+    : Attribute(link, AttributeType::City), record(copyRecord(source)),
+      latitude(source.city.latitude / MinutesPerDegree), longitude(source.city.longitude / MinutesPerDegree)
 {
 }
 
 City::City(const City& other)
-    : Attribute(other),
-      record(other.record != nullptr ? copyRecord(*other.record) : nullptr),
-      latitude(other.latitude),
+    : Attribute(other), record(other.record != nullptr ? copyRecord(*other.record) : nullptr), latitude(other.latitude),
       longitude(other.longitude)
 {
 }

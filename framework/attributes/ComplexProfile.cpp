@@ -9,8 +9,7 @@ ComplexProfile::ComplexProfile() : RecordAttribute(AttributeLink())
 
 ComplexProfile::ComplexProfile(const AttributeLink& link) : RecordAttribute(link) {}
 
-ComplexProfile::ComplexProfile(const API::Attribute& source, const AttributeLink& link)
-    : RecordAttribute(source, link)
+ComplexProfile::ComplexProfile(const API::Attribute& source, const AttributeLink& link) : RecordAttribute(source, link)
 {
 }
 

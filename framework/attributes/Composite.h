@@ -15,9 +15,7 @@
 namespace orvanta {
 
 /// A composite structure of the project.
-class Composite : public RecordAttribute<Composite, AttributeType::Composite>,
-                  public Pattern,
-                  public ConstructionMemo {
+class Composite : public RecordAttribute<Composite, AttributeType::Composite>, public Pattern, public ConstructionMemo {
 public:
     /// A new composite: zero-filled record, empty link, empty memo.
     Composite();

@@ -99,8 +99,8 @@ bool DatabaseLink::operator<(const DatabaseLink& other) const
 
 bool DatabaseLink::isSameDatabase(const DatabaseLink& other) const
 {
-    const bool planOrModel = (type == FloorPlan || type == Model3D) &&
-                             (other.type == FloorPlan || other.type == Model3D);
+    const bool planOrModel =
+        (type == FloorPlan || type == Model3D) && (other.type == FloorPlan || other.type == Model3D);
     if (type != other.type && !planOrModel)
         return false;
     return !isGuidIdentified() || guid == other.guid;

@@ -2,9 +2,7 @@
 
 namespace orvanta {
 
-Element3DLink::Element3DLink(std::int32_t index, ModelProxy* model) : model(model), modelIndex(index)
-{
-}
+Element3DLink::Element3DLink(std::int32_t index, ModelProxy* model) : model(model), modelIndex(index) {}
 
 Element3DLink::Element3DLink(const ElementLink& link, ModelProxy* model, std::int32_t index)
     : ElementLink(link), model(model), modelIndex(index)

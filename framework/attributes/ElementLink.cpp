@@ -17,9 +17,8 @@ namespace {
 
 // The host's neighbour id of each element type code; 0 where the type has none.
 constexpr std::int32_t neighbourIds[] = {
-    0,   1,   5,   6,   10,  12,  13,  14,  15,  17,  21,  27,  28,  29,  31,  32,
-    33,  34,  38,  40,  42,  44,  46,  48,  50,  51,  53,  0,   0,   55,  77,  57,
-    58,  88,  91,  84,  0,   97,  101, 105, 108, 110, 112, 114, 117, 122, 124,
+    0,  1,  5,  6, 10, 12, 13, 14, 15, 17, 21, 27, 28, 29, 31,  32,  33,  34,  38,  40,  42,  44,  46,  48,
+    50, 51, 53, 0, 0,  55, 77, 57, 58, 88, 91, 84, 0,  97, 101, 105, 108, 110, 112, 114, 117, 122, 124,
 };
 
 std::uint8_t typeByte(std::int32_t hostType)
@@ -60,9 +59,7 @@ std::int32_t ElementLink::neighbourIdOf(std::uint8_t type)
 ElementLink::ElementLink() = default;
 
 ElementLink::ElementLink(const API::ElementHeader& header, Drawing* drawing)
-    : elementId(typeByte(header.typeId), 0),
-      hostVariation(header.variationId),
-      guid(Host::toGuid(header.guid))
+    : elementId(typeByte(header.typeId), 0), hostVariation(header.variationId), guid(Host::toGuid(header.guid))
 {
     if (drawing != nullptr)
         setDatabase(drawing);
@@ -70,9 +67,7 @@ ElementLink::ElementLink(const API::ElementHeader& header, Drawing* drawing)
 }
 
 ElementLink::ElementLink(const API::ElementHeader& header)
-    : elementId(typeByte(header.typeId), 0),
-      hostVariation(header.variationId),
-      guid(Host::toGuid(header.guid)),
+    : elementId(typeByte(header.typeId), 0), hostVariation(header.variationId), guid(Host::toGuid(header.guid)),
       subIndex(0)
 {
     database.reset(true);
@@ -93,11 +88,8 @@ ElementLink::ElementLink(const element_id& type, Drawing* drawing, std::int32_t 
 }
 
 ElementLink::ElementLink(const API::Neighbour& neighbour, Drawing* drawing)
-    : neighbourBased(1),
-      neighbourId(neighbour.neighbourId),
-      guid(Host::toGuid(neighbour.guid)),
-      subIndex(neighbour.inIndex),
-      part(neighbour.part)
+    : neighbourBased(1), neighbourId(neighbour.neighbourId), guid(Host::toGuid(neighbour.guid)),
+      subIndex(neighbour.inIndex), part(neighbour.part)
 {
     resolve();
     if (drawing == nullptr)
@@ -380,8 +372,8 @@ bool ElementLink::operator==(const ElementLink& other) const
         if (!(elementId == other.elementId))
             return false;
     }
-    return viewElementId == other.viewElementId && viewGuid == other.viewGuid &&
-           database == other.database && viewDatabase == other.viewDatabase;
+    return viewElementId == other.viewElementId && viewGuid == other.viewGuid && database == other.database &&
+           viewDatabase == other.viewDatabase;
 }
 
 bool ElementLink::operator<(const ElementLink& other) const

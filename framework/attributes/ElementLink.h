@@ -237,4 +237,5 @@ auto findMatching(Container& container, const ElementLink& link) -> decltype(con
 
 /// Ordered containers of element links take the sound key order.
 template <>
-struct std::less<orvanta::ElementLink> : orvanta::ElementLinkOrder {};
+struct std::less<orvanta::ElementLink> : orvanta::ElementLinkOrder {
+};

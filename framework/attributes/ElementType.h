@@ -22,10 +22,7 @@ struct element_id {
     /// The null element type.
     constexpr element_id() = default;
     /// The type of a code and a variation (0: any).
-    constexpr element_id(std::uint8_t type, std::uint8_t variation = 0)
-        : type(type), variation(variation)
-    {
-    }
+    constexpr element_id(std::uint8_t type, std::uint8_t variation = 0) : type(type), variation(variation) {}
 
     /// Answers whether this is the null element type (type 0).
     constexpr bool isNull() const { return type == 0; }
@@ -33,8 +30,7 @@ struct element_id {
     /// variations are non-zero, equal variations.
     constexpr bool operator==(const element_id& other) const
     {
-        return type == other.type &&
-               (variation == 0 || other.variation == 0 || variation == other.variation);
+        return type == other.type && (variation == 0 || other.variation == 0 || variation == other.variation);
     }
     /// The matching order: a smaller code, or with equal codes both variations
     /// non-zero and this one smaller. Not a strict weak order; containers use
@@ -83,4 +79,5 @@ auto findMatching(Container& container, const element_id& id) -> decltype(contai
 
 /// Ordered containers of element types take the sound key order.
 template <>
-struct std::less<orvanta::element_id> : orvanta::ElementIdOrder {};
+struct std::less<orvanta::element_id> : orvanta::ElementIdOrder {
+};

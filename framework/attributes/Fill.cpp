@@ -34,9 +34,10 @@ void Fill::drawPattern(NewDisplay::NativeContext& context, int left, int top, in
     const API::FillRecord& fill = getHostRecord().fill;
     switch (fill.subType) {
     case LinearGradient:
-        context.BeginPolygon(NewDisplay::LinearGradientEffect{
-            displayColour(foreground), {double(left), double(top)}, displayColour(background),
-            {double(right), double(bottom)}});
+        context.BeginPolygon(NewDisplay::LinearGradientEffect{displayColour(foreground),
+                                                              {double(left), double(top)},
+                                                              displayColour(background),
+                                                              {double(right), double(bottom)}});
         break;
     case RadialGradient: {
         const int height = bottom - top;

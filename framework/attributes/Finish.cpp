@@ -49,8 +49,7 @@ Finish::Finish(const API::Attribute& source, const AttributeLink& link) : Record
 Finish::Finish(const API::Attribute& source) : RecordAttribute(source, AttributeLink(source.header)) {}
 
 Finish::Finish(const ModelerAPI::Material& material, const ModelerAPI::Texture* texture)
-    : RecordAttribute(AttributeLink()),
-      modelerMaterial(std::make_shared<ModelerAPI::Material>(material)),
+    : RecordAttribute(AttributeLink()), modelerMaterial(std::make_shared<ModelerAPI::Material>(material)),
       modelerTexture(texture != nullptr ? std::make_shared<ModelerAPI::Texture>(*texture) : nullptr)
 {
 }

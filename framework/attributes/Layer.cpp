@@ -13,9 +13,7 @@ constexpr std::int16_t DefaultLayerIndex = 1;
 
 }  // namespace
 
-Layer::Layer(const AttributeLink& link) : RecordAttribute(link)
-{
-}
+Layer::Layer(const AttributeLink& link) : RecordAttribute(link) {}
 
 Layer::Layer(const AttributeLink& link, std::int32_t index)
     : RecordAttribute(AttributeLink(index, AttributeType::Layer, link.getSpecification()))

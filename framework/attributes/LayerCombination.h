@@ -9,7 +9,8 @@
 namespace orvanta {
 
 /// A layer combination of the project.
-class LayerCombination : public RecordAttribute<LayerCombination, AttributeType::LayerCombination>, public LayerMapMemo {
+class LayerCombination : public RecordAttribute<LayerCombination, AttributeType::LayerCombination>,
+                         public LayerMapMemo {
 public:
     /// A new combination: zero-filled record, empty link, no layer states.
     LayerCombination();

@@ -24,8 +24,8 @@ LayerMap::LayerMap(bool fill)
     ensureMap();
     const std::int32_t count = specification->getCount(AttributeType::Layer);
     for (std::int32_t index = 1; index <= count; ++index) {
-        std::unique_ptr<Attribute> found =
-            specification->getAttribute(AttributeLink(static_cast<std::int16_t>(index), AttributeType::Layer, specification));
+        std::unique_ptr<Attribute> found = specification->getAttribute(
+            AttributeLink(static_cast<std::int16_t>(index), AttributeType::Layer, specification));
         if (const Layer* layer = dynamic_cast<const Layer*>(found.get()))
             (*map)[layer->getLink().getIndex()] = layer->getStatus();
     }

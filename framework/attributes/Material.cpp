@@ -20,10 +20,7 @@ Material::Material() : RecordAttribute(AttributeLink())
     record = makeNewRecord();
 }
 
-Material::Material(std::int32_t indexRecord)
-    : RecordAttribute(AttributeLink(indexRecord, AttributeType::Material))
-{
-}
+Material::Material(std::int32_t indexRecord) : RecordAttribute(AttributeLink(indexRecord, AttributeType::Material)) {}
 
 Material::Material(const AttributeLink& link) : RecordAttribute(link) {}
 

@@ -98,8 +98,8 @@ void Pen::drawPreview(NewDisplay::NativeContext& context, const ScreenPoint& siz
     if (swatch.width() <= 0)
         return;
     const double scaled = getWidth() * 10.0 + 0.5;
-    const int barWidth = std::clamp(std::isnan(scaled) ? 1 : static_cast<int>(std::clamp(scaled, -1e6, 1e6)), 1,
-                                    swatch.width());
+    const int barWidth =
+        std::clamp(std::isnan(scaled) ? 1 : static_cast<int>(std::clamp(scaled, -1e6, 1e6)), 1, swatch.width());
     swatch.left += (swatch.width() - barWidth) / 2;
     swatch.right = swatch.left + barWidth;
     const NewDisplay::Color colour = opaqueColour(getColour());

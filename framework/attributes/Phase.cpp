@@ -20,17 +20,11 @@ Phase phaseOf(std::int16_t status)
 
 }  // namespace
 
-Phase::Phase() : Attribute(AttributeLink(), AttributeType::None), record(makeEmptyRecord())
-{
-}
+Phase::Phase() : Attribute(AttributeLink(), AttributeType::None), record(makeEmptyRecord()) {}
 
-Phase::Phase(const AttributeLink& link) : Attribute(link, AttributeType::None), record(makeEmptyRecord())
-{
-}
+Phase::Phase(const AttributeLink& link) : Attribute(link, AttributeType::None), record(makeEmptyRecord()) {}
 
-Phase::Phase(const Phase& other) : Attribute(other), record(makeEmptyRecord())
-{
-}
+Phase::Phase(const Phase& other) : Attribute(other), record(makeEmptyRecord()) {}
 
 Phase& Phase::operator=(const Phase& other)
 {
@@ -84,9 +78,7 @@ String Phase::getName() const
     }
 }
 
-void Phase::setName(const String&)
-{
-}
+void Phase::setName(const String&) {}
 
 API::Attribute* Phase::makeHostRecord() const
 {

@@ -23,47 +23,27 @@ String storeyName(const API::StoreyRecord& record)
 }  // namespace
 
 Storey::Storey(Plan* plan, const String& name, std::int16_t index, double level, double height)
-    : Attribute(AttributeLink(index, AttributeType::None), AttributeType::None),
-      record(makeEmptyRecord()),
-      plan(plan),
-      name(name),
-      index(static_cast<std::uint16_t>(index)),
-      level(level),
-      height(height)
+    : Attribute(AttributeLink(index, AttributeType::None), AttributeType::None), record(makeEmptyRecord()), plan(plan),
+      name(name), index(static_cast<std::uint16_t>(index)), level(level), height(height)
 {
 }
 
 Storey::Storey(Plan* plan, const API::StoreyRecord& storey, double height)
-    : Attribute(AttributeLink(storey.index, AttributeType::None), AttributeType::None),
-      record(makeEmptyRecord()),
-      plan(plan),
-      name(storeyName(storey)),
-      index(static_cast<std::uint16_t>(storey.index)),
-      storeyId(storey.storeyId),
-      level(storey.level),
-      height(height),
-      flag(!storey.flag)
+    : Attribute(AttributeLink(storey.index, AttributeType::None), AttributeType::None), record(makeEmptyRecord()),
+      plan(plan), name(storeyName(storey)), index(static_cast<std::uint16_t>(storey.index)), storeyId(storey.storeyId),
+      level(storey.level), height(height), flag(!storey.flag)
 {
 }
 
 Storey::Storey(const AttributeLink& link)
-    : Attribute(link, AttributeType::None),
-      record(makeEmptyRecord()),
-      plan(Host::get().getPlan()),
+    : Attribute(link, AttributeType::None), record(makeEmptyRecord()), plan(Host::get().getPlan()),
       index(link.getIndexRecord())
 {
 }
 
 Storey::Storey(const Storey& other)
-    : Attribute(other),
-      record(copyRecord(*other.record)),
-      plan(other.plan),
-      name(other.name),
-      index(other.index),
-      storeyId(other.storeyId),
-      level(other.level),
-      height(other.height),
-      flag(other.flag)
+    : Attribute(other), record(copyRecord(*other.record)), plan(other.plan), name(other.name), index(other.index),
+      storeyId(other.storeyId), level(other.level), height(other.height), flag(other.flag)
 {
 }
 
@@ -137,8 +117,7 @@ void Storey::setIndex(std::int32_t value)
 
 bool Storey::operator==(const Storey& other) const
 {
-    return plan == other.plan &&
-           static_cast<std::int16_t>(index) == static_cast<std::int16_t>(other.index);
+    return plan == other.plan && static_cast<std::int16_t>(index) == static_cast<std::int16_t>(other.index);
 }
 
 std::int32_t Storey::classify(double z, double tolerance) const

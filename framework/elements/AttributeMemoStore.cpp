@@ -28,12 +28,24 @@ AttributeMemoStore::~AttributeMemoStore()
     }
 }
 
-#define ORVANTA_ATTRIBUTE_FIELD(name)                                \
-    GSHandle AttributeMemoStore::name() const { return memo->name; } \
-    GSHandle* AttributeMemoStore::name##Slot() { return &memo->name; }
-#define ORVANTA_LACKING_FIELD(name)                                  \
-    GSHandle AttributeMemoStore::name() const { lacking(#name); }    \
-    GSHandle* AttributeMemoStore::name##Slot() { lacking(#name); }
+#define ORVANTA_ATTRIBUTE_FIELD(name)          \
+    GSHandle AttributeMemoStore::name() const  \
+    {                                          \
+        return memo->name;                     \
+    }                                          \
+    GSHandle* AttributeMemoStore::name##Slot() \
+    {                                          \
+        return &memo->name;                    \
+    }
+#define ORVANTA_LACKING_FIELD(name)            \
+    GSHandle AttributeMemoStore::name() const  \
+    {                                          \
+        lacking(#name);                        \
+    }                                          \
+    GSHandle* AttributeMemoStore::name##Slot() \
+    {                                          \
+        lacking(#name);                        \
+    }
 
 API_ATTRIBUTE_DEF_MEMO_HANDLE_FIELDS(ORVANTA_ATTRIBUTE_FIELD)
 API_ELEMENT_MEMO_OWN_HANDLE_FIELDS(ORVANTA_LACKING_FIELD)

@@ -126,8 +126,7 @@ bool ClassificationMemo::eraseItem(const Guid& guid)
 
 bool ClassificationMemo::eraseSystemItems(const Guid& systemGuid)
 {
-    return std::erase_if(*items, [&systemGuid](const auto& held) { return held->getSystemGuid() == systemGuid; }) !=
-           0;
+    return std::erase_if(*items, [&systemGuid](const auto& held) { return held->getSystemGuid() == systemGuid; }) != 0;
 }
 
 bool ClassificationMemo::hasItem(const Classification& item)
@@ -220,8 +219,7 @@ bool ClassificationMemo::removeSystem(const Guid& systemGuid)
 bool ClassificationMemo::removeSystem(const String& name)
 {
     ClassificationDatabase* database = Host::get().getClassificationDatabase();
-    const std::shared_ptr<ClassificationSystem> system =
-        database != nullptr ? database->findSystem(name) : nullptr;
+    const std::shared_ptr<ClassificationSystem> system = database != nullptr ? database->findSystem(name) : nullptr;
     return system && system->getName() == name && removeSystem(system->getGuid());
 }
 

@@ -5,9 +5,7 @@
 
 namespace orvanta {
 
-ClassificationSystem::ClassificationSystem(const Guid& guid) : guid(guid)
-{
-}
+ClassificationSystem::ClassificationSystem(const Guid& guid) : guid(guid) {}
 
 ClassificationSystem::ClassificationSystem(const API::ClassificationSystem& record)
     : guid(Host::toGuid(record.guid)), name(record.name.c_str()), loaded(true)

@@ -78,8 +78,7 @@ void ComponentElem::setComponent(const ComponentLink& link, bool reloadParameter
     reload(reloadParameters, replaceParameters, false);
 }
 
-void ComponentElem::loadDefaultParameters(bool sameComponentOnly, bool mergeFlag1, bool mergeFlag2,
-                                          bool mergeFlag3)
+void ComponentElem::loadDefaultParameters(bool sameComponentOnly, bool mergeFlag1, bool mergeFlag2, bool mergeFlag3)
 {
     auto defaults = std::make_unique<API::Element>();
     HostMemoPointer memo(new API::ElementMemo());

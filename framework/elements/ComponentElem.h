@@ -74,8 +74,7 @@ public:
     /// Collects the 2D symbol of the element's library part into receiver
     /// (with the collector's flag includeFlag and the host's 16-bit value);
     /// true when the host reports no error, false on an error or exception.
-    bool collectSymbolPrimitives(std::list<std::shared_ptr<Primitive>>& receiver, std::int16_t value,
-                                 bool includeFlag);
+    bool collectSymbolPrimitives(std::list<std::shared_ptr<Primitive>>& receiver, std::int16_t value, bool includeFlag);
     /// Has the host redraw the element ('RFSH'); true when it reports no error.
     bool refresh() const;
 

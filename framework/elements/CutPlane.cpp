@@ -52,8 +52,7 @@ Element* CutPlane::getElement(const ElementLink& link)
     const DatabaseLink window = getDatabaseLink();
     Drawing* database = link.getDatabase();
     // A database naming this window itself is read here, not handed back.
-    if (database != nullptr && database != this && !(window == link.getDatabaseLink()) &&
-        isViewDatabaseOf(link, *this))
+    if (database != nullptr && database != this && !(window == link.getDatabaseLink()) && isViewDatabaseOf(link, *this))
         return database->getElement(link);
     return Drawing::getElement(link);
 }

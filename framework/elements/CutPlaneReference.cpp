@@ -156,8 +156,7 @@ bool CutPlaneReference::isDistanceOnNegativeSide() const
 {
     const CadPolygon* section = getSectionLine();
     const CadPolygon* distance = getDistanceLine();
-    if (section == nullptr || section->getVertexCount() < 2 || distance == nullptr ||
-        distance->getVertexCount() == 0)
+    if (section == nullptr || section->getVertexCount() < 2 || distance == nullptr || distance->getVertexCount() == 0)
         return false;
     const auto line = LinearEquation::make((*section)[0], (*section)[1]);
     return line != nullptr && line->classify((*distance)[0], sideTolerance) == negativeSide;

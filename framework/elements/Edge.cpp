@@ -24,8 +24,7 @@ const Edge::Data& stored(const std::shared_ptr<Edge::Data>& data)
 
 Edge::Edge(std::shared_ptr<Data> data) : data(std::move(data)) {}
 
-Edge::Edge(const ModelerAPI::MeshBody& body, std::int32_t index)
-    : hostEdge(std::make_shared<ModelerAPI::Edge>())
+Edge::Edge(const ModelerAPI::MeshBody& body, std::int32_t index) : hostEdge(std::make_shared<ModelerAPI::Edge>())
 {
     body.GetEdge(index + 1, hostEdge.get());
 }

@@ -54,8 +54,7 @@ EditManager::EditManager(std::shared_ptr<LayerMap> layers, bool teamwork, bool a
     : initialLayers(layers != nullptr ? std::move(layers) : std::make_shared<LayerMap>()),
       currentLayers(std::make_shared<LayerMap>(*initialLayers)),
       unlockedElements(std::make_shared<ElementLinkList>(ListRoom)),
-      reservedElements(std::make_shared<ElementLinkList>(ListRoom)),
-      anyDatabase(anyDatabase)
+      reservedElements(std::make_shared<ElementLinkList>(ListRoom)), anyDatabase(anyDatabase)
 {
     Project* project = Host::get().getProject();
     startDrawing = Host::get().getCurrentDrawing();
@@ -216,8 +215,8 @@ std::int32_t EditManager::prepareElements(const ElementLinkList& list, bool curr
             Host::get().activateDrawing(database);
         if (link->getHotlinkGuid().isValid())
             continue;
-        Layer layer(AttributeLink(static_cast<std::int16_t>(link->getLayerIndex()), AttributeType::Layer,
-                                  specification));
+        Layer layer(
+            AttributeLink(static_cast<std::int16_t>(link->getLayerIndex()), AttributeType::Layer, specification));
         if (!prepareLayer(layer, currentOnly))
             ++failed;
         if (teamwork && link->getOwnerUserId() != userId) {

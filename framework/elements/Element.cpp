@@ -140,22 +140,15 @@ bool Element::setBulkLoading(bool value)
 // ---- Construction -----------------------------------------------------------
 
 Element::Element(const ElementLink& link)
-    : link(link),
-      userDataFlags(12),
-      userDataVersion(1),
-      userDataPlatform(System::getPlatformSign())
+    : link(link), userDataFlags(12), userDataVersion(1), userDataPlatform(System::getPlatformSign())
 {
 }
 
 Element::Element(const Element& other)
-    : link(other.link),
-      transforms(other.transforms ? std::make_unique<TransformList>(*other.transforms) : nullptr),
-      model3D(other.model3D),
-      userData(other.userData ? std::make_unique<MemoryBlock>(*other.userData) : nullptr),
-      userDataFlags(other.userDataFlags),
-      userDataVersion(other.userDataVersion),
-      userDataPlatform(other.userDataPlatform),
-      userDataLoaded(other.userDataLoaded),
+    : link(other.link), transforms(other.transforms ? std::make_unique<TransformList>(*other.transforms) : nullptr),
+      model3D(other.model3D), userData(other.userData ? std::make_unique<MemoryBlock>(*other.userData) : nullptr),
+      userDataFlags(other.userDataFlags), userDataVersion(other.userDataVersion),
+      userDataPlatform(other.userDataPlatform), userDataLoaded(other.userDataLoaded),
       userDataChanged(other.userDataChanged)
 {
 }
@@ -303,8 +296,7 @@ bool Element::isUserDataChanged() const
     return userDataChanged;
 }
 
-std::unique_ptr<MemoryBlock> Element::fetchUserData(std::int32_t* version,
-                                                    std::int32_t* platformKind) const
+std::unique_ptr<MemoryBlock> Element::fetchUserData(std::int32_t* version, std::int32_t* platformKind) const
 {
     if (userData)
         return std::make_unique<MemoryBlock>(*userData);
@@ -1075,16 +1067,14 @@ bool Element::storeAsDefault(bool withUserData)
     Host& host = Host::get();
     Drawing* current = host.getCurrentDrawing();
     Project* project = host.getProject();
-    Drawing* plan = project != nullptr
-                        ? project->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()))
-                        : nullptr;
+    Drawing* plan = project != nullptr ? project->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid())) : nullptr;
     if (plan == nullptr)
         return true;
     const ElementLink defaultLink(link.getElementId(), nullptr, link.getHostVariation());
     const std::unique_ptr<MemoryBlock> copy = userData ? std::make_unique<MemoryBlock>(*userData) : nullptr;
-    const bool written = plan->setUserData(defaultLink, copy.get(), false, static_cast<std::int32_t>(userDataFlags),
-                                           static_cast<std::int16_t>(userDataVersion),
-                                           static_cast<std::int16_t>(userDataPlatform));
+    const bool written =
+        plan->setUserData(defaultLink, copy.get(), false, static_cast<std::int32_t>(userDataFlags),
+                          static_cast<std::int16_t>(userDataVersion), static_cast<std::int16_t>(userDataPlatform));
     if (current != nullptr)
         host.activateDrawing(current);
     return written;

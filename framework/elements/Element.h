@@ -150,8 +150,7 @@ public:
     /// record from the host: a block (empty when the element has none), its
     /// version and platform kind (1 for the sign 'MM', else 2). Null and
     /// outputs 0 on a host error. Outputs may be null.
-    virtual std::unique_ptr<MemoryBlock> fetchUserData(std::int32_t* version,
-                                                       std::int32_t* platformKind) const;
+    virtual std::unique_ptr<MemoryBlock> fetchUserData(std::int32_t* version, std::int32_t* platformKind) const;
     /// Answers the zones the element is related to (owned by the project's
     /// relation index), or null.
     virtual const ElementLinkList* getRelations() const;
@@ -212,8 +211,7 @@ public:
     /// says. On success the element holds a copy of what was written; on
     /// failure it keeps what it held. With observe, attaches the add-on as
     /// observer afterwards. True when the host wrote it.
-    virtual bool writeUserData(const MemoryBlock& block, bool allowEmpty, bool observe,
-                               std::uint32_t flags);
+    virtual bool writeUserData(const MemoryBlock& block, bool allowEmpty, bool observe, std::uint32_t flags);
     /// Attaches (true) or detaches the add-on as the element's observer;
     /// true when the host reports no error.
     virtual bool setObserved(bool observed);

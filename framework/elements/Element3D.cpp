@@ -194,7 +194,8 @@ std::int32_t Element3D::intersectEdges(const Plane& plane, List<InterPoint>& col
 
 std::int32_t Element3D::collectPlaneFaces(const Plane& plane, PolyList& polygons, bool level, double tolerance) const
 {
-    return sumOverBodies(*this, [&](const Body& each) { return each.collectPlaneFaces(plane, polygons, level, tolerance); });
+    return sumOverBodies(*this,
+                         [&](const Body& each) { return each.collectPlaneFaces(plane, polygons, level, tolerance); });
 }
 
 }  // namespace orvanta

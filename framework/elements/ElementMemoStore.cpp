@@ -24,8 +24,7 @@ void HostMemoDeleter::operator()(API::ElementMemo* memo) const
 }
 
 ElementMemoStore::ElementMemoStore(API::ElementMemo* memo, const API::ElementMemo* readSource)
-    : memo(memo != nullptr ? memo : new API::ElementMemo()),
-      readSource(readSource != nullptr ? readSource : this->memo)
+    : memo(memo != nullptr ? memo : new API::ElementMemo()), readSource(readSource != nullptr ? readSource : this->memo)
 {
 }
 
@@ -37,15 +36,33 @@ ElementMemoStore::~ElementMemoStore()
 
 // Most fields read the read source; a few are only ever taken from the memo
 // the store writes (the host hands them back there).
-#define ORVANTA_READ_SOURCE_FIELD(name)                                \
-    GSHandle ElementMemoStore::name() const { return readSource->name; } \
-    GSHandle* ElementMemoStore::name##Slot() { return &memo->name; }
-#define ORVANTA_MEMO_FIELD(name)                                 \
-    GSHandle ElementMemoStore::name() const { return memo->name; } \
-    GSHandle* ElementMemoStore::name##Slot() { return &memo->name; }
-#define ORVANTA_LACKING_FIELD(name)                                    \
-    GSHandle ElementMemoStore::name() const { lacking(#name); }        \
-    GSHandle* ElementMemoStore::name##Slot() { lacking(#name); }
+#define ORVANTA_READ_SOURCE_FIELD(name)      \
+    GSHandle ElementMemoStore::name() const  \
+    {                                        \
+        return readSource->name;             \
+    }                                        \
+    GSHandle* ElementMemoStore::name##Slot() \
+    {                                        \
+        return &memo->name;                  \
+    }
+#define ORVANTA_MEMO_FIELD(name)             \
+    GSHandle ElementMemoStore::name() const  \
+    {                                        \
+        return memo->name;                   \
+    }                                        \
+    GSHandle* ElementMemoStore::name##Slot() \
+    {                                        \
+        return &memo->name;                  \
+    }
+#define ORVANTA_LACKING_FIELD(name)          \
+    GSHandle ElementMemoStore::name() const  \
+    {                                        \
+        lacking(#name);                      \
+    }                                        \
+    GSHandle* ElementMemoStore::name##Slot() \
+    {                                        \
+        lacking(#name);                      \
+    }
 
 ORVANTA_READ_SOURCE_FIELD(coords)
 ORVANTA_READ_SOURCE_FIELD(pends)

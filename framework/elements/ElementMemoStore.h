@@ -28,8 +28,7 @@ public:
     /// A store over memo (a new zero-filled one when null); read accessors
     /// read readSource, or memo when none is given. The store owns memo
     /// unless borrowed; readSource is never owned.
-    explicit ElementMemoStore(API::ElementMemo* memo = nullptr,
-                              const API::ElementMemo* readSource = nullptr);
+    explicit ElementMemoStore(API::ElementMemo* memo = nullptr, const API::ElementMemo* readSource = nullptr);
     /// Unless borrowed, has the memo's handles disposed and frees it.
     ~ElementMemoStore() override;
     ElementMemoStore(const ElementMemoStore&) = delete;

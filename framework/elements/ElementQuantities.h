@@ -59,8 +59,7 @@ public:
     /// Fetches one value of link's element: field of the type's block (block,
     /// e.g. &API::ElementQuantitiesMask::zone); 0 when the host fails.
     template <class Block, class Field>
-    static Field fetchValue(const ElementLink& link, Block API::ElementQuantitiesMask::*block,
-                            Field Block::*field)
+    static Field fetchValue(const ElementLink& link, Block API::ElementQuantitiesMask::*block, Field Block::*field)
     {
         ElementQuantities quantities;
         quantities.markWanted(&(quantities.mask()->*block.*field));

@@ -53,8 +53,8 @@ std::unique_ptr<IFCAttribute> makeIFCAttribute(const API::IFCAttribute& record)
     if (record.name.empty() || record.valueType.empty()) {
         return nullptr;
     }
-    auto attribute = std::make_unique<IFCAttribute>(nullptr, String(record.name.c_str()),
-                                                    String(record.valueType.c_str()), false);
+    auto attribute =
+        std::make_unique<IFCAttribute>(nullptr, String(record.name.c_str()), String(record.valueType.c_str()), false);
     attribute->getValue()->setText(String(record.value.c_str()));
     return attribute;
 }

@@ -81,9 +81,7 @@ std::unique_ptr<IFCDataList::NameMap> namesOf(const IFCDataList& list)
 
 IFCDataList::IFCDataList() = default;
 
-IFCDataList::IFCDataList(const IFCDataList&) : List<IFCData>()
-{
-}
+IFCDataList::IFCDataList(const IFCDataList&) : List<IFCData>() {}
 
 IFCDataList::~IFCDataList() = default;
 

@@ -15,8 +15,7 @@ public:
     using Entries = std::map<std::shared_ptr<const IFCSetting>, bool, IFCSettingLess>;
 
     /// A property without enumeration values.
-    IFCEnumeratedValue(const String& name, const String& setName, const String& typeName,
-                       const String& description);
+    IFCEnumeratedValue(const String& name, const String& setName, const String& typeName, const String& description);
     ~IFCEnumeratedValue() override;
 
     /// Answers a copy sharing the pooled values.

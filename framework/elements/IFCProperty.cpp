@@ -51,8 +51,8 @@ std::unique_ptr<IFCSetting> readSetting(const IFCData& item, const API::IFCPrope
 std::unique_ptr<IFCProperty> makeEnumeration(const API::IFCProperty& record, const String& typeName)
 {
     const API::IFCPropertyHead& head = record.head;
-    auto property = std::make_unique<IFCEnumeratedValue>(text(head.propertyName), text(head.propertySetName),
-                                                         typeName, text(head.propertyDescription));
+    auto property = std::make_unique<IFCEnumeratedValue>(text(head.propertyName), text(head.propertySetName), typeName,
+                                                         text(head.propertyDescription));
     std::set<std::shared_ptr<const IFCSetting>, IFCSettingLess> chosen;
     for (const auto& value : record.chosenValues) {
         chosen.insert(readSetting(*property, value));
@@ -82,8 +82,7 @@ std::unique_ptr<IFCProperty> makeTable(const API::IFCProperty& record, const Str
 
 }  // namespace
 
-IFCProperty::IFCProperty(const String& name, const String& setName, const String& typeName,
-                         const String& description)
+IFCProperty::IFCProperty(const String& name, const String& setName, const String& typeName, const String& description)
     : IFCData(name, typeName, false), setName(registerName(setName)), description(registerName(description))
 {
 }
@@ -128,8 +127,7 @@ std::unique_ptr<IFCProperty> makeIFCProperty(const API::IFCProperty& record)
         return property;
     }
     case API::IfcListValue: {
-        auto property =
-            std::make_unique<IFCListValue>(name, setName, typeName, record.listValues.size(), description);
+        auto property = std::make_unique<IFCListValue>(name, setName, typeName, record.listValues.size(), description);
         for (const auto& value : record.listValues) {
             property->appendValue(readSetting(*property, value));
         }

@@ -43,9 +43,7 @@ bool isReal(std::int32_t kind)
 
 }  // namespace
 
-IFCSetting::IFCSetting(std::int32_t kind) : kind(kind)
-{
-}
+IFCSetting::IFCSetting(std::int32_t kind) : kind(kind) {}
 
 bool IFCSetting::isKnownKind(std::int32_t kind)
 {

@@ -97,7 +97,6 @@ public:
     static bool isKnownKind(std::int32_t kind);
 
 private:
-
     std::int32_t kind;
     std::int64_t integer = 0;  // booleans, both integer kinds
     double real = 0.0;         // lengths and reals

@@ -10,8 +10,8 @@ IFCSingleValue::IFCSingleValue(const String& name, const String& setName, const 
 {
 }
 
-IFCSingleValue::IFCSingleValue(const Setting& source, const String& name, const String& setName,
-                               const String& typeName, const String& description)
+IFCSingleValue::IFCSingleValue(const Setting& source, const String& name, const String& setName, const String& typeName,
+                               const String& description)
     : IFCProperty(name, setName, typeName, description), value(makeSetting(&source, nullptr))
 {
 }

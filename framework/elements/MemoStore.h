@@ -22,25 +22,25 @@ namespace orvanta {
 /// attribute definition memo has. The curtain-wall segment contour, the two
 /// inline pattern records and the shell shapes have accessors of their own
 /// types (see MemoStore).
-#define ORVANTA_MEMO_HANDLE_FIELDS(X)    \
+#define ORVANTA_MEMO_HANDLE_FIELDS(X) \
     API_ELEMENT_MEMO_HANDLE_FIELDS(X) \
     API_ATTRIBUTE_DEF_MEMO_OWN_HANDLE_FIELDS(X)
 
-#define ORVANTA_MEMO_DECLARE_PURE(name)     \
-    virtual GSHandle name() const = 0; \
+#define ORVANTA_MEMO_DECLARE_PURE(name) \
+    virtual GSHandle name() const = 0;  \
     virtual GSHandle* name##Slot() = 0;
 #define ORVANTA_MEMO_DECLARE_OVERRIDE(name) \
-    GSHandle name() const override;    \
+    GSHandle name() const override;         \
     GSHandle* name##Slot() override;
 /// Declares every accessor of a concrete store.
-#define ORVANTA_MEMO_DECLARE_OVERRIDES                                  \
-    ORVANTA_MEMO_HANDLE_FIELDS(ORVANTA_MEMO_DECLARE_OVERRIDE)           \
-    GSPtr cWSegContour() const override;                                \
-    GSPtr* cWSegContourSlot() override;                                 \
-    API::CWSegmentPattern cWSegPrimaryPattern() const override;         \
-    API::CWSegmentPattern* cWSegPrimaryPatternSlot() override;          \
-    API::CWSegmentPattern cWSegSecondaryPattern() const override;       \
-    API::CWSegmentPattern* cWSegSecondaryPatternSlot() override;        \
+#define ORVANTA_MEMO_DECLARE_OVERRIDES                            \
+    ORVANTA_MEMO_HANDLE_FIELDS(ORVANTA_MEMO_DECLARE_OVERRIDE)     \
+    GSPtr cWSegContour() const override;                          \
+    GSPtr* cWSegContourSlot() override;                           \
+    API::CWSegmentPattern cWSegPrimaryPattern() const override;   \
+    API::CWSegmentPattern* cWSegPrimaryPatternSlot() override;    \
+    API::CWSegmentPattern cWSegSecondaryPattern() const override; \
+    API::CWSegmentPattern* cWSegSecondaryPatternSlot() override;  \
     API::ShellShapeRecord* shellShapes() override;
 
 /// The accessor table over a host memo.

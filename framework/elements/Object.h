@@ -210,8 +210,7 @@ protected:
 private:
     /// Switches to the object part of link when it is one: record index and
     /// fixed-size flag, ComponentElem::setComponent; answers whether it did.
-    bool switchToObjectPart(const ComponentLink& link, bool reloadParameters, bool replaceParameters,
-                            bool takeSizes);
+    bool switchToObjectPart(const ComponentLink& link, bool reloadParameters, bool replaceParameters, bool takeSizes);
 };
 
 }  // namespace orvanta

@@ -79,8 +79,7 @@ GSHandle newHandle(GSHandle* slot, std::int32_t count)
 }  // namespace
 
 PolygonMemo::PolygonMemo(const PolygonMemo& other)
-    : Memo(other),
-      polygon(other.polygon != nullptr ? std::make_unique<CadPolygon>(*other.polygon) : nullptr),
+    : Memo(other), polygon(other.polygon != nullptr ? std::make_unique<CadPolygon>(*other.polygon) : nullptr),
       hasVertexIds(other.hasVertexIds)
 {
 }
@@ -132,8 +131,8 @@ std::uint64_t PolygonMemo::getMemoMask() const
     return MemoMask;
 }
 
-PolyPoint* PolygonMemo::makeVertex(MemoStore&, std::int32_t, const CadPoint& point,
-                                   std::int32_t vertexId, double arcAngle)
+PolyPoint* PolygonMemo::makeVertex(MemoStore&, std::int32_t, const CadPoint& point, std::int32_t vertexId,
+                                   double arcAngle)
 {
     return new PolyPoint(point, arcAngle, vertexId);
 }
@@ -248,8 +247,7 @@ bool PolygonMemo::storeTo(MemoStore& store) const
     return true;
 }
 
-bool PolygonMemo::allocateHandles(MemoStore& store, const API::PolygonHeader& header,
-                                  Fields& fields) const
+bool PolygonMemo::allocateHandles(MemoStore& store, const API::PolygonHeader& header, Fields& fields) const
 {
     if (header.nCoords < 1 || header.nSubPolys < 1)
         return false;
@@ -266,14 +264,12 @@ bool PolygonMemo::allocateHandles(MemoStore& store, const API::PolygonHeader& he
     return lockHandles(store, header, fields);
 }
 
-bool PolygonMemo::lockHandles(MemoStore& store, const API::PolygonHeader& header,
-                              Fields& fields) const
+bool PolygonMemo::lockHandles(MemoStore& store, const API::PolygonHeader& header, Fields& fields) const
 {
     fields = Fields{};
     if (header.nCoords < 1 || header.nSubPolys < 1)
         return false;
-    if ((header.nArcs > 0 && store.parcs() == nullptr) || store.coords() == nullptr ||
-        store.pends() == nullptr)
+    if ((header.nArcs > 0 && store.parcs() == nullptr) || store.coords() == nullptr || store.pends() == nullptr)
         return false;
     fields.coords = dataOf<API_Coord>(store.coords());
     fields.pends = dataOf<std::int32_t>(store.pends());
@@ -285,8 +281,7 @@ bool PolygonMemo::lockHandles(MemoStore& store, const API::PolygonHeader& header
 
 void PolygonMemo::unlockHandles(MemoStore& store) const
 {
-    for (GSHandle handle : {store.coords(), store.pends(), store.vertexIDs(), store.parcs(),
-                            store.meshPolyZ()}) {
+    for (GSHandle handle : {store.coords(), store.pends(), store.vertexIDs(), store.parcs(), store.meshPolyZ()}) {
         if (handle != nullptr)
             unlockHandle(handle);
     }
@@ -376,8 +371,8 @@ CadPolygon* PolygonConstructor::releasePolygon()
     return polygon.release();
 }
 
-CadPolygon* buildPolygon(PolygonConstructor& constructor, const API::PolygonHeader& header,
-                         GSHandle coords, GSHandle pends, GSHandle parcs)
+CadPolygon* buildPolygon(PolygonConstructor& constructor, const API::PolygonHeader& header, GSHandle coords,
+                         GSHandle pends, GSHandle parcs)
 {
     // The handles stay the caller's: the store borrows a memo on the stack.
     API::ElementMemo memo;

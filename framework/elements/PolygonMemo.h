@@ -64,8 +64,8 @@ public:
     virtual std::uint64_t getMemoMask() const;
     /// Answers a new vertex for the coordinate index of store; subclasses
     /// answer richer vertices.
-    virtual PolyPoint* makeVertex(MemoStore& store, std::int32_t index, const CadPoint& point,
-                                  std::int32_t vertexId, double arcAngle);
+    virtual PolyPoint* makeVertex(MemoStore& store, std::int32_t index, const CadPoint& point, std::int32_t vertexId,
+                                  double arcAngle);
     /// Runs before the handles are allocated; false makes storeTo fail.
     virtual bool prepareStore(API::PolygonHeader& header, MemoStore& store) const;
     /// Runs after each vertex is written at the coordinate index.
@@ -85,13 +85,11 @@ public:
     /// Gives store new polygon handles for header's counts (meshPolyZ only
     /// resized when present) and locks them; false when header counts no
     /// coordinate or no contour.
-    virtual bool allocateHandles(MemoStore& store, const API::PolygonHeader& header,
-                                 Fields& fields) const;
+    virtual bool allocateHandles(MemoStore& store, const API::PolygonHeader& header, Fields& fields) const;
     /// Locks store's polygon fields and answers their addresses; false when
     /// header counts no coordinate or contour, arcs without parcs, or coords
     /// or pends is missing.
-    virtual bool lockHandles(MemoStore& store, const API::PolygonHeader& header,
-                             Fields& fields) const;
+    virtual bool lockHandles(MemoStore& store, const API::PolygonHeader& header, Fields& fields) const;
     /// Unlocks store's polygon fields.
     virtual void unlockHandles(MemoStore& store) const;
 
@@ -129,7 +127,7 @@ private:
 
 /// Answers a new polygon (caller owns) built by constructor from header and
 /// the handles, which stay the caller's; null when they do not form one.
-CadPolygon* buildPolygon(PolygonConstructor& constructor, const API::PolygonHeader& header,
-                         GSHandle coords, GSHandle pends, GSHandle parcs);
+CadPolygon* buildPolygon(PolygonConstructor& constructor, const API::PolygonHeader& header, GSHandle coords,
+                         GSHandle pends, GSHandle parcs);
 
 }  // namespace orvanta

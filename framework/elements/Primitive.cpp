@@ -5,8 +5,7 @@
 namespace orvanta {
 
 Primitive::Primitive(const API::PrimitiveHead& head, std::int32_t lineType, bool has2DScript, bool has3DScript)
-    : sourceTag(head.sourceTag), pen(head.pen), lineType(lineType), with2DScript(has2DScript),
-      with3DScript(has3DScript)
+    : sourceTag(head.sourceTag), pen(head.pen), lineType(lineType), with2DScript(has2DScript), with3DScript(has3DScript)
 {
 }
 

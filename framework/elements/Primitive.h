@@ -28,8 +28,7 @@ public:
     /// Pen and source tag from a host primitive record.
     Primitive(const API::PrimitiveHead& head, std::int32_t lineType, bool has2DScript, bool has3DScript);
     /// A primitive of the values.
-    Primitive(std::int16_t sourceTag, std::int32_t pen, std::int32_t lineType, bool has2DScript,
-              bool has3DScript);
+    Primitive(std::int16_t sourceTag, std::int32_t pen, std::int32_t lineType, bool has2DScript, bool has3DScript);
     Primitive(const Primitive&) = default;
     Primitive& operator=(const Primitive&) = default;
     virtual ~Primitive() = default;

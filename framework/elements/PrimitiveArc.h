@@ -20,8 +20,7 @@ public:
     explicit PrimitiveArc(const API::ArcPrimitive& record, bool has2DScript = true, bool has3DScript = false);
     /// An arc of the values; ratio 1, axis angle 0.
     explicit PrimitiveArc(const CadArc& arc, std::int16_t sourceTag = 0, std::int32_t pen = DefaultPen,
-                          std::int32_t lineType = DefaultLineType, bool has2DScript = true,
-                          bool has3DScript = false);
+                          std::int32_t lineType = DefaultLineType, bool has2DScript = true, bool has3DScript = false);
 
     /// Answers whether point lies on the arc itself (its ends included, the
     /// inside of the circle not).

@@ -132,8 +132,8 @@ std::shared_ptr<Primitive> makeTriangle(const API::PolyPrimitive& record)
     return std::make_shared<PrimitivePolygon>(record, polygon, PrimitivePolygon::FillForm::FromRecord);
 }
 
-std::shared_ptr<Primitive> makeFilledPolygon(const API::PolyPrimitive& record, const void* first,
-                                             const void* second, const void* third, const CollectorState& collector)
+std::shared_ptr<Primitive> makeFilledPolygon(const API::PolyPrimitive& record, const void* first, const void* second,
+                                             const void* third, const CollectorState& collector)
 {
     if (first == nullptr || second == nullptr)
         return nullptr;

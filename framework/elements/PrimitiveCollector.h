@@ -29,8 +29,8 @@ constexpr std::int32_t NoPrimitiveReceiver = static_cast<std::int32_t>(0x8106038
 /// collection): primitives inside the optional bracket are taken only with
 /// includeOptional; the filters may be empty. Clears the brackets and the
 /// hatch record. A running collection is replaced.
-void beginPrimitiveCollection(PrimitiveList& receiver, bool includeOptional,
-                              PrimitiveRecordFilter primitiveFilter = {}, PrimitiveResultFilter resultFilter = {});
+void beginPrimitiveCollection(PrimitiveList& receiver, bool includeOptional, PrimitiveRecordFilter primitiveFilter = {},
+                              PrimitiveResultFilter resultFilter = {});
 /// The host's callback: makes at most one primitive of record and its
 /// arguments and appends it to the receiver, or follows a bracket code.
 /// Answers 0, or NoPrimitiveReceiver outside a collection. Throws what

@@ -8,8 +8,7 @@ namespace orvanta {
 
 PrimitiveDistortedHatch::PrimitiveDistortedHatch(const API::PolyPrimitive& record, const API::HatchRecord& hatch,
                                                  const CadPolygon& polygon, bool has2DScript, bool has3DScript)
-    : PrimitiveHatch(record, hatch, polygon, has2DScript, has3DScript),
-      distortionOrigin(hatch.distortionOrigin, 0.0)
+    : PrimitiveHatch(record, hatch, polygon, has2DScript, has3DScript), distortionOrigin(hatch.distortionOrigin, 0.0)
 {
     std::copy(std::begin(hatch.distortionValues), std::end(hatch.distortionValues), distortionValues.begin());
 }

@@ -12,8 +12,8 @@ namespace orvanta {
 class PrimitiveDistortedHatch : public PrimitiveHatch {
 public:
     /// As PrimitiveHatch, with the fill's distortion from the hatch record.
-    PrimitiveDistortedHatch(const API::PolyPrimitive& record, const API::HatchRecord& hatch,
-                            const CadPolygon& polygon, bool has2DScript = true, bool has3DScript = false);
+    PrimitiveDistortedHatch(const API::PolyPrimitive& record, const API::HatchRecord& hatch, const CadPolygon& polygon,
+                            bool has2DScript = true, bool has3DScript = false);
     PrimitiveDistortedHatch(const PrimitiveDistortedHatch&) = default;
     ~PrimitiveDistortedHatch() override;
 

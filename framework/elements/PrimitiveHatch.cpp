@@ -6,9 +6,9 @@ namespace orvanta {
 
 PrimitiveHatch::PrimitiveHatch(const API::PolyPrimitive& record, const API::HatchRecord& hatch,
                                const CadPolygon& polygon, bool has2DScript, bool has3DScript)
-    : PrimitivePolygon(record, polygon, hatch.fillPen, has2DScript, has3DScript),
-      backgroundPen(hatch.backgroundPen), fillIndex(static_cast<std::int16_t>(hatch.fillIndex & 0xFFFF)),
-      contour(hatch.contour != 0), gradient(hatch.gradient != 0), linearGradient(hatch.linearGradient != 0)
+    : PrimitivePolygon(record, polygon, hatch.fillPen, has2DScript, has3DScript), backgroundPen(hatch.backgroundPen),
+      fillIndex(static_cast<std::int16_t>(hatch.fillIndex & 0xFFFF)), contour(hatch.contour != 0),
+      gradient(hatch.gradient != 0), linearGradient(hatch.linearGradient != 0)
 {
 }
 

@@ -17,9 +17,8 @@ public:
     /// The host's line record: its ends at z 0 and its line type.
     explicit PrimitiveLine(const API::LinePrimitive& record, bool has2DScript = true, bool has3DScript = false);
     /// A line of the values.
-    PrimitiveLine(const CadPoint& start, const CadPoint& end, std::int16_t sourceTag = 0,
-                  std::int32_t pen = DefaultPen, std::int32_t lineType = DefaultLineType, bool has2DScript = true,
-                  bool has3DScript = false);
+    PrimitiveLine(const CadPoint& start, const CadPoint& end, std::int16_t sourceTag = 0, std::int32_t pen = DefaultPen,
+                  std::int32_t lineType = DefaultLineType, bool has2DScript = true, bool has3DScript = false);
 
     /// Answers whether point lies on the segment within tolerance.
     bool hitTest(const CadPoint& point, double tolerance) const override;

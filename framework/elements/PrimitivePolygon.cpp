@@ -4,8 +4,8 @@
 
 namespace orvanta {
 
-PrimitivePolygon::PrimitivePolygon(const API::PolyPrimitive& record, const CadPolygon& polygon,
-                                   std::int32_t fillPen, bool has2DScript, bool has3DScript)
+PrimitivePolygon::PrimitivePolygon(const API::PolyPrimitive& record, const CadPolygon& polygon, std::int32_t fillPen,
+                                   bool has2DScript, bool has3DScript)
     : CadPolygon(polygon),
       Primitive(record.head, static_cast<std::uint16_t>(record.lineType), has2DScript, has3DScript),
       fillPen((fillPen & 0xFFFF) == 0 ? record.head.pen : fillPen), filled(record.filled != 0)

@@ -13,8 +13,7 @@ PrimitiveText::PrimitiveText(const API::TextPrimitive& record, const String& tex
 
 PrimitiveText::PrimitiveText(const String& text, const CadPoint& anchor, double angle, std::int16_t sourceTag,
                              std::int32_t pen, bool has2DScript, bool has3DScript)
-    : String(text), CadPoint(anchor), Primitive(sourceTag, pen, DefaultLineType, has2DScript, has3DScript),
-      angle(angle)
+    : String(text), CadPoint(anchor), Primitive(sourceTag, pen, DefaultLineType, has2DScript, has3DScript), angle(angle)
 {
 }
 

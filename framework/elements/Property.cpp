@@ -22,9 +22,7 @@ std::shared_ptr<PropertyTemplate> definitionOf(const PropertyLink& link)
 
 }  // namespace
 
-Property::Property(std::shared_ptr<PropertyTemplate> definition) : definition(std::move(definition))
-{
-}
+Property::Property(std::shared_ptr<PropertyTemplate> definition) : definition(std::move(definition)) {}
 
 Property::Property(std::shared_ptr<PropertyTemplate> definition, const PropertyValue& value)
     : definition(std::move(definition))
@@ -32,9 +30,7 @@ Property::Property(std::shared_ptr<PropertyTemplate> definition, const PropertyV
     setValue(value, 0);
 }
 
-Property::Property(const PropertyLink& link) : definition(definitionOf(link)), useDefault(true)
-{
-}
+Property::Property(const PropertyLink& link) : definition(definitionOf(link)), useDefault(true) {}
 
 Property::Property(const PropertyLink& link, const PropertyValue& value) : definition(definitionOf(link))
 {
@@ -47,8 +43,8 @@ Property::Property(const API::Property& record)
 }
 
 Property::Property(const Property& other)
-    : values(other.values ? std::make_unique<PropertyValueList>(*other.values) : nullptr),
-      definition(other.definition), useDefault(other.useDefault), modified(other.modified)
+    : values(other.values ? std::make_unique<PropertyValueList>(*other.values) : nullptr), definition(other.definition),
+      useDefault(other.useDefault), modified(other.modified)
 {
 }
 

@@ -6,13 +6,9 @@
 
 namespace orvanta {
 
-PropertyGroup::PropertyGroup(const String& name) : name(name), seenCounter(getChangeCounter()), loaded(true)
-{
-}
+PropertyGroup::PropertyGroup(const String& name) : name(name), seenCounter(getChangeCounter()), loaded(true) {}
 
-PropertyGroup::PropertyGroup(const Guid& guid) : guid(guid)
-{
-}
+PropertyGroup::PropertyGroup(const Guid& guid) : guid(guid) {}
 
 PropertyGroup::PropertyGroup(const API::PropertyGroup& record)
 {

@@ -86,8 +86,7 @@ PropertyLinkList& retainLinks(PropertyLinkList& links, const PropertyLinkList& a
 PropertyLinkList& mergeLinks(PropertyLinkList& links, const PropertyLinkList& added,
                              PropertyLinkList* changes = nullptr);
 /// mergeLinks with the links of properties.
-void mergePropertyLinks(PropertyLinkList& links, const PropertyList& properties,
-                        PropertyLinkList* changes = nullptr);
+void mergePropertyLinks(PropertyLinkList& links, const PropertyList& properties, PropertyLinkList* changes = nullptr);
 /// Appends the links only links holds to onlyHere and those only other holds
 /// to onlyThere; true when either is non-empty.
 bool diffLinks(const PropertyLinkList& links, const PropertyLinkList& other, PropertyLinkList& onlyHere,

@@ -43,8 +43,8 @@ bool isEnumerationType(std::int32_t type)
 
 }  // namespace
 
-PropertyTemplate::PropertyTemplate(std::shared_ptr<PropertyGroup> group, const String& name,
-                                   std::int32_t valueKind, std::int32_t collectionType, const Guid& item)
+PropertyTemplate::PropertyTemplate(std::shared_ptr<PropertyGroup> group, const String& name, std::int32_t valueKind,
+                                   std::int32_t collectionType, const Guid& item)
     : group(std::move(group)), name(name), seenCounter(definitionCounter), collectionType(collectionType),
       valueKind(valueKind), loaded(true)
 {
@@ -63,9 +63,7 @@ PropertyTemplate::PropertyTemplate(const PropertyName& name, std::int32_t valueK
     }
 }
 
-PropertyTemplate::PropertyTemplate(const PropertyLink& link) : PropertyLink(link)
-{
-}
+PropertyTemplate::PropertyTemplate(const PropertyLink& link) : PropertyLink(link) {}
 
 PropertyTemplate::PropertyTemplate(const API::PropertyDefinition& record)
 {
@@ -405,8 +403,8 @@ bool PropertyTemplate::setEnumeration(bool enumeration)
 {
     const bool multi = isMultiValueType(collectionType);
     refresh();
-    const std::int32_t wanted = enumeration ? (multi ? MultipleChoice : SingleChoice)
-                                            : (multi ? ValueList : SingleValue);
+    const std::int32_t wanted =
+        enumeration ? (multi ? MultipleChoice : SingleChoice) : (multi ? ValueList : SingleValue);
     if (collectionType == wanted) {
         return true;
     }
@@ -421,8 +419,8 @@ bool PropertyTemplate::setMultiValue(bool multiValue)
 {
     const bool enumeration = isEnumerationType(collectionType);
     refresh();
-    const std::int32_t wanted = multiValue ? (enumeration ? MultipleChoice : ValueList)
-                                           : (enumeration ? SingleChoice : SingleValue);
+    const std::int32_t wanted =
+        multiValue ? (enumeration ? MultipleChoice : ValueList) : (enumeration ? SingleChoice : SingleValue);
     if (collectionType == wanted) {
         return true;
     }
@@ -496,8 +494,7 @@ bool PropertyTemplate::setAllowedValueCount(std::size_t count)
 bool PropertyTemplate::setAllowedValue(const PropertyValue& value, std::size_t index)
 {
     refresh();
-    if (!editable || !isEnumerationType(collectionType) || !value.hasValue(true) ||
-        index >= getAllowedValueCount()) {
+    if (!editable || !isEnumerationType(collectionType) || !value.hasValue(true) || index >= getAllowedValueCount()) {
         return false;
     }
     (*allowedValues)[index] = value;

@@ -30,7 +30,7 @@ std::unique_ptr<Setting> copyOf(const Setting* setting)
 const IDSetting* identifierOf(const Setting* setting)
 {
     return setting != nullptr && setting->getKind() == Setting::IDKind ? dynamic_cast<const IDSetting*>(setting)
-                                                                      : nullptr;
+                                                                       : nullptr;
 }
 
 }  // namespace
@@ -39,9 +39,7 @@ PropertyValue::PropertyValue() = default;
 
 PropertyValue::PropertyValue(const Setting& value) : value_(copyOf(&value)) {}
 
-PropertyValue::PropertyValue(const Setting& value, const Setting& key) : value_(copyOf(&value)), key_(copyOf(&key))
-{
-}
+PropertyValue::PropertyValue(const Setting& value, const Setting& key) : value_(copyOf(&value)), key_(copyOf(&key)) {}
 
 PropertyValue::PropertyValue(const API::Variant& variant, std::int32_t status, std::int32_t measureType)
 {
@@ -80,8 +78,7 @@ bool PropertyValue::assign(const API::Variant& variant, std::int32_t status, std
     return true;
 }
 
-bool PropertyValue::assign(const API::SingleEnumerationVariant& variant, std::int32_t status,
-                           std::int32_t measureType)
+bool PropertyValue::assign(const API::SingleEnumerationVariant& variant, std::int32_t status, std::int32_t measureType)
 {
     const MakePropertySetting factory(measureType);
     key_ = factory.make(variant.key);
@@ -254,13 +251,18 @@ void PropertyValue::toVariant(const Setting& setting, API::Variant& variant, std
 std::int32_t PropertyValue::hostValueType(std::int32_t valueKind)
 {
     switch (valueKind) {
-    case 1: case 2: case 8: case 9: case 11:
+    case 1:
+    case 2:
+    case 8:
+    case 9:
+    case 11:
         return API::VariantReal;
     case 3:
         return API::VariantBoolean;
     case 5:
         return API::VariantGuid;
-    case 6: case 7:
+    case 6:
+    case 7:
         return API::VariantInteger;
     case 10:
         return API::VariantString;

@@ -41,8 +41,7 @@ void PropertyValueList::append(const API::Variant& variant, std::int32_t status,
     emplace_back(variant, status, measureType);
 }
 
-void PropertyValueList::append(const std::vector<API::Variant>& variants, std::int32_t status,
-                               std::int32_t measureType)
+void PropertyValueList::append(const std::vector<API::Variant>& variants, std::int32_t status, std::int32_t measureType)
 {
     for (const auto& variant : variants) {
         append(variant, status, measureType);
@@ -165,16 +164,15 @@ std::int32_t PropertyValueList::writeEnumValue(API::SingleEnumerationVariant& va
     return front().writeEnum(variant, kind);
 }
 
-std::int32_t PropertyValueList::writeEnumValues(std::vector<API::SingleEnumerationVariant>& variants,
-                                                std::int32_t kind, const PropertyValueList* allowed) const
+std::int32_t PropertyValueList::writeEnumValues(std::vector<API::SingleEnumerationVariant>& variants, std::int32_t kind,
+                                                const PropertyValueList* allowed) const
 {
     if (empty() || allowed == nullptr) {
         return PropertyValue::EmptyState;
     }
-    return writeDistinct(*this, variants,
-                         [kind](const PropertyValue& value, API::SingleEnumerationVariant& record) {
-                             return value.writeEnum(record, kind);
-                         });
+    return writeDistinct(*this, variants, [kind](const PropertyValue& value, API::SingleEnumerationVariant& record) {
+        return value.writeEnum(record, kind);
+    });
 }
 
 }  // namespace orvanta

@@ -10,8 +10,7 @@ Element* ProxyElem::create(const API::Element& record, const ElementLink& link)
     return record.header.typeId == API::SectionElementType ? new ProxyElem(record, link) : nullptr;
 }
 
-ProxyElem::ProxyElem()
-    : Element(ElementLink(element_id(static_cast<std::uint8_t>(API::SectionElementType), 0)))
+ProxyElem::ProxyElem() : Element(ElementLink(element_id(static_cast<std::uint8_t>(API::SectionElementType), 0)))
 {
     reloadDefaults();
 }

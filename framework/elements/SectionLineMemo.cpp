@@ -50,9 +50,7 @@ std::unique_ptr<CadPolygon> readChain(GSHandle handle, std::int32_t count)
 }  // namespace
 
 SectionLineMemo::SectionLineMemo(const SectionLineMemo& other)
-    : Memo(other),
-      sectionLine(copyOf(other.sectionLine)),
-      distanceLine(copyOf(other.distanceLine)),
+    : Memo(other), sectionLine(copyOf(other.sectionLine)), distanceLine(copyOf(other.distanceLine)),
       depthLine(copyOf(other.depthLine))
 {
 }

@@ -28,9 +28,9 @@ void StyledString::apply(RunMap<T>& runs, const T& value, std::int32_t position,
     const std::int32_t length = getLength();
     const std::int32_t begin = std::clamp(position, 0, length);
     // The range's end is taken in 64 bits: a far position and count overflow 32.
-    const auto end = count < 0 ? length
-                               : static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                                     std::int64_t{position} + count, begin, length));
+    const auto end =
+        count < 0 ? length
+                  : static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{position} + count, begin, length));
     if (begin >= end)
         return;
     std::optional<T> after;

@@ -204,7 +204,8 @@ bool TextMemo::loadFrom(MemoStore& store)
         // A malformed order of records gives an empty range, never one
         // that would reach to the end of the text.
         const std::int64_t range = std::max<std::int64_t>(0, next - from);
-        paragraph.range = static_cast<std::int32_t>(std::min<std::int64_t>(range, std::numeric_limits<std::int32_t>::max()));
+        paragraph.range =
+            static_cast<std::int32_t>(std::min<std::int64_t>(range, std::numeric_limits<std::int32_t>::max()));
         const Span paragraphSpan = clippedSpan(from, range, textLength);
         text.applyRuler(TextRuler(paragraph), paragraphSpan.start, paragraphSpan.length);
         if (paragraph.run == nullptr)

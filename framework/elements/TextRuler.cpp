@@ -5,11 +5,8 @@
 namespace orvanta {
 
 TextRuler::TextRuler(const API::ParagraphRecord& paragraph)
-    : justification(paragraph.just),
-      firstIndent(paragraph.firstIndent),
-      indent(paragraph.indent),
-      rightIndent(paragraph.rightIndent),
-      spacing(paragraph.spacing)
+    : justification(paragraph.just), firstIndent(paragraph.firstIndent), indent(paragraph.indent),
+      rightIndent(paragraph.rightIndent), spacing(paragraph.spacing)
 {
     if (paragraph.tabs != nullptr) {
         const auto* entries = reinterpret_cast<const API::TabRecord*>(paragraph.tabs);

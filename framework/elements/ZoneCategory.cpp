@@ -58,8 +58,7 @@ ZoneCategory::ZoneCategory() : Attribute(AttributeLink(), AttributeType::ZoneCat
 }
 
 ZoneCategory::ZoneCategory(std::int32_t index)
-    : Attribute(AttributeLink(index, AttributeType::ZoneCategory, currentSpecification()),
-                AttributeType::ZoneCategory)
+    : Attribute(AttributeLink(index, AttributeType::ZoneCategory, currentSpecification()), AttributeType::ZoneCategory)
 {
 }
 
@@ -81,9 +80,7 @@ ZoneCategory::ZoneCategory(const API::Attribute& source, const AttributeLink& li
 }
 
 ZoneCategory::ZoneCategory(const ZoneCategory& other)
-    : Attribute(other),
-      ParameterMemo(other),
-      record(other.record != nullptr ? copyRecord(*other.record) : nullptr),
+    : Attribute(other), ParameterMemo(other), record(other.record != nullptr ? copyRecord(*other.record) : nullptr),
       stamp(other.stamp)
 {
 }
@@ -148,8 +145,7 @@ void ZoneCategory::ensureRecord() const
         std::unique_ptr<Attribute> found = specification->getAttribute(getLink());
         if (const auto* same = dynamic_cast<const ZoneCategory*>(found.get())) {
             record = copyRecord(same->getHostRecord());
-            stamp = ComponentLink(String::ofField(record->zoneCategory.stampName), stampKind,
-                                  libraryOf(specification));
+            stamp = ComponentLink(String::ofField(record->zoneCategory.stampName), stampKind, libraryOf(specification));
             return;
         }
     }
@@ -226,9 +222,9 @@ void ZoneCategory::setStampName(const String& name)
     Specification* specification = getLink().getSpecification();
     if (specification == nullptr)
         specification = currentSpecification();
-    stamp = specification != nullptr ? ComponentLink(String::ofField(record->zoneCategory.stampName), stampKind,
-                                                     libraryOf(specification))
-                                     : ComponentLink();
+    stamp = specification != nullptr
+                ? ComponentLink(String::ofField(record->zoneCategory.stampName), stampKind, libraryOf(specification))
+                : ComponentLink();
     if (stamp.isValid() && stamp.getLibrary() != nullptr) {
         std::unique_ptr<ComponentSource> source(stamp.getLibrary()->getSource(stamp));
         const FamilyGuid uniqueId = source != nullptr ? source->getUniqueId() : FamilyGuid();

@@ -65,8 +65,7 @@ ZoneElement::ZoneElement(bool withMemo) : ComponentElem(zoneLink(), ComponentLin
     setComponent(stamp, !withMemo, !withMemo);
 }
 
-ZoneElement::ZoneElement(const Attribute& category)
-    : ComponentElem(zoneLink(), stampOfCategory(category.getLink()))
+ZoneElement::ZoneElement(const Attribute& category) : ComponentElem(zoneLink(), stampOfCategory(category.getLink()))
 {
     initFromDefaults();
     record.zone.categoryIndex = static_cast<std::uint16_t>(category.getIndex());
@@ -146,25 +145,82 @@ double ZoneElement::getHolesPerimeter() const
     return zoneQuantity(&API::ZoneQuantity::value3);
 }
 
-double ZoneElement::getZoneQuantity4() const { return zoneQuantity(&API::ZoneQuantity::value4); }
-double ZoneElement::getZoneQuantity7() const { return zoneQuantity(&API::ZoneQuantity::value7); }
-std::int32_t ZoneElement::getZoneQuantity5() const { return zoneQuantity(&API::ZoneQuantity::value5); }
-std::int32_t ZoneElement::getZoneQuantity6() const { return zoneQuantity(&API::ZoneQuantity::value6); }
-double ZoneElement::getZoneQuantity8() const { return zoneQuantity(&API::ZoneQuantity::value8); }
-double ZoneElement::getZoneQuantity9() const { return zoneQuantity(&API::ZoneQuantity::value9); }
-double ZoneElement::getZoneQuantity10() const { return zoneQuantity(&API::ZoneQuantity::value10); }
-double ZoneElement::getZoneQuantity11() const { return zoneQuantity(&API::ZoneQuantity::value11); }
-double ZoneElement::getZoneQuantity16() const { return zoneQuantity(&API::ZoneQuantity::value16); }
-double ZoneElement::getZoneQuantity23() const { return zoneQuantity(&API::ZoneQuantity::value23); }
-double ZoneElement::getZoneQuantity25() const { return zoneQuantity(&API::ZoneQuantity::value25); }
-double ZoneElement::getZoneQuantity26() const { return zoneQuantity(&API::ZoneQuantity::value26); }
-double ZoneElement::getZoneQuantity22() const { return zoneQuantity(&API::ZoneQuantity::value22); }
-double ZoneElement::getZoneQuantity20() const { return zoneQuantity(&API::ZoneQuantity::value20); }
-double ZoneElement::getZoneQuantity18() const { return zoneQuantity(&API::ZoneQuantity::value18); }
-double ZoneElement::getZoneQuantity19() const { return zoneQuantity(&API::ZoneQuantity::value19); }
-double ZoneElement::getZoneQuantity27() const { return zoneQuantity(&API::ZoneQuantity::value27); }
-double ZoneElement::getZoneQuantity28() const { return zoneQuantity(&API::ZoneQuantity::value28); }
-double ZoneElement::getZoneQuantity29() const { return zoneQuantity(&API::ZoneQuantity::value29); }
+double ZoneElement::getZoneQuantity4() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value4);
+}
+double ZoneElement::getZoneQuantity7() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value7);
+}
+std::int32_t ZoneElement::getZoneQuantity5() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value5);
+}
+std::int32_t ZoneElement::getZoneQuantity6() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value6);
+}
+double ZoneElement::getZoneQuantity8() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value8);
+}
+double ZoneElement::getZoneQuantity9() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value9);
+}
+double ZoneElement::getZoneQuantity10() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value10);
+}
+double ZoneElement::getZoneQuantity11() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value11);
+}
+double ZoneElement::getZoneQuantity16() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value16);
+}
+double ZoneElement::getZoneQuantity23() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value23);
+}
+double ZoneElement::getZoneQuantity25() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value25);
+}
+double ZoneElement::getZoneQuantity26() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value26);
+}
+double ZoneElement::getZoneQuantity22() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value22);
+}
+double ZoneElement::getZoneQuantity20() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value20);
+}
+double ZoneElement::getZoneQuantity18() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value18);
+}
+double ZoneElement::getZoneQuantity19() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value19);
+}
+double ZoneElement::getZoneQuantity27() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value27);
+}
+double ZoneElement::getZoneQuantity28() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value28);
+}
+double ZoneElement::getZoneQuantity29() const
+{
+    return zoneQuantity(&API::ZoneQuantity::value29);
+}
 
 // ---- Polygon --------------------------------------------------------------------
 

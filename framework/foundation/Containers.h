@@ -22,7 +22,8 @@ inline constexpr bool alwaysFalse = false;
 /// Answers a new heap copy of item: its clone() where it has one and that
 /// clone is a T, else a copy made by T's copy constructor.
 template <class T>
-T* copyItem(const T* item) {
+T* copyItem(const T* item)
+{
     if (item == nullptr) {
         return nullptr;
     }
@@ -75,7 +76,8 @@ public:
     virtual ~OwningSequence() { deleteItems(); }
 
     /// Replaces the items by copies of other's.
-    OwningSequence& operator=(const OwningSequence& other) {
+    OwningSequence& operator=(const OwningSequence& other)
+    {
         if (this != &other) {
             clear();
             copyFrom(other);
@@ -83,7 +85,8 @@ public:
         return *this;
     }
     /// Replaces the items by other's, which it takes over.
-    OwningSequence& operator=(OwningSequence&& other) noexcept {
+    OwningSequence& operator=(OwningSequence&& other) noexcept
+    {
         if (this != &other) {
             clear();
             Sequence::swap(other);
@@ -92,42 +95,49 @@ public:
     }
 
     /// Deletes every item and empties the sequence.
-    void clear() {
+    void clear()
+    {
         deleteItems();
         Sequence::clear();
     }
     /// Deletes the item at position and removes it; answers the next position.
-    iterator erase(const_iterator position) {
+    iterator erase(const_iterator position)
+    {
         delete *position;
         return Sequence::erase(position);
     }
     /// Deletes the items in [first, last) and removes them.
-    iterator erase(const_iterator first, const_iterator last) {
+    iterator erase(const_iterator first, const_iterator last)
+    {
         for (auto item = first; item != last; ++item) {
             delete *item;
         }
         return Sequence::erase(first, last);
     }
     /// Deletes the last item and removes it.
-    void pop_back() {
+    void pop_back()
+    {
         delete Sequence::back();
         Sequence::pop_back();
     }
     /// Removes the item at position without deleting it and answers it; the
     /// caller owns it from then on.
-    T* release(const_iterator position) {
+    T* release(const_iterator position)
+    {
         T* item = *position;
         Sequence::erase(position);
         return item;
     }
 
 private:
-    void deleteItems() {
+    void deleteItems()
+    {
         for (T* item : static_cast<Sequence&>(*this)) {
             delete item;
         }
     }
-    void copyFrom(const OwningSequence& other) {
+    void copyFrom(const OwningSequence& other)
+    {
         for (const T* item : other) {
             std::unique_ptr<T> copy(copyItem(item));
             Sequence::push_back(copy.get());
@@ -150,7 +160,8 @@ public:
     /// Deletes the item at index and removes it.
     void eraseAt(size_type index) { this->erase(Base::cbegin() + static_cast<std::ptrdiff_t>(index)); }
     /// Shrinks to count items, deleting those cut off, or grows with null entries.
-    void resize(size_type count) {
+    void resize(size_type count)
+    {
         for (size_type index = count; index < Base::size(); ++index) {
             delete (*this)[index];
         }
@@ -165,7 +176,8 @@ public:
     using Base = std::list<T*>;
 
     /// Deletes the first item and removes it.
-    void pop_front() {
+    void pop_front()
+    {
         delete this->front();
         Base::pop_front();
     }
@@ -191,7 +203,8 @@ public:
     virtual ~Map() { deleteValues(); }
 
     /// Replaces the entries by other's keys and copies of its values.
-    Map& operator=(const Map& other) {
+    Map& operator=(const Map& other)
+    {
         if (this != &other) {
             clear();
             copyFrom(other);
@@ -199,7 +212,8 @@ public:
         return *this;
     }
     /// Replaces the entries by other's, which it takes over.
-    Map& operator=(Map&& other) noexcept {
+    Map& operator=(Map&& other) noexcept
+    {
         if (this != &other) {
             clear();
             Base::swap(other);
@@ -208,26 +222,30 @@ public:
     }
 
     /// Deletes every value and empties the map.
-    void clear() {
+    void clear()
+    {
         deleteValues();
         Base::clear();
     }
     /// Deletes the value at position and removes the entry; answers the next position.
-    iterator erase(const_iterator position) {
+    iterator erase(const_iterator position)
+    {
         delete position->second;
         return Base::erase(position);
     }
     /// Deletes the value at position and removes the entry; answers the next position.
     iterator erase(iterator position) { return erase(const_iterator(position)); }
     /// Deletes the values in [first, last) and removes the entries.
-    iterator erase(const_iterator first, const_iterator last) {
+    iterator erase(const_iterator first, const_iterator last)
+    {
         for (auto entry = first; entry != last; ++entry) {
             delete entry->second;
         }
         return Base::erase(first, last);
     }
     /// Deletes the value of key and removes the entry; answers 1 when there was one.
-    size_type erase(const K& key) {
+    size_type erase(const K& key)
+    {
         auto entry = Base::find(key);
         if (entry == Base::end()) {
             return 0;
@@ -236,7 +254,8 @@ public:
         return 1;
     }
     /// Stores value under key, deleting the value that was there.
-    void set(const K& key, V* value) {
+    void set(const K& key, V* value)
+    {
         auto [entry, inserted] = Base::try_emplace(key, value);
         if (!inserted && entry->second != value) {
             delete entry->second;
@@ -244,13 +263,15 @@ public:
         }
     }
     /// Answers the value stored under key, or null when there is none.
-    V* findValue(const K& key) const {
+    V* findValue(const K& key) const
+    {
         auto entry = Base::find(key);
         return entry == Base::end() ? nullptr : entry->second;
     }
     /// Removes the entry of key without deleting its value and answers the
     /// value (null when absent); the caller owns it from then on.
-    V* release(const K& key) {
+    V* release(const K& key)
+    {
         auto entry = Base::find(key);
         if (entry == Base::end()) {
             return nullptr;
@@ -261,12 +282,14 @@ public:
     }
 
 private:
-    void deleteValues() {
+    void deleteValues()
+    {
         for (auto& entry : static_cast<Base&>(*this)) {
             delete entry.second;
         }
     }
-    void copyFrom(const Map& other) {
+    void copyFrom(const Map& other)
+    {
         for (const auto& [key, value] : other) {
             std::unique_ptr<V> copy(containers::copyItem(static_cast<const V*>(value)));
             Base::emplace(key, copy.get());
@@ -277,6 +300,7 @@ private:
 
 /// An owning map keyed by unsigned 32-bit numbers.
 template <class T>
-class ApplicationMap : public Map<std::uint32_t, T> {};
+class ApplicationMap : public Map<std::uint32_t, T> {
+};
 
 }  // namespace orvanta

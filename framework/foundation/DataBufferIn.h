@@ -154,8 +154,7 @@ private:
     // Counts a line end: the character whose first two bytes are given.
     void countLines(char first, char second);
     std::int32_t readDelimitedBy(const char* delimiters, String* output, bool consume, bool keep, bool sequence);
-    std::int32_t readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep,
-                                   bool sequence);
+    std::int32_t readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep, bool sequence);
     template <typename Value, typename Parse>
     DataBufferIn& readParsed(Value& value, Parse parse);
 

@@ -102,8 +102,8 @@ DataFile::DataFile(const Directory& directory, const String& name, std::int32_t 
         makeHostFile(IO::Location(), onNotFound);
         return;
     }
-    hostFile = std::make_unique<IO::File>(*folder, std::string(name.cStr()),
-                                          static_cast<IO::File::OnNotFound>(onNotFound));
+    hostFile =
+        std::make_unique<IO::File>(*folder, std::string(name.cStr()), static_cast<IO::File::OnNotFound>(onNotFound));
     status = hostFile->GetStatus();
 }
 
@@ -446,14 +446,16 @@ DataFile* DataFile::askSaveFile(const String& title, const String& description, 
                                 const String& extension, std::uint32_t, std::int32_t mode, const String&)
 {
     std::int32_t typeIndex = 0;
-    return askSaveFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension}, mode);
+    return askSaveFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension},
+                       mode);
 }
 
 DataFile* DataFile::askOpenFile(const String& title, const String& description, const IO::Location* folder,
                                 const String& extension, std::uint32_t, std::int32_t mode, const String&)
 {
     std::int32_t typeIndex = 0;
-    return askOpenFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension}, mode);
+    return askOpenFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension},
+                       mode);
 }
 
 DataFile* DataFile::askHostFile(const IO::Location* location, bool forSaving, std::int32_t mode)

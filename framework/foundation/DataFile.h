@@ -34,8 +34,7 @@ public:
     explicit DataFile(const IO::Location& location, std::int32_t mode = ReadWriteMode,
                       std::int32_t onNotFound = FailWhenMissing);
     /// The same from a path text.
-    explicit DataFile(const String& path, std::int32_t mode = ReadWriteMode,
-                      std::int32_t onNotFound = FailWhenMissing);
+    explicit DataFile(const String& path, std::int32_t mode = ReadWriteMode, std::int32_t onNotFound = FailWhenMissing);
     /// The file of a name in a Directory's folder.
     DataFile(const Directory& directory, const String& name, std::int32_t mode = ReadWriteMode,
              std::int32_t onNotFound = FailWhenMissing);
@@ -136,13 +135,13 @@ public:
     /// (description i shown as "description (*.extension)"). typeIndex selects
     /// the filter first and gets the chosen one. Answers the chosen file,
     /// made when missing, owned by the caller; null when the user cancels.
-    static DataFile* askSaveFile(const String& title, const std::vector<String>& descriptions,
-                                 std::int32_t& typeIndex, const IO::Location* folder,
-                                 const std::vector<String>& extensions, std::int32_t mode = ReadWriteMode);
+    static DataFile* askSaveFile(const String& title, const std::vector<String>& descriptions, std::int32_t& typeIndex,
+                                 const IO::Location* folder, const std::vector<String>& extensions,
+                                 std::int32_t mode = ReadWriteMode);
     /// The host's open dialog; otherwise as askSaveFile.
-    static DataFile* askOpenFile(const String& title, const std::vector<String>& descriptions,
-                                 std::int32_t& typeIndex, const IO::Location* folder,
-                                 const std::vector<String>& extensions, std::int32_t mode = ReadWriteMode);
+    static DataFile* askOpenFile(const String& title, const std::vector<String>& descriptions, std::int32_t& typeIndex,
+                                 const IO::Location* folder, const std::vector<String>& extensions,
+                                 std::int32_t mode = ReadWriteMode);
     /// The save dialog with one type; fileType and defaultName are not used.
     static DataFile* askSaveFile(const String& title, const String& description, const IO::Location* folder,
                                  const String& extension, std::uint32_t fileType = 'TEXT',

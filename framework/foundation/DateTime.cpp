@@ -58,8 +58,7 @@ int offsetMinutesAt(std::int64_t seconds)
         return 0;
     try {
         const ptime::ptime localTime(
-            greg::date(static_cast<unsigned short>(local.tm_year + 1900),
-                       static_cast<unsigned short>(local.tm_mon + 1),
+            greg::date(static_cast<unsigned short>(local.tm_year + 1900), static_cast<unsigned short>(local.tm_mon + 1),
                        static_cast<unsigned short>(local.tm_mday)),
             ptime::time_duration(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec));
         const ptime::ptime utcTime = epoch() + ptime::seconds(static_cast<long>(seconds));
@@ -148,8 +147,7 @@ void DateTime::setToNow()
     const ptime::time_duration time = now.time_of_day();
     setDateFields(date.year(), date.month(), date.day());
     setDayOfWeek(date.day_of_week());
-    setTimeFields(static_cast<int>(time.hours()), static_cast<int>(time.minutes()),
-                  static_cast<int>(time.seconds()),
+    setTimeFields(static_cast<int>(time.hours()), static_cast<int>(time.minutes()), static_cast<int>(time.seconds()),
                   static_cast<int>(time.total_microseconds() % 1000000));
     utcOffset = static_cast<std::int16_t>(orvanta::getUtcOffsetMinutes());
 }
@@ -193,13 +191,12 @@ std::int64_t DateTime::toEpochSeconds() const
     const int year = getYear();
     if (year < FirstYear || year > LastYear + 1)
         return 0;
-    const std::int64_t timeOfDay = getHour() * 3600000000LL + getMinute() * 60000000LL +
-                                   getSecond() * 1000000LL + getMicroseconds();
+    const std::int64_t timeOfDay =
+        getHour() * 3600000000LL + getMinute() * 60000000LL + getSecond() * 1000000LL + getMicroseconds();
     try {
         const greg::date date(static_cast<unsigned short>(year), static_cast<unsigned short>(getMonth()),
                               static_cast<unsigned short>(getDay()));
-        const ptime::ptime utc =
-            ptime::ptime(date, ptime::microseconds(timeOfDay)) - ptime::minutes(utcOffset);
+        const ptime::ptime utc = ptime::ptime(date, ptime::microseconds(timeOfDay)) - ptime::minutes(utcOffset);
         return (utc - epoch()).total_microseconds() / 1000000;
     } catch (const std::exception&) {
         return 0;
@@ -218,8 +215,7 @@ bool DateTime::setFromEpochSeconds(std::int64_t seconds)
         // The fields are UTC plus the whole-minute offset, so that the value
         // converts back to the same seconds even where the zone's offset has
         // a seconds part (old local mean times).
-        const ptime::ptime local =
-            epoch() + ptime::seconds(static_cast<long>(seconds)) + ptime::minutes(offset);
+        const ptime::ptime local = epoch() + ptime::seconds(static_cast<long>(seconds)) + ptime::minutes(offset);
         if (local.is_special())
             return false;
         const greg::date date = local.date();
@@ -257,14 +253,38 @@ double DateTime::daysBetween(const DateTime& a, const DateTime& b)
     return secondsBetween(a, b) / 86400.0;
 }
 
-int DateTime::getYear() const { return getBits(dateWord, YearShift, YearBits); }
-int DateTime::getMonth() const { return getBits(dateWord, MonthShift, MonthBits); }
-int DateTime::getDayOfWeek() const { return getBits(dateWord, DayOfWeekShift, DayOfWeekBits); }
-int DateTime::getDay() const { return getBits(dateWord, DayShift, DayBits); }
-int DateTime::getHour() const { return getBits(dateWord, HourShift, HourBits); }
-int DateTime::getMinute() const { return getBits(timeWord, MinuteShift, MinuteBits); }
-int DateTime::getSecond() const { return getBits(timeWord, SecondShift, SecondBits); }
-int DateTime::getMicroseconds() const { return getBits(timeWord, MicrosecondShift, MicrosecondBits); }
+int DateTime::getYear() const
+{
+    return getBits(dateWord, YearShift, YearBits);
+}
+int DateTime::getMonth() const
+{
+    return getBits(dateWord, MonthShift, MonthBits);
+}
+int DateTime::getDayOfWeek() const
+{
+    return getBits(dateWord, DayOfWeekShift, DayOfWeekBits);
+}
+int DateTime::getDay() const
+{
+    return getBits(dateWord, DayShift, DayBits);
+}
+int DateTime::getHour() const
+{
+    return getBits(dateWord, HourShift, HourBits);
+}
+int DateTime::getMinute() const
+{
+    return getBits(timeWord, MinuteShift, MinuteBits);
+}
+int DateTime::getSecond() const
+{
+    return getBits(timeWord, SecondShift, SecondBits);
+}
+int DateTime::getMicroseconds() const
+{
+    return getBits(timeWord, MicrosecondShift, MicrosecondBits);
+}
 
 void DateTime::setMicroseconds(int microseconds)
 {

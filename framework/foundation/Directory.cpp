@@ -25,10 +25,7 @@ Directory::Directory(const IO::Location& location, std::int32_t onNotFound) : fo
     status = folder->GetStatus();
 }
 
-Directory::Directory(const String& path, std::int32_t onNotFound)
-    : Directory(IO::Location(path.cStr()), onNotFound)
-{
-}
+Directory::Directory(const String& path, std::int32_t onNotFound) : Directory(IO::Location(path.cStr()), onNotFound) {}
 
 Directory::Directory(const Directory& parent, const String& name, std::int32_t onNotFound)
 {

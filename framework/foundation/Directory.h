@@ -68,8 +68,7 @@ public:
     /// the caller, opening in mode. outStatus gets the host's result; a name
     /// of only dots (or none) gives 0x81060067 and null; null as well when the
     /// file cannot be made.
-    DataFile* createFile(const String& name, std::int32_t mode, std::int32_t& outStatus,
-                         const String& extension) const;
+    DataFile* createFile(const String& name, std::int32_t mode, std::int32_t& outStatus, const String& extension) const;
 
 private:
     std::unique_ptr<IO::Folder> folder;

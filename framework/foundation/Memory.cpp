@@ -15,7 +15,8 @@ constexpr GSFlags AllocationFlags = 2;
 // a failure there must not recurse.
 thread_local bool makingMemoryException = false;
 
-[[noreturn]] void throwBadAlloc(const char* message) {
+[[noreturn]] void throwBadAlloc(const char* message)
+{
     if (makingMemoryException) {
         throw std::bad_alloc();
     }
@@ -26,17 +27,20 @@ thread_local bool makingMemoryException = false;
     throw TracedException(String("bad_alloc"), String(message));
 }
 
-bool hostFailed() {
+bool hostFailed()
+{
     return BMError() != NoError;
 }
 
-bool handleIsEmpty(GSHandle handle) {
+bool handleIsEmpty(GSHandle handle)
+{
     return handle == nullptr || *handle == nullptr;
 }
 
 }  // namespace
 
-GSPtr allocatePtr(std::int32_t size) {
+GSPtr allocatePtr(std::int32_t size)
+{
     GSPtr pointer = BMAllocatePtr(size, AllocationFlags, 0);
     if (pointer == nullptr || hostFailed()) {
         throwBadAlloc("orvanta::allocatePtr");
@@ -44,7 +48,8 @@ GSPtr allocatePtr(std::int32_t size) {
     return pointer;
 }
 
-void resizePtr(GSPtr& pointer, std::int32_t size) {
+void resizePtr(GSPtr& pointer, std::int32_t size)
+{
     if (pointer == nullptr) {
         pointer = allocatePtr(size);
         return;
@@ -66,7 +71,8 @@ void resizePtr(GSPtr& pointer, std::int32_t size) {
     pointer = grown;
 }
 
-GSPtr clonePtr(GSConstPtr pointer) {
+GSPtr clonePtr(GSConstPtr pointer)
+{
     if (pointer == nullptr) {
         return nullptr;
     }
@@ -78,7 +84,8 @@ GSPtr clonePtr(GSConstPtr pointer) {
     return copy;
 }
 
-std::int32_t getPtrSize(GSConstPtr pointer) {
+std::int32_t getPtrSize(GSConstPtr pointer)
+{
     if (pointer == nullptr) {
         return 0;
     }
@@ -89,7 +96,8 @@ std::int32_t getPtrSize(GSConstPtr pointer) {
     return static_cast<std::int32_t>(size);
 }
 
-void disposePtr(GSPtr& pointer) {
+void disposePtr(GSPtr& pointer)
+{
     if (pointer == nullptr) {
         return;
     }
@@ -100,13 +108,15 @@ void disposePtr(GSPtr& pointer) {
     pointer = nullptr;
 }
 
-void disposePtr(GSPtr* pointer) {
+void disposePtr(GSPtr* pointer)
+{
     if (pointer != nullptr) {
         disposePtr(*pointer);
     }
 }
 
-GSHandle allocateHandle(std::int32_t size) {
+GSHandle allocateHandle(std::int32_t size)
+{
     GSHandle handle = BMAllocateHandle(size, AllocationFlags, 0);
     if (handle == nullptr || hostFailed()) {
         throwBadAlloc("orvanta::allocateHandle");
@@ -118,7 +128,8 @@ void lockHandle(GSHandle /*handle*/) {}
 
 void unlockHandle(GSHandle /*handle*/) {}
 
-GSHandle cloneHandle(GSHandle handle) {
+GSHandle cloneHandle(GSHandle handle)
+{
     if (handleIsEmpty(handle)) {
         return nullptr;
     }
@@ -130,7 +141,8 @@ GSHandle cloneHandle(GSHandle handle) {
     return copy;
 }
 
-void resizeHandle(GSHandle& handle, std::int32_t size) {
+void resizeHandle(GSHandle& handle, std::int32_t size)
+{
     if (handle == nullptr) {
         handle = allocateHandle(size);
         return;
@@ -152,7 +164,8 @@ void resizeHandle(GSHandle& handle, std::int32_t size) {
     handle = grown;
 }
 
-std::int32_t getHandleSize(GSHandle handle) {
+std::int32_t getHandleSize(GSHandle handle)
+{
     if (handleIsEmpty(handle)) {
         return 0;
     }
@@ -163,7 +176,8 @@ std::int32_t getHandleSize(GSHandle handle) {
     return static_cast<std::int32_t>(size);
 }
 
-void disposeHandle(GSHandle& handle) {
+void disposeHandle(GSHandle& handle)
+{
     if (handle == nullptr) {
         return;
     }
@@ -174,7 +188,8 @@ void disposeHandle(GSHandle& handle) {
     handle = nullptr;
 }
 
-void* copyMemory(void* destination, const void* source, std::int32_t count) {
+void* copyMemory(void* destination, const void* source, std::int32_t count)
+{
     if (count <= 0) {
         return destination;
     }
@@ -185,11 +200,13 @@ void* copyMemory(void* destination, const void* source, std::int32_t count) {
     return destination;
 }
 
-void clearMemory(void* address, std::int32_t count) {
+void clearMemory(void* address, std::int32_t count)
+{
     BNFillMemory(address, count, 0);
 }
 
-void ptrToHandle(GSConstPtr pointer, GSHandle* handle, std::int32_t count) {
+void ptrToHandle(GSConstPtr pointer, GSHandle* handle, std::int32_t count)
+{
     if (handle == nullptr) {
         throwBadAlloc("orvanta::ptrToHandle-A");
     }
@@ -212,7 +229,8 @@ void ptrToHandle(GSConstPtr pointer, GSHandle* handle, std::int32_t count) {
     *handle = made;
 }
 
-void handleToHandle(GSHandle source, GSHandle* handle) {
+void handleToHandle(GSHandle source, GSHandle* handle)
+{
     if (handle == nullptr) {
         throwBadAlloc("orvanta::handleToHandle-A");
     }
@@ -228,14 +246,16 @@ void handleToHandle(GSHandle source, GSHandle* handle) {
     *handle = made;
 }
 
-void handleAndHandle(GSHandle source, GSHandle destination) {
+void handleAndHandle(GSHandle source, GSHandle destination)
+{
     BMHandleAndHandle(source, destination);
     if (hostFailed()) {
         throwBadAlloc("orvanta::handleAndHandle");
     }
 }
 
-void ptrAndHandle(GSConstPtr pointer, GSHandle* handle, std::int32_t count) {
+void ptrAndHandle(GSConstPtr pointer, GSHandle* handle, std::int32_t count)
+{
     if (count <= 0) {
         return;
     }
@@ -248,21 +268,25 @@ void ptrAndHandle(GSConstPtr pointer, GSHandle* handle, std::int32_t count) {
     }
 }
 
-std::int32_t getMemoryError() {
+std::int32_t getMemoryError()
+{
     return static_cast<std::int32_t>(BMError());
 }
 
-void swapBytes2(void* value) {
+void swapBytes2(void* value)
+{
     auto* bytes = static_cast<unsigned char*>(value);
     std::reverse(bytes, bytes + 2);
 }
 
-void swapBytes4(void* value) {
+void swapBytes4(void* value)
+{
     auto* bytes = static_cast<unsigned char*>(value);
     std::reverse(bytes, bytes + 4);
 }
 
-void swapBytes8(void* value) {
+void swapBytes8(void* value)
+{
     auto* bytes = static_cast<unsigned char*>(value);
     std::reverse(bytes, bytes + 8);
 }

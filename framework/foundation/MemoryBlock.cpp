@@ -10,7 +10,8 @@ MemoryBlock::MemoryBlock() : handle(nullptr) {}
 
 MemoryBlock::MemoryBlock(std::int32_t size) : handle(size > 0 ? allocateHandle(size) : nullptr) {}
 
-MemoryBlock::MemoryBlock(const void* bytes, std::int32_t length) : handle(nullptr) {
+MemoryBlock::MemoryBlock(const void* bytes, std::int32_t length) : handle(nullptr)
+{
     if (bytes != nullptr && length > 0) {
         handle = allocateHandle(length);
         copyMemory(*handle, bytes, length);
@@ -19,11 +20,13 @@ MemoryBlock::MemoryBlock(const void* bytes, std::int32_t length) : handle(nullpt
 
 MemoryBlock::MemoryBlock(const MemoryBlock& other) : handle(cloneHandle(other.handle)) {}
 
-MemoryBlock::MemoryBlock(MemoryBlock&& other) noexcept : handle(other.handle) {
+MemoryBlock::MemoryBlock(MemoryBlock&& other) noexcept : handle(other.handle)
+{
     other.handle = nullptr;
 }
 
-MemoryBlock::~MemoryBlock() {
+MemoryBlock::~MemoryBlock()
+{
     try {
         disposeHandle(handle);
     } catch (...) {
@@ -31,11 +34,13 @@ MemoryBlock::~MemoryBlock() {
     }
 }
 
-MemoryBlock* MemoryBlock::clone() const {
+MemoryBlock* MemoryBlock::clone() const
+{
     return new MemoryBlock(*this);
 }
 
-MemoryBlock& MemoryBlock::operator=(const MemoryBlock& other) {
+MemoryBlock& MemoryBlock::operator=(const MemoryBlock& other)
+{
     if (this == &other) {
         return *this;
     }
@@ -49,12 +54,14 @@ MemoryBlock& MemoryBlock::operator=(const MemoryBlock& other) {
     return *this;
 }
 
-MemoryBlock& MemoryBlock::operator=(MemoryBlock&& other) noexcept {
+MemoryBlock& MemoryBlock::operator=(MemoryBlock&& other) noexcept
+{
     std::swap(handle, other.handle);
     return *this;
 }
 
-MemoryBlock& MemoryBlock::operator=(GSHandle newHandle) {
+MemoryBlock& MemoryBlock::operator=(GSHandle newHandle)
+{
     if (newHandle != handle) {
         disposeHandle(handle);
         handle = newHandle;
@@ -62,21 +69,25 @@ MemoryBlock& MemoryBlock::operator=(GSHandle newHandle) {
     return *this;
 }
 
-void MemoryBlock::adopt(GSHandle newHandle) {
+void MemoryBlock::adopt(GSHandle newHandle)
+{
     *this = newHandle;
 }
 
-GSHandle MemoryBlock::release() {
+GSHandle MemoryBlock::release()
+{
     GSHandle released = handle;
     handle = nullptr;
     return released;
 }
 
-void MemoryBlock::resize(std::int32_t size) {
+void MemoryBlock::resize(std::int32_t size)
+{
     resizeHandle(handle, size);
 }
 
-void MemoryBlock::append(const void* bytes, std::int32_t count) {
+void MemoryBlock::append(const void* bytes, std::int32_t count)
+{
     if (count <= 0) {
         return;
     }
@@ -88,23 +99,28 @@ void MemoryBlock::append(const void* bytes, std::int32_t count) {
     copyMemory(*handle + oldSize, bytes, count);
 }
 
-std::int32_t MemoryBlock::getSize() const {
+std::int32_t MemoryBlock::getSize() const
+{
     return getHandleSize(handle);
 }
 
-bool MemoryBlock::isEmpty() const {
+bool MemoryBlock::isEmpty() const
+{
     return getSize() == 0;
 }
 
-GSHandle MemoryBlock::getHandle() const {
+GSHandle MemoryBlock::getHandle() const
+{
     return handle;
 }
 
-char* MemoryBlock::getData() {
+char* MemoryBlock::getData()
+{
     return handle == nullptr ? nullptr : *handle;
 }
 
-const char* MemoryBlock::getData() const {
+const char* MemoryBlock::getData() const
+{
     return handle == nullptr ? nullptr : *handle;
 }
 

@@ -22,16 +22,28 @@ struct Unit {
 
 // Indexed by the host's unit code.
 constexpr Unit LengthUnits[] = {
-    {1.0, 0}, {10.0, 1}, {100.0, 2}, {1000.0, 3},
-    {3.2808398950131235, 4}, {3.2808398950131235, 4}, {3.2808398950131235, 4},
-    {39.37007874015748, 5}, {39.37007874015748, 5},
+    {1.0, 0},
+    {10.0, 1},
+    {100.0, 2},
+    {1000.0, 3},
+    {3.2808398950131235, 4},
+    {3.2808398950131235, 4},
+    {3.2808398950131235, 4},
+    {39.37007874015748, 5},
+    {39.37007874015748, 5},
 };
 constexpr Unit AreaUnits[] = {
     {1.0, 0}, {10000.0, 1}, {1000000.0, 2}, {10.763910416709724, 3}, {1550.0031000062002, 4},
 };
 constexpr Unit VolumeUnits[] = {
-    {1.0, 0}, {1000.0, 1}, {10000000.0, 2}, {100000000.0, 3},
-    {35.31466672148859, 5}, {61023.74409473229, 6}, {1.3079506193143924, 4}, {264.172051, 7},
+    {1.0, 0},
+    {1000.0, 1},
+    {10000000.0, 2},
+    {100000000.0, 3},
+    {35.31466672148859, 5},
+    {61023.74409473229, 6},
+    {1.3079506193143924, 4},
+    {264.172051, 7},
 };
 
 // Metric length codes are 0 to 3.
@@ -86,20 +98,19 @@ ProjectUnits::ProjectUnits()
 
 void ProjectUnits::readLength()
 {
-    applyUnit(LengthUnits, queryUnitCode(LengthPreferences, LengthRecordBytes, LengthCodeOffset),
-              lengthFactor, lengthKind);
+    applyUnit(LengthUnits, queryUnitCode(LengthPreferences, LengthRecordBytes, LengthCodeOffset), lengthFactor,
+              lengthKind);
 }
 
 void ProjectUnits::readArea()
 {
-    applyUnit(AreaUnits, queryUnitCode(AreaPreferences, AreaRecordBytes, AreaCodeOffset), areaFactor,
-              areaKind);
+    applyUnit(AreaUnits, queryUnitCode(AreaPreferences, AreaRecordBytes, AreaCodeOffset), areaFactor, areaKind);
 }
 
 void ProjectUnits::readVolume()
 {
-    applyUnit(VolumeUnits, queryUnitCode(VolumePreferences, VolumeRecordBytes, VolumeCodeOffset),
-              volumeFactor, volumeKind);
+    applyUnit(VolumeUnits, queryUnitCode(VolumePreferences, VolumeRecordBytes, VolumeCodeOffset), volumeFactor,
+              volumeKind);
 }
 
 }  // namespace orvanta

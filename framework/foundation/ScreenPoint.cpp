@@ -44,8 +44,8 @@ HostRect ScreenRect::toRect() const
 
 bool ScreenRect::operator==(const ScreenRect& other) const
 {
-    return topLeft.x == other.topLeft.x && topLeft.y == other.topLeft.y &&
-           bottomRight.x == other.bottomRight.x && bottomRight.y == other.bottomRight.y;
+    return topLeft.x == other.topLeft.x && topLeft.y == other.topLeft.y && bottomRight.x == other.bottomRight.x &&
+           bottomRight.y == other.bottomRight.y;
 }
 
 std::int16_t ScreenRect::getWidth() const
@@ -60,8 +60,8 @@ std::int16_t ScreenRect::getHeight() const
 
 void ScreenRect::moveTo(const ScreenPoint& point)
 {
-    *this += ScreenPoint(static_cast<std::int16_t>(point.x - topLeft.x),
-                         static_cast<std::int16_t>(point.y - topLeft.y));
+    *this +=
+        ScreenPoint(static_cast<std::int16_t>(point.x - topLeft.x), static_cast<std::int16_t>(point.y - topLeft.y));
 }
 
 }  // namespace orvanta

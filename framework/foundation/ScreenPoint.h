@@ -58,8 +58,7 @@ public:
     /// Both corners (0, 0) with codes 0.
     ScreenRect() = default;
     /// The rectangle from topLeft to bottomRight.
-    ScreenRect(const ScreenPoint& topLeft, const ScreenPoint& bottomRight)
-        : topLeft(topLeft), bottomRight(bottomRight)
+    ScreenRect(const ScreenPoint& topLeft, const ScreenPoint& bottomRight) : topLeft(topLeft), bottomRight(bottomRight)
     {
     }
     ScreenRect(const ScreenRect&) = default;

@@ -17,19 +17,22 @@ namespace orvanta {
 namespace {
 
 // Byte length of the UTF-8 character at text; 0 at the NUL or when malformed.
-std::int32_t characterBytes(const char* text) {
+std::int32_t characterBytes(const char* text)
+{
     return CHCharBytes(text, CC_UTF8);
 }
 
 // The same, reading no more than available bytes (-1: up to the NUL).
-std::int32_t characterBytesWithin(const char* text, std::int32_t available, GSCharCode encoding = CC_UTF8) {
+std::int32_t characterBytesWithin(const char* text, std::int32_t available, GSCharCode encoding = CC_UTF8)
+{
     char32_t codePoint = 0;
     return CHDecodeCharacter(text, available, encoding, codePoint);
 }
 
 // Bytes of text that form whole UTF-8 characters within budget bytes (-1: no
 // budget), up to a NUL or the first malformed sequence.
-std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget) {
+std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
+{
     if (text == nullptr || budget == 0) {
         return 0;
     }
@@ -50,17 +53,20 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget) {
 }
 
 // Whether text points into the bytes of buffer (its capacity and the NUL).
-bool lies(const char* text, const char* buffer, std::int32_t capacity) {
+bool lies(const char* text, const char* buffer, std::int32_t capacity)
+{
     const std::less_equal<const char*> notAfter;
     return buffer != nullptr && text != nullptr && notAfter(buffer, text) && notAfter(text, buffer + capacity);
 }
 
-bool isWordCharacter(const char* text) {
+bool isWordCharacter(const char* text)
+{
     return *text == '_' || CHisAlnum(text, CC_UTF8);
 }
 
 // Whether the character at text is one of set's characters.
-bool isInSet(const char* text, const char* set) {
+bool isInSet(const char* text, const char* set)
+{
     for (const char* member = set; *member != '\0';) {
         if (equalCharacters(text, member, 1)) {
             return true;
@@ -75,7 +81,8 @@ bool isInSet(const char* text, const char* set) {
 }
 
 // The needle's length in characters, or 0 when there is nothing to search for.
-std::int32_t needleLength(const char* needle, std::int32_t length) {
+std::int32_t needleLength(const char* needle, std::int32_t length)
+{
     if (needle == nullptr) {
         return 0;
     }
@@ -85,12 +92,14 @@ std::int32_t needleLength(const char* needle, std::int32_t length) {
     return length < 0 ? 0 : length;
 }
 
-std::string utf8Of(const GS::UniString& text) {
+std::string utf8Of(const GS::UniString& text)
+{
     return text.ToCStr(0, GS::MaxUSize, CC_UTF8, 0);
 }
 
 // count copies of piece.
-String repeated(const String& piece, std::int32_t count) {
+String repeated(const String& piece, std::int32_t count)
+{
     String result;
     for (std::int32_t copy = 0; copy < count && !piece.isEmpty(); ++copy) {
         result.append(piece);
@@ -99,7 +108,8 @@ String repeated(const String& piece, std::int32_t count) {
 }
 
 template <class Number>
-String& assignNumber(String& text, Number value) {
+String& assignNumber(String& text, Number value)
+{
     std::ostringstream stream;
     stream << value;
     text = stream.str().c_str();
@@ -110,11 +120,13 @@ String& assignNumber(String& text, Number value) {
 
 String::String() : buffer(nullptr) {}
 
-String::String(const char* text, std::int32_t length, GSCharCode encoding) : buffer(nullptr) {
+String::String(const char* text, std::int32_t length, GSCharCode encoding) : buffer(nullptr)
+{
     assign(text, length, encoding);
 }
 
-String::String(std::int32_t count, char fill) : buffer(nullptr) {
+String::String(std::int32_t count, char fill) : buffer(nullptr)
+{
     if (count > 0) {
         resize(count);
         std::memset(buffer, fill, static_cast<std::size_t>(count));
@@ -122,11 +134,13 @@ String::String(std::int32_t count, char fill) : buffer(nullptr) {
     }
 }
 
-String::String(const IO::Name& name) : buffer(nullptr) {
+String::String(const IO::Name& name) : buffer(nullptr)
+{
     assign(utf8Of(name.ToString()).c_str(), -1, CC_UTF8);
 }
 
-String::String(const GS::uchar_t* utf16, std::int32_t count) : buffer(nullptr) {
+String::String(const GS::uchar_t* utf16, std::int32_t count) : buffer(nullptr)
+{
     if (utf16 == nullptr || count == 0) {
         return;
     }
@@ -134,7 +148,8 @@ String::String(const GS::uchar_t* utf16, std::int32_t count) : buffer(nullptr) {
     assign(utf8Of(text).c_str(), -1, CC_UTF8);
 }
 
-String::String(const GS::UniString& text, std::int32_t count) : buffer(nullptr) {
+String::String(const GS::UniString& text, std::int32_t count) : buffer(nullptr)
+{
     if (count == 0) {
         return;
     }
@@ -142,7 +157,8 @@ String::String(const GS::UniString& text, std::int32_t count) : buffer(nullptr) 
     assign(utf8Of(piece).c_str(), -1, CC_UTF8);
 }
 
-String::String(const String& source, std::int32_t position, std::int32_t count) : buffer(nullptr) {
+String::String(const String& source, std::int32_t position, std::int32_t count) : buffer(nullptr)
+{
     if (count == 0) {
         return;
     }
@@ -153,17 +169,20 @@ String::String(const String& source, std::int32_t position, std::int32_t count) 
     assign(source.cStr() + offset, count, CC_UTF8);
 }
 
-String::String(String&& other) noexcept : buffer(other.buffer), byteLength(other.byteLength) {
+String::String(String&& other) noexcept : buffer(other.buffer), byteLength(other.byteLength)
+{
     other.buffer = nullptr;
     other.textChanged(0);
 }
 
-String::String(const String& first, const String& second) : buffer(nullptr) {
+String::String(const String& first, const String& second) : buffer(nullptr)
+{
     assign(first.buffer, -1, CC_UTF8);
     append(second);
 }
 
-String::~String() {
+String::~String()
+{
     try {
         disposePtr(buffer);
     } catch (...) {
@@ -171,11 +190,13 @@ String::~String() {
     }
 }
 
-String* String::clone() const {
+String* String::clone() const
+{
     return new String(*this);
 }
 
-void String::resize(std::int32_t length) {
+void String::resize(std::int32_t length)
+{
     if (length < 0) {
         length = 0;
     }
@@ -194,7 +215,8 @@ void String::resize(std::int32_t length) {
     textChanged(-1);
 }
 
-void String::assign(const char* text, std::int32_t length, GSCharCode encoding) {
+void String::assign(const char* text, std::int32_t length, GSCharCode encoding)
+{
     if (text != nullptr && text == buffer) {
         return;
     }
@@ -219,15 +241,17 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding) 
     textChanged(buffer == nullptr ? 0 : bytes);
 }
 
-void String::clear() {
+void String::clear()
+{
     if (buffer != nullptr) {
         buffer[0] = '\0';
     }
     textChanged(0);
 }
 
-void String::replace(std::int32_t position, std::int32_t count, const String& source,
-                     std::int32_t sourcePosition, std::int32_t sourceCount) {
+void String::replace(std::int32_t position, std::int32_t count, const String& source, std::int32_t sourcePosition,
+                     std::int32_t sourceCount)
+{
     String piece = source.substring(sourcePosition, sourceCount);
     const std::int32_t length = getLength();
     if (position >= 0 && position <= length) {
@@ -243,14 +267,16 @@ void String::replace(std::int32_t position, std::int32_t count, const String& so
     append(piece);
 }
 
-String& String::operator=(const String& other) {
+String& String::operator=(const String& other)
+{
     if (this != &other) {
         assign(other.buffer, -1, CC_UTF8);
     }
     return *this;
 }
 
-String& String::operator=(String&& other) noexcept {
+String& String::operator=(String&& other) noexcept
+{
     if (this != &other) {
         std::swap(buffer, other.buffer);
         std::swap(byteLength, other.byteLength);
@@ -260,17 +286,20 @@ String& String::operator=(String&& other) noexcept {
     return *this;
 }
 
-String& String::operator=(const char* text) {
+String& String::operator=(const char* text)
+{
     assign(text, -1, CC_UTF8);
     return *this;
 }
 
-String& String::operator=(const GS::UniString& text) {
+String& String::operator=(const GS::UniString& text)
+{
     assign(utf8Of(text).c_str(), -1, CC_UTF8);
     return *this;
 }
 
-String& String::append(const char* text, std::int32_t length, GSCharCode encoding) {
+String& String::append(const char* text, std::int32_t length, GSCharCode encoding)
+{
     const bool insideBuffer = lies(text, buffer, getCapacity());
     if (encoding == CC_UTF8 && !insideBuffer) {
         appendBytes(text, wholeCharacterBytes(text, length));
@@ -283,11 +312,13 @@ String& String::append(const char* text, std::int32_t length, GSCharCode encodin
     return *this;
 }
 
-String& String::append(const String& other) {
+String& String::append(const String& other)
+{
     return append(other.buffer, -1, CC_UTF8);
 }
 
-String& String::append(char character) {
+String& String::append(char character)
+{
     // A lone byte is a whole character only below 0x80.
     if (character != '\0' && static_cast<unsigned char>(character) < 0x80) {
         appendBytes(&character, 1);
@@ -295,28 +326,33 @@ String& String::append(char character) {
     return *this;
 }
 
-String& String::operator+=(const String& other) {
+String& String::operator+=(const String& other)
+{
     return append(other);
 }
 
-String& String::operator+=(const char* text) {
+String& String::operator+=(const char* text)
+{
     return append(text, -1, CC_UTF8);
 }
 
-String& String::operator+=(char character) {
+String& String::operator+=(char character)
+{
     return append(character);
 }
 
-void String::insert(std::int32_t position, const String& source, std::int32_t sourcePosition,
-                    std::int32_t sourceCount) {
+void String::insert(std::int32_t position, const String& source, std::int32_t sourcePosition, std::int32_t sourceCount)
+{
     replace(position, 0, source, sourcePosition, sourceCount);
 }
 
-void String::erase(std::int32_t position, std::int32_t count) {
+void String::erase(std::int32_t position, std::int32_t count)
+{
     replace(position, count, String(), 0, -1);
 }
 
-void String::reserve(std::int32_t bytes) {
+void String::reserve(std::int32_t bytes)
+{
     if (bytes <= 0) {
         return;
     }
@@ -331,7 +367,8 @@ void String::reserve(std::int32_t bytes) {
     }
 }
 
-void String::setLength(std::int32_t bytes, char fill) {
+void String::setLength(std::int32_t bytes, char fill)
+{
     if (bytes < 0) {
         bytes = 0;
     }
@@ -343,7 +380,8 @@ void String::setLength(std::int32_t bytes, char fill) {
     textChanged(-1);
 }
 
-void String::reverse() {
+void String::reverse()
+{
     if (buffer == nullptr) {
         return;
     }
@@ -366,30 +404,36 @@ void String::reverse() {
     textChanged(byteLength);
 }
 
-std::int32_t String::getLength(std::int32_t maxBytes) const {
+std::int32_t String::getLength(std::int32_t maxBytes) const
+{
     return countCharacters(buffer, maxBytes);
 }
 
-std::int32_t String::getByteCount(std::int32_t count) const {
+std::int32_t String::getByteCount(std::int32_t count) const
+{
     if (buffer == nullptr || count == 0) {
         return 0;
     }
     return getByteOffset(buffer, count < 0 ? INT32_MAX : count, false);
 }
 
-std::int32_t String::getCapacity() const {
+std::int32_t String::getCapacity() const
+{
     return buffer == nullptr ? 0 : getPtrSize(buffer) - 1;
 }
 
-bool String::isEmpty() const {
+bool String::isEmpty() const
+{
     return buffer == nullptr || characterBytes(buffer) <= 0;
 }
 
-const char* String::cStr() const {
+const char* String::cStr() const
+{
     return buffer == nullptr ? "" : buffer;
 }
 
-std::int32_t String::compare(const String& other) const {
+std::int32_t String::compare(const String& other) const
+{
     const bool empty = isEmpty();
     const bool otherEmpty = other.isEmpty();
     if (empty || otherEmpty) {
@@ -398,11 +442,13 @@ std::int32_t String::compare(const String& other) const {
     return CHCompareTexts(buffer, -1, other.buffer, -1, CaseSensitive, CC_UTF8);
 }
 
-bool String::operator==(const String& other) const {
+bool String::operator==(const String& other) const
+{
     return compare(other) == 0;
 }
 
-bool String::operator==(const char* text) const {
+bool String::operator==(const char* text) const
+{
     // The same as comparing with String(text), without making one.
     const std::int32_t bytes = wholeCharacterBytes(text, -1);
     if (isEmpty() || bytes == 0) {
@@ -411,15 +457,18 @@ bool String::operator==(const char* text) const {
     return CHCompareTexts(buffer, -1, text, bytes, CaseSensitive, CC_UTF8) == 0;
 }
 
-bool String::operator!=(const String& other) const {
+bool String::operator!=(const String& other) const
+{
     return !(*this == other);
 }
 
-bool String::operator!=(const char* text) const {
+bool String::operator!=(const char* text) const
+{
     return !(*this == text);
 }
 
-const char* String::operator[](std::int32_t index) const {
+const char* String::operator[](std::int32_t index) const
+{
     if (index < 0) {
         throw TracedException(String("out_of_range"), String("String::operator[] const"));
     }
@@ -429,7 +478,8 @@ const char* String::operator[](std::int32_t index) const {
     return buffer + indexOffset(index);
 }
 
-char* String::operator[](std::int32_t index) {
+char* String::operator[](std::int32_t index)
+{
     if (index < 0) {
         throw TracedException(String("out_of_range"), String("String::operator[]"));
     }
@@ -441,7 +491,8 @@ char* String::operator[](std::int32_t index) {
     return buffer + indexOffset(index);
 }
 
-std::int32_t String::indexOffset(std::int32_t index) const {
+std::int32_t String::indexOffset(std::int32_t index) const
+{
     const std::uint64_t last = lastIndex.load(std::memory_order_relaxed);
     auto walked = static_cast<std::int32_t>(last >> 32);
     auto offset = static_cast<std::int32_t>(last & 0xFFFFFFFFU);
@@ -462,33 +513,39 @@ std::int32_t String::indexOffset(std::int32_t index) const {
     return offset;
 }
 
-std::int32_t String::storedBytes() {
+std::int32_t String::storedBytes()
+{
     if (byteLength < 0) {
         byteLength = static_cast<std::int32_t>(std::strlen(cStr()));
     }
     return byteLength;
 }
 
-void String::textChanged(std::int32_t bytes) {
+void String::textChanged(std::int32_t bytes)
+{
     byteLength = bytes;
     lastIndex.store(0, std::memory_order_relaxed);
 }
 
-GS::UniString String::toUniString() const {
+GS::UniString String::toUniString() const
+{
     return GS::UniString(cStr(), -1, CC_UTF8);
 }
 
-GS::UniString& String::toUniString(GS::UniString& out, std::int32_t budget) const {
+GS::UniString& String::toUniString(GS::UniString& out, std::int32_t budget) const
+{
     out = GS::UniString(cStr(), wholeCharacterBytes(cStr(), budget), CC_UTF8);
     return out;
 }
 
-IO::Name& String::toName(IO::Name& out) const {
+IO::Name& String::toName(IO::Name& out) const
+{
     out = IO::Name(toUniString());
     return out;
 }
 
-char* String::copyTo(char* target, std::int32_t count) const {
+char* String::copyTo(char* target, std::int32_t count) const
+{
     if (target == nullptr) {
         return nullptr;
     }
@@ -498,7 +555,8 @@ char* String::copyTo(char* target, std::int32_t count) const {
     return target;
 }
 
-void String::copyToUTF16(GS::uchar_t* target, std::int32_t bufferBytes) const {
+void String::copyToUTF16(GS::uchar_t* target, std::int32_t bufferBytes) const
+{
     if (target == nullptr) {
         return;
     }
@@ -522,14 +580,16 @@ void String::copyToUTF16(GS::uchar_t* target, std::int32_t bufferBytes) const {
     target[units] = 0;
 }
 
-void String::toHandle(GSHandle& handle) const {
+void String::toHandle(GSHandle& handle) const
+{
     disposeHandle(handle);
     const auto bytes = static_cast<std::int32_t>(std::strlen(cStr()));
     handle = allocateHandle(bytes + 1);
     copyMemory(*handle, cStr(), bytes + 1);
 }
 
-String String::substring(std::int32_t position, std::int32_t count) const {
+String String::substring(std::int32_t position, std::int32_t count) const
+{
     if (buffer == nullptr || position < 0 || count == 0) {
         return String();
     }
@@ -541,11 +601,13 @@ String String::substring(std::int32_t position, std::int32_t count) const {
     return String(buffer + offset, bytes, CC_UTF8);
 }
 
-std::int32_t String::find(const String& needle, std::int32_t from) const {
+std::int32_t String::find(const String& needle, std::int32_t from) const
+{
     return find(needle.buffer, from, -1);
 }
 
-std::int32_t String::find(const char* needle, std::int32_t from, std::int32_t length) const {
+std::int32_t String::find(const char* needle, std::int32_t from, std::int32_t length) const
+{
     const std::int32_t count = needleLength(needle, length);
     if (buffer == nullptr || count == 0) {
         return -1;
@@ -574,16 +636,19 @@ std::int32_t String::find(const char* needle, std::int32_t from, std::int32_t le
     return -1;
 }
 
-std::int32_t String::find(char character, std::int32_t from) const {
+std::int32_t String::find(char character, std::int32_t from) const
+{
     const char needle[2] = {character, '\0'};
     return find(needle, from, -1);
 }
 
-std::int32_t String::findLast(const String& needle, std::int32_t from) const {
+std::int32_t String::findLast(const String& needle, std::int32_t from) const
+{
     return findLast(needle.buffer, from, -1);
 }
 
-std::int32_t String::findLast(const char* needle, std::int32_t from, std::int32_t length) const {
+std::int32_t String::findLast(const char* needle, std::int32_t from, std::int32_t length) const
+{
     const std::int32_t count = needleLength(needle, length);
     const std::int32_t textLength = getLength();
     if (count == 0 || textLength == 0 || textLength < count) {
@@ -601,39 +666,48 @@ std::int32_t String::findLast(const char* needle, std::int32_t from, std::int32_
     return -1;
 }
 
-std::int32_t String::findFirstOf(const String& set, std::int32_t from) const {
+std::int32_t String::findFirstOf(const String& set, std::int32_t from) const
+{
     return findInSet(set.buffer, from, true);
 }
 
-std::int32_t String::findFirstOf(const char* set, std::int32_t from) const {
+std::int32_t String::findFirstOf(const char* set, std::int32_t from) const
+{
     return findInSet(set, from, true);
 }
 
-std::int32_t String::findFirstNotOf(const String& set, std::int32_t from) const {
+std::int32_t String::findFirstNotOf(const String& set, std::int32_t from) const
+{
     return findInSet(set.buffer, from, false);
 }
 
-std::int32_t String::findFirstNotOf(const char* set, std::int32_t from) const {
+std::int32_t String::findFirstNotOf(const char* set, std::int32_t from) const
+{
     return findInSet(set, from, false);
 }
 
-std::int32_t String::findLastOf(const String& set, std::int32_t from) const {
+std::int32_t String::findLastOf(const String& set, std::int32_t from) const
+{
     return findLastInSet(set.buffer, from, true);
 }
 
-std::int32_t String::findLastOf(const char* set, std::int32_t from) const {
+std::int32_t String::findLastOf(const char* set, std::int32_t from) const
+{
     return findLastInSet(set, from, true);
 }
 
-std::int32_t String::findLastNotOf(const String& set, std::int32_t from) const {
+std::int32_t String::findLastNotOf(const String& set, std::int32_t from) const
+{
     return findLastInSet(set.buffer, from, false);
 }
 
-std::int32_t String::findLastNotOf(const char* set, std::int32_t from) const {
+std::int32_t String::findLastNotOf(const char* set, std::int32_t from) const
+{
     return findLastInSet(set, from, false);
 }
 
-std::int32_t String::findInSet(const char* set, std::int32_t from, bool wanted) const {
+std::int32_t String::findInSet(const char* set, std::int32_t from, bool wanted) const
+{
     if (isEmpty() || set == nullptr || characterBytes(set) <= 0) {
         return -1;
     }
@@ -657,7 +731,8 @@ std::int32_t String::findInSet(const char* set, std::int32_t from, bool wanted) 
     return -1;
 }
 
-std::int32_t String::findLastInSet(const char* set, std::int32_t from, bool wanted) const {
+std::int32_t String::findLastInSet(const char* set, std::int32_t from, bool wanted) const
+{
     if (isEmpty() || set == nullptr || characterBytes(set) <= 0) {
         return -1;
     }
@@ -677,7 +752,8 @@ std::int32_t String::findLastInSet(const char* set, std::int32_t from, bool want
     return -1;
 }
 
-std::int32_t String::findWord(const char* word, std::int32_t from, std::int32_t length) const {
+std::int32_t String::findWord(const char* word, std::int32_t from, std::int32_t length) const
+{
     const std::int32_t count = needleLength(word, length);
     if (count == 0) {
         return -1;
@@ -694,11 +770,13 @@ std::int32_t String::findWord(const char* word, std::int32_t from, std::int32_t 
     return -1;
 }
 
-std::int32_t String::findWord(const String& word, std::int32_t from) const {
+std::int32_t String::findWord(const String& word, std::int32_t from) const
+{
     return findWord(word.buffer, from, -1);
 }
 
-void String::split(const String& separator, std::vector<String>& pieces, bool keepEmpty) const {
+void String::split(const String& separator, std::vector<String>& pieces, bool keepEmpty) const
+{
     pieces.clear();
     const std::int32_t separatorLength = separator.getLength();
     std::int32_t start = 0;
@@ -717,7 +795,8 @@ void String::split(const String& separator, std::vector<String>& pieces, bool ke
     }
 }
 
-String String::toUpper() const {
+String String::toUpper() const
+{
     String copy(*this);
     if (copy.buffer != nullptr) {
         CHtoUpper(copy.buffer, -1, CC_UTF8);
@@ -726,7 +805,8 @@ String String::toUpper() const {
     return copy;
 }
 
-String String::toLower() const {
+String String::toLower() const
+{
     String copy(*this);
     if (copy.buffer != nullptr) {
         CHtoLower(copy.buffer, -1, CC_UTF8);
@@ -735,19 +815,23 @@ String String::toLower() const {
     return copy;
 }
 
-bool String::isAlphanumeric(std::int32_t position, std::int32_t bytes) const {
+bool String::isAlphanumeric(std::int32_t position, std::int32_t bytes) const
+{
     return classify(position, bytes) == 3;
 }
 
-bool String::isAlphabetic(std::int32_t position, std::int32_t bytes) const {
+bool String::isAlphabetic(std::int32_t position, std::int32_t bytes) const
+{
     return classify(position, bytes) == 1;
 }
 
-bool String::isNumeric(std::int32_t position, std::int32_t bytes) const {
+bool String::isNumeric(std::int32_t position, std::int32_t bytes) const
+{
     return classify(position, bytes) == 2;
 }
 
-String& String::trim(const String& set, const String& replacement, bool atStart, bool atEnd) {
+String& String::trim(const String& set, const String& replacement, bool atStart, bool atEnd)
+{
     if (isEmpty() || set.isEmpty() || !(atStart || atEnd)) {
         return *this;
     }
@@ -767,11 +851,13 @@ String& String::trim(const String& set, const String& replacement, bool atStart,
     return *this;
 }
 
-String& String::trim(const String& set, bool atStart, bool atEnd) {
+String& String::trim(const String& set, bool atStart, bool atEnd)
+{
     return trim(set, String(), atStart, atEnd);
 }
 
-String& String::replaceAll(const String& needle, const String& replacement) {
+String& String::replaceAll(const String& needle, const String& replacement)
+{
     const std::int32_t needleCount = needle.getLength();
     if (needleCount == 0 || buffer == nullptr) {
         return *this;
@@ -805,7 +891,8 @@ String& String::replaceAll(const String& needle, const String& replacement) {
     return *this;
 }
 
-String& String::replaceAny(const String& set, const String& replacement) {
+String& String::replaceAny(const String& set, const String& replacement)
+{
     if (set.isEmpty()) {
         return *this;
     }
@@ -816,7 +903,8 @@ String& String::replaceAny(const String& set, const String& replacement) {
     return *this;
 }
 
-bool String::findEnclosed(std::int32_t& position, std::int32_t& end, const String& set) const {
+bool String::findEnclosed(std::int32_t& position, std::int32_t& end, const String& set) const
+{
     const std::int32_t opening = findFirstOf(set, position);
     if (opening < 0) {
         position = -1;
@@ -827,7 +915,8 @@ bool String::findEnclosed(std::int32_t& position, std::int32_t& end, const Strin
     return end >= 0;
 }
 
-bool String::padLeft(std::int32_t width, const String& pad) {
+bool String::padLeft(std::int32_t width, const String& pad)
+{
     const std::int32_t length = getLength();
     if (length == width) {
         return true;
@@ -842,7 +931,8 @@ bool String::padLeft(std::int32_t width, const String& pad) {
     return true;
 }
 
-bool String::padRight(std::int32_t width, const String& pad) {
+bool String::padRight(std::int32_t width, const String& pad)
+{
     const std::int32_t length = getLength();
     if (length == width) {
         return true;
@@ -857,35 +947,43 @@ bool String::padRight(std::int32_t width, const String& pad) {
     return true;
 }
 
-String& String::setNumber(std::int16_t value) {
+String& String::setNumber(std::int16_t value)
+{
     return assignNumber(*this, value);
 }
 
-String& String::setNumber(std::uint16_t value) {
+String& String::setNumber(std::uint16_t value)
+{
     return assignNumber(*this, value);
 }
 
-String& String::setNumber(std::int32_t value) {
+String& String::setNumber(std::int32_t value)
+{
     return assignNumber(*this, value);
 }
 
-String& String::setNumber(std::uint32_t value) {
+String& String::setNumber(std::uint32_t value)
+{
     return assignNumber(*this, value);
 }
 
-String& String::setNumber(std::int64_t value) {
+String& String::setNumber(std::int64_t value)
+{
     return assignNumber(*this, value);
 }
 
-String& String::setNumber(std::uint64_t value) {
+String& String::setNumber(std::uint64_t value)
+{
     return assignNumber(*this, value);
 }
 
-String& String::setNumber(double value) {
+String& String::setNumber(double value)
+{
     return assignNumber(*this, value);
 }
 
-void String::appendBytes(const char* bytes, std::int32_t count) {
+void String::appendBytes(const char* bytes, std::int32_t count)
+{
     if (count <= 0) {
         return;
     }
@@ -898,11 +996,13 @@ void String::appendBytes(const char* bytes, std::int32_t count) {
     textChanged(length + count);
 }
 
-std::int32_t String::offsetOf(std::int32_t position) const {
+std::int32_t String::offsetOf(std::int32_t position) const
+{
     return getByteOffset(buffer, position, true);
 }
 
-std::int32_t String::classify(std::int32_t position, std::int32_t bytes) const {
+std::int32_t String::classify(std::int32_t position, std::int32_t bytes) const
+{
     const std::int32_t offset = offsetOf(position);
     if (offset < 0) {
         return 0;
@@ -910,35 +1010,42 @@ std::int32_t String::classify(std::int32_t position, std::int32_t bytes) const {
     return classifyCharacters(cStr() + offset, bytes);
 }
 
-bool operator<(const String& first, const String& second) {
+bool operator<(const String& first, const String& second)
+{
     return first.compare(second) < 0;
 }
 
-bool operator>(const String& first, const String& second) {
+bool operator>(const String& first, const String& second)
+{
     return first.compare(second) > 0;
 }
 
-String operator+(const String& first, const String& second) {
+String operator+(const String& first, const String& second)
+{
     return String(first, second);
 }
 
-String operator+(const String& first, const char* second) {
+String operator+(const String& first, const char* second)
+{
     String result(first);
     result.append(second);
     return result;
 }
 
-String operator+(const char* first, const String& second) {
+String operator+(const char* first, const String& second)
+{
     String result(first);
     result.append(second);
     return result;
 }
 
-std::ostream& operator<<(std::ostream& stream, const String& text) {
+std::ostream& operator<<(std::ostream& stream, const String& text)
+{
     return stream << text.cStr();
 }
 
-void handleToString(GSHandle handle, String& text) {
+void handleToString(GSHandle handle, String& text)
+{
     text.clear();
     const std::int32_t size = getHandleSize(handle);
     if (size >= 1) {
@@ -946,7 +1053,8 @@ void handleToString(GSHandle handle, String& text) {
     }
 }
 
-std::int32_t countCompleteBytes(const char* text, std::int32_t limit, GSCharCode encoding) {
+std::int32_t countCompleteBytes(const char* text, std::int32_t limit, GSCharCode encoding)
+{
     if (text == nullptr || limit == 0) {
         return 0;
     }
@@ -972,7 +1080,8 @@ std::int32_t countCompleteBytes(const char* text, std::int32_t limit, GSCharCode
     return walked;
 }
 
-std::int32_t getCharacterBytes(const char* text, GSCharCode& encoding, std::int32_t available) {
+std::int32_t getCharacterBytes(const char* text, GSCharCode& encoding, std::int32_t available)
+{
     if (text == nullptr) {
         return 0;
     }
@@ -995,7 +1104,8 @@ std::int32_t getCharacterBytes(const char* text, GSCharCode& encoding, std::int3
     return CHCharBytes(text, encoding);
 }
 
-std::int32_t getByteOffset(const char* text, std::int32_t index, bool strict) {
+std::int32_t getByteOffset(const char* text, std::int32_t index, bool strict)
+{
     if (index < 0) {
         return strict ? -1 : 0;
     }
@@ -1013,7 +1123,8 @@ std::int32_t getByteOffset(const char* text, std::int32_t index, bool strict) {
     return offset;
 }
 
-std::int32_t countCharacters(const char* text, std::int32_t maxBytes) {
+std::int32_t countCharacters(const char* text, std::int32_t maxBytes)
+{
     if (text == nullptr) {
         return 0;
     }
@@ -1030,7 +1141,8 @@ std::int32_t countCharacters(const char* text, std::int32_t maxBytes) {
     return count;
 }
 
-std::int32_t classifyCharacters(const char* text, std::int32_t maxBytes) {
+std::int32_t classifyCharacters(const char* text, std::int32_t maxBytes)
+{
     if (text == nullptr || text[0] == '\0' || maxBytes == 0) {
         return 0;
     }
@@ -1056,7 +1168,8 @@ std::int32_t classifyCharacters(const char* text, std::int32_t maxBytes) {
     return classes;
 }
 
-bool equalCharacters(const char* first, const char* second, std::int32_t count) {
+bool equalCharacters(const char* first, const char* second, std::int32_t count)
+{
     const char* left = first == nullptr ? "" : first;
     const char* right = second == nullptr ? "" : second;
     for (std::int32_t compared = 0; count < 0 || compared < count; ++compared) {

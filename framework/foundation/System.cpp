@@ -218,8 +218,8 @@ bool System::readRegistry(const String& key, const String& subKey, const String&
     unsigned char buffer[registryValueLimit] = {};
     Win::DWORD size = registryValueLimit;
     Win::DWORD type = Win::REG_NONE;
-    const bool read = Win::RegQueryValueExA(handle, valueName.cStr(), nullptr, &type, buffer, &size) ==
-                      Win::ERROR_SUCCESS;
+    const bool read =
+        Win::RegQueryValueExA(handle, valueName.cStr(), nullptr, &type, buffer, &size) == Win::ERROR_SUCCESS;
     Win::RegCloseKey(handle);
     if (read)
         value.assign(reinterpret_cast<const char*>(buffer), static_cast<std::int32_t>(size), CC_UTF8);
@@ -229,7 +229,7 @@ bool System::readRegistry(const String& key, const String& subKey, const String&
 std::int32_t mapKeyCode(std::int32_t key)
 {
     static const std::map<std::int32_t, std::int32_t> virtualKeys = {
-        {System::BackspaceKey, 8}, {System::SpaceKey, 32}, {System::AltKey, 18},
+        {System::BackspaceKey, 8}, {System::SpaceKey, 32},   {System::AltKey, 18},
         {System::CtrlKey, 17},     {System::CommandKey, 17},
     };
     const auto found = virtualKeys.find(key);
@@ -288,9 +288,9 @@ ScreenRect getTabBarRect(Win::HWND window)
     const long border = (outer.right - client.right - outer.left) / 2;
     const long left = tabBar.left - border - outer.left;
     const long top = border + tabBar.top + client.bottom - outer.bottom;
-    return ScreenRect(ScreenPoint(coordinate(left), coordinate(top), 0, 0),
-                      ScreenPoint(coordinate(left + tabBar.right - tabBar.left),
-                                  coordinate(top + tabBar.bottom - tabBar.top), 0, 0));
+    return ScreenRect(
+        ScreenPoint(coordinate(left), coordinate(top), 0, 0),
+        ScreenPoint(coordinate(left + tabBar.right - tabBar.left), coordinate(top + tabBar.bottom - tabBar.top), 0, 0));
 }
 
 }  // namespace orvanta

@@ -70,8 +70,8 @@ public:
     static bool openDocument(const String& path, const String& parameters);
     /// Stores a text value under "SOFTWARE\key\subKey" of the current user's
     /// (or the machine's) registry; answers whether it was stored.
-    static bool writeRegistry(const String& key, const String& subKey, const String& valueName,
-                              const String& value, bool currentUser, std::int32_t view);
+    static bool writeRegistry(const String& key, const String& subKey, const String& valueName, const String& value,
+                              bool currentUser, std::int32_t view);
     /// Reads a text value of at most 1024 bytes into value; answers false
     /// when it is missing or longer.
     static bool readRegistry(const String& key, const String& subKey, const String& valueName, String& value,

@@ -166,9 +166,8 @@ String toTitleCase(const String& text)
     return result;
 }
 
-String formatDateTime(const DateTime& dateTime, bool withDate, bool withTime, bool withMicroseconds,
-                      const String& pad, const String& dateTimeSeparator, const String& dateSeparator,
-                      const String& timeSeparator)
+String formatDateTime(const DateTime& dateTime, bool withDate, bool withTime, bool withMicroseconds, const String& pad,
+                      const String& dateTimeSeparator, const String& dateSeparator, const String& timeSeparator)
 {
     String text;
     if (withDate) {

@@ -30,8 +30,7 @@ bool findMatchingClose(const String& text, std::int32_t& open, std::int32_t& clo
 /// (-1: the length) and the start of the next line, behind a CR LF or LF CR
 /// pair as one break. (-1, -1) without a break; the second is -1 when the next
 /// line would start at or beyond end.
-std::pair<std::int32_t, std::int32_t> findLineBreak(const String& text, std::int32_t from = 0,
-                                                    std::int32_t end = -1);
+std::pair<std::int32_t, std::int32_t> findLineBreak(const String& text, std::int32_t from = 0, std::int32_t end = -1);
 
 /// Appends the lines from from up to end (-1: the length) to ranges, their
 /// lengths without the break; a text that ends with a break gives no empty
@@ -61,9 +60,8 @@ String toTitleCase(const String& text);
 /// the time (hour, timeSeparator, minute, timeSeparator, second, and with
 /// withMicroseconds "." and six digits), joined by dateTimeSeparator; every
 /// number is padded on the left with pad to two digits.
-String formatDateTime(const DateTime& dateTime, bool withDate, bool withTime, bool withMicroseconds,
-                      const String& pad, const String& dateTimeSeparator, const String& dateSeparator,
-                      const String& timeSeparator);
+String formatDateTime(const DateTime& dateTime, bool withDate, bool withTime, bool withMicroseconds, const String& pad,
+                      const String& dateTimeSeparator, const String& dateSeparator, const String& timeSeparator);
 
 /// Answers the form 2020-07-02 13:45:10.123456.
 String dateTimeToText(const DateTime& dateTime);

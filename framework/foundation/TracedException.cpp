@@ -17,7 +17,8 @@ constexpr std::int32_t SkipOwnFrames = 3;
 constexpr std::int32_t SkipWrapperFrames = 5;
 
 // The readable name of a frame's symbol, or empty when it has none.
-String symbolName(const Dl_info& info) {
+String symbolName(const Dl_info& info)
+{
     if (info.dli_sname == nullptr || info.dli_sname[0] == '\0') {
         return String();
     }
@@ -28,7 +29,8 @@ String symbolName(const Dl_info& info) {
     return name;
 }
 
-String typeOf(std::exception_ptr exception) {
+String typeOf(std::exception_ptr exception)
+{
     if (!exception) {
         return String();
     }
@@ -43,7 +45,8 @@ String typeOf(std::exception_ptr exception) {
 
 }  // namespace
 
-__attribute__((noinline)) String getStackTrace(std::int32_t skip) {
+__attribute__((noinline)) String getStackTrace(std::int32_t skip)
+{
     String trace;
     void* frames[MaxFrames];
     const int count = backtrace(frames, MaxFrames);
@@ -73,28 +76,31 @@ __attribute__((noinline)) String getStackTrace(std::int32_t skip) {
 }
 
 __attribute__((noinline)) TracedException::TracedException(const String& type, const String& message)
-    : message(message), type(type), stackTrace(orvanta::getStackTrace(SkipOwnFrames)) {
+    : message(message), type(type), stackTrace(orvanta::getStackTrace(SkipOwnFrames))
+{
     updateWhat();
 }
 
 __attribute__((noinline)) TracedException::TracedException(std::exception_ptr exception, const String& message)
-    : message(message), type(typeOf(exception)), stackTrace(orvanta::getStackTrace(SkipWrapperFrames)) {
+    : message(message), type(typeOf(exception)), stackTrace(orvanta::getStackTrace(SkipWrapperFrames))
+{
     updateWhat();
 }
 
 __attribute__((noinline)) TracedException::TracedException(const std::exception& exception, const String& message)
-    : message(message), type(exception.what()), stackTrace(orvanta::getStackTrace(SkipWrapperFrames)) {
+    : message(message), type(exception.what()), stackTrace(orvanta::getStackTrace(SkipWrapperFrames))
+{
     updateWhat();
 }
 
 TracedException::TracedException(const TracedException& other)
-    : std::exception(other),
-      message(other.message),
-      type(other.type),
-      stackTrace(other.stackTrace),
-      whatText(other.whatText) {}
+    : std::exception(other), message(other.message), type(other.type), stackTrace(other.stackTrace),
+      whatText(other.whatText)
+{
+}
 
-TracedException& TracedException::operator=(const TracedException& other) {
+TracedException& TracedException::operator=(const TracedException& other)
+{
     if (this != &other) {
         message = other.message;
         type = other.type;
@@ -106,27 +112,33 @@ TracedException& TracedException::operator=(const TracedException& other) {
 
 TracedException::~TracedException() = default;
 
-const char* TracedException::what() const noexcept {
+const char* TracedException::what() const noexcept
+{
     return whatText.cStr();
 }
 
-const String& TracedException::getType() const {
+const String& TracedException::getType() const
+{
     return type;
 }
 
-const String& TracedException::getMessage() const {
+const String& TracedException::getMessage() const
+{
     return message;
 }
 
-const String& TracedException::getStackTrace() const {
+const String& TracedException::getStackTrace() const
+{
     return stackTrace;
 }
 
-__attribute__((noinline)) void TracedException::setStackTrace(std::int32_t skip) {
+__attribute__((noinline)) void TracedException::setStackTrace(std::int32_t skip)
+{
     stackTrace = orvanta::getStackTrace(skip);
 }
 
-void TracedException::updateWhat() {
+void TracedException::updateWhat()
+{
     whatText = type;
     if (!message.isEmpty()) {
         if (!whatText.isEmpty()) {
@@ -140,8 +152,9 @@ void TracedException::updateWhat() {
 
 namespace orvanta {
 
-String TracedException::makeReport() const {
+String TracedException::makeReport() const
+{
     return makeExceptionReport(*this);
 }
 
-} // namespace orvanta
+}  // namespace orvanta

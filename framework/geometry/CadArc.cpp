@@ -48,10 +48,10 @@ double lowerEnd(const CadArc& arc)
 /// Parallel axes, equal radii and the same angular range in either direction.
 bool hasSameRange(const CadArc& arc, const CadArc& other, double tolerance)
 {
-    return arc.getAxis().isParallel(other.getAxis(), tolerance)
-        && std::fabs(arc.getRadius() - other.getRadius()) <= tolerance
-        && std::fabs(std::fabs(arc.getSweepAngle()) - std::fabs(other.getSweepAngle())) <= tolerance
-        && std::fabs(lowerEnd(arc) - lowerEnd(other)) <= tolerance;
+    return arc.getAxis().isParallel(other.getAxis(), tolerance) &&
+           std::fabs(arc.getRadius() - other.getRadius()) <= tolerance &&
+           std::fabs(std::fabs(arc.getSweepAngle()) - std::fabs(other.getSweepAngle())) <= tolerance &&
+           std::fabs(lowerEnd(arc) - lowerEnd(other)) <= tolerance;
 }
 
 /// Offers a crossing of the arc with another edge (a line or an arc) to the
@@ -70,10 +70,7 @@ bool offerCrossing(const CadPoint& point, const CadArc& arc, const Edge& other, 
 
 }  // namespace
 
-CadArc::CadArc()
-    : centre(), axis(0.0, 0.0, 1.0), radius(0.0), startAngle(0.0), sweepAngle(0.0)
-{
-}
+CadArc::CadArc() : centre(), axis(0.0, 0.0, 1.0), radius(0.0), startAngle(0.0), sweepAngle(0.0) {}
 
 CadArc::CadArc(const CadPoint& centre, double radius, double sweepAngle, double startAngle, const Vector3& axis)
     : centre(centre), axis(axis), radius(radius), startAngle(startAngle), sweepAngle(sweepAngle)
@@ -81,8 +78,8 @@ CadArc::CadArc(const CadPoint& centre, double radius, double sweepAngle, double 
 }
 
 CadArc::CadArc(const CadPoint& centre, const CadPoint& start, const CadPoint& end, bool clockwise)
-    : centre(centre), axis(0.0, 0.0, 1.0), radius(centre.distance2D(start)),
-      startAngle(centre.getPlanAngle(start)), sweepAngle(0.0)
+    : centre(centre), axis(0.0, 0.0, 1.0), radius(centre.distance2D(start)), startAngle(centre.getPlanAngle(start)),
+      sweepAngle(0.0)
 {
     double sweep = centre.getPlanAngle(end) - startAngle;
     if (clockwise && sweep > 0.0)
@@ -92,8 +89,7 @@ CadArc::CadArc(const CadPoint& centre, const CadPoint& start, const CadPoint& en
     sweepAngle = sweep;
 }
 
-CadArc::CadArc(const CadPoint& p1, const CadPoint& p2, const CadPoint& p3)
-    : CadArc()
+CadArc::CadArc(const CadPoint& p1, const CadPoint& p2, const CadPoint& p3) : CadArc()
 {
     const auto plane = Plane::make(p1, p2, p3);
     if (!plane)
@@ -134,8 +130,7 @@ CadArc::CadArc(const CadPoint& p1, const CadPoint& p2, const CadPoint& p3)
     centre = levelledCentre;
 }
 
-CadArc::CadArc(const CadPoint& start, const PolyPoint& end)
-    : CadArc()
+CadArc::CadArc(const CadPoint& start, const PolyPoint& end) : CadArc()
 {
     const double a = end.arcAngle;
     if (std::fabs(a) <= geometryTolerance || start.isEqual2D(end, geometryTolerance))
@@ -525,8 +520,8 @@ bool CadArc::isInside(const CadPoint& point, double tolerance) const
 
 bool CadArc::isSameCircle(const CadArc& other, double tolerance) const
 {
-    return centre.isEqual(other.centre, tolerance) && std::fabs(radius - other.radius) <= tolerance
-        && axis.isParallel(other.axis, tolerance);
+    return centre.isEqual(other.centre, tolerance) && std::fabs(radius - other.radius) <= tolerance &&
+           axis.isParallel(other.axis, tolerance);
 }
 
 bool CadArc::isEqual2D(const CadArc& other, double tolerance) const
@@ -630,9 +625,9 @@ bool CadArc::isInside2D(const CadPoint& point, double tolerance) const
 
 bool CadArc::isSameCircle2D(const CadArc& other, double tolerance) const
 {
-    return isConcentric2D(other, tolerance) && std::fabs(radius - other.radius) <= geometryTolerance
-        && std::fmod(axis.getPlanAngle(), pi) == std::fmod(other.axis.getPlanAngle(), pi)
-        && std::fabs(axis.getElevationAngle()) == std::fabs(other.axis.getElevationAngle());
+    return isConcentric2D(other, tolerance) && std::fabs(radius - other.radius) <= geometryTolerance &&
+           std::fmod(axis.getPlanAngle(), pi) == std::fmod(other.axis.getPlanAngle(), pi) &&
+           std::fabs(axis.getElevationAngle()) == std::fabs(other.axis.getElevationAngle());
 }
 
 CadArc& CadArc::movePolar2D(double length, double angle)
@@ -659,14 +654,14 @@ void CadArc::configureLeveller(Leveller& leveller, double angle) const
     leveller.setNormal(axis, angle, geometryTolerance);
 }
 
-bool CadArc::addArcLineCrossing(const CadPoint& point, const CadArc& arc, const Line& line,
-                                List<InterPoint>& found, double tolerance) const
+bool CadArc::addArcLineCrossing(const CadPoint& point, const CadArc& arc, const Line& line, List<InterPoint>& found,
+                                double tolerance) const
 {
     return offerCrossing(point, arc, line, found, tolerance);
 }
 
-bool CadArc::addArcArcCrossing(const CadPoint& point, const CadArc& arc, const CadArc& other,
-                               List<InterPoint>& found, double tolerance) const
+bool CadArc::addArcArcCrossing(const CadPoint& point, const CadArc& arc, const CadArc& other, List<InterPoint>& found,
+                               double tolerance) const
 {
     return offerCrossing(point, arc, other, found, tolerance);
 }

@@ -160,8 +160,8 @@ public:
     /// Sets the leveller for the axis with a plan angle (tolerance 1e-5).
     virtual void configureLeveller(Leveller& leveller, double angle) const;
     /// Offers one crossing of the arc with a line to the collector.
-    virtual bool addArcLineCrossing(const CadPoint& point, const CadArc& arc, const Line& line,
-                                    List<InterPoint>& found, double tolerance) const;
+    virtual bool addArcLineCrossing(const CadPoint& point, const CadArc& arc, const Line& line, List<InterPoint>& found,
+                                    double tolerance) const;
     /// Offers one crossing of two arcs to the collector.
     virtual bool addArcArcCrossing(const CadPoint& point, const CadArc& arc, const CadArc& other,
                                    List<InterPoint>& found, double tolerance) const;

@@ -10,55 +10,25 @@
 
 namespace orvanta {
 
-CadPoint::CadPoint()
-    : px(0.0), py(0.0), pz(0.0)
-{
-}
+CadPoint::CadPoint() : px(0.0), py(0.0), pz(0.0) {}
 
-CadPoint::CadPoint(double x, double y, double z)
-    : px(x), py(y), pz(z)
-{
-}
+CadPoint::CadPoint(double x, double y, double z) : px(x), py(y), pz(z) {}
 
-CadPoint::CadPoint(const CadPoint& point, double z)
-    : px(point.getX()), py(point.getY()), pz(z)
-{
-}
+CadPoint::CadPoint(const CadPoint& point, double z) : px(point.getX()), py(point.getY()), pz(z) {}
 
-CadPoint::CadPoint(const API_Coord& coord, double z)
-    : px(coord.x), py(coord.y), pz(z)
-{
-}
+CadPoint::CadPoint(const API_Coord& coord, double z) : px(coord.x), py(coord.y), pz(z) {}
 
-CadPoint::CadPoint(const API_Coord3D& coord)
-    : px(coord.x), py(coord.y), pz(coord.z)
-{
-}
+CadPoint::CadPoint(const API_Coord3D& coord) : px(coord.x), py(coord.y), pz(coord.z) {}
 
-CadPoint::CadPoint(const API_VertType& vertex)
-    : px(vertex.x), py(vertex.y), pz(vertex.z)
-{
-}
+CadPoint::CadPoint(const API_VertType& vertex) : px(vertex.x), py(vertex.y), pz(vertex.z) {}
 
-CadPoint::CadPoint(const API_VertexData& vertex)
-    : px(vertex.x), py(vertex.y), pz(vertex.z)
-{
-}
+CadPoint::CadPoint(const API_VertexData& vertex) : px(vertex.x), py(vertex.y), pz(vertex.z) {}
 
-CadPoint::CadPoint(const ModelerAPI::TextureCoordinate& coordinate)
-    : px(coordinate.u), py(coordinate.v), pz(0.0)
-{
-}
+CadPoint::CadPoint(const ModelerAPI::TextureCoordinate& coordinate) : px(coordinate.u), py(coordinate.v), pz(0.0) {}
 
-CadPoint::CadPoint(const ModelerAPI::Vertex& vertex)
-    : px(vertex.x), py(vertex.y), pz(vertex.z)
-{
-}
+CadPoint::CadPoint(const ModelerAPI::Vertex& vertex) : px(vertex.x), py(vertex.y), pz(vertex.z) {}
 
-CadPoint::CadPoint(const CadPoint& other)
-    : px(other.getX()), py(other.getY()), pz(other.getZ())
-{
-}
+CadPoint::CadPoint(const CadPoint& other) : px(other.getX()), py(other.getY()), pz(other.getZ()) {}
 
 CadPoint& CadPoint::operator=(const CadPoint& other)
 {
@@ -169,12 +139,12 @@ CadPoint CadPoint::operator*(double s) const
 
 CadPoint& CadPoint::operator*=(const Matrix4x4& m)
 {
-    return CadPoint::operator=(*this * m);
+    return CadPoint::operator=(*this* m);
 }
 
 CadPoint& CadPoint::operator*=(const Matrix3x3& m)
 {
-    return CadPoint::operator=(*this * m);
+    return CadPoint::operator=(*this* m);
 }
 
 CadPoint& CadPoint::operator*=(double s)

@@ -38,8 +38,7 @@ bool hasOrientation(const CadPolygon& contour)
     if (count < 2)
         return false;
     if (count == 2)
-        return std::fabs(contour[0].arcAngle) > geometryTolerance ||
-               std::fabs(contour[1].arcAngle) > geometryTolerance;
+        return std::fabs(contour[0].arcAngle) > geometryTolerance || std::fabs(contour[1].arcAngle) > geometryTolerance;
     return true;
 }
 
@@ -51,8 +50,7 @@ void orientContour(CadPolygon& contour, int32_t wanted)
 
 }  // namespace
 
-CadPolygon::CadPolygon(int32_t vertexRoom, int32_t holeRoom, bool closed)
-    : closed_(closed)
+CadPolygon::CadPolygon(int32_t vertexRoom, int32_t holeRoom, bool closed) : closed_(closed)
 {
     if (vertexRoom < 0)
         throw std::length_error("CadPolygon::CadPolygon");
@@ -61,8 +59,7 @@ CadPolygon::CadPolygon(int32_t vertexRoom, int32_t holeRoom, bool closed)
         holes_ = std::make_unique<PolyVector>(holeRoom);
 }
 
-CadPolygon::CadPolygon(const Cube& box, double angle)
-    : closed_(true)
+CadPolygon::CadPolygon(const Cube& box, double angle) : closed_(true)
 {
     const CadPoint& low = box.getMin();
     const CadPoint& high = box.getMax();
@@ -80,10 +77,7 @@ CadPolygon::CadPolygon(const Cube& box, double angle)
 }
 
 CadPolygon::CadPolygon(const CadPolygon& other)
-    : Vector<PolyPoint>()
-    , hole_(other.hole_)
-    , closed_(other.closed_)
-    , tagCounter_(other.tagCounter_)
+    : Vector<PolyPoint>(), hole_(other.hole_), closed_(other.closed_), tagCounter_(other.tagCounter_)
 {
     reserve(other.size());
     for (const PolyPoint* vertex : other)
@@ -412,8 +406,7 @@ void CadPolygon::setOrientation(int32_t orientation, bool includeHoles, bool hol
     orientContour(*this, orientation);
     if (!includeHoles)
         return;
-    const int32_t holeWanted = holesOpposite ? (orientation == clockwise ? counterClockwise : clockwise)
-                                             : orientation;
+    const int32_t holeWanted = holesOpposite ? (orientation == clockwise ? counterClockwise : clockwise) : orientation;
     for (int32_t h = 0; h < getHoleCount(); ++h)
         orientContour(getHole(h), holeWanted);
 }
@@ -435,9 +428,7 @@ void CadPolygon::reverse()
 void CadPolygon::renumberTags(bool all)
 {
     uint32_t largest = 0;
-    forEachVertex(*this, [&](PolyPoint& vertex) {
-        largest = std::max(largest, static_cast<uint32_t>(vertex.tag));
-    });
+    forEachVertex(*this, [&](PolyPoint& vertex) { largest = std::max(largest, static_cast<uint32_t>(vertex.tag)); });
     tagCounter_ = largest;
     // Every contour from its last vertex back: the first vertex with a tag keeps it, a
     // tag 0 or one seen before is replaced. Sorting the tags with their visiting order
@@ -478,9 +469,7 @@ void CadPolygon::setElevation(double z)
 
 void CadPolygon::projectOntoPlane(const Plane& plane)
 {
-    forEachVertex(*this, [&](PolyPoint& vertex) {
-        vertex.z() = plane.heightAt(vertex, geometryTolerance);
-    });
+    forEachVertex(*this, [&](PolyPoint& vertex) { vertex.z() = plane.heightAt(vertex, geometryTolerance); });
 }
 
 }  // namespace orvanta

@@ -106,8 +106,7 @@ public:
     virtual int32_t findVertexByTag(int32_t tag, int32_t* contour = nullptr) const;
     /// The index of the outline vertex at the point in plan (the lowest index wins);
     /// holes are searched too when a contour out is given. Answers notFound when none.
-    virtual int32_t findVertexAt(const CadPoint& point, int32_t* contour = nullptr,
-                                 double tolerance = 1e-5) const;
+    virtual int32_t findVertexAt(const CadPoint& point, int32_t* contour = nullptr, double tolerance = 1e-5) const;
     /// The polygon itself for 0, else hole number - 1; throws like getHole.
     virtual CadPolygon& getContour(int32_t contour);
     /// The polygon itself for 0, else hole number - 1; throws like getHole.
@@ -148,8 +147,7 @@ public:
     /// Hands the hole vector (or null) to the caller.
     virtual PolyVector* releaseHoles();
     /// Reverses the contours whose orientation differs from the wanted code.
-    virtual void setOrientation(int32_t orientation, bool includeHoles = true,
-                                bool holesOpposite = true);
+    virtual void setOrientation(int32_t orientation, bool includeHoles = true, bool holesOpposite = true);
     /// Reverses the vertex order; every edge keeps its geometry.
     virtual void reverse();
     /// Deletes every vertex and hole, then sets the flags.
@@ -169,8 +167,7 @@ public:
     /// Vertex-by-vertex equality in 3D (holes included).
     virtual bool isEqual(const CadPolygon& other, double tolerance = 1e-5) const;
     /// The point of the edges nearest in 3D, with its place in the first reference.
-    virtual InterPoint getClosestPoint(const CadPoint& point, bool includeHoles = true,
-                                       double tolerance = 1e-5) const;
+    virtual InterPoint getClosestPoint(const CadPoint& point, bool includeHoles = true, double tolerance = 1e-5) const;
     /// Removes vertices equal in 3D to the vertex before them; answers whether any went.
     virtual bool removeDuplicateVertices(double tolerance = 1e-5);
     /// Vertex-by-vertex equality in plan (holes included).
@@ -185,28 +182,22 @@ public:
     /// 1 outside, 4 on the boundary, 16 inside (holes count as outside).
     virtual int32_t getPointPosition(const CadPoint& point, double tolerance = 1e-5) const;
     /// Crossings of the boundaries of both polygons; answers how many were added.
-    virtual int32_t intersect(const CadPolygon& other, List<InterPoint>& found,
-                              double tolerance = 1e-5) const;
+    virtual int32_t intersect(const CadPolygon& other, List<InterPoint>& found, double tolerance = 1e-5) const;
     /// The crossings of intersect found by trying every edge against every other: the
     /// plain search that the indexed one matches point for point and in order.
-    virtual int32_t intersectEveryEdge(const CadPolygon& other, List<InterPoint>& found,
-                                       double tolerance = 1e-5) const;
+    virtual int32_t intersectEveryEdge(const CadPolygon& other, List<InterPoint>& found, double tolerance = 1e-5) const;
     /// Crossings with the edge; answers how many were added.
-    virtual int32_t intersect(const PolyEdge& edge, List<InterPoint>& found,
-                              double tolerance = 1e-5) const;
+    virtual int32_t intersect(const PolyEdge& edge, List<InterPoint>& found, double tolerance = 1e-5) const;
     /// Crossings with the arc in plan; answers how many were added.
-    virtual int32_t intersect(const CadArc& arc, List<InterPoint>& found,
-                              double tolerance = 1e-5) const;
+    virtual int32_t intersect(const CadArc& arc, List<InterPoint>& found, double tolerance = 1e-5) const;
     /// Crossings with the line in plan; answers how many were added.
-    virtual int32_t intersect(const Line& line, List<InterPoint>& found,
-                              double tolerance = 1e-5) const;
+    virtual int32_t intersect(const Line& line, List<InterPoint>& found, double tolerance = 1e-5) const;
     /// Appends the pieces inside the other polygon to the intersection list and those
     /// outside it to the difference list (either may be null).
-    virtual void intersectAndSubtract(const CadPolygon& other, PolyList* intersection,
-                                      PolyList* difference, double tolerance = 1e-5) const;
+    virtual void intersectAndSubtract(const CadPolygon& other, PolyList* intersection, PolyList* difference,
+                                      double tolerance = 1e-5) const;
     /// Appends the pieces right of the line (side 16) and left of it (side 1).
-    virtual void split(const LinearEquation& line, PolyList* right, PolyList* left,
-                       double tolerance = 1e-5) const;
+    virtual void split(const LinearEquation& line, PolyList* right, PolyList* left, double tolerance = 1e-5) const;
     /// Appends the simple pieces of a self-crossing polygon; answers how many were
     /// appended (0 for a polygon that is simple already).
     virtual int32_t decompose(PolyList& pieces, double tolerance = 1e-5) const;
@@ -237,23 +228,19 @@ public:
     /// tag of the vertex already there, or 0 when the point lies on no edge.
     int32_t insertVertex(int32_t tagHint, const CadPoint& point, double tolerance = 1e-5);
     /// Clips this polygon (with holes) by the other's outline. Changes both operands.
-    void clip(CadPolygon& other, PolyList* intersection, PolyList* difference,
-              double tolerance = 1e-5);
+    void clip(CadPolygon& other, PolyList* intersection, PolyList* difference, double tolerance = 1e-5);
     /// Puts the crossings of both boundaries into both polygons as vertices and keeps in
     /// the collector only the real crossings; answers whether the outlines meet.
-    bool prepareCrossings(CadPolygon& other, List<InterPoint>& crossings,
-                          double tolerance = 1e-5);
+    bool prepareCrossings(CadPolygon& other, List<InterPoint>& crossings, double tolerance = 1e-5);
     /// Takes the polygons of the list that this one contains as holes.
     void adoptContainedHoles(PolyList& holes, double tolerance = 1e-5);
     /// Cuts one loop off at a self-intersection; answers whether anything was appended.
     bool splitAtSelfIntersection(PolyList& pieces, double tolerance = 1e-5) const;
     /// Whether a crossing of the line at a vertex only touches the line and is to be
     /// dropped (the crossing's first reference holds the vertex tag and the contour).
-    bool isFalseCrossing(const LinearEquation& line, const InterPoint& crossing,
-                         double tolerance = 1e-5) const;
+    bool isFalseCrossing(const LinearEquation& line, const InterPoint& crossing, double tolerance = 1e-5) const;
     /// Whether the contour meets the line at the vertex without crossing it.
-    bool isTouchingAt(int32_t vertex, const LinearEquation& line,
-                      double tolerance = 1e-5) const;
+    bool isTouchingAt(int32_t vertex, const LinearEquation& line, double tolerance = 1e-5) const;
 
     /// The vertex-id counter (the tag counter, as the element model names it).
     uint32_t getLastVertexId() const { return getTagCounter(); }
@@ -265,16 +252,10 @@ public:
     /// Moves every vertex of the outline and the holes by the point.
     void translate(const CadPoint& offset) { *this += offset; }
     /// 1 outside, 4 on the boundary, 16 inside; see getPointPosition.
-    int32_t locate(const CadPoint& point, double tolerance = 1e-5) const
-    {
-        return getPointPosition(point, tolerance);
-    }
+    int32_t locate(const CadPoint& point, double tolerance = 1e-5) const { return getPointPosition(point, tolerance); }
     /// Puts a point lying on the outline into it as a vertex and answers its tag (that
     /// of the vertex already there, or 0 when the point lies on no edge).
-    int32_t insertPoint(const CadPoint& point, double tolerance = 1e-5)
-    {
-        return insertVertex(0, point, tolerance);
-    }
+    int32_t insertPoint(const CadPoint& point, double tolerance = 1e-5) { return insertVertex(0, point, tolerance); }
     /// The index of the vertex at the point in plan, the outline first, then the holes
     /// from the last; the contour out gets 0 for the outline and the hole number + 1
     /// otherwise. Answers notFound when none.
@@ -282,17 +263,15 @@ public:
 
     /// Whether the first polygon's boundary runs into the second (16) or out of it (1)
     /// after the crossing; 0 when it cannot tell.
-    static int32_t getSideAfterCrossing(const InterPoint& crossing, const CadPolygon& first,
-                                        const CadPolygon& second, double tolerance = 1e-5);
+    static int32_t getSideAfterCrossing(const InterPoint& crossing, const CadPolygon& first, const CadPolygon& second,
+                                        double tolerance = 1e-5);
     /// Appends contour vertices from after the start index onwards to the piece until
     /// the piece closes (answers true) or a crossing of the collector is reached
     /// (answers false and writes the crossing).
-    static bool walkContour(const CadPolygon& contour, int32_t start, int32_t direction,
-                            CadPolygon& piece, List<InterPoint>& crossings,
-                            double tolerance, InterPoint*& reached);
+    static bool walkContour(const CadPolygon& contour, int32_t start, int32_t direction, CadPolygon& piece,
+                            List<InterPoint>& crossings, double tolerance, InterPoint*& reached);
     /// The midpoint of the edge arriving at (direction -1) or leaving (+1) the vertex.
-    static void getEdgeMidpoint(CadPoint& midpoint, const CadPolygon& polygon,
-                                int32_t index, int32_t direction);
+    static void getEdgeMidpoint(CadPoint& midpoint, const CadPolygon& polygon, int32_t index, int32_t direction);
     /// The remainder of value by modulus, 0 when within the tolerance of 0 or of the
     /// modulus.
     static double tolerantFmod(double value, double modulus, double tolerance = 1e-5);
@@ -305,8 +284,7 @@ private:
     static void deliver(std::unique_ptr<CadPolygon> polygon, PolyList* list);
 
     void transformMirrored(const Matrix4x4* matrix4, const Matrix3x3* matrix3);
-    int32_t intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found,
-                           double tolerance) const;
+    int32_t intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found, double tolerance) const;
     // intersectEdges with the line (or the arc when given) over only the indexed edges
     // whose boxes meet the line's box grown by the margin.
     int32_t intersectEdgesNear(const EdgeIndex& edges, double margin, const Line& line, const CadArc* arc,

@@ -117,8 +117,8 @@ bool CadPolygon::prepareCrossings(CadPolygon& other, List<InterPoint>& crossings
     return outlinesMeet;
 }
 
-int32_t CadPolygon::getSideAfterCrossing(const InterPoint& crossing, const CadPolygon& first,
-                                         const CadPolygon& second, double tolerance)
+int32_t CadPolygon::getSideAfterCrossing(const InterPoint& crossing, const CadPolygon& first, const CadPolygon& second,
+                                         double tolerance)
 {
     const InterPoint::Reference& reference = crossing.refs[0];
     if (reference.index == notFound)
@@ -142,8 +142,7 @@ int32_t CadPolygon::getSideAfterCrossing(const InterPoint& crossing, const CadPo
     return second.getPointPosition(arriving, tolerance / 10.0) == inside ? outside : inside;
 }
 
-void CadPolygon::clip(CadPolygon& other, PolyList* intersection, PolyList* difference,
-                      double tolerance)
+void CadPolygon::clip(CadPolygon& other, PolyList* intersection, PolyList* difference, double tolerance)
 {
     if (!isValid(false, geometryTolerance))
         return;
@@ -173,9 +172,8 @@ void CadPolygon::clip(CadPolygon& other, PolyList* intersection, PolyList* diffe
 
         PolyList untouched;
         for (int32_t h = getHoleCount() - 1; h >= 0; --h) {
-            const bool crossed = std::any_of(crossings.begin(), crossings.end(), [&](const InterPoint* x) {
-                return x->refs[0].contour == h + 1;
-            });
+            const bool crossed = std::any_of(crossings.begin(), crossings.end(),
+                                             [&](const InterPoint* x) { return x->refs[0].contour == h + 1; });
             if (crossed)
                 continue;
             if (!outlinesMeet)
@@ -184,8 +182,8 @@ void CadPolygon::clip(CadPolygon& other, PolyList* intersection, PolyList* diffe
                 untouched.push_back(getHole(h).clone());
         }
 
-        const auto stepLimit = static_cast<int32_t>(crossings.size()) * 2 + getTotalVertexCount() +
-                               other.getVertexCount() + 4;
+        const auto stepLimit =
+            static_cast<int32_t>(crossings.size()) * 2 + getTotalVertexCount() + other.getVertexCount() + 4;
         for (;;) {
             InterPoint* current = nullptr;
             int32_t side = 0;
@@ -278,8 +276,8 @@ void CadPolygon::clip(CadPolygon& other, PolyList* intersection, PolyList* diffe
     deliver(std::unique_ptr<CadPolygon>(clone()), difference);
 }
 
-void CadPolygon::intersectAndSubtract(const CadPolygon& other, PolyList* intersection,
-                                      PolyList* difference, double tolerance) const
+void CadPolygon::intersectAndSubtract(const CadPolygon& other, PolyList* intersection, PolyList* difference,
+                                      double tolerance) const
 {
     if (intersection == nullptr && difference == nullptr)
         return;
@@ -336,9 +334,8 @@ bool CadPolygon::containsPolygon(const CadPolygon& other, double tolerance) cons
         return true;
     if (!outlinesMeet)
         return false;
-    return !anyEdgeMidpoint(*mine, true, [&](const CadPoint& middle) {
-        return theirs->getPointPosition(middle, tolerance) == outside;
-    });
+    return !anyEdgeMidpoint(
+        *mine, true, [&](const CadPoint& middle) { return theirs->getPointPosition(middle, tolerance) == outside; });
 }
 
 bool CadPolygon::overlaps(const CadPolygon& other, double tolerance) const

@@ -53,8 +53,8 @@ bool isApartFrom(const LinearEquation& carrier, const CadPoint& start, const Pol
 {
     if (isArcAngle(end.arcAngle))
         return false;
-    const double size = std::fabs(start.getX()) + std::fabs(start.getY()) + std::fabs(end.getX()) + std::fabs(end.getY()) +
-                        std::fabs(carrier.getC());
+    const double size = std::fabs(start.getX()) + std::fabs(start.getY()) + std::fabs(end.getX()) +
+                        std::fabs(end.getY()) + std::fabs(carrier.getC());
     const double reach = (margin + 1e-9 * (1.0 + size)) * std::hypot(carrier.getA(), carrier.getB());
     const double first = carrier.evaluate(start);
     const double second = carrier.evaluate(end);
@@ -83,8 +83,7 @@ int32_t intersectEdge(const CadPolygon& contour, int32_t k, const Line* line, co
 
 }  // namespace
 
-int32_t CadPolygon::intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found,
-                                   double tolerance) const
+int32_t CadPolygon::intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found, double tolerance) const
 {
     if (getVertexCount() < 2)
         return 0;
@@ -177,8 +176,8 @@ int32_t CadPolygon::intersectEdgesNear(const EdgeIndex& edges, double margin, co
     for (const EdgeIndex::Edge& hit : edges.find(box)) {
         own.contour = remembered + hit.contour;
         own.index = hit.end;
-        total += intersectEdge(getContour(hit.contour), hit.end, arc == nullptr ? &line : nullptr, arc, found,
-                               tolerance);
+        total +=
+            intersectEdge(getContour(hit.contour), hit.end, arc == nullptr ? &line : nullptr, arc, found, tolerance);
     }
     // The full search leaves the filter at its last edge, the first of a contour.
     own.contour = remembered;
@@ -231,9 +230,8 @@ int32_t CadPolygon::insertVertex(int32_t tagHint, const CadPoint& point, double 
             continue;
         const PolyPoint& from = (*this)[k - 1];
         const PolyPoint& to = (*this)[k];
-        const int32_t position = isArcAngle(to.arcAngle)
-                                     ? CadArc(from, to).getPosition2D(point, tolerance)
-                                     : Line(from, to).getPosition2D(point, tolerance);
+        const int32_t position = isArcAngle(to.arcAngle) ? CadArc(from, to).getPosition2D(point, tolerance)
+                                                         : Line(from, to).getPosition2D(point, tolerance);
         if (position == 4) {
             found = k;
         } else if ((position == 2 || position == 8) && touched == 0) {

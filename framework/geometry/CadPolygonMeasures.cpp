@@ -56,8 +56,7 @@ bool anyContour(const CadPolygon& polygon, Visit visit)
 
 using Comparison = bool (CadPoint::*)(const CadPoint&, double) const;
 
-bool equalVertices(const CadPolygon& first, const CadPolygon& second, double tolerance,
-                   Comparison isSame)
+bool equalVertices(const CadPolygon& first, const CadPolygon& second, double tolerance, Comparison isSame)
 {
     if (first.getVertexCount() != second.getVertexCount())
         return false;
@@ -68,11 +67,9 @@ bool equalVertices(const CadPolygon& first, const CadPolygon& second, double tol
     return true;
 }
 
-bool equalPolygons(const CadPolygon& first, const CadPolygon& second, double tolerance,
-                   Comparison isSame)
+bool equalPolygons(const CadPolygon& first, const CadPolygon& second, double tolerance, Comparison isSame)
 {
-    if (first.getHoleCount() != second.getHoleCount() ||
-        !equalVertices(first, second, tolerance, isSame))
+    if (first.getHoleCount() != second.getHoleCount() || !equalVertices(first, second, tolerance, isSame))
         return false;
     for (int32_t h = 0; h < first.getHoleCount(); ++h) {
         if (!equalVertices(first.getHole(h), second.getHole(h), tolerance, isSame))
@@ -123,7 +120,8 @@ std::pair<double, double> planDistanceBounds(const CadPoint& start, const PolyPo
     const double ox = px - t * dx;
     const double oy = py - t * dy;
     const double distance = std::sqrt(ox * ox + oy * oy);
-    const double size = std::fabs(start.getX()) + std::fabs(start.getY()) + std::fabs(point.getX()) + std::fabs(point.getY());
+    const double size =
+        std::fabs(start.getX()) + std::fabs(start.getY()) + std::fabs(point.getX()) + std::fabs(point.getY());
     const double slack = 4.0 * geometryTolerance + 1e-9 * (1.0 + size);
     return {distance - slack, distance + slack};
 }
@@ -132,9 +130,8 @@ std::pair<double, double> planDistanceBounds(const CadPoint& start, const PolyPo
 // edge's distance range: edges that cannot reach the least distance are not measured,
 // which leaves the answer (the first edge at the least distance) as it is.
 template <typename Nearest, typename Distance, typename Position, typename Bound>
-InterPoint closestPoint(const CadPolygon& polygon, const CadPoint& point, bool includeHoles,
-                        int32_t startPosition, Nearest nearest, Distance distance,
-                        Position position, Bound bound)
+InterPoint closestPoint(const CadPolygon& polygon, const CadPoint& point, bool includeHoles, int32_t startPosition,
+                        Nearest nearest, Distance distance, Position position, Bound bound)
 {
     InterPoint result(CadPoint(), 0, 0);
     if (polygon.getVertexCount() < 2)
@@ -162,8 +159,7 @@ InterPoint closestPoint(const CadPolygon& polygon, const CadPoint& point, bool i
             if (d < best) {
                 best = d;
                 result = candidate;
-                result.refs[0] = InterPoint::Reference{position(contour, edge, candidate, k), k,
-                                                       contourNumber};
+                result.refs[0] = InterPoint::Reference{position(contour, edge, candidate, k), k, contourNumber};
             }
         }
         return false;
@@ -442,12 +438,10 @@ bool CadPolygon::removeDuplicateVertices2D(double tolerance)
     return removeRepeatsEverywhere(*this, tolerance, &CadPoint::isEqual2D);
 }
 
-InterPoint CadPolygon::getClosestPoint2D(const CadPoint& point, bool includeHoles,
-                                         double tolerance) const
+InterPoint CadPolygon::getClosestPoint2D(const CadPoint& point, bool includeHoles, double tolerance) const
 {
     return closestPoint(
-        *this, point, includeHoles, 2,
-        [&](const PolyEdge& edge) { return edge.getNearestPoint2D(point, tolerance); },
+        *this, point, includeHoles, 2, [&](const PolyEdge& edge) { return edge.getNearestPoint2D(point, tolerance); },
         [](const CadPoint& a, const CadPoint& b) { return a.distance2D(b); },
         [&](const CadPolygon&, const PolyEdge& edge, const CadPoint& candidate, int32_t) {
             if (candidate.isEqual2D(edge.getStart(), tolerance))
@@ -457,8 +451,7 @@ InterPoint CadPolygon::getClosestPoint2D(const CadPoint& point, bool includeHole
         [&](const CadPoint& start, const PolyPoint& end) { return planDistanceBounds(start, end, point); });
 }
 
-InterPoint CadPolygon::getClosestPoint(const CadPoint& point, bool includeHoles,
-                                       double tolerance) const
+InterPoint CadPolygon::getClosestPoint(const CadPoint& point, bool includeHoles, double tolerance) const
 {
     return closestPoint(
         *this, point, includeHoles, closed_ ? 4 : 2,
@@ -615,8 +608,7 @@ bool CadPolygon::crossesInterior(const Line& line, double tolerance) const
     points.push_back(new InterPoint(line.getStart(), 4, 2));
     points.push_back(new InterPoint(line.getEnd(), 4, 8));
     sortInPlan(points, tolerance);
-    for (auto first = points.begin(), second = std::next(first); second != points.end();
-         ++first, ++second) {
+    for (auto first = points.begin(), second = std::next(first); second != points.end(); ++first, ++second) {
         if (**first != **second) {
             const CadPoint middle = (**first + **second) / 2.0;
             if (getPointPosition(middle, geometryTolerance) == inside)
@@ -626,13 +618,11 @@ bool CadPolygon::crossesInterior(const Line& line, double tolerance) const
     return false;
 }
 
-void CadPolygon::getEdgeMidpoint(CadPoint& midpoint, const CadPolygon& polygon, int32_t index,
-                                 int32_t direction)
+void CadPolygon::getEdgeMidpoint(CadPoint& midpoint, const CadPolygon& polygon, int32_t index, int32_t direction)
 {
     if (polygon.empty())
         return;
-    const PolyEdge edge = direction < 0 ? edgeEndingAt(polygon, index)
-                                        : edgeEndingAt(polygon, index + 1);
+    const PolyEdge edge = direction < 0 ? edgeEndingAt(polygon, index) : edgeEndingAt(polygon, index + 1);
     midpoint = edge.getMidpoint();
 }
 
@@ -656,8 +646,7 @@ void CadPolygon::deliver(std::unique_ptr<CadPolygon> polygon, PolyList* list)
 double CadPolygon::tolerantFmod(double value, double modulus, double tolerance)
 {
     const double remainder = std::fmod(value, modulus);
-    if (std::fabs(remainder) <= tolerance ||
-        std::fabs(std::fabs(remainder) - std::fabs(modulus)) <= tolerance)
+    if (std::fabs(remainder) <= tolerance || std::fabs(std::fabs(remainder) - std::fabs(modulus)) <= tolerance)
         return 0.0;
     return remainder;
 }

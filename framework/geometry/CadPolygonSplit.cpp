@@ -15,9 +15,8 @@
 
 namespace orvanta {
 
-bool CadPolygon::walkContour(const CadPolygon& contour, int32_t start, int32_t direction,
-                             CadPolygon& piece, List<InterPoint>& crossings, double tolerance,
-                             InterPoint*& reached)
+bool CadPolygon::walkContour(const CadPolygon& contour, int32_t start, int32_t direction, CadPolygon& piece,
+                             List<InterPoint>& crossings, double tolerance, InterPoint*& reached)
 {
     reached = nullptr;
     const int32_t count = contour.getVertexCount();
@@ -47,8 +46,7 @@ bool CadPolygon::walkContour(const CadPolygon& contour, int32_t start, int32_t d
     return true;
 }
 
-bool CadPolygon::isFalseCrossing(const LinearEquation& line, const InterPoint& crossing,
-                                 double tolerance) const
+bool CadPolygon::isFalseCrossing(const LinearEquation& line, const InterPoint& crossing, double tolerance) const
 {
     const InterPoint::Reference& reference = crossing.refs[0];
     if (reference.position == 4)
@@ -90,8 +88,7 @@ void CadPolygon::adoptContainedHoles(PolyList& holes, double tolerance)
     }
 }
 
-void CadPolygon::split(const LinearEquation& line, PolyList* right, PolyList* left,
-                       double tolerance) const
+void CadPolygon::split(const LinearEquation& line, PolyList* right, PolyList* left, double tolerance) const
 {
     if (right == nullptr && left == nullptr)
         return;
@@ -137,9 +134,8 @@ void CadPolygon::split(const LinearEquation& line, PolyList* right, PolyList* le
 
     PolyList untouched;
     for (int32_t h = getHoleCount() - 1; h >= 0; --h) {
-        const bool crossed = std::any_of(crossings.begin(), crossings.end(), [&](const InterPoint* x) {
-            return x->refs[0].contour == h + 1;
-        });
+        const bool crossed = std::any_of(crossings.begin(), crossings.end(),
+                                         [&](const InterPoint* x) { return x->refs[0].contour == h + 1; });
         if (!crossed)
             untouched.push_back(getHole(h).clone());
     }
@@ -150,9 +146,7 @@ void CadPolygon::split(const LinearEquation& line, PolyList* right, PolyList* le
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);
     const int32_t walkingSide =
-        (cosine > geometryTolerance || (std::fabs(cosine) <= geometryTolerance && sine > geometryTolerance))
-            ? 1
-            : 16;
+        (cosine > geometryTolerance || (std::fabs(cosine) <= geometryTolerance && sine > geometryTolerance)) ? 1 : 16;
     // Every trace step uses up a crossing or ends, so this bounds the work on bad input.
     const auto stepLimit = static_cast<int32_t>(crossings.size()) * 2 + working.getTotalVertexCount() + 4;
 

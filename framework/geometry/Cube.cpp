@@ -42,35 +42,17 @@ bool overlapsAxis(double a1, double a2, double b1, double b2)
 
 Cube::Cube() = default;
 
-Cube::Cube(const CadPoint& min, const CadPoint& max)
-    : min(min), max(max)
-{
-}
+Cube::Cube(const CadPoint& min, const CadPoint& max) : min(min), max(max) {}
 
-Cube::Cube(double x1, double y1, double z1, double x2, double y2, double z2)
-    : min(x1, y1, z1), max(x2, y2, z2)
-{
-}
+Cube::Cube(double x1, double y1, double z1, double x2, double y2, double z2) : min(x1, y1, z1), max(x2, y2, z2) {}
 
-Cube::Cube(double x, double y)
-    : min(0.0, 0.0, 0.0), max(x, y, 0.0)
-{
-}
+Cube::Cube(double x, double y) : min(0.0, 0.0, 0.0), max(x, y, 0.0) {}
 
-Cube::Cube(const API_Box& box)
-    : min(box.xMin, box.yMin, 0.0), max(box.xMax, box.yMax, 0.0)
-{
-}
+Cube::Cube(const API_Box& box) : min(box.xMin, box.yMin, 0.0), max(box.xMax, box.yMax, 0.0) {}
 
-Cube::Cube(const API_Box3D& box)
-    : min(box.xMin, box.yMin, box.zMin), max(box.xMax, box.yMax, box.zMax)
-{
-}
+Cube::Cube(const API_Box3D& box) : min(box.xMin, box.yMin, box.zMin), max(box.xMax, box.yMax, box.zMax) {}
 
-Cube::Cube(const Box3D& box)
-    : min(box.xMin, box.yMin, box.zMin), max(box.xMax, box.yMax, box.zMax)
-{
-}
+Cube::Cube(const Box3D& box) : min(box.xMin, box.yMin, box.zMin), max(box.xMax, box.yMax, box.zMax) {}
 
 bool Cube::operator==(const Cube& box) const
 {
@@ -282,8 +264,8 @@ int Cube::classify(const CadPoint& point, double tolerance) const
 
 bool Cube::contains(const Cube& box, double tolerance) const
 {
-    return contains2D(box, tolerance) && !(min.getZ() - box.min.getZ() > tolerance)
-        && !(box.max.getZ() - max.getZ() > tolerance);
+    return contains2D(box, tolerance) && !(min.getZ() - box.min.getZ() > tolerance) &&
+           !(box.max.getZ() - max.getZ() > tolerance);
 }
 
 bool Cube::isEqual2D(const Cube& box, double tolerance) const
@@ -301,8 +283,8 @@ int Cube::classifyOnAxes(const CadPoint& point, double tolerance, int axisCount)
     for (int axis = 0; axis < axisCount; ++axis)
         if (isOutsideAxis(min[axis], max[axis], point[axis], tolerance))
             return 1;
-    if (isAwayFromFaces(min.getX(), max.getX(), point.getX(), tolerance)
-        || isAwayFromFaces(min.getY(), max.getY(), point.getY(), tolerance))
+    if (isAwayFromFaces(min.getX(), max.getX(), point.getX(), tolerance) ||
+        isAwayFromFaces(min.getY(), max.getY(), point.getY(), tolerance))
         return 16;
     // Within the tolerance of an x face and a y face: on, unless z says inside.
     if (axisCount == 3 && isAwayFromFaces(min.getZ(), max.getZ(), point.getZ(), tolerance))
@@ -327,8 +309,8 @@ bool Cube::contains2D(const Cube& box, double tolerance) const
 
 bool Cube::overlaps2D(const Cube& box) const
 {
-    return overlapsAxis(min.getX(), max.getX(), box.min.getX(), box.max.getX())
-        && overlapsAxis(min.getY(), max.getY(), box.min.getY(), box.max.getY());
+    return overlapsAxis(min.getX(), max.getX(), box.min.getX(), box.max.getX()) &&
+           overlapsAxis(min.getY(), max.getY(), box.min.getY(), box.max.getY());
 }
 
 double Cube::getArea() const

@@ -65,8 +65,8 @@ EdgeIndex::Box EdgeIndex::boxOf(const CadPoint& start, const CadPoint& end, bool
     const Box everything{-infinity, -infinity, infinity, infinity};
     if (!straight)
         return everything;
-    Box box{std::min(start.getX(), end.getX()), std::min(start.getY(), end.getY()),
-            std::max(start.getX(), end.getX()), std::max(start.getY(), end.getY())};
+    Box box{std::min(start.getX(), end.getX()), std::min(start.getY(), end.getY()), std::max(start.getX(), end.getX()),
+            std::max(start.getY(), end.getY())};
     if (!(box.xMin <= box.xMax && box.yMin <= box.yMax))
         return everything;
     // Crossing points carry rounding errors relative to the coordinates' size.

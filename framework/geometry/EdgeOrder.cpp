@@ -13,8 +13,8 @@ EdgeOrder::EdgeOrder(const PolyEdge& edge)
 bool EdgeOrder::operator()(const CadPoint& a, const CadPoint& b) const
 {
     const std::int32_t direction = clockwise ? 1 : 2;
-    return PolyEdge(start, a, radius, direction, geometryTolerance).getLength2D()
-         < PolyEdge(start, b, radius, direction, geometryTolerance).getLength2D();
+    return PolyEdge(start, a, radius, direction, geometryTolerance).getLength2D() <
+           PolyEdge(start, b, radius, direction, geometryTolerance).getLength2D();
 }
 
 }  // namespace orvanta

@@ -10,8 +10,7 @@ namespace orvanta {
 
 EdgeWalker::EdgeWalker(const CadPoint& start, const PolyPoint& end, bool includeStart, bool includeEnd,
                        double tolerance)
-    : byLength(false), edge(), step(0.0), arc(start, end), angleStep(0.0), index(0),
-      first(0), last(0)
+    : byLength(false), edge(), step(0.0), arc(start, end), angleStep(0.0), index(0), first(0), last(0)
 {
     if (arc.isValid(geometryTolerance) == 0.0)
         return;

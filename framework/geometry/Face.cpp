@@ -148,8 +148,8 @@ std::int32_t Face::getFlags() const
 {
     if (!polygon)
         return data->flags;
-    return (isInvisible() ? invisibleFlag : 0) + (isVisibleIfContour() ? visibleIfContourFlag : 0)
-         + (isComplex() ? complexFlags : 0);
+    return (isInvisible() ? invisibleFlag : 0) + (isVisibleIfContour() ? visibleIfContourFlag : 0) +
+           (isComplex() ? complexFlags : 0);
 }
 
 CadPoint Face::getTextureCoordinate(const CadPoint& vertex) const

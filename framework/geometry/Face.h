@@ -14,7 +14,7 @@ struct API_PgonType;
 namespace ModelerAPI {
 class MeshBody;
 class Polygon;
-}
+}  // namespace ModelerAPI
 
 namespace orvanta {
 

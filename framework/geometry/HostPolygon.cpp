@@ -89,16 +89,14 @@ bool keepResults(Geometry::GSErrCode error, Polygon2DDataArray& results, PolyLis
 // Whether the record's arrays are as large as its counts claim.
 bool isReadable(const Polygon2DData& record)
 {
-    if (record.nContours < 1 || record.nVertices < 1 || record.vertices == nullptr ||
-        record.contourEnds == nullptr)
+    if (record.nContours < 1 || record.nVertices < 1 || record.vertices == nullptr || record.contourEnds == nullptr)
         return false;
     if (entryCount<Coord2D>(record.vertices) <= record.nVertices ||
         entryCount<std::int32_t>(record.contourEnds) <= record.nContours)
         return false;
     if (record.vertexIds != nullptr && entryCount<std::int32_t>(record.vertexIds) <= record.nVertices)
         return false;
-    if (record.nArcs > 0 &&
-        (record.arcs == nullptr || entryCount<PolyArcRec>(record.arcs) <= record.nArcs))
+    if (record.nArcs > 0 && (record.arcs == nullptr || entryCount<PolyArcRec>(record.arcs) <= record.nArcs))
         return false;
     const auto* ends = entries<std::int32_t>(record.contourEnds);
     std::int32_t previous = 0;
@@ -168,8 +166,7 @@ bool toPolygon2DData(const CadPolygon& polygon, Polygon2DData& record)
     Geometry::Box2DData box;
     Geometry::GetPolygon2DDataBoundBox(filled, &box);
     Geometry::OrientPolygon2DData(&filled);
-    filled.status |= Geometry::PolyStatusBoxValid | Geometry::PolyStatusOriented |
-                     Geometry::PolyStatusChecked;
+    filled.status |= Geometry::PolyStatusBoxValid | Geometry::PolyStatusOriented | Geometry::PolyStatusChecked;
     filled.boundBox = box;
     guard.dismiss();
     record = filled;
@@ -194,16 +191,14 @@ bool fromPolygon2DData(const Polygon2DData& record, CadPolygon& polygon)
         for (std::int32_t c = ends[i - 1] + 2; c <= ends[i]; ++c) {
             const auto arc = arcEndingAt.find(c);
             target.push_back(new PolyPoint(CadPoint(coords[c].x, coords[c].y, 0.0),
-                                           arc != arcEndingAt.end() ? arc->second : 0.0,
-                                           ids != nullptr ? ids[c] : 0));
+                                           arc != arcEndingAt.end() ? arc->second : 0.0, ids != nullptr ? ids[c] : 0));
         }
         target.setClosed(true);
     }
     return polygon.isValid(false, geometryTolerance);
 }
 
-bool offsetEdge(const CadPolygon& polygon, PolyList& result, int32_t vertex, double distance,
-                int32_t contour)
+bool offsetEdge(const CadPolygon& polygon, PolyList& result, int32_t vertex, double distance, int32_t contour)
 {
     const CadPolygon& edgeContour = polygon.getContour(contour);
     if (edgeContour.getVertexCount() < 2)

@@ -23,8 +23,7 @@ bool fromPolygon2DData(const Geometry::Polygon2DData& record, CadPolygon& polygo
 /// Appends the polygons the host makes by moving the edge that ends at the vertex of
 /// the contour (0 outline, k hole k-1) by the distance; answers whether the list holds
 /// any polygon afterwards. Throws TracedException "out_of_range" for a bad contour.
-bool offsetEdge(const CadPolygon& polygon, PolyList& result, int32_t vertex, double distance,
-                int32_t contour);
+bool offsetEdge(const CadPolygon& polygon, PolyList& result, int32_t vertex, double distance, int32_t contour);
 /// Appends the polygons the host makes by resizing the outline by the distance;
 /// answers whether the list holds any polygon afterwards.
 bool resize(const CadPolygon& polygon, PolyList& result, double distance);

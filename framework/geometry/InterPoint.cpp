@@ -5,15 +5,13 @@
 
 namespace orvanta {
 
-InterPoint::InterPoint(const CadPoint& point, std::int32_t position1, std::int32_t position2)
-    : CadPoint(point)
+InterPoint::InterPoint(const CadPoint& point, std::int32_t position1, std::int32_t position2) : CadPoint(point)
 {
     refs[0].position = position1;
     refs[1].position = position2;
 }
 
-InterPoint::InterPoint(const InterPoint& other)
-    : CadPoint(other)
+InterPoint::InterPoint(const InterPoint& other) : CadPoint(other)
 {
     refs[0] = other.refs[0];
     refs[1] = other.refs[1];
@@ -47,10 +45,7 @@ void InterPoint::swapReferences()
 
 List<InterPoint>::List() = default;
 
-List<InterPoint>::List(const Reference& filter1, const Reference& filter2)
-    : filters{filter1, filter2}
-{
-}
+List<InterPoint>::List(const Reference& filter1, const Reference& filter2) : filters{filter1, filter2} {}
 
 List<InterPoint>::~List()
 {
@@ -97,9 +92,8 @@ void List<InterPoint>::removeDuplicates(double tolerance)
         bool repeated = false;
         for (auto later = std::next(item); later != end() && !repeated; ++later) {
             const InterPoint* other = *later;
-            repeated = other->refs[0].contour == point->refs[0].contour
-                    && other->refs[1].contour == point->refs[1].contour
-                    && other->isEqual2D(*point, tolerance);
+            repeated = other->refs[0].contour == point->refs[0].contour &&
+                       other->refs[1].contour == point->refs[1].contour && other->isEqual2D(*point, tolerance);
         }
         if (repeated) {
             delete point;

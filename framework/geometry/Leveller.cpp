@@ -24,8 +24,7 @@ void levelContour(const Leveller& leveller, CadPolygon& contour)
 
 }  // namespace
 
-Leveller::Leveller()
-    : zRotater(nullptr), yRotater(nullptr), xRotater(nullptr)
+Leveller::Leveller() : zRotater(nullptr), yRotater(nullptr), xRotater(nullptr)
 {
     setNormal(Vector3(0.0, 0.0, 1.0), 0.0, geometryTolerance);
 }
@@ -37,9 +36,7 @@ Leveller::Leveller(const Vector3& normal, double angle, double tolerance)
 }
 
 Leveller::Leveller(const Leveller& other)
-    : normal(other.normal),
-      zRotater(other.zRotater->clone()),
-      yRotater(other.yRotater->clone()),
+    : normal(other.normal), zRotater(other.zRotater->clone()), yRotater(other.yRotater->clone()),
       xRotater(other.xRotater->clone())
 {
 }

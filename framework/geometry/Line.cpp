@@ -37,8 +37,7 @@ std::unique_ptr<InterPoint> planFoot(const Line& line, const CadPoint& point, do
 
 /// The foot of the perpendicular held within the line's ends: the start
 /// before it (position 16), the end beyond it (1); the start without a foot.
-CadPoint clampFoot(const CadPoint& start, const CadPoint& end, const InterPoint* foot,
-                   std::int32_t position)
+CadPoint clampFoot(const CadPoint& start, const CadPoint& end, const InterPoint* foot, std::int32_t position)
 {
     if (foot == nullptr)
         return start;
@@ -54,21 +53,14 @@ CadPoint clampFoot(const CadPoint& start, const CadPoint& end, const InterPoint*
 
 }  // namespace
 
-Line::Line(const CadPoint& start, const CadPoint& end)
-    : start(start), end(end)
-{
-}
+Line::Line(const CadPoint& start, const CadPoint& end) : start(start), end(end) {}
 
-Line::Line(const CadPoint& start, double length, double angle)
-    : start(start), end(start)
+Line::Line(const CadPoint& start, double length, double angle) : start(start), end(start)
 {
     end.movePolar2D(length, angle);
 }
 
-Line::Line(const API_Sector& sector, double z)
-    : start(sector.c1, z), end(sector.c2, z)
-{
-}
+Line::Line(const API_Sector& sector, double z) : start(sector.c1, z), end(sector.c2, z) {}
 
 Line& Line::operator=(const Line& other)
 {
@@ -206,8 +198,8 @@ double Line::getZAt(const CadPoint& point) const
 
 bool Line::isEqual(const Line& other, double tolerance) const
 {
-    return (start.isEqual(other.start, tolerance) && end.isEqual(other.end, tolerance))
-        || (start.isEqual(other.end, tolerance) && end.isEqual(other.start, tolerance));
+    return (start.isEqual(other.start, tolerance) && end.isEqual(other.end, tolerance)) ||
+           (start.isEqual(other.end, tolerance) && end.isEqual(other.start, tolerance));
 }
 
 double Line::getLength() const
@@ -311,8 +303,8 @@ bool Line::isCollinear(const Line& other, double tolerance) const
 
 bool Line::isEqual2D(const Line& other, double tolerance) const
 {
-    return (start.isEqual2D(other.start, tolerance) && end.isEqual2D(other.end, tolerance))
-        || (start.isEqual2D(other.end, tolerance) && end.isEqual2D(other.start, tolerance));
+    return (start.isEqual2D(other.start, tolerance) && end.isEqual2D(other.end, tolerance)) ||
+           (start.isEqual2D(other.end, tolerance) && end.isEqual2D(other.start, tolerance));
 }
 
 double Line::getLength2D() const
@@ -402,8 +394,8 @@ bool Line::contains2D(const CadPoint& point, double tolerance) const
 
 bool Line::isCollinear2D(const Line& other, double tolerance) const
 {
-    return isCodirectional2D(other, tolerance)
-        && other.start.distance2D(project2D(other.start, tolerance)) <= tolerance;
+    return isCodirectional2D(other, tolerance) &&
+           other.start.distance2D(project2D(other.start, tolerance)) <= tolerance;
 }
 
 Line& Line::movePolar2D(double length, double angle)

@@ -34,18 +34,14 @@ std::unique_ptr<LinearEquation> LinearEquation::make(const Line& line)
     return make(line.getStart(), line.getEnd());
 }
 
-LinearEquation::LinearEquation()
-    : a(0.0), b(-1.0), c(0.0)
-{
-}
+LinearEquation::LinearEquation() : a(0.0), b(-1.0), c(0.0) {}
 
 LinearEquation::LinearEquation(double angle, const CadPoint& point)
     : LinearEquation(point, std::cos(angle), std::sin(angle))
 {
 }
 
-LinearEquation::LinearEquation(const CadPoint& point, double dx, double dy)
-    : a(0.0), b(-1.0), c(0.0)
+LinearEquation::LinearEquation(const CadPoint& point, double dx, double dy) : a(0.0), b(-1.0), c(0.0)
 {
     set(point, dx, dy);
 }
@@ -70,8 +66,8 @@ void LinearEquation::set(const CadPoint& point, double dx, double dy)
 
 bool LinearEquation::operator==(const LinearEquation& other) const
 {
-    return std::fabs(a - other.a) <= geometryTolerance && std::fabs(b - other.b) <= geometryTolerance
-        && std::fabs(c - other.c) <= geometryTolerance;
+    return std::fabs(a - other.a) <= geometryTolerance && std::fabs(b - other.b) <= geometryTolerance &&
+           std::fabs(c - other.c) <= geometryTolerance;
 }
 
 bool LinearEquation::operator<(const LinearEquation& other) const
@@ -231,8 +227,8 @@ bool LinearEquation::isParallel(const LinearEquation& other, double tolerance) c
 
 bool LinearEquation::isPerpendicular(const LinearEquation& other, double tolerance) const
 {
-    return (std::fabs(a - other.b) <= tolerance && std::fabs(other.a + b) <= tolerance)
-        || (std::fabs(a + other.b) <= tolerance && std::fabs(b - other.a) <= tolerance);
+    return (std::fabs(a - other.b) <= tolerance && std::fabs(other.a + b) <= tolerance) ||
+           (std::fabs(a + other.b) <= tolerance && std::fabs(b - other.a) <= tolerance);
 }
 
 bool isSameAngle(double angle1, double angle2, double tolerance)

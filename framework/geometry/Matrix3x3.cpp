@@ -7,14 +7,10 @@
 
 namespace orvanta {
 
-Matrix3x3::Matrix3x3()
-    : m{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}
-{
-}
+Matrix3x3::Matrix3x3() : m{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}} {}
 
-Matrix3x3::Matrix3x3(double m00, double m01, double m02,
-                     double m10, double m11, double m12,
-                     double m20, double m21, double m22)
+Matrix3x3::Matrix3x3(double m00, double m01, double m02, double m10, double m11, double m12, double m20, double m21,
+                     double m22)
     : m{{m00, m01, m02}, {m10, m11, m12}, {m20, m21, m22}}
 {
 }
@@ -96,9 +92,8 @@ double Matrix3x3::operator()(std::uint16_t row, std::uint16_t column) const
 
 double Matrix3x3::determinant() const
 {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
-         - m[0][1] * (m[1][0] * m[2][2] - m[2][0] * m[1][2])
-         + m[0][2] * (m[1][0] * m[2][1] - m[2][0] * m[1][1]);
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[2][0] * m[1][2]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[2][0] * m[1][1]);
 }
 
 Matrix3x3 Matrix3x3::inverse() const

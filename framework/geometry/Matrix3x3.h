@@ -11,9 +11,8 @@ public:
     /// The zero matrix.
     Matrix3x3();
     /// A matrix from nine values in row order.
-    Matrix3x3(double m00, double m01, double m02,
-              double m10, double m11, double m12,
-              double m20, double m21, double m22);
+    Matrix3x3(double m00, double m01, double m02, double m10, double m11, double m12, double m20, double m21,
+              double m22);
     /// A copy of other.
     Matrix3x3(const Matrix3x3& other) = default;
     /// Takes other's value; answers this one.

@@ -8,21 +8,15 @@
 
 namespace orvanta {
 
-Matrix4x4::Matrix4x4()
-    : m{{0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}}
-{
-}
+Matrix4x4::Matrix4x4() : m{{0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}} {}
 
-Matrix4x4::Matrix4x4(double m00, double m01, double m02, double m03,
-                     double m10, double m11, double m12, double m13,
-                     double m20, double m21, double m22, double m23,
-                     double m30, double m31, double m32, double m33)
+Matrix4x4::Matrix4x4(double m00, double m01, double m02, double m03, double m10, double m11, double m12, double m13,
+                     double m20, double m21, double m22, double m23, double m30, double m31, double m32, double m33)
     : m{{m00, m01, m02, m03}, {m10, m11, m12, m13}, {m20, m21, m22, m23}, {m30, m31, m32, m33}}
 {
 }
 
-Matrix4x4::Matrix4x4(const API_Tranmat& tranmat)
-    : Matrix4x4()
+Matrix4x4::Matrix4x4(const API_Tranmat& tranmat) : Matrix4x4()
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
@@ -34,38 +28,26 @@ Matrix4x4 Matrix4x4::rotationX(double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    return Matrix4x4(1.0, 0.0, 0.0, 0.0,
-                     0.0, c, s, 0.0,
-                     0.0, -s, c, 0.0,
-                     0.0, 0.0, 0.0, 1.0);
+    return Matrix4x4(1.0, 0.0, 0.0, 0.0, 0.0, c, s, 0.0, 0.0, -s, c, 0.0, 0.0, 0.0, 0.0, 1.0);
 }
 
 Matrix4x4 Matrix4x4::rotationY(double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    return Matrix4x4(c, 0.0, -s, 0.0,
-                     0.0, 1.0, 0.0, 0.0,
-                     s, 0.0, c, 0.0,
-                     0.0, 0.0, 0.0, 1.0);
+    return Matrix4x4(c, 0.0, -s, 0.0, 0.0, 1.0, 0.0, 0.0, s, 0.0, c, 0.0, 0.0, 0.0, 0.0, 1.0);
 }
 
 Matrix4x4 Matrix4x4::rotationZ(double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    return Matrix4x4(c, -s, 0.0, 0.0,
-                     s, c, 0.0, 0.0,
-                     0.0, 0.0, 1.0, 0.0,
-                     0.0, 0.0, 0.0, 1.0);
+    return Matrix4x4(c, -s, 0.0, 0.0, s, c, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0);
 }
 
 Matrix4x4 Matrix4x4::diagonal(double sx, double sy, double sz)
 {
-    return Matrix4x4(sx, 0.0, 0.0, 0.0,
-                     0.0, sy, 0.0, 0.0,
-                     0.0, 0.0, sz, 0.0,
-                     0.0, 0.0, 0.0, 1.0);
+    return Matrix4x4(sx, 0.0, 0.0, 0.0, 0.0, sy, 0.0, 0.0, 0.0, 0.0, sz, 0.0, 0.0, 0.0, 0.0, 1.0);
 }
 
 Matrix4x4 Matrix4x4::lastRow(double p, double q, double r)

@@ -15,10 +15,8 @@ public:
     /// The zero matrix.
     Matrix4x4();
     /// A matrix from sixteen values in row order.
-    Matrix4x4(double m00, double m01, double m02, double m03,
-              double m10, double m11, double m12, double m13,
-              double m20, double m21, double m22, double m23,
-              double m30, double m31, double m32, double m33);
+    Matrix4x4(double m00, double m01, double m02, double m03, double m10, double m11, double m12, double m13,
+              double m20, double m21, double m22, double m23, double m30, double m31, double m32, double m33);
     /// A matrix from the host's 3x4 transformation; row 3 is (0, 0, 0, 1).
     explicit Matrix4x4(const API_Tranmat& tranmat);
     /// A copy of other.

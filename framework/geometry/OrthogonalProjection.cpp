@@ -24,13 +24,9 @@ OrthogonalProjection::BoundsSource& boundsSource()
 
 }  // namespace
 
-OrthogonalProjection::OrthogonalProjection()
-    : block{}
-{
-}
+OrthogonalProjection::OrthogonalProjection() : block{} {}
 
-OrthogonalProjection::OrthogonalProjection(const API_3DProjectionInfo& record)
-    : block{}
+OrthogonalProjection::OrthogonalProjection(const API_3DProjectionInfo& record) : block{}
 {
     std::memcpy(block, record.u.axono, sizeof block);
 }
@@ -61,8 +57,7 @@ CadPoint OrthogonalProjection::getCamera() const
         return CadPoint();
     const Vector3 view = getViewVector();
     CadPoint camera = bounds->getCentre();
-    camera.movePolar(-0.5 * bounds->getMax().distance(bounds->getMin()), view.getPlanAngle(),
-                     view.getElevationAngle());
+    camera.movePolar(-0.5 * bounds->getMax().distance(bounds->getMin()), view.getPlanAngle(), view.getElevationAngle());
     return camera;
 }
 
@@ -82,21 +77,17 @@ Vector3 OrthogonalProjection::getUpVector() const
     return Vector3(up);
 }
 
-void OrthogonalProjection::setCamera(const CadPoint&)
-{
-}
+void OrthogonalProjection::setCamera(const CadPoint&) {}
 
 void OrthogonalProjection::setViewVector(const Vector3& vector, bool)
 {
-    const Matrix4x4 view = Matrix4x4::rotationX(vector.getElevationAngle() + halfPi)
-                         * Matrix4x4::rotationZ(halfPi - vector.getPlanAngle());
+    const Matrix4x4 view = Matrix4x4::rotationX(vector.getElevationAngle() + halfPi) *
+                           Matrix4x4::rotationZ(halfPi - vector.getPlanAngle());
     writeTransformation(viewOffset, view);
     writeTransformation(inverseOffset, view.inverse());
 }
 
-void OrthogonalProjection::setUpVector(const Vector3&)
-{
-}
+void OrthogonalProjection::setUpVector(const Vector3&) {}
 
 void OrthogonalProjection::toHostProjection(API_3DProjectionInfo& record) const
 {

@@ -21,13 +21,9 @@ constexpr std::size_t targetXYOffset = 168;
 
 }  // namespace
 
-PerspectiveProjection::PerspectiveProjection()
-    : block{}
-{
-}
+PerspectiveProjection::PerspectiveProjection() : block{} {}
 
-PerspectiveProjection::PerspectiveProjection(const API_3DProjectionInfo& record)
-    : block{}
+PerspectiveProjection::PerspectiveProjection(const API_3DProjectionInfo& record) : block{}
 {
     std::memcpy(block, record.u.persp, sizeof block);
 }

@@ -36,25 +36,17 @@ std::unique_ptr<Plane> Plane::make(const CadPoint& p1, const CadPoint& p2, const
     return std::make_unique<Plane>(p1, n);
 }
 
-Plane::Plane()
-    : distance(0.0), normal(0.0, 0.0, 1.0)
-{
-}
+Plane::Plane() : distance(0.0), normal(0.0, 0.0, 1.0) {}
 
-Plane::Plane(const Vector3& normal)
-    : distance(0.0), normal(normal)
+Plane::Plane(const Vector3& normal) : distance(0.0), normal(normal)
 {
     if (normal.length() < geometryTolerance)
         this->normal = Vector3(0.0, 0.0, 1.0);
 }
 
-Plane::Plane(double distance, const Vector3& normal)
-    : distance(distance), normal(normal.unit())
-{
-}
+Plane::Plane(double distance, const Vector3& normal) : distance(distance), normal(normal.unit()) {}
 
-Plane::Plane(const CadPoint& point, const Vector3& normal)
-    : distance(0.0), normal(normal.unit())
+Plane::Plane(const CadPoint& point, const Vector3& normal) : distance(0.0), normal(normal.unit())
 {
     distance = this->normal.dot(Vector3(point));
 }

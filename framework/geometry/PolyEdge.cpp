@@ -20,28 +20,18 @@ bool isOnEdge(std::int32_t position)
 
 }  // namespace
 
-PolyEdge::PolyEdge()
-    : start(), end(), axis(0.0, 0.0, 1.0)
-{
-}
+PolyEdge::PolyEdge() : start(), end(), axis(0.0, 0.0, 1.0) {}
 
-PolyEdge::PolyEdge(const CadPoint& start, const PolyPoint& end)
-    : start(start), end(end), axis(0.0, 0.0, 1.0)
-{
-}
+PolyEdge::PolyEdge(const CadPoint& start, const PolyPoint& end) : start(start), end(end), axis(0.0, 0.0, 1.0) {}
 
-PolyEdge::PolyEdge(const CadPoint& start, const CadPoint& end, double radius, std::int32_t direction,
-                   double tolerance)
+PolyEdge::PolyEdge(const CadPoint& start, const CadPoint& end, double radius, std::int32_t direction, double tolerance)
     : start(start), end(end, 0.0, 0), axis(0.0, 0.0, 1.0)
 {
     if (std::fabs(radius) > tolerance && !start.isEqual2D(end, geometryTolerance))
         setRadius(radius, direction, tolerance);
 }
 
-PolyEdge::PolyEdge(const CadArc& arc)
-    : start(arc.getStartPoint()), end(arc.getEndPoint()), axis(0.0, 0.0, 1.0)
-{
-}
+PolyEdge::PolyEdge(const CadArc& arc) : start(arc.getStartPoint()), end(arc.getEndPoint()), axis(0.0, 0.0, 1.0) {}
 
 PolyEdge& PolyEdge::operator=(const PolyEdge& other)
 {
@@ -370,10 +360,10 @@ double PolyEdge::getArea(bool isSigned) const
 
 bool PolyEdge::isEqual(const PolyEdge& other, double tolerance) const
 {
-    return (start.isEqual(other.start, geometryTolerance) && end.isEqual(other.end, geometryTolerance)
-            && std::fabs(end.arcAngle - other.end.arcAngle) <= tolerance)
-        || (start.isEqual(other.end, geometryTolerance) && end.isEqual(other.start, geometryTolerance)
-            && std::fabs(end.arcAngle + other.end.arcAngle) <= tolerance);
+    return (start.isEqual(other.start, geometryTolerance) && end.isEqual(other.end, geometryTolerance) &&
+            std::fabs(end.arcAngle - other.end.arcAngle) <= tolerance) ||
+           (start.isEqual(other.end, geometryTolerance) && end.isEqual(other.start, geometryTolerance) &&
+            std::fabs(end.arcAngle + other.end.arcAngle) <= tolerance);
 }
 
 double PolyEdge::getLength() const
@@ -432,10 +422,10 @@ bool PolyEdge::isCollinear(const PolyEdge& other, double tolerance) const
 
 bool PolyEdge::isEqual2D(const PolyEdge& other, double tolerance) const
 {
-    return (start.isEqual2D(other.start, tolerance) && end.isEqual2D(other.end, tolerance)
-            && std::fabs(end.arcAngle - other.end.arcAngle) <= tolerance)
-        || (start.isEqual2D(other.end, tolerance) && end.isEqual2D(other.start, tolerance)
-            && std::fabs(end.arcAngle + other.end.arcAngle) <= tolerance);
+    return (start.isEqual2D(other.start, tolerance) && end.isEqual2D(other.end, tolerance) &&
+            std::fabs(end.arcAngle - other.end.arcAngle) <= tolerance) ||
+           (start.isEqual2D(other.end, tolerance) && end.isEqual2D(other.start, tolerance) &&
+            std::fabs(end.arcAngle + other.end.arcAngle) <= tolerance);
 }
 
 double PolyEdge::getLength2D() const
@@ -450,8 +440,7 @@ CadPoint PolyEdge::project2D(const CadPoint& point, double tolerance) const
 
 CadPoint PolyEdge::getNearestPoint2D(const CadPoint& point, double tolerance) const
 {
-    return isStraight() ? getLine().getNearestPoint2D(point, tolerance)
-                        : getArc().getNearestPoint2D(point, tolerance);
+    return isStraight() ? getLine().getNearestPoint2D(point, tolerance) : getArc().getNearestPoint2D(point, tolerance);
 }
 
 std::int32_t PolyEdge::intersect2D(const PolyEdge& other, List<InterPoint>& found, double tolerance) const
@@ -503,14 +492,13 @@ bool PolyEdge::overlaps2D(const PolyEdge& other) const
 
 bool PolyEdge::isCollinear2D(const PolyEdge& other, double tolerance) const
 {
-    return isParallel2D(other, tolerance)
-        && other.start.distance2D(project2D(other.start, tolerance)) <= tolerance;
+    return isParallel2D(other, tolerance) && other.start.distance2D(project2D(other.start, tolerance)) <= tolerance;
 }
 
 bool PolyEdge::continuesSmoothly(const PolyEdge& previous, double, double angleTolerance) const
 {
-    return previous.end.isEqual2D(start, geometryTolerance)
-        && isSameAngle(getStartTangent(), previous.getEndTangent(), angleTolerance);
+    return previous.end.isEqual2D(start, geometryTolerance) &&
+           isSameAngle(getStartTangent(), previous.getEndTangent(), angleTolerance);
 }
 
 void PolyEdge::movePolar2D(double length, double angle)

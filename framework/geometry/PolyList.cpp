@@ -23,8 +23,7 @@ Iterator largestOf(Iterator first, Iterator last)
 
 }  // namespace
 
-PolyList::PolyList(const PolyList& other)
-    : List<CadPolygon>()
+PolyList::PolyList(const PolyList& other) : List<CadPolygon>()
 {
     for (const CadPolygon* polygon : other) {
         std::unique_ptr<CadPolygon> item(polygon != nullptr ? polygon->clone() : nullptr);

@@ -8,10 +8,7 @@
 
 namespace orvanta {
 
-PolyPoint::PolyPoint()
-    : arcAngle(0.0), tag(0)
-{
-}
+PolyPoint::PolyPoint() : arcAngle(0.0), tag(0) {}
 
 PolyPoint::PolyPoint(const CadPoint& point, double arcAngle, std::int32_t tag)
     : CadPoint(point), arcAngle(arcAngle), tag(tag)
@@ -23,10 +20,7 @@ PolyPoint::PolyPoint(const API_Coord& coord, double arcAngle, std::int32_t tag)
 {
 }
 
-PolyPoint::PolyPoint(const PolyPoint& other)
-    : CadPoint(other), arcAngle(other.arcAngle), tag(other.tag)
-{
-}
+PolyPoint::PolyPoint(const PolyPoint& other) : CadPoint(other), arcAngle(other.arcAngle), tag(other.tag) {}
 
 PolyPoint& PolyPoint::operator=(const PolyPoint& other)
 {

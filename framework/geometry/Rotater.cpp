@@ -24,8 +24,7 @@ void rotateContour(const Rotater& rotater, CadPolygon& contour)
 
 }  // namespace
 
-Rotater::Rotater(double angle, double tolerance)
-    : active(false), angle(0.0), sine(0.0), cosine(1.0)
+Rotater::Rotater(double angle, double tolerance) : active(false), angle(0.0), sine(0.0), cosine(1.0)
 {
     Rotater::setAngle(angle, tolerance);
 }

@@ -24,15 +24,9 @@ void SimpleFace::Data::addVertex(std::uint32_t index)
     vertices.push_back(index);
 }
 
-SimpleFace::SimpleFace(std::shared_ptr<Data> data)
-    : data(std::move(data))
-{
-}
+SimpleFace::SimpleFace(std::shared_ptr<Data> data) : data(std::move(data)) {}
 
-SimpleFace::SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon)
-    : polygon(std::move(polygon))
-{
-}
+SimpleFace::SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon) : polygon(std::move(polygon)) {}
 
 SimpleFace::SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon, std::shared_ptr<Data> data)
     : polygon(std::move(polygon)), data(std::move(data))

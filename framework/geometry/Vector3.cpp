@@ -10,35 +10,17 @@
 
 namespace orvanta {
 
-Vector3::Vector3()
-    : x(0.0), y(0.0), z(0.0)
-{
-}
+Vector3::Vector3() : x(0.0), y(0.0), z(0.0) {}
 
-Vector3::Vector3(double x, double y, double z)
-    : x(x), y(y), z(z)
-{
-}
+Vector3::Vector3(double x, double y, double z) : x(x), y(y), z(z) {}
 
-Vector3::Vector3(const CadPoint& point)
-    : x(point.getX()), y(point.getY()), z(point.getZ())
-{
-}
+Vector3::Vector3(const CadPoint& point) : x(point.getX()), y(point.getY()), z(point.getZ()) {}
 
-Vector3::Vector3(const Line& line)
-    : Vector3(line.getEnd() - line.getStart())
-{
-}
+Vector3::Vector3(const Line& line) : Vector3(line.getEnd() - line.getStart()) {}
 
-Vector3::Vector3(const ModelerAPI::Vector& vector)
-    : x(vector.x), y(vector.y), z(vector.z)
-{
-}
+Vector3::Vector3(const ModelerAPI::Vector& vector) : x(vector.x), y(vector.y), z(vector.z) {}
 
-Vector3::Vector3(const API_Vector3D& vector)
-    : x(vector.x), y(vector.y), z(vector.z)
-{
-}
+Vector3::Vector3(const API_Vector3D& vector) : x(vector.x), y(vector.y), z(vector.z) {}
 
 Vector3& Vector3::operator=(const CadPoint& point)
 {
@@ -101,8 +83,7 @@ Vector3& Vector3::operator*=(double s)
 
 Vector3 Vector3::operator*(const Matrix3x3& m) const
 {
-    return Vector3(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z,
-                   m(1, 0) * x + m(1, 1) * y + m(1, 2) * z,
+    return Vector3(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z, m(1, 0) * x + m(1, 1) * y + m(1, 2) * z,
                    m(2, 0) * x + m(2, 1) * y + m(2, 2) * z);
 }
 
@@ -113,8 +94,7 @@ Vector3& Vector3::operator*=(const Matrix3x3& m)
 
 Vector3 Vector3::operator*(const Matrix4x4& m) const
 {
-    return Vector3(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z + m(0, 3),
-                   m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
+    return Vector3(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z + m(0, 3), m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
                    m(2, 0) * x + m(2, 1) * y + m(2, 2) * z + m(2, 3));
 }
 

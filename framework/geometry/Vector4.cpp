@@ -10,35 +10,17 @@
 
 namespace orvanta {
 
-Vector4::Vector4()
-    : x(0.0), y(0.0), z(0.0), w(0.0)
-{
-}
+Vector4::Vector4() : x(0.0), y(0.0), z(0.0), w(0.0) {}
 
-Vector4::Vector4(double x, double y, double z)
-    : x(x), y(y), z(z), w(1.0)
-{
-}
+Vector4::Vector4(double x, double y, double z) : x(x), y(y), z(z), w(1.0) {}
 
-Vector4::Vector4(const CadPoint& point)
-    : Vector4(point.getX(), point.getY(), point.getZ())
-{
-}
+Vector4::Vector4(const CadPoint& point) : Vector4(point.getX(), point.getY(), point.getZ()) {}
 
-Vector4::Vector4(const Line& line)
-    : Vector4(line.getEnd() - line.getStart())
-{
-}
+Vector4::Vector4(const Line& line) : Vector4(line.getEnd() - line.getStart()) {}
 
-Vector4::Vector4(const API_Coord3D& coord)
-    : Vector4(coord.x, coord.y, coord.z)
-{
-}
+Vector4::Vector4(const API_Coord3D& coord) : Vector4(coord.x, coord.y, coord.z) {}
 
-Vector4::Vector4(const Vector3& vector)
-    : Vector4(vector.x, vector.y, vector.z)
-{
-}
+Vector4::Vector4(const Vector3& vector) : Vector4(vector.x, vector.y, vector.z) {}
 
 Vector4& Vector4::operator=(const CadPoint& point)
 {

@@ -4,10 +4,7 @@
 
 namespace orvanta {
 
-XRotater::XRotater(double angle, double tolerance)
-    : Rotater(angle, tolerance)
-{
-}
+XRotater::XRotater(double angle, double tolerance) : Rotater(angle, tolerance) {}
 
 Rotater* XRotater::clone() const
 {

@@ -4,10 +4,7 @@
 
 namespace orvanta {
 
-YRotater::YRotater(double angle, double tolerance)
-    : Rotater(angle, tolerance)
-{
-}
+YRotater::YRotater(double angle, double tolerance) : Rotater(angle, tolerance) {}
 
 Rotater* YRotater::clone() const
 {

@@ -4,10 +4,7 @@
 
 namespace orvanta {
 
-ZRotater::ZRotater(double angle, double tolerance)
-    : Rotater(angle, tolerance)
-{
-}
+ZRotater::ZRotater(double angle, double tolerance) : Rotater(angle, tolerance) {}
 
 Rotater* ZRotater::clone() const
 {

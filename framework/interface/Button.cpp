@@ -11,10 +11,7 @@ namespace orvanta {
 /// Turns button clicks into ActionEvents of method 0.
 class Button::Observer : public ControlObserver, public DG::ButtonItemObserver {
 public:
-    void attach(DG::Panel&, DialogControl& control) override
-    {
-        attachToHostItem(control, &Button::hostItem, *this);
-    }
+    void attach(DG::Panel&, DialogControl& control) override { attachToHostItem(control, &Button::hostItem, *this); }
     void ButtonClicked(const DG::ButtonClickEvent& event) override
     {
         notifyPanel<ActionEvent>(event.source, ActionEvent::ClickMethod);

@@ -5,10 +5,7 @@
 
 namespace orvanta {
 
-ControlLink::ControlLink(const DG::Item& item)
-    : itemId(item.itemId), panel(InterfacePanel::findPanel(item.panelId))
-{
-}
+ControlLink::ControlLink(const DG::Item& item) : itemId(item.itemId), panel(InterfacePanel::findPanel(item.panelId)) {}
 
 std::int16_t ControlLink::getPanelId() const
 {

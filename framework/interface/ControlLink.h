@@ -14,10 +14,7 @@ class InterfacePanel;
 class ControlLink {
 public:
     /// A link of item in panel (may be null).
-    ControlLink(std::int16_t itemId = 0, InterfacePanel* panel = nullptr)
-        : itemId(itemId), panel(panel)
-    {
-    }
+    ControlLink(std::int16_t itemId = 0, InterfacePanel* panel = nullptr) : itemId(itemId), panel(panel) {}
     /// A link of a host dialog item: its item id and the registered panel of
     /// its panel's dialog id (none when no such panel is registered).
     explicit ControlLink(const DG::Item& item);
@@ -32,10 +29,7 @@ public:
     /// Orders by item id.
     bool operator<(const ControlLink& other) const { return itemId < other.itemId; }
     /// Answers whether item id and panel are equal.
-    bool operator==(const ControlLink& other) const
-    {
-        return itemId == other.itemId && panel == other.panel;
-    }
+    bool operator==(const ControlLink& other) const { return itemId == other.itemId && panel == other.panel; }
 
 private:
     std::int16_t itemId;

@@ -13,10 +13,7 @@ class EditText::Observer : public ControlObserver,
                            public DG::EditDragSourceObserver,
                            public DG::EditDropTargetObserver {
 public:
-    void attach(DG::Panel&, DialogControl& control) override
-    {
-        attachToHostItem(control, &EditText::hostItem, *this);
-    }
+    void attach(DG::Panel&, DialogControl& control) override { attachToHostItem(control, &EditText::hostItem, *this); }
     void TextEditChanged(const DG::TextEditChangeEvent& event) override
     {
         notifyPanel<ItemEvent>(event.source, ItemEvent::ChangedMethod);

@@ -97,7 +97,8 @@ void FieldProxy::insertRows(std::int16_t position, std::int16_t count)
     if (run <= 0)
         return;
     std::vector<std::unique_ptr<Setting>> empty(static_cast<std::size_t>(run));
-    settings.insert(settings.begin() + at, std::make_move_iterator(empty.begin()), std::make_move_iterator(empty.end()));
+    settings.insert(settings.begin() + at, std::make_move_iterator(empty.begin()),
+                    std::make_move_iterator(empty.end()));
 }
 
 }  // namespace orvanta

@@ -2,10 +2,7 @@
 
 namespace orvanta {
 
-FocusEvent::FocusEvent(const ControlLink& link, void* source)
-    : InterfaceEvent('FOEV', FocusMethod, link, source)
-{
-}
+FocusEvent::FocusEvent(const ControlLink& link, void* source) : InterfaceEvent('FOEV', FocusMethod, link, source) {}
 
 FocusEvent::FocusEvent(const ControlLink& link, void* source, std::int32_t methodCode, void* data)
     : InterfaceEvent('FOEV', methodCode, link, source, data)

@@ -11,10 +11,7 @@ namespace orvanta {
 /// Turns clicks into ActionEvents of method 0, double clicks of method 5.
 class Icon::Observer : public ControlObserver, public DG::ImageObserver {
 public:
-    void attach(DG::Panel&, DialogControl& control) override
-    {
-        attachToHostItem(control, &Icon::hostItem, *this);
-    }
+    void attach(DG::Panel&, DialogControl& control) override { attachToHostItem(control, &Icon::hostItem, *this); }
     void ImageClicked(const DG::ImageClickEvent& event) override
     {
         notifyPanel<ActionEvent>(event.source, ActionEvent::ClickMethod);

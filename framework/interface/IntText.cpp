@@ -17,10 +17,7 @@ class IntText::Observer : public ControlObserver,
                           public DG::EditDragSourceObserver,
                           public DG::EditDropTargetObserver {
 public:
-    void attach(DG::Panel&, DialogControl& control) override
-    {
-        attachToHostItem(control, &IntText::hostItem, *this);
-    }
+    void attach(DG::Panel&, DialogControl& control) override { attachToHostItem(control, &IntText::hostItem, *this); }
     void IntEditChanged(const DG::IntEditChangeEvent& event) override
     {
         notifyPanel<ItemEvent>(event.source, ItemEvent::ChangedMethod);

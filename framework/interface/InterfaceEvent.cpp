@@ -5,8 +5,8 @@
 
 namespace orvanta {
 
-InterfaceEvent::InterfaceEvent(std::uint32_t kind, std::int32_t methodCode, const ControlLink& link,
-                               void* source, void* data)
+InterfaceEvent::InterfaceEvent(std::uint32_t kind, std::int32_t methodCode, const ControlLink& link, void* source,
+                               void* data)
     : Event(EventKey{InterfaceEventClass, kind}, source), methodCode(methodCode), link(link), data(data)
 {
 }

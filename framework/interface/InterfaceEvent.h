@@ -18,8 +18,8 @@ constexpr std::uint32_t InterfaceEventClass = 'INTF';
 class InterfaceEvent : public Event {
 public:
     /// An event of kind about link, caused by the host message methodCode.
-    InterfaceEvent(std::uint32_t kind, std::int32_t methodCode, const ControlLink& link,
-                   void* source = nullptr, void* data = nullptr);
+    InterfaceEvent(std::uint32_t kind, std::int32_t methodCode, const ControlLink& link, void* source = nullptr,
+                   void* data = nullptr);
     ~InterfaceEvent() override;
 
     /// The Event text, "\tMethod: 0x", the method code as eight upper-case

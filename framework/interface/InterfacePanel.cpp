@@ -178,8 +178,8 @@ bool InterfacePanel::broadcastEvent(const Event& event)
     } catch (const TracedException& exception) {
         reportException(exception);
     } catch (...) {
-        reportException(TracedException(String("unknown"),
-                                        String("InterfacePanel::broadcastEvent (fall-through to last catch)")));
+        reportException(
+            TracedException(String("unknown"), String("InterfacePanel::broadcastEvent (fall-through to last catch)")));
     }
     return false;
 }

@@ -9,8 +9,7 @@ KeyEvent::KeyEvent(const ControlLink& link, void* source, const DG::CharEnterEve
 {
 }
 
-KeyEvent::KeyEvent(const ControlLink& link, void* source, std::int32_t methodCode,
-                   std::intptr_t value)
+KeyEvent::KeyEvent(const ControlLink& link, void* source, std::int32_t methodCode, std::intptr_t value)
     : InterfaceEvent('KEEV', methodCode, link, source, reinterpret_cast<void*>(value)),
       characterCode(static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(value & 0xFF))))
 {

@@ -6,8 +6,7 @@ namespace orvanta {
 
 ListCellUpdateEvent::ListCellUpdateEvent(const ControlLink& link, void* source, std::int32_t methodCode,
                                          const DG::ListCellUpdateEvent& update)
-    : InterfaceEvent('LCUE', methodCode, link, source, const_cast<DG::ListCellUpdateEvent*>(&update)),
-      update(&update)
+    : InterfaceEvent('LCUE', methodCode, link, source, const_cast<DG::ListCellUpdateEvent*>(&update)), update(&update)
 {
 }
 

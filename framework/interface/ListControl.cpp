@@ -94,10 +94,8 @@ bool clampErase(std::int32_t size, std::int32_t& start, std::int32_t& count)
 
 ListControl::ColumnProperty::ColumnProperty(std::int16_t width, double weight, std::int32_t justification,
                                             std::int32_t truncation)
-    : weight(width == 0 && std::fabs(weight) < WeightEpsilon ? 1.0 : weight),
-      width(width),
-      justification(justification),
-      truncation(truncation)
+    : weight(width == 0 && std::fabs(weight) < WeightEpsilon ? 1.0 : weight), width(width),
+      justification(justification), truncation(truncation)
 {
 }
 
@@ -246,12 +244,8 @@ ListControl::ListControl(const ControlLink& link, std::int16_t rows, std::int16_
 }
 
 ListControl::ListControl(const ListControl& other)
-    : DialogControl(other),
-      hostList(other.hostList),
-      editedRow(other.editedRow),
-      columnGap(other.columnGap),
-      proxiesEnabled(other.proxiesEnabled),
-      columnsDirty(other.columnsDirty)
+    : DialogControl(other), hostList(other.hostList), editedRow(other.editedRow), columnGap(other.columnGap),
+      proxiesEnabled(other.proxiesEnabled), columnsDirty(other.columnsDirty)
 {
     for (const auto& column : other.columns)
         columns.push_back(column->clone());
@@ -268,7 +262,8 @@ std::unique_ptr<DialogControl> ListControl::clone() const
 
 bool ListControl::publish(const Event& event)
 {
-    if (const auto* action = dynamic_cast<const ActionEvent*>(&event); action != nullptr && action->getData() != nullptr) {
+    if (const auto* action = dynamic_cast<const ActionEvent*>(&event);
+        action != nullptr && action->getData() != nullptr) {
         const auto* mouse = static_cast<const DG::ListBoxItemMouseEventArg*>(action->getData());
         clickPoint = ScreenPoint(mouse->mouseOffsetX, mouse->mouseOffsetY);
     }
@@ -646,7 +641,8 @@ bool ListControl::eraseColumns(std::int16_t position, std::int16_t count)
         return true;
     if (proxies != nullptr && first < static_cast<std::int32_t>(proxies->size()))
         proxies->erase(proxies->begin() + first,
-                       proxies->begin() + std::min<std::int32_t>(first + run, static_cast<std::int32_t>(proxies->size())));
+                       proxies->begin() +
+                           std::min<std::int32_t>(first + run, static_cast<std::int32_t>(proxies->size())));
     resizeStores(getItemCount(), static_cast<std::int16_t>(getValueCount() - run));
     columns.erase(columns.begin() + first, columns.begin() + first + run);
     columnsDirty = true;
@@ -841,9 +837,9 @@ void ListControl::setHeaderItemText(const String& text, std::int16_t index)
 void ListControl::setHeaderItemStyle(const TextStyle& style, std::int16_t index)
 {
     if (index >= 0 && index < getHeaderItemCount())
-        DGListSetHeaderItemFont(getDialogId(), getItemId(0), host(index),
-                                static_cast<std::int16_t>(hostSizeBits(style.getSizeInPoints()) |
-                                                          hostStyle(style.getStyle())));
+        DGListSetHeaderItemFont(
+            getDialogId(), getItemId(0), host(index),
+            static_cast<std::int16_t>(hostSizeBits(style.getSizeInPoints()) | hostStyle(style.getStyle())));
 }
 
 void ListControl::setHeaderItemFlags(std::int16_t flag1, std::int16_t flag2, std::int16_t index)

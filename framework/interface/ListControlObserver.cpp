@@ -42,8 +42,7 @@ void sendDrag(const DG::ListBoxDragEvent& event, DG::DragDropEventArg& record, I
     InterfacePanel* panel = InterfacePanel::findPanel(event.source.panelId);
     if (panel == nullptr)
         return;
-    panel->broadcastEvent(
-        DropEvent(DropEvent::DragMethod, ControlLink(event.source.itemId, panel), &record, receiver));
+    panel->broadcastEvent(DropEvent(DropEvent::DragMethod, ControlLink(event.source.itemId, panel), &record, receiver));
 }
 
 // A drag record of the drop-target notifications.
@@ -156,8 +155,7 @@ void ListControl::Observer::ListBoxDragStarting(const DG::ListBoxDragEvent& even
         *canStart = receiver.getValue() != 0;
 }
 
-void ListControl::Observer::ListBoxDragStarted(const DG::ListBoxDragEvent& event, std::int16_t* effect,
-                                               bool* dragMenu)
+void ListControl::Observer::ListBoxDragStarted(const DG::ListBoxDragEvent& event, std::int16_t* effect, bool* dragMenu)
 {
     if (InterfacePanel::findPanel(event.source.panelId) == nullptr)
         return;

@@ -9,7 +9,8 @@ ListHeaderClickEvent::ListHeaderClickEvent(const ControlLink& link, void* receiv
 {
 }
 
-ListHeaderClickEvent::ListHeaderClickEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record, void* receiver)
+ListHeaderClickEvent::ListHeaderClickEvent(std::int32_t methodCode, const ControlLink& link,
+                                           const DG::ListBoxHeaderEventArg* record, void* receiver)
     : InterfaceEvent('LHCE', methodCode, link, receiver, const_cast<DG::ListBoxHeaderEventArg*>(record)), record(record)
 {
 }

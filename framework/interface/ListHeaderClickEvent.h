@@ -2,7 +2,6 @@
 
 #include "interface/InterfaceEvent.h"
 
-
 namespace DG {
 struct ListBoxHeaderEventArg;
 }
@@ -19,7 +18,8 @@ public:
     ListHeaderClickEvent(const ControlLink& link, void* receiver);
     /// An event of link with a method code and a host record (may be null),
     /// which lives as long as the event.
-    ListHeaderClickEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record, void* receiver);
+    ListHeaderClickEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record,
+                         void* receiver);
     ~ListHeaderClickEvent() override;
 
     /// Answers the header item from 0; 0 without a record.

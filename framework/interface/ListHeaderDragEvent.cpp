@@ -9,7 +9,8 @@ ListHeaderDragEvent::ListHeaderDragEvent(const ControlLink& link, void* receiver
 {
 }
 
-ListHeaderDragEvent::ListHeaderDragEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record, void* receiver)
+ListHeaderDragEvent::ListHeaderDragEvent(std::int32_t methodCode, const ControlLink& link,
+                                         const DG::ListBoxHeaderEventArg* record, void* receiver)
     : InterfaceEvent('LHDE', methodCode, link, receiver, const_cast<DG::ListBoxHeaderEventArg*>(record)), record(record)
 {
 }

@@ -2,7 +2,6 @@
 
 #include "interface/InterfaceEvent.h"
 
-
 namespace DG {
 struct ListBoxHeaderEventArg;
 }
@@ -19,7 +18,8 @@ public:
     ListHeaderDragEvent(const ControlLink& link, void* receiver);
     /// An event of link with a method code and a host record (may be null),
     /// which lives as long as the event.
-    ListHeaderDragEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record, void* receiver);
+    ListHeaderDragEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record,
+                        void* receiver);
     ~ListHeaderDragEvent() override;
 
     /// Answers the dragged item's old position from 0; 0 without a record.

@@ -9,7 +9,8 @@ ListHeaderResizeEvent::ListHeaderResizeEvent(const ControlLink& link, void* rece
 {
 }
 
-ListHeaderResizeEvent::ListHeaderResizeEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record, void* receiver)
+ListHeaderResizeEvent::ListHeaderResizeEvent(std::int32_t methodCode, const ControlLink& link,
+                                             const DG::ListBoxHeaderEventArg* record, void* receiver)
     : InterfaceEvent('LHRE', methodCode, link, receiver, const_cast<DG::ListBoxHeaderEventArg*>(record)), record(record)
 {
 }

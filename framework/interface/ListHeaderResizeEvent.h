@@ -19,7 +19,8 @@ public:
     ListHeaderResizeEvent(const ControlLink& link, void* receiver);
     /// An event of link with a method code and a host record (may be null),
     /// which lives as long as the event.
-    ListHeaderResizeEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record, void* receiver);
+    ListHeaderResizeEvent(std::int32_t methodCode, const ControlLink& link, const DG::ListBoxHeaderEventArg* record,
+                          void* receiver);
     ~ListHeaderResizeEvent() override;
 
     /// Answers the header item from 0; 0 without a record.

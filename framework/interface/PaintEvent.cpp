@@ -6,8 +6,7 @@ namespace orvanta {
 
 PaintEvent::PaintEvent(const ControlLink& link, void* source, std::int32_t methodCode,
                        const DG::UserItemUpdateEvent& update)
-    : InterfaceEvent('PAEV', methodCode, link, source, const_cast<DG::UserItemUpdateEvent*>(&update)),
-      update(&update)
+    : InterfaceEvent('PAEV', methodCode, link, source, const_cast<DG::UserItemUpdateEvent*>(&update)), update(&update)
 {
 }
 

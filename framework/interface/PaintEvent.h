@@ -14,8 +14,7 @@ namespace orvanta {
 class PaintEvent : public InterfaceEvent {
 public:
     /// The event of the host's notification about link's user item.
-    PaintEvent(const ControlLink& link, void* source, std::int32_t methodCode,
-               const DG::UserItemUpdateEvent& update);
+    PaintEvent(const ControlLink& link, void* source, std::int32_t methodCode, const DG::UserItemUpdateEvent& update);
     ~PaintEvent() override;
 
     /// Answers the host drawing context of the user item.

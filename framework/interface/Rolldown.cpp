@@ -12,10 +12,7 @@ namespace orvanta {
 /// Turns toggles into ItemEvents of method 6.
 class Rolldown::Observer : public ControlObserver, public DG::UserControlObserver {
 public:
-    void attach(DG::Panel&, DialogControl& control) override
-    {
-        attachToHostItem(control, &Rolldown::hostItem, *this);
-    }
+    void attach(DG::Panel&, DialogControl& control) override { attachToHostItem(control, &Rolldown::hostItem, *this); }
     void UserControlChanged(const DG::UserControlChangeEvent& event) override
     {
         notifyPanel<ItemEvent>(event.source, ItemEvent::ChangedMethod);
@@ -159,8 +156,7 @@ std::int16_t Rolldown::readStyle() const
 void Rolldown::changeStyle(std::int16_t bit, bool set)
 {
     const std::int16_t style = readStyle();
-    UCRollDownSetStyle(getDialogId(), getItemId(0),
-                       static_cast<std::int16_t>(set ? (style | bit) : (style & ~bit)));
+    UCRollDownSetStyle(getDialogId(), getItemId(0), static_cast<std::int16_t>(set ? (style | bit) : (style & ~bit)));
 }
 
 }  // namespace orvanta

@@ -25,7 +25,8 @@ void sendDrag(const DG::SplitterDragEvent& event, std::int16_t phase)
     if (panel == nullptr)
         return;
     const DG::SplitterDragEventArg record{phase, event.GetPosition()};
-    panel->broadcastEvent(SplitterDragEvent(DragMethod, ControlLink(event.GetSource().itemId, panel), &record, nullptr));
+    panel->broadcastEvent(
+        SplitterDragEvent(DragMethod, ControlLink(event.GetSource().itemId, panel), &record, nullptr));
 }
 
 }  // namespace
@@ -37,10 +38,7 @@ public:
     {
         attachToHostItem(control, &Splitter::hostSplitter, *this);
     }
-    void SplitterClicked(const DG::SplitterClickEvent& event) override
-    {
-        sendClick(event, ActionEvent::ClickMethod);
-    }
+    void SplitterClicked(const DG::SplitterClickEvent& event) override { sendClick(event, ActionEvent::ClickMethod); }
     void SplitterDoubleClicked(const DG::SplitterClickEvent& event) override
     {
         sendClick(event, ActionEvent::DoubleClickMethod);

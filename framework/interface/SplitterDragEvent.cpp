@@ -9,7 +9,8 @@ SplitterDragEvent::SplitterDragEvent(const ControlLink& link, void* receiver)
 {
 }
 
-SplitterDragEvent::SplitterDragEvent(std::int32_t methodCode, const ControlLink& link, const DG::SplitterDragEventArg* record, void* receiver)
+SplitterDragEvent::SplitterDragEvent(std::int32_t methodCode, const ControlLink& link,
+                                     const DG::SplitterDragEventArg* record, void* receiver)
     : InterfaceEvent('SDEV', methodCode, link, receiver, const_cast<DG::SplitterDragEventArg*>(record)), record(record)
 {
 }

@@ -2,7 +2,6 @@
 
 #include "interface/InterfaceEvent.h"
 
-
 namespace DG {
 struct SplitterDragEventArg;
 }
@@ -19,7 +18,8 @@ public:
     SplitterDragEvent(const ControlLink& link, void* receiver);
     /// An event of link with a method code and a host record (may be null),
     /// which lives as long as the event.
-    SplitterDragEvent(std::int32_t methodCode, const ControlLink& link, const DG::SplitterDragEventArg* record, void* receiver);
+    SplitterDragEvent(std::int32_t methodCode, const ControlLink& link, const DG::SplitterDragEventArg* record,
+                      void* receiver);
     ~SplitterDragEvent() override;
 
     /// Answers the splitter position; 0 without a record.

@@ -26,8 +26,7 @@ public:
     }
 };
 
-StaticText::StaticText(const ControlLink& link, std::int32_t alignment)
-    : SingleText(link, 1, 1), alignment(alignment)
+StaticText::StaticText(const ControlLink& link, std::int32_t alignment) : SingleText(link, 1, 1), alignment(alignment)
 {
 }
 

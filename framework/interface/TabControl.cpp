@@ -240,10 +240,10 @@ TabControl::const_iterator TabControl::begin(std::int32_t mode) const
 TabControl::iterator TabControl::begin(std::int32_t mode)
 {
     const std::int16_t count = getItemCount();
-    return iterator(std::make_unique<Node>(this, iterationStart(count, mode, false,
-                                                                count > 0 && mode == 2 ? getSelected(0) : -1,
-                                                                [this](std::int16_t tab) { return isSelected(tab); })),
-                    storedIterationMode(mode));
+    return iterator(
+        std::make_unique<Node>(this, iterationStart(count, mode, false, count > 0 && mode == 2 ? getSelected(0) : -1,
+                                                    [this](std::int16_t tab) { return isSelected(tab); })),
+        storedIterationMode(mode));
 }
 
 TabControl::const_iterator TabControl::end() const

@@ -15,7 +15,7 @@ namespace DG {
 class NormalTab;
 class SimpleTab;
 class TabControl;
-}
+}  // namespace DG
 
 namespace orvanta {
 

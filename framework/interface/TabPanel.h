@@ -11,7 +11,7 @@
 namespace DG {
 class TabControl;
 class TabPage;
-}
+}  // namespace DG
 
 namespace orvanta {
 

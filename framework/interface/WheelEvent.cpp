@@ -9,7 +9,8 @@ WheelEvent::WheelEvent(const ControlLink& link, void* receiver)
 {
 }
 
-WheelEvent::WheelEvent(std::int32_t methodCode, const ControlLink& link, const DG::WheelEventArg* record, void* receiver)
+WheelEvent::WheelEvent(std::int32_t methodCode, const ControlLink& link, const DG::WheelEventArg* record,
+                       void* receiver)
     : InterfaceEvent('WHEL', methodCode, link, receiver, const_cast<DG::WheelEventArg*>(record)), record(record)
 {
 }

@@ -133,8 +133,7 @@ bool ComponentParameterMemo::applyChange(const ParameterLink& link, bool useDefa
     return applyChanges(std::vector<ParameterLink>{link}, useDefault, storeDefault);
 }
 
-bool ComponentParameterMemo::applyChanges(const std::vector<ParameterLink>& links, bool useDefault,
-                                          bool storeDefault)
+bool ComponentParameterMemo::applyChanges(const std::vector<ParameterLink>& links, bool useDefault, bool storeDefault)
 {
     if (links.empty())
         return true;

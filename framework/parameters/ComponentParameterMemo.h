@@ -94,8 +94,7 @@ public:
     using ParameterMemo::assignValues;
     /// Takes other's values; without skipSizes also the sizes "A", "B" and
     /// "ZZYZX" of another component memo.
-    void assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange,
-                      bool allowColumnChange) override;
+    void assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange, bool allowColumnChange) override;
 
     /// Takes the changed default sizes of newer over old, then merges the lists.
     void resetPart(const ParameterMemo& newer, const ParameterMemo& old) override;

@@ -132,8 +132,7 @@ std::vector<std::uint32_t> ComponentResourceMemo::getSectionCodes()
 
 bool ComponentResourceMemo::isBuiltSection(std::uint32_t code) const
 {
-    return code == ParameterSection &&
-           dynamic_cast<const ParameterMemo*>(this) != nullptr;
+    return code == ParameterSection && dynamic_cast<const ParameterMemo*>(this) != nullptr;
 }
 
 GSHandle ComponentResourceMemo::getSection(std::uint32_t code)
@@ -162,8 +161,7 @@ GSHandle ComponentResourceMemo::getSectionAt(std::size_t position, std::uint32_t
     const double a = getSizeA();
     const double b = getSizeB();
     GSHandle section = nullptr;
-    return buildParameterSection(getPartRecord(), parameters, a, b, section) == API::NoError ? section
-                                                                                              : entry->second;
+    return buildParameterSection(getPartRecord(), parameters, a, b, section) == API::NoError ? section : entry->second;
 }
 
 std::int32_t ComponentResourceMemo::buildParameterSection(const API::LibraryPart& part, GSHandle parameters, double a,

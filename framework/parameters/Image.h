@@ -21,10 +21,7 @@ public:
     /// The image of icon resource id (-1: the empty image).
     explicit Image(std::int32_t resourceId = NoImage) : resourceId(resourceId) {}
     /// The image of encoded data (empty data: the empty image).
-    explicit Image(std::vector<unsigned char> encodedData)
-        : resourceId(NoImage), encodedData(std::move(encodedData))
-    {
-    }
+    explicit Image(std::vector<unsigned char> encodedData) : resourceId(NoImage), encodedData(std::move(encodedData)) {}
     /// The image of a host dialog picture.
     explicit Image(const DG::Icon& icon);
 

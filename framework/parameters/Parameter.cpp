@@ -57,16 +57,13 @@ Parameter::Parameter(const String& name, const String& description, std::int16_t
 Parameter::Parameter(const API::LibraryParameter& record)
     : columns(recordColumns(record)),
       // Both fields are read within their bounds, whole characters only.
-      name(String::ofField(record.name)),
-      description(String::ofField(record.description)),
-      flags(record.flags),
+      name(String::ofField(record.name)), description(String::ofField(record.description)), flags(record.flags),
       index(record.index)
 {
 }
 
 Parameter::Parameter(const API::CommandParameter& record)
-    : name(record.name == nullptr ? String() : String(record.name)),
-      flags(record.flagged),
+    : name(record.name == nullptr ? String() : String(record.name)), flags(record.flagged),
       index(static_cast<std::int16_t>(record.index))
 {
 }

@@ -158,10 +158,7 @@ struct Cells<String> {
             read.assign(count, String());
         values.insert(values.end(), read.begin(), read.end());
     }
-    static void writeSingle(const String& value, API::LibraryParameter& record)
-    {
-        value.copyToUTF16(record.text, 256);
-    }
+    static void writeSingle(const String& value, API::LibraryParameter& record) { value.copyToUTF16(record.text, 256); }
     static std::uint64_t gridBytes(const std::vector<String>& values)
     {
         std::uint64_t units = 0;

@@ -72,13 +72,12 @@ public:
     /// Copies the named parameter's shape and values from other (only with
     /// both permissions): every value when rows is NotFound, else the cells of
     /// rows rows; nothing more when column is not NotFound.
-    virtual void copyParameter(const ParameterList& other, const String& name, std::uint64_t rows,
-                               std::uint64_t column, bool allowRowChange, bool allowColumnChange);
+    virtual void copyParameter(const ParameterList& other, const String& name, std::uint64_t rows, std::uint64_t column,
+                               bool allowRowChange, bool allowColumnChange);
     /// Takes into this list's parameters the values of other's parameters of
     /// the same (exact) name that fit (see Parameter::assign); "A", "B" and
     /// "ZZYZX" are left alone with skipSizes. Nothing is added or removed.
-    virtual void assignValues(const ParameterList& other, bool skipSizes, bool allowRowChange,
-                              bool allowColumnChange);
+    virtual void assignValues(const ParameterList& other, bool skipSizes, bool allowRowChange, bool allowColumnChange);
     /// Gives every parameter its default values (titles lose their texts).
     virtual void clearValues();
     /// Brings a list a user may have changed (this one) from a library

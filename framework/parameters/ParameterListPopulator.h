@@ -19,8 +19,7 @@ public:
 
     /// Reads store's parameters; false (target untouched) when they cannot
     /// be read, else target takes their values (assignValues with the flags).
-    bool populate(ParameterList& target, MemoStore& store, bool skipSizes, bool allowRowChange,
-                  bool allowColumnChange);
+    bool populate(ParameterList& target, MemoStore& store, bool skipSizes, bool allowRowChange, bool allowColumnChange);
     /// Reads store's parameters; false (target untouched) when they cannot
     /// be read, else target becomes a deep copy of them.
     bool populate(ParameterList& target, MemoStore& store);

@@ -68,8 +68,7 @@ void ParameterMemo::assignValues(const ParameterMemo& other, bool skipSizes, boo
     ParameterList::assignValues(other.getList(), skipSizes, allowRowChange, allowColumnChange);
 }
 
-void ParameterMemo::assignValues(const ParameterList& list, bool skipSizes, bool allowRowChange,
-                                 bool allowColumnChange)
+void ParameterMemo::assignValues(const ParameterList& list, bool skipSizes, bool allowRowChange, bool allowColumnChange)
 {
     load();
     ParameterList::assignValues(list, skipSizes, allowRowChange, allowColumnChange);

@@ -49,11 +49,9 @@ public:
     void assignList(const ParameterList& list) { ParameterList::operator=(list); }
     /// Loads the part and takes the values of other's list (see
     /// ParameterList::assignValues).
-    virtual void assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange,
-                              bool allowColumnChange);
+    virtual void assignValues(const ParameterMemo& other, bool skipSizes, bool allowRowChange, bool allowColumnChange);
     /// Loads the part and takes the values of list.
-    void assignValues(const ParameterList& list, bool skipSizes, bool allowRowChange,
-                      bool allowColumnChange) override;
+    void assignValues(const ParameterList& list, bool skipSizes, bool allowRowChange, bool allowColumnChange) override;
     /// Loads the part and copies the named parameter from other's list with
     /// both permissions (see ParameterList::copyParameter).
     void copyParameter(const ParameterMemo& other, const String& name, std::uint64_t rows, std::uint64_t column);

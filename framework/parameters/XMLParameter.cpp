@@ -26,9 +26,9 @@ namespace orvanta {
 
 namespace {
 
-const char* const TypeWords[] = {"Unknown", "short",  "length", "angle",  "float",   "switch",
-                                 "colour",  "intensity", "linestyle", "material", "fill", "pen",
-                                 "string",  "boolean", "Unknown", "Unknown", "buildingMaterial"};
+const char* const TypeWords[] = {"Unknown",   "short",     "length",          "angle", "float", "switch", "colour",
+                                 "intensity", "linestyle", "material",        "fill",  "pen",   "string", "boolean",
+                                 "Unknown",   "Unknown",   "buildingMaterial"};
 
 // A parameter of class P with every cell at its default: an array of rows
 // rows when it has more than one row or column, else one value.
@@ -52,13 +52,20 @@ struct ReadWord {
 
 // The words read, "long" included (never written: LongParameter answers type 1).
 const ReadWord ReadWords[] = {
-    {"angle", makeCells<AngleParameter>},       {"boolean", makeCells<BooleanParameter>},
-    {"colour", makeCells<ColourParameter>},     {"float", makeCells<RealParameter>},
-    {"fill", makeCells<FillParameter>},         {"intensity", makeCells<IntensityParameter>},
-    {"length", makeCells<LengthParameter>},     {"long", makeCells<LongParameter>},
-    {"linestyle", makeCells<LineStyleParameter>}, {"material", makeCells<FinishParameter>},
-    {"pen", makeCells<PenParameter>},           {"short", makeCells<IntegerParameter>},
-    {"string", makeCells<StringParameter>},     {"switch", makeCells<SwitchParameter>},
+    {"angle", makeCells<AngleParameter>},
+    {"boolean", makeCells<BooleanParameter>},
+    {"colour", makeCells<ColourParameter>},
+    {"float", makeCells<RealParameter>},
+    {"fill", makeCells<FillParameter>},
+    {"intensity", makeCells<IntensityParameter>},
+    {"length", makeCells<LengthParameter>},
+    {"long", makeCells<LongParameter>},
+    {"linestyle", makeCells<LineStyleParameter>},
+    {"material", makeCells<FinishParameter>},
+    {"pen", makeCells<PenParameter>},
+    {"short", makeCells<IntegerParameter>},
+    {"string", makeCells<StringParameter>},
+    {"switch", makeCells<SwitchParameter>},
     {"buildingMaterial", makeCells<MaterialParameter>},
 };
 

@@ -8,14 +8,13 @@ namespace {
 
 constexpr std::array<const char*, 4> kindTexts = {"All", "ArchiCAD", "Vectorworks", "Revit"};
 
-} // namespace
+}  // namespace
 
-HostType::HostType(std::int32_t kind, const char* tag, bool attribute) : XMLUnit(attribute), kind_(kind), tag_(tag)
-{
-}
+HostType::HostType(std::int32_t kind, const char* tag, bool attribute) : XMLUnit(attribute), kind_(kind), tag_(tag) {}
 
 HostType::HostType(const HostType& other)
-    : Shipping(other), XMLShipping(other), XMLUnit(other), kind_(other.kind_), tag_(other.tag_), wasRead_(other.wasRead_)
+    : Shipping(other), XMLShipping(other), XMLUnit(other), kind_(other.kind_), tag_(other.tag_),
+      wasRead_(other.wasRead_)
 {
 }
 
@@ -87,4 +86,4 @@ bool HostType::operator==(const HostType& other) const
     return kind_ == other.kind_;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

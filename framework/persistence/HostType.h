@@ -46,4 +46,4 @@ private:
     bool wasRead_ = false;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -57,8 +57,7 @@ bool parseLegacyDate(const char* text, std::array<int, 6>& values)
 
 }  // namespace
 
-LegacyBinaryIn::LegacyBinaryIn(DataBufferIn* newSource, std::int32_t platform)
-    : platformWord(platform)
+LegacyBinaryIn::LegacyBinaryIn(DataBufferIn* newSource, std::int32_t platform) : platformWord(platform)
 {
     setSource(newSource);
 }

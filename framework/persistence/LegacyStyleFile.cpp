@@ -49,7 +49,7 @@ const char* translatedName(const String& name)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool LegacyStyleFile::import(PresetDatabase& database, DataFile& file)
 {
@@ -267,4 +267,4 @@ bool LegacyStyleFile::readValue(PresetRecord* record, const String& name, std::i
     return true;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

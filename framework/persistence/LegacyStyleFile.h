@@ -44,4 +44,4 @@ private:
     std::vector<PresetDatabase::Entry> read_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -34,12 +34,8 @@ bool Package::isActive() const
     return true;
 }
 
-void Package::merge(const Package&)
-{
-}
+void Package::merge(const Package&) {}
 
-void Package::close()
-{
-}
+void Package::close() {}
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -34,4 +34,4 @@ public:
     virtual void close();
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -23,7 +23,7 @@ PackageAnnouncer& announcer()
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 PackageAnnouncer setPackageAnnouncer(PackageAnnouncer next)
 {
@@ -38,8 +38,7 @@ void announce(std::uint32_t code)
 
 PackageStore::Filter::~Filter() = default;
 
-PackageStore::PackageStore(const char* name)
-    : timeStamp_(true), packages_(std::make_unique<PackageList>()), name_(name)
+PackageStore::PackageStore(const char* name) : timeStamp_(true), packages_(std::make_unique<PackageList>()), name_(name)
 {
 }
 
@@ -118,7 +117,7 @@ void PackageStore::adoptPackage(std::unique_ptr<Package> package, bool publish)
         return;
     std::uint32_t code = package->getCode();
     if (packages_->findValue(code) == package.get())
-        package.release(); // already ours
+        package.release();  // already ours
     else
         packages_->set(code, package.release());
     if (publish)
@@ -308,4 +307,4 @@ void PackageStore::resetValue()
     touch();
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -126,4 +126,4 @@ private:
     const char* name_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<const char*, 2> childTags = {"host", "version"};
 
-} // namespace
+}  // namespace
 
 PlatformSignature::PlatformSignature(const HostType& host, std::int16_t version, const char* tag)
     : host_(host), version_(version), tag_(tag)
@@ -114,4 +114,4 @@ void PlatformSignature::resetValue()
     version_ = 0;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -51,4 +51,4 @@ private:
     const char* tag_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -129,7 +129,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 bool PresetDatabase::registerPresetType(std::unique_ptr<PresetRecord>& prototype, const String& partName,
                                         const String& alias, std::int32_t namingRule)
@@ -407,4 +407,4 @@ const char* PresetDatabase::getTag() const
     return "presetDatabase";
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -13,7 +13,7 @@ namespace orvanta {
 class AddonIdentity;
 class DataFile;
 class StringParameter;
-} // namespace orvanta
+}  // namespace orvanta
 
 namespace orvanta {
 
@@ -99,4 +99,4 @@ public:
     const char* getTag() const override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

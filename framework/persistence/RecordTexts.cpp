@@ -12,7 +12,7 @@ RecordTextSource& textSource()
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 RecordTextSource setRecordTextSource(RecordTextSource source)
 {
@@ -33,4 +33,4 @@ String getRecordText(std::int32_t item)
     return String();
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -24,4 +24,4 @@ RecordTextSource setRecordTextSource(RecordTextSource source);
 /// no source is connected or it gives the empty text.
 String getRecordText(std::int32_t item);
 
-} // namespace orvanta
+}  // namespace orvanta

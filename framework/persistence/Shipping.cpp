@@ -29,4 +29,4 @@ bool Shipping::isEnabled() const
     return enabled_;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

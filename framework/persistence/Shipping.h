@@ -39,4 +39,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

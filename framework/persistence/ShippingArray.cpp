@@ -7,4 +7,4 @@ bool ShippingArray::isArray() const
     return true;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

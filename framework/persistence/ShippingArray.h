@@ -13,4 +13,4 @@ public:
     virtual ShippingPtr makeItem() = 0;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -7,4 +7,4 @@ bool ShippingAssembly::isArray() const
     return false;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -11,4 +11,4 @@ public:
     bool isArray() const override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -12,4 +12,4 @@ bool ShippingContainer::stopWriting()
     return false;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

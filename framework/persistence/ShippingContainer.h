@@ -22,4 +22,4 @@ public:
     virtual ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) = 0;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

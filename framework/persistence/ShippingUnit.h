@@ -11,4 +11,4 @@ public:
     virtual bool writeText(String& out) = 0;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -8,4 +8,4 @@ namespace orvanta {
 /// A list of four-character codes (package codes), in the order they were added.
 using TypeList = std::vector<std::uint32_t>;
 
-} // namespace orvanta
+}  // namespace orvanta

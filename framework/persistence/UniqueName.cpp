@@ -38,10 +38,9 @@ std::size_t baseLength(std::string_view name)
     return lastLetter == std::string_view::npos ? 0 : lastLetter + 1;
 }
 
-} // namespace
+}  // namespace
 
-String makeUniqueName(const String& proposed, const std::vector<const String*>& names,
-                      bool& clash)
+String makeUniqueName(const String& proposed, const std::vector<const String*>& names, bool& clash)
 {
     std::string name(proposed.cStr());
     std::string base = name.substr(0, baseLength(name));
@@ -113,4 +112,4 @@ String UniqueNameIndex::makeUnique(const String& proposed, bool& clash) const
     return String(unique.c_str());
 }
 
-} // namespace orvanta
+}  // namespace orvanta

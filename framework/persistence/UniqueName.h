@@ -16,8 +16,7 @@ namespace orvanta {
 /// than the highest number that follows the base in any name, padded with "0" to the width of
 /// proposed's trailing digits ("Style" gives "Style1", "Copy 007" gives "Copy 008").
 /// clash is set when a name equals proposed.
-String makeUniqueName(const String& proposed, const std::vector<const String*>& names,
-                      bool& clash);
+String makeUniqueName(const String& proposed, const std::vector<const String*>& names, bool& clash);
 
 /// The taken names of a group, kept so that makeUniqueName's answer costs a lookup instead of
 /// a pass over every name. Names may be taken more than once.
@@ -37,4 +36,4 @@ private:
     std::unordered_map<std::string, std::map<std::uint64_t, std::size_t>> numbers_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -14,11 +14,9 @@ constexpr std::array<const char*, 3> childTags = {"cut", "edit", "name"};
 // Edit times are written with their zone.
 constexpr std::int32_t editTimeFormat = 3;
 
-} // namespace
+}  // namespace
 
-UserDataRecord::UserDataRecord(const String& name) : name_(name), editTime_(!name.isEmpty())
-{
-}
+UserDataRecord::UserDataRecord(const String& name) : name_(name), editTime_(!name.isEmpty()) {}
 
 UserDataRecord::UserDataRecord(const UserDataRecord& other)
     : Shipping(other), ShippingAssembly(other), XMLShipping(other), XMLAssembly(other), name_(other.name_),
@@ -193,4 +191,4 @@ void UserDataRecord::resetValue()
     useCount_ = 0;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

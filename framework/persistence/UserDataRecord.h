@@ -84,4 +84,4 @@ private:
     std::uint8_t status_ = 0;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -550,7 +550,8 @@ protected:
     /// Ships this database into collection under rootTag: the database itself for an export;
     /// for an import an empty database (emptyCopy) or a full copy, owned by the collection until
     /// taken out.
-    void shipInto(Collection& collection, bool forImport, const FilterList& filters, const char* rootTag, bool emptyCopy)
+    void shipInto(Collection& collection, bool forImport, const FilterList& filters, const char* rootTag,
+                  bool emptyCopy)
     {
         collection.setTag(rootTag);
         if (!forImport) {
@@ -679,4 +680,4 @@ private:
     NameIndexing naming_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

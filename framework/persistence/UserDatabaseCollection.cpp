@@ -10,9 +10,7 @@
 
 namespace orvanta {
 
-UserDatabaseCollection::UserDatabaseCollection(const char* tag) : tag_(tag)
-{
-}
+UserDatabaseCollection::UserDatabaseCollection(const char* tag) : tag_(tag) {}
 
 UserDatabaseCollection::~UserDatabaseCollection()
 {
@@ -119,4 +117,4 @@ void UserDatabaseCollection::setTag(const char* tag)
     tag_ = tag;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -61,4 +61,4 @@ private:
     const char* tag_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

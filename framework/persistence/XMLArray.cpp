@@ -7,9 +7,7 @@ ShippingPtr XMLArray::makeItem()
     return nullptr;
 }
 
-void XMLArray::resetValue()
-{
-}
+void XMLArray::resetValue() {}
 
 bool XMLArray::readText(const String&)
 {
@@ -21,4 +19,4 @@ bool XMLArray::finishRead()
     return true;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -21,4 +21,4 @@ public:
     bool finishRead() override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

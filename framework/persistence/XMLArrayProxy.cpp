@@ -12,4 +12,4 @@ ShippingPtr XMLArrayProxy::makeItem()
     return nullptr;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

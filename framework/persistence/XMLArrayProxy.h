@@ -16,4 +16,4 @@ public:
     ShippingPtr makeItem() override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -2,9 +2,7 @@
 
 namespace orvanta {
 
-void XMLAssembly::resetValue()
-{
-}
+void XMLAssembly::resetValue() {}
 
 bool XMLAssembly::readText(const String&)
 {
@@ -16,4 +14,4 @@ bool XMLAssembly::finishRead()
     return true;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

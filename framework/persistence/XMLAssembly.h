@@ -20,4 +20,4 @@ public:
     bool finishRead() override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

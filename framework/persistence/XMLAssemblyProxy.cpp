@@ -7,4 +7,4 @@ bool XMLAssemblyProxy::isArray() const
     return false;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

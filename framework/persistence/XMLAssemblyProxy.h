@@ -15,4 +15,4 @@ public:
     bool isArray() const override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -59,4 +59,4 @@ private:
     const char* prefix_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -45,7 +45,7 @@ bool readField(const std::string& text, std::size_t position, int& field)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 XMLDateTime::XMLDateTime(DateTime& member, const char* tag, bool attribute, const char* prefix)
     : XMLUnit(attribute), value_(&member), tag_(tag), prefix_(prefix)
@@ -206,4 +206,4 @@ const char* XMLDateTime::getPrefix() const
     return prefix_;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -53,4 +53,4 @@ private:
     bool valid_ = true;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -20,4 +20,4 @@ inline constexpr std::array<XMLEntity, 5> xmlEntities = {{
     {"quot", '"'},
 }};
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -36,4 +36,4 @@ std::uint16_t XMLLength::getDecimals() const
     return decimals_;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -15,8 +15,7 @@ std::uint16_t decimalsForUnit(std::int32_t unit, double precision);
 class XMLLength : public XMLNumber {
 public:
     /// Binds the unit to member under tag, to a precision of 0.0001.
-    XMLLength(double* member, std::int32_t unit, const char* tag, bool attribute = false,
-              const char* prefix = nullptr);
+    XMLLength(double* member, std::int32_t unit, const char* tag, bool attribute = false, const char* prefix = nullptr);
     /// Binds the unit to member under tag, to the given precision.
     XMLLength(double* member, std::int32_t unit, double precision, const char* tag, bool attribute = false,
               const char* prefix = nullptr);
@@ -28,4 +27,4 @@ private:
     std::uint16_t decimals_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -12,4 +12,4 @@ public:
     virtual bool insert(Shipping& child) = 0;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -17,4 +17,4 @@ bool XMLMapProxy::insert(Shipping& child)
     return target_->insert(child);
 }
 
-} // namespace orvanta
+}  // namespace orvanta

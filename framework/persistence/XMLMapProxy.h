@@ -19,4 +19,4 @@ public:
     bool insert(Shipping& child) override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -21,4 +21,4 @@ bool XMLNumber::writeText(String& out)
     return true;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

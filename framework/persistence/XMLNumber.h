@@ -20,4 +20,4 @@ public:
     bool writeText(String& out) override;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -52,11 +52,11 @@ ShippingPtr lookUp(Shipping* node, const String& tag, const String& prefix)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 XMLPair::XMLPair(ShippingPtr key, ShippingPtr value, const char* tag, const char* prefix)
-    : tag_(tag), prefix_(prefix), key_(std::move(key)), value_(std::move(value)),
-      keyCount_(countOf(key_.get(), 0)), valueCount_(countOf(value_.get(), 1))
+    : tag_(tag), prefix_(prefix), key_(std::move(key)), value_(std::move(value)), keyCount_(countOf(key_.get(), 0)),
+      valueCount_(countOf(value_.get(), 1))
 {
 }
 
@@ -144,4 +144,4 @@ bool XMLPair::finishRead()
     return keyDone && valueDone;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

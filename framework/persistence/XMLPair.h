@@ -51,4 +51,4 @@ private:
     std::uint64_t valueCount_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

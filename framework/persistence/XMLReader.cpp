@@ -372,7 +372,7 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
     return true;
 }
 
-} // namespace
+}  // namespace
 
 struct XMLReader::State {
     DataBufferIn* stream = nullptr;
@@ -530,8 +530,8 @@ bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, S
         return false;
     if (!attributes.isEmpty() && !readAttributes(*element, attributes))
         return false;
-    bool read = kind == emptyElementTag ? child->readEmpty() && child->finishRead()
-                                        : readElement(state, *element, depth + 1);
+    bool read =
+        kind == emptyElementTag ? child->readEmpty() && child->finishRead() : readElement(state, *element, depth + 1);
     return read && keepChild(node, *child, unknown || itself);
 }
 
@@ -652,4 +652,4 @@ std::int32_t encodingFromName(const String& name)
     return 0;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

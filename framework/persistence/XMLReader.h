@@ -58,4 +58,4 @@ private:
 /// 100 UTF-16, 11 to 35 for the known code pages, 0 for any other name.
 std::int32_t encodingFromName(const String& name);
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -9,8 +9,6 @@ const char* XMLShipping::getPrefix() const
     return nullptr;
 }
 
-void XMLShipping::setTag(const char*)
-{
-}
+void XMLShipping::setTag(const char*) {}
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -19,4 +19,4 @@ public:
     virtual void setTag(const char* tag);
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -96,4 +96,4 @@ bool XMLTypeProxy<Guid>::readText(const String& text)
     return true;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

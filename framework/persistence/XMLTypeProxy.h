@@ -52,22 +52,32 @@ private:
     const char* prefix_;
 };
 
-template <> bool XMLTypeProxy<String>::writeText(String& out);
-template <> bool XMLTypeProxy<String>::readText(const String& text);
+template <>
+bool XMLTypeProxy<String>::writeText(String& out);
+template <>
+bool XMLTypeProxy<String>::readText(const String& text);
 
-template <> bool XMLTypeProxy<bool>::writeText(String& out);
-template <> bool XMLTypeProxy<bool>::readText(const String& text);
+template <>
+bool XMLTypeProxy<bool>::writeText(String& out);
+template <>
+bool XMLTypeProxy<bool>::readText(const String& text);
 
-template <> bool XMLTypeProxy<std::int16_t>::readText(const String& text);
+template <>
+bool XMLTypeProxy<std::int16_t>::readText(const String& text);
 
-template <> bool XMLTypeProxy<std::int32_t>::readText(const String& text);
+template <>
+bool XMLTypeProxy<std::int32_t>::readText(const String& text);
 
-template <> bool XMLTypeProxy<std::uint32_t>::readText(const String& text);
+template <>
+bool XMLTypeProxy<std::uint32_t>::readText(const String& text);
 
-template <> bool XMLTypeProxy<std::uint64_t>::readText(const String& text);
+template <>
+bool XMLTypeProxy<std::uint64_t>::readText(const String& text);
 
-template <> bool XMLTypeProxy<double>::readText(const String& text);
+template <>
+bool XMLTypeProxy<double>::readText(const String& text);
 
-template <> bool XMLTypeProxy<Guid>::readText(const String& text);
+template <>
+bool XMLTypeProxy<Guid>::readText(const String& text);
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -2,9 +2,7 @@
 
 namespace orvanta {
 
-XMLUnit::XMLUnit(bool attribute) : attribute_(attribute)
-{
-}
+XMLUnit::XMLUnit(bool attribute) : attribute_(attribute) {}
 
 bool XMLUnit::isAttribute() const
 {
@@ -21,4 +19,4 @@ bool XMLUnit::finishRead()
     return true;
 }
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -23,4 +23,4 @@ private:
     bool attribute_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -22,4 +22,4 @@ private:
     K key_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

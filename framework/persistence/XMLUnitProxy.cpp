@@ -2,9 +2,7 @@
 
 namespace orvanta {
 
-XMLUnitProxy::XMLUnitProxy(XMLUnit* target) : target_(target)
-{
-}
+XMLUnitProxy::XMLUnitProxy(XMLUnit* target) : target_(target) {}
 
 XMLUnit* XMLUnitProxy::getTarget() const
 {
@@ -71,8 +69,6 @@ const char* XMLUnitProxy::getPrefix() const
     return target_->getPrefix();
 }
 
-void XMLUnitProxy::setTag(const char*)
-{
-}
+void XMLUnitProxy::setTag(const char*) {}
 
-} // namespace orvanta
+}  // namespace orvanta

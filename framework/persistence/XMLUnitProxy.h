@@ -44,4 +44,4 @@ private:
     XMLUnit* target_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

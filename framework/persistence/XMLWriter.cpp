@@ -31,7 +31,7 @@ std::string_view textOf(const char* text)
     return text == nullptr ? std::string_view() : std::string_view(text, countCompleteBytes(text, -1, CC_UTF8));
 }
 
-} // namespace
+}  // namespace
 
 struct XMLWriter::State {
     DataBufferOut* stream = nullptr;
@@ -241,4 +241,4 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
     return emit(text);
 }
 
-} // namespace orvanta
+}  // namespace orvanta

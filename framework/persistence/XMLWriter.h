@@ -47,4 +47,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-} // namespace orvanta
+}  // namespace orvanta

@@ -24,9 +24,9 @@ namespace orvanta {
 
 namespace {
 
-const std::array<const char*, 10> childTags = {"type",          "menuName",        "filter",      "nameParameter",
-                                               "echoParameter", "keyParameter",    "statusParameter",
-                                               "settingList",   "indexRange",      "subtype"};
+const std::array<const char*, 10> childTags = {"type",          "menuName",     "filter",          "nameParameter",
+                                               "echoParameter", "keyParameter", "statusParameter", "settingList",
+                                               "indexRange",    "subtype"};
 constexpr std::uint64_t SubtypeIndex = 9;
 
 // Status codes of a governed row.

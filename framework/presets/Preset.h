@@ -81,8 +81,7 @@ public:
     /// restoring a deleted one) as needed.
     void saveRecord(ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const;
     /// Stores row r into record: the settings and the nested styles.
-    void storeRecord(PresetRecord& record, ParameterList& parameters, std::uint64_t r,
-                     PresetDatabase& database) const;
+    void storeRecord(PresetRecord& record, ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const;
     /// Writes status 1 (no style of the type) into row r; answers whether it wrote.
     bool markUnavailable(ParameterList& parameters, std::uint64_t r) const;
     /// Codes 8 and 9: lets the user pick a style of row r by typing its name;

@@ -58,4 +58,4 @@ public:
     virtual PresetRecord* editSubRecord(std::uint64_t index) { return const_cast<PresetRecord*>(getSubRecord(index)); }
 };
 
-} // namespace orvanta
+}  // namespace orvanta

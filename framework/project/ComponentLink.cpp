@@ -23,9 +23,7 @@ ComponentLink::ComponentLink(std::int32_t index, std::int32_t kind, Library* lib
         this->library = currentLibrary();
 }
 
-ComponentLink::ComponentLink(const HostPart& part, Library* library) : ComponentLink(part.index, part.kind, library)
-{
-}
+ComponentLink::ComponentLink(const HostPart& part, Library* library) : ComponentLink(part.index, part.kind, library) {}
 
 ComponentLink::ComponentLink(const String& name, std::int32_t kind, Library* library)
     : kind(kind), library(library != nullptr ? library : currentLibrary())

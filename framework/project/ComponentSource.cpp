@@ -25,8 +25,7 @@ void writeName(GS::uchar_t (&field)[256], const String& text)
 
 }  // namespace
 
-ComponentSource::ComponentSource(const API::LibraryPart& record, const ComponentLink& link)
-    : record(record), link(link)
+ComponentSource::ComponentSource(const API::LibraryPart& record, const ComponentLink& link) : record(record), link(link)
 {
     setLocation(record.location);
 }
@@ -75,8 +74,8 @@ const API::LibraryPart& ComponentSource::getRecord() const
 bool ComponentSource::isSameAs(const ComponentSource& other) const
 {
     const API::LibraryPart& theirs = other.record;
-    const bool sameLocation = (location == nullptr) == (other.location == nullptr) &&
-                              (location == nullptr || *location == *other.location);
+    const bool sameLocation =
+        (location == nullptr) == (other.location == nullptr) && (location == nullptr || *location == *other.location);
     return record.typeId == theirs.typeId && record.index == theirs.index &&
            std::memcmp(record.documentName, theirs.documentName, sizeof(record.documentName)) == 0 &&
            std::memcmp(record.fileName, theirs.fileName, sizeof(record.fileName)) == 0 &&

@@ -321,10 +321,10 @@ bool Drawing::writeUserData(Element& element)
         return true;
     }
     const std::unique_ptr<MemoryBlock> block = element.getUserData();
-    const bool written = setUserData(element.getLink(), block.get(), false,
-                                     static_cast<std::int32_t>(element.getUserDataFlags()),
-                                     static_cast<std::int16_t>(element.getUserDataVersion()),
-                                     static_cast<std::int16_t>(element.getUserDataPlatform()));
+    const bool written =
+        setUserData(element.getLink(), block.get(), false, static_cast<std::int32_t>(element.getUserDataFlags()),
+                    static_cast<std::int16_t>(element.getUserDataVersion()),
+                    static_cast<std::int16_t>(element.getUserDataPlatform()));
     if (written) {
         element.setUserDataChanged(false);
     }

@@ -143,8 +143,8 @@ public:
     /// Writes block as link's add-on user data when it holds a byte or
     /// writeEmpty is set, else deletes the user data. A link without Guid
     /// addresses the default element of its type. Answers success.
-    bool setUserData(const ElementLink& link, const MemoryBlock* block, bool writeEmpty,
-                     std::int32_t flags, std::int16_t version, std::int16_t platform);
+    bool setUserData(const ElementLink& link, const MemoryBlock* block, bool writeEmpty, std::int32_t flags,
+                     std::int16_t version, std::int16_t platform);
     /// Writes the element's user data when it is marked changed and clears
     /// the mark on success; answers success (true when nothing to write).
     bool writeUserData(Element& element);

@@ -32,10 +32,7 @@ Drawing::Filter::Filter(const element_id& type, bool selectedOnly, bool userData
 {
 }
 
-Drawing::Filter::Filter(bool selectedOnly, bool userDataOnly)
-    : Filter(0, element_id(), selectedOnly, userDataOnly)
-{
-}
+Drawing::Filter::Filter(bool selectedOnly, bool userDataOnly) : Filter(0, element_id(), selectedOnly, userDataOnly) {}
 
 Drawing::Filter* Drawing::Filter::clone() const
 {

@@ -144,7 +144,8 @@ CadPoint Drawing::getMousePosition()
         }
         originRect = getClientScreenRect(main);
         widthRect = getTabBarRect(main);
-        offset = ScreenPoint(widthRect.topLeft.x, static_cast<std::int16_t>(widthRect.topLeft.y + widthRect.getHeight()));
+        offset =
+            ScreenPoint(widthRect.topLeft.x, static_cast<std::int16_t>(widthRect.topLeft.y + widthRect.getHeight()));
     }
     if (!activate()) {
         return CadPoint();

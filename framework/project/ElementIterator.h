@@ -358,13 +358,17 @@ public:
     /// The end iterator.
     BasicConstIterator() = default;
     /// A walk over links with a copy of filter, at the first element that loads.
-    BasicConstIterator(typename Base::LinkListPointer links, const Filter& filter) : Base(std::move(links), filter, false)
+    BasicConstIterator(typename Base::LinkListPointer links, const Filter& filter)
+        : Base(std::move(links), filter, false)
     {
         this->loadLinkedRecord(true, true);
     }
     /// A copy of another walk: the same list and position, a clone of its
     /// element and filter; it never stores back.
-    explicit BasicConstIterator(const BasicIterator<Owner, Item, Link, Filter, LinkList>& other) { this->copyFrom(other); }
+    explicit BasicConstIterator(const BasicIterator<Owner, Item, Link, Filter, LinkList>& other)
+    {
+        this->copyFrom(other);
+    }
     /// A copy with its own clone of the element.
     BasicConstIterator(const BasicConstIterator& other) : Base() { this->copyFrom(other); }
     BasicConstIterator(BasicConstIterator&& other) noexcept = default;

@@ -51,8 +51,7 @@ public:
     /// GenericElement. link gets the record's host variation. With a store,
     /// the element loads its memo parts from it during a bulk load (no user
     /// data is read). Exceptions of factories pass to the caller.
-    static Element* makeElement(const API::Element& record, ElementLink& link,
-                                ElementMemoStore* store = nullptr);
+    static Element* makeElement(const API::Element& record, ElementLink& link, ElementMemoStore* store = nullptr);
     /// Registers the framework's own element classes (section and elevation
     /// markers, section elements, objects) unless skip is set.
     static void initCreators(bool skip);

@@ -29,10 +29,7 @@ void Layout::InfoDeleter::operator()(API::LayoutInfo* record) const
     delete record;
 }
 
-Layout::Layout(Project* project, const Guid& guid, std::int32_t master)
-    : Drawing(project, guid), master(master)
-{
-}
+Layout::Layout(Project* project, const Guid& guid, std::int32_t master) : Drawing(project, guid), master(master) {}
 
 Layout::~Layout() = default;
 

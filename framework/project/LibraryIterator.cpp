@@ -15,13 +15,8 @@ LibraryIterator::LibraryIterator(Library& library, const ComponentLink& start, c
 }
 
 LibraryIterator::LibraryIterator(LibraryIterator&& other) noexcept
-    : library(other.library),
-      link(other.link),
-      filter(std::move(other.filter)),
-      current(std::move(other.current)),
-      asRead(std::move(other.asRead)),
-      forward(other.forward),
-      writeBack(other.writeBack)
+    : library(other.library), link(other.link), filter(std::move(other.filter)), current(std::move(other.current)),
+      asRead(std::move(other.asRead)), forward(other.forward), writeBack(other.writeBack)
 {
 }
 

@@ -104,10 +104,8 @@ API::ElementHeader defaultHeader(const ElementLink& link)
 }  // namespace
 
 Project::Project()
-    : library(std::make_unique<Library>(this, 0)),
-      model(std::make_unique<Model>(this)),
-      plan(std::make_unique<Plan>(this)),
-      specification(std::make_unique<Specification>(this, 0)),
+    : library(std::make_unique<Library>(this, 0)), model(std::make_unique<Model>(this)),
+      plan(std::make_unique<Plan>(this)), specification(std::make_unique<Specification>(this, 0)),
       propertyDatabase(std::make_unique<PropertyDatabase>()),
       classificationDatabase(std::make_unique<ClassificationDatabase>()),
       packageStore(std::make_unique<PackageStore>(PackageStoreName))

@@ -18,7 +18,7 @@
 namespace API {
 struct Element;
 struct ElementMemo;
-}
+}  // namespace API
 
 namespace orvanta {
 
@@ -241,16 +241,14 @@ public:
     /// none), or null on host failure; the outputs given receive the flags,
     /// version and platform sign.
     std::unique_ptr<MemoryBlock> getDefaultUserData(const ElementLink& link, std::int32_t* flags = nullptr,
-                                                    std::int32_t* version = nullptr,
-                                                    std::int32_t* platform = nullptr);
+                                                    std::int32_t* version = nullptr, std::int32_t* platform = nullptr);
     /// Writes block as the default user data of link's type when it is given
     /// and (force or not empty), else deletes it; false on a host error.
     bool setDefaultUserData(const ElementLink& link, const MemoryBlock* block, bool force, std::int32_t flags,
                             std::int16_t version, std::int16_t platform);
     /// Stores element as its type's default, with its user data, properties
     /// and classifications as asked; false when the element store fails.
-    bool storeDefaultElement(Element& element, bool withUserData, bool withProperties,
-                             bool withClassifications);
+    bool storeDefaultElement(Element& element, bool withUserData, bool withProperties, bool withClassifications);
 
     // ---- Project settings and files ----
 

@@ -87,15 +87,11 @@ bool Specification::Filter::accept(const Attribute&) const
     return true;
 }
 
-Specification::Specification(Project* project, std::int32_t value) : project(project), value(value)
-{
-}
+Specification::Specification(Project* project, std::int32_t value) : project(project), value(value) {}
 
 Specification::~Specification() = default;
 
-void Specification::reset()
-{
-}
+void Specification::reset() {}
 
 String Specification::getTypeName() const
 {
@@ -160,7 +156,7 @@ void Specification::disposeMemo(API::AttributeDefMemo* memo)
 bool Specification::storeAttribute(Attribute& attribute)
 {
     std::unique_ptr<API::AttributeDefMemo, void (*)(API::AttributeDefMemo*)> memo(attribute.makeHostMemo(),
-                                                                                   &Specification::disposeMemo);
+                                                                                  &Specification::disposeMemo);
     AttributeRecordPtr record(attribute.makeHostRecord());
     if (record == nullptr) {
         // Kinds that are not host attributes cannot be stored.
@@ -329,8 +325,7 @@ Attribute* SpecificationTraits::load(Specification& owner, const AttributeLink& 
     return owner.getAttribute(link, filter).release();
 }
 
-Attribute* SpecificationTraits::seekNext(Specification& owner, const AttributeLink& link,
-                                         Specification::Filter& filter)
+Attribute* SpecificationTraits::seekNext(Specification& owner, const AttributeLink& link, Specification::Filter& filter)
 {
     AttributeLink next(link);
     return owner.seek(next, true, &filter).release();

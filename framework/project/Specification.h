@@ -103,8 +103,7 @@ public:
     std::unique_ptr<Attribute> getAttribute(const AttributeLink& link, const Filter* filter = nullptr);
     /// Answers the first non-null result of the creators filed under the
     /// record's type code, owned by the caller, or null.
-    static std::unique_ptr<Attribute> createAttribute(const API::Attribute& record,
-                                                      const AttributeLink& link);
+    static std::unique_ptr<Attribute> createAttribute(const API::Attribute& record, const AttributeLink& link);
     /// Answers the host attribute definition memo of link (a negative
     /// composite index taken as its absolute value), owned by the caller
     /// (free it with disposeMemo), or null on a host error (kept as last error).

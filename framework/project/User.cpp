@@ -22,11 +22,8 @@ String nameField(const char (&field)[N])
 User::User(const String& name, std::int16_t id) : name(name), id(id) {}
 
 User::User(const API::TeamworkUser& record)
-    : guid(Host::toGuid(record.guid)),
-      name(nameField(record.loginName)),
-      secondName(nameField(record.fullName)),
-      id(record.userId),
-      flag(record.flag)
+    : guid(Host::toGuid(record.guid)), name(nameField(record.loginName)), secondName(nameField(record.fullName)),
+      id(record.userId), flag(record.flag)
 {
 }
 

@@ -15,10 +15,8 @@ std::unique_ptr<AddonModule> AddonModule::openLibrary(const std::string& path, s
             *error = dlerror();
         return nullptr;
     }
-    auto importTable =
-        reinterpret_cast<ImportHostTableFunction>(dlsym(library, ImportHostTableName));
-    auto exportTable =
-        reinterpret_cast<ExportEntryTableFunction>(dlsym(library, ExportEntryTableName));
+    auto importTable = reinterpret_cast<ImportHostTableFunction>(dlsym(library, ImportHostTableName));
+    auto exportTable = reinterpret_cast<ExportEntryTableFunction>(dlsym(library, ExportEntryTableName));
     if (importTable == nullptr || exportTable == nullptr) {
         if (error != nullptr)
             *error = path + ": not an add-on (the two exported functions are missing)";
@@ -27,14 +25,12 @@ std::unique_ptr<AddonModule> AddonModule::openLibrary(const std::string& path, s
     }
     const std::size_t slash = path.find_last_of('/');
     std::unique_ptr<AddonModule> module =
-        fromFunctions(slash == std::string::npos ? path : path.substr(slash + 1), importTable,
-                      exportTable);
+        fromFunctions(slash == std::string::npos ? path : path.substr(slash + 1), importTable, exportTable);
     module->library = library;
     return module;
 }
 
-std::unique_ptr<AddonModule> AddonModule::fromFunctions(const std::string& name,
-                                                        ImportHostTableFunction importTable,
+std::unique_ptr<AddonModule> AddonModule::fromFunctions(const std::string& name, ImportHostTableFunction importTable,
                                                         ExportEntryTableFunction exportTable)
 {
     std::unique_ptr<AddonModule> module(new AddonModule);

@@ -34,8 +34,7 @@ public:
     static std::unique_ptr<AddonModule> openLibrary(const std::string& path, std::string* error);
     /// Makes a module over the two functions of an add-on linked into the host
     /// process itself (tests); name names it in the logs.
-    static std::unique_ptr<AddonModule> fromFunctions(const std::string& name,
-                                                      ImportHostTableFunction importTable,
+    static std::unique_ptr<AddonModule> fromFunctions(const std::string& name, ImportHostTableFunction importTable,
                                                       ExportEntryTableFunction exportTable);
     /// Frees the library; the add-on must have been freed first.
     ~AddonModule();

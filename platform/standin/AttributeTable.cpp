@@ -261,8 +261,8 @@ std::int32_t AttributeTable::addSurface(const std::string& name, ColourRecord co
     return record.header.index;
 }
 
-std::int32_t AttributeTable::addZoneCategory(const std::string& name, const std::string& code,
-                                             const std::string& stamp, ColourRecord colour)
+std::int32_t AttributeTable::addZoneCategory(const std::string& name, const std::string& code, const std::string& stamp,
+                                             ColourRecord colour)
 {
     const auto copyText = [](auto& field, const std::string& text, const char* what) {
         if (!putTextField(field, text))
@@ -278,9 +278,8 @@ std::int32_t AttributeTable::addZoneCategory(const std::string& name, const std:
     return record.header.index;
 }
 
-std::int32_t AttributeTable::addBuildingMaterial(const std::string& name, std::int32_t cutFill,
-                                                 std::int16_t cutFillPen, std::int16_t cutFillBackgroundPen,
-                                                 std::int32_t surface)
+std::int32_t AttributeTable::addBuildingMaterial(const std::string& name, std::int32_t cutFill, std::int16_t cutFillPen,
+                                                 std::int16_t cutFillBackgroundPen, std::int32_t surface)
 {
     Attribute& record = add(17, name);
     record.buildingMaterial.cutFill = cutFill;

@@ -100,8 +100,8 @@ public:
     /// is no such attribute.
     bool setMemo(std::uint8_t type, std::int32_t index, const AttributeDefMemo& memo);
     /// Answers whether user data is stored, and its version, sign and bytes.
-    bool findUserData(std::uint8_t type, std::int32_t index, std::int16_t* version,
-                      std::uint16_t* platformSign, std::string* bytes) const;
+    bool findUserData(std::uint8_t type, std::int32_t index, std::int16_t* version, std::uint16_t* platformSign,
+                      std::string* bytes) const;
     /// Stores user data directly.
     bool setUserData(std::uint8_t type, std::int32_t index, std::int16_t version, std::uint16_t platformSign,
                      const std::string& bytes);

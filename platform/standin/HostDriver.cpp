@@ -120,8 +120,8 @@ std::int32_t HostDriver::freeData(AddonModule* module)
 
 void HostDriver::unload(AddonModule* module)
 {
-    auto found = std::find_if(modules.begin(), modules.end(),
-                              [module](const auto& held) { return held.get() == module; });
+    auto found =
+        std::find_if(modules.begin(), modules.end(), [module](const auto& held) { return held.get() == module; });
     if (found == modules.end())
         return;
     if (module->stage != AddonModule::Stage::Freed)
@@ -221,8 +221,8 @@ void HostDriver::setSpecialFolder(std::int32_t kind, const IO::Location& folder)
     specialFolders[kind] = folder;
 }
 
-void HostDriver::addTeamworkUser(std::int16_t userId, const std::string& loginName,
-                                 const std::string& fullName, const GuidRecord& guid)
+void HostDriver::addTeamworkUser(std::int16_t userId, const std::string& loginName, const std::string& fullName,
+                                 const GuidRecord& guid)
 {
     project.addUser(userId, loginName, fullName, guid);
 }
@@ -272,8 +272,7 @@ void HostDriver::clearLogs()
     reportLines.clear();
 }
 
-ErrorCode HostDriver::request(Context* context, Selector selector, void* parameter1,
-                              void* parameter2)
+ErrorCode HostDriver::request(Context* context, Selector selector, void* parameter1, void* parameter2)
 {
     if (context == nullptr || context->driver == nullptr || context->module == nullptr)
         return ErrBadParameters;
@@ -284,8 +283,7 @@ ErrorCode HostDriver::request(Context* context, Selector selector, void* paramet
     ErrorCode result = NoError;
     if (!driver.takeFailure(selector, &result))
         result = driver.answer(*context->module, selector, parameter1, parameter2);
-    driver.requestLog.push_back(
-        RequestLogEntry{context->module->getName(), selector, result, std::move(arguments)});
+    driver.requestLog.push_back(RequestLogEntry{context->module->getName(), selector, result, std::move(arguments)});
     return result;
 }
 
@@ -317,8 +315,7 @@ void HostDriver::scriptPlaceFile(const std::string& path)
     placeFileAnswer = path;
 }
 
-ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* parameter1,
-                             void* parameter2)
+ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2)
 {
     if (isModuleDataSelector(selector))
         return answerModuleData(module, selector, parameter1, parameter2);
@@ -501,9 +498,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         auto* item = static_cast<MenuItemRef*>(parameter1);
         if (item == nullptr || parameter2 == nullptr)
             return ErrBadParameters;
-        const bool known = std::any_of(modules.begin(), modules.end(), [item](const auto& held) {
-            return held->menus.count(item->menuResId) != 0;
-        });
+        const bool known = std::any_of(modules.begin(), modules.end(),
+                                       [item](const auto& held) { return held->menus.count(item->menuResId) != 0; });
         if (!known)
             return ErrNotFound;
         const auto key = std::make_pair(item->menuResId, item->itemIndex);
@@ -565,8 +561,7 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (undoDepth > 0)
             return ErrNotSupported;
         ++undoDepth;
-        const ErrorCode result = guarded([&] { return callback->run(callback->data); },
-                                         ErrUndoableCommandFailed);
+        const ErrorCode result = guarded([&] { return callback->run(callback->data); }, ErrUndoableCommandFailed);
         --undoDepth;
         if (result == NoError)
             undoList.push_back(utf8(*name));

@@ -102,8 +102,7 @@ public:
     ErrorCode chooseMenuItem(std::int32_t menuResId, std::int32_t itemIndex);
     /// Calls an add-on command with parameters; answers the handler's result,
     /// or ErrNotFound when no add-on installed one for (code, version).
-    ErrorCode callCommand(std::uint32_t code, std::int32_t version,
-                          const std::vector<CommandArgument>& parameters = {},
+    ErrorCode callCommand(std::uint32_t code, std::int32_t version, const std::vector<CommandArgument>& parameters = {},
                           void* result = nullptr);
     /// Sends a project notification to every running add-on whose handler
     /// takes the code.
@@ -142,8 +141,8 @@ public:
     /// merged receives the destination's bytes (null: no destination record).
     /// The host keeps and frees the handles it passes. Answers the handler's
     /// result, or ErrNotFound when the add-on installed no merge handler.
-    ErrorCode mergeModuleData(AddonModule* module, std::int32_t mode, const std::string* own,
-                              const std::string* other, std::string* merged);
+    ErrorCode mergeModuleData(AddonModule* module, std::int32_t mode, const std::string* own, const std::string* other,
+                              std::string* merged);
     /// Answers how many handles of merges the host found freed already when
     /// it freed them itself (each one a double free by the add-on).
     std::size_t countHandlesFreedTwice() const { return handlesFreedTwice; }
@@ -152,8 +151,8 @@ public:
     void setAddonIdentity(AddonModule* module, std::uint32_t developerId, std::uint32_t localId);
 
     /// Adds a teamwork user (the texts are cut to fit their records).
-    void addTeamworkUser(std::int16_t userId, const std::string& loginName,
-                         const std::string& fullName, const GuidRecord& guid = {});
+    void addTeamworkUser(std::int16_t userId, const std::string& loginName, const std::string& fullName,
+                         const GuidRecord& guid = {});
 
     /// Scripts the answer of the host's next file request ('SLPD'): the file
     /// picked, or none (cancel) when path is empty.
@@ -193,8 +192,7 @@ public:
     void clearLogs();
 
     /// The generic request function handed to every add-on.
-    static ErrorCode request(Context* context, Selector selector, void* parameter1,
-                             void* parameter2);
+    static ErrorCode request(Context* context, Selector selector, void* parameter1, void* parameter2);
 
 private:
     struct Failure {
@@ -206,8 +204,7 @@ private:
     bool takeFailure(Selector selector, ErrorCode* code);
     void runPendingActions(Selector selector);
     bool isRunning(const AddonModule* module) const;
-    ErrorCode answerModuleData(AddonModule& module, Selector selector, void* parameter1,
-                               void* parameter2);
+    ErrorCode answerModuleData(AddonModule& module, Selector selector, void* parameter1, void* parameter2);
     static bool isModuleDataSelector(Selector selector);
     bool answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
     bool answerDatabases(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
@@ -215,8 +212,7 @@ private:
     CommandParameterList* madeList(CommandParameterHandle handle);
     ErrorCode openParameterEdit(const ParameterEditTarget& target);
     void closeParameterEdit();
-    static std::string describeArguments(Selector selector, const void* parameter1,
-                                         const void* parameter2);
+    static std::string describeArguments(Selector selector, const void* parameter1, const void* parameter2);
 
     std::vector<std::unique_ptr<AddonModule>> modules;
     std::map<Selector, Failure> failures;

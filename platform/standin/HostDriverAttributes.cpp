@@ -36,7 +36,8 @@ ErrorCode answerLineLength(const TextLineLengthRequest* request, double* length)
 
 ErrorCode removeList(AttributeTable& table, std::uint8_t type, const std::int32_t* indices)
 {
-    const std::size_t count = static_cast<std::size_t>(BMGetPtrSize(reinterpret_cast<GSConstPtr>(indices))) / sizeof(std::int32_t);
+    const std::size_t count =
+        static_cast<std::size_t>(BMGetPtrSize(reinterpret_cast<GSConstPtr>(indices))) / sizeof(std::int32_t);
     ErrorCode first = NoError;
     for (std::size_t at = 0; at < count; ++at) {
         const ErrorCode code = table.remove(type, indices[at]);

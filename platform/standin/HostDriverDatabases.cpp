@@ -114,10 +114,7 @@ public:
         return project.findDatabase(info.typeCode, info.guid);
     }
 
-    HostDatabase* window()
-    {
-        return project.findDatabase(state.window.typeCode, state.window.guid);
-    }
+    HostDatabase* window() { return project.findDatabase(state.window.typeCode, state.window.guid); }
 
     ErrorCode databaseTexts(DatabaseInfo* info)
     {
@@ -447,9 +444,9 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
 {
     const auto list = std::find_if(std::begin(ListRequests), std::end(ListRequests),
                                    [selector](const ListRequest& request) { return request.selector == selector; });
-    const bool known = list != std::end(ListRequests) ||
-                       std::find(std::begin(DatabaseSelectors), std::end(DatabaseSelectors), selector) !=
-                           std::end(DatabaseSelectors);
+    const bool known =
+        list != std::end(ListRequests) ||
+        std::find(std::begin(DatabaseSelectors), std::end(DatabaseSelectors), selector) != std::end(DatabaseSelectors);
     if (!known)
         return false;
     ProjectState& state = project.getState();

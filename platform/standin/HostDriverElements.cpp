@@ -103,9 +103,9 @@ struct ShellField {
 };
 
 constexpr ShellField ShellFields[] = {
-    {"coords", &ShellShapeRecord::coords},       {"pends", &ShellShapeRecord::pends},
-    {"parcs", &ShellShapeRecord::parcs},         {"vertexIDs", &ShellShapeRecord::vertexIDs},
-    {"edgeData", &ShellShapeRecord::edgeData},   {"bodyFlags", &ShellShapeRecord::bodyFlags},
+    {"coords", &ShellShapeRecord::coords},     {"pends", &ShellShapeRecord::pends},
+    {"parcs", &ShellShapeRecord::parcs},       {"vertexIDs", &ShellShapeRecord::vertexIDs},
+    {"edgeData", &ShellShapeRecord::edgeData}, {"bodyFlags", &ShellShapeRecord::bodyFlags},
 };
 
 bool asked(std::uint64_t mask, std::uint64_t bit)
@@ -170,8 +170,8 @@ void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
             keep(stored, paragraphPart(i, block.name), bytesOf(pointer, BMGetPtrSize(pointer)));
             pointer = nullptr;
         }
-    stored["paragraphs"] = std::string(reinterpret_cast<const char*>(paragraphs.data()),
-                                       paragraphs.size() * sizeof(ParagraphRecord));
+    stored["paragraphs"] =
+        std::string(reinterpret_cast<const char*>(paragraphs.data()), paragraphs.size() * sizeof(ParagraphRecord));
 }
 
 GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
@@ -260,7 +260,7 @@ void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string,
         const CWSegmentPattern none;
         keep(stored, "cWSegPrimaryPattern",
              std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) == 0 ? std::string()
-                                                                              : recordBytes(memo.cWSegPrimaryPattern));
+                                                                             : recordBytes(memo.cWSegPrimaryPattern));
         keep(stored, "cWSegSecondaryPattern",
              std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) == 0
                  ? std::string()
@@ -378,15 +378,15 @@ void editPoint(API_Coord& point, const EditRecord& edit)
 // Applies an edit to the placed points, angle and level of a record.
 void editRecord(Element& record, const EditRecord& edit)
 {
-    for (API_Coord* point : {&record.object.location, &record.object.secondPoint, &record.wall.begin,
-                             &record.wall.end, &record.column.origin})
+    for (API_Coord* point : {&record.object.location, &record.object.secondPoint, &record.wall.begin, &record.wall.end,
+                             &record.column.origin})
         editPoint(*point, edit);
     if (edit.kind == EditRotate)
         record.object.angle += turnOf(edit);
     if (edit.kind == EditMirror) {
         record.object.mirrored = !record.object.mirrored;
-        record.object.angle = 2.0 * std::atan2(edit.end.y - edit.begin.y, edit.end.x - edit.begin.x) -
-                              record.object.angle;
+        record.object.angle =
+            2.0 * std::atan2(edit.end.y - edit.begin.y, edit.end.x - edit.begin.x) - record.object.angle;
     }
     if (edit.kind == EditElevate)
         record.object.level += edit.end.z - edit.begin.z;
@@ -511,8 +511,8 @@ public:
             return ErrBadIndex;
         if ((layerFlags(record->header.layerIndex) & LayerLockedFlag) != 0)
             return ErrLocked;
-        HostElement& element = project.addElementTo(storeyBased ? FloorPlanDatabase : current.typeCode,
-                                                    current.guid, record->header.typeId);
+        HostElement& element = project.addElementTo(storeyBased ? FloorPlanDatabase : current.typeCode, current.guid,
+                                                    record->header.typeId);
         const ElementHeader made = element.record.header;
         element.record = *record;
         element.record.header.guid = made.guid;
@@ -921,7 +921,8 @@ constexpr Selector ElementSelectors[] = {
 
 bool HostDriver::answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
-    const bool tool = std::find(std::begin(ToolSelectors), std::end(ToolSelectors), selector) != std::end(ToolSelectors);
+    const bool tool =
+        std::find(std::begin(ToolSelectors), std::end(ToolSelectors), selector) != std::end(ToolSelectors);
     if (!tool &&
         std::find(std::begin(ElementSelectors), std::end(ElementSelectors), selector) == std::end(ElementSelectors))
         return false;

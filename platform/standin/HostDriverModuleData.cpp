@@ -78,8 +78,7 @@ bool HostDriver::isModuleDataSelector(Selector selector)
            selector == Requests::SetModuleData::selector || selector == Requests::CallAddonCommand::selector;
 }
 
-ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, void* parameter1,
-                                       void* parameter2)
+ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, void* parameter1, void* parameter2)
 {
     if (selector == Requests::CallAddonCommand::selector) {
         auto* call = static_cast<AddonCommandCall*>(parameter1);
@@ -89,8 +88,8 @@ ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, v
             // An unloaded add-on's entry may still be here: only loaded ones are looked at.
             const bool loaded = std::any_of(modules.begin(), modules.end(),
                                             [target = target](const auto& held) { return held.get() == target; });
-            if (!loaded || target == &module || !isRunning(target) ||
-                identity.first != call->developerId || identity.second != call->localId)
+            if (!loaded || target == &module || !isRunning(target) || identity.first != call->developerId ||
+                identity.second != call->localId)
                 continue;
             auto handler = target->commandHandlers.find({call->code, call->version});
             if (handler == target->commandHandlers.end())
@@ -142,8 +141,8 @@ ErrorCode HostDriver::mergeModuleData(AddonModule* module, std::int32_t mode, co
     ModuleData destination;
     ErrorCode result = NoError;
     try {
-        result = module->moduleDataHandler(mode, ownSide.get(), otherSide.get(),
-                                           merged == nullptr ? nullptr : &destination);
+        result =
+            module->moduleDataHandler(mode, ownSide.get(), otherSide.get(), merged == nullptr ? nullptr : &destination);
     } catch (...) {
         result = ErrGeneral;
     }

@@ -179,9 +179,8 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
     }
     case Requests::GetClassificationSystem::selector: {
         auto* record = Requests::first<Requests::GetClassificationSystem>(parameter1);
-        auto found = std::find_if(systems.begin(), systems.end(), [record](const ClassificationSystem& system) {
-            return system.guid == record->guid;
-        });
+        auto found = std::find_if(systems.begin(), systems.end(),
+                                  [record](const ClassificationSystem& system) { return system.guid == record->guid; });
         if (found == systems.end()) {
             return ErrNotFound;
         }

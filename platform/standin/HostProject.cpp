@@ -12,10 +12,9 @@ namespace API {
 namespace {
 
 // The host's neighbour id of each element type (index = type code); 0: none.
-constexpr std::int32_t NeighbourIds[] = {
-    0,   1,   5,   6,   10,  12,  13,  14,  15,  17,  21,  27,  28,  29,  31,  32,
-    33,  34,  38,  40,  42,  44,  46,  48,  50,  51,  53,  0,   0,   55,  77,  57,
-    58,  88,  91,  84,  0,   97,  101, 105, 108, 110, 112, 114, 117, 122, 124};
+constexpr std::int32_t NeighbourIds[] = {0,  1,  5,  6,  10, 12, 13,  14,  15,  17,  21,  27,  28,  29,  31, 32,
+                                         33, 34, 38, 40, 42, 44, 46,  48,  50,  51,  53,  0,   0,   55,  77, 57,
+                                         58, 88, 91, 84, 0,  97, 101, 105, 108, 110, 112, 114, 117, 122, 124};
 
 template <typename List, typename Match>
 auto findIn(List& list, Match match) -> decltype(&*list.begin())
@@ -79,12 +78,9 @@ bool putTextField(GS::uchar_t* field, std::size_t size, const std::string& text)
 }
 
 HostProject::HostProject()
-    : attributes(std::make_unique<AttributeTable>()),
-      properties(std::make_unique<PropertyStore>()),
-      library(std::make_unique<LibraryStore>()),
-      ifc(std::make_unique<IfcStore>()),
-      model3D(std::make_unique<Model3DStore>()),
-      quantities(std::make_unique<QuantityStore>()),
+    : attributes(std::make_unique<AttributeTable>()), properties(std::make_unique<PropertyStore>()),
+      library(std::make_unique<LibraryStore>()), ifc(std::make_unique<IfcStore>()),
+      model3D(std::make_unique<Model3DStore>()), quantities(std::make_unique<QuantityStore>()),
       primitives(std::make_unique<PrimitiveStore>())
 {
     HostDatabase plan;
@@ -106,8 +102,7 @@ HostProject& HostProject::operator=(HostProject&&) noexcept = default;
 
 // ---- Databases ----
 
-HostDatabase& HostProject::addDatabase(std::int32_t typeCode, const std::string& name,
-                                       const GuidRecord& guid)
+HostDatabase& HostProject::addDatabase(std::int32_t typeCode, const std::string& name, const GuidRecord& guid)
 {
     if (HostDatabase* existing = findDatabase(typeCode, guid);
         existing != nullptr && (typeCode == FloorPlanDatabase || typeCode == Model3DDatabase || !isNull(guid)))
@@ -131,8 +126,7 @@ const HostDatabase* HostProject::findDatabase(std::int32_t typeCode, const GuidR
     const bool byType = typeCode == FloorPlanDatabase || typeCode == Model3DDatabase;
     const auto isLayout = [](std::int32_t type) { return type == LayoutDatabase || type == MasterLayoutDatabase; };
     return findIn(databases, [&](const HostDatabase& database) {
-        const bool sameType =
-            database.typeCode == typeCode || (isLayout(typeCode) && isLayout(database.typeCode));
+        const bool sameType = database.typeCode == typeCode || (isLayout(typeCode) && isLayout(database.typeCode));
         return sameType && (byType || database.guid == guid);
     });
 }
@@ -146,9 +140,8 @@ bool HostProject::removeDatabase(std::int32_t typeCode, const GuidRecord& guid)
         return false;
     typeCode = database->typeCode;
     databases.remove_if([database](const HostDatabase& held) { return &held == database; });
-    elements.remove_if([&](const HostElement& element) {
-        return element.databaseType == typeCode && element.databaseGuid == guid;
-    });
+    elements.remove_if(
+        [&](const HostElement& element) { return element.databaseType == typeCode && element.databaseGuid == guid; });
     if (current.typeCode == typeCode && current.guid == guid)
         current = makeDatabaseInfo(FloorPlanDatabase);
     if (state.window.typeCode == typeCode && state.window.guid == guid)
@@ -185,13 +178,11 @@ bool HostProject::setCurrentWindow(std::int32_t typeCode, const GuidRecord& guid
 
 // ---- Storeys ----
 
-HostStorey& HostProject::addStorey(std::int16_t index, double level, const std::string& name,
-                                   std::int16_t storeyId)
+HostStorey& HostProject::addStorey(std::int16_t index, double level, const std::string& name, std::int16_t storeyId)
 {
     auto place = std::lower_bound(storeys.begin(), storeys.end(), index,
                                   [](const HostStorey& storey, std::int16_t wanted) { return storey.index < wanted; });
-    if (place == storeys.end() || place->index != index)
-    {
+    if (place == storeys.end() || place->index != index) {
         HostStorey storey;
         storey.index = index;
         place = storeys.insert(place, storey);
@@ -223,8 +214,8 @@ bool HostProject::setCurrentStorey(std::int16_t index)
 
 // ---- Elements ----
 
-HostElement& HostProject::addElement(std::int32_t typeId, std::int16_t floorIndex,
-                                     std::int32_t layerIndex, const GuidRecord& guid)
+HostElement& HostProject::addElement(std::int32_t typeId, std::int16_t floorIndex, std::int32_t layerIndex,
+                                     const GuidRecord& guid)
 {
     HostElement& element = addElementTo(FloorPlanDatabase, {}, typeId, guid);
     element.record.header.floorIndex = floorIndex;
@@ -232,16 +223,15 @@ HostElement& HostProject::addElement(std::int32_t typeId, std::int16_t floorInde
     return element;
 }
 
-HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidRecord& databaseGuid,
-                                       std::int32_t typeId, const GuidRecord& guid)
+HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidRecord& databaseGuid, std::int32_t typeId,
+                                       const GuidRecord& guid)
 {
     if (const HostDatabase* database = findDatabase(databaseType, databaseGuid); database != nullptr)
         databaseType = database->typeCode;
     HostElement element;
     element.databaseType = databaseType;
-    element.databaseGuid = databaseType == FloorPlanDatabase || databaseType == Model3DDatabase
-                               ? GuidRecord()
-                               : databaseGuid;
+    element.databaseGuid =
+        databaseType == FloorPlanDatabase || databaseType == Model3DDatabase ? GuidRecord() : databaseGuid;
     element.record.header.typeId = typeId;
     element.record.header.guid = isNull(guid) || findElement(guid) != nullptr ? newGuid() : guid;
     element.record.header.layerIndex = 1;
@@ -313,8 +303,7 @@ bool HostProject::removeElement(const GuidRecord& guid)
     return true;
 }
 
-bool HostProject::isReachable(const HostElement& element, std::int32_t databaseType,
-                              const GuidRecord& databaseGuid)
+bool HostProject::isReachable(const HostElement& element, std::int32_t databaseType, const GuidRecord& databaseGuid)
 {
     const auto isModel = [](std::int32_t type) { return type == FloorPlanDatabase || type == Model3DDatabase; };
     if (isModel(element.databaseType))
@@ -322,8 +311,7 @@ bool HostProject::isReachable(const HostElement& element, std::int32_t databaseT
     return element.databaseType == databaseType && element.databaseGuid == databaseGuid;
 }
 
-std::vector<GuidRecord> HostProject::getElementGuids(std::int32_t databaseType,
-                                                     const GuidRecord& databaseGuid) const
+std::vector<GuidRecord> HostProject::getElementGuids(std::int32_t databaseType, const GuidRecord& databaseGuid) const
 {
     std::vector<GuidRecord> list;
     for (const HostElement& element : elements)
@@ -353,8 +341,7 @@ bool HostProject::addLink(const GuidRecord& from, const GuidRecord& to, std::uin
     HostElement* source = findElement(from);
     if (source == nullptr || findElement(to) == nullptr)
         return false;
-    ElementLinkRecord* link =
-        findIn(source->links, [&to](const ElementLinkRecord& held) { return held.to == to; });
+    ElementLinkRecord* link = findIn(source->links, [&to](const ElementLinkRecord& held) { return held.to == to; });
     if (link == nullptr) {
         ElementLinkRecord made;
         made.from = from;
@@ -410,8 +397,7 @@ std::int32_t HostProject::typeOfNeighbourId(std::int32_t neighbourId)
 // ---- Selection ----
 
 void HostProject::select(std::int32_t databaseType, const GuidRecord& databaseGuid,
-                         const std::vector<GuidRecord>& guids, std::int32_t kind,
-                         const std::vector<API_Coord>& marquee)
+                         const std::vector<GuidRecord>& guids, std::int32_t kind, const std::vector<API_Coord>& marquee)
 {
     HostDatabase* database = findDatabase(databaseType, databaseGuid);
     if (database == nullptr)
@@ -437,8 +423,7 @@ SelectionState HostProject::getSelection(std::int32_t databaseType, const GuidRe
     return database == nullptr ? SelectionState() : database->selection;
 }
 
-std::vector<GuidRecord> HostProject::getSelectedGuids(std::int32_t databaseType,
-                                                      const GuidRecord& databaseGuid) const
+std::vector<GuidRecord> HostProject::getSelectedGuids(std::int32_t databaseType, const GuidRecord& databaseGuid) const
 {
     std::vector<GuidRecord> list;
     for (const Neighbour& item : getSelection(databaseType, databaseGuid).items)

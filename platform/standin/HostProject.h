@@ -236,8 +236,7 @@ public:
     /// Adds a database and answers it; a null guid gets a new one. The floor
     /// plan, the 3D window and a database whose Guid is listed already are
     /// answered as they are.
-    HostDatabase& addDatabase(std::int32_t typeCode, const std::string& name,
-                              const GuidRecord& guid = {});
+    HostDatabase& addDatabase(std::int32_t typeCode, const std::string& name, const GuidRecord& guid = {});
     /// Answers the database (floor plan and 3D window by type alone; a layout's
     /// type code also finds a master layout and the other way round), or null.
     HostDatabase* findDatabase(std::int32_t typeCode, const GuidRecord& guid);
@@ -262,8 +261,7 @@ public:
 
     /// Adds a storey of the floor plan, or replaces the one of that index;
     /// storeyId 0 gets the next free id. Answers it.
-    HostStorey& addStorey(std::int16_t index, double level, const std::string& name,
-                          std::int16_t storeyId = 0);
+    HostStorey& addStorey(std::int16_t index, double level, const std::string& name, std::int16_t storeyId = 0);
     /// Answers the storeys, lowest index first.
     const std::vector<HostStorey>& getStoreys() const { return storeys; }
     /// Answers the storey of an index, or null.
@@ -280,11 +278,11 @@ public:
 
     /// Adds an element of typeId to the floor plan on a storey and a layer; a
     /// null guid gets a new one. Answers it for further setting.
-    HostElement& addElement(std::int32_t typeId, std::int16_t floorIndex = 0,
-                            std::int32_t layerIndex = 1, const GuidRecord& guid = {});
+    HostElement& addElement(std::int32_t typeId, std::int16_t floorIndex = 0, std::int32_t layerIndex = 1,
+                            const GuidRecord& guid = {});
     /// Adds an element to another database.
-    HostElement& addElementTo(std::int32_t databaseType, const GuidRecord& databaseGuid,
-                              std::int32_t typeId, const GuidRecord& guid = {});
+    HostElement& addElementTo(std::int32_t databaseType, const GuidRecord& databaseGuid, std::int32_t typeId,
+                              const GuidRecord& guid = {});
     /// Adds a section element to a section-like database: it shows the given
     /// model element there. Answers it.
     HostElement& addSectionElement(std::int32_t databaseType, const GuidRecord& databaseGuid,
@@ -300,27 +298,23 @@ public:
     /// Removes an element (and its entries in selections and highlights).
     bool removeElement(const GuidRecord& guid);
     /// Answers the Guids of a database's elements in the order they were added.
-    std::vector<GuidRecord> getElementGuids(std::int32_t databaseType,
-                                            const GuidRecord& databaseGuid = {}) const;
+    std::vector<GuidRecord> getElementGuids(std::int32_t databaseType, const GuidRecord& databaseGuid = {}) const;
     /// Answers every element in the order they were added.
     const std::list<HostElement>& getElements() const { return elements; }
     /// Answers whether an element of a database is reached from a database
     /// (the floor plan's also from the 3D window and the other way round).
-    static bool isReachable(const HostElement& element, std::int32_t databaseType,
-                            const GuidRecord& databaseGuid);
+    static bool isReachable(const HostElement& element, std::int32_t databaseType, const GuidRecord& databaseGuid);
 
     /// The default element record of a type ('GDEF'/'CDEF'), made from zero
     /// on first use.
     Element& getDefaultElement(std::int32_t typeId, std::int32_t variationId = 0);
     /// The default memo parts of a type.
-    std::map<std::string, std::string>& getDefaultMemo(std::int32_t typeId,
-                                                       std::int32_t variationId = 0);
+    std::map<std::string, std::string>& getDefaultMemo(std::int32_t typeId, std::int32_t variationId = 0);
     /// The user data of a type's default element; none: no entry.
     std::map<std::pair<std::int32_t, std::int32_t>, UserDataBlock> defaultUserData;
 
     /// Adds a link from one element to another (or changes its values).
-    bool addLink(const GuidRecord& from, const GuidRecord& to, std::uint32_t flags,
-                 std::int32_t value = 0);
+    bool addLink(const GuidRecord& from, const GuidRecord& to, std::uint32_t flags, std::int32_t value = 0);
     /// Relates two elements with a type code, in both directions.
     bool addRelation(const GuidRecord& first, const GuidRecord& second, std::uint32_t typeCode);
 
@@ -334,14 +328,12 @@ public:
     /// Selects elements in a database as whole elements (replacing what was
     /// selected), as the user does; a marquee kind comes with its corners.
     /// The Guids are taken as they are; an unknown database does nothing.
-    void select(std::int32_t databaseType, const GuidRecord& databaseGuid,
-                const std::vector<GuidRecord>& guids, std::int32_t kind = SelectionElements,
-                const std::vector<API_Coord>& marquee = {});
+    void select(std::int32_t databaseType, const GuidRecord& databaseGuid, const std::vector<GuidRecord>& guids,
+                std::int32_t kind = SelectionElements, const std::vector<API_Coord>& marquee = {});
     /// Answers the selection of a database (empty for an unknown one).
     SelectionState getSelection(std::int32_t databaseType, const GuidRecord& databaseGuid = {}) const;
     /// Answers the Guids selected in a database, in selection order.
-    std::vector<GuidRecord> getSelectedGuids(std::int32_t databaseType,
-                                             const GuidRecord& databaseGuid = {}) const;
+    std::vector<GuidRecord> getSelectedGuids(std::int32_t databaseType, const GuidRecord& databaseGuid = {}) const;
     /// The highlighted elements with their colours ('HGEL').
     std::vector<HighlightEntry> highlight;
     /// The option of the last highlight request.

@@ -36,20 +36,26 @@ struct NamedCode {
 };
 
 constexpr NamedCode DatabaseNames[] = {
-    {"floorPlan", FloorPlanDatabase},   {"section", SectionDatabase},
-    {"detail", DetailDatabase},         {"3d", Model3DDatabase},
-    {"layout", LayoutDatabase},         {"masterLayout", MasterLayoutDatabase},
-    {"elevation", ElevationDatabase},   {"interiorElevation", InteriorElevationDatabase},
-    {"worksheet", WorksheetDatabase},   {"document3D", Document3DDatabase},
+    {"floorPlan", FloorPlanDatabase}, {"section", SectionDatabase},
+    {"detail", DetailDatabase},       {"3d", Model3DDatabase},
+    {"layout", LayoutDatabase},       {"masterLayout", MasterLayoutDatabase},
+    {"elevation", ElevationDatabase}, {"interiorElevation", InteriorElevationDatabase},
+    {"worksheet", WorksheetDatabase}, {"document3D", Document3DDatabase},
 };
 
 constexpr NamedCode ElementNames[] = {
-    {"wall", WallType},       {"column", ColumnType},
-    {"beam", BeamType},       {"window", WindowType},
-    {"door", DoorType},       {"object", ObjectType},
-    {"lamp", LampType},       {"slab", SlabType},
-    {"zone", ZoneType},       {"sectionMarker", SectionMarkerType},
-    {"sectionElement", SectionElementType}, {"elevationMarker", ElevationMarkerType},
+    {"wall", WallType},
+    {"column", ColumnType},
+    {"beam", BeamType},
+    {"window", WindowType},
+    {"door", DoorType},
+    {"object", ObjectType},
+    {"lamp", LampType},
+    {"slab", SlabType},
+    {"zone", ZoneType},
+    {"sectionMarker", SectionMarkerType},
+    {"sectionElement", SectionElementType},
+    {"elevationMarker", ElevationMarkerType},
 };
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what)
@@ -321,9 +327,9 @@ const json& arrayOf(const json& document, const char* key, const std::string& pa
 json userDataToJson(const UserDataBlock& block)
 {
     return json{{"version", block.version},
-                {"platform", block.platformSign == 0x4D4D ? json("MM") : block.platformSign == 0x5757
-                                                                              ? json("WW")
-                                                                              : json(block.platformSign)},
+                {"platform", block.platformSign == 0x4D4D   ? json("MM")
+                             : block.platformSign == 0x5757 ? json("WW")
+                                                            : json(block.platformSign)},
                 {"flags", block.flags},
                 {"bytes", hexOf(block.bytes)}};
 }
@@ -361,8 +367,7 @@ json layoutToJson(const LayoutInfo& layout)
 {
     json out{{"width", layout.width},
              {"height", layout.height},
-             {"margins", json::array({layout.leftMargin, layout.topMargin, layout.rightMargin,
-                                      layout.bottomMargin})},
+             {"margins", json::array({layout.leftMargin, layout.topMargin, layout.rightMargin, layout.bottomMargin})},
              {"name", std::string(layout.name, strnlen(layout.name, sizeof layout.name))},
              {"nameFlag", layout.nameFlag},
              {"flag2", layout.flag2},
@@ -420,8 +425,7 @@ const HostDatabase& databaseOf(const HostProject& project, const json& in, const
     if (!in.is_object() || !in.contains("type"))
         refuse(path, "expected an object with a \"type\"");
     const std::int32_t type = codeFromJson(DatabaseNames, in["type"], path + ".type");
-    const GuidRecord guid =
-        in.contains("guid") ? valueFromJson<GuidRecord>(in["guid"], path + ".guid") : GuidRecord();
+    const GuidRecord guid = in.contains("guid") ? valueFromJson<GuidRecord>(in["guid"], path + ".guid") : GuidRecord();
     const HostDatabase* database = project.findDatabase(type, guid);
     if (database == nullptr)
         refuse(path, "no such database in the project");
@@ -606,8 +610,8 @@ void selectionFromJson(HostProject& project, HostDatabase& database, const json&
         const std::string place = path + ".elements[" + std::to_string(i) + "]";
         const json& entry = items[i];
         Neighbour item;
-        item.guid = valueFromJson<GuidRecord>(entry.is_object() && entry.contains("guid") ? entry["guid"] : entry,
-                                                 place);
+        item.guid =
+            valueFromJson<GuidRecord>(entry.is_object() && entry.contains("guid") ? entry["guid"] : entry, place);
         const HostElement* element = project.findElement(item.guid);
         if (element == nullptr || !HostProject::isReachable(*element, database.typeCode, database.guid))
             refuse(place, "no element " + guidText(item.guid) + " in this database");
@@ -624,8 +628,7 @@ void selectionFromJson(HostProject& project, HostDatabase& database, const json&
     }
     const json& marquee = arrayOf(in, "marquee", path + ".");
     for (std::size_t i = 0; i < marquee.size(); ++i)
-        selection.marquee.push_back(
-            valueFromJson<API_Coord>(marquee[i], path + ".marquee[" + std::to_string(i) + "]"));
+        selection.marquee.push_back(valueFromJson<API_Coord>(marquee[i], path + ".marquee[" + std::to_string(i) + "]"));
     if (selection.kind >= SelectionMarqueePolygon && selection.marquee.empty())
         refuse(path + ".marquee", "a marquee selection needs its corners");
     if (selection.kind < SelectionMarqueePolygon && !selection.marquee.empty())
@@ -650,12 +653,9 @@ json projectToJson(const HostProject& project)
     json out;
     out["format"] = FormatName;
     out["version"] = FormatVersion;
-    out["project"] = json{{"path", state.path},
-                          {"untitled", state.untitled},
-                          {"shared", state.shared},
-                          {"online", state.online},
-                          {"userId", state.userId},
-                          {"renovationFilter", guidText(state.renovationFilter)}};
+    out["project"] = json{{"path", state.path},     {"untitled", state.untitled},
+                          {"shared", state.shared}, {"online", state.online},
+                          {"userId", state.userId}, {"renovationFilter", guidText(state.renovationFilter)}};
     out["notes"] = project.notes;
     out["place"] = recordToJson(project.place);
     out["units"] = recordToJson(project.units);
@@ -872,8 +872,9 @@ void projectFromJson(HostProject& project, const json& in)
         if (!defaults[i].is_object() || !defaults[i].contains("type"))
             refuse(place, "default user data needs a \"type\"");
         const std::int32_t type = codeFromJson(ElementNames, defaults[i]["type"], place + ".type");
-        const std::int32_t variation =
-            defaults[i].contains("variation") ? valueFromJson<std::int32_t>(defaults[i]["variation"], place + ".variation") : 0;
+        const std::int32_t variation = defaults[i].contains("variation")
+                                           ? valueFromJson<std::int32_t>(defaults[i]["variation"], place + ".variation")
+                                           : 0;
         project.defaultUserData[{type, variation}] = userDataFromJson(defaults[i], place);
     }
     if (in.contains("attributes"))

@@ -250,10 +250,9 @@ bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
     case Requests::RemoveIfcProperty::selector: {
         const auto* write = Requests::first<Requests::RemoveIfcProperty>(parameter1);
         auto found = elements.find(write->element);
-        if (found == elements.end() ||
-            std::erase_if(found->second.properties, [write](const IFCProperty& held) {
-                return sameProperty(held, write->property);
-            }) == 0)
+        if (found == elements.end() || std::erase_if(found->second.properties, [write](const IFCProperty& held) {
+                                           return sameProperty(held, write->property);
+                                       }) == 0)
             *result = ErrNotFound;
         break;
     }

@@ -69,7 +69,6 @@ private:
 
 /// Answers a request of an add-on that this store serves: true when selector is
 /// one of them (its result in *result), false otherwise.
-bool answerIfcRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                      ErrorCode* result);
+bool answerIfcRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
 
 }  // namespace API

@@ -29,7 +29,7 @@ const std::pair<const char*, std::int32_t> standardParts[6] = {
     {"{4ABD0A6E-634B-4931-B3AA-9BEE01F35CDF}-{71F409AA-4D0A-4152-BF03-8E77782C8DD6}", LibWindowKind},
     {"{A73622DE-E40A-4E63-ADB7-52D13422BD06}-{8BAE3C2B-6B64-4F5B-8144-851BE94F4F39}", LibZoneStampKind},
 };
-const char* const standardNames[6] = {"General Door", "General Label", "General Lamp",
+const char* const standardNames[6] = {"General Door",     "General Label",  "General Lamp",
                                       "General Property", "General Window", "General Zone Stamp"};
 
 // "{main}-{revision}": answers false for any other text.
@@ -154,10 +154,11 @@ T read(const json& object, const char* key, const std::string& path, T fallback)
         if (!value.is_number_integer())
             refuse(place, "expected a whole number");
         // A number the field cannot hold is refused, not cut.
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
-                              : value.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-                                    value.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+        const bool fits =
+            value.is_number_unsigned()
+                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                : value.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                      value.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
         if (!fits)
             refuse(place, "expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
                               std::to_string(std::numeric_limits<T>::max()));
@@ -306,7 +307,8 @@ StoredPart partFromJson(const json& in, const std::string& path)
         if (!parameters.is_array())
             refuse(path + ".parameters", "expected an array");
         for (std::size_t i = 0; i < parameters.size(); ++i)
-            part.parameters.push_back(parameterFromJson(parameters[i], path + ".parameters[" + std::to_string(i) + "]"));
+            part.parameters.push_back(
+                parameterFromJson(parameters[i], path + ".parameters[" + std::to_string(i) + "]"));
     }
     if (in.contains("sections")) {
         const json& sections = in.at("sections");
@@ -378,15 +380,16 @@ bool storedParameters(GSHandle handle, std::vector<StoredParameter>& parameters)
         const bool text = record.typeId == ParTextType;
         if (record.arrayFlag == ParArray) {
             parameter.columns = record.dim2 < 1 ? 1 : record.dim2;
-            const std::size_t cells =
-                static_cast<std::size_t>(record.dim1 < 1 ? 1 : record.dim1) * static_cast<std::size_t>(parameter.columns);
+            const std::size_t cells = static_cast<std::size_t>(record.dim1 < 1 ? 1 : record.dim1) *
+                                      static_cast<std::size_t>(parameter.columns);
             // Dimensions that promise more than the grid holds make the handle malformed.
             const std::size_t cellBytes = text ? sizeof(GS::uchar_t) : sizeof(double);
             if (cells > static_cast<std::size_t>(BMGetHandleSize(record.array)) / cellBytes)
                 return false;
             if (text) {
                 const std::size_t units = static_cast<std::size_t>(BMGetHandleSize(record.array)) / sizeof(GS::uchar_t);
-                const auto* chars = record.array != nullptr ? reinterpret_cast<const GS::uchar_t*>(*record.array) : nullptr;
+                const auto* chars =
+                    record.array != nullptr ? reinterpret_cast<const GS::uchar_t*>(*record.array) : nullptr;
                 std::size_t start = 0;
                 for (std::size_t unit = 0; unit < units && parameter.texts.size() < cells; ++unit) {
                     if (chars[unit] != 0)
@@ -400,7 +403,8 @@ bool storedParameters(GSHandle handle, std::vector<StoredParameter>& parameters)
                 parameter.texts.resize(cells);
             } else {
                 const std::size_t available = static_cast<std::size_t>(BMGetHandleSize(record.array)) / sizeof(double);
-                const auto* numbers = record.array != nullptr ? reinterpret_cast<const double*>(*record.array) : nullptr;
+                const auto* numbers =
+                    record.array != nullptr ? reinterpret_cast<const double*>(*record.array) : nullptr;
                 for (std::size_t cell = 0; cell < cells; ++cell)
                     parameter.numbers.push_back(cell < available ? numbers[cell] : 0.0);
             }
@@ -571,19 +575,17 @@ ErrorCode LibraryStore::create(LibraryPart& record)
     std::string path = record.location->GetNativePath();
     if (IO::FileSystem::IsFolder(*record.location)) {
         if (part.fileName.empty())
-            part.fileName = (part.documentName.empty() ? "Part " + std::to_string(parts.size() + 1)
-                                                        : part.documentName) +
-                            ".gsm";
-        path += (path.back() == IO::Location::Separator ? "" : std::string(1, IO::Location::Separator)) +
-                part.fileName;
+            part.fileName =
+                (part.documentName.empty() ? "Part " + std::to_string(parts.size() + 1) : part.documentName) + ".gsm";
+        path += (path.back() == IO::Location::Separator ? "" : std::string(1, IO::Location::Separator)) + part.fileName;
     } else if (part.fileName.empty()) {
         record.location->GetLastLocalName(&part.fileName);
     }
     if (part.documentName.empty())
         part.documentName = part.fileName.substr(0, part.fileName.rfind('.'));
     part.location = path;
-    auto same = std::find_if(parts.begin(), parts.end(),
-                             [&path](const StoredPart& held) { return held.location == path; });
+    auto same =
+        std::find_if(parts.begin(), parts.end(), [&path](const StoredPart& held) { return held.location == path; });
     if (same != parts.end()) {
         if (!overwriting)
             return ErrNameUsed;
@@ -875,9 +877,10 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         for (const IO::Location& file : files) {
             const std::string path = file.GetNativePath();
             const auto before = parts.size();
-            parts.erase(std::remove_if(parts.begin(), parts.end(),
-                                       [&path](const StoredPart& part) { return !path.empty() && part.location == path; }),
-                        parts.end());
+            parts.erase(
+                std::remove_if(parts.begin(), parts.end(),
+                               [&path](const StoredPart& part) { return !path.empty() && part.location == path; }),
+                parts.end());
             if (parts.size() == before)
                 *result = ErrNotFound;
         }
@@ -904,7 +907,8 @@ void LibraryStore::load(const json& section)
             refuse(path + ".libraries", "expected an array");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string place = path + ".libraries[" + std::to_string(i) + "]";
-            StoredLibrary library{read<std::string>(list[i], "path", place, ""), read<std::string>(list[i], "name", place, "")};
+            StoredLibrary library{read<std::string>(list[i], "path", place, ""),
+                                  read<std::string>(list[i], "name", place, "")};
             if (library.path.empty())
                 refuse(place + ".path", "expected the library's folder");
             if (read<bool>(list[i], "embedded", place, false))

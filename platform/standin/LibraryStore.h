@@ -125,13 +125,12 @@ private:
 /// Answers a request of an add-on that this store serves: true when selector is
 /// one of them (its result in *result), false otherwise.
 bool answerLibraryRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                         ErrorCode* result);
+                          ErrorCode* result);
 
 /// The 'PARD' content of parameters and sizes (JSON text).
 std::string parameterSectionText(const std::vector<StoredParameter>& parameters, double a, double b);
 /// Reads parameters and sizes from 'PARD' content; false when it is not one.
-bool readParameterSection(const std::string& text, std::vector<StoredParameter>& parameters, double& a,
-                          double& b);
+bool readParameterSection(const std::string& text, std::vector<StoredParameter>& parameters, double& a, double& b);
 /// The stored form of a parameter handle; false for a record it cannot keep.
 bool storedParameters(GSHandle handle, std::vector<StoredParameter>& parameters);
 /// A new parameter handle of stored parameters (grids in handles of their own).

@@ -228,7 +228,7 @@ Body3D Body3D::box(const API_Coord3D& min, const API_Coord3D& max)
                                       {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
     for (const auto& end : ends)
         body.edges.push_back(Edge3D{0, 0, end[0], end[1]});
-    body.polygons = {{0, 0, 1, {-4, -3, -2, -1}}, {0, 0, 2, {5, 6, 7, 8}},    {0, 0, 3, {1, 10, -5, -9}},
+    body.polygons = {{0, 0, 1, {-4, -3, -2, -1}}, {0, 0, 2, {5, 6, 7, 8}},     {0, 0, 3, {1, 10, -5, -9}},
                      {0, 0, 4, {2, 11, -6, -10}}, {0, 0, 5, {3, 12, -7, -11}}, {0, 0, 6, {4, 9, -8, -12}}};
     return body;
 }
@@ -278,7 +278,8 @@ API_Box3D Body3D::getBounds() const
 
 void Model3DStore::setBodies(const GuidRecord& element, std::vector<Body3D> bodies)
 {
-    auto found = std::find_if(elements.begin(), elements.end(), [&](const auto& entry) { return entry.first == element; });
+    auto found =
+        std::find_if(elements.begin(), elements.end(), [&](const auto& entry) { return entry.first == element; });
     if (bodies.empty()) {
         if (found != elements.end())
             elements.erase(found);
@@ -584,7 +585,7 @@ nlohmann::json Model3DStore::save() const
 }
 
 bool answerModel3DRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                         ErrorCode* result)
+                          ErrorCode* result)
 {
     Model3DStore& store = project.getModel3D();
     switch (selector) {

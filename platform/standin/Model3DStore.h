@@ -127,6 +127,6 @@ private:
 /// Answers a request of an add-on that this store serves: true when selector is
 /// one of them (its result in *result), false otherwise.
 bool answerModel3DRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                         ErrorCode* result);
+                          ErrorCode* result);
 
 }  // namespace API

@@ -8,8 +8,7 @@ const StoredModuleData* ModuleDataStore::find(const std::string& addon, const st
     return found == blocks.end() ? nullptr : &found->second;
 }
 
-void ModuleDataStore::put(const std::string& addon, const std::string& name,
-                          const StoredModuleData& data)
+void ModuleDataStore::put(const std::string& addon, const std::string& name, const StoredModuleData& data)
 {
     blocks[{addon, name}] = data;
 }

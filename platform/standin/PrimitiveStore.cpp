@@ -189,8 +189,7 @@ void readPolygon(const json& item, const std::string& place, StoredPrimitive& pr
         coords.push_back(API_Coord{});
         ends.push_back(0);
         for (std::size_t c = 0; c < contours.size(); ++c) {
-            const std::vector<API_Coord> points =
-                coordsOf(contours[c], place + ".contours[" + std::to_string(c) + "]");
+            const std::vector<API_Coord> points = coordsOf(contours[c], place + ".contours[" + std::to_string(c) + "]");
             if (points.empty())
                 fail(place + ".contours[" + std::to_string(c) + "]", "a contour needs a point");
             coords.insert(coords.end(), points.begin(), points.end());
@@ -313,8 +312,7 @@ ErrorCode replay(const std::vector<StoredPrimitive>& primitives, PrimitiveCallba
         const ArgumentBlock second(primitive.second);
         const ArgumentBlock third(primitive.third);
         const PrimitiveRecord record = primitive.record;
-        if (const ErrorCode answer = callback(&record, first.pointer, second.pointer, third.pointer);
-            answer != NoError)
+        if (const ErrorCode answer = callback(&record, first.pointer, second.pointer, third.pointer); answer != NoError)
             return answer;
     }
     return NoError;
@@ -327,8 +325,7 @@ std::vector<StoredPrimitive> itemsFromJson(const json& entry, const std::string&
         fail(place + ".items", "expected a list");
     std::vector<StoredPrimitive> primitives;
     for (std::size_t i = 0; i < items.size(); ++i)
-        primitives.push_back(
-            PrimitiveStore::primitiveFromJson(items[i], place + ".items[" + std::to_string(i) + "]"));
+        primitives.push_back(PrimitiveStore::primitiveFromJson(items[i], place + ".items[" + std::to_string(i) + "]"));
     return primitives;
 }
 

@@ -41,8 +41,7 @@ void PropertyStore::addDefinition(const PropertyDefinition& definition)
     addOrReplace(definitions, definition);
 }
 
-void PropertyStore::setElementValue(const GuidRecord& element, const GuidRecord& definition,
-                                    const PropertyValue& value)
+void PropertyStore::setElementValue(const GuidRecord& element, const GuidRecord& definition, const PropertyValue& value)
 {
     elementValues[element][definition] = value;
 }

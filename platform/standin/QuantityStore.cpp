@@ -30,8 +30,11 @@ struct QuantityField {
     bool integer;
 };
 
-#define QUANTITY_FIELD(Block, member) \
-    QuantityField { #member, offsetof(Block, member), std::is_integral_v<decltype(Block::member)> }
+#define QUANTITY_FIELD(Block, member)                                                   \
+    QuantityField                                                                       \
+    {                                                                                   \
+#member, offsetof(Block, member), std::is_integral_v < decltype(Block::member)> \
+    }
 
 const std::vector<QuantityField> WallFields = {
     QUANTITY_FIELD(WallQuantity, volume),      QUANTITY_FIELD(WallQuantity, surfaceA),
@@ -52,21 +55,16 @@ const std::vector<QuantityField> FreeFormFields = {
 };
 
 const std::vector<QuantityField> ZoneFields = {
-    QUANTITY_FIELD(ZoneQuantity, value1),  QUANTITY_FIELD(ZoneQuantity, value2),
-    QUANTITY_FIELD(ZoneQuantity, value3),  QUANTITY_FIELD(ZoneQuantity, value4),
-    QUANTITY_FIELD(ZoneQuantity, value5),  QUANTITY_FIELD(ZoneQuantity, value6),
-    QUANTITY_FIELD(ZoneQuantity, value7),  QUANTITY_FIELD(ZoneQuantity, value8),
-    QUANTITY_FIELD(ZoneQuantity, value9),  QUANTITY_FIELD(ZoneQuantity, value10),
-    QUANTITY_FIELD(ZoneQuantity, value11), QUANTITY_FIELD(ZoneQuantity, value12),
-    QUANTITY_FIELD(ZoneQuantity, value13), QUANTITY_FIELD(ZoneQuantity, value14),
-    QUANTITY_FIELD(ZoneQuantity, value15), QUANTITY_FIELD(ZoneQuantity, value16),
-    QUANTITY_FIELD(ZoneQuantity, value17), QUANTITY_FIELD(ZoneQuantity, value18),
-    QUANTITY_FIELD(ZoneQuantity, value19), QUANTITY_FIELD(ZoneQuantity, value20),
-    QUANTITY_FIELD(ZoneQuantity, value21), QUANTITY_FIELD(ZoneQuantity, value22),
-    QUANTITY_FIELD(ZoneQuantity, value23), QUANTITY_FIELD(ZoneQuantity, value24),
-    QUANTITY_FIELD(ZoneQuantity, value25), QUANTITY_FIELD(ZoneQuantity, value26),
-    QUANTITY_FIELD(ZoneQuantity, value27), QUANTITY_FIELD(ZoneQuantity, value28),
-    QUANTITY_FIELD(ZoneQuantity, value29),
+    QUANTITY_FIELD(ZoneQuantity, value1),  QUANTITY_FIELD(ZoneQuantity, value2),  QUANTITY_FIELD(ZoneQuantity, value3),
+    QUANTITY_FIELD(ZoneQuantity, value4),  QUANTITY_FIELD(ZoneQuantity, value5),  QUANTITY_FIELD(ZoneQuantity, value6),
+    QUANTITY_FIELD(ZoneQuantity, value7),  QUANTITY_FIELD(ZoneQuantity, value8),  QUANTITY_FIELD(ZoneQuantity, value9),
+    QUANTITY_FIELD(ZoneQuantity, value10), QUANTITY_FIELD(ZoneQuantity, value11), QUANTITY_FIELD(ZoneQuantity, value12),
+    QUANTITY_FIELD(ZoneQuantity, value13), QUANTITY_FIELD(ZoneQuantity, value14), QUANTITY_FIELD(ZoneQuantity, value15),
+    QUANTITY_FIELD(ZoneQuantity, value16), QUANTITY_FIELD(ZoneQuantity, value17), QUANTITY_FIELD(ZoneQuantity, value18),
+    QUANTITY_FIELD(ZoneQuantity, value19), QUANTITY_FIELD(ZoneQuantity, value20), QUANTITY_FIELD(ZoneQuantity, value21),
+    QUANTITY_FIELD(ZoneQuantity, value22), QUANTITY_FIELD(ZoneQuantity, value23), QUANTITY_FIELD(ZoneQuantity, value24),
+    QUANTITY_FIELD(ZoneQuantity, value25), QUANTITY_FIELD(ZoneQuantity, value26), QUANTITY_FIELD(ZoneQuantity, value27),
+    QUANTITY_FIELD(ZoneQuantity, value28), QUANTITY_FIELD(ZoneQuantity, value29),
 };
 
 #undef QUANTITY_FIELD
@@ -115,8 +113,8 @@ bool isWanted(const void* entry)
 }
 
 // Writes the stored values that the mask's block asks for into record.
-void fillBlock(const QuantityBlock& block, const QuantitiesMask& mask,
-               const std::map<std::string, double>& stored, ElementQuantity& record)
+void fillBlock(const QuantityBlock& block, const QuantitiesMask& mask, const std::map<std::string, double>& stored,
+               ElementQuantity& record)
 {
     const auto* maskBytes = reinterpret_cast<const std::uint8_t*>(&mask.elements) + block.maskOffset;
     auto* recordBytes = reinterpret_cast<std::uint8_t*>(&record);

@@ -184,7 +184,8 @@ public:
             return;
         list.clear();
         for (std::size_t i = 0; i < array->size(); ++i)
-            list.push_back(recordFromJson<Record>((*array)[i], place + "." + key + "[" + std::to_string(i) + "]", bind));
+            list.push_back(
+                recordFromJson<Record>((*array)[i], place + "." + key + "[" + std::to_string(i) + "]", bind));
     }
 
     /// Answers the record as JSON, without the fields that hold its default.

@@ -81,8 +81,7 @@ String writeReportFile(const String& displayName, const String& text)
 
 }  // namespace
 
-Addon::Addon()
-    : eventLog(std::make_unique<HistoryLog>(EventLogCapacity))
+Addon::Addon() : eventLog(std::make_unique<HistoryLog>(EventLogCapacity))
 {
     // The record is owned here until nothing else can fail, so a failed start leaks nothing.
     auto record = std::make_unique<SupervisorRecord>(this);
@@ -131,8 +130,7 @@ Addon::~Addon()
         supervisor->removeAddon(this);
 }
 
-std::int32_t Addon::checkEnvironment(const String& name, const String& description,
-                                     API::EnvironmentRecord* environment)
+std::int32_t Addon::checkEnvironment(const String& name, const String& description, API::EnvironmentRecord* environment)
 {
     if (environment == nullptr || environment->requestKind != 1)
         return 0;
@@ -612,8 +610,9 @@ void Addon::publishExternalEvent(const Event& event, bool topLevel)
     } catch (const TracedException& exception) {
         reportError(exception.makeReport());
     } catch (...) {
-        reportError(TracedException(String("unknown"),
-            String("Addon::publishExternalEvent (fall-through to last catch)")).makeReport());
+        reportError(
+            TracedException(String("unknown"), String("Addon::publishExternalEvent (fall-through to last catch)"))
+                .makeReport());
     }
     blocked = wasBlocked;
     --externalCallDepth;

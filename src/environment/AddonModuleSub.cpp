@@ -29,8 +29,7 @@ bool readSide(const API::ModuleData* data, PackageStore& store, const char* side
     } giveBack{block};
     if (store.loadFromMemoryBlock(block, false))
         return true;
-    Host::get().debugPrint(String("Module data of ") + side +
-                           " could not be read; its packages were not taken in\n");
+    Host::get().debugPrint(String("Module data of ") + side + " could not be read; its packages were not taken in\n");
     return false;
 }
 
@@ -65,8 +64,7 @@ bool AddonModuleSub::initialise()
     return Host::call<Requests::InstallModuleDataMergeHandler>(&installation) == API::NoError;
 }
 
-API::ErrorCode AddonModuleSub::mergeHandler(std::int32_t mode, const API::ModuleData* own,
-                                            const API::ModuleData* other,
+API::ErrorCode AddonModuleSub::mergeHandler(std::int32_t mode, const API::ModuleData* own, const API::ModuleData* other,
                                             API::ModuleData* destination)
 {
     if (destination == nullptr)
@@ -88,8 +86,7 @@ API::ErrorCode AddonModuleSub::mergeHandler(std::int32_t mode, const API::Module
         auto theirs = std::make_unique<PackageStore>("frameworkPreferenceStore");
         addon->collectPackages(*theirs, 0, true);
         readSide(other, *theirs, "the other side");
-        addon->publishExternalEvent(ModuleEvent(std::move(current), std::move(theirs), mode, destination),
-                                    true);
+        addon->publishExternalEvent(ModuleEvent(std::move(current), std::move(theirs), mode, destination), true);
     } catch (...) {
         // Nothing may reach the host; publishExternalEvent reports what it catches.
     }

@@ -27,8 +27,8 @@ public:
     static void forgetHostHandlers();
     /// The host's module-data merge handler; answers 0x81060068 without a
     /// destination record, else 0.
-    static API::ErrorCode mergeHandler(std::int32_t mode, const API::ModuleData* own,
-                                       const API::ModuleData* other, API::ModuleData* destination);
+    static API::ErrorCode mergeHandler(std::int32_t mode, const API::ModuleData* own, const API::ModuleData* other,
+                                       API::ModuleData* destination);
 };
 
 }  // namespace orvanta

@@ -19,12 +19,11 @@ String Alert::textOrDefault(const String& text, std::int32_t item)
     return text.isEmpty() ? Host::get().getResourceString(32700, item) : text;
 }
 
-std::int16_t Alert::showHost(const String& text, const String& secondText, const String& first,
-                             const String& second, const String& third) const
+std::int16_t Alert::showHost(const String& text, const String& secondText, const String& first, const String& second,
+                             const String& third) const
 {
-    return DGAlert(static_cast<std::int16_t>(kind), title.toUniString(), text.toUniString(),
-                   secondText.toUniString(), first.toUniString(), second.toUniString(),
-                   third.toUniString());
+    return DGAlert(static_cast<std::int16_t>(kind), title.toUniString(), text.toUniString(), secondText.toUniString(),
+                   first.toUniString(), second.toUniString(), third.toUniString());
 }
 
 }  // namespace orvanta

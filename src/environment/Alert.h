@@ -34,8 +34,8 @@ protected:
     /// Answers text, or item of the framework's string list when it is empty.
     static String textOrDefault(const String& text, std::int32_t item);
     /// Calls the host's alert function with the texts converted to host text.
-    std::int16_t showHost(const String& text, const String& secondText, const String& first,
-                          const String& second, const String& third) const;
+    std::int16_t showHost(const String& text, const String& secondText, const String& first, const String& second,
+                          const String& third) const;
 
 private:
     String title;

@@ -15,13 +15,9 @@ std::int32_t longValue(const ParameterList& list, const char* name, std::int32_t
 
 }  // namespace
 
-CommandEvent::CommandEvent(std::uint32_t code, std::int32_t version,
-                           API::CommandParameterHandle handle, void* result, std::uint32_t mode)
-    : HostEvent('CMND', 0),
-      ParameterList(handle),
-      commandCode(code),
-      commandVersion(version),
-      result(result),
+CommandEvent::CommandEvent(std::uint32_t code, std::int32_t version, API::CommandParameterHandle handle, void* result,
+                           std::uint32_t mode)
+    : HostEvent('CMND', 0), ParameterList(handle), commandCode(code), commandVersion(version), result(result),
       mode(mode)
 {
     if (commandCode == 0)

@@ -15,8 +15,8 @@ public:
     /// A command event. The parameters are read from the host's handle (may
     /// be null); a code or version of 0 is taken from the long parameters
     /// "command_id" ('EVNT' without it) and "command_version" (1 without it).
-    CommandEvent(std::uint32_t code, std::int32_t version, API::CommandParameterHandle parameters,
-                 void* result, std::uint32_t mode);
+    CommandEvent(std::uint32_t code, std::int32_t version, API::CommandParameterHandle parameters, void* result,
+                 std::uint32_t mode);
     ~CommandEvent() override;
 
     /// Answers the command code.

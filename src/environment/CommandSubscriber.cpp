@@ -6,10 +6,7 @@
 
 namespace orvanta {
 
-CommandSubscriber::CommandSubscriber(std::uint32_t code, std::int32_t version)
-    : code(code), version(version)
-{
-}
+CommandSubscriber::CommandSubscriber(std::uint32_t code, std::int32_t version) : code(code), version(version) {}
 
 CommandSubscriber::~CommandSubscriber() = default;
 
@@ -41,8 +38,8 @@ bool CommandSubscriber::initialise()
     return Host::call<Requests::InstallCommandHandler>(&installation) == API::NoError;
 }
 
-API::ErrorCode CommandSubscriber::commandHandler(API::CommandParameterHandle parameters,
-                                                 void* result, std::uint32_t mode)
+API::ErrorCode CommandSubscriber::commandHandler(API::CommandParameterHandle parameters, void* result,
+                                                 std::uint32_t mode)
 {
     Addon* addon = Host::getAddon();
     if (addon == nullptr)

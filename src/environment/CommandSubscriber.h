@@ -30,8 +30,7 @@ public:
     virtual bool handle(const CommandEvent& event) = 0;
 
     /// The host's add-on command handler.
-    static API::ErrorCode commandHandler(API::CommandParameterHandle parameters, void* result,
-                                         std::uint32_t mode);
+    static API::ErrorCode commandHandler(API::CommandParameterHandle parameters, void* result, std::uint32_t mode);
 
 private:
     std::uint32_t code;

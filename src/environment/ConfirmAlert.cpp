@@ -6,11 +6,9 @@ ConfirmAlert::ConfirmAlert(const String& title) : Alert(WarningKind, textOrDefau
 
 ConfirmAlert::~ConfirmAlert() = default;
 
-std::int16_t ConfirmAlert::confirm(const String& text, const String& okText,
-                                   const String& cancelText)
+std::int16_t ConfirmAlert::confirm(const String& text, const String& okText, const String& cancelText)
 {
-    return showHost(text, String(), textOrDefault(okText, 5),
-                    textOrDefault(cancelText, 6), String());
+    return showHost(text, String(), textOrDefault(okText, 5), textOrDefault(cancelText, 6), String());
 }
 
 }  // namespace orvanta

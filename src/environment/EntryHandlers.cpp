@@ -32,8 +32,7 @@ std::int32_t guarded(Handler handler, Call call)
             if (currentEntry == nullptr)
                 reportEntryFailure(String(), 0);
             else
-                reportEntryFailure(String(currentEntry->title),
-                                   currentEntry->failurePhases[handler]);
+                reportEntryFailure(String(currentEntry->title), currentEntry->failurePhases[handler]);
         } catch (...) {
             // Even the alert failed; the host still gets its answer.
         }

@@ -11,10 +11,7 @@ struct EventKey {
     std::uint32_t code = 0;
 
     /// Answers whether both codes are equal.
-    bool operator==(const EventKey& other) const
-    {
-        return eventClass == other.eventClass && code == other.code;
-    }
+    bool operator==(const EventKey& other) const { return eventClass == other.eventClass && code == other.code; }
     /// Orders by the class code, then by the code, both as unsigned numbers.
     bool operator<(const EventKey& other) const
     {

@@ -67,35 +67,33 @@ public:
     static GSResModule getResources();
     /// Sends a request to the host and answers its result code (0 success);
     /// without a host table it answers a failure. Never throws.
-    static std::int32_t request(std::uint32_t selector, void* parameter1 = nullptr,
-                                void* parameter2 = nullptr);
+    static std::int32_t request(std::uint32_t selector, void* parameter1 = nullptr, void* parameter2 = nullptr);
     /// Sends Request with its two parameters; answers as request does.
     template <typename Request>
-        requires(!std::is_void_v<typename Request::SecondParameter>)
-    static std::int32_t call(typename Request::FirstParameter first, typename Request::SecondParameter second)
+    requires(!std::is_void_v<typename Request::SecondParameter>) static std::int32_t
+        call(typename Request::FirstParameter first, typename Request::SecondParameter second)
     {
         return request(Request::selector, Requests::parameter(first), Requests::parameter(second));
     }
     /// Sends Request with its one parameter; answers as request does.
     template <typename Request>
-        requires(!std::is_void_v<typename Request::FirstParameter> &&
-                 std::is_void_v<typename Request::SecondParameter>)
-    static std::int32_t call(typename Request::FirstParameter first)
+    requires(!std::is_void_v<typename Request::FirstParameter> &&
+             std::is_void_v<typename Request::SecondParameter>) static std::int32_t
+        call(typename Request::FirstParameter first)
     {
         return request(Request::selector, Requests::parameter(first));
     }
     /// Sends Request, which takes no parameters; answers as request does.
     template <typename Request>
-        requires(std::is_void_v<typename Request::FirstParameter>)
-    static std::int32_t call()
+    requires(std::is_void_v<typename Request::FirstParameter>) static std::int32_t call()
     {
         return request(Request::selector);
     }
     /// Sends the request chosen at run time with its two parameters.
     template <typename First, typename Second>
-        requires(!std::is_void_v<Second>)
-    static std::int32_t call(Requests::Choice<First, Second> chosen, std::type_identity_t<First> first,
-                             std::type_identity_t<Second> second)
+    requires(!std::is_void_v<Second>) static std::int32_t
+        call(Requests::Choice<First, Second> chosen, std::type_identity_t<First> first,
+             std::type_identity_t<Second> second)
     {
         return request(chosen.selector(), Requests::parameter(first), Requests::parameter(second));
     }

@@ -2,10 +2,7 @@
 
 namespace orvanta {
 
-MenuEvent::MenuEvent(std::int32_t menuId, std::int32_t item)
-    : HostEvent('MENU', 0), menuId(menuId), item(item)
-{
-}
+MenuEvent::MenuEvent(std::int32_t menuId, std::int32_t item) : HostEvent('MENU', 0), menuId(menuId), item(item) {}
 
 MenuEvent::~MenuEvent() = default;
 

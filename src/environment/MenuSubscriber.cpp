@@ -6,8 +6,7 @@
 
 namespace orvanta {
 
-MenuSubscriber::MenuSubscriber(std::int16_t menuId, std::uint16_t promptId,
-                               std::uint32_t position, std::uint32_t flags)
+MenuSubscriber::MenuSubscriber(std::int16_t menuId, std::uint16_t promptId, std::uint32_t position, std::uint32_t flags)
     : menuId(menuId), promptId(promptId), position(position), flags(flags)
 {
 }

@@ -15,8 +15,7 @@ class MenuEvent;
 class MenuSubscriber : public virtual Subscriber {
 public:
     /// The menu of string list menuId with prompts promptId.
-    MenuSubscriber(std::int16_t menuId, std::uint16_t promptId, std::uint32_t position = 0,
-                   std::uint32_t flags = 0);
+    MenuSubscriber(std::int16_t menuId, std::uint16_t promptId, std::uint32_t position = 0, std::uint32_t flags = 0);
     ~MenuSubscriber() override;
 
     /// Adds ('HOST','MENU').

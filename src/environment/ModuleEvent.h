@@ -16,8 +16,8 @@ class PackageStore;
 class ModuleEvent : public HostEvent {
 public:
     /// Takes both stores; destination belongs to the host.
-    ModuleEvent(std::unique_ptr<PackageStore> current, std::unique_ptr<PackageStore> other,
-                std::int32_t mergeMode, API::ModuleData* destination);
+    ModuleEvent(std::unique_ptr<PackageStore> current, std::unique_ptr<PackageStore> other, std::int32_t mergeMode,
+                API::ModuleData* destination);
     /// Copies both stores.
     ModuleEvent(const ModuleEvent& other);
     ModuleEvent& operator=(const ModuleEvent&) = delete;

@@ -232,8 +232,7 @@ bool OrvantaLibrary::updateStyles(EditManager& editManager, bool quiet)
     if (drawing == nullptr)
         return false;
     const bool selected = drawing->hasSelection();
-    if (!selected && !quiet &&
-        ConfirmAlert().show(Host::get().getResourceString(PresetStrings, UpdateAllItem)) != 1)
+    if (!selected && !quiet && ConfirmAlert().show(Host::get().getResourceString(PresetStrings, UpdateAllItem)) != 1)
         return false;
     Drawing::iterator it;
     drawing->begin(it, false, Drawing::Filter(selected));

@@ -12,8 +12,7 @@ namespace orvanta {
 Publisher::Publisher() = default;
 
 Publisher::Publisher(const Publisher& other)
-    : checkEnvironmentDone(other.checkEnvironmentDone),
-      registerInterfaceDone(other.registerInterfaceDone),
+    : checkEnvironmentDone(other.checkEnvironmentDone), registerInterfaceDone(other.registerInterfaceDone),
       initialiseDone(other.initialiseDone)
 {
     if (other.subscriptions != nullptr)

@@ -53,7 +53,7 @@ TEST_F(AttributeLinks, IndexRecordsEqualityAndValidity)
     const AttributeLink negative(std::int16_t(-3), AttributeType::Composite);
     EXPECT_EQ(negative.getIndexRecord(), 0xFFFD);  // upper half zero
     EXPECT_EQ(negative.getIndex(), -3);
-    EXPECT_EQ(negative.getAttrHead().index, -3);   // sign-extended for the host
+    EXPECT_EQ(negative.getAttrHead().index, -3);  // sign-extended for the host
     EXPECT_EQ(negative.getAttrHead().typeID, AttributeType::Composite);
 
     Specification other(nullptr);
@@ -68,8 +68,8 @@ TEST_F(AttributeLinks, IndexRecordsEqualityAndValidity)
         {"16 bits compared", whole, AttributeLink(5, AttributeType::Pen), true},
         {"another index", AttributeLink(5, AttributeType::Pen), AttributeLink(6, AttributeType::Pen), false},
         {"another type", AttributeLink(5, AttributeType::Pen), AttributeLink(5, AttributeType::Fill), false},
-        {"another Specification", AttributeLink(5, AttributeType::Pen),
-         AttributeLink(5, AttributeType::Pen, &other), false},
+        {"another Specification", AttributeLink(5, AttributeType::Pen), AttributeLink(5, AttributeType::Pen, &other),
+         false},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.name);

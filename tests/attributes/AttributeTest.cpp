@@ -249,7 +249,8 @@ TEST_F(Attributes, StoringCreatesOrChanges)
 
 TEST_F(Attributes, DefinitionMemosCountsAndCities)
 {
-    API::AttributeDefMemo* memo = specification().loadAttributeRecord(AttributeLink(std::int16_t(-3), AttributeType::Composite));
+    API::AttributeDefMemo* memo =
+        specification().loadAttributeRecord(AttributeLink(std::int16_t(-3), AttributeType::Composite));
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(specification().getLastError(), 0);
     Specification::disposeMemo(memo);

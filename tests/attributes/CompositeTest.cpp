@@ -68,11 +68,11 @@ TEST_F(CompositeTest, TheHostMemoRoundTrips)
     EXPECT_EQ(wall.getEdge(4), nullptr);
     EXPECT_DOUBLE_EQ(wall.getTotalThickness(), 0.4);
 
-    std::unique_ptr<API::AttributeDefMemo, void (*)(API::AttributeDefMemo*)> memo(
-        wall.makeHostMemo(), [](API::AttributeDefMemo* m) {
-            API::disposeAttributeDefMemo(m);
-            delete m;
-        });
+    std::unique_ptr<API::AttributeDefMemo, void (*)(API::AttributeDefMemo*)> memo(wall.makeHostMemo(),
+                                                                                  [](API::AttributeDefMemo* m) {
+                                                                                      API::disposeAttributeDefMemo(m);
+                                                                                      delete m;
+                                                                                  });
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(BMGetHandleSize(memo->cwall_compItems), 3 * 16);
     ASSERT_EQ(BMGetHandleSize(memo->cwall_compLItems), 4 * 36);
@@ -157,8 +157,8 @@ TEST_F(CompositeTest, CopiesAndAssignmentCarryTheMemo)
     Composite assigned;
     ASSERT_TRUE(assigned.loadFrom(*storeOf(1, 2)));
     assigned = wall;
-    for (const Composite* other : {&copy, dynamic_cast<const Composite*>(clone.get()),
-                                   const_cast<const Composite*>(&assigned)}) {
+    for (const Composite* other :
+         {&copy, dynamic_cast<const Composite*>(clone.get()), const_cast<const Composite*>(&assigned)}) {
         ASSERT_NE(other, nullptr);
         auto& memo = const_cast<Composite&>(*other);
         EXPECT_TRUE(memo.isLoaded());
@@ -178,7 +178,8 @@ TEST_F(CompositeTest, CopiesAndAssignmentCarryTheMemo)
 TEST_F(CompositeTest, PreviewDrawsSkinsAsBands)
 {
     NewDisplay::NativeContext context;
-    Composite(link(kindtest::WallComposite, kindtest::AttributeType::Composite)).drawPreview(context, ScreenPoint(100, 20));
+    Composite(link(kindtest::WallComposite, kindtest::AttributeType::Composite))
+        .drawPreview(context, ScreenPoint(100, 20));
     std::vector<std::string> frames;
     std::vector<std::string> backgrounds;
     for (const std::string& call : context.getCalls()) {
@@ -199,7 +200,8 @@ TEST_F(CompositeTest, PreviewDrawsSkinsAsBands)
     Composite(link(2, kindtest::AttributeType::Composite)).drawPreview(empty, ScreenPoint(100, 20));
     EXPECT_TRUE(empty.getCalls().empty());
     NewDisplay::NativeContext none = NewDisplay::NativeContext::makeNull();
-    Composite(link(kindtest::WallComposite, kindtest::AttributeType::Composite)).drawPreview(none, ScreenPoint(100, 20));
+    Composite(link(kindtest::WallComposite, kindtest::AttributeType::Composite))
+        .drawPreview(none, ScreenPoint(100, 20));
     EXPECT_TRUE(none.getCalls().empty());
 }
 
@@ -212,10 +214,10 @@ TEST_F(CompositeTest, BandsOfSkinsChangedSinceTheTotalStayInRange)
     };
     const Case cases[] = {
         {"as stored", 0.1, {"frame 0 0 25 20", "frame 25 0 75 20", "frame 75 0 100 20"}},
-        {"far thicker than the total", 400.0,
+        {"far thicker than the total",
+         400.0,
          {"frame 0 0 32767 20", "frame 32767 0 32767 20", "frame 32767 0 32767 20"}},
-        {"a thickness that is no number", std::nan(""),
-         {"frame 0 0 0 20", "frame 0 0 50 20", "frame 50 0 75 20"}},
+        {"a thickness that is no number", std::nan(""), {"frame 0 0 0 20", "frame 0 0 50 20", "frame 50 0 75 20"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -60,12 +60,9 @@ TEST(DatabaseLinkTest, KindsOfReference)
         bool defined;
     };
     const Kind kinds[] = {
-        {{}, true, false},
-        {{1, Guid()}, true, true},
-        {{4, guidA}, true, true},
-        {{2, Guid()}, true, false},  // a section without a Guid is told apart by storey
-        {{2, guidA}, false, true},
-        {{5, guidB}, false, true},
+        {{}, true, false},         {{1, Guid()}, true, true},
+        {{4, guidA}, true, true},  {{2, Guid()}, true, false},  // a section without a Guid is told apart by storey
+        {{2, guidA}, false, true}, {{5, guidB}, false, true},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.link.getType());

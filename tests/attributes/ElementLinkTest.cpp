@@ -15,10 +15,10 @@
 #include <string>
 
 using orvanta::DatabaseLink;
+using orvanta::element_id;
 using orvanta::ElementLink;
 using orvanta::Guid;
 using orvanta::Host;
-using orvanta::element_id;
 
 namespace {
 

@@ -22,15 +22,9 @@ struct IdPair {
 // Matching ignores a variation 0 on either side; the matching order only
 // tells variations apart when both are given.
 const IdPair idPairs[] = {
-    {{0, 0}, {0, 0}, true, false, false},
-    {{1, 0}, {1, 0}, true, false, false},
-    {{1, 0}, {1, 3}, true, false, false},
-    {{1, 3}, {1, 0}, true, false, false},
-    {{1, 3}, {1, 3}, true, false, false},
-    {{1, 3}, {1, 4}, false, true, false},
-    {{1, 9}, {2, 1}, false, true, false},
-    {{2, 0}, {1, 9}, false, false, true},
-    {{0, 0}, {5, 0}, false, true, false},
+    {{0, 0}, {0, 0}, true, false, false}, {{1, 0}, {1, 0}, true, false, false}, {{1, 0}, {1, 3}, true, false, false},
+    {{1, 3}, {1, 0}, true, false, false}, {{1, 3}, {1, 3}, true, false, false}, {{1, 3}, {1, 4}, false, true, false},
+    {{1, 9}, {2, 1}, false, true, false}, {{2, 0}, {1, 9}, false, false, true}, {{0, 0}, {5, 0}, false, true, false},
 };
 
 }  // namespace
@@ -82,14 +76,10 @@ TEST(ElementIdTest, FindMatchingScansTheTypeForAWildcard)
         const char* found;  // null: none
     };
     const Lookup lookups[] = {
-        {{2, 7}, "wall 7"},   // exact key first
-        {{2, 3}, "any wall"}, // a variation without an entry takes the type's wildcard
-        {{2, 0}, "any wall"},
-        {{5, 0}, "door 4"},   // a wildcard takes the type's first entry
-        {{5, 6}, "door 6"},
-        {{5, 9}, nullptr},
-        {{3, 0}, nullptr},
-        {{6, 0}, nullptr},
+        {{2, 7}, "wall 7"},                        // exact key first
+        {{2, 3}, "any wall"},                      // a variation without an entry takes the type's wildcard
+        {{2, 0}, "any wall"}, {{5, 0}, "door 4"},  // a wildcard takes the type's first entry
+        {{5, 6}, "door 6"},   {{5, 9}, nullptr},  {{3, 0}, nullptr}, {{6, 0}, nullptr},
     };
     for (const Lookup& lookup : lookups) {
         SCOPED_TRACE(std::to_string(lookup.id.type) + "/" + std::to_string(lookup.id.variation));

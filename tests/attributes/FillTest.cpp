@@ -20,8 +20,8 @@ namespace {
 
 class FillTest : public kindtest::Kinds {};
 
-const Calls Outline60x30 = {"move 0 0", "line 60 0", "line 60 30", "line 0 30", "line 0 0", "end",
-                            "fore 0 0 0 255", "frame 0 0 60 30"};
+const Calls Outline60x30 = {"move 0 0", "line 60 0", "line 60 30",     "line 0 30",
+                            "line 0 0", "end",       "fore 0 0 0 255", "frame 0 0 60 30"};
 
 Calls with(Calls first, const Calls& rest)
 {
@@ -68,9 +68,18 @@ TEST_F(FillTest, PatternsInGivenColours)
     NewDisplay::NativeContext context;
     solid.drawPattern(context, 1, 2, 11, 12, orvanta::Colour(1.0, 0.0, 0.0, 0.5), orvanta::Colour(0.0, 0.0, 1.0, 1.0),
                       orvanta::Colour(0.0, 1.0, 0.0, 1.0));
-    const Calls expected = {"back 0 0 255 255", "fore 255 0 0 255", "pattern ff ff ff ff ff ff ff ff", "begin",
-                            "move 1 2", "line 11 2", "line 11 12", "line 1 12", "line 1 2", "end",
-                            "fore 0 255 0 255", "frame 1 2 11 12"};
+    const Calls expected = {"back 0 0 255 255",
+                            "fore 255 0 0 255",
+                            "pattern ff ff ff ff ff ff ff ff",
+                            "begin",
+                            "move 1 2",
+                            "line 11 2",
+                            "line 11 12",
+                            "line 1 12",
+                            "line 1 2",
+                            "end",
+                            "fore 0 255 0 255",
+                            "frame 1 2 11 12"};
     EXPECT_EQ(context.getCalls(), expected);
 
     // Gradients keep the colours' alpha.
@@ -110,7 +119,8 @@ TEST_F(FillTest, LongNamesAreCutAtAWholeCharacter)
         {"fits exactly", std::string(255, 'a'), 255},
         {"one byte too many", std::string(256, 'a'), 255},
         {"a two-byte character across the end", std::string(254, 'a') + twoByte, 254},
-        {"two-byte characters only", [&] {
+        {"two-byte characters only",
+         [&] {
              std::string s;
              for (int i = 0; i < 200; ++i)
                  s += twoByte;

@@ -18,9 +18,9 @@
 #include <functional>
 #include <memory>
 
+using kindtest::Calls;
 using orvanta::Colour;
 using orvanta::Finish;
-using kindtest::Calls;
 using orvanta::ScreenPoint;
 
 namespace {
@@ -208,8 +208,8 @@ TEST_F(FinishTest, TextureImageOfAModelTexture)
     const std::vector<unsigned char>& bmp = image->getEncodedData();
     ASSERT_EQ(bmp.size(), 54u + 8u);
     EXPECT_EQ(bmp[0], 'B');
-    EXPECT_EQ(bmp[18], 2);  // width
-    EXPECT_EQ(bmp[22], 1);  // height
+    EXPECT_EQ(bmp[18], 2);                    // width
+    EXPECT_EQ(bmp[22], 1);                    // height
     EXPECT_EQ(bmp[38] | bmp[39] << 8, 2835);  // 72 dpi in pixels per metre
     EXPECT_EQ(std::vector<unsigned char>(bmp.begin() + 54, bmp.end()),
               (std::vector<unsigned char>{0x33, 0x22, 0x11, 0xFF, 0x66, 0x55, 0x44, 0x80}));

@@ -36,9 +36,9 @@ constexpr std::int16_t RadialFill = 2;
 constexpr std::int16_t SolidFill = 3;
 constexpr std::int16_t EmptyFill = 4;
 constexpr std::int16_t GreenSurface = 1;
-constexpr std::int16_t BrickMaterial = 1;  // solid fill, red pen, no background pen, green surface
+constexpr std::int16_t BrickMaterial = 1;       // solid fill, red pen, no background pen, green surface
 constexpr std::int16_t InsulationMaterial = 2;  // empty fill, black pen, blue background pen, framed
-constexpr std::int16_t WallComposite = 1;  // three skins 0.1, 0.2, 0.1
+constexpr std::int16_t WallComposite = 1;       // three skins 0.1, 0.2, 0.1
 
 class Kinds : public envtest::InProcess {
 protected:
@@ -79,10 +79,7 @@ protected:
     {
         return API::CompositeSkinItem{material, flags, 0, 0, thickness};
     }
-    static API::CompositeLineItem line(std::int16_t pen)
-    {
-        return API::CompositeLineItem{1, pen, 0, {}};
-    }
+    static API::CompositeLineItem line(std::int16_t pen) { return API::CompositeLineItem{1, pen, 0, {}}; }
 
     API::AttributeTable& attributes() { return host.getProject().getAttributes(); }
     orvanta::Specification& specification() { return *orvanta::Host::get().getSpecification(); }

@@ -111,11 +111,11 @@ TEST_F(LayerCombinationTest, StatusRecordsLieByteForByteAsTheHostReadsThem)
     auto map = std::make_unique<LayerMap>();
     map->setStatus(orvanta::Layer(link(layertest::LockedLayer)), {0x8002, -2});
     combination.setLayerMap(std::move(map));
-    std::unique_ptr<API::AttributeDefMemo, void (*)(API::AttributeDefMemo*)> memo(
-        combination.makeHostMemo(), [](API::AttributeDefMemo* m) {
-            API::disposeAttributeDefMemo(m);
-            delete m;
-        });
+    std::unique_ptr<API::AttributeDefMemo, void (*)(API::AttributeDefMemo*)> memo(combination.makeHostMemo(),
+                                                                                  [](API::AttributeDefMemo* m) {
+                                                                                      API::disposeAttributeDefMemo(m);
+                                                                                      delete m;
+                                                                                  });
     ASSERT_NE(memo, nullptr);
     ASSERT_EQ(BMGetHandleSize(memo->layer_statItems), 5 * 16);
     EXPECT_EQ(combination.getHostRecord().layerCombination.layerCount, 5);
@@ -123,6 +123,7 @@ TEST_F(LayerCombinationTest, StatusRecordsLieByteForByteAsTheHostReadsThem)
     // Index 16 bits, zero, flags 16 bits in a 32-bit slot, connection class, zero.
     const std::uint8_t locked[16] = {3, 0, 0, 0, 0x02, 0x80, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
     const std::uint8_t unknown[16] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes + 2 * 16, bytes + 3 * 16), std::vector<std::uint8_t>(locked, locked + 16));
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes + 2 * 16, bytes + 3 * 16),
+              std::vector<std::uint8_t>(locked, locked + 16));
     EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 16), std::vector<std::uint8_t>(unknown, unknown + 16));
 }

@@ -129,7 +129,7 @@ TEST_F(LayerMapTest, ApplyLeavesLayersTheOtherMapDoesNotShare)
     LayerMap target;
     target.setStatus(Layer(link(layertest::LockedLayer)), {0, 0});  // only in the other map
     now.apply(target);
-    now.apply(LayerMap());  // the other holds no map
+    now.apply(LayerMap());     // the other holds no map
     LayerMap().apply(target);  // this holds no map
     EXPECT_EQ(host.countRequests(API::Requests::ModifyAttribute::selector), 0u);
     EXPECT_EQ(hostFlags(layertest::LockedLayer), API::LayerLocked);
@@ -172,8 +172,7 @@ TEST_F(LayerMapTest, EachSetterChangesOnlyItsOwnPart)
         c.set(map, layer, true);
         EXPECT_EQ(map.getStatus(layer), (LayerStatus{static_cast<std::uint16_t>(0x8000 | 1 | 16 | c.flag), 7}));
         c.set(map, layer, false);
-        EXPECT_EQ(map.getStatus(layer),
-                  (LayerStatus{static_cast<std::uint16_t>((0x8000 | 1 | 16) & ~c.flag), 7}));
+        EXPECT_EQ(map.getStatus(layer), (LayerStatus{static_cast<std::uint16_t>((0x8000 | 1 | 16) & ~c.flag), 7}));
         EXPECT_EQ(map.getCount(), 1u);
     }
 }

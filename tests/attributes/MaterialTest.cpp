@@ -19,9 +19,14 @@ class MaterialTest : public kindtest::Kinds {};
 Calls outline(int left, int top, int right, int bottom)
 {
     auto point = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
-    return {"move " + point(left, top),     "line " + point(right, top), "line " + point(right, bottom),
-            "line " + point(left, bottom),  "line " + point(left, top),  "end",
-            "fore 0 0 0 255",                "frame " + point(left, top) + " " + point(right, bottom)};
+    return {"move " + point(left, top),
+            "line " + point(right, top),
+            "line " + point(right, bottom),
+            "line " + point(left, bottom),
+            "line " + point(left, top),
+            "end",
+            "fore 0 0 0 255",
+            "frame " + point(left, top) + " " + point(right, bottom)};
 }
 
 Calls join(std::initializer_list<Calls> parts)
@@ -45,13 +50,19 @@ TEST_F(MaterialTest, PreviewShowsTheCutFillBesideTheSurface)
     };
     const Case cases[] = {
         {"no background pen: white", kindtest::BrickMaterial,
-         join({{"back 255 255 255 255", "fore 255 0 0 255"}, ones, outline(1, 1, 48, 19),
+         join({{"back 255 255 255 255", "fore 255 0 0 255"},
+               ones,
+               outline(1, 1, 48, 19),
                {"back 255 255 255 255", "fill 52 1 100 19 0 255 0 255"}})},
         {"background pen 5, framed swatch", kindtest::InsulationMaterial,
-         join({{"back 0 0 255 255", "fore 0 0 0 255"}, zeros, outline(1, 1, 48, 19),
+         join({{"back 0 0 255 255", "fore 0 0 0 255"},
+               zeros,
+               outline(1, 1, 48, 19),
                {"back 0 0 255 255", "fill 52 1 100 19 0 255 0 255", "fore 0 0 0 255", "frame 52 1 100 19"}})},
         {"unknown: an empty pattern on white beside black", 30,
-         join({{"back 255 255 255 255", "fore 0 0 0 255"}, zeros, outline(1, 1, 48, 19),
+         join({{"back 255 255 255 255", "fore 0 0 0 255"},
+               zeros,
+               outline(1, 1, 48, 19),
                {"back 255 255 255 255", "fill 52 1 100 19 0 0 0 255"}})},
     };
     for (const Case& c : cases) {

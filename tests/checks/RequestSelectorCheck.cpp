@@ -146,8 +146,8 @@ int main(int argc, char** argv)
         const std::string name = (*match)[1];
         const std::string code = (*match)[2];
         if (!selectors.emplace(code, name).second) {
-            std::cout << TablePath << ":" << lineOf(table, static_cast<std::size_t>(match->position())) << ": '"
-                      << code << "' declared twice (" << selectors[code] << ", " << name << ")\n";
+            std::cout << TablePath << ":" << lineOf(table, static_cast<std::size_t>(match->position())) << ": '" << code
+                      << "' declared twice (" << selectors[code] << ", " << name << ")\n";
             ++findings;
         }
     }
@@ -188,9 +188,8 @@ int main(int argc, char** argv)
                 auto found = selectors.find(value);
                 if (found == selectors.end() || isAccepted(file, value))
                     continue;
-                std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position())) << ": '"
-                          << value << "' is the selector of Requests::" << found->second
-                          << "; name the request instead\n";
+                std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position())) << ": '" << value
+                          << "' is the selector of Requests::" << found->second << "; name the request instead\n";
                 ++findings;
             }
         }

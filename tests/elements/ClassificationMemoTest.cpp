@@ -186,15 +186,33 @@ TEST_F(ClassificationMemoTest, GuidAndNameForms)
     } cases[] = {
         {"add by Guid replaces the system's item", [](auto& e) { return e.addItem(guid(12)); }, true, {12}},
         {"unknown Guid is refused", [](auto& e) { return e.addItem(guid(99)); }, false, {12}},
-        {"add several, one unknown", [](auto& e) { return e.addItems({guid(21), guid(99)}); }, true, {12, 21}},
+        {"add several, one unknown",
+         [](auto& e) {
+             return e.addItems({guid(21), guid(99)});
+         },
+         true,
+         {12, 21}},
         {"held name", [](auto& e) { return e.hasItem(String("Item 21")); }, true, {12, 21}},
-        {"name compares by text only", [](auto& e) { return e.hasItem(ClassificationName("Item 12", "X")); }, true, {12, 21}},
+        {"name compares by text only",
+         [](auto& e) { return e.hasItem(ClassificationName("Item 12", "X")); },
+         true,
+         {12, 21}},
         {"remove by name", [](auto& e) { return e.removeItem(String("Item 12")); }, true, {21}},
         {"remove a name not held", [](auto& e) { return e.removeItem(String("Item 12")); }, false, {21}},
         {"remove by system name", [](auto& e) { return e.removeSystem(String("System 2")); }, true, {}},
         {"unknown system name", [](auto& e) { return e.removeSystem(String("System 9")); }, false, {}},
-        {"add back", [](auto& e) { return e.addItems({guid(11), guid(21)}); }, true, {11, 21}},
-        {"remove several", [](auto& e) { return e.removeItems({guid(11), guid(99)}); }, true, {21}},
+        {"add back",
+         [](auto& e) {
+             return e.addItems({guid(11), guid(21)});
+         },
+         true,
+         {11, 21}},
+        {"remove several",
+         [](auto& e) {
+             return e.removeItems({guid(11), guid(99)});
+         },
+         true,
+         {21}},
         {"remove none held", [](auto& e) { return e.removeItems({guid(11)}); }, false, {21}},
     };
     for (const auto& c : cases) {

@@ -181,8 +181,7 @@ TEST_F(CutPlaneTest, ProjectWindowsFindTheMarkerOfTheirOwnKind)
     };
     const std::vector<Case> cases{
         {"section", project->findSection(Host::toGuid(sectionGuid)), API::SectionMarkerType, sectionMarker},
-        {"elevation", project->findElevation(Host::toGuid(elevationGuid)), API::ElevationMarkerType,
-         elevationMarker},
+        {"elevation", project->findElevation(Host::toGuid(elevationGuid)), API::ElevationMarkerType, elevationMarker},
     };
     for (const Case& entry : cases) {
         ASSERT_NE(entry.window, nullptr) << entry.name;
@@ -221,6 +220,5 @@ TEST_F(CutPlaneTest, OneSectionElementAnswersEveryListedLinkOfItsModelElement)
     EXPECT_EQ(std::count(appended.begin(), appended.end(), Host::toGuid(first)), 2);
     EXPECT_EQ(std::count(appended.begin(), appended.end(), Host::toGuid(second)), 1);
 }
-
 
 }  // namespace

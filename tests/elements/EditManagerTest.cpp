@@ -73,8 +73,8 @@ protected:
                            const API::GuidRecord* detailGuid = nullptr)
     {
         API::HostElement& added = detailGuid == nullptr
-            ? host.getProject().addElement(API::WallType, 0, layerIndex)
-            : host.getProject().addElementTo(API::DetailDatabase, *detailGuid, API::WallType);
+                                      ? host.getProject().addElement(API::WallType, 0, layerIndex)
+                                      : host.getProject().addElementTo(API::DetailDatabase, *detailGuid, API::WallType);
         added.record.header.layerIndex = layerIndex;
         added.record.header.lockId = locked ? 1 : 0;
         return added;

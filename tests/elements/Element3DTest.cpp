@@ -93,7 +93,10 @@ protected:
         return link;
     }
 
-    Element3D modelOf(std::vector<API::Body3D> bodies) { return Element3D(linkOf(addWall(std::move(bodies))), nullptr); }
+    Element3D modelOf(std::vector<API::Body3D> bodies)
+    {
+        return Element3D(linkOf(addWall(std::move(bodies))), nullptr);
+    }
 
     std::unique_ptr<SampleElement> elementOf(const API::HostElement& placed)
     {

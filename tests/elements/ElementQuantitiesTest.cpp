@@ -123,7 +123,8 @@ TEST_F(ElementQuantitiesTest, AHostErrorReadsAsZero)
     stranger.generate();
     unknown.setGuid(stranger);
     EXPECT_FALSE(quantities.fetch(unknown));
-    EXPECT_EQ(ElementQuantities::fetchValue(unknown, &API::ElementQuantitiesMask::wall, &API::WallQuantity::volume), 0.0);
+    EXPECT_EQ(ElementQuantities::fetchValue(unknown, &API::ElementQuantitiesMask::wall, &API::WallQuantity::volume),
+              0.0);
 }
 
 TEST_F(ElementQuantitiesTest, FreeFormPartsLendTheirThreeValues)

@@ -225,13 +225,11 @@ TEST(GenericElement, AnswersItsKindByElementType)
         bool part;
         bool opening;
     } cases[] = {
-        {1, false, false, false},  {2, true, false, false},  {3, true, false, false},
-        {4, false, false, true},   {5, false, false, true},  {37, true, false, false},
-        {38, false, true, false},  {42, false, true, false}, {43, false, false, false},
-        {44, false, false, true},  {47, true, false, false}, {48, false, true, false},
-        {50, false, true, false},  {51, true, false, false}, {52, false, true, false},
-        {69, false, true, false},  {70, false, false, false}, {72, false, true, false},
-        {73, false, true, false},  {74, false, false, true},
+        {1, false, false, false},  {2, true, false, false},  {3, true, false, false},  {4, false, false, true},
+        {5, false, false, true},   {37, true, false, false}, {38, false, true, false}, {42, false, true, false},
+        {43, false, false, false}, {44, false, false, true}, {47, true, false, false}, {48, false, true, false},
+        {50, false, true, false},  {51, true, false, false}, {52, false, true, false}, {69, false, true, false},
+        {70, false, false, false}, {72, false, true, false}, {73, false, true, false}, {74, false, false, true},
     };
     for (const auto& c : cases) {
         GenericElement element(recordOf(c.type), ElementLink(element_id(c.type)));

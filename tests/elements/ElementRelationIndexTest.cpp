@@ -25,10 +25,7 @@ namespace {
 class ElementRelationIndexTest : public envtest::InProcess {
 protected:
     API::HostProject& project() { return host.getProject(); }
-    API::RoomRelation& relationsOf(const API::GuidRecord& zone)
-    {
-        return project().getQuantities().relationsOf(zone);
-    }
+    API::RoomRelation& relationsOf(const API::GuidRecord& zone) { return project().getQuantities().relationsOf(zone); }
     static Drawing* plan()
     {
         return Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()));
@@ -78,7 +75,8 @@ TEST_F(ElementRelationIndexTest, AnElementListsEveryZoneInWalkOrder)
     EXPECT_EQ(relationRequests(), 2u);
 
     // The zones' own entries: all element types under the null filter.
-    const ElementLinkList* related = index.getZoneRelations()->findValue(linkOf(API::ZoneType, kitchen))->findValue(element_id());
+    const ElementLinkList* related =
+        index.getZoneRelations()->findValue(linkOf(API::ZoneType, kitchen))->findValue(element_id());
     EXPECT_EQ(guidsOf(related), (std::vector<Guid>{Host::toGuid(wall), Host::toGuid(column)}));
 }
 

@@ -63,10 +63,7 @@ class ElementTest : public envtest::InProcess {
 protected:
     API::HostProject& project() { return host.getProject(); }
 
-    Drawing* plan()
-    {
-        return Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()));
-    }
+    Drawing* plan() { return Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid())); }
 
     /// Adds a wall to the host's floor plan and answers it.
     API::HostElement& addWall() { return project().addElement(API::WallType); }
@@ -367,7 +364,10 @@ TEST_F(ElementTest, NeighbourPointsComeFromTheHostOrFromTheOutline)
     const Case cases[] = {
         {"the host's points", {{1, 2}, {3, 4}}, {{0, 0}, {2, 0}, {2, 2}}, true, {{1, 2}, {3, 4}}},
         {"none without a fallback", {}, {{0, 0}, {2, 0}, {2, 2}}, false, {}},
-        {"the outline's centre, then its corners", {}, {{0, 0}, {4, 0}, {4, 2}}, true,
+        {"the outline's centre, then its corners",
+         {},
+         {{0, 0}, {4, 0}, {4, 2}},
+         true,
          {{2, 1}, {0, 0}, {4, 0}, {4, 2}}},
         {"without an outline the location", {}, {}, true, {{7, 8}}},
     };
@@ -406,7 +406,7 @@ TEST_F(ElementTest, EditableWhenNotHotlinkedNotLockedAndOnAnOpenLayer)
         std::int32_t layer;
         bool editable;
     } cases[] = {
-        {"open", 0, 0, 1, true},       {"hotlinked", 9, 0, 1, false}, {"locked", 0, 1, 1, false},
+        {"open", 0, 0, 1, true},          {"hotlinked", 9, 0, 1, false},    {"locked", 0, 1, 1, false},
         {"hidden layer", 0, 0, 2, false}, {"locked layer", 0, 0, 3, false},
     };
     for (const auto& c : cases) {
@@ -478,8 +478,7 @@ TEST_F(ElementTest, FullIdShorterThanTheIdGivesNoPrefix)
     wall.elementId = "X";
     const API::GuidRecord guid = wall.record.header.guid;
     // The ID changes between the two reads, so the full text is the shorter one.
-    host.during(API::selectorFromText("GEIS"),
-                [this, guid] { project().findElement(guid)->elementId = "LONGER"; });
+    host.during(API::selectorFromText("GEIS"), [this, guid] { project().findElement(guid)->elementId = "LONGER"; });
     auto element = elementOf(wall);
     EXPECT_EQ(std::string(element->getElementID().cStr()), "LONGER");
     EXPECT_TRUE(element->getElementIDPrefix().isEmpty());
@@ -525,8 +524,7 @@ TEST_F(ElementTest, CopyLinksTakesTheOthersLinksWithTheirValues)
         const auto& links = project().findElement(target.record.header.guid)->links;
         const auto has = [&links](const API::GuidRecord& to, std::uint32_t flags, std::int32_t value) {
             return std::any_of(links.begin(), links.end(), [&](const API::ElementLinkRecord& link) {
-                return std::equal(to.bytes, to.bytes + 16, link.to.bytes) && link.flags == flags &&
-                       link.value == value;
+                return std::equal(to.bytes, to.bytes + 16, link.to.bytes) && link.flags == flags && link.value == value;
             });
         };
         EXPECT_TRUE(has(a, 3, 7));

@@ -77,11 +77,11 @@ TEST_F(IfcDataModelTest, TypeNamesChooseTheSettingKind)
         const char* typeName;
         std::int32_t kind;
     } cases[] = {
-        {"IfcAreaMeasure", 9},  {"IfcBoolean", 3},        {"IfcCalendarDate", 4}, {"IfcCountMeasure", 7},
+        {"IfcAreaMeasure", 9},      {"IfcBoolean", 3},     {"IfcCalendarDate", 4}, {"IfcCountMeasure", 7},
         {"IfcGloballyUniqueId", 5}, {"IfcIdentifier", 10}, {"IfcInteger", 7},      {"IfcLabel", 10},
-        {"IfcLengthMeasure", 8}, {"IfcLogical", 3},        {"IfcMassMeasure", 9},  {"IfcMassPerLengthMeasure", 9},
-        {"IfcParameterValue", 9}, {"IfcReal", 9},          {"IfcText", 10},        {"IfcVolumeMeasure", 9},
-        {"IfcPowerMeasure", 10}, {"ifclabel", 10},
+        {"IfcLengthMeasure", 8},    {"IfcLogical", 3},     {"IfcMassMeasure", 9},  {"IfcMassPerLengthMeasure", 9},
+        {"IfcParameterValue", 9},   {"IfcReal", 9},        {"IfcText", 10},        {"IfcVolumeMeasure", 9},
+        {"IfcPowerMeasure", 10},    {"ifclabel", 10},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IFCValueType(c.typeName).getKind(), c.kind) << c.typeName;
@@ -107,12 +107,49 @@ TEST_F(IfcDataModelTest, HostValuesReadByKind)
     } cases[] = {
         {"label text", value("IfcLabel", "Oak"), "Oak"},
         {"empty label from a real", number("IfcLabel", 2.5), "2.5"},
-        {"empty label from an integer", [] { auto v = number("IfcLabel", 0.0, 42); v.primitiveType = API::IfcPrimitiveInteger; return v; }(), "42"},
-        {"empty label from a logical", [] { auto v = number("IfcLabel", 0.0, 2); v.primitiveType = API::IfcPrimitiveLogical; return v; }(), "2"},
-        {"empty label from a boolean", [] { auto v = value("IfcLabel", ""); v.primitiveType = API::IfcPrimitiveBoolean; v.boolValue = true; return v; }(), "1"},
-        {"empty label of another code", [] { auto v = value("IfcLabel", ""); v.primitiveType = 9; return v; }(), ""},
-        {"integer", [] { auto v = value("IfcInteger", ""); v.intValue = -7; return v; }(), "-7"},
-        {"boolean", [] { auto v = value("IfcBoolean", "ignored"); v.boolValue = true; return v; }(), "1"},
+        {"empty label from an integer",
+         [] {
+             auto v = number("IfcLabel", 0.0, 42);
+             v.primitiveType = API::IfcPrimitiveInteger;
+             return v;
+         }(),
+         "42"},
+        {"empty label from a logical",
+         [] {
+             auto v = number("IfcLabel", 0.0, 2);
+             v.primitiveType = API::IfcPrimitiveLogical;
+             return v;
+         }(),
+         "2"},
+        {"empty label from a boolean",
+         [] {
+             auto v = value("IfcLabel", "");
+             v.primitiveType = API::IfcPrimitiveBoolean;
+             v.boolValue = true;
+             return v;
+         }(),
+         "1"},
+        {"empty label of another code",
+         [] {
+             auto v = value("IfcLabel", "");
+             v.primitiveType = 9;
+             return v;
+         }(),
+         ""},
+        {"integer",
+         [] {
+             auto v = value("IfcInteger", "");
+             v.intValue = -7;
+             return v;
+         }(),
+         "-7"},
+        {"boolean",
+         [] {
+             auto v = value("IfcBoolean", "ignored");
+             v.boolValue = true;
+             return v;
+         }(),
+         "1"},
         {"real", number("IfcReal", 0.25), "0.25"},
     };
     for (const auto& c : cases) {
@@ -130,15 +167,55 @@ TEST_F(IfcDataModelTest, IncompleteHostRecordsMakeNoItem)
         const char* what;
         API::IFCProperty record;
     } cases[] = {
-        {"no name", [] { auto r = property(API::IfcSingleValue, ""); r.singleValue = value("IfcLabel", "a"); return r; }()},
-        {"no set name", [] { auto r = property(API::IfcSingleValue, "W", ""); r.singleValue = value("IfcLabel", "a"); return r; }()},
-        {"single without type name", [] { auto r = property(API::IfcSingleValue); r.singleValue = value("", "a"); return r; }()},
+        {"no name",
+         [] {
+             auto r = property(API::IfcSingleValue, "");
+             r.singleValue = value("IfcLabel", "a");
+             return r;
+         }()},
+        {"no set name",
+         [] {
+             auto r = property(API::IfcSingleValue, "W", "");
+             r.singleValue = value("IfcLabel", "a");
+             return r;
+         }()},
+        {"single without type name",
+         [] {
+             auto r = property(API::IfcSingleValue);
+             r.singleValue = value("", "a");
+             return r;
+         }()},
         {"empty list", property(API::IfcListValue)},
-        {"list whose first value has no type", [] { auto r = property(API::IfcListValue); r.listValues = {value("", "a"), value("IfcLabel", "b")}; return r; }()},
-        {"bounded without lower type", [] { auto r = property(API::IfcBoundedValue); r.upperBound = value("IfcReal", "1"); return r; }()},
-        {"enumeration without a chosen value", [] { auto r = property(API::IfcEnumeratedValue); r.enumerationValues = {value("IfcLabel", "A")}; return r; }()},
-        {"table without defined values", [] { auto r = property(API::IfcTableValue); r.definingValues = {value("IfcLabel", "A")}; return r; }()},
-        {"unknown property type", [] { auto r = property(6); r.singleValue = value("IfcLabel", "a"); return r; }()},
+        {"list whose first value has no type",
+         [] {
+             auto r = property(API::IfcListValue);
+             r.listValues = {value("", "a"), value("IfcLabel", "b")};
+             return r;
+         }()},
+        {"bounded without lower type",
+         [] {
+             auto r = property(API::IfcBoundedValue);
+             r.upperBound = value("IfcReal", "1");
+             return r;
+         }()},
+        {"enumeration without a chosen value",
+         [] {
+             auto r = property(API::IfcEnumeratedValue);
+             r.enumerationValues = {value("IfcLabel", "A")};
+             return r;
+         }()},
+        {"table without defined values",
+         [] {
+             auto r = property(API::IfcTableValue);
+             r.definingValues = {value("IfcLabel", "A")};
+             return r;
+         }()},
+        {"unknown property type",
+         [] {
+             auto r = property(6);
+             r.singleValue = value("IfcLabel", "a");
+             return r;
+         }()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(makeIFCProperty(c.record), nullptr) << c.what;

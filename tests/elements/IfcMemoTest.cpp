@@ -101,8 +101,7 @@ TEST_F(IfcMemoTest, LoadsOnceAndFindsByNameAndSet)
         std::string expected;
     } cases[] = {
         {"Width", "", "a-w"},  // any set: the first in list order
-        {"Width", "Pset_B", "b-w"},
-        {"Height", "Pset_B", "-"},
+        {"Width", "Pset_B", "b-w"}, {"Height", "Pset_B", "-"},
         {"Depth", "", "-"},  // previewed only: stored properties are asked for
         {"Missing", "", "-"},
     };
@@ -183,8 +182,7 @@ TEST_F(IfcMemoTest, ChangesTheHostRefusesAreNotDone)
         EXPECT_FALSE(c.change(*element)) << c.refused;
         EXPECT_EQ(textOf(element->findProperty("Width", "Pset_A")), "a-w") << c.refused;
         EXPECT_EQ(element->findAttribute("Name"), nullptr) << c.refused;
-        EXPECT_EQ(element->getPropertySetNames().at("Pset_A"), (std::vector<String>{"Width", "Height"}))
-            << c.refused;
+        EXPECT_EQ(element->getPropertySetNames().at("Pset_A"), (std::vector<String>{"Width", "Height"})) << c.refused;
         EXPECT_EQ(ifc->findProperty(element100, "Width", "Pset_A")->singleValue.stringValue, "a-w") << c.refused;
     }
 }

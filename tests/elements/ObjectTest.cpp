@@ -141,9 +141,12 @@ TEST_F(ObjectTest, TheRegistryMakesTheFrameworkClassesAndFallsBackToGenericEleme
         std::int32_t type;
         std::type_index made;
     } cases[] = {
-        {API::SectionMarkerType, typeid(SectionReference)}, {API::ElevationMarkerType, typeid(ElevationReference)},
-        {API::SectionElementType, typeid(ProxyElem)},      {API::ObjectType, typeid(Object)},
-        {API::ZoneType, typeid(ZoneElement)},              {API::WallType, typeid(GenericElement)},
+        {API::SectionMarkerType, typeid(SectionReference)},
+        {API::ElevationMarkerType, typeid(ElevationReference)},
+        {API::SectionElementType, typeid(ProxyElem)},
+        {API::ObjectType, typeid(Object)},
+        {API::ZoneType, typeid(ZoneElement)},
+        {API::WallType, typeid(GenericElement)},
         {API::LampType, typeid(GenericElement)},
     };
     for (const auto& c : cases) {
@@ -363,8 +366,7 @@ TEST_F(ObjectTest, TheParameterTargetNamesThePlacedElementOrItsVariation)
 TEST_F(ObjectTest, SwitchingThePartRebuildsThe3DModel)
 {
     API::HostElement& placed = place(chair);
-    host.getProject().getModel3D().setBodies(placed.record.header.guid,
-                                             {API::Body3D::box({0, 0, 0}, {1, 1, 1})});
+    host.getProject().getModel3D().setBodies(placed.record.header.guid, {API::Body3D::box({0, 0, 0}, {1, 1, 1})});
     std::unique_ptr<Object> object = readObject(placed);
     ASSERT_NE(object, nullptr);
     const std::shared_ptr<Element3D> before = object->get3DModel();
@@ -578,7 +580,7 @@ TEST_F(ObjectTest, PensByRole)
         std::int32_t role;
         std::int32_t contour, pen10, pen11, pen12;
     } cases[] = {
-        {0, 9, 9, 9, 9}, {1, 9, 2, 3, 4}, {6, 1, 2, 9, 4}, {11, 1, 2, 9, 4},
+        {0, 9, 9, 9, 9}, {1, 9, 2, 3, 4},  {6, 1, 2, 9, 4},  {11, 1, 2, 9, 4},
         {8, 1, 2, 3, 9}, {12, 1, 2, 3, 9}, {10, 1, 9, 3, 4}, {5, 1, 2, 3, 4},
     };
     for (const auto& c : cases) {
@@ -650,7 +652,10 @@ TEST_F(ObjectTest, ChangesTakeOnlyTheRecordValuesThatDiffer)
         Change change;
         Change check;
     } cases[] = {
-        {"location", [](API::ObjectPart& p) { p.location = {4.0, 5.0}; },
+        {"location",
+         [](API::ObjectPart& p) {
+             p.location = {4.0, 5.0};
+         },
          [](API::ObjectPart& p) { EXPECT_EQ(p.location.x, 4.0); }},
         {"level", [](API::ObjectPart& p) { p.level = 0.25; }, [](API::ObjectPart& p) { EXPECT_EQ(p.level, 0.25); }},
         {"sizes", [](API::ObjectPart& p) { p.sizeB = 3.0; }, [](API::ObjectPart& p) { EXPECT_EQ(p.sizeB, 3.0); }},
@@ -764,7 +769,9 @@ TEST_F(ObjectTest, TheHostMemoCarriesTheMaskOfWhatItHolds)
         bool parameter;
         std::uint64_t mask;
     } cases[] = {
-        {false, false, 0}, {true, false, API::MemoGables}, {false, true, API::MemoParameters},
+        {false, false, 0},
+        {true, false, API::MemoGables},
+        {false, true, API::MemoParameters},
         {true, true, API::MemoGables | API::MemoParameters},
     };
     for (const auto& c : cases) {

@@ -70,8 +70,8 @@ std::vector<std::int32_t> idsOf(const CadPolygon& contour)
 }
 
 // Stores polygon through memo and loads it back through reader with the header written.
-std::unique_ptr<CadPolygon> roundTrip(PolygonConstructor& memo, PolygonConstructor& reader,
-                                      const CadPolygon& polygon, ElementMemoStore& store)
+std::unique_ptr<CadPolygon> roundTrip(PolygonConstructor& memo, PolygonConstructor& reader, const CadPolygon& polygon,
+                                      ElementMemoStore& store)
 {
     memo.setPolygon(polygon);
     EXPECT_TRUE(memo.storeTo(store));
@@ -85,8 +85,7 @@ TEST(PolygonMemoTest, ClosedTriangleWithArcWritesRepeatedFirstPointAndReadsBackR
     const double angle = 0.5;
     PolygonConstructor memo, reader;
     ElementMemoStore store;
-    auto read = roundTrip(memo, reader,
-                          polygonOf({vertex(1, 0, 7), vertex(2, 0, 3, angle), vertex(2, 1, 5)}), store);
+    auto read = roundTrip(memo, reader, polygonOf({vertex(1, 0, 7), vertex(2, 0, 3, angle), vertex(2, 1, 5)}), store);
 
     const API::PolygonHeader& header = memo.getStoredHeader(store);
     EXPECT_EQ(header.nCoords, 4);
@@ -146,9 +145,8 @@ TEST(PolygonMemoTest, OpenPolylineHasLeadingMinusOneNoClosingPointAndAnnouncesOn
     // written nor counted, so the header announces exactly the parcs written.
     OpenPolygon memo, reader;
     ElementMemoStore store;
-    auto read = roundTrip(memo, reader,
-                          polygonOf({vertex(0, 0, 1, 0.7), vertex(1, 0, 2), vertex(2, 1, 3, 0.2)}, false),
-                          store);
+    auto read =
+        roundTrip(memo, reader, polygonOf({vertex(0, 0, 1, 0.7), vertex(1, 0, 2), vertex(2, 1, 3, 0.2)}, false), store);
 
     const API::PolygonHeader& header = memo.getStoredHeader(store);
     EXPECT_EQ(header.nCoords, 3);
@@ -236,8 +234,7 @@ TEST(PolygonMemoTest, CountsAreCheckedAgainstTheHandlesWithoutOverflow)
 {
     // Five coordinates: the leading entry and a closed triangle.
     const std::vector<API_Coord> triangle{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}};
-    const std::vector<API_Coord> twoTriangles{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0},
-                                              {5, 5}, {6, 5}, {6, 6}, {5, 5}};
+    const std::vector<API_Coord> twoTriangles{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}, {5, 5}, {6, 5}, {6, 6}, {5, 5}};
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
     struct Case {
@@ -264,8 +261,13 @@ TEST(PolygonMemoTest, CountsAreCheckedAgainstTheHandlesWithoutOverflow)
         {"arcs counted as the parcs hold", {4, 1, 1}, triangle, {0, 4}, {{1, 2, 0.5}}, {}, true},
         {"arcs counted one past the parcs", {4, 1, 2}, triangle, {0, 4}, {{1, 2, 0.5}}, {}, false},
         {"arc count at the 32-bit limit", {4, 1, most}, triangle, {0, 4}, {{1, 2, 0.5}}, {}, false},
-        {"arcs ending past the coordinates are ignored", {4, 1, 2}, triangle, {0, 4},
-         {{1, most, 0.5}, {1, least, 0.5}}, {}, true},
+        {"arcs ending past the coordinates are ignored",
+         {4, 1, 2},
+         triangle,
+         {0, 4},
+         {{1, most, 0.5}, {1, least, 0.5}},
+         {},
+         true},
         {"vertex ids as many as the coordinates", {4, 1, 0}, triangle, {0, 4}, {}, {3, 1, 2, 3, 1}, true},
         {"vertex ids one short of the coordinates", {4, 1, 0}, triangle, {0, 4}, {}, {3, 1, 2, 3}, false},
     };
@@ -522,7 +524,6 @@ TEST(PolygonMemoTest, CopiesOwnTheirPolygon)
     EXPECT_FALSE(emptyCopy.isLoaded());
 }
 
-
 TEST(PolygonMemoTest, AnEmptyHoleIsLeftOutSoThePolygonReadsBack)
 {
     CadPolygon square = squareWithHole();
@@ -540,6 +541,5 @@ TEST(PolygonMemoTest, AnEmptyHoleIsLeftOutSoThePolygonReadsBack)
     ASSERT_EQ(read->getHoleCount(), 1);
     EXPECT_EQ(xsOf(read->getHole(0)), (std::vector<double>{4, 4, 2}));
 }
-
 
 }  // namespace

@@ -80,8 +80,8 @@ std::string describe(const orvanta::Primitive& primitive)
 {
     std::string text;
     if (const auto* hatch = dynamic_cast<const orvanta::PrimitiveHatch*>(&primitive)) {
-        text = dynamic_cast<const orvanta::PrimitiveDistortedHatch*>(&primitive) != nullptr ? "distorted hatch"
-                                                                                             : "hatch";
+        text =
+            dynamic_cast<const orvanta::PrimitiveDistortedHatch*>(&primitive) != nullptr ? "distorted hatch" : "hatch";
         text += polygonText(*hatch) + " fill=" + std::to_string(hatch->getFillIndex()) +
                 " background=" + std::to_string(hatch->getBackgroundPen()) + (hatch->hasContour() ? " contour" : "");
     } else if (const auto* polygon = dynamic_cast<const orvanta::PrimitivePolygon*>(&primitive)) {
@@ -184,24 +184,30 @@ TEST_F(PrimitiveCollectorTest, EachCodeMakesItsPrimitive)
         Lines made;
     };
     const Case cases[] = {
-        {"a point", R"({"kind": "point", "at": [1, 2], "pen": 3, "sourceTag": -4})",
-         {"point 1,2 pen=3 type=1 tag=-4"}},
-        {"a line", R"({"kind": "line", "from": [0, 0], "to": [1, 1], "lineType": 7, "pen": 2})",
+        {"a point", R"({"kind": "point", "at": [1, 2], "pen": 3, "sourceTag": -4})", {"point 1,2 pen=3 type=1 tag=-4"}},
+        {"a line",
+         R"({"kind": "line", "from": [0, 0], "to": [1, 1], "lineType": 7, "pen": 2})",
          {"line 0,0 1,1 pen=2 type=7 tag=0"}},
-        {"an arc", R"({"kind": "arc", "centre": [1, 1], "radius": 2, "begin": 0.5, "end": 1.5})",
+        {"an arc",
+         R"({"kind": "arc", "centre": [1, 1], "radius": 2, "begin": 0.5, "end": 1.5})",
          {"arc centre=1,1 radius=2 start=0.5 sweep=1 pen=1 type=1 tag=0"}},
-        {"an arc the other way", R"({"kind": "arc", "centre": [0, 0], "radius": 1, "begin": 0, "end": 1,
+        {"an arc the other way",
+         R"({"kind": "arc", "centre": [0, 0], "radius": 1, "begin": 0, "end": 1,
                                      "reflected": true})",
          {"arc centre=0,0 radius=1 start=0 sweep=-5.28319 pen=1 type=1 tag=0"}},
-        {"an elliptic arc", R"({"kind": "arc", "centre": [0, 0], "radius": 1, "end": 1, "ratio": 0.5,
+        {"an elliptic arc",
+         R"({"kind": "arc", "centre": [0, 0], "radius": 1, "end": 1, "ratio": 0.5,
                                 "axisAngle": 0.25})",
          {"arc centre=0,0 radius=1 start=0 sweep=1 ratio=0.5 axis=0.25 pen=1 type=1 tag=0"}},
-        {"a UTF-8 text", R"({"kind": "text", "at": [3, 4], "angle": 1, "text": "Zoné"})",
+        {"a UTF-8 text",
+         R"({"kind": "text", "at": [3, 4], "angle": 1, "text": "Zoné"})",
          {"text \"Zoné\" at 3,4 angle=1 pen=1 type=1 tag=0"}},
-        {"a UTF-16 text", R"({"kind": "text", "at": [3, 4], "text": "Zoné", "utf16": true})",
+        {"a UTF-16 text",
+         R"({"kind": "text", "at": [3, 4], "text": "Zoné", "utf16": true})",
          {"text \"Zoné\" at 3,4 angle=0 pen=1 type=1 tag=0"}},
         {"a polyline of one point takes default attributes",
-         R"({"kind": "polyline", "points": [[1, 2]], "pen": 5, "sourceTag": 3})", {"point 1,2 pen=1 type=1 tag=0"}},
+         R"({"kind": "polyline", "points": [[1, 2]], "pen": 5, "sourceTag": 3})",
+         {"point 1,2 pen=1 type=1 tag=0"}},
         {"a polyline of two points takes default attributes",
          R"({"kind": "polyline", "points": [[0, 0], [2, 0]], "pen": 5, "lineType": 3})",
          {"line 0,0 2,0 pen=1 type=1 tag=0"}},
@@ -219,9 +225,9 @@ TEST_F(PrimitiveCollectorTest, EachCodeMakesItsPrimitive)
          R"({"kind": "polyline", "points": [[0, 0], [2, 0], [2, 2]], "arcs": [[1, 3, 0.5]]})",
          {"polygon closed 0,0 2,0 2,2 pen=1 type=1 tag=0"}},
         {"a polyline without points", R"({"kind": "polyline", "points": []})", {}},
-        {"a polyline whose count exceeds its points", R"({"kind": "polyline", "points": [[0, 0]], "nCoords": 3})",
-         {}},
-        {"a triangle", R"({"kind": "triangle", "corners": [[0, 0], [1, 0], [0, 1]], "filled": true, "pen": 6})",
+        {"a polyline whose count exceeds its points", R"({"kind": "polyline", "points": [[0, 0]], "nCoords": 3})", {}},
+        {"a triangle",
+         R"({"kind": "triangle", "corners": [[0, 0], [1, 0], [0, 1]], "filled": true, "pen": 6})",
          {"polygon closed 0,0 1,0 0,1 filled fillPen=6 pen=6 type=1 tag=0"}},
         {"a filled polygon", Square, {"polygon closed 1,0 1,1 0,1 0,0 pen=4 type=1 tag=0"}},
         {"a filled polygon with a hole and an arc",
@@ -232,10 +238,12 @@ TEST_F(PrimitiveCollectorTest, EachCodeMakesItsPrimitive)
          R"({"kind": "polygon", "contours": [[[0, 0], [3, 0]]], "pen": 7, "lineType": 2})",
          {"line 3,0 0,0 pen=7 type=2 tag=0"}},
         {"a filled polygon of one vertex", R"({"kind": "polygon", "contours": [[[5, 5]]]})", {}},
-        {"a filled polygon without sub-polygon ends", R"({"kind": "polygon", "coords": [[0, 0], [1, 0]], "ends": []})",
+        {"a filled polygon without sub-polygon ends",
+         R"({"kind": "polygon", "coords": [[0, 0], [1, 0]], "ends": []})",
          {}},
         {"a filled polygon whose counts overstate its blocks",
-         R"({"kind": "polygon", "contours": [[[0, 0], [1, 0], [1, 1]]], "nSubPolys": 2})", {}},
+         R"({"kind": "polygon", "contours": [[[0, 0], [1, 0], [1, 1]]], "nSubPolys": 2})",
+         {}},
         {"code 8", R"({"code": 8})", {}},
         {"code 9", R"({"code": 9})", {}},
         {"an unknown code", R"({"code": 99})", {}},
@@ -271,9 +279,8 @@ TEST_F(PrimitiveCollectorTest, TheOptionalBracketKeepsItsPrimitivesOnlyWhenAsked
         R"({"kind": "point", "at": [4, 0]})",
     };
     EXPECT_EQ(collect(items, false), (Lines{"point 1,0 pen=1 type=1 tag=0", "point 4,0 pen=1 type=1 tag=0"}));
-    EXPECT_EQ(collect(items, true),
-              (Lines{"point 1,0 pen=1 type=1 tag=0", "point 2,0 pen=1 type=1 tag=0 [optional]",
-                     "point 3,0 pen=1 type=1 tag=0 [optional]", "point 4,0 pen=1 type=1 tag=0"}));
+    EXPECT_EQ(collect(items, true), (Lines{"point 1,0 pen=1 type=1 tag=0", "point 2,0 pen=1 type=1 tag=0 [optional]",
+                                           "point 3,0 pen=1 type=1 tag=0 [optional]", "point 4,0 pen=1 type=1 tag=0"}));
 }
 
 TEST_F(PrimitiveCollectorTest, ClosedPolygonsInTheHatchBracketBecomeHatches)

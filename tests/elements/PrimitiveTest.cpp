@@ -123,8 +123,7 @@ TEST(PrimitiveTest, PolygonsTakeTheirFillFromTheRecord)
     };
     const Case cases[] = {
         {"a filled record", true, PrimitivePolygon::FillForm::FromRecord, true, 4},
-        {"an unfilled record keeps the pen for a later fill", false, PrimitivePolygon::FillForm::FromRecord, false,
-         4},
+        {"an unfilled record keeps the pen for a later fill", false, PrimitivePolygon::FillForm::FromRecord, false, 4},
         {"unfilled whatever the record says", true, PrimitivePolygon::FillForm::Unfilled, false, 0},
     };
     for (const Case& c : cases) {

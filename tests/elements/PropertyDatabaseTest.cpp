@@ -53,12 +53,10 @@ TEST_F(PropertyDatabaseTest, FindsDefinitionsByGroupAndName)
         const char* text;
         std::uint32_t expected;  // 0: none
     } cases[] = {
-        {"Fire::Rating", 1},
-        {"Acoustic::Rating", 2},
-        {"Rating", 1},  // no group name: any group, the first in Guid order
+        {"Fire::Rating", 1},     {"Acoustic::Rating", 2},
+        {"Rating", 1},        // no group name: any group, the first in Guid order
         {"fire::RATING", 1},  // names compare in any case
-        {"ACOUSTIC::rating", 2},
-        {"Fire::Missing", 0},
+        {"ACOUSTIC::rating", 2}, {"Fire::Missing", 0},
         {"Thermal::Rating", 0},
     };
     for (const auto& c : cases) {

@@ -103,8 +103,8 @@ TEST_F(PropertyDefaultsTest, StoringTheDefaultElementWritesWhatIsAsked)
         ASSERT_TRUE(changed.setValue(text("changed"), 0)) << c.what;
         ASSERT_TRUE(element->setProperty(changed)) << c.what;
         ASSERT_TRUE(element->addItem(guid(21))) << c.what;
-        EXPECT_TRUE(Host::get().getProject()->storeDefaultElement(*element, false, c.withProperties,
-                                                                  c.withClassifications))
+        EXPECT_TRUE(
+            Host::get().getProject()->storeDefaultElement(*element, false, c.withProperties, c.withClassifications))
             << c.what;
         const API::PropertyValue* stored = store->findDefaultValue(DefaultedType, 0, API::makeGuid(1));
         ASSERT_NE(stored, nullptr) << c.what;

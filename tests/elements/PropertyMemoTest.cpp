@@ -345,11 +345,8 @@ TEST_F(PropertyMemoTest, GroupAndNameLookups)
         const char* text;
         std::string value;  // "-": no such property
     } cases[] = {
-        {"Walls::Name 1", "stored"},
-        {"walls::name 1", "stored"},
-        {"Name 1", "stored"},
-        {"Doors::Name 1", "-"},
-        {"Walls::Name 3", "-"},  // a definition the element's items do not make it carry
+        {"Walls::Name 1", "stored"}, {"walls::name 1", "stored"}, {"Name 1", "stored"},
+        {"Doors::Name 1", "-"},      {"Walls::Name 3", "-"},  // a definition the element's items do not make it carry
         {"Walls::Missing", "-"},
     };
     for (const auto& c : cases) {

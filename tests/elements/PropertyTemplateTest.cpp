@@ -43,12 +43,9 @@ TEST(PropertyNameTest, SplitsGroupAndNameAtDoubleColon)
         const char* group;
         const char* name;
     } cases[] = {
-        {"Fire::Rating", "Fire", "Rating"},
-        {"Rating", "", "Rating"},
-        {"::Rating", "", "Rating"},
-        {"Fire::", "Fire", ""},
-        {"A::B::C", "A", "B::C"},
-        {"", "", ""},
+        {"Fire::Rating", "Fire", "Rating"}, {"Rating", "", "Rating"},
+        {"::Rating", "", "Rating"},         {"Fire::", "Fire", ""},
+        {"A::B::C", "A", "B::C"},           {"", "", ""},
     };
     for (const auto& c : cases) {
         const PropertyName name = PropertyName::parse(String(c.text));
@@ -62,10 +59,14 @@ TEST(PropertyValueKindTest, HostEncodingRoundTrips)
     struct Case {
         std::int32_t kind, valueType, measure;
     } cases[] = {
-        {1, API::VariantReal, API::MeasureAngle},   {2, API::VariantReal, API::MeasureArea},
-        {3, API::VariantBoolean, 1},                {5, API::VariantGuid, 1},
-        {6, API::VariantInteger, 1},                {8, API::VariantReal, API::MeasureLength},
-        {9, API::VariantReal, 1},                   {10, API::VariantString, 1},
+        {1, API::VariantReal, API::MeasureAngle},
+        {2, API::VariantReal, API::MeasureArea},
+        {3, API::VariantBoolean, 1},
+        {5, API::VariantGuid, 1},
+        {6, API::VariantInteger, 1},
+        {8, API::VariantReal, API::MeasureLength},
+        {9, API::VariantReal, 1},
+        {10, API::VariantString, 1},
         {11, API::VariantReal, API::MeasureVolume},
     };
     for (const auto& c : cases) {
@@ -297,8 +298,12 @@ TEST_F(PropertyTemplateTest, WrittenDefaultsByKind)
         {"no default: an empty value of the kind", [](auto&) {}, 1, false, ""},
         {"a fixed default", [](auto& d) { d.setDefaultValue(text("v"), 0); }, 2, false, "v"},
         {"computed default", [](auto& d) { d.setExpression(String("=A*2"), 0); }, 1, true, ""},
-        {"empty expression list still computes", [](auto& d) { d.setExpressionCount(1); d.setExpressionCount(0); }, 1,
-         true, ""},
+        {"empty expression list still computes",
+         [](auto& d) {
+             d.setExpressionCount(1);
+             d.setExpressionCount(0);
+         },
+         1, true, ""},
     };
     for (const auto& c : cases) {
         PropertyTemplate definition(group, String("N"), 10, PropertyTemplate::SingleValue);

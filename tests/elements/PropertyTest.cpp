@@ -202,7 +202,8 @@ TEST_F(PropertyTest, TakingTheDefaultOverFallsBackToAllowedThenEmpty)
         {"the default values", list, {"d0", "d1", "d2"}},
         {"the first allowed value", std::make_shared<PropertyTemplate>(choice), {"First"}},
         {"one empty value of the kind",
-         std::make_shared<PropertyTemplate>(textDefinition(7, PropertyTemplate::SingleValue)), {""}},
+         std::make_shared<PropertyTemplate>(textDefinition(7, PropertyTemplate::SingleValue)),
+         {""}},
     };
     for (const auto& c : cases) {
         Property property(c.definition);

@@ -194,8 +194,8 @@ TEST(PropertyValueTest, ListLookupsAndEquality)
         {"other order", listOf({text("a"), text("b")}), listOf({text("b"), text("a")}), true},
         {"other count", listOf({text("a")}), listOf({text("a"), text("a")}), false},
         {"other value", listOf({text("a"), text("b")}), listOf({text("a"), text("c")}), false},
-        {"repeats counted once", listOf({text("a"), text("a"), text("b")}),
-         listOf({text("a"), text("b"), text("b")}), true},
+        {"repeats counted once", listOf({text("a"), text("a"), text("b")}), listOf({text("a"), text("b"), text("b")}),
+         true},
         {"both empty", PropertyValueList(), PropertyValueList(), true},
     };
     for (const Case& c : cases) {
@@ -219,12 +219,8 @@ TEST(PropertyValueTest, ListWritesAnswerTwoWhenSomethingWasWritten)
         std::int32_t answer;
         std::size_t written;
     } cases[] = {
-        {"a repeated value is written once", listOf({text("a"), text("b"), text("a")}),
-         writeAsList,
-         2, 2},
-        {"values in state 1 are not written", listOf({text("a", 1), text("b", 1)}),
-         writeAsList,
-         1, 0},
+        {"a repeated value is written once", listOf({text("a"), text("b"), text("a")}), writeAsList, 2, 2},
+        {"values in state 1 are not written", listOf({text("a", 1), text("b", 1)}), writeAsList, 1, 0},
         {"an empty single", PropertyValueList(),
          [](const PropertyValueList& values, std::size_t& count) {
              API::Variant variant;

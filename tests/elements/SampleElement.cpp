@@ -13,10 +13,7 @@ Element* SampleElement::create(const API::Element& record, const ElementLink& li
     return record.header.typeId == API::WallType ? new SampleElement(record, link) : nullptr;
 }
 
-SampleElement::SampleElement(const API::Element& record, const ElementLink& link)
-    : Element(link), record(record)
-{
-}
+SampleElement::SampleElement(const API::Element& record, const ElementLink& link) : Element(link), record(record) {}
 
 std::unique_ptr<API::Element> SampleElement::makeHostElement() const
 {

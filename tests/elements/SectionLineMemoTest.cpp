@@ -48,10 +48,10 @@ std::unique_ptr<SectionReference> loadedMarker(const std::vector<API_Coord>& sec
                                                const std::vector<API_Coord>& distance = {},
                                                const std::vector<API_Coord>& depth = {})
 {
-    auto marker = std::make_unique<SectionReference>(
-        markerRecord(static_cast<std::int32_t>(section.size()), static_cast<std::int32_t>(distance.size()),
-                     static_cast<std::int32_t>(depth.size())),
-        ElementLink(element_id(API::SectionMarkerType)));
+    auto marker = std::make_unique<SectionReference>(markerRecord(static_cast<std::int32_t>(section.size()),
+                                                                  static_cast<std::int32_t>(distance.size()),
+                                                                  static_cast<std::int32_t>(depth.size())),
+                                                     ElementLink(element_id(API::SectionMarkerType)));
     auto* memo = new API::ElementMemo();
     memo->sectionLineCoords = chainHandle(section);
     if (!distance.empty())
@@ -292,7 +292,9 @@ TEST_F(SectionMarkerOnStoreyTest, OwnValuesReadAndWriteTheRecord)
     EXPECT_EQ(marker.getHeight(), 1.5);
 
     for (const auto& [role, index] : std::vector<std::pair<int, int>>{{0, 9}, {1, 10}, {2, 10}, {5, 10}}) {
-        marker.setPen(Pen(AttributeLink(static_cast<std::int16_t>(role == 0 ? 9 : role == 1 ? 10 : 20),
+        marker.setPen(Pen(AttributeLink(static_cast<std::int16_t>(role == 0   ? 9
+                                                                  : role == 1 ? 10
+                                                                              : 20),
                                         AttributeType::Pen)),
                       role);
         EXPECT_EQ(marker.getHostRecord().cutPlane.markerPen, index) << "role " << role;
@@ -357,6 +359,5 @@ TEST_F(SectionMarkerOnStoreyTest, NewMarkersStartFromTheHostDefaults)
     EXPECT_EQ(newElevation.getHostRecord().cutPlane.markerPen, 18);
     EXPECT_EQ(newElevation.getType().type, API::ElevationMarkerType);
 }
-
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(StyledStringTest, RunLookupsOutsideTheRunsAnswerNoStyle)
         std::int32_t position;
         double size;
     };
-    for (const Case& entry : {Case{0, 3.0}, Case{1, 3.0}, Case{2, -1.0}, Case{5, -1.0}, Case{6, -1.0}, Case{-1, -1.0}}) {
+    for (const Case& entry :
+         {Case{0, 3.0}, Case{1, 3.0}, Case{2, -1.0}, Case{5, -1.0}, Case{6, -1.0}, Case{-1, -1.0}}) {
         const StyledString::StyleRun run = text.getStyleRunAt(entry.position);
         EXPECT_EQ(run.value != nullptr ? run.value->getSize() : -1.0, entry.size) << "position " << entry.position;
     }

@@ -28,8 +28,8 @@ using TextMemoTest = envtest::InProcess;
 std::vector<API::ParagraphRecord> paragraphsOf(GSHandle handle)
 {
     const auto* data = reinterpret_cast<const API::ParagraphRecord*>(*handle);
-    return std::vector<API::ParagraphRecord>(
-        data, data + getHandleSize(handle) / static_cast<std::int32_t>(sizeof(API::ParagraphRecord)));
+    return std::vector<API::ParagraphRecord>(data, data + getHandleSize(handle) /
+                                                              static_cast<std::int32_t>(sizeof(API::ParagraphRecord)));
 }
 
 std::vector<std::uint16_t> lineStartsOf(GSHandle handle)
@@ -122,8 +122,8 @@ TEST_F(TextMemoTest, KeptStylingReachesTheEndOfALongerText)
         std::int32_t style;
         double size;
     };
-    for (const Case& entry : {Case{"old styles", true, TextStyle::Bold, 3.0},
-                              Case{"no old styles", false, 0, 4.2333333333336}}) {
+    for (const Case& entry :
+         {Case{"old styles", true, TextStyle::Bold, 3.0}, Case{"no old styles", false, 0, 4.2333333333336}}) {
         Text memo;
         memo.setText(entry.styledBefore ? styled("abcde", {{0, 5}}) : StyledString(String("abcde")), false);
         memo.setText(StyledString(String("abcdefgh")), true);
@@ -326,7 +326,6 @@ TEST_F(TextMemoTest, ParagraphRecordsOutOfOrderAreNotReadPastTheText)
         EXPECT_LE(span.start + span.length, 5);
 }
 
-
 // A paragraph record as a memo may hold it: start, ruler indent and its runs
 // (start, length, size).
 struct ParagraphSpec {
@@ -372,10 +371,11 @@ TEST_F(TextMemoTest, OffsetsAtThe32BitLimitsAreAddedWithoutOverflow)
         {"paragraph from the lowest value", {{least, 1.0, {{0, 0, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
         {"paragraph from the highest value", {{most, 1.0, {{0, 0, 3.0}}}}, {}, {}},
         {"last run from the lowest value", {{0, 1.0, {{least, 0, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
-        {"run of the highest length", {{0, 1.0, {{2, most, 3.0}, {3, 0, 4.0}}}}, {{0, 5, 1.0}},
+        {"run of the highest length",
+         {{0, 1.0, {{2, most, 3.0}, {3, 0, 4.0}}}},
+         {{0, 5, 1.0}},
          {{2, 1, 3.0}, {3, 2, 4.0}}},
-        {"run from past the highest value", {{3, 1.0, {{most, 1, 3.0}, {0, 0, 4.0}}}}, {{3, 2, 1.0}},
-         {{3, 2, 4.0}}},
+        {"run from past the highest value", {{3, 1.0, {{most, 1, 3.0}, {0, 0, 4.0}}}}, {{3, 2, 1.0}}, {{3, 2, 4.0}}},
         {"next paragraph from the lowest value", {{0, 1.0, {}}, {least, 2.0, {}}}, {{0, 5, 2.0}}, {}},
     };
     for (const Case& entry : cases) {

@@ -107,7 +107,9 @@ TEST_F(ZoneCategoryTest, ColoursTruncateEachChannel)
         API::ColourRecord stored;
         std::uint32_t colour;
     } reads[] = {
-        {{1.0, 0.5, 0.0}, 0xFF7F00}, {{0.0, 0.0, 1.0}, 0x0000FF}, {{0.999, 0.004, 0.5}, 0xFE017F},
+        {{1.0, 0.5, 0.0}, 0xFF7F00},
+        {{0.0, 0.0, 1.0}, 0x0000FF},
+        {{0.999, 0.004, 0.5}, 0xFE017F},
         {{1.5, -0.2, 0.5}, 0xFF007F},  // out-of-range channels clamp, never wrap
     };
     for (const auto& c : reads) {
@@ -351,7 +353,11 @@ TEST_F(ZoneCategoryTest, EveryPathGivesBackTheHostMemoryItTook)
              target = source;
              std::unique_ptr<ZoneCategory> clone(target.clone());
          }},
-        {"a new category", [&] { ZoneCategory fresh; fresh.setStampName(String("Stamp Area")); }},
+        {"a new category",
+         [&] {
+             ZoneCategory fresh;
+             fresh.setStampName(String("Stamp Area"));
+         }},
         // The host keeps what is stored: stored once before, the same again
         // must take nothing more.
         {"stored again",

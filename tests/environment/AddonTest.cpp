@@ -51,8 +51,8 @@ TEST_F(Publishing, SubscribersAreOfferedAnEventByPriorityThenSubscriptionOrder)
     takeDebug();
     EXPECT_EQ(host.chooseMenuItem(32500, 4), 0);
     const std::string debug = takeDebug();
-    const auto order = positions(debug, {"offered to highest\n", "offered to first high\n",
-                                         "offered to second high\n", "offered to low\n"});
+    const auto order = positions(
+        debug, {"offered to highest\n", "offered to first high\n", "offered to second high\n", "offered to low\n"});
     ASSERT_EQ(std::count(order.begin(), order.end(), -1), 0) << debug;
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << debug;
 }
@@ -134,11 +134,9 @@ TEST_F(Publishing, AnExceptionBecomesAReportFileAndItsAlert)
 
     const std::string report = readFile(files[0]);
     EXPECT_EQ(report.rfind("EXCEPTION REPORT\nTime: ", 0), 0u);
-    const auto order = positions(report, {"\nHost: ARCHICAD 24", "\nPlatform: ",
-                                          "\nType: test_failure\n\n",
-                                          "\nMessage:\nTestMenu::handle\n\n",
-                                          "\nRecent Transactions:\n", "\tTest Step\n",
-                                          "\nRecent Events:\n", "\tSource: HOST\tType:MENU"});
+    const auto order = positions(report, {"\nHost: ARCHICAD 24", "\nPlatform: ", "\nType: test_failure\n\n",
+                                          "\nMessage:\nTestMenu::handle\n\n", "\nRecent Transactions:\n",
+                                          "\tTest Step\n", "\nRecent Events:\n", "\tSource: HOST\tType:MENU"});
     ASSERT_EQ(std::count(order.begin(), order.end(), -1), 0) << report;
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << report;
 }

@@ -31,8 +31,7 @@ TEST_F(AddonUnit, NameAndDescriptionAreCutAtWholeCharacters)
     for (const Case& c : cases) {
         API::EnvironmentRecord environment;
         // Each call after the first finds the phase done and answers 0; the texts are filled.
-        addon().checkEnvironment(String(c.name.c_str()), String(std::string(2000, 'd').c_str()),
-                                 &environment);
+        addon().checkEnvironment(String(c.name.c_str()), String(std::string(2000, 'd').c_str()), &environment);
         std::string name = environment.addonName.ToCStr();
         while (!name.empty() && name.back() == '\0')
             name.pop_back();

@@ -34,9 +34,8 @@ TEST_F(Alerts, EachKindHasItsHostTypeAndDefaultTitle)
     orvanta::ErrorAlert error;
     orvanta::ConfirmAlert confirm;
     orvanta::ErrorAlert titled(String("Halden Tools Migration"));
-    for (const Case& c : {Case{&notify, -3, "Notification"}, Case{&warn, -2, "Warning"},
-                          Case{&error, -1, "Error"}, Case{&confirm, -2, "Confirmation"},
-                          Case{&titled, -1, "Halden Tools Migration"}}) {
+    for (const Case& c : {Case{&notify, -3, "Notification"}, Case{&warn, -2, "Warning"}, Case{&error, -1, "Error"},
+                          Case{&confirm, -2, "Confirmation"}, Case{&titled, -1, "Halden Tools Migration"}}) {
         EXPECT_EQ(c.alert->show(String("Text")), 1);
         EXPECT_EQ(lastAlert().type, c.type);
         EXPECT_EQ(lastAlert().title, c.title);

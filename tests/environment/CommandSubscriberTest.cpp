@@ -51,10 +51,10 @@ TEST_F(Commands, ACommandEventTakesCodeAndVersionFromItsParameters)
     ASSERT_TRUE(command.registerInterface());
     ASSERT_TRUE(command.initialise());
     int answer = 0;
-    EXPECT_EQ(host.callCommand('TCMD', 1,
-                               {longParameter("command_id", 'TCMD'), longParameter("command_version", 3),
-                                longParameter("other", 5)},
-                               &answer),
+    EXPECT_EQ(host.callCommand(
+                  'TCMD', 1,
+                  {longParameter("command_id", 'TCMD'), longParameter("command_version", 3), longParameter("other", 5)},
+                  &answer),
               0);
     EXPECT_EQ(command.code, static_cast<std::uint32_t>('TCMD'));
     EXPECT_EQ(command.version, 3) << "any version of its code is answered";

@@ -76,7 +76,7 @@ std::int32_t destroyPhaseAddon()
 }
 
 // Shortcut's phases: check environment 0, register interface 2, initialise 1, free data 3.
-const orvanta::AddonEntry phaseEntry{"Halden Tools Shortcut", 32526,     &createPhaseAddon,
+const orvanta::AddonEntry phaseEntry{"Halden Tools Shortcut", 32526,           &createPhaseAddon,
                                      &destroyPhaseAddon,      &addonResources, {0, 2, 1, 3}};
 
 std::int32_t importPhase(const API::HostTable* table)
@@ -114,18 +114,15 @@ TEST_F(EntryFailurePhase, EachHandlerReportsItsOwnItemAndAnswersTheHost)
         const char* expectedText;
     };
     const Case cases[] = {
-        {Throws::Factory,
-         "The Halden Tools Shortcut addon is not able to run in this environment. Please report "
-         "this event to <support@orvantagroup.com>"},
-        {Throws::Initialise,
-         "The Halden Tools Shortcut addon failed to initialise. Please report this event to "
-         "<support@orvantagroup.com>"},
+        {Throws::Factory, "The Halden Tools Shortcut addon is not able to run in this environment. Please report "
+                          "this event to <support@orvantagroup.com>"},
+        {Throws::Initialise, "The Halden Tools Shortcut addon failed to initialise. Please report this event to "
+                             "<support@orvantagroup.com>"},
         {Throws::RegisterInterface,
          "The Halden Tools Shortcut addon failed to install its user interface. Please report "
          "this event to <support@orvantagroup.com>"},
-        {Throws::Destroy,
-         "The Halden Tools Shortcut addon failed to shut down properly. Please report this event "
-         "to <support@orvantagroup.com>"},
+        {Throws::Destroy, "The Halden Tools Shortcut addon failed to shut down properly. Please report this event "
+                          "to <support@orvantagroup.com>"},
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.expectedText);

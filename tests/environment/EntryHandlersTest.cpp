@@ -13,10 +13,9 @@ namespace {
 
 using EntryHandlers = HostFixture;
 
-const char* const Description =
-    "Version 1.03 (build 16)\n"
-    "Migration automatically replaces an object/attribute with another according to user "
-    "specified rules";
+const char* const Description = "Version 1.03 (build 16)\n"
+                                "Migration automatically replaces an object/attribute with another according to user "
+                                "specified rules";
 
 TEST_F(EntryHandlers, CheckEnvironmentAnswersTwoWithNameAndDescription)
 {
@@ -69,9 +68,8 @@ TEST_F(EntryHandlers, AnExceptionInAHandlerShowsTheEnvironmentAlert)
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].type, -1);
     EXPECT_EQ(alerts[0].title, "Error");
-    EXPECT_EQ(alerts[0].text,
-              "The Halden Tools Migration addon is not able to run in this environment. Please "
-              "report this event to <support@orvantagroup.com>");
+    EXPECT_EQ(alerts[0].text, "The Halden Tools Migration addon is not able to run in this environment. Please "
+                              "report this event to <support@orvantagroup.com>");
     EXPECT_EQ(alerts[0].buttons[0], "OK");
 }
 

@@ -43,10 +43,10 @@ TEST(Event, DescribesItsKeyAndHostCode)
     const orvanta::ProjectEvent project(0x10000);
     const orvanta::DatabaseEvent database(-1);
     const orvanta::Event none;
-    for (const Case& c : {Case{plain, "Source: MGRE\tType:MROE"},
-                          Case{menu, "Source: HOST\tType:MENU\tMethod: 0x00000000"},
-                          Case{project, "Source: HOST\tType:PRJT\tMethod: 0x00010000"},
-                          Case{database, "Source: HOST\tType:DBEV\tMethod: 0xFFFFFFFF"}}) {
+    for (const Case& c :
+         {Case{plain, "Source: MGRE\tType:MROE"}, Case{menu, "Source: HOST\tType:MENU\tMethod: 0x00000000"},
+          Case{project, "Source: HOST\tType:PRJT\tMethod: 0x00010000"},
+          Case{database, "Source: HOST\tType:DBEV\tMethod: 0xFFFFFFFF"}}) {
         EXPECT_EQ(describe(c.event), c.text);
     }
     EXPECT_EQ(none.getKey(), (EventKey{0, 0}));

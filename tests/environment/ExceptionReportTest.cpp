@@ -37,9 +37,7 @@ TEST_F(ExceptionReport, ItEndsWithTheTwoLogs)
     addon().getEventLog().add(String("Source: HOST\tType:MENU"));
     orvanta::TracedException exception{String("out_of_range"), String("String::operator[]")};
     const std::string text = report(exception);
-    EXPECT_NE(text.find("\n\nType: out_of_range\n\nMessage:\nString::operator[]\n\n"),
-              std::string::npos)
-        << text;
+    EXPECT_NE(text.find("\n\nType: out_of_range\n\nMessage:\nString::operator[]\n\n"), std::string::npos) << text;
     const std::size_t transactions = text.find("Recent Transactions:\n");
     const std::size_t events = text.find("Recent Events:\n");
     ASSERT_NE(transactions, std::string::npos);

@@ -16,7 +16,10 @@ namespace {
 namespace Requests = API::Requests;
 
 template <typename Request, typename... Parameters>
-concept Sendable = requires(Parameters... parameters) { orvanta::Host::call<Request>(parameters...); };
+concept Sendable = requires(Parameters... parameters)
+{
+    orvanta::Host::call<Request>(parameters...);
+};
 
 // The record types of the entry, const where the host only reads.
 static_assert(Sendable<Requests::GetElement, API::Element*>);

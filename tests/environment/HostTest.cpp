@@ -35,7 +35,7 @@ TEST_F(HostAccess, MenuFlagsAreWrittenOnlyWhenTheyChange)
         std::size_t writes;
     };
     const Step steps[] = {
-        {false, true, 0, 0},                   // already enabled
+        {false, true, 0, 0},  // already enabled
         {false, false, API::MenuItemDisabled, 1},
         {true, true, API::MenuItemDisabled | API::MenuItemChecked, 1},
         {true, true, API::MenuItemDisabled | API::MenuItemChecked, 0},
@@ -149,7 +149,7 @@ TEST_F(HostAccess, TheCurrentModelIsTheDrawingOfTheCurrentWindow)
     Host& host = Host::get();
     struct Case {
         std::int32_t typeCode;
-        bool plan;      // else the 3D window's drawing or none
+        bool plan;  // else the 3D window's drawing or none
         bool drawing;
     };
     const Case cases[] = {{1, true, true}, {4, false, true}, {2, false, false}, {0, false, false}};

@@ -17,8 +17,7 @@ std::string configuration(const char* version, const char* host)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<orvantaLibrary>\n\t<version>3</version>\n"
                        "\t<platform>\n\t\t<version>") +
-           version + "</version>\n\t\t<signature " + host +
-           "/>\n\t</platform>\n\t<presetList/>\n</orvantaLibrary>\n";
+           version + "</version>\n\t\t<signature " + host + "/>\n\t</platform>\n\t<presetList/>\n</orvantaLibrary>\n";
 }
 
 TEST_F(Scopes, ALibraryConfigurationIsWrittenWithItsPlatformRecord)
@@ -31,10 +30,11 @@ TEST_F(Scopes, ALibraryConfigurationIsWrittenWithItsPlatformRecord)
         orvanta::XMLWriter writer(&stream);
         EXPECT_TRUE(writer.write(library, true, true, true, true));
     }
-    EXPECT_EQ(std::string(text.cStr()),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<orvantaLibrary>\n\t<version>0</version>\n"
-              "\t<platform>\n\t\t<version></version>\n\t\t<signature host=\"ArchiCAD\" version=\"24\"/>\n\t</platform>\n"
-              "\t<presetList/>\n</orvantaLibrary>\n");
+    EXPECT_EQ(
+        std::string(text.cStr()),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<orvantaLibrary>\n\t<version>0</version>\n"
+        "\t<platform>\n\t\t<version></version>\n\t\t<signature host=\"ArchiCAD\" version=\"24\"/>\n\t</platform>\n"
+        "\t<presetList/>\n</orvantaLibrary>\n");
 }
 
 TEST_F(Scopes, ALibraryConfigurationIsReadOnceAndWarnsOfAnotherVersionOrPlatform)
@@ -42,14 +42,14 @@ TEST_F(Scopes, ALibraryConfigurationIsReadOnceAndWarnsOfAnotherVersionOrPlatform
     struct Case {
         const char* version;
         const char* host;
-        const char* warning; // null: none
+        const char* warning;  // null: none
     };
     const Case cases[] = {
         {"1.03", "host=\"ArchiCAD\" version=\"24\"", nullptr},
         {"1.02", "host=\"ArchiCAD\" version=\"24\"",
          "The loaded library for \"Scopes\" is the wrong version. The library version is 1.02, but the add-on version "
          "is 1.03. Please check your loaded libraries or reinstall Scopes"},
-        {"1.02", "host=\"ArchiCAD\" version=\"23\"", "is the wrong version"}, // the version is told first
+        {"1.02", "host=\"ArchiCAD\" version=\"23\"", "is the wrong version"},  // the version is told first
         {"1.03", "host=\"ArchiCAD\" version=\"23\"", "is not for this platform"},
     };
     for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(Scopes, TheStyleDefinitionsAreFoundByTypeAndByWhatTheyHandle)
     const Style record;
     struct Case {
         const char* legacyName;
-        std::ptrdiff_t preset; // -1: none
+        std::ptrdiff_t preset;  // -1: none
     };
     const Case forRecord[] = {{"linePen", 0}, {"lineWeight", 1}, {"oldWeight", 1}, {"fillPen", -1}};
     for (const Case& c : forRecord) {
@@ -109,7 +109,9 @@ TEST_F(Scopes, TheStyleDefinitionsAreFoundByTypeAndByWhatTheyHandle)
         const char* key;
         std::ptrdiff_t preset;
     };
-    const KeyCase byKey[] = {{"style", "lineKey", 0}, {"fillStyle", "fillKey", 2}, {"fillStyle", "lineKey", -1},
+    const KeyCase byKey[] = {{"style", "lineKey", 0},
+                             {"fillStyle", "fillKey", 2},
+                             {"fillStyle", "lineKey", -1},
                              {"doorStyle", "lineKey", -1}};
     for (const KeyCase& c : byKey) {
         const orvanta::Preset* found = library.findPreset(orvanta::String(c.type), orvanta::String(c.key));

@@ -118,18 +118,16 @@ TEST_F(Scopes, Notification64WritesEachUserScopeIntoItsFile)
     addon().number('USRA', 1).value = 5;
     addon().number('USRB', 2).value = 9;
     host.postNotification(64);
-    EXPECT_EQ(readFile(preferencePath(1)), Declaration +
-                                               "<frameworkPreferenceStore>\n"
-                                               "\t<firstNumber>\n"
-                                               "\t\t<value>5</value>\n"
-                                               "\t</firstNumber>\n"
-                                               "</frameworkPreferenceStore>\n");
-    EXPECT_EQ(readFile(preferencePath(2)), Declaration +
-                                               "<frameworkPreferenceStore>\n"
-                                               "\t<secondNumber>\n"
-                                               "\t\t<value>9</value>\n"
-                                               "\t</secondNumber>\n"
-                                               "</frameworkPreferenceStore>\n");
+    EXPECT_EQ(readFile(preferencePath(1)), Declaration + "<frameworkPreferenceStore>\n"
+                                                         "\t<firstNumber>\n"
+                                                         "\t\t<value>5</value>\n"
+                                                         "\t</firstNumber>\n"
+                                                         "</frameworkPreferenceStore>\n");
+    EXPECT_EQ(readFile(preferencePath(2)), Declaration + "<frameworkPreferenceStore>\n"
+                                                         "\t<secondNumber>\n"
+                                                         "\t\t<value>9</value>\n"
+                                                         "\t</secondNumber>\n"
+                                                         "</frameworkPreferenceStore>\n");
     const auto folder = std::filesystem::path(preferencePath(1)).parent_path();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
         << "no temporary or old file is left beside it";

@@ -78,8 +78,7 @@ TEST(Publisher, ASubscriberWithoutKeysTakesPartOnlyInThePhases)
     EXPECT_TRUE(publisher.checkEnvironment());
     EXPECT_TRUE(publisher.registerInterface());
     EXPECT_TRUE(publisher.initialise());
-    EXPECT_EQ(journal, (Journal{"receive silent", "check silent", "register silent",
-                                "initialise silent"}));
+    EXPECT_EQ(journal, (Journal{"receive silent", "check silent", "register silent", "initialise silent"}));
 }
 
 TEST(Publisher, EventsGoByPriorityThenInSubscriptionOrderUntilOneHandlesThem)

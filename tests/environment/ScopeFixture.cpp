@@ -85,8 +85,7 @@ orvanta::ShippingPtr NumberPackage::getChild(const orvanta::String& name, const 
     return name == "value" ? makeChild(0, false) : nullptr;
 }
 
-ScopeAddon::ScopeAddon()
-    : identity(orvanta::String(" Halden Tools\tMigration "), orvanta::String("Scopes"))
+ScopeAddon::ScopeAddon() : identity(orvanta::String(" Halden Tools\tMigration "), orvanta::String("Scopes"))
 {
     subscribe(&keeper);
 }

@@ -21,10 +21,7 @@ namespace envtest {
 /// its number does not write.
 class NumberPackage : public orvanta::Package {
 public:
-    NumberPackage(std::uint32_t code, const char* tag, std::int32_t value = 0)
-        : code(code), tag(tag), value(value)
-    {
-    }
+    NumberPackage(std::uint32_t code, const char* tag, std::int32_t value = 0) : code(code), tag(tag), value(value) {}
     NumberPackage(const NumberPackage&) = default;
 
     std::unique_ptr<orvanta::Package> clone() const override { return std::make_unique<NumberPackage>(*this); }

@@ -56,8 +56,7 @@ TEST_F(Transactions, AFailedUndoableCommandShowsTheInternalErrorAlert)
     EXPECT_NE(debug.find("\tRUN ERROR: -2130312308 in Test Step\n"), std::string::npos);
     EXPECT_NE(debug.find("finished Test Step false\n"), std::string::npos);
     ASSERT_EQ(DG::AlertScript::GetRecords().size(), 1u);
-    EXPECT_NE(DG::AlertScript::GetRecords()[0].text.find("e-mail the steps leading"),
-              std::string::npos);
+    EXPECT_NE(DG::AlertScript::GetRecords()[0].text.find("e-mail the steps leading"), std::string::npos);
     EXPECT_TRUE(host.getUndoList().empty());
 }
 

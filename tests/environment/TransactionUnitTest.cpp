@@ -95,8 +95,8 @@ TEST_F(TransactionUnit, ARunErrorGivesFalseWhetherDirectOrUndoable)
     });
     Host::get().reset();
     EXPECT_TRUE(Host::get().makeTransaction(outer));
-    EXPECT_EQ(logTexts(), (std::vector<std::string>{"Undoable", "RUN ERROR: 7 in Undoable", "Outer",
-                                                    "Inner", "RUN ERROR: 7 in Inner"}));
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{"Undoable", "RUN ERROR: 7 in Undoable", "Outer", "Inner",
+                                                    "RUN ERROR: 7 in Inner"}));
     EXPECT_TRUE(DG::AlertScript::GetRecords().empty());
 }
 

@@ -174,7 +174,10 @@ TEST_F(DataFileTest, DetectEncodingReadsTheByteOrderMark)
         {std::string("\xFF\xFE\0\0A", 5), 0, true, 101, 4},
         {std::string("\0\0\xFE\xFF", 4), 0, true, 101, 4},
         {std::string("\xFF\xFE\0", 3), 0, true, 100, 2},
-        {std::string("\xFF\xFE" "A\0", 4), 0, true, 100, 2},
+        {std::string("\xFF\xFE"
+                     "A\0",
+                     4),
+         0, true, 100, 2},
         {std::string("\xFE\xFF\0A", 4), 1, true, 100, 2},
         {"\xEF\xBB\xBFtext and more", 0, true, 99, 3},
         {"\xEF\xBB\xBFtext and more", 10, true, 99, 10},
@@ -208,7 +211,8 @@ TEST_F(DataFileTest, WriteByteOrderMarkOverwritesTheFirstBytes)
     file.writeByteOrderMark(99);
     EXPECT_EQ(file.getPosition(), 13);
     file.close();
-    EXPECT_EQ(folder.read("data.bin"), "\xEF\xBB\xBF" "3456789abc");
+    EXPECT_EQ(folder.read("data.bin"), "\xEF\xBB\xBF"
+                                       "3456789abc");
 }
 
 TEST_F(DataFileTest, CopyFromCopiesTheRestOfTheOtherFile)

@@ -56,11 +56,8 @@ TEST_F(DataStreamTest, LinesEndAtAnyRunOfCarriageReturnAndLineFeed)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"a\r\nb\rc\n\rd", {"a", "b", "c", "d"}},
-        {"a\r\rb", {"a", "", "b"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\r\n\r\nb\n", {"a", "", "b"}},
-        {"one line", {"one line"}},
+        {"a\r\nb\rc\n\rd", {"a", "b", "c", "d"}}, {"a\r\rb", {"a", "", "b"}}, {"a\n\nb", {"a", "", "b"}},
+        {"a\r\n\r\nb\n", {"a", "", "b"}},         {"one line", {"one line"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readLines(c.text), c.lines) << "text: " << c.text;
@@ -190,8 +187,11 @@ TEST_F(DataStreamTest, BooleansAreDigitsUnlessWordsAreAsked)
         bool failed;
     };
     const Case cases[] = {
-        {"1", 0, true, false},          {"0", 0, false, false},         {"true", 0, false, true},
-        {"true", CadIO::BoolAlpha, true, false}, {"false", CadIO::BoolAlpha, false, false},
+        {"1", 0, true, false},
+        {"0", 0, false, false},
+        {"true", 0, false, true},
+        {"true", CadIO::BoolAlpha, true, false},
+        {"false", CadIO::BoolAlpha, false, false},
         {"1", CadIO::BoolAlpha, false, true},
     };
     for (const auto& c : cases) {
@@ -211,7 +211,9 @@ TEST_F(DataStreamTest, MalformedUtf8SwitchesTheStreamToTheWesternCodePage)
     String text;
     in.readCharacters(text, 3);
     EXPECT_EQ(in.getEncoding(), 11);
-    EXPECT_EQ(text, "a\xC3\xA9" "b") << "0xE9 is read as Windows-1252";
+    EXPECT_EQ(text, "a\xC3\xA9"
+                    "b")
+        << "0xE9 is read as Windows-1252";
 }
 
 TEST_F(DataStreamTest, ASwitchedEncodingAppliesToWhatIsReadAfterIt)

@@ -133,11 +133,9 @@ TEST(DateTimeTest, ToEpochSecondsAcrossUtcOffsets)
         {2020, 4, 0, 0, 0, 0, 0, 0},
     };
     for (const EpochCase& c : cases) {
-        const DateTime value =
-            withOffset(DateTime(c.year, c.month, c.day, c.hour, c.minute, c.second), c.offset);
-        EXPECT_EQ(value.toEpochSeconds(), c.seconds)
-            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second
-            << " offset " << c.offset;
+        const DateTime value = withOffset(DateTime(c.year, c.month, c.day, c.hour, c.minute, c.second), c.offset);
+        EXPECT_EQ(value.toEpochSeconds(), c.seconds) << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":"
+                                                     << c.minute << ":" << c.second << " offset " << c.offset;
     }
 }
 
@@ -244,8 +242,8 @@ TEST(DateTimeTest, GetUtcOffsetSplitsTowardZero)
 {
     const struct {
         int offset, hours, minutes;
-    } cases[] = {{0, 0, 0}, {60, 1, 0}, {-90, -1, 30}, {90, 1, 30}, {-30, 0, 30}, {330, 5, 30}, {-210, -3, 30},
-                 {840, 14, 0}};
+    } cases[] = {{0, 0, 0},    {60, 1, 0},   {-90, -1, 30},  {90, 1, 30},
+                 {-30, 0, 30}, {330, 5, 30}, {-210, -3, 30}, {840, 14, 0}};
     for (const auto& c : cases) {
         int hours = 99;
         int minutes = 99;
@@ -302,11 +300,21 @@ TEST(DateTimeTest, SetFromEpochSecondsFillsLocalTimeOfThatInstant)
 TEST(DateTimeTest, SetFromEpochSecondsRoundTripsInEveryZone)
 {
     const std::int64_t instants[] = {
-        0, -1, 1, 1593686107, 1577876400,
-        1585443599, 1585443600,  // the last second before and the first after a spring change in Europe
-        1603587599, 1603587600,  // around an autumn change in Europe
-        1583650800, 1604214000,  // around the changes in North America
-        -17987443200 + 86400, 253402300799 - 86400, -2208988800, 4102444800,
+        0,
+        -1,
+        1,
+        1593686107,
+        1577876400,
+        1585443599,
+        1585443600,  // the last second before and the first after a spring change in Europe
+        1603587599,
+        1603587600,  // around an autumn change in Europe
+        1583650800,
+        1604214000,  // around the changes in North America
+        -17987443200 + 86400,
+        253402300799 - 86400,
+        -2208988800,
+        4102444800,
     };
     for (const char* name : {Utc, CentralEurope, NewYork, Newfoundland, India, Kiribati, "<-12>12"}) {
         ScopedTimeZone zone(name);
@@ -352,8 +360,9 @@ TEST(DateTimeTest, SetToNowMatchesTheClockInTheZone)
         const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
         const DateTime now(true);
         // std::time may lag the precise clock DateTime reads by a tick.
-        const std::int64_t after = std::chrono::duration_cast<std::chrono::seconds>(
-            std::chrono::system_clock::now().time_since_epoch()).count();
+        const std::int64_t after =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         EXPECT_GE(now.toEpochSeconds(), before) << name;
         EXPECT_LE(now.toEpochSeconds(), after) << name;
         EXPECT_EQ(now.getOffsetMinutes(), getUtcOffsetMinutes()) << name;

@@ -153,9 +153,9 @@ TEST_F(DirectoryTest, FindFileMatchesFullNamesAsAsked)
         bool found;
     };
     const Case cases[] = {
-        {"a.txt", true, false, true},   {"*.xml", true, false, true},   {"c.txt", true, false, false},
-        {"c.txt", true, true, true},    {"*.migration", true, true, true}, {"*.txt", false, true, false},
-        {"*.doc", true, true, false},   {"a", true, false, false},
+        {"a.txt", true, false, true}, {"*.xml", true, false, true},      {"c.txt", true, false, false},
+        {"c.txt", true, true, true},  {"*.migration", true, true, true}, {"*.txt", false, true, false},
+        {"*.doc", true, true, false}, {"a", true, false, false},
     };
     const Directory directory = root();
     for (const auto& c : cases)
@@ -188,8 +188,8 @@ TEST_F(DirectoryTest, AWalkVisitsEntriesInNameOrder)
     Recorder recorder;
     EXPECT_TRUE(FileWalker::walk(recorder, root(), true, false));
     const std::vector<std::string> expected = {
-        "file a.txt", "file b.xml", "enter? other", "in other", "file e.txt", "out other", "enter? sub", "in sub",
-        "file c.txt", "enter? deep", "in deep", "file d.migration", "out deep", "out sub",
+        "file a.txt", "file b.xml", "enter? other", "in other", "file e.txt",       "out other", "enter? sub",
+        "in sub",     "file c.txt", "enter? deep",  "in deep",  "file d.migration", "out deep",  "out sub",
     };
     EXPECT_EQ(recorder.events, expected);
 }

@@ -40,7 +40,9 @@ TEST(FormattingTest, UnsignedAsFourCharacterCode)
         std::uint32_t value;
         const char* text;
     } cases[] = {
-        {'HOST', "HOST"}, {'MGRE', "MGRE"}, {'ab12', "ab12"},
+        {'HOST', "HOST"},
+        {'MGRE', "MGRE"},
+        {'ab12', "ab12"},
         {0x41004243, "ABC"},  // a zero byte adds nothing
         {0x41C34243, "ABC"},  // nor does a byte of 0x80 and above
         {0, ""},
@@ -56,10 +58,20 @@ TEST(FormattingTest, DoublesWithSixSignificantDigitsAndOptionalStep)
         double value, step;
         const char* text;
     } cases[] = {
-        {2.4, 0.5, "2.5"},   {2.4, 0.0, "2.4"},      {2.25, 0.5, "2.5"},  {-2.4, 0.5, "-2.5"},
-        {0.1 * 3, 0.0, "0.3"}, {1234567.0, 0.0, "1.23457e+06"}, {0.5, 0.0, "0.5"}, {1.0 / 3, 0.0, "0.333333"},
-        {0.0001, 0.0, "0.0001"}, {0.00001, 0.0, "1e-05"},  {123456.0, 0.0, "123456"}, {7.0, 0.0, "7"},
-        {1234.5678, 0.01, "1234.57"}, {17.0, 5.0, "15"},
+        {2.4, 0.5, "2.5"},
+        {2.4, 0.0, "2.4"},
+        {2.25, 0.5, "2.5"},
+        {-2.4, 0.5, "-2.5"},
+        {0.1 * 3, 0.0, "0.3"},
+        {1234567.0, 0.0, "1.23457e+06"},
+        {0.5, 0.0, "0.5"},
+        {1.0 / 3, 0.0, "0.333333"},
+        {0.0001, 0.0, "0.0001"},
+        {0.00001, 0.0, "1e-05"},
+        {123456.0, 0.0, "123456"},
+        {7.0, 0.0, "7"},
+        {1234.5678, 0.01, "1234.57"},
+        {17.0, 5.0, "15"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(toString(c.value, c.step), c.text) << c.value << " step " << c.step;
@@ -111,7 +123,7 @@ TEST(FormattingTest, HundredthsHaveExactlyTwoDecimals)
     const struct {
         double value;
         const char* text;
-    } cases[] = {{1.03, "1.03"}, {12.345, "12.35"}, {9.999, "10.00"}, {0.5, "0.50"}, {1.0, "1.00"},
+    } cases[] = {{1.03, "1.03"}, {12.345, "12.35"}, {9.999, "10.00"},  {0.5, "0.50"},    {1.0, "1.00"},
                  {0.0, "0.00"},  {24.1, "24.10"},   {100.0, "100.00"}, {-1.03, "-1.03"}, {-0.004, "0.00"}};
     for (const auto& c : cases)
         EXPECT_EQ(toHundredthsString(c.value), c.text) << c.value;
@@ -127,9 +139,18 @@ struct ParseCase {
 TEST(FormattingTest, ParseIntReadsLikeAStandardStream)
 {
     const ParseCase<std::int32_t> cases[] = {
-        {" 42", 42, true},  {"", 0, false},   {"x", 0, false},      {"12abc", 12, true},
-        {"-7", -7, true},   {"+5", 5, true},  {"\t\n3", 3, true},   {"2147483647", 2147483647, true},
-        {"2147483648", 2147483647, false}, {"- 1", 0, false}, {"0x10", 0, true}, {"   ", 0, false},
+        {" 42", 42, true},
+        {"", 0, false},
+        {"x", 0, false},
+        {"12abc", 12, true},
+        {"-7", -7, true},
+        {"+5", 5, true},
+        {"\t\n3", 3, true},
+        {"2147483647", 2147483647, true},
+        {"2147483648", 2147483647, false},
+        {"- 1", 0, false},
+        {"0x10", 0, true},
+        {"   ", 0, false},
     };
     for (const auto& c : cases) {
         const Parsed<std::int32_t> result = parseInt(String(c.text));
@@ -184,45 +205,60 @@ TEST(FormattingTest, NumbersPastTheRangeGiveTheTypesLimitAndAreInvalid)
     constexpr auto intMax = std::numeric_limits<std::int32_t>::max();
     constexpr auto intMin = std::numeric_limits<std::int32_t>::min();
     expectParses<std::int32_t>(parseInt, {
-        {"2147483647", intMax, true},       {"2147483648", intMax, false},
-        {"3000000000", intMax, false},      {"99999999999999999999999", intMax, false},
-        {"-2147483648", intMin, true},      {"-2147483649", intMin, false},
-        {"-3000000000", intMin, false},     {" +3000000000 px", intMax, false},
-        {"x3000000000", 0, false},
-    });
+                                             {"2147483647", intMax, true},
+                                             {"2147483648", intMax, false},
+                                             {"3000000000", intMax, false},
+                                             {"99999999999999999999999", intMax, false},
+                                             {"-2147483648", intMin, true},
+                                             {"-2147483649", intMin, false},
+                                             {"-3000000000", intMin, false},
+                                             {" +3000000000 px", intMax, false},
+                                             {"x3000000000", 0, false},
+                                         });
     constexpr auto unsignedMax = std::numeric_limits<std::uint32_t>::max();
     expectParses<std::uint32_t>(parseUnsigned, {
-        {"4294967295", unsignedMax, true},  {"4294967296", unsignedMax, false},
-        {"99999999999999999999", unsignedMax, false}, {"-4294967296", unsignedMax, false},
-        {"-99999999999999999999", unsignedMax, false}, {"x", 0, false},
-    });
+                                                   {"4294967295", unsignedMax, true},
+                                                   {"4294967296", unsignedMax, false},
+                                                   {"99999999999999999999", unsignedMax, false},
+                                                   {"-4294967296", unsignedMax, false},
+                                                   {"-99999999999999999999", unsignedMax, false},
+                                                   {"x", 0, false},
+                                               });
     constexpr auto wideMax = std::numeric_limits<std::int64_t>::max();
     constexpr auto wideMin = std::numeric_limits<std::int64_t>::min();
     expectParses<std::int64_t>(parseInt64, {
-        {"9223372036854775807", wideMax, true},   {"9223372036854775808", wideMax, false},
-        {"-9223372036854775808", wideMin, true},  {"-9223372036854775809", wideMin, false},
-        {"99999999999999999999999", wideMax, false}, {"-99999999999999999999999", wideMin, false},
-        {"-", 0, false},
-    });
+                                               {"9223372036854775807", wideMax, true},
+                                               {"9223372036854775808", wideMax, false},
+                                               {"-9223372036854775808", wideMin, true},
+                                               {"-9223372036854775809", wideMin, false},
+                                               {"99999999999999999999999", wideMax, false},
+                                               {"-99999999999999999999999", wideMin, false},
+                                               {"-", 0, false},
+                                           });
     constexpr auto widestMax = std::numeric_limits<std::uint64_t>::max();
     expectParses<std::uint64_t>(parseUInt64, {
-        {"18446744073709551615", widestMax, true},   {"18446744073709551616", widestMax, false},
-        {"99999999999999999999999", widestMax, false}, {"-18446744073709551616", widestMax, false},
-        {"z1", 0, false},
-    });
+                                                 {"18446744073709551615", widestMax, true},
+                                                 {"18446744073709551616", widestMax, false},
+                                                 {"99999999999999999999999", widestMax, false},
+                                                 {"-18446744073709551616", widestMax, false},
+                                                 {"z1", 0, false},
+                                             });
     constexpr auto realMax = std::numeric_limits<double>::max();
     expectParses<double>(parseDouble, {
-        {"1.7976931348623157e308", realMax, true}, {"1e400", realMax, false},
-        {"-1e400", -realMax, false},               {"1e99999", realMax, false},
-        {"e400", 0.0, false},
-    });
+                                          {"1.7976931348623157e308", realMax, true},
+                                          {"1e400", realMax, false},
+                                          {"-1e400", -realMax, false},
+                                          {"1e99999", realMax, false},
+                                          {"e400", 0.0, false},
+                                      });
 }
 
 TEST(FormattingTest, ParseDoubleReadsLikeAStandardStream)
 {
     const ParseCase<double> cases[] = {
-        {"1.5e3", 1500.0, true}, {"  .5", 0.5, true},         {"abc", 0.0, false}, {"", 0.0, false},
-        {"-2.25mm", -2.25, true}, {"1.23457e+06", 1234570.0, true}, {"7", 7.0, true},
+        {"1.5e3", 1500.0, true}, {"  .5", 0.5, true},      {"abc", 0.0, false},
+        {"", 0.0, false},        {"-2.25mm", -2.25, true}, {"1.23457e+06", 1234570.0, true},
+        {"7", 7.0, true},
     };
     for (const auto& c : cases) {
         const Parsed<double> result = parseDouble(String(c.text));

@@ -25,8 +25,8 @@ protected:
 
     static std::string line(const char* text, int second)
     {
-        return "2020-07-02 13:45:" + std::string(second < 10 ? "0" : "") + std::to_string(second) + ".123456\t" +
-               text + "\n";
+        return "2020-07-02 13:45:" + std::string(second < 10 ? "0" : "") + std::to_string(second) + ".123456\t" + text +
+               "\n";
     }
 };
 

@@ -20,7 +20,8 @@ namespace {
 class MemoryTest : public MemoryLeakTest {};
 
 // Runs action and answers the message of the "bad_alloc" it throws ("" when none).
-std::string badAllocMessage(const std::function<void()>& action) {
+std::string badAllocMessage(const std::function<void()>& action)
+{
     try {
         action();
     } catch (const TracedException& exception) {
@@ -31,13 +32,15 @@ std::string badAllocMessage(const std::function<void()>& action) {
 }
 
 // Fills a block with 0, 1, 2, ...
-void fillSequence(char* bytes, std::int32_t count) {
+void fillSequence(char* bytes, std::int32_t count)
+{
     for (std::int32_t index = 0; index < count; ++index) {
         bytes[index] = static_cast<char>(index);
     }
 }
 
-TEST_F(MemoryTest, PointersAreMadeMeasuredAndFreed) {
+TEST_F(MemoryTest, PointersAreMadeMeasuredAndFreed)
+{
     GSPtr pointer = allocatePtr(8);
     ASSERT_NE(pointer, nullptr);
     EXPECT_EQ(getPtrSize(pointer), 8);
@@ -51,7 +54,8 @@ TEST_F(MemoryTest, PointersAreMadeMeasuredAndFreed) {
     disposePtr(static_cast<GSPtr*>(nullptr));
 }
 
-TEST_F(MemoryTest, ResizePtrKeepsTheSmallerSize) {
+TEST_F(MemoryTest, ResizePtrKeepsTheSmallerSize)
+{
     GSPtr pointer = nullptr;
     resizePtr(pointer, 4);  // a null variable is allocated
     fillSequence(pointer, 4);
@@ -72,7 +76,8 @@ TEST_F(MemoryTest, ResizePtrKeepsTheSmallerSize) {
     disposePtr(pointer);
 }
 
-TEST_F(MemoryTest, HandlesAreMadeMeasuredCopiedAndFreed) {
+TEST_F(MemoryTest, HandlesAreMadeMeasuredCopiedAndFreed)
+{
     GSHandle handle = allocateHandle(4);
     EXPECT_EQ(getHandleSize(handle), 4);
     fillSequence(*handle, 4);
@@ -97,7 +102,8 @@ TEST_F(MemoryTest, HandlesAreMadeMeasuredCopiedAndFreed) {
     disposeHandle(handle);
 }
 
-TEST_F(MemoryTest, HandleWithNullMasterPointerCountsAsEmpty) {
+TEST_F(MemoryTest, HandleWithNullMasterPointerCountsAsEmpty)
+{
     char* master = nullptr;
     GSHandle empty = &master;
     EXPECT_EQ(getHandleSize(empty), 0);
@@ -108,7 +114,8 @@ TEST_F(MemoryTest, HandleWithNullMasterPointerCountsAsEmpty) {
     disposeHandle(copy);
 }
 
-TEST_F(MemoryTest, CopyAndClearMemory) {
+TEST_F(MemoryTest, CopyAndClearMemory)
+{
     char source[4] = {'a', 'b', 'c', 'd'};
     char target[4] = {};
     EXPECT_EQ(copyMemory(target, source, 4), target);
@@ -117,7 +124,8 @@ TEST_F(MemoryTest, CopyAndClearMemory) {
     EXPECT_EQ(std::memcmp(target, "\0\0cd", 4), 0);
 }
 
-TEST_F(MemoryTest, ZeroLengthCopyWithNullPointersDoesNothing) {
+TEST_F(MemoryTest, ZeroLengthCopyWithNullPointersDoesNothing)
+{
     char target[2] = {'x', 'y'};
     EXPECT_EQ(copyMemory(nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(copyMemory(target, nullptr, 0), target);
@@ -125,7 +133,8 @@ TEST_F(MemoryTest, ZeroLengthCopyWithNullPointersDoesNothing) {
     EXPECT_EQ(target[0], 'x');
 }
 
-TEST_F(MemoryTest, PtrToHandle) {
+TEST_F(MemoryTest, PtrToHandle)
+{
     GSPtr pointer = allocatePtr(4);
     fillSequence(pointer, 4);
     GSHandle whole = nullptr;
@@ -147,7 +156,8 @@ TEST_F(MemoryTest, PtrToHandle) {
     disposePtr(pointer);
 }
 
-TEST_F(MemoryTest, HandleToHandleAndAppending) {
+TEST_F(MemoryTest, HandleToHandleAndAppending)
+{
     GSHandle source = allocateHandle(2);
     std::memcpy(*source, "ab", 2);
     GSHandle copy = nullptr;
@@ -171,7 +181,8 @@ TEST_F(MemoryTest, HandleToHandleAndAppending) {
     disposeHandle(source);
 }
 
-TEST_F(MemoryTest, SwapsBytes) {
+TEST_F(MemoryTest, SwapsBytes)
+{
     std::uint16_t two = 0x1122;
     std::uint32_t four = 0x11223344u;
     std::uint64_t eight = 0x1122334455667788ull;
@@ -190,7 +201,8 @@ struct FailureCase {
 };
 
 // Every call whose host allocation is refused throws "bad_alloc" with its name.
-TEST_F(MemoryTest, RefusedAllocationsThrowWithTheOperationName) {
+TEST_F(MemoryTest, RefusedAllocationsThrowWithTheOperationName)
+{
     GSHandle source = allocateHandle(4);
     GSHandle target = allocateHandle(2);
     GSPtr pointer = allocatePtr(4);
@@ -230,12 +242,23 @@ TEST_F(MemoryTest, RefusedAllocationsThrowWithTheOperationName) {
     disposeHandle(source);
 }
 
-TEST_F(MemoryTest, ArgumentChecksThrowWithSuffixA) {
+TEST_F(MemoryTest, ArgumentChecksThrowWithSuffixA)
+{
     GSPtr pointer = allocatePtr(4);
     GSHandle handle = allocateHandle(1);
     const FailureCase cases[] = {
-        {"ptrToHandle count beyond", [&] { GSHandle out = nullptr; ptrToHandle(pointer, &out, 5); }, "orvanta::ptrToHandle-A"},
-        {"ptrToHandle negative count", [&] { GSHandle out = nullptr; ptrToHandle(pointer, &out, -1); }, "orvanta::ptrToHandle-A"},
+        {"ptrToHandle count beyond",
+         [&] {
+             GSHandle out = nullptr;
+             ptrToHandle(pointer, &out, 5);
+         },
+         "orvanta::ptrToHandle-A"},
+        {"ptrToHandle negative count",
+         [&] {
+             GSHandle out = nullptr;
+             ptrToHandle(pointer, &out, -1);
+         },
+         "orvanta::ptrToHandle-A"},
         {"ptrToHandle no variable", [&] { ptrToHandle(pointer, nullptr, 1); }, "orvanta::ptrToHandle-A"},
         {"handleToHandle no variable", [&] { handleToHandle(handle, nullptr); }, "orvanta::handleToHandle-A"},
         {"ptrAndHandle count beyond", [&] { ptrAndHandle(pointer, &handle, 5); }, "orvanta::ptrAndHandle-A"},
@@ -253,7 +276,8 @@ TEST_F(MemoryTest, ArgumentChecksThrowWithSuffixA) {
     disposePtr(pointer);
 }
 
-TEST_F(MemoryTest, ForeignBlocksAreRefusedByTheHost) {
+TEST_F(MemoryTest, ForeignBlocksAreRefusedByTheHost)
+{
     // A block the memory manager did not hand out: its header does not match.
     alignas(16) char foreign[64] = {};
     GSPtr pointer = foreign + 32;
@@ -268,7 +292,8 @@ TEST_F(MemoryTest, ForeignBlocksAreRefusedByTheHost) {
     EXPECT_EQ(getMemoryError(), ErrBadBlock);
 }
 
-TEST_F(MemoryTest, MemoryErrorReportsTheLastCall) {
+TEST_F(MemoryTest, MemoryErrorReportsTheLastCall)
+{
     GS::MemoryManager::FailAllocation(1);
     EXPECT_EQ(BMAllocatePtr(1, 0, 0), nullptr);
     EXPECT_EQ(getMemoryError(), ErrMemoryFull);
@@ -277,16 +302,22 @@ TEST_F(MemoryTest, MemoryErrorReportsTheLastCall) {
     disposePtr(pointer);
 }
 
-TEST_F(MemoryTest, ExceptionTextsThatCannotBeMadeBecomeStdBadAlloc) {
+TEST_F(MemoryTest, ExceptionTextsThatCannotBeMadeBecomeStdBadAlloc)
+{
     GS::MemoryManager::FailAllocationsFrom(1);
     EXPECT_THROW(allocatePtr(1), std::bad_alloc);
     GS::MemoryManager::ResetFailures();
-    EXPECT_EQ(badAllocMessage([] { GS::MemoryManager::FailAllocation(1); allocatePtr(1); }), "orvanta::allocatePtr");
+    EXPECT_EQ(badAllocMessage([] {
+                  GS::MemoryManager::FailAllocation(1);
+                  allocatePtr(1);
+              }),
+              "orvanta::allocatePtr");
 }
 
 // --- MemoryBlock --------------------------------------------------------
 
-TEST_F(MemoryTest, MemoryBlockConstruction) {
+TEST_F(MemoryTest, MemoryBlockConstruction)
+{
     EXPECT_EQ(MemoryBlock(0).getSize(), 0);
     EXPECT_EQ(MemoryBlock(-3).getHandle(), nullptr);
     EXPECT_EQ(MemoryBlock(nullptr, 5).getHandle(), nullptr);
@@ -303,7 +334,8 @@ TEST_F(MemoryTest, MemoryBlockConstruction) {
     EXPECT_EQ(emptyCopy.getHandle(), nullptr);
 }
 
-TEST_F(MemoryTest, MemoryBlockAppendAndResize) {
+TEST_F(MemoryTest, MemoryBlockAppendAndResize)
+{
     MemoryBlock block;
     block.append("abc", 3);
     EXPECT_EQ(block.getSize(), 3);
@@ -318,7 +350,8 @@ TEST_F(MemoryTest, MemoryBlockAppendAndResize) {
     EXPECT_EQ(std::memcmp(block.getData(), "ab", 2), 0);
 }
 
-TEST_F(MemoryTest, MemoryBlockAssignmentAndAdoption) {
+TEST_F(MemoryTest, MemoryBlockAssignmentAndAdoption)
+{
     MemoryBlock block("abc", 3);
     GSHandle held = block.getHandle();
     const MemoryBlock& same = block;
@@ -345,7 +378,8 @@ TEST_F(MemoryTest, MemoryBlockAssignmentAndAdoption) {
     disposeHandle(released);
 }
 
-TEST_F(MemoryTest, MemoryBlockFailedCopyKeepsItsBytes) {
+TEST_F(MemoryTest, MemoryBlockFailedCopyKeepsItsBytes)
+{
     MemoryBlock block("abc", 3);
     const MemoryBlock other("xy", 2);
     GS::MemoryManager::FailAllocation(1);
@@ -358,7 +392,8 @@ TEST_F(MemoryTest, MemoryBlockFailedCopyKeepsItsBytes) {
     EXPECT_EQ(std::memcmp(block.getData(), "abc", 3), 0);
 }
 
-TEST_F(MemoryTest, MemoryBlockCloneAndMove) {
+TEST_F(MemoryTest, MemoryBlockCloneAndMove)
+{
     MemoryBlock block("abc", 3);
     MemoryBlock* clone = block.clone();
     EXPECT_EQ(clone->getSize(), 3);
@@ -397,7 +432,8 @@ struct ThroughVirtualBase : virtual VirtualBase {
     int* deletions;
 };
 
-TEST(ContainersTest, VectorClearDeletesEveryItem) {
+TEST(ContainersTest, VectorClearDeletesEveryItem)
+{
     std::vector<int> log;
     Vector<Tracked> items;
     items.push_back(new Tracked(&log, 1));
@@ -409,7 +445,8 @@ TEST(ContainersTest, VectorClearDeletesEveryItem) {
     EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(ContainersTest, DestructorsDeleteThroughTheMostDerivedObject) {
+TEST(ContainersTest, DestructorsDeleteThroughTheMostDerivedObject)
+{
     std::vector<int> log;
     bool derivedGone = false;
     int deletions = 0;
@@ -424,7 +461,8 @@ TEST(ContainersTest, DestructorsDeleteThroughTheMostDerivedObject) {
     EXPECT_EQ(deletions, 2);
 }
 
-TEST(ContainersTest, VectorEraseAndReleaseDecideOwnership) {
+TEST(ContainersTest, VectorEraseAndReleaseDecideOwnership)
+{
     std::vector<int> log;
     Vector<Tracked> items;
     for (int id = 1; id <= 4; ++id) {
@@ -449,7 +487,8 @@ TEST(ContainersTest, VectorEraseAndReleaseDecideOwnership) {
     delete kept;
 }
 
-TEST(ContainersTest, CopiesCloneTheItems) {
+TEST(ContainersTest, CopiesCloneTheItems)
+{
     std::vector<int> log;
     {
         Vector<Tracked> items;
@@ -469,7 +508,8 @@ TEST(ContainersTest, CopiesCloneTheItems) {
     EXPECT_EQ(log, (std::vector<int>{1, 2, 101, 102}));
 }
 
-TEST(ContainersTest, CopyWithoutCloneUsesTheCopyConstructor) {
+TEST(ContainersTest, CopyWithoutCloneUsesTheCopyConstructor)
+{
     List<String> names;
     names.push_back(new String("a"));
     Map<int, String> copyFrom;
@@ -481,7 +521,8 @@ TEST(ContainersTest, CopyWithoutCloneUsesTheCopyConstructor) {
     EXPECT_STREQ(namesCopy.front()->cStr(), "a");
 }
 
-TEST(ContainersTest, ListDeletesFirstToLast) {
+TEST(ContainersTest, ListDeletesFirstToLast)
+{
     std::vector<int> log;
     {
         List<Tracked> items;
@@ -494,7 +535,8 @@ TEST(ContainersTest, ListDeletesFirstToLast) {
     EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(ContainersTest, MapDeletesValuesInKeyOrder) {
+TEST(ContainersTest, MapDeletesValuesInKeyOrder)
+{
     std::vector<int> log;
     {
         Map<String, Tracked> items;
@@ -516,7 +558,8 @@ TEST(ContainersTest, MapDeletesValuesInKeyOrder) {
     EXPECT_EQ(log, (std::vector<int>{2, 3, 1, 20, 4}));
 }
 
-TEST(ContainersTest, ApplicationMapIsAnOwningMapOfNumbers) {
+TEST(ContainersTest, ApplicationMapIsAnOwningMapOfNumbers)
+{
     std::vector<int> log;
     {
         ApplicationMap<Tracked> items;

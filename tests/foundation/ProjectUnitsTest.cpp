@@ -26,10 +26,23 @@ protected:
         std::size_t offset = 0;
         const std::int32_t* code = nullptr;
         switch (kind) {
-        case 0: size = 76; offset = 0; code = &lengthCode; break;
-        case 2: size = 156; offset = 132; code = &areaCode; break;
-        case 3: size = 68; offset = 24; code = &volumeCode; break;
-        default: return -1;
+        case 0:
+            size = 76;
+            offset = 0;
+            code = &lengthCode;
+            break;
+        case 2:
+            size = 156;
+            offset = 132;
+            code = &areaCode;
+            break;
+        case 3:
+            size = 68;
+            offset = 24;
+            code = &volumeCode;
+            break;
+        default:
+            return -1;
         }
         for (std::size_t index = 0; index < size; ++index)
             recordsCleared = recordsCleared && bytes[index] == 0;
@@ -54,8 +67,14 @@ struct UnitCase {
 
 TEST_F(ProjectUnitsTest, LengthUnits)
 {
-    const UnitCase cases[] = {{0, 1, 0},  {1, 10, 1}, {2, 100, 2}, {3, 1000, 3}, {4, 3.2808398950131235, 4},
-                              {5, 3.2808398950131235, 4}, {6, 3.2808398950131235, 4}, {7, 39.37007874015748, 5},
+    const UnitCase cases[] = {{0, 1, 0},
+                              {1, 10, 1},
+                              {2, 100, 2},
+                              {3, 1000, 3},
+                              {4, 3.2808398950131235, 4},
+                              {5, 3.2808398950131235, 4},
+                              {6, 3.2808398950131235, 4},
+                              {7, 39.37007874015748, 5},
                               {8, 39.37007874015748, 5}};
     for (const UnitCase& c : cases) {
         lengthCode = c.code;
@@ -69,8 +88,8 @@ TEST_F(ProjectUnitsTest, LengthUnits)
 
 TEST_F(ProjectUnitsTest, AreaUnits)
 {
-    const UnitCase cases[] = {{0, 1, 0}, {1, 10000, 1}, {2, 1000000, 2}, {3, 10.763910416709724, 3},
-                              {4, 1550.0031000062002, 4}};
+    const UnitCase cases[] = {
+        {0, 1, 0}, {1, 10000, 1}, {2, 1000000, 2}, {3, 10.763910416709724, 3}, {4, 1550.0031000062002, 4}};
     for (const UnitCase& c : cases) {
         areaCode = c.code;
         const ProjectUnits units;

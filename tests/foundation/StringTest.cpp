@@ -17,7 +17,8 @@ using orvanta::String;
 
 namespace {
 
-std::string bytesOf(const String& text) {
+std::string bytesOf(const String& text)
+{
     return std::string(text.cStr());
 }
 
@@ -25,7 +26,8 @@ class StringTest : public MemoryLeakTest {};
 
 // The test name of a case: its name with every character but letters and digits as '_'.
 template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
     std::string name = info.param.name;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) {
@@ -52,9 +54,18 @@ const AssignCase AssignCases[] = {
     {"two-byte character fits", "\xC3\xA4x", 2, "\xC3\xA4"},
     {"four-byte character cut", "a\xF0\x9F\x98\x80", 4, "a"},
     {"four-byte character whole", "a\xF0\x9F\x98\x80", 5, "a\xF0\x9F\x98\x80"},
-    {"invalid lead byte ends", "ab\xFF" "cd", -1, "ab"},
-    {"stray continuation byte ends", "ab\x80" "cd", -1, "ab"},
-    {"missing continuation ends", "ab\xE2\x82" "cd", -1, "ab"},
+    {"invalid lead byte ends",
+     "ab\xFF"
+     "cd",
+     -1, "ab"},
+    {"stray continuation byte ends",
+     "ab\x80"
+     "cd",
+     -1, "ab"},
+    {"missing continuation ends",
+     "ab\xE2\x82"
+     "cd",
+     -1, "ab"},
     {"truncated at the NUL", "ab\xC3", -1, "ab"},
     {"null text", nullptr, -1, ""},
     {"null text with budget", nullptr, 5, ""},
@@ -62,7 +73,8 @@ const AssignCase AssignCases[] = {
 
 class StringAssignTest : public ::testing::TestWithParam<AssignCase> {};
 
-TEST_P(StringAssignTest, TakesWholeCharactersWithinTheBudget) {
+TEST_P(StringAssignTest, TakesWholeCharactersWithinTheBudget)
+{
     const AssignCase& test = GetParam();
     MemoryLeakCheck leaks;
     {
@@ -76,7 +88,8 @@ TEST_P(StringAssignTest, TakesWholeCharactersWithinTheBudget) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StringAssignTest, ::testing::ValuesIn(AssignCases), caseName<AssignCase>);
 
-TEST_F(StringTest, EmptyStringHasNoBuffer) {
+TEST_F(StringTest, EmptyStringHasNoBuffer)
+{
     String empty;
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_EQ(empty.getCapacity(), 0);
@@ -85,7 +98,8 @@ TEST_F(StringTest, EmptyStringHasNoBuffer) {
     EXPECT_STREQ(empty.cStr(), "");
 }
 
-TEST_F(StringTest, AssigningEmptyTextToStringWithoutBufferMakesNoBuffer) {
+TEST_F(StringTest, AssigningEmptyTextToStringWithoutBufferMakesNoBuffer)
+{
     const auto before = GS::MemoryManager::GetLivePointerCount();
     String text("");
     text.assign("", -1);
@@ -95,7 +109,8 @@ TEST_F(StringTest, AssigningEmptyTextToStringWithoutBufferMakesNoBuffer) {
     EXPECT_EQ(text.getCapacity(), 0);
 }
 
-TEST_F(StringTest, ClearKeepsTheBuffer) {
+TEST_F(StringTest, ClearKeepsTheBuffer)
+{
     String text("hello");
     const std::int32_t capacity = text.getCapacity();
     text.clear();
@@ -105,30 +120,36 @@ TEST_F(StringTest, ClearKeepsTheBuffer) {
     EXPECT_EQ(text.getCapacity(), capacity);  // the buffer never shrinks
 }
 
-TEST_F(StringTest, FillConstructor) {
+TEST_F(StringTest, FillConstructor)
+{
     EXPECT_EQ(bytesOf(String(3, 'x')), "xxx");
     EXPECT_TRUE(String(0, 'x').isEmpty());
     EXPECT_EQ(String(0, 'x').getCapacity(), 0);
 }
 
-TEST_F(StringTest, CopyFormTakesCountAsByteBudget) {
-    const String source("a\xC3\xA4" "b");
+TEST_F(StringTest, CopyFormTakesCountAsByteBudget)
+{
+    const String source("a\xC3\xA4"
+                        "b");
     EXPECT_EQ(bytesOf(String(source, 1, 2)), "\xC3\xA4");
     EXPECT_EQ(bytesOf(String(source, 1, 1)), "");  // the two-byte character does not fit
-    EXPECT_EQ(bytesOf(String(source, 1)), "\xC3\xA4" "b");
+    EXPECT_EQ(bytesOf(String(source, 1)), "\xC3\xA4"
+                                          "b");
     EXPECT_EQ(bytesOf(String(source, 0, 0)), "");
     EXPECT_EQ(bytesOf(String(source, 9)), "");
     EXPECT_EQ(bytesOf(String(source)), bytesOf(source));
 }
 
-TEST_F(StringTest, CopyFormAfterMalformedCharacterIsEmpty) {
+TEST_F(StringTest, CopyFormAfterMalformedCharacterIsEmpty)
+{
     String source("ab");
     *source[1] = '\xFF';  // corrupt the text in place
     EXPECT_TRUE(String(source, 2).isEmpty());
     EXPECT_EQ(bytesOf(String(source, 0)), "a");
 }
 
-TEST_F(StringTest, ConcatenationConstructorAndOperators) {
+TEST_F(StringTest, ConcatenationConstructorAndOperators)
+{
     const String first("ab");
     const String second("cd");
     EXPECT_EQ(bytesOf(String(first, second)), "abcd");
@@ -137,7 +158,8 @@ TEST_F(StringTest, ConcatenationConstructorAndOperators) {
     EXPECT_EQ(bytesOf("x" + first), "xab");
 }
 
-TEST_F(StringTest, SelfAssignmentChangesNothing) {
+TEST_F(StringTest, SelfAssignmentChangesNothing)
+{
     String text("abc");
     const char* buffer = text.cStr();
     const String& same = text;
@@ -148,7 +170,8 @@ TEST_F(StringTest, SelfAssignmentChangesNothing) {
     EXPECT_EQ(text.cStr(), buffer);
 }
 
-TEST_F(StringTest, AssigningATailOfItsOwnBuffer) {
+TEST_F(StringTest, AssigningATailOfItsOwnBuffer)
+{
     String text("abcdef");
     text.assign(text.cStr() + 2);
     EXPECT_EQ(bytesOf(text), "cdef");
@@ -156,7 +179,8 @@ TEST_F(StringTest, AssigningATailOfItsOwnBuffer) {
     EXPECT_EQ(bytesOf(text), "cdefdef");
 }
 
-TEST_F(StringTest, MoveLeavesSourceEmpty) {
+TEST_F(StringTest, MoveLeavesSourceEmpty)
+{
     String source("abc");
     String moved(std::move(source));
     EXPECT_EQ(bytesOf(moved), "abc");
@@ -167,7 +191,8 @@ TEST_F(StringTest, MoveLeavesSourceEmpty) {
     EXPECT_TRUE(moved.isEmpty());  // NOLINT(bugprone-use-after-move)
 }
 
-TEST_F(StringTest, AppendForms) {
+TEST_F(StringTest, AppendForms)
+{
     String text;
     text.append("ab");
     text += String("c");
@@ -177,7 +202,8 @@ TEST_F(StringTest, AppendForms) {
     EXPECT_EQ(bytesOf(text), "abcdef");
 }
 
-TEST_F(StringTest, AppendingANonAsciiByteAddsNothing) {
+TEST_F(StringTest, AppendingANonAsciiByteAddsNothing)
+{
     String text("a");
     text += '\xC3';
     text.append('\x80');
@@ -185,7 +211,8 @@ TEST_F(StringTest, AppendingANonAsciiByteAddsNothing) {
     EXPECT_EQ(bytesOf(text), "a");
 }
 
-TEST_F(StringTest, AppendGrowsToExactlyTheNeededSize) {
+TEST_F(StringTest, AppendGrowsToExactlyTheNeededSize)
+{
     String text("ab");
     EXPECT_EQ(text.getCapacity(), 2);
     text += "cde";
@@ -196,7 +223,8 @@ TEST_F(StringTest, AppendGrowsToExactlyTheNeededSize) {
     EXPECT_EQ(bytesOf(text), "abcdef");
 }
 
-TEST_F(StringTest, ReserveKeepsTextAndWritesNoNul) {
+TEST_F(StringTest, ReserveKeepsTextAndWritesNoNul)
+{
     String text;
     text.reserve(0);
     EXPECT_EQ(text.getCapacity(), 0);
@@ -210,7 +238,8 @@ TEST_F(StringTest, ReserveKeepsTextAndWritesNoNul) {
     EXPECT_EQ(bytesOf(text), "abc");
 }
 
-TEST_F(StringTest, SetLengthFillsOrCutsAtAByte) {
+TEST_F(StringTest, SetLengthFillsOrCutsAtAByte)
+{
     String text("ab");
     text.setLength(4, 'x');
     EXPECT_EQ(bytesOf(text), "abxx");
@@ -220,17 +249,23 @@ TEST_F(StringTest, SetLengthFillsOrCutsAtAByte) {
     EXPECT_EQ(text.getLength(), 1);
 }
 
-TEST_F(StringTest, ReverseKeepsMultiByteCharactersWhole) {
-    String text("a\xC3\xA4" "b\xF0\x9F\x98\x80");
+TEST_F(StringTest, ReverseKeepsMultiByteCharactersWhole)
+{
+    String text("a\xC3\xA4"
+                "b\xF0\x9F\x98\x80");
     text.reverse();
-    EXPECT_EQ(bytesOf(text), "\xF0\x9F\x98\x80" "b\xC3\xA4" "a");
+    EXPECT_EQ(bytesOf(text), "\xF0\x9F\x98\x80"
+                             "b\xC3\xA4"
+                             "a");
     String empty;
     empty.reverse();
     EXPECT_TRUE(empty.isEmpty());
 }
 
-TEST_F(StringTest, MeasuresCharactersAndBytes) {
-    const String text("a\xC3\xA4\xE2\x82\xAC" "b");  // a, a-umlaut, euro sign, b
+TEST_F(StringTest, MeasuresCharactersAndBytes)
+{
+    const String text("a\xC3\xA4\xE2\x82\xAC"
+                      "b");  // a, a-umlaut, euro sign, b
     EXPECT_EQ(text.getLength(), 4);
     EXPECT_EQ(text.getLength(3), 2);
     EXPECT_EQ(text.getLength(2), 1);
@@ -239,7 +274,8 @@ TEST_F(StringTest, MeasuresCharactersAndBytes) {
     EXPECT_EQ(text.getByteCount(9), 7);
 }
 
-TEST_F(StringTest, EmptyStringsAreEqualAndSortFirst) {
+TEST_F(StringTest, EmptyStringsAreEqualAndSortFirst)
+{
     const String none;
     String emptyText("x");
     emptyText.clear();
@@ -258,10 +294,11 @@ struct CompareCase {
     int sign;
 };
 
-TEST_F(StringTest, CompareIsCaseSensitiveCodePointOrder) {
+TEST_F(StringTest, CompareIsCaseSensitiveCodePointOrder)
+{
     const CompareCase cases[] = {
-        {"a", "b", -1}, {"b", "a", 1}, {"abc", "abc", 0}, {"ab", "abc", -1}, {"B", "a", -1},
-        {"a", "A", 1},  {"z", "\xC3\xA4", -1}, {"\xE2\x82\xAC", "\xF0\x9F\x98\x80", -1},
+        {"a", "b", -1}, {"b", "a", 1}, {"abc", "abc", 0},     {"ab", "abc", -1},
+        {"B", "a", -1}, {"a", "A", 1}, {"z", "\xC3\xA4", -1}, {"\xE2\x82\xAC", "\xF0\x9F\x98\x80", -1},
     };
     for (const CompareCase& test : cases) {
         const std::int32_t result = String(test.first).compare(String(test.second));
@@ -271,12 +308,15 @@ TEST_F(StringTest, CompareIsCaseSensitiveCodePointOrder) {
     }
 }
 
-TEST_F(StringTest, ComparingWithRawTextReadsItAsAString) {
-    EXPECT_TRUE(String("ab") == "ab\xFF" "cd");  // the text ends at the malformed byte
+TEST_F(StringTest, ComparingWithRawTextReadsItAsAString)
+{
+    EXPECT_TRUE(String("ab") == "ab\xFF"
+                                "cd");  // the text ends at the malformed byte
     EXPECT_FALSE(String("ab") == "abc");
 }
 
-TEST_F(StringTest, OrdersMapKeys) {
+TEST_F(StringTest, OrdersMapKeys)
+{
     std::map<String, int> keyed;
     keyed[String("b")] = 2;
     keyed[String("a")] = 1;
@@ -287,8 +327,10 @@ TEST_F(StringTest, OrdersMapKeys) {
     }
 }
 
-TEST_F(StringTest, IndexGivesCharacterAddresses) {
-    String text("a\xC3\xA4" "c");
+TEST_F(StringTest, IndexGivesCharacterAddresses)
+{
+    String text("a\xC3\xA4"
+                "c");
     const String& constant = text;
     EXPECT_EQ(constant[0], text.cStr());
     EXPECT_EQ(constant[1], text.cStr() + 1);
@@ -301,7 +343,8 @@ TEST_F(StringTest, IndexGivesCharacterAddresses) {
     EXPECT_EQ(none[0], nullptr);
 }
 
-TEST_F(StringTest, IndexMinusOneThrowsOutOfRange) {
+TEST_F(StringTest, IndexMinusOneThrowsOutOfRange)
+{
     String text("abc");
     const String& constant = text;
     try {
@@ -345,7 +388,8 @@ const ReplaceCase ReplaceCases[] = {
 
 class StringReplaceTest : public ::testing::TestWithParam<ReplaceCase> {};
 
-TEST_P(StringReplaceTest, Replaces) {
+TEST_P(StringReplaceTest, Replaces)
+{
     const ReplaceCase& test = GetParam();
     MemoryLeakCheck leaks;
     String text(test.text);
@@ -355,7 +399,8 @@ TEST_P(StringReplaceTest, Replaces) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StringReplaceTest, ::testing::ValuesIn(ReplaceCases), caseName<ReplaceCase>);
 
-TEST_F(StringTest, ReplaceTakesAPieceOfTheSource) {
+TEST_F(StringTest, ReplaceTakesAPieceOfTheSource)
+{
     String text("ab");
     text.replace(1, 0, String("wxyz"), 1, 2);
     EXPECT_EQ(bytesOf(text), "axyb");
@@ -363,16 +408,16 @@ TEST_F(StringTest, ReplaceTakesAPieceOfTheSource) {
     EXPECT_EQ(bytesOf(text), "ybxyb");
 }
 
-TEST_F(StringTest, EraseAndInsert) {
+TEST_F(StringTest, EraseAndInsert)
+{
     const struct {
         const char* text;
         std::int32_t position;
         std::int32_t count;
         const char* expected;
     } eraseCases[] = {
-        {"ab", 0, 1, "b"},   {"abc", 1, -1, "a"}, {"abc", -1, 1, "abc"},
-        {"abc", 3, 1, "abc"}, {"abc", 7, 1, "abc"}, {"abc", 1, 9, "a"},
-        {"abc", 0, 0, "abc"},
+        {"ab", 0, 1, "b"},    {"abc", 1, -1, "a"}, {"abc", -1, 1, "abc"}, {"abc", 3, 1, "abc"},
+        {"abc", 7, 1, "abc"}, {"abc", 1, 9, "a"},  {"abc", 0, 0, "abc"},
     };
     for (const auto& test : eraseCases) {
         String text(test.text);
@@ -386,9 +431,12 @@ TEST_F(StringTest, EraseAndInsert) {
     EXPECT_EQ(bytesOf(text), "zabcd");
 }
 
-TEST_F(StringTest, SubstringClipsToTheEnd) {
-    const String text("a\xC3\xA4" "bc");
-    EXPECT_EQ(bytesOf(text.substring(1, 2)), "\xC3\xA4" "b");
+TEST_F(StringTest, SubstringClipsToTheEnd)
+{
+    const String text("a\xC3\xA4"
+                      "bc");
+    EXPECT_EQ(bytesOf(text.substring(1, 2)), "\xC3\xA4"
+                                             "b");
     EXPECT_EQ(bytesOf(text.substring(2)), "bc");
     EXPECT_EQ(bytesOf(text.substring(2, 99)), "bc");
     EXPECT_TRUE(text.substring(4).isEmpty());
@@ -397,7 +445,8 @@ TEST_F(StringTest, SubstringClipsToTheEnd) {
     EXPECT_TRUE(String().substring(0).isEmpty());
 }
 
-TEST_F(StringTest, ConvertsToAndFromUniString) {
+TEST_F(StringTest, ConvertsToAndFromUniString)
+{
     const char* utf8 = "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80";
     const GS::UniString host = String(utf8).toUniString();
     EXPECT_EQ(host.GetLength(), 5u);  // the emoji takes a surrogate pair
@@ -412,7 +461,8 @@ TEST_F(StringTest, ConvertsToAndFromUniString) {
     EXPECT_EQ(cut.GetLength(), 2u);
 }
 
-TEST_F(StringTest, ConvertsFromUtf16AndOtherEncodings) {
+TEST_F(StringTest, ConvertsFromUtf16AndOtherEncodings)
+{
     const GS::uchar_t utf16[] = {u'a', 0x00E4, 0x20AC, 0};
     EXPECT_EQ(bytesOf(String(utf16)), "a\xC3\xA4\xE2\x82\xAC");
     EXPECT_EQ(bytesOf(String(utf16, 2)), "a\xC3\xA4");
@@ -429,7 +479,8 @@ TEST_F(StringTest, ConvertsFromUtf16AndOtherEncodings) {
     EXPECT_EQ(bytesOf(appended), "a\xC3\xA4");
 }
 
-TEST_F(StringTest, ConvertsToAndFromNames) {
+TEST_F(StringTest, ConvertsToAndFromNames)
+{
     const IO::Name name("file\xC3\xA4.xml");
     const String text(name);
     EXPECT_EQ(bytesOf(text), "file\xC3\xA4.xml");
@@ -437,20 +488,24 @@ TEST_F(StringTest, ConvertsToAndFromNames) {
     EXPECT_TRUE(text.toName(back) == name);
 }
 
-TEST_F(StringTest, CopyToWritesCharactersAndNul) {
+TEST_F(StringTest, CopyToWritesCharactersAndNul)
+{
     char buffer[16];
     std::memset(buffer, '#', sizeof buffer);
-    const String text("a\xC3\xA4" "b");
+    const String text("a\xC3\xA4"
+                      "b");
     EXPECT_EQ(text.copyTo(buffer, 2), buffer);
     EXPECT_STREQ(buffer, "a\xC3\xA4");
     text.copyTo(buffer);
-    EXPECT_STREQ(buffer, "a\xC3\xA4" "b");
+    EXPECT_STREQ(buffer, "a\xC3\xA4"
+                         "b");
     String().copyTo(buffer);
     EXPECT_STREQ(buffer, "");
     EXPECT_EQ(text.copyTo(nullptr), nullptr);
 }
 
-TEST_F(StringTest, CopyToUtf16KeepsWithinTheBuffer) {
+TEST_F(StringTest, CopyToUtf16KeepsWithinTheBuffer)
+{
     GS::uchar_t buffer[8];
     const String text("abcdef");
     std::fill(std::begin(buffer), std::end(buffer), u'#');
@@ -466,7 +521,8 @@ TEST_F(StringTest, CopyToUtf16KeepsWithinTheBuffer) {
     text.copyToUTF16(nullptr, 8);
 }
 
-TEST_F(StringTest, CopyToUtf16NeverSplitsOrOverrunsSurrogatePairs) {
+TEST_F(StringTest, CopyToUtf16NeverSplitsOrOverrunsSurrogatePairs)
+{
     GS::uchar_t buffer[6];
     std::fill(std::begin(buffer), std::end(buffer), u'#');
     // Three emoji would be six units; the 8-byte room holds three units and the zero.
@@ -476,7 +532,8 @@ TEST_F(StringTest, CopyToUtf16NeverSplitsOrOverrunsSurrogatePairs) {
     EXPECT_EQ(buffer[5], u'#');
 }
 
-TEST_F(StringTest, HandleRoundTrip) {
+TEST_F(StringTest, HandleRoundTrip)
+{
     GSHandle handle = nullptr;
     String("a\xC3\xA4").toHandle(handle);
     ASSERT_NE(handle, nullptr);
@@ -489,7 +546,8 @@ TEST_F(StringTest, HandleRoundTrip) {
     BMKillHandle(&handle);
 }
 
-TEST_F(StringTest, HandleToStringStopsAtTheHandleEnd) {
+TEST_F(StringTest, HandleToStringStopsAtTheHandleEnd)
+{
     GSHandle handle = BMAllocateHandle(3, 0, 0);
     std::memcpy(*handle, "abc", 3);  // no NUL: the handle's size ends the text
     String text("previous");
@@ -500,7 +558,8 @@ TEST_F(StringTest, HandleToStringStopsAtTheHandleEnd) {
     EXPECT_TRUE(text.isEmpty());
 }
 
-TEST_F(StringTest, CloneIsAPlainCopy) {
+TEST_F(StringTest, CloneIsAPlainCopy)
+{
     const String text("abc");
     String* copy = text.clone();
     EXPECT_EQ(bytesOf(*copy), "abc");
@@ -508,7 +567,8 @@ TEST_F(StringTest, CloneIsAPlainCopy) {
     delete copy;
 }
 
-TEST_F(StringTest, FailedAllocationLeavesTheStringUnchanged) {
+TEST_F(StringTest, FailedAllocationLeavesTheStringUnchanged)
+{
     String text("ab");
     GS::MemoryManager::FailAllocation(1);
     try {
@@ -524,7 +584,8 @@ TEST_F(StringTest, FailedAllocationLeavesTheStringUnchanged) {
     EXPECT_EQ(bytesOf(text), "ab");
 }
 
-TEST_F(StringTest, FailedFirstBufferLeavesTheStringEmpty) {
+TEST_F(StringTest, FailedFirstBufferLeavesTheStringEmpty)
+{
     String text;
     GS::MemoryManager::FailAllocation(1);
     EXPECT_THROW(text = "abc", orvanta::TracedException);
@@ -535,7 +596,8 @@ TEST_F(StringTest, FailedFirstBufferLeavesTheStringEmpty) {
 // Every allocation of an operation is refused in turn: each run either
 // succeeds or throws "bad_alloc" and leaks nothing; a single change leaves the
 // text as it was (replaceAll changes step by step, through the virtual replace).
-TEST_F(StringTest, RefusingEachAllocationInTurnLeaksNothing) {
+TEST_F(StringTest, RefusingEachAllocationInTurnLeaksNothing)
+{
     const struct {
         const char* name;
         std::function<void(String&)> operation;
@@ -578,10 +640,11 @@ struct TrimCase {
     const char* expected;
 };
 
-TEST_F(StringTest, TrimRemovesRunsAtTheChosenEnds) {
+TEST_F(StringTest, TrimRemovesRunsAtTheChosenEnds)
+{
     const TrimCase cases[] = {
-        {"  ab\t", true, true, "ab"}, {"  ab\t", true, false, "ab\t"}, {"  ab\t", false, true, "  ab"},
-        {"   ", true, false, ""},     {"   ", false, true, ""},          {"", true, true, ""},
+        {"  ab\t", true, true, "ab"}, {"  ab\t", true, false, "ab\t"},  {"  ab\t", false, true, "  ab"},
+        {"   ", true, false, ""},     {"   ", false, true, ""},         {"", true, true, ""},
         {"a b", true, true, "a b"},   {"\r\nab\r\n", true, true, "ab"},
     };
     for (const TrimCase& test : cases) {
@@ -594,7 +657,8 @@ TEST_F(StringTest, TrimRemovesRunsAtTheChosenEnds) {
     EXPECT_EQ(bytesOf(replaced), "--ab-");
 }
 
-TEST_F(StringTest, ReplaceAllGoesOnBehindTheInsertedText) {
+TEST_F(StringTest, ReplaceAllGoesOnBehindTheInsertedText)
+{
     const struct {
         const char* text;
         const char* needle;
@@ -614,14 +678,16 @@ TEST_F(StringTest, ReplaceAllGoesOnBehindTheInsertedText) {
     }
 }
 
-TEST_F(StringTest, ReplaceAnyReplacesEachCharacterOfTheSet) {
+TEST_F(StringTest, ReplaceAnyReplacesEachCharacterOfTheSet)
+{
     String text("my add on");
     EXPECT_EQ(bytesOf(text.replaceAny(String(" "), String("_"))), "my_add_on");
     String again("a-b c");
     EXPECT_EQ(bytesOf(again.replaceAny(String(" -"), String(" -"))), "a -b -c");
 }
 
-TEST_F(StringTest, FindEnclosedFindsQuotedSpans) {
+TEST_F(StringTest, FindEnclosedFindsQuotedSpans)
+{
     const String text("say 'hi' and \"yo\"");
     std::int32_t position = 0;
     std::int32_t end = 0;
@@ -639,7 +705,8 @@ TEST_F(StringTest, FindEnclosedFindsQuotedSpans) {
     EXPECT_EQ(end, -1);
 }
 
-TEST_F(StringTest, PadsToAWidth) {
+TEST_F(StringTest, PadsToAWidth)
+{
     const struct {
         const char* text;
         std::int32_t width;
@@ -648,20 +715,21 @@ TEST_F(StringTest, PadsToAWidth) {
         bool result;
         const char* expected;
     } cases[] = {
-        {"7", 2, "0", true, true, "07"},     {"327", 2, "0", true, false, "327"},
-        {"x", 4, "ab", true, true, "babx"},  {"ab", 2, "0", true, true, "ab"},
-        {"x", 3, "", true, false, "x"},      {"x", 4, "ab", false, true, "xaba"},
-        {"x", 3, "0", false, true, "x00"},   {"abc", 2, "0", false, false, "abc"},
+        {"7", 2, "0", true, true, "07"},   {"327", 2, "0", true, false, "327"},  {"x", 4, "ab", true, true, "babx"},
+        {"ab", 2, "0", true, true, "ab"},  {"x", 3, "", true, false, "x"},       {"x", 4, "ab", false, true, "xaba"},
+        {"x", 3, "0", false, true, "x00"}, {"abc", 2, "0", false, false, "abc"},
     };
     for (const auto& test : cases) {
         String text(test.text);
-        const bool result = test.left ? text.padLeft(test.width, String(test.pad)) : text.padRight(test.width, String(test.pad));
+        const bool result =
+            test.left ? text.padLeft(test.width, String(test.pad)) : text.padRight(test.width, String(test.pad));
         EXPECT_EQ(result, test.result) << test.text;
         EXPECT_EQ(bytesOf(text), test.expected) << test.text;
     }
 }
 
-TEST_F(StringTest, SetNumberWritesAsAStandardStream) {
+TEST_F(StringTest, SetNumberWritesAsAStandardStream)
+{
     String text;
     EXPECT_EQ(bytesOf(text.setNumber(1234567.0)), "1.23457e+06");
     EXPECT_EQ(bytesOf(text.setNumber(0.5)), "0.5");
@@ -685,25 +753,40 @@ struct CompleteBytesCase {
     std::int32_t expected;
 };
 
-TEST(CharacterFunctionTest, CountCompleteBytes) {
+TEST(CharacterFunctionTest, CountCompleteBytes)
+{
     const CompleteBytesCase cases[] = {
-        {"UTF-8 whole", "a\xC3\xA4" "b", -1, CC_UTF8, 4},
-        {"UTF-8 limit inside a character", "a\xC3\xA4" "b", 2, CC_UTF8, 1},
+        {"UTF-8 whole",
+         "a\xC3\xA4"
+         "b",
+         -1, CC_UTF8, 4},
+        {"UTF-8 limit inside a character",
+         "a\xC3\xA4"
+         "b",
+         2, CC_UTF8, 1},
         {"UTF-8 limit 0", "abc", 0, CC_UTF8, 0},
-        {"UTF-8 malformed ends", "ab\xFF" "c", -1, CC_UTF8, 2},
+        {"UTF-8 malformed ends",
+         "ab\xFF"
+         "c",
+         -1, CC_UTF8, 2},
         {"UTF-8 missing continuation", "a\xE2\x82", 3, CC_UTF8, 1},
         {"UTF-16 units", std::string("a\0b\0\0\0", 6), -1, CC_UTF16, 4},
         {"UTF-16 odd limit", std::string("a\0b\0", 4), 3, CC_UTF16, 2},
-        {"Western", "a\xE4" "b", 2, CC_WesternEuropean, 2},
+        {"Western",
+         "a\xE4"
+         "b",
+         2, CC_WesternEuropean, 2},
         {"UTF-32 within limit", std::string("a\0\0\0b\0\0\0", 8), 6, CC_UTF32, 4},
     };
     for (const CompleteBytesCase& test : cases) {
-        EXPECT_EQ(orvanta::countCompleteBytes(test.bytes.data(), test.limit, test.encoding), test.expected) << test.name;
+        EXPECT_EQ(orvanta::countCompleteBytes(test.bytes.data(), test.limit, test.encoding), test.expected)
+            << test.name;
     }
     EXPECT_EQ(orvanta::countCompleteBytes(nullptr, -1, CC_UTF8), 0);
 }
 
-TEST(CharacterFunctionTest, GetCharacterBytesFallsBackToWesternForMalformedUtf8) {
+TEST(CharacterFunctionTest, GetCharacterBytesFallsBackToWesternForMalformedUtf8)
+{
     const struct {
         const char* name;
         const char* bytes;
@@ -716,9 +799,15 @@ TEST(CharacterFunctionTest, GetCharacterBytesFallsBackToWesternForMalformedUtf8)
         {"four bytes", "\xF0\x9F\x98\x80", -1, 4, CC_UTF8},
         {"NUL", "", 4, 0, CC_UTF8},
         {"nothing available", "a", 0, 0, CC_UTF8},
-        {"invalid lead byte", "\xE4" "b", 2, 1, CC_WesternEuropean},
+        {"invalid lead byte",
+         "\xE4"
+         "b",
+         2, 1, CC_WesternEuropean},
         {"too few bytes available", "\xC3\xA4", 1, 1, CC_WesternEuropean},
-        {"bad continuation", "\xC3" "b", 2, 1, CC_WesternEuropean},
+        {"bad continuation",
+         "\xC3"
+         "b",
+         2, 1, CC_WesternEuropean},
     };
     for (const auto& test : cases) {
         GSCharCode encoding = CC_UTF8;
@@ -733,27 +822,39 @@ TEST(CharacterFunctionTest, GetCharacterBytesFallsBackToWesternForMalformedUtf8)
     EXPECT_EQ(orvanta::getCharacterBytes("\xE4", western, 1), 1);
 }
 
-TEST(CharacterFunctionTest, GetByteOffset) {
-    const char* text = "a\xC3\xA4" "b";
+TEST(CharacterFunctionTest, GetByteOffset)
+{
+    const char* text = "a\xC3\xA4"
+                       "b";
     EXPECT_EQ(orvanta::getByteOffset(text, 0, true), 0);
     EXPECT_EQ(orvanta::getByteOffset(text, 2, true), 3);
     EXPECT_EQ(orvanta::getByteOffset(text, 3, true), 4);
     EXPECT_EQ(orvanta::getByteOffset(text, 9, true), 4) << "stops at the NUL";
-    EXPECT_EQ(orvanta::getByteOffset("a\xFF" "b", 2, true), -1);
-    EXPECT_EQ(orvanta::getByteOffset("a\xFF" "b", 2, false), 1);
+    EXPECT_EQ(orvanta::getByteOffset("a\xFF"
+                                     "b",
+                                     2, true),
+              -1);
+    EXPECT_EQ(orvanta::getByteOffset("a\xFF"
+                                     "b",
+                                     2, false),
+              1);
     EXPECT_EQ(orvanta::getByteOffset(nullptr, 0, true), 0);
     EXPECT_EQ(orvanta::getByteOffset(nullptr, 1, true), -1);
     EXPECT_EQ(orvanta::getByteOffset(nullptr, 1, false), 0);
 }
 
-TEST(CharacterFunctionTest, CountCharacters) {
+TEST(CharacterFunctionTest, CountCharacters)
+{
     const char* text = "a\xC3\xA4\xE2\x82\xAC";
     EXPECT_EQ(orvanta::countCharacters(text, -1), 3);
     EXPECT_EQ(orvanta::countCharacters(text, 0), 0);
     EXPECT_EQ(orvanta::countCharacters(text, 2), 1);
     EXPECT_EQ(orvanta::countCharacters(text, 3), 2);
     EXPECT_EQ(orvanta::countCharacters(text, 5), 2);
-    EXPECT_EQ(orvanta::countCharacters("ab\xFF" "cd", -1), 2);
+    EXPECT_EQ(orvanta::countCharacters("ab\xFF"
+                                       "cd",
+                                       -1),
+              2);
     EXPECT_EQ(orvanta::countCharacters(nullptr, -1), 0);
     // A byte budget over a buffer without NUL reads nothing beyond it.
     const char unterminated[3] = {'x', 'y', 'z'};
@@ -763,7 +864,8 @@ TEST(CharacterFunctionTest, CountCharacters) {
 }  // namespace
 
 // A host record's text field ends at its NUL or, when it has none, at its end.
-TEST(StringFieldTest, ReadsAFixedFieldUpToItsNulOrItsEnd) {
+TEST(StringFieldTest, ReadsAFixedFieldUpToItsNulOrItsEnd)
+{
     const GS::uchar_t fullWide[4] = {u'a', u'b', u'c', u'd'};
     const GS::uchar_t shortWide[4] = {u'a', u'b', 0, u'd'};
     const char fullNarrow[3] = {'x', 'y', 'z'};

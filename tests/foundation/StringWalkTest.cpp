@@ -21,7 +21,8 @@ class StringWalkTest : public MemoryLeakTest {};
 // Characters of one to four bytes.
 const char* const pieces[] = {"a", "b", "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", " "};
 
-std::string randomText(std::mt19937& random, std::size_t maxCharacters) {
+std::string randomText(std::mt19937& random, std::size_t maxCharacters)
+{
     std::uniform_int_distribution<std::size_t> length(0, maxCharacters);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     std::string text;
@@ -31,7 +32,8 @@ std::string randomText(std::mt19937& random, std::size_t maxCharacters) {
     return text;
 }
 
-std::u32string decoded(const std::string& text) {
+std::u32string decoded(const std::string& text)
+{
     std::u32string points;
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
@@ -46,7 +48,8 @@ std::u32string decoded(const std::string& text) {
     return points;
 }
 
-std::string encoded(const std::u32string& points) {
+std::string encoded(const std::u32string& points)
+{
     std::string text;
     for (char32_t point : points) {
         if (point < 0x80) {
@@ -69,7 +72,8 @@ std::string encoded(const std::u32string& points) {
 }
 
 // Replacing hit by hit, going on behind each replacement.
-void replaceHitByHit(String& text, const String& needle, const String& replacement) {
+void replaceHitByHit(String& text, const String& needle, const String& replacement)
+{
     const std::int32_t needleCount = needle.getLength();
     if (needleCount == 0) {
         return;
@@ -80,7 +84,8 @@ void replaceHitByHit(String& text, const String& needle, const String& replaceme
     }
 }
 
-std::u32string replacedPoints(std::u32string text, const std::u32string& needle, const std::u32string& replacement) {
+std::u32string replacedPoints(std::u32string text, const std::u32string& needle, const std::u32string& replacement)
+{
     std::u32string result;
     std::size_t from = 0;
     for (std::size_t found = text.find(needle); found != std::u32string::npos; found = text.find(needle, from)) {
@@ -92,7 +97,8 @@ std::u32string replacedPoints(std::u32string text, const std::u32string& needle,
     return result;
 }
 
-TEST_F(StringWalkTest, IndexingAnswersTheOffsetOfAWalkFromTheStart) {
+TEST_F(StringWalkTest, IndexingAnswersTheOffsetOfAWalkFromTheStart)
+{
     std::mt19937 random(26);
     for (int round = 0; round < 300; ++round) {
         String text(randomText(random, 40).c_str());
@@ -120,10 +126,13 @@ TEST_F(StringWalkTest, IndexingAnswersTheOffsetOfAWalkFromTheStart) {
     }
 }
 
-TEST_F(StringWalkTest, IndexingFollowsChangesToTheText) {
-    String text("a\xC3\xA4" "bc");
+TEST_F(StringWalkTest, IndexingFollowsChangesToTheText)
+{
+    String text("a\xC3\xA4"
+                "bc");
     EXPECT_EQ(*text[3], 'c');
-    text.assign("\xE2\x82\xAC\xE2\x82\xAC" "x");
+    text.assign("\xE2\x82\xAC\xE2\x82\xAC"
+                "x");
     EXPECT_EQ(*text[2], 'x');
     text.erase(0, 1);
     EXPECT_EQ(*text[1], 'x');
@@ -141,7 +150,8 @@ TEST_F(StringWalkTest, IndexingFollowsChangesToTheText) {
     EXPECT_EQ(*moved[1], 'z');
 }
 
-TEST_F(StringWalkTest, AppendingKeepsTheBytesAcrossEveryChange) {
+TEST_F(StringWalkTest, AppendingKeepsTheBytesAcrossEveryChange)
+{
     std::mt19937 random(27);
     std::uniform_int_distribution<int> operation(0, 7);
     String text;
@@ -181,7 +191,8 @@ TEST_F(StringWalkTest, AppendingKeepsTheBytesAcrossEveryChange) {
     }
 }
 
-TEST_F(StringWalkTest, ReplaceAllGivesWhatReplacingHitByHitGives) {
+TEST_F(StringWalkTest, ReplaceAllGivesWhatReplacingHitByHitGives)
+{
     std::mt19937 random(28);
     for (int round = 0; round < 400; ++round) {
         const std::string source = randomText(random, 30);
@@ -206,7 +217,8 @@ TEST_F(StringWalkTest, ReplaceAllGivesWhatReplacingHitByHitGives) {
     }
 }
 
-TEST_F(StringWalkTest, ReplaceAllOfOneCharacterOverALongText) {
+TEST_F(StringWalkTest, ReplaceAllOfOneCharacterOverALongText)
+{
     std::string source;
     for (int i = 0; i < 100000; ++i) {
         source += i % 3 == 0 ? "\xC3\xA4" : "a";

@@ -43,10 +43,14 @@ protected:
 TEST_F(SystemTest, SpecialFoldersLieUnderTheHostRoot)
 {
     using Getter = Directory* (*)();
-    const Getter getters[] = {&System::getPrimaryPreferenceFolder, &System::getSecondaryPreferenceFolder,
-                              &System::getReportFolder,           &System::getSpecialFolder4,
-                              &System::getSpecialFolder6,         &System::getSpecialFolder9,
-                              &System::getSpecialFolder12,        &System::getSpecialFolder17};
+    const Getter getters[] = {&System::getPrimaryPreferenceFolder,
+                              &System::getSecondaryPreferenceFolder,
+                              &System::getReportFolder,
+                              &System::getSpecialFolder4,
+                              &System::getSpecialFolder6,
+                              &System::getSpecialFolder9,
+                              &System::getSpecialFolder12,
+                              &System::getSpecialFolder17};
     std::vector<std::string> paths;
     for (const Getter getter : getters) {
         std::unique_ptr<Directory> directory(getter());

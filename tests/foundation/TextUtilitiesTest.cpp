@@ -13,21 +13,12 @@ TEST(TextUtilitiesTest, FindLineBreak)
         const char* text;
         std::int32_t from, end, lineBreak, next;
     } cases[] = {
-        {"a\r\nb", 0, -1, 1, 3},
-        {"a\n\rb", 0, -1, 1, 3},
-        {"a\n\nb", 0, -1, 1, 2},
-        {"a\r\rb", 0, -1, 1, 2},
-        {"a\nb", 0, -1, 1, 2},
-        {"a\n", 0, -1, 1, -1},  // the break is the last character
-        {"a\r\n", 0, -1, 1, -1},
-        {"abc", 0, -1, -1, -1},
-        {"", 0, -1, -1, -1},
-        {"a\nb\nc", 2, -1, 3, 4},
-        {"a\nb", 2, -1, -1, -1},
-        {"ab\ncd", 0, 2, -1, -1},  // the break lies at the end
-        {"a\nbc", 0, 2, 1, -1},    // the next line would start at the end
-        {"a\r\nbc", 0, 3, 1, -1},
-        {"ä\nö", 0, -1, 1, 2},      // character positions
+        {"a\r\nb", 0, -1, 1, 3},  {"a\n\rb", 0, -1, 1, 3}, {"a\n\nb", 0, -1, 1, 2},
+        {"a\r\rb", 0, -1, 1, 2},  {"a\nb", 0, -1, 1, 2},   {"a\n", 0, -1, 1, -1},  // the break is the last character
+        {"a\r\n", 0, -1, 1, -1},  {"abc", 0, -1, -1, -1},  {"", 0, -1, -1, -1},
+        {"a\nb\nc", 2, -1, 3, 4}, {"a\nb", 2, -1, -1, -1}, {"ab\ncd", 0, 2, -1, -1},  // the break lies at the end
+        {"a\nbc", 0, 2, 1, -1},                           // the next line would start at the end
+        {"a\r\nbc", 0, 3, 1, -1}, {"ä\nö", 0, -1, 1, 2},  // character positions
     };
     for (const auto& c : cases) {
         const auto [lineBreak, next] = findLineBreak(String(c.text), c.from, c.end);
@@ -93,7 +84,7 @@ TEST(TextUtilitiesTest, GetTrailingNumber)
         {"Copy 12 of 34", 0, 7, 12},  // count is a byte budget
         {"Copy 12 of 34", 5, -1, 34},
         {"Tür 5", 0, -1, 5},
-        {"Tür 5", 0, 3, -1},          // the budget of 3 bytes holds "Tü"
+        {"Tür 5", 0, 3, -1},  // the budget of 3 bytes holds "Tü"
     };
     for (const auto& c : cases)
         EXPECT_EQ(getTrailingNumber(String(c.text), c.position, c.count), c.number)
@@ -148,13 +139,10 @@ TEST(TextUtilitiesTest, FindMatchingClose)
         bool found;
         std::int32_t expectedOpen, expectedClose;
     } cases[] = {
-        {"f(a(b)c)d", -1, "(", ")", true, 1, 7},
-        {"f(a(b)c)d", 2, "(", ")", true, 3, 5},
-        {"f(a(b)c", 0, "(", ")", false, 1, -1},
-        {"no brackets", 0, "(", ")", false, -1, -1},
+        {"f(a(b)c)d", -1, "(", ")", true, 1, 7},  {"f(a(b)c)d", 2, "(", ")", true, 3, 5},
+        {"f(a(b)c", 0, "(", ")", false, 1, -1},   {"no brackets", 0, "(", ")", false, -1, -1},
         {"x[a(b]c)", 0, "[(", "]", false, 1, -1},  // every opening character of the set raises the depth
-        {"x[a(b]c]", 0, "[(", "]", true, 1, 7},
-        {"()", 0, "(", ")", true, 0, 1},
+        {"x[a(b]c]", 0, "[(", "]", true, 1, 7},   {"()", 0, "(", ")", true, 0, 1},
         {"ä(ö)", 0, "(", ")", true, 1, 3},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,8 @@ namespace {
 
 class TracedExceptionTest : public MemoryLeakTest {};
 
-std::exception_ptr capture(const std::function<void()>& thrower) {
+std::exception_ptr capture(const std::function<void()>& thrower)
+{
     try {
         thrower();
     } catch (...) {
@@ -25,7 +26,8 @@ std::exception_ptr capture(const std::function<void()>& thrower) {
     return nullptr;
 }
 
-std::vector<std::string> linesOf(const String& text) {
+std::vector<std::string> linesOf(const String& text)
+{
     std::vector<std::string> lines;
     std::string all = text.cStr();
     std::size_t start = 0;
@@ -37,14 +39,16 @@ std::vector<std::string> linesOf(const String& text) {
     return lines;
 }
 
-TEST_F(TracedExceptionTest, CarriesTypeMessageAndStack) {
+TEST_F(TracedExceptionTest, CarriesTypeMessageAndStack)
+{
     const TracedException exception(String("out_of_range"), String("String::operator[]"));
     EXPECT_STREQ(exception.getType().cStr(), "out_of_range");
     EXPECT_STREQ(exception.getMessage().cStr(), "String::operator[]");
     EXPECT_FALSE(exception.getStackTrace().isEmpty());
 }
 
-TEST_F(TracedExceptionTest, WhatGivesTypeAndMessage) {
+TEST_F(TracedExceptionTest, WhatGivesTypeAndMessage)
+{
     EXPECT_STREQ(TracedException(String("bad_alloc"), String("orvanta::allocatePtr")).what(),
                  "bad_alloc: orvanta::allocatePtr");
     EXPECT_STREQ(TracedException(String("unknown"), String()).what(), "unknown");
@@ -57,7 +61,8 @@ struct WrapCase {
     const char* type;
 };
 
-TEST_F(TracedExceptionTest, WrapsCaughtExceptions) {
+TEST_F(TracedExceptionTest, WrapsCaughtExceptions)
+{
     const WrapCase cases[] = {
         {"standard exception", [] { throw std::runtime_error("disk on fire"); }, "disk on fire"},
         {"int", [] { throw 42; }, "non-std exception"},
@@ -75,14 +80,16 @@ TEST_F(TracedExceptionTest, WrapsCaughtExceptions) {
     EXPECT_TRUE(empty.getType().isEmpty());
 }
 
-TEST_F(TracedExceptionTest, WrapsAStandardException) {
+TEST_F(TracedExceptionTest, WrapsAStandardException)
+{
     const std::out_of_range cause("vector index");
     const TracedException wrapped(cause, String("TabControl::getTabPanel"));
     EXPECT_STREQ(wrapped.getType().cStr(), "vector index");
     EXPECT_STREQ(wrapped.what(), "vector index: TabControl::getTabPanel");
 }
 
-TEST_F(TracedExceptionTest, CopiesAllThreeTexts) {
+TEST_F(TracedExceptionTest, CopiesAllThreeTexts)
+{
     const TracedException original(String("t"), String("m"));
     TracedException copy(original);
     EXPECT_STREQ(copy.getType().cStr(), "t");
@@ -94,7 +101,8 @@ TEST_F(TracedExceptionTest, CopiesAllThreeTexts) {
     EXPECT_STREQ(assigned.getStackTrace().cStr(), original.getStackTrace().cStr());
 }
 
-TEST_F(TracedExceptionTest, IsCaughtAsAStandardException) {
+TEST_F(TracedExceptionTest, IsCaughtAsAStandardException)
+{
     try {
         throw TracedException(String("out_of_range"), String("List::find"));
     } catch (const std::exception& caught) {
@@ -103,7 +111,8 @@ TEST_F(TracedExceptionTest, IsCaughtAsAStandardException) {
 }
 
 // Splits "number name 0xhex" into its parts; false when the line has another form.
-bool parseStackLine(const std::string& line, unsigned long& number, std::string& name) {
+bool parseStackLine(const std::string& line, unsigned long& number, std::string& name)
+{
     const std::size_t blank = line.find(' ');
     const std::size_t address = line.rfind(" 0x");
     if (blank == std::string::npos || blank == 0 || address == std::string::npos || address <= blank + 1) {
@@ -120,7 +129,8 @@ bool parseStackLine(const std::string& line, unsigned long& number, std::string&
     return true;
 }
 
-TEST_F(TracedExceptionTest, StackTraceLinesCountDownToZero) {
+TEST_F(TracedExceptionTest, StackTraceLinesCountDownToZero)
+{
     const std::vector<std::string> lines = linesOf(orvanta::getStackTrace(0));
     ASSERT_FALSE(lines.empty());
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -132,13 +142,15 @@ TEST_F(TracedExceptionTest, StackTraceLinesCountDownToZero) {
     }
 }
 
-TEST_F(TracedExceptionTest, SkippingFramesShortensTheTrace) {
+TEST_F(TracedExceptionTest, SkippingFramesShortensTheTrace)
+{
     const std::size_t all = linesOf(orvanta::getStackTrace(0)).size();
     EXPECT_EQ(linesOf(orvanta::getStackTrace(1)).size(), all - 1);
     EXPECT_TRUE(orvanta::getStackTrace(1000).isEmpty()) << "fewer frames than skip + 2";
 }
 
-TEST_F(TracedExceptionTest, SetStackTraceReplacesTheTrace) {
+TEST_F(TracedExceptionTest, SetStackTraceReplacesTheTrace)
+{
     TracedException exception(String("t"), String("m"));
     exception.setStackTrace(1000);
     EXPECT_TRUE(exception.getStackTrace().isEmpty());

@@ -126,7 +126,8 @@ std::vector<Bytes> readDictionary(const std::filesystem::path& path)
         for (std::size_t i = open + 1; i < close; ++i) {
             if (line[i] != '\\' || i + 1 >= close) {
                 token += line[i];
-            } else if (line[i + 1] == 'x' && i + 3 < close && hexDigit(line[i + 2]) >= 0 && hexDigit(line[i + 3]) >= 0) {
+            } else if (line[i + 1] == 'x' && i + 3 < close && hexDigit(line[i + 2]) >= 0 &&
+                       hexDigit(line[i + 3]) >= 0) {
                 token += static_cast<char>(hexDigit(line[i + 2]) * 16 + hexDigit(line[i + 3]));
                 i += 3;
             } else {

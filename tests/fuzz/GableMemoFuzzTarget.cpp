@@ -45,7 +45,8 @@ void readGables(const std::uint8_t* data, std::size_t size)
     if (!reader.storeTo(written))
         std::abort();
     const std::size_t kept = count * sizeof(API::GableRecord);
-    const auto writtenSize = written.gables() != nullptr ? static_cast<std::size_t>(getHandleSize(written.gables())) : 0;
+    const auto writtenSize =
+        written.gables() != nullptr ? static_cast<std::size_t>(getHandleSize(written.gables())) : 0;
     if (writtenSize != kept || (kept > 0 && std::memcmp(*written.gables(), data, kept) != 0))
         std::abort();
 }

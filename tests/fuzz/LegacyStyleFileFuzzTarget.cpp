@@ -39,8 +39,7 @@ public:
 class InputFile {
 public:
     InputFile()
-        : path(std::filesystem::temp_directory_path() /
-               ("orvanta-style-fuzz-" + std::to_string(::getpid()) + ".dat"))
+        : path(std::filesystem::temp_directory_path() / ("orvanta-style-fuzz-" + std::to_string(::getpid()) + ".dat"))
     {
         std::unique_ptr<PresetRecord> prototype = std::make_unique<Style>();
         PresetDatabase::registerPresetType(prototype, String("Line Part"), String("Line Styles"), 1);
@@ -85,9 +84,9 @@ void prepare()
     static const bool prepared = [] {
         const std::string style = text("OrvantaPresetFile") + text("Win") + text("6") + '\0' + fuzzInt32(1) +
                                   text("Line Styles") + text("") + fuzzInt32(0) + fuzzInt32(1) + text("Dashed") +
-                                  text("6B5A3F10-2C4D-4E8F-9A1B-0C2D3E4F5A6B") + fuzzInt32(1000000000) +
-                                  fuzzInt32(7) + text("x") + '\0' + '\0' + fuzzInt32(1) + text("orvaLinePen") +
-                                  fuzzInt32(0) + fuzzInt32(5) + fuzzInt32(0);
+                                  text("6B5A3F10-2C4D-4E8F-9A1B-0C2D3E4F5A6B") + fuzzInt32(1000000000) + fuzzInt32(7) +
+                                  text("x") + '\0' + '\0' + fuzzInt32(1) + text("orvaLinePen") + fuzzInt32(0) +
+                                  fuzzInt32(5) + fuzzInt32(0);
         importStyles(reinterpret_cast<const std::uint8_t*>(style.data()), style.size());
         return true;
     }();

@@ -54,8 +54,8 @@ public:
     const char* getTag() const override { return "entry"; }
     void resetValue() override;
 
-    static constexpr std::array<const char*, 11> tags = {"name", "id", "kind", "count", "ratio", "flag",
-                                                         "small", "guid", "edit", "note", "entries"};
+    static constexpr std::array<const char*, 11> tags = {"name",  "id",   "kind", "count", "ratio",  "flag",
+                                                         "small", "guid", "edit", "note",  "entries"};
     String name;
     std::uint32_t id = 0;
     String kind;

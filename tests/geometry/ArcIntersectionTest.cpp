@@ -106,8 +106,7 @@ TEST(ArcIntersectionTest, CircleCrossings)
     };
     for (const Case& c : cases) {
         List<InterPoint> found = everything();
-        EXPECT_EQ(static_cast<std::size_t>(c.first.intersect2D(c.second, found, 1e-5)), c.expected.size())
-            << c.name;
+        EXPECT_EQ(static_cast<std::size_t>(c.first.intersect2D(c.second, found, 1e-5)), c.expected.size()) << c.name;
         ASSERT_EQ(found.size(), c.expected.size()) << c.name;
         auto crossing = found.begin();
         for (const CadPoint& point : c.expected) {

@@ -27,9 +27,9 @@ TEST(CadPointTest, TolerantOrder)
         bool less;
     };
     const Case cases[] = {
-        {CadPoint(1, 2, 3), CadPoint(1.000005, 2, 4), true},   // x and y tie, z decides
-        {CadPoint(1, 2, 3), CadPoint(1.000005, 1.9, 9), false}, // y decides
-        {CadPoint(0, 0, 0), CadPoint(1, -5, -5), true},         // x decides
+        {CadPoint(1, 2, 3), CadPoint(1.000005, 2, 4), true},     // x and y tie, z decides
+        {CadPoint(1, 2, 3), CadPoint(1.000005, 1.9, 9), false},  // y decides
+        {CadPoint(0, 0, 0), CadPoint(1, -5, -5), true},          // x decides
         {CadPoint(1, 2, 3), CadPoint(1.000005, 2.000005, 3.000005), false},
         {CadPoint(1.000005, 2.000005, 3.000005), CadPoint(1, 2, 3), false},
     };
@@ -43,8 +43,8 @@ TEST(CadPointTest, PlanAnglesAtTheAxes)
         double x, y, angle;
     };
     const Case cases[] = {
-        {1, 0, 0},          {0, 1, halfPi}, {-1, 0, pi},           {0, -1, 3 * halfPi},
-        {1, -1, 7 * pi / 4}, {0, 0, 0},     {-1, -1, 5 * pi / 4}, {0.000009, 0.5, halfPi},
+        {1, 0, 0},           {0, 1, halfPi}, {-1, 0, pi},          {0, -1, 3 * halfPi},
+        {1, -1, 7 * pi / 4}, {0, 0, 0},      {-1, -1, 5 * pi / 4}, {0.000009, 0.5, halfPi},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(CadPoint().getPlanAngle(CadPoint(c.x, c.y, 0)), c.angle, 1e-12) << c.x << "," << c.y;

@@ -21,8 +21,7 @@ TEST(CadPolygonDecompose, PiecesTable)
     } cases[] = {
         {"square", makeRectangle(0, 0, 1, 1), 0, 0.0, 0},
         {"bow tie", makePolygon({{0, 0}, {2, 2}, {2, 0}, {0, 2}}), 2, 2.0, 0},
-        {"figure eight with a tiny loop",
-         makePolygon({{0, 0}, {1.005, 1.005}, {1.005, 0.995}, {0, 2}}), 1, 1.0, 0},
+        {"figure eight with a tiny loop", makePolygon({{0, 0}, {1.005, 1.005}, {1.005, 0.995}, {0, 2}}), 1, 1.0, 0},
         {"bow tie with a hole", bowTieWithHole, 2, 2.0 - 0.04, 1},
         {"repeated vertex", makePolygon({{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}), 1, 1.0, 0},
         {"empty", CadPolygon(), 0, 0.0, 0},

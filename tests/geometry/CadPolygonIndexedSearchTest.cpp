@@ -78,7 +78,8 @@ double distanceToEdges(const CadPolygon& polygon, const CadPoint& point)
     for (int32_t c = 0; c <= polygon.getHoleCount(); ++c) {
         const CadPolygon& contour = polygon.getContour(c);
         for (int32_t k = 0; k < contour.getVertexCount(); ++k)
-            nearest = std::min(nearest, point.distance2D(PolyEdge(contour[k - 1], contour[k]).getNearestPoint2D(point, 1e-5)));
+            nearest = std::min(nearest,
+                               point.distance2D(PolyEdge(contour[k - 1], contour[k]).getNearestPoint2D(point, 1e-5)));
     }
     return nearest;
 }

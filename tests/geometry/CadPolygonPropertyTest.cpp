@@ -42,8 +42,8 @@ struct Sample {
 // The contour of a star-shaped polygon: vertices at sorted angles around the centre,
 // at most a quarter turn apart, so it never crosses itself and keeps clear of a circle
 // of 0.7 times its inner radius around the centre.
-std::vector<std::array<double, 2>> starContour(std::mt19937& random, double cx, double cy,
-                                               double innerRadius, double outerRadius)
+std::vector<std::array<double, 2>> starContour(std::mt19937& random, double cx, double cy, double innerRadius,
+                                               double outerRadius)
 {
     std::uniform_int_distribution<int> counts(5, 14);
     std::uniform_real_distribution<double> radii(innerRadius, outerRadius);
@@ -182,9 +182,10 @@ TEST(CadPolygonProperty, SplittingMatchesBoost)
         // The half plane right of the line, as a large square.
         const double far = 10.0;
         BPolygon rightSide;
-        rightSide.outer() = {BPoint(x - far * dx, y - far * dy), BPoint(x - far * dx + far * dy, y - far * dy - far * dx),
-                             BPoint(x + far * dx + far * dy, y + far * dy - far * dx), BPoint(x + far * dx, y + far * dy),
-                             BPoint(x - far * dx, y - far * dy)};
+        rightSide.outer() = {BPoint(x - far * dx, y - far * dy),
+                             BPoint(x - far * dx + far * dy, y - far * dy - far * dx),
+                             BPoint(x + far * dx + far * dy, y + far * dy - far * dx),
+                             BPoint(x + far * dx, y + far * dy), BPoint(x - far * dx, y - far * dy)};
         bg::correct(rightSide);
         BMultiPolygon expectedRight;
         bg::intersection(sample.reference, rightSide, expectedRight);
@@ -216,10 +217,17 @@ TEST(CadPolygonProperty, GridShapesWithSharedEdgesMatchBoost)
         } while (x[0] == x[2] || y[0] == y[2]);
         std::vector<std::array<double, 2>> points;
         if (x[1] == x[0] || x[1] == x[2] || y[1] == y[0] || y[1] == y[2])
-            points = {{{double(x[0]), double(y[0])}, {double(x[2]), double(y[0])}, {double(x[2]), double(y[2])}, {double(x[0]), double(y[2])}}};
+            points = {{{double(x[0]), double(y[0])},
+                       {double(x[2]), double(y[0])},
+                       {double(x[2]), double(y[2])},
+                       {double(x[0]), double(y[2])}}};
         else
-            points = {{{double(x[0]), double(y[0])}, {double(x[2]), double(y[0])}, {double(x[2]), double(y[1])},
-                       {double(x[1]), double(y[1])}, {double(x[1]), double(y[2])}, {double(x[0]), double(y[2])}}};
+            points = {{{double(x[0]), double(y[0])},
+                       {double(x[2]), double(y[0])},
+                       {double(x[2]), double(y[1])},
+                       {double(x[1]), double(y[1])},
+                       {double(x[1]), double(y[2])},
+                       {double(x[0]), double(y[2])}}};
         polygon = toPolygon(points, false);
         reference.clear();
         reference.outer() = toRing(points);

@@ -11,9 +11,9 @@
 #include "geometry/PolygonBuilders.h"
 
 using namespace orvanta;
+using polygontest::gridCellPolygon;
 using polygontest::makePolygon;
 using polygontest::makeRectangle;
-using polygontest::gridCellPolygon;
 using polygontest::totalArea;
 
 namespace {
@@ -212,8 +212,8 @@ TEST(CadPolygonSplit, LineTouchingAtAVertexPairsItsCrossings)
         {"hole touching left of the line", withHole(square, makeRectangle(2, 2, 3, 3)), through(0, 4, 1, -1), 8, 7},
         {"hole touched, line reversed", withHole(square, makeRectangle(1, 1, 2, 2)), through(4, 0, -1, 1), 8, 7},
         {"hole along the line", withHole(square, makeRectangle(1, 1, 3, 2)), through(0, 1, 1, 0), 4, 10},
-        {"hole crossed along an edge",
-         withHole(square, makePolygon({{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {1, 3}})), through(0, 2, 1, 0), 7, 6},
+        {"hole crossed along an edge", withHole(square, makePolygon({{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {1, 3}})),
+         through(0, 2, 1, 0), 7, 6},
     };
     for (const auto& c : cases) {
         PolyList right;

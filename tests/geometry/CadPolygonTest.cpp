@@ -55,8 +55,7 @@ void expectOutOfRange(Call call, const char* message)
     }
 }
 
-class DerivedPolygon : public CadPolygon {
-};
+class DerivedPolygon : public CadPolygon {};
 
 }  // namespace
 
@@ -291,13 +290,13 @@ TEST(CadPolygonMeasures, PointPositionTable)
         CadPoint point;
         int32_t position;
     } cases[] = {
-        {CadPoint(0.5, 0, 0), 4},      // on an edge
-        {CadPoint(0.1, 0.5, 0), 16},   // inside
-        {CadPoint(2, 2, 0), 1},        // outside the box
-        {CadPoint(0.5, 0.5, 0), 1},    // in the hole
-        {CadPoint(0.25, 0.5, 0), 4},   // on the hole's edge
-        {CadPoint(1, 1, 0), 4},        // at a vertex
-        {CadPoint(0.9, 0.9, 0), 16},   // on the ray's diagonal through the hole corners
+        {CadPoint(0.5, 0, 0), 4},     // on an edge
+        {CadPoint(0.1, 0.5, 0), 16},  // inside
+        {CadPoint(2, 2, 0), 1},       // outside the box
+        {CadPoint(0.5, 0.5, 0), 1},   // in the hole
+        {CadPoint(0.25, 0.5, 0), 4},  // on the hole's edge
+        {CadPoint(1, 1, 0), 4},       // at a vertex
+        {CadPoint(0.9, 0.9, 0), 16},  // on the ray's diagonal through the hole corners
         {CadPoint(1.5, 0.5, 0), 1},
     };
     for (const auto& c : cases)
@@ -477,7 +476,7 @@ TEST(CadPolygonCrossings, PolygonCrossingsKeepTheirSides)
     EXPECT_EQ(unitSquare().intersect(moved, found), 2);
     for (const InterPoint* point : found) {
         EXPECT_NEAR(point->getX(), 1.0, 1e-9);
-        EXPECT_EQ(point->refs[0].index, 2);   // this square's right edge
+        EXPECT_EQ(point->refs[0].index, 2);  // this square's right edge
         EXPECT_EQ(point->refs[0].position, 4);
     }
     EXPECT_FALSE(found.isSwapped());

@@ -90,13 +90,11 @@ TEST(CubeTest, ClassifyPoints)
         int code2D;
     };
     const Case cases[] = {
-        {CadPoint(0, 0.5, 0.5), 16, 16},        // on one face only
-        {CadPoint(0, 0, 0), 4, 4},              // at a corner
-        {CadPoint(0, 0, 0.5), 16, 4},           // on a vertical edge
-        {CadPoint(1.1, 0.5, 0.5), 1, 1},
-        {CadPoint(0.5, 0.5, 1.1), 1, 16},
-        {CadPoint(1.000009, 1, 1), 4, 4},
-        {CadPoint(0.5, 0.5, 0.5), 16, 16},
+        {CadPoint(0, 0.5, 0.5), 16, 16},  // on one face only
+        {CadPoint(0, 0, 0), 4, 4},        // at a corner
+        {CadPoint(0, 0, 0.5), 16, 4},     // on a vertical edge
+        {CadPoint(1.1, 0.5, 0.5), 1, 1},  {CadPoint(0.5, 0.5, 1.1), 1, 16},
+        {CadPoint(1.000009, 1, 1), 4, 4}, {CadPoint(0.5, 0.5, 0.5), 16, 16},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(unit.classify(c.point, 1e-5), c.code) << c.point.getX() << " " << c.point.getZ();

@@ -76,7 +76,8 @@ TEST(EdgeWalkerTest, ArcsBelowAngleZeroKeepEveryStep)
     const std::vector<CadPoint> points = walk(EdgeWalker(start, end, true, true, chordTolerance));
     ASSERT_GE(points.size(), 3u);
     for (std::size_t k = 1; k < points.size(); ++k) {
-        const double gap = std::fabs(reduceAngle(CadPoint().getPlanAngle(points[k - 1]) - CadPoint().getPlanAngle(points[k]) + pi) - pi);
+        const double gap = std::fabs(
+            reduceAngle(CadPoint().getPlanAngle(points[k - 1]) - CadPoint().getPlanAngle(points[k]) + pi) - pi);
         EXPECT_LE(gap, step + 1e-12) << k;
     }
     EXPECT_TRUE(isAt(points.back(), end.getX(), end.getY(), 0, 1e-12));
@@ -143,8 +144,8 @@ TEST(EdgeWalkerTest, HalfCircleFromAngleZeroYieldsEachPointOnce)
         {CadPoint(-1, 0, 0), PolyPoint(CadPoint(1, 0, 0), -pi, 0), false, true, 25},
     };
     for (const Case& c : cases) {
-        const std::vector<CadPoint> points = walk(EdgeWalker(c.start, c.end, c.includeStart, c.includeEnd,
-                                                             chordTolerance));
+        const std::vector<CadPoint> points =
+            walk(EdgeWalker(c.start, c.end, c.includeStart, c.includeEnd, chordTolerance));
         EXPECT_EQ(points.size(), c.count) << c.includeStart << c.includeEnd << c.end.arcAngle;
         for (std::size_t k = 1; k < points.size(); ++k)
             EXPECT_NEAR(points[k - 1].distance(points[k]), 2 * std::sin(step / 2), 1e-12) << k;

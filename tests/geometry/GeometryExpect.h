@@ -18,8 +18,8 @@ namespace geometrytest {
 inline ::testing::AssertionResult isAt(const orvanta::CadPoint& point, double x, double y, double z,
                                        double tolerance = 1e-9)
 {
-    if (std::fabs(point.getX() - x) <= tolerance && std::fabs(point.getY() - y) <= tolerance
-        && std::fabs(point.getZ() - z) <= tolerance)
+    if (std::fabs(point.getX() - x) <= tolerance && std::fabs(point.getY() - y) <= tolerance &&
+        std::fabs(point.getZ() - z) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << point.getX() << ", " << point.getY() << ", " << point.getZ()
                                          << ") is not (" << x << ", " << y << ", " << z << ")";
@@ -33,16 +33,15 @@ inline ::testing::AssertionResult isVector(const orvanta::Vector3& vector, doubl
 }
 
 /// The call throws a TracedException of the given type and message.
-inline ::testing::AssertionResult throwsTraced(const std::function<void()>& call, const char* type,
-                                               const char* message)
+inline ::testing::AssertionResult throwsTraced(const std::function<void()>& call, const char* type, const char* message)
 {
     try {
         call();
     } catch (const orvanta::TracedException& exception) {
         if (exception.getType() == type && exception.getMessage() == message)
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "threw (" << exception.getType().cStr() << ", "
-                                             << exception.getMessage().cStr() << ")";
+        return ::testing::AssertionFailure()
+               << "threw (" << exception.getType().cStr() << ", " << exception.getMessage().cStr() << ")";
     }
     return ::testing::AssertionFailure() << "did not throw";
 }

@@ -32,8 +32,7 @@ CadPolygon taggedSquare()
     return square;
 }
 
-class HostPolygonTest : public MemoryLeakTest {
-};
+class HostPolygonTest : public MemoryLeakTest {};
 
 }  // namespace
 
@@ -133,22 +132,25 @@ TEST_F(HostPolygonTest, HostOperationsTable)
         size_t count;
         double area;
     } cases[] = {
-        {"offset bottom edge out", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return offsetEdge(p, l, 1, 0.5, 0); },
-         unit, unit, 1, 1.5},
-        {"offset bottom edge in", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return offsetEdge(p, l, 1, -0.5, 0); },
-         unit, unit, 1, 0.5},
-        {"offset hole edge", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return offsetEdge(p, l, 2, 0.5, 1); },
-         holed, unit, 1, 15.5},
-        {"grow", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return resize(p, l, 0.5); },
-         unit, unit, 1, 4.0},
-        {"shrink", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return resize(p, l, -0.25); },
-         unit, unit, 1, 0.25},
-        {"grow with hole", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return resize(p, l, 1.0); },
-         holed, unit, 1, 35.0},
+        {"offset bottom edge out",
+         [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return offsetEdge(p, l, 1, 0.5, 0); }, unit, unit, 1,
+         1.5},
+        {"offset bottom edge in",
+         [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return offsetEdge(p, l, 1, -0.5, 0); }, unit, unit,
+         1, 0.5},
+        {"offset hole edge",
+         [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return offsetEdge(p, l, 2, 0.5, 1); }, holed, unit,
+         1, 15.5},
+        {"grow", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return resize(p, l, 0.5); }, unit, unit, 1,
+         4.0},
+        {"shrink", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return resize(p, l, -0.25); }, unit, unit,
+         1, 0.25},
+        {"grow with hole", [](const CadPolygon& p, const CadPolygon&, PolyList& l) { return resize(p, l, 1.0); }, holed,
+         unit, 1, 35.0},
         {"unite overlapping", [](const CadPolygon& p, const CadPolygon& o, PolyList& l) { return unify(p, o, l); },
          unit, makeRectangle(0.5, 0, 1.5, 1), 1, 1.5},
-        {"unite disjoint", [](const CadPolygon& p, const CadPolygon& o, PolyList& l) { return unify(p, o, l); },
-         unit, makeRectangle(2, 0, 3, 1), 2, 2.0},
+        {"unite disjoint", [](const CadPolygon& p, const CadPolygon& o, PolyList& l) { return unify(p, o, l); }, unit,
+         makeRectangle(2, 0, 3, 1), 2, 2.0},
         {"unite with empty", [](const CadPolygon& p, const CadPolygon& o, PolyList& l) { return unify(p, o, l); },
          CadPolygon(), unit, 1, 1.0},
         {"unite filling the hole", [](const CadPolygon& p, const CadPolygon& o, PolyList& l) { return unify(p, o, l); },

@@ -26,8 +26,8 @@ TEST(LineTest, PlanPositionCodes)
         double x, y;
         std::int32_t code;
     };
-    const Case cases[] = {{-1, 0, 16}, {0, 0, 2}, {5, 0, 4}, {10, 0, 8}, {11, 0, 1}, {5, 1, 0},
-                          {5, 0.000009, 4}, {10.000009, 0, 8}, {0, 7, 0}};
+    const Case cases[] = {{-1, 0, 16}, {0, 0, 2},        {5, 0, 4},         {10, 0, 8}, {11, 0, 1},
+                          {5, 1, 0},   {5, 0.000009, 4}, {10.000009, 0, 8}, {0, 7, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(xAxis.getPosition2D(CadPoint(c.x, c.y, 3), 1e-5), c.code) << c.x << "," << c.y;
         EXPECT_EQ(xAxis.contains2D(CadPoint(c.x, c.y, 3), 1e-5), c.code == 2 || c.code == 4 || c.code == 8);
@@ -45,7 +45,7 @@ TEST(LineTest, SpatialPositionCodes)
         std::int32_t code;
     };
     const Case cases[] = {
-        {CadPoint(-1, -1, -1), 16}, {CadPoint(0, 0, 0), 2}, {CadPoint(5, 5, 5), 4},  {CadPoint(10, 10, 10), 8},
+        {CadPoint(-1, -1, -1), 16}, {CadPoint(0, 0, 0), 2}, {CadPoint(5, 5, 5), 4},        {CadPoint(10, 10, 10), 8},
         {CadPoint(11, 11, 11), 1},  {CadPoint(5, 5, 6), 0}, {CadPoint(5, 5, 5.000001), 4},
     };
     for (const Case& c : cases)

@@ -59,8 +59,8 @@ TEST(LinearEquationTest, DirectionAngles)
     struct Case {
         double x, y, angle;
     };
-    const Case cases[] = {{-1, -1, 5 * pi / 4}, {0, -3, 3 * halfPi}, {-2, 0, pi}, {2, 0, 0},
-                          {0, 1, halfPi},       {1, -1, 7 * pi / 4}, {-1, 2, pi - std::atan(2.0)}};
+    const Case cases[] = {{-1, -1, 5 * pi / 4}, {0, -3, 3 * halfPi},         {-2, 0, pi}, {2, 0, 0}, {0, 1, halfPi},
+                          {1, -1, 7 * pi / 4},  {-1, 2, pi - std::atan(2.0)}};
     for (const Case& c : cases)
         EXPECT_NEAR(through(0, 0, c.x, c.y).getAngle(), c.angle, 1e-12) << c.x << "," << c.y;
     EXPECT_NEAR(through(0, 0, 1, 0).angleTo(through(0, 0, 0, -1)), 3 * halfPi, 1e-12);

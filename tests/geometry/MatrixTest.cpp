@@ -109,8 +109,8 @@ TEST(MatrixTest, InversesOfValidMatrices)
     const Matrix4x4 diagonal = Matrix4x4::diagonal(2, 4, 8);
     EXPECT_EQ(diagonal.inverse(), Matrix4x4::diagonal(0.5, 0.25, 0.125));
 
-    const Matrix4x4 general = Matrix4x4::rotationZ(0.4) * Matrix4x4::rotationX(1.1)
-                            * Matrix4x4(1, 0, 0, 5, 0, 2, 0, -3, 0, 0, 1, 7, 0, 0, 0, 1);
+    const Matrix4x4 general = Matrix4x4::rotationZ(0.4) * Matrix4x4::rotationX(1.1) *
+                              Matrix4x4(1, 0, 0, 5, 0, 2, 0, -3, 0, 0, 1, 7, 0, 0, 0, 1);
     EXPECT_EQ(general * general.inverse(), Matrix4x4::identity());
 
     // Each pivot branch of the 3x3 inverse: the largest entry of column 0 in row 0, 1 or 2.

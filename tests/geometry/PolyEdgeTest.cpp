@@ -47,14 +47,14 @@ TEST(PolyEdgeTest, RadiusTable)
         double arcAngle;
     };
     const Case cases[] = {
-        {1, 2, pi},              // half circle counter-clockwise
-        {1, 1, -pi},             // half circle clockwise
-        {0.9, 0, 0},             // too short for the chord: straight
-        {2, 1, -pi / 3},         // shorter clockwise arc
-        {-2, 1, -5 * pi / 3},    // longer clockwise arc
-        {2, 2, 5 * pi / 3},      // centre on the right: longer counter-clockwise arc
-        {-2, 2, pi / 3},         // centre on the left: shorter counter-clockwise arc
-        {0.000005, 2, 0},        // radius within the tolerance
+        {1, 2, pi},            // half circle counter-clockwise
+        {1, 1, -pi},           // half circle clockwise
+        {0.9, 0, 0},           // too short for the chord: straight
+        {2, 1, -pi / 3},       // shorter clockwise arc
+        {-2, 1, -5 * pi / 3},  // longer clockwise arc
+        {2, 2, 5 * pi / 3},    // centre on the right: longer counter-clockwise arc
+        {-2, 2, pi / 3},       // centre on the left: shorter counter-clockwise arc
+        {0.000005, 2, 0},      // radius within the tolerance
     };
     for (const Case& c : cases) {
         PolyEdge edge = straight(0, 0, 2, 0);

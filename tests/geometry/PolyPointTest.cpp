@@ -69,10 +69,10 @@ TEST(PolyPointTest, ArcFromTangent)
         double angle;
     };
     const Case cases[] = {
-        {CadPoint(1, 1, 0), halfPi},       // left: counter-clockwise quarter
-        {CadPoint(1, -1, 0), -halfPi},     // right: clockwise quarter
-        {CadPoint(0, 2, 0), pi},           // half circle on the left
-        {CadPoint(5, 0, 0), 0},            // on the tangent line
+        {CadPoint(1, 1, 0), halfPi},    // left: counter-clockwise quarter
+        {CadPoint(1, -1, 0), -halfPi},  // right: clockwise quarter
+        {CadPoint(0, 2, 0), pi},        // half circle on the left
+        {CadPoint(5, 0, 0), 0},         // on the tangent line
     };
     for (const Case& c : cases) {
         PolyPoint vertex(c.point, 0, 0);
@@ -102,8 +102,8 @@ TEST(InterPointTest, ReferencesTravelWithTheCrossing)
 TEST(IntersectionCollectorTest, FiltersByPositionAndLabelsTheEdges)
 {
     List<InterPoint> found(InterPoint::Reference{14, 3, 0}, InterPoint::Reference{14, 7, 2});
-    EXPECT_FALSE(found.add(new InterPoint(CadPoint(), 1, 4)));   // beyond the end of one edge
-    EXPECT_TRUE(found.add(new InterPoint(CadPoint(), 8, 2)));    // at shared end points
+    EXPECT_FALSE(found.add(new InterPoint(CadPoint(), 1, 4)));  // beyond the end of one edge
+    EXPECT_TRUE(found.add(new InterPoint(CadPoint(), 8, 2)));   // at shared end points
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front()->refs[0].index, 3);
     EXPECT_EQ(found.front()->refs[1].index, 7);

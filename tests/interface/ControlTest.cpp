@@ -78,8 +78,8 @@ TEST_F(DialogTest, TextStylesMapToTheFontSizeBitsAndBack)
         std::int32_t style;
         std::int16_t flags;
     };
-    const Case toHost[] = {{0.4, 0, 0x0}, {1, 0, 0x8}, {9, 0x10, 0x18}, {10, 0, 0x4}, {11, 0x20, 0x24},
-                           {12, 0, 0x0}, {18, 0x10, 0x10}};
+    const Case toHost[] = {{0.4, 0, 0x0},    {1, 0, 0x8},  {9, 0x10, 0x18}, {10, 0, 0x4},
+                           {11, 0x20, 0x24}, {12, 0, 0x0}, {18, 0x10, 0x10}};
     struct Back {
         std::int16_t flags;
         std::int32_t points;
@@ -131,8 +131,8 @@ TEST_F(DialogTest, ButtonsAndTextsReadAndWriteTheirItemOnlyForValidIndices)
             EXPECT_EQ(button->getIcon(0, 0).getResourceId(), 5);
             EXPECT_EQ(button->getSetting(0, 0), nullptr);
 
-            label->setTextColour(orvanta::Colour(std::uint16_t(65535), std::uint16_t(0), std::uint16_t(32768),
-                                                 std::uint16_t(65535)));
+            label->setTextColour(
+                orvanta::Colour(std::uint16_t(65535), std::uint16_t(0), std::uint16_t(32768), std::uint16_t(65535)));
             EXPECT_TRUE(Testing::FindItem(id, 3)->hasTextColour);
             EXPECT_EQ(Testing::FindItem(id, 3)->textColour, (DG::Colour16{65535, 0, 32768}));
             std::unique_ptr<orvanta::Setting> value = label->getSetting(0, 0);
@@ -174,8 +174,8 @@ TEST_F(DialogTest, ClicksOfTextsAndButtonsAreActionEventsSharingOneObserverPerKi
         Testing::SetValue(id, 5, 9);
         Testing::Click(id, 2);
     });
-    EXPECT_EQ(panel.seen, (std::vector<std::string>{"ACEV 15 0", "ACEV 3 0", "ACEV 3 5", "ACEV 16 0", "ITEV 5 6",
-                                                    "ACEV 2 0"}));
+    EXPECT_EQ(panel.seen,
+              (std::vector<std::string>{"ACEV 15 0", "ACEV 3 0", "ACEV 3 5", "ACEV 16 0", "ITEV 5 6", "ACEV 2 0"}));
 }
 
 TEST_F(DialogTest, AControlJoinsItsPanelOnceWhenItGetsARealItemId)

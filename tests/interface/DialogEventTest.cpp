@@ -45,9 +45,9 @@ TEST(DialogEvents, KindsCarryTheirCodeAndDefaultMethod)
     const orvanta::SplitterDragEvent splitter(link, nullptr);
     const orvanta::ParameterEditEvent edit(link, nullptr, 2, 1, nullptr);
     const Case cases[] = {
-        {dialog, 'DIVE', 14},      {item, 'ITEV', 6},          {drop, 'DEVT', 17},   {resize, 'RSEV', 13},
-        {click, 'LHCE', 23},       {drag, 'LHDE', 24},         {headerResize, 'LHRE', 25},
-        {move, 'MOES', 8},         {wheel, 'WHEL', 0},         {splitter, 'SDEV', 27}, {edit, 'ITEV', 6},
+        {dialog, 'DIVE', 14}, {item, 'ITEV', 6},      {drop, 'DEVT', 17},         {resize, 'RSEV', 13},
+        {click, 'LHCE', 23},  {drag, 'LHDE', 24},     {headerResize, 'LHRE', 25}, {move, 'MOES', 8},
+        {wheel, 'WHEL', 0},   {splitter, 'SDEV', 27}, {edit, 'ITEV', 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.event.getKey().eventClass, 'INTF');

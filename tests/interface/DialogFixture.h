@@ -93,10 +93,7 @@ public:
         if (onAccept)
             onAccept(event);
     }
-    void cancel(const orvanta::Event& event) override
-    {
-        calls.push_back("cancel " + describeEvent(event));
-    }
+    void cancel(const orvanta::Event& event) override { calls.push_back("cancel " + describeEvent(event)); }
     void closed() override { calls.push_back("closed"); }
     void afterItemEvent() override { ++afterItemEvents; }
 

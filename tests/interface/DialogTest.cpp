@@ -80,8 +80,8 @@ TEST_F(DialogTest, ReopeningMakesNewControlsAndOpenWhileOpenAnswersZero)
     EXPECT_EQ(nested, 0) << "already open";
     EXPECT_EQ(run(dialog, [](std::int16_t id) { Testing::Click(id, 1); }), 1);
     EXPECT_EQ(made.size(), 2u);
-    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"initialise", "opened", "cancel ACEV 2 0", "closed",
-                                                     "initialise", "opened", "accept", "closed"}));
+    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"initialise", "opened", "cancel ACEV 2 0", "closed", "initialise",
+                                                      "opened", "accept", "closed"}));
 }
 
 TEST_F(DialogTest, TheOpenedBroadcastReachesEveryControlAndThePanelOnlyWhenNoneHandledIt)
@@ -101,9 +101,8 @@ TEST_F(DialogTest, TheOpenedBroadcastReachesEveryControlAndThePanelOnlyWhenNoneH
         run(dialog, [](std::int16_t id) { Testing::Click(id, 2); });
         EXPECT_EQ(first.seen, std::vector<std::string>{"DIVE 0 1"});
         EXPECT_EQ(second.seen, std::vector<std::string>{"DIVE 0 1"});
-        const std::vector<std::string> panelSeen = controlHandles
-            ? std::vector<std::string>{"ACEV 2 0"}
-            : std::vector<std::string>{"DIVE 0 1", "ACEV 2 0"};
+        const std::vector<std::string> panelSeen =
+            controlHandles ? std::vector<std::string>{"ACEV 2 0"} : std::vector<std::string>{"DIVE 0 1", "ACEV 2 0"};
         EXPECT_EQ(panel.seen, panelSeen);
     }
 }
@@ -195,7 +194,8 @@ private:
 TEST_F(DialogTest, ExceptionsOfTheHooksAreReportedAndNeverReachTheHost)
 {
     // A failed initialise leaves the dialog without controls: the close box ends it.
-    const std::pair<const char*, std::int32_t> hooks[] = {{"initialise", 2}, {"opened", 1}, {"accept", 1}, {"closed", 1}};
+    const std::pair<const char*, std::int32_t> hooks[] = {
+        {"initialise", 2}, {"opened", 1}, {"accept", 1}, {"closed", 1}};
     for (const auto& [hook, result] : hooks) {
         SCOPED_TRACE(hook);
         DG::AlertScript::Clear();

@@ -68,7 +68,9 @@ TEST_F(ListControlTest, ColumnLayoutsReachTheHostOnlyAfterTheColumnsChanged)
          {50, 118, 30, 50, 118},
          {0, 54, 176, 210, 264}},
         {"a fixed column as wide as the list", {{400, 0.0}, {0, 1.0}}, {400, -21}, {0, 404}},
-        {"proportional columns share what the fixed ones leave", {{100, 0.0}, {0, 1.0}, {0, 3.0}}, {100, 68, 206},
+        {"proportional columns share what the fixed ones leave",
+         {{100, 0.0}, {0, 1.0}, {0, 3.0}},
+         {100, 68, 206},
          {0, 104, 176}},
     };
     for (const Case& test : cases) {
@@ -96,8 +98,7 @@ TEST_F(ListControlTest, ColumnLayoutsReachTheHostOnlyAfterTheColumnsChanged)
 TEST_F(ListControlTest, HitTestsFindColumnsByEdgeAndRowsByBorder)
 {
     withList(3, 5, [&](ListControl& list, std::int16_t) {
-        const std::vector<ListControl::ColumnProperty> columns = {
-            {50, 0.0}, {0, 0.5}, {30, 0.0}, {50, 0.0}, {0, 0.5}};
+        const std::vector<ListControl::ColumnProperty> columns = {{50, 0.0}, {0, 0.5}, {30, 0.0}, {50, 0.0}, {0, 0.5}};
         for (std::size_t i = 0; i < columns.size(); ++i)
             list.setColumnProperties(columns[i], static_cast<std::int16_t>(i));
         list.applyColumnProperties();
@@ -113,8 +114,8 @@ TEST_F(ListControlTest, HitTestsFindColumnsByEdgeAndRowsByBorder)
             std::int16_t y;
             std::uint16_t row;
         };
-        for (const RowCase& test : {RowCase{10, 0xFFFF}, RowCase{20, 0}, RowCase{36, 0}, RowCase{37, 1},
-                                    RowCase{68, 2}, RowCase{69, 0xFFFF}})
+        for (const RowCase& test :
+             {RowCase{10, 0xFFFF}, RowCase{20, 0}, RowCase{36, 0}, RowCase{37, 1}, RowCase{68, 2}, RowCase{69, 0xFFFF}})
             EXPECT_EQ(list.getRowAt(ScreenPoint(0, test.y), true), test.row) << test.y;
         EXPECT_EQ(list.getRowAt(ScreenPoint(0, 76), false), 0);
     });
@@ -174,12 +175,9 @@ TEST_F(ListControlTest, ErasesKeepTheSelectionOnTheRowsThatStay)
         std::vector<std::int16_t> selected;
     };
     const std::vector<Case> cases = {
-        {"rows 2 and 3", 2, 2, 8, {1, 4}},
-        {"the last row", -1, 1, 9, {1, 3, 6}},
-        {"past the end", 10, 1, 10, {1, 3, 6}},
-        {"a negative start", -2, 4, 8, {1, 4}},
-        {"a run past the end", 5, 20, 5, {1, 3}},
-        {"every row", 0, 10, 0, {}},
+        {"rows 2 and 3", 2, 2, 8, {1, 4}},        {"the last row", -1, 1, 9, {1, 3, 6}},
+        {"past the end", 10, 1, 10, {1, 3, 6}},   {"a negative start", -2, 4, 8, {1, 4}},
+        {"a run past the end", 5, 20, 5, {1, 3}}, {"every row", 0, 10, 0, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

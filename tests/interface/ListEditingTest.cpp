@@ -181,7 +181,8 @@ TEST_F(ListEditingTest, ThePanelOpenedBroadcastHidesTheEditors)
     withEditors([&](Controls& controls, std::int16_t id) {
         ASSERT_TRUE(selectRow(id, 1));
         EXPECT_TRUE(Testing::FindItem(id, TextEditor)->visible);
-        controls.list->publish(orvanta::DialogEvent(1, ControlLink(ListItem, controls.list->getPanel()), nullptr, nullptr));
+        controls.list->publish(
+            orvanta::DialogEvent(1, ControlLink(ListItem, controls.list->getPanel()), nullptr, nullptr));
         EXPECT_EQ(controls.list->getEditedRow(), -1);
         EXPECT_FALSE(Testing::FindItem(id, TextEditor)->visible);
     });
@@ -225,8 +226,8 @@ TEST_F(ListEditingTest, ClicksBecomeActionEventsWithTheirModifiers)
         std::int16_t modifiers;
         std::int16_t code;
     };
-    for (const Case& test : {Case{DG::NoModifier, 0}, Case{DG::Shift, 4}, Case{DG::Command | DG::Shift, 1},
-                             Case{DG::Option, 2}}) {
+    for (const Case& test :
+         {Case{DG::NoModifier, 0}, Case{DG::Shift, 4}, Case{DG::Command | DG::Shift, 1}, Case{DG::Option, 2}}) {
         SCOPED_TRACE(test.modifiers);
         Recorder panel({'ACEV'});
         std::vector<std::int16_t> codes;
@@ -302,8 +303,7 @@ TEST_F(ListEditingTest, HeaderResizesRaiseThreeEventsAnsweringZero)
     EXPECT_EQ(phases, (std::vector<std::int16_t>{0, 1, 2}));
     // Kept as the event reads it: "resize entered" reads back as phase 2.
     EXPECT_EQ(readBack, (std::vector<std::int16_t>{2, 1, 2}));
-    EXPECT_EQ(panel.seen, (std::vector<std::string>{"LHRE 5 25", "LHRE 5 25", "LHRE 5 25", "LHCE 5 23",
-                                                    "LHDE 5 24"}));
+    EXPECT_EQ(panel.seen, (std::vector<std::string>{"LHRE 5 25", "LHRE 5 25", "LHRE 5 25", "LHCE 5 23", "LHDE 5 24"}));
 }
 
 TEST_F(ListEditingTest, OwnerDrawnCellsArePaintedThroughCellUpdateEvents)

@@ -143,8 +143,7 @@ TEST_F(TabControlTest, NormalTabsRaiseChangesAndClicksSimpleTabsNothing)
     std::vector<bool> receivers;
     panel.onReceive = [&](const orvanta::Event& event) {
         if (const auto* item = dynamic_cast<const orvanta::InterfaceEvent*>(&event))
-            receivers.push_back(item->getMethodCode() == 0 && item->getItemId() == 3 &&
-                                event.getSource() != nullptr);
+            receivers.push_back(item->getMethodCode() == 0 && item->getItemId() == 3 && event.getSource() != nullptr);
     };
     withTabs(
         true,

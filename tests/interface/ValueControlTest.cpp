@@ -136,8 +136,7 @@ TEST_F(DialogTest, CheckBoxesAndIconsReportTheUsersClicks)
             Testing::Click(id, 10);
             Testing::DoubleClick(id, 10);
         });
-    EXPECT_EQ(panel.seen, (std::vector<std::string>{"ITEV 6 6", "ACEV 10 0", "ACEV 10 0", "ACEV 10 5",
-                                                    "ACEV 2 0"}));
+    EXPECT_EQ(panel.seen, (std::vector<std::string>{"ITEV 6 6", "ACEV 10 0", "ACEV 10 0", "ACEV 10 5", "ACEV 2 0"}));
 }
 
 TEST_F(DialogTest, ARolldownsValueIsItsOpenStateAndItsStyleBitsRoundTrip)
@@ -191,8 +190,7 @@ TEST_F(DialogTest, AttributeMenusWriteTheirIndexInTheFormOfTheirKind)
         {"fills", [](const ControlLink& l) { return new orvanta::FillMenu(l); }, 4, 5, 7},
         {"composites", [](const ControlLink& l) { return new orvanta::CompositeMenu(l); }, 5, 15, -7},
         {"surfaces", [](const ControlLink& l) { return new orvanta::FinishMenu(l); }, 6, 16, 7},
-        {"building materials", [](const ControlLink& l) { return new orvanta::BuildingMaterialMenu(l); }, 17, 28,
-         7},
+        {"building materials", [](const ControlLink& l) { return new orvanta::BuildingMaterialMenu(l); }, 17, 28, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

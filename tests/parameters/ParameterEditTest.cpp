@@ -68,8 +68,8 @@ protected:
         labels.name = "labels";
         labels.columns = 1;
         labels.texts = {"top", "bottom"};
-        part.parameters = {length("A", 0.9), length("B", 0.4), length("ZZYZX", 1.8), steps, length("depth", 0.3),
-                           labels};
+        part.parameters = {
+            length("A", 0.9), length("B", 0.4), length("ZZYZX", 1.8), steps, length("depth", 0.3), labels};
         shelf = store().addPart(part);
         memo.link = ComponentLink(shelf, 4, &library());
         auto grid = std::make_unique<orvanta::LengthParameter>(String("steps"), String(), 0, 2, 0, true);
@@ -121,15 +121,15 @@ TEST_F(ParameterEditTest, EveryLinkedCellGoesToTheHostAndTheHostsValuesComeBack)
         {"every cell of a 3 × 2 array",
          {ParameterLink(String("steps"), Every, Every)},
          {"OPAR", "name=steps, row=1, column=1", "name=steps, row=1, column=2", "name=steps, row=2, column=1",
-          "name=steps, row=2, column=2", "name=steps, row=3, column=1", "name=steps, row=3, column=2", "GPAR",
-          "CPAR"},
+          "name=steps, row=2, column=2", "name=steps, row=3, column=1", "name=steps, row=3, column=2", "GPAR", "CPAR"},
          60.0},
         {"one column of every row",
          {ParameterLink(String("steps"), Every, 1)},
-         {"OPAR", "name=steps, row=1, column=2", "name=steps, row=2, column=2", "name=steps, row=3, column=2",
-          "GPAR", "CPAR"},
+         {"OPAR", "name=steps, row=1, column=2", "name=steps, row=2, column=2", "name=steps, row=3, column=2", "GPAR",
+          "CPAR"},
          60.0},
-        {"a single value", {ParameterLink(String("depth"), Every, Every)},
+        {"a single value",
+         {ParameterLink(String("depth"), Every, Every)},
          {"OPAR", "name=depth, row=0, column=0", "GPAR", "CPAR"},
          6.0},
         {"a link naming nothing", {ParameterLink(String(), Every, Every, 0)}, {"OPAR", "GPAR", "CPAR"}, 6.0},
@@ -174,13 +174,24 @@ TEST_F(ParameterEditTest, TheEditIsClosedOnEveryPath)
          false,
          false,
          {"OPAR", "name=depth, row=0, column=0", "name=A, row=0, column=0", "GPAR", "CPAR"}},
-        {"the answer is refused", 'GPAR', {ParameterLink(String("depth"))}, false, false,
+        {"the answer is refused",
+         'GPAR',
+         {ParameterLink(String("depth"))},
+         false,
+         false,
          {"OPAR", "name=depth, row=0, column=0", "GPAR", "CPAR"}},
-        {"closing is refused", 'CPAR', {ParameterLink(String("depth"))}, false, false,
+        {"closing is refused",
+         'CPAR',
+         {ParameterLink(String("depth"))},
+         false,
+         false,
          {"OPAR", "name=depth, row=0, column=0", "GPAR", "CPAR"}},
-        {"a cell outside the grid throws", 0, {ParameterLink(String("steps"), 0, 5)}, false, true,
-         {"OPAR", "CPAR"}},
-        {"a row that is no address throws", 0, {ParameterLink(String("depth"), 0xFFFFFFFEu, 0)}, false, true,
+        {"a cell outside the grid throws", 0, {ParameterLink(String("steps"), 0, 5)}, false, true, {"OPAR", "CPAR"}},
+        {"a row that is no address throws",
+         0,
+         {ParameterLink(String("depth"), 0xFFFFFFFEu, 0)},
+         false,
+         true,
          {"OPAR", "CPAR"}},
     };
     for (const auto& c : cases) {
@@ -220,8 +231,8 @@ TEST_F(ParameterEditTest, TheHostKeepsOneEditAtATime)
         API::ErrorCode result;
     } steps[] = {
         {'CHGP', &value, API::ErrNotInEdit}, {'GPAR', &answer, API::ErrNotInEdit}, {'CPAR', nullptr, API::ErrNotInEdit},
-        {'OPAR', &target, API::NoError},      {'OPAR', &target, API::ErrNotInEdit}, {'CHGP', &value, API::ErrNotFound},
-        {'GPAR', &answer, API::NoError},      {'CPAR', nullptr, API::NoError},
+        {'OPAR', &target, API::NoError},     {'OPAR', &target, API::ErrNotInEdit}, {'CHGP', &value, API::ErrNotFound},
+        {'GPAR', &answer, API::NoError},     {'CPAR', nullptr, API::NoError},
     };
     MemoryLeakCheck leaks;
     for (const auto& step : steps) {

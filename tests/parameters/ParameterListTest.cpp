@@ -172,7 +172,8 @@ TEST_F(ParameterListTest, MergeBringsAUsersListToThePartsNewDefaults)
         {7.0, 2.0, 3.0, 3.0},  // the default changed: the cell takes it over
     };
     for (const Case& c : cases) {
-        ParameterList user = listOf(make<L>(String("a"), 5.0), make<L>(String("b"), c.userB), make<L>(String("x"), 9.0));
+        ParameterList user =
+            listOf(make<L>(String("a"), 5.0), make<L>(String("b"), c.userB), make<L>(String("x"), 9.0));
         const ParameterList old = listOf(make<L>(String("a"), 1.0), make<L>(String("b"), c.oldB));
         const ParameterList fresh = listOf(make<L>(String("b"), c.newB), make<L>(String("c"), 4.0));
         user.merge(fresh, old);
@@ -193,10 +194,10 @@ TEST_F(ParameterListTest, AssignValuesTakesValuesByNameAndCanSkipTheSizes)
     using L = orvanta::LengthParameter;
     for (const bool skipSizes : {false, true}) {
         ParameterList list = listOf(make<L>(String("A"), 1.0), make<L>(String("ZZYZX"), 1.0), make<L>(String("w"), 1.0),
-                                     make<orvanta::StringParameter>(String("t"), String("x")));
-        const ParameterList other = listOf(make<L>(String("A"), 2.0), make<L>(String("ZZYZX"), 2.0),
-                                            make<L>(String("w"), 2.0), make<L>(String("t"), 2.0),
-                                            make<L>(String("extra"), 2.0));
+                                    make<orvanta::StringParameter>(String("t"), String("x")));
+        const ParameterList other =
+            listOf(make<L>(String("A"), 2.0), make<L>(String("ZZYZX"), 2.0), make<L>(String("w"), 2.0),
+                   make<L>(String("t"), 2.0), make<L>(String("extra"), 2.0));
         list.assignValues(other, skipSizes, true, true);
         EXPECT_EQ(list.size(), 4u);
         EXPECT_DOUBLE_EQ(lengthOf(list, "A"), skipSizes ? 1.0 : 2.0);
@@ -219,13 +220,12 @@ TEST_F(ParameterListTest, AssignValuesTakesValuesByNameAndCanSkipTheSizes)
     EXPECT_EQ(dynamic_cast<const L&>(*list.at(0)).getRowCount(), 3u);
 }
 
-
 TEST_F(ParameterListTest, AddressingOutsideTheListThrowsWithItsOwnText)
 {
     const ParameterList empty;
-    ParameterList three = listOf(make<orvanta::RealParameter>(String("a"), 1.0),
-                                 make<orvanta::RealParameter>(String("b"), 2.0),
-                                 make<orvanta::RealParameter>(String("c"), 3.0));
+    ParameterList three =
+        listOf(make<orvanta::RealParameter>(String("a"), 1.0), make<orvanta::RealParameter>(String("b"), 2.0),
+               make<orvanta::RealParameter>(String("c"), 3.0));
     const ParameterList& constThree = three;
     const struct {
         const char* message;
@@ -284,7 +284,7 @@ TEST_F(ParameterListTest, CopyParameterTakesTheShapeAndTheRowsAsked)
     } cases[] = {
         {ParameterList::NotFound, ParameterList::NotFound, true, {1, 2, 3, 4, 5, 6}},
         {1, ParameterList::NotFound, true, {1, 2, 0, 0, 0, 0}},  // the first row
-        {2, 0, true, {9, 0, 0, 0, 0, 0}},  // a column given: only the shape
+        {2, 0, true, {9, 0, 0, 0, 0, 0}},                        // a column given: only the shape
         {ParameterList::NotFound, ParameterList::NotFound, false, {9}},
     };
     for (const auto& c : cases) {

@@ -128,12 +128,9 @@ TEST_F(ParameterRecordsTest, NumbersNarrowThroughOneConversion)
         std::int32_t asLong;
         bool asBoolean;
     } cases[] = {
-        {40000.7, -25536, 40000, true},
-        {-2.9, -2, -2, true},
-        {std::nan(""), 0, 0, true},
-        {1e12, -1, 2147483647, true},
-        {-1e12, 0, -2147483647 - 1, true},
-        {0.0, 0, 0, false},
+        {40000.7, -25536, 40000, true},    {-2.9, -2, -2, true},
+        {std::nan(""), 0, 0, true},        {1e12, -1, 2147483647, true},
+        {-1e12, 0, -2147483647 - 1, true}, {0.0, 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

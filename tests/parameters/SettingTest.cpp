@@ -114,7 +114,8 @@ TEST_P(SettingConversion, ReadsBackAsEveryType)
     EXPECT_EQ(setting->getState(), row.state);
     EXPECT_EQ(setting->isEmpty(), row.empty);
     bool flag = false;
-    EXPECT_EQ(setting->getBool(flag), row.int32 != 0 || (setting->getKind() == Setting::BooleanKind && row.real != 0.0));
+    EXPECT_EQ(setting->getBool(flag),
+              row.int32 != 0 || (setting->getKind() == Setting::BooleanKind && row.real != 0.0));
 }
 
 // clang-format off

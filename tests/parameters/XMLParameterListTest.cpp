@@ -105,7 +105,8 @@ TEST(XMLParameterList, TypeWordsMakeTheirClasses)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         ParameterList list;
-        const std::string text = element((std::string("name=\"p\" type=\"") + c.word + "\"").c_str(), "<value>7</value>");
+        const std::string text =
+            element((std::string("name=\"p\" type=\"") + c.word + "\"").c_str(), "<value>7</value>");
         ASSERT_TRUE(readInto(text, list));
         ASSERT_EQ(list.size(), 1u);
         EXPECT_TRUE(typeid(*list.at(0)) == c.type);

@@ -24,7 +24,10 @@ using LegacyBinaryInTest = MemoryLeakTest;
 
 // The bytes of a test case, read through a DataBufferIn over exactly them.
 struct Source {
-    explicit Source(const std::string& content) : bytes(content), in(bytes.data(), static_cast<std::int32_t>(bytes.size()), 99) {}
+    explicit Source(const std::string& content)
+        : bytes(content), in(bytes.data(), static_cast<std::int32_t>(bytes.size()), 99)
+    {
+    }
     std::string bytes;
     DataBufferIn in;
 };
@@ -118,7 +121,11 @@ TEST_F(LegacyBinaryInTest, PlatformSignFollowsThePlatformWord)
 
 TEST_F(LegacyBinaryInTest, BytesBooleansAndTextsAreReadAsTheyAre)
 {
-    Source source(std::string("\xE9\x00\x02" "A\xE9" "B\x00\x00" "tail\x00", 13));
+    Source source(std::string("\xE9\x00\x02"
+                              "A\xE9"
+                              "B\x00\x00"
+                              "tail\x00",
+                              13));
     LegacyBinaryIn in(&source.in, big);
     char byte = 0;
     bool off = true;
@@ -248,21 +255,11 @@ TEST_F(LegacyBinaryInTest, DateTextsAreConsumedAndTakenOnlyWhenValid)
         bool taken;
     };
     const Case cases[] = {
-        {"2/3/2004/5/6/7", true},
-        {"29/2/2000/23/59/59", true},
-        {"31/12/2100/0/0/0", true},
-        {"29/2/1900/0/0/0", false},
-        {"0/3/2004/5/6/7", false},
-        {"2/13/2004/5/6/7", false},
-        {"2/3/2101/5/6/7", false},
-        {"2/3/2004/24/6/7", false},
-        {"2/3/2004/5/60/7", false},
-        {"2/3/2004/5/6/60", false},
-        {"2/3/2004/5/6", false},
-        {"2/3/2004/5/6/7/8", false},
-        {"2/3/2004/5/6/7x", false},
-        {"2//2004/5/6/7", false},
-        {"", false},
+        {"2/3/2004/5/6/7", true},   {"29/2/2000/23/59/59", true}, {"31/12/2100/0/0/0", true},
+        {"29/2/1900/0/0/0", false}, {"0/3/2004/5/6/7", false},    {"2/13/2004/5/6/7", false},
+        {"2/3/2101/5/6/7", false},  {"2/3/2004/24/6/7", false},   {"2/3/2004/5/60/7", false},
+        {"2/3/2004/5/6/60", false}, {"2/3/2004/5/6", false},      {"2/3/2004/5/6/7/8", false},
+        {"2/3/2004/5/6/7x", false}, {"2//2004/5/6/7", false},     {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -121,7 +121,7 @@ std::string styleFile(const std::string& platform, const std::string& version, s
     out.text("orvaViewPen").number(0).number(2).number(3);
     for (std::int32_t value = 10; value < 16; ++value)
         out.number(value);
-    out.number(0); // records of the top folder
+    out.number(0);  // records of the top folder
     // Top folder "Doors": a style whose type is not registered.
     out.text("Doors");
     if (number > 2)
@@ -183,8 +183,8 @@ TEST_F(LegacyStyleFileTest, EveryVersionAndByteOrderReadsTheSameStyles)
         const char* version;
         std::int32_t number;
     };
-    const Case cases[] = {{"Win", "2", 2}, {"Mtl", "3", 3}, {"Win", "v:3", 3}, {"Mac", "4", 4},
-                          {"Mac", "5", 5}, {"Win", "build:6", 6}};
+    const Case cases[] = {{"Win", "2", 2}, {"Mtl", "3", 3}, {"Win", "v:3", 3},
+                          {"Mac", "4", 4}, {"Mac", "5", 5}, {"Win", "build:6", 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.platform) + " " + c.version);
         database.clear();
@@ -375,9 +375,7 @@ TEST_F(LegacyImportInAddon, UntranslatedValuesGoThroughTheLibrarysDefinitions)
         {"the first definition found serves the group's later values",
          {{{"b1", "beta", nullptr, 0}}, {{"a2", "alpha", nullptr, 0}, {"b2", "beta", nullptr, 0}}},
          {"a2 1 0", "b2 2 0"}},
-        {"until one is found each value asks again",
-         {{{"b1", "beta", nullptr, 0}}},
-         {"b1 2 0"}},
+        {"until one is found each value asks again", {{{"b1", "beta", nullptr, 0}}}, {"b1 2 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -412,5 +410,5 @@ TEST_F(LegacyImportInAddon, TheProgressWindowTakesTheAddonsTexts)
     EXPECT_EQ(host.getProgress().phaseText, "Importing Legacy Styles...");
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

@@ -212,7 +212,7 @@ private:
 TEST_F(FilledStore, FilterHidesPackagesFromWritingReadingAndSaving)
 {
     EXPECT_TRUE(store.isSavable('ADNP'));
-    EXPECT_FALSE(store.isSavable('MGRP')); // its shouldSave is false
+    EXPECT_FALSE(store.isSavable('MGRP'));  // its shouldSave is false
     EXPECT_FALSE(store.isSavable('NONE'));
     EXPECT_TRUE(store.hasSavable());
 
@@ -255,5 +255,5 @@ TEST_F(FilledStore, CopiesOfTheStore)
     EXPECT_EQ(codes, (TypeList{'ADNP', 'MGRP', 'TCDB'}));
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

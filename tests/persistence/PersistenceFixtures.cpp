@@ -78,4 +78,4 @@ ShippingPtr Configuration::getChild(const String& name, const String& prefix)
     return UserDataRecord::getChild(name, prefix);
 }
 
-} // namespace orvanta::testing
+}  // namespace orvanta::testing

@@ -23,11 +23,20 @@ void changeBoth(Database& first, Database& second, int kind, const Guid& key, co
 {
     for (Database* database : {&first, &second}) {
         switch (kind) {
-        case 0: database->createRecord(Guid(), name, key); break;
-        case 1: database->setCut(key, true); break;
-        case 2: database->removeRecord(key); break;
-        case 3: database->getRecordOrPlaceholder(key, true); break;
-        default: database->addRecord({key, makeRecord()});
+        case 0:
+            database->createRecord(Guid(), name, key);
+            break;
+        case 1:
+            database->setCut(key, true);
+            break;
+        case 2:
+            database->removeRecord(key);
+            break;
+        case 3:
+            database->getRecordOrPlaceholder(key, true);
+            break;
+        default:
+            database->addRecord({key, makeRecord()});
         }
     }
 }
@@ -75,7 +84,9 @@ public:
 /// A record with one number of its own (element "value").
 class Configuration : public UserDataRecord {
 public:
-    explicit Configuration(const String& name = String(), std::int32_t value = 0) : UserDataRecord(name), value(value) {}
+    explicit Configuration(const String& name = String(), std::int32_t value = 0) : UserDataRecord(name), value(value)
+    {
+    }
     Configuration(const Configuration&) = default;
 
     std::unique_ptr<UserDataRecord> clone() const override { return std::make_unique<Configuration>(*this); }
@@ -114,7 +125,7 @@ public:
     const char* tag;
 };
 
-} // namespace orvanta::testing
+}  // namespace orvanta::testing
 
 namespace orvanta::testing {
 
@@ -155,4 +166,4 @@ public:
     std::vector<Maker> makers;
 };
 
-} // namespace orvanta::testing
+}  // namespace orvanta::testing

@@ -62,7 +62,7 @@ TEST_F(PresetDatabaseTest, FirstRegistrationOfATypeWins)
 
     std::unique_ptr<PresetRecord> second = std::make_unique<TestPreset>("wallStyle");
     EXPECT_FALSE(PresetDatabase::registerPresetType(second, String("Other Part"), String("Other"), 2));
-    EXPECT_NE(second, nullptr); // not stored: still the caller's
+    EXPECT_NE(second, nullptr);  // not stored: still the caller's
 
     EXPECT_EQ(PresetDatabase::namingRuleOf(String("wallStyle")), 1);
     EXPECT_EQ(PresetDatabase::getTypeNames(), (std::map<String, String>{{String("wallStyle"), String("Wall Part")}}));
@@ -84,10 +84,10 @@ TEST_F(PresetDatabaseTest, FirstRegistrationOfATypeWins)
 
 TEST_F(PresetDatabaseTest, SelectingAPartWithoutATypeKeepsTheCurrentType)
 {
-    EXPECT_EQ(PresetDatabase::selectPart(String("wallStyle"), true), 0); // no registry
+    EXPECT_EQ(PresetDatabase::selectPart(String("wallStyle"), true), 0);  // no registry
     add("wallStyle", "Wall Part", "", 1);
     add("doorStyle", "Door Part", "", 2);
-    EXPECT_EQ(PresetDatabase::getCurrentType(), "doorStyle"); // the first in name order
+    EXPECT_EQ(PresetDatabase::getCurrentType(), "doorStyle");  // the first in name order
 
     EXPECT_EQ(PresetDatabase::selectPart(String("wallStyle"), true), 1);
     EXPECT_EQ(PresetDatabase::selectPart(String("Window Part"), false), 0);
@@ -121,8 +121,8 @@ TEST_F(PresetDatabaseTest, NamingRulesDecideWhichNamesClash)
 {
     struct Case {
         std::int32_t rule;
-        const char* sameTypeName;  // second record of the first type
-        const char* otherTypeName; // record of the second type
+        const char* sameTypeName;   // second record of the first type
+        const char* otherTypeName;  // record of the second type
     };
     const Case cases[] = {{1, "Style1", "Style"}, {2, "Style1", "Style2"}, {0, "Style", "Style"}};
     for (const Case& c : cases) {
@@ -257,7 +257,6 @@ TEST_F(PresetDatabaseTest, ProjectResetEmptiesTheStylesOnly)
     EXPECT_EQ(database.getCode(), static_cast<std::uint32_t>('PSET'));
 }
 
-
 // Rejects the records named in it.
 class Rejecting : public PresetDatabase::Filter {
 public:
@@ -377,5 +376,5 @@ TEST_F(PresetDatabaseTest, IndexedNamesGiveTheNamesOfTheFullPass)
     }
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

@@ -85,12 +85,16 @@ TEST(ShippingTreeTest, OwnershipOfProxiesAndPairs)
     int live = 0;
     {
         Counted target(live);
-        { XMLAssemblyProxy proxy(&target); }
+        {
+            XMLAssemblyProxy proxy(&target);
+        }
         EXPECT_EQ(live, 1);
     }
     EXPECT_EQ(live, 0);
 
-    { XMLPair pair(std::make_unique<Counted>(live), std::make_unique<Counted>(live)); }
+    {
+        XMLPair pair(std::make_unique<Counted>(live), std::make_unique<Counted>(live));
+    }
     EXPECT_EQ(live, 0);
 
     ShippingPtr kept;
@@ -202,5 +206,5 @@ TEST(ShippingTreeTest, UnitProxyForwardsEverythingButTheTag)
     EXPECT_FALSE(flag);
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

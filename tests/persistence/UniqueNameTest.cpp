@@ -48,8 +48,8 @@ TEST(UniqueNameTest, NumbersAfterTheBase)
 std::string randomName(std::mt19937& random)
 {
     static const char* const bases[] = {"Style", "style", "Copy ", "Copy 0", "", "Wall-", "Ünter "};
-    static const char* const numbers[] = {"", "", "1", "2", "01", "007", "9", "18446744073709551615",
-                                          "18446744073709551616", "x"};
+    static const char* const numbers[] = {
+        "", "", "1", "2", "01", "007", "9", "18446744073709551615", "18446744073709551616", "x"};
     return std::string(bases[random() % std::size(bases)]) + numbers[random() % std::size(numbers)];
 }
 
@@ -83,5 +83,5 @@ TEST(UniqueNameTest, IndexAnswersAsTheFullPass)
     }
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

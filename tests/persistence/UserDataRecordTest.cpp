@@ -93,8 +93,9 @@ TEST(UserDataRecordTest, ShipsCutEditAndName)
     Configuration record(String("Walls & doors"), 3);
     DateTime edited(2020, 7, 2, 9, 5, 7);
     record.setEditTime(edited);
-    EXPECT_EQ(testing::writeXML(record, false, false, false, false),
-              "<configuration edit=\"2020-07-02T09:05:07Z\"><name>Walls &amp; doors</name><value>3</value></configuration>");
+    EXPECT_EQ(
+        testing::writeXML(record, false, false, false, false),
+        "<configuration edit=\"2020-07-02T09:05:07Z\"><name>Walls &amp; doors</name><value>3</value></configuration>");
     record.setCut(true);
     record.setEditTime(edited);
     EXPECT_EQ(testing::writeXML(record, false, false, false, false),
@@ -114,5 +115,5 @@ TEST(UserDataRecordTest, ShipsCutEditAndName)
     EXPECT_FALSE(testing::readXML("<configuration edit=\"yesterday\"/>", badTime));
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

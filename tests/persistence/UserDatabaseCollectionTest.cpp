@@ -187,5 +187,5 @@ TEST(UserDatabaseCollectionTest, ExportedDatabasesStayTheirMakers)
     EXPECT_EQ(live.getRecords().size(), 1u);
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

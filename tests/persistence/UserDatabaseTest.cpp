@@ -115,10 +115,10 @@ TEST(UserDatabaseTest, MergeKeepsTheNewerRecordPerGuid)
     add(ours, guids[0], "A", 2010, 1);
     add(ours, guids[1], "B", 2010, 1);
     add(ours, guids[2], "C", 2010, 1);
-    add(theirs, guids[0], "A", 2020, 2); // newer: replaces
-    add(theirs, guids[1], "B", 2000, 2); // older: kept out
-    add(theirs, guids[2], "C", 2010, 2); // equal: kept out
-    add(theirs, guids[3], "A", 2000, 2); // new Guid: name made unique
+    add(theirs, guids[0], "A", 2020, 2);  // newer: replaces
+    add(theirs, guids[1], "B", 2000, 2);  // older: kept out
+    add(theirs, guids[2], "C", 2010, 2);  // equal: kept out
+    add(theirs, guids[3], "A", 2000, 2);  // new Guid: name made unique
 
     ours.merge(theirs);
     EXPECT_EQ(ours.getRecord(guids[0], false)->value, 2);
@@ -238,8 +238,12 @@ TEST(UserDatabaseTest, DuplicateGuidFailsTheReadAndTheStoreKeepsItsContent)
 
     std::string key = a.toString().cStr();
     std::string text = "<configurationDatabase><records>"
-                       "<configuration key=\"" + key + "\" edit=\"2020-01-01T00:00:00Z\"><name>X</name></configuration>"
-                       "<configuration key=\"" + key + "\" edit=\"2020-01-01T00:00:00Z\"><name>Y</name></configuration>"
+                       "<configuration key=\"" +
+                       key +
+                       "\" edit=\"2020-01-01T00:00:00Z\"><name>X</name></configuration>"
+                       "<configuration key=\"" +
+                       key +
+                       "\" edit=\"2020-01-01T00:00:00Z\"><name>Y</name></configuration>"
                        "</records></configurationDatabase>";
     MemoryBlock block(text.data(), static_cast<std::int32_t>(text.size()));
     EXPECT_FALSE(store.loadFromMemoryBlock(block, false));
@@ -247,8 +251,8 @@ TEST(UserDatabaseTest, DuplicateGuidFailsTheReadAndTheStoreKeepsItsContent)
     EXPECT_EQ(nameOf(*kept, a), "Kept");
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta
 
 namespace orvanta {
 namespace {
@@ -339,5 +343,5 @@ TEST(UserDatabaseTest, IndexedNamesGiveTheNamesOfTheFullPass)
     }
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

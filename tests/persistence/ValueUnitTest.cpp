@@ -49,9 +49,8 @@ TEST(XMLTypeProxyTest, ReadsFlagsInAnyCase)
         bool value;
     };
     const Case cases[] = {
-        {"1", true, true},     {"true", true, true},   {"TRUE", true, true}, {"tRuE", true, true},
-        {"0", true, false},    {"false", true, false}, {"False", true, false},
-        {"yes", false, true},  {"2", false, true},     {" 1", false, true},
+        {"1", true, true},      {"true", true, true},   {"TRUE", true, true}, {"tRuE", true, true}, {"0", true, false},
+        {"false", true, false}, {"False", true, false}, {"yes", false, true}, {"2", false, true},   {" 1", false, true},
     };
     for (const Case& c : cases) {
         bool value = true;
@@ -94,8 +93,13 @@ TEST(XMLTypeProxyTest, NumbersPastTheRangeStoreTheLimit)
     constexpr auto intMax = std::numeric_limits<std::int32_t>::max();
     constexpr auto intMin = std::numeric_limits<std::int32_t>::min();
     const std::pair<const char*, std::int32_t> integers[] = {
-        {"2147483647", intMax},  {"2147483648", intMax},  {"3000000000", intMax}, {"-2147483648", intMin},
-        {"-2147483649", intMin}, {"-3000000000", intMin}, {"x", 0},
+        {"2147483647", intMax},
+        {"2147483648", intMax},
+        {"3000000000", intMax},
+        {"-2147483648", intMin},
+        {"-2147483649", intMin},
+        {"-3000000000", intMin},
+        {"x", 0},
     };
     for (const auto& [text, expected] : integers) {
         std::int32_t value = 5;
@@ -103,7 +107,10 @@ TEST(XMLTypeProxyTest, NumbersPastTheRangeStoreTheLimit)
         EXPECT_EQ(value, expected) << text;
     }
     const std::pair<const char*, std::int16_t> shorts[] = {
-        {"32767", 32767}, {"3000000000", -1}, {"-3000000000", 0}, {"x", 0},
+        {"32767", 32767},
+        {"3000000000", -1},
+        {"-3000000000", 0},
+        {"x", 0},
     };
     for (const auto& [text, expected] : shorts) {
         std::int16_t value = 5;
@@ -122,8 +129,10 @@ TEST(XMLTypeProxyTest, NumbersPastTheRangeStoreTheLimit)
         EXPECT_EQ(value, expected) << text;
     }
     const std::pair<const char*, double> reals[] = {
-        {"1e308", 1e308}, {"1e400", std::numeric_limits<double>::max()},
-        {"-1e400", -std::numeric_limits<double>::max()}, {"x", 0.0},
+        {"1e308", 1e308},
+        {"1e400", std::numeric_limits<double>::max()},
+        {"-1e400", -std::numeric_limits<double>::max()},
+        {"x", 0.0},
     };
     for (const auto& [text, expected] : reals) {
         double value = 5;
@@ -213,7 +222,7 @@ TEST(XMLDateTimeTest, ReadsEachFormatAndZone)
         int format;
         const char* text;
         int year, month, day, hour, minute, second;
-        int offset; // 9999: the machine's current offset
+        int offset;  // 9999: the machine's current offset
     };
     const Case cases[] = {
         {3, "2020-07-02T09:05:07+02:00", 2020, 7, 2, 9, 5, 7, 120},
@@ -253,10 +262,18 @@ TEST(XMLDateTimeTest, MalformedTextFailsAndKeepsTheValue)
         const char* text;
     };
     const Case cases[] = {
-        {1, "2020-13-02"},          {1, "2020-07-32"},          {1, "2020-00-02"},
-        {1, "2020/07/02"},          {1, "2020-7-2"},            {0, "2020-07-02T24:00:00"},
-        {0, "2020-07-02 09:05:07"}, {0, "2020-07-02T09:60:00"}, {2, "9:05:07"},
-        {3, "2020-07-02T09:05"},    {3, "2020-07-02T09:05:07+x"}, {4, "12:00:0a"},
+        {1, "2020-13-02"},
+        {1, "2020-07-32"},
+        {1, "2020-00-02"},
+        {1, "2020/07/02"},
+        {1, "2020-7-2"},
+        {0, "2020-07-02T24:00:00"},
+        {0, "2020-07-02 09:05:07"},
+        {0, "2020-07-02T09:60:00"},
+        {2, "9:05:07"},
+        {3, "2020-07-02T09:05"},
+        {3, "2020-07-02T09:05:07+x"},
+        {4, "12:00:0a"},
     };
     for (const Case& c : cases) {
         DateTime value = sample(60);
@@ -330,7 +347,8 @@ TEST(HostTypeTest, OtherNamesFailAndKeepTheKind)
 TEST(PlatformSignatureTest, RunningHostIsOneEmptyElementTag)
 {
     PlatformSignature signature(HostType(1), 24);
-    EXPECT_EQ(testing::writeXML(signature, false, false, false, false), "<signature host=\"ArchiCAD\" version=\"24\"/>");
+    EXPECT_EQ(testing::writeXML(signature, false, false, false, false),
+              "<signature host=\"ArchiCAD\" version=\"24\"/>");
     EXPECT_STREQ(signature.getText().cStr(), "ArchiCAD 24");
 
     PlatformSignature read;
@@ -383,5 +401,5 @@ TEST(XMLLengthTest, DecimalsFollowUnitAndPrecision)
     EXPECT_DOUBLE_EQ(length, 2.25);
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

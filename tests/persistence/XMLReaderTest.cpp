@@ -80,9 +80,10 @@ const ReadCase readCases[] = {
     {"cdata kept raw", "<sample><text><![CDATA[a > b &amp; <c>]]></text></sample>", true, "-", "a > b &amp; <c>", -1},
     {"processing instruction", "<?style href=\"x\"?><sample><text>p</text></sample>", true, "-", "p", -1},
     {"prefixes", "<ns:sample ns:attr=\"q\"><ns:text>a</ns:text></ns:sample>", true, "q", "a", -1},
-    {"unknown elements skipped", "<sample><extra a=\"1\"><deep>1</deep><x/></extra><text>a</text><more/></sample>", true,
-     "-", "a", -1},
-    {"references", "<sample><text>&#x41;&#65;&#x4142;&#9;&amp;&apos;&quot;&gt;</text></sample>", true, "-", "AAAB\t&'\">", -1},
+    {"unknown elements skipped", "<sample><extra a=\"1\"><deep>1</deep><x/></extra><text>a</text><more/></sample>",
+     true, "-", "a", -1},
+    {"references", "<sample><text>&#x41;&#65;&#x4142;&#9;&amp;&apos;&quot;&gt;</text></sample>", true, "-",
+     "AAAB\t&'\">", -1},
     {"undecodable references", "<sample><text>&#x4a;|&#20;|&#233;|&nbsp;|&#0;|&#x;</text></sample>", true, "-",
      "?|?|?|?|?|?", -1},
     {"unterminated reference", "<sample><text>a &#x41 b</text></sample>", true, "-", "a &#x41 b", -1},
@@ -108,8 +109,8 @@ const ReadCase readCases[] = {
     {"instruction of an unterminated reference", "<?pi a & b?><sample><text>p</text></sample>", true, "-", "p", -1},
     {"instruction of data in the root", "<sample><?pi data?><text>p</text></sample>", true, "-", "p", -1},
     {"instruction of data after the root", "<sample><text>p</text></sample>\n<?pi data?>", true, "-", "p", -1},
-    {"instruction of attributes after the root", "<sample><text>p</text></sample><?style href=\"x\"?>", true, "-",
-     "p", -1},
+    {"instruction of attributes after the root", "<sample><text>p</text></sample><?style href=\"x\"?>", true, "-", "p",
+     -1},
     {"instruction named like the declaration", "<?xml-stylesheet x?><sample><text>p</text></sample>", true, "-", "p",
      -1},
     {"declaration without attribute values", "<?xml version?><sample><text>p</text></sample>", false, "-", "-", -1},
@@ -198,11 +199,25 @@ TEST(XMLReaderTest, EncodingNames)
         std::int32_t code;
     };
     const Case cases[] = {
-        {"utf-8", 99},       {"UTF-8", 99},        {"utf-16", 100},       {"ISO-8859-1", 11},
-        {"windows-1252", 11}, {"cp-1250", 12},     {"iso-8859-13", 13},   {"windows-1251", 14},
-        {"iso-8859-7", 15},  {"windows-1254", 16}, {"iso-8859-8", 21},    {"windows-1256", 22},
-        {"tis-620", 31},     {"Shift-JIS", 32},    {"big5", 33},          {"cn-euc", 34},
-        {"windows-949", 35}, {"koi8-r", 0},        {"", 0},
+        {"utf-8", 99},
+        {"UTF-8", 99},
+        {"utf-16", 100},
+        {"ISO-8859-1", 11},
+        {"windows-1252", 11},
+        {"cp-1250", 12},
+        {"iso-8859-13", 13},
+        {"windows-1251", 14},
+        {"iso-8859-7", 15},
+        {"windows-1254", 16},
+        {"iso-8859-8", 21},
+        {"windows-1256", 22},
+        {"tis-620", 31},
+        {"Shift-JIS", 32},
+        {"big5", 33},
+        {"cn-euc", 34},
+        {"windows-949", 35},
+        {"koi8-r", 0},
+        {"", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(encodingFromName(String(c.name)), c.code) << c.name;
@@ -215,11 +230,27 @@ TEST(XMLReaderTest, ResolvesReferenceNames)
         const char* text;
     };
     const Case cases[] = {
-        {"amp", "&"},  {"lt", "<"},   {"gt", ">"},    {"quot", "\""}, {"apos", "'"}, {"#65", "A"},
-        {"#x41", "A"}, {"#x4142", "AB"}, {"#9", "\t"}, {"#10", "\n"}, {"#13", "\r"}, {"#x7F", "\x7F"},
-        {"#x80", "?"}, {"#x4a", "?"}, {"#abc", "?"},  {"AMP", "?"},  {"", "?"},
+        {"amp", "&"},
+        {"lt", "<"},
+        {"gt", ">"},
+        {"quot", "\""},
+        {"apos", "'"},
+        {"#65", "A"},
+        {"#x41", "A"},
+        {"#x4142", "AB"},
+        {"#9", "\t"},
+        {"#10", "\n"},
+        {"#13", "\r"},
+        {"#x7F", "\x7F"},
+        {"#x80", "?"},
+        {"#x4a", "?"},
+        {"#abc", "?"},
+        {"AMP", "?"},
+        {"", "?"},
         // Numbers wider than a character's bytes never wrap into a character.
-        {"#x100000041", "?"}, {"#x10000000000000041", "?"}, {"#4294967361", "?"},
+        {"#x100000041", "?"},
+        {"#x10000000000000041", "?"},
+        {"#4294967361", "?"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(XMLReader::resolveEntity(String(c.name)).cStr(), c.text) << c.name;
@@ -314,9 +345,10 @@ public:
     std::string texts;
 };
 
-const char* const attributeNames[] = {"attr", "text", "number", "flag", "other", "sample", "ns:attr", "x:", ":text", "a:b"};
-const char* const valuePieces[] = {"a",     "7",    "-3",   "true", " ",     "\xC3\xA4", "&amp;", "&lt;",
-                                   "&#65;", "&x;",  "&",    "<",    "\"",    "'",        "\t",    "\r\n"};
+const char* const attributeNames[] = {"attr",   "text",    "number", "flag",  "other",
+                                      "sample", "ns:attr", "x:",     ":text", "a:b"};
+const char* const valuePieces[] = {"a",     "7",   "-3", "true", " ",  "\xC3\xA4", "&amp;", "&lt;",
+                                   "&#65;", "&x;", "&",  "<",    "\"", "'",        "\t",    "\r\n"};
 
 TEST(XMLReaderRandomInput, AttributesReadAsTheirElementsReadAsADocument)
 {
@@ -383,14 +415,14 @@ struct Made {
 void randomText(std::mt19937& random, std::size_t length, std::string& plain, std::string& escaped)
 {
     static const std::array<std::pair<const char*, const char*>, 9> pieces = {{{"a", "a"},
-                                                                                {"Z", "Z"},
-                                                                                {" ", " "},
-                                                                                {"\n", "\n"},
-                                                                                {"&", "&amp;"},
-                                                                                {"<", "&lt;"},
-                                                                                {"\xC3\xA4", "\xC3\xA4"},
-                                                                                {"\xE2\x82\xAC", "\xE2\x82\xAC"},
-                                                                                {"\xF0\x9F\x98\x80", "&#x41;"}}};
+                                                                               {"Z", "Z"},
+                                                                               {" ", " "},
+                                                                               {"\n", "\n"},
+                                                                               {"&", "&amp;"},
+                                                                               {"<", "&lt;"},
+                                                                               {"\xC3\xA4", "\xC3\xA4"},
+                                                                               {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+                                                                               {"\xF0\x9F\x98\x80", "&#x41;"}}};
     std::uniform_int_distribution<std::size_t> pieceOf(0, pieces.size() - 1);
     for (; length > 0; --length) {
         const auto& piece = pieces[pieceOf(random)];
@@ -435,5 +467,5 @@ TEST(XMLReaderRandomInput, FilesOfRecordsGiveTheTextsTheyWereMadeFrom)
     }
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

@@ -42,14 +42,13 @@ protected:
 
 TEST_F(SmallStore, FileIsByteExact)
 {
-    EXPECT_EQ(writeFile(store),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-              "<frameworkPreferenceStore>\n"
-              "\t<addonPrefs label=\"x\">\n"
-              "\t\t<count>3</count>\n"
-              "\t</addonPrefs>\n"
-              "\t<migrationPrefs label=\"m\"/>\n"
-              "</frameworkPreferenceStore>\n");
+    EXPECT_EQ(writeFile(store), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                                "<frameworkPreferenceStore>\n"
+                                "\t<addonPrefs label=\"x\">\n"
+                                "\t\t<count>3</count>\n"
+                                "\t</addonPrefs>\n"
+                                "\t<migrationPrefs label=\"m\"/>\n"
+                                "</frameworkPreferenceStore>\n");
 }
 
 TEST_F(SmallStore, ModuleDataHasNoDeclarationLayoutOrEnclosingElement)
@@ -146,5 +145,5 @@ TEST(XMLWriterTest, UnitThatCannotWriteFailsTheElementButNotTheAttribute)
     EXPECT_EQ(writeXML(attribute, false, false, false, false), "<r host=\"\"/>");
 }
 
-} // namespace
-} // namespace orvanta
+}  // namespace
+}  // namespace orvanta

@@ -10,7 +10,8 @@ namespace {
 
 class MemoryManagerTest : public MemoryLeakTest {};
 
-TEST_F(MemoryManagerTest, PointersCarryTheirSizeAndAreCounted) {
+TEST_F(MemoryManagerTest, PointersCarryTheirSizeAndAreCounted)
+{
     const auto before = GS::MemoryManager::GetLivePointerCount();
     GSPtr pointer = BMAllocatePtr(10, ALLOCATE_CLEAR, 0);
     ASSERT_NE(pointer, nullptr);
@@ -32,14 +33,16 @@ TEST_F(MemoryManagerTest, PointersCarryTheirSizeAndAreCounted) {
     EXPECT_EQ(BMGetPtrSize(nullptr), 0);
 }
 
-TEST_F(MemoryManagerTest, NegativeSizesAreRefused) {
+TEST_F(MemoryManagerTest, NegativeSizesAreRefused)
+{
     EXPECT_EQ(BMAllocatePtr(-1, 0, 0), nullptr);
     EXPECT_EQ(BMError(), ErrParam);
     EXPECT_EQ(BMAllocateHandle(-1, 0, 0), nullptr);
     EXPECT_EQ(BMError(), ErrParam);
 }
 
-TEST_F(MemoryManagerTest, HandlesCarryTheirSizeAndAreCounted) {
+TEST_F(MemoryManagerTest, HandlesCarryTheirSizeAndAreCounted)
+{
     const auto before = GS::MemoryManager::GetLiveHandleCount();
     GSHandle handle = BMAllocateHandle(3, ALLOCATE_CLEAR, 0);
     ASSERT_NE(handle, nullptr);
@@ -71,7 +74,8 @@ TEST_F(MemoryManagerTest, HandlesCarryTheirSizeAndAreCounted) {
     EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), before);
 }
 
-TEST_F(MemoryManagerTest, AppendingAHandleToItselfDoublesIt) {
+TEST_F(MemoryManagerTest, AppendingAHandleToItselfDoublesIt)
+{
     GSHandle handle = BMAllocateHandle(2, 0, 0);
     std::memcpy(*handle, "ab", 2);
     BMHandleAndHandle(handle, handle);
@@ -80,7 +84,8 @@ TEST_F(MemoryManagerTest, AppendingAHandleToItselfDoublesIt) {
     BMKillHandle(&handle);
 }
 
-TEST_F(MemoryManagerTest, NullArgumentsSetErrors) {
+TEST_F(MemoryManagerTest, NullArgumentsSetErrors)
+{
     GSHandle handle = BMAllocateHandle(1, 0, 0);
     BMHandleAndHandle(handle, nullptr);
     EXPECT_EQ(BMError(), ErrNilHandle);
@@ -94,7 +99,8 @@ TEST_F(MemoryManagerTest, NullArgumentsSetErrors) {
     BMKillHandle(&handle);
 }
 
-TEST_F(MemoryManagerTest, ForeignBlocksAreRefused) {
+TEST_F(MemoryManagerTest, ForeignBlocksAreRefused)
+{
     alignas(16) char foreign[64] = {};
     GSPtr pointer = foreign + 32;
     EXPECT_EQ(BMGetPtrSize(pointer), 0);
@@ -114,7 +120,8 @@ TEST_F(MemoryManagerTest, ForeignBlocksAreRefused) {
     BMKillHandle(&real);
 }
 
-TEST_F(MemoryManagerTest, ForeignBlocksAreRefusedWithoutReadingAroundThem) {
+TEST_F(MemoryManagerTest, ForeignBlocksAreRefusedWithoutReadingAroundThem)
+{
     // Exact-size heap blocks: the manager may not look outside what it was given.
     auto* bytes = new char[4]();
     GSPtr pointer = bytes;
@@ -140,7 +147,8 @@ TEST_F(MemoryManagerTest, ForeignBlocksAreRefusedWithoutReadingAroundThem) {
     delete[] bytes;
 }
 
-TEST_F(MemoryManagerTest, BlocksFreedThroughACopyAreRefusedAfterwards) {
+TEST_F(MemoryManagerTest, BlocksFreedThroughACopyAreRefusedAfterwards)
+{
     GSPtr pointer = BMAllocatePtr(8, 0, 0);
     GSPtr stale = pointer;
     BMKillPtr(&pointer);
@@ -163,7 +171,8 @@ struct InjectionCase {
     std::int32_t expectedNull;  // index of the allocation that fails, -1 for none
 };
 
-TEST_F(MemoryManagerTest, FailsTheNthAllocationOnce) {
+TEST_F(MemoryManagerTest, FailsTheNthAllocationOnce)
+{
     const InjectionCase cases[] = {{"next", 1, 0}, {"third", 3, 2}, {"off", 0, -1}, {"beyond", 9, -1}};
     for (const InjectionCase& test : cases) {
         GS::MemoryManager::ResetFailures();
@@ -181,7 +190,8 @@ TEST_F(MemoryManagerTest, FailsTheNthAllocationOnce) {
     }
 }
 
-TEST_F(MemoryManagerTest, FailsEveryAllocationFromTheNthOn) {
+TEST_F(MemoryManagerTest, FailsEveryAllocationFromTheNthOn)
+{
     GS::MemoryManager::FailAllocationsFrom(2);
     GSPtr first = BMAllocatePtr(1, 0, 0);
     EXPECT_NE(first, nullptr);
@@ -195,7 +205,8 @@ TEST_F(MemoryManagerTest, FailsEveryAllocationFromTheNthOn) {
     BMKillPtr(&first);
 }
 
-TEST_F(MemoryManagerTest, EveryCallThatMakesOrGrowsABlockCanFail) {
+TEST_F(MemoryManagerTest, EveryCallThatMakesOrGrowsABlockCanFail)
+{
     GSHandle handle = BMAllocateHandle(2, 0, 0);
     std::memcpy(*handle, "ab", 2);
     GSHandle copy = nullptr;
@@ -223,7 +234,8 @@ TEST_F(MemoryManagerTest, EveryCallThatMakesOrGrowsABlockCanFail) {
     BMKillHandle(&handle);
 }
 
-TEST_F(MemoryManagerTest, CopyAndFillMemory) {
+TEST_F(MemoryManagerTest, CopyAndFillMemory)
+{
     char bytes[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
     BNCopyMemory(bytes + 1, bytes, 4);  // overlapping ranges
     EXPECT_EQ(std::memcmp(bytes, "aabcdf", 6), 0);
@@ -233,7 +245,8 @@ TEST_F(MemoryManagerTest, CopyAndFillMemory) {
     BNFillMemory(nullptr, 0, 0);
 }
 
-TEST(MemoryLeakCheckTest, SeesOutstandingBlocks) {
+TEST(MemoryLeakCheckTest, SeesOutstandingBlocks)
+{
     MemoryLeakCheck* check = new MemoryLeakCheck();
     GSPtr pointer = BMAllocatePtr(1, 0, 0);
     GSHandle handle = BMAllocateHandle(1, 0, 0);

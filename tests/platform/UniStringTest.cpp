@@ -10,11 +10,13 @@
 
 namespace {
 
-std::string utf8Of(const GS::UniString& text) {
+std::string utf8Of(const GS::UniString& text)
+{
     return text.ToCStr(0, GS::MaxUSize, CC_UTF8, 0);
 }
 
-TEST(UniStringTest, DecodesUtf8) {
+TEST(UniStringTest, DecodesUtf8)
+{
     const GS::UniString text("a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80");
     ASSERT_EQ(text.GetLength(), 5u);
     EXPECT_EQ(text[0], u'a');
@@ -25,8 +27,11 @@ TEST(UniStringTest, DecodesUtf8) {
     EXPECT_EQ(utf8Of(text), "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
 
-TEST(UniStringTest, MalformedUtf8BecomesReplacementCharacters) {
-    const GS::UniString text("a\xFF" "b", -1, CC_UTF8);
+TEST(UniStringTest, MalformedUtf8BecomesReplacementCharacters)
+{
+    const GS::UniString text("a\xFF"
+                             "b",
+                             -1, CC_UTF8);
     ASSERT_EQ(text.GetLength(), 3u);
     EXPECT_EQ(text[1], 0xFFFD);
     EXPECT_EQ(GS::UniString("ab", 1, CC_UTF8).GetLength(), 1u);
@@ -47,7 +52,8 @@ const EncodingCase EncodingCases[] = {
     {"Windows-1252", CC_WesternEuropean, std::string("a\xE4\x80")},
 };
 
-TEST(UniStringTest, ConvertsEachEncodingBothWays) {
+TEST(UniStringTest, ConvertsEachEncodingBothWays)
+{
     for (const EncodingCase& test : EncodingCases) {
         const GS::UniString decoded(test.bytes.data(), static_cast<std::int32_t>(test.bytes.size()), test.code);
         EXPECT_EQ(utf8Of(decoded), "a\xC3\xA4\xE2\x82\xAC") << test.name;
@@ -59,19 +65,22 @@ TEST(UniStringTest, ConvertsEachEncodingBothWays) {
     }
 }
 
-TEST(UniStringTest, UnknownCodesReadAsWesternAndUnmappableBecomeQuestionMarks) {
+TEST(UniStringTest, UnknownCodesReadAsWesternAndUnmappableBecomeQuestionMarks)
+{
     EXPECT_EQ(utf8Of(GS::UniString("\xE4", -1, static_cast<GSCharCode>(1250))), "\xC3\xA4");
     EXPECT_EQ(GS::UniString("\xE2\x82\xAC\xE4\xB8\xAD").ToCStr(0, GS::MaxUSize, CC_WesternEuropean, 0), "\x80?");
 }
 
-TEST(UniStringTest, Utf32CharactersOutsideTheBasicPlane) {
+TEST(UniStringTest, Utf32CharactersOutsideTheBasicPlane)
+{
     const char32_t units[] = {0x1F600, 0};
     const GS::UniString text(reinterpret_cast<const char*>(units), -1, CC_UTF32);
     EXPECT_EQ(text.GetLength(), 2u);
     EXPECT_EQ(utf8Of(text), "\xF0\x9F\x98\x80");
 }
 
-TEST(UniStringTest, RangesAndSubstrings) {
+TEST(UniStringTest, RangesAndSubstrings)
+{
     const GS::UniString text("abcdef");
     EXPECT_EQ(text.ToCStr(2, 3, CC_UTF8, 0), "cde");
     EXPECT_EQ(text.ToCStr(4, GS::MaxUSize, CC_UTF8, 0), "ef");
@@ -81,7 +90,8 @@ TEST(UniStringTest, RangesAndSubstrings) {
     EXPECT_TRUE(text.GetSubstring(7, 1).IsEmpty());
 }
 
-TEST(UniStringTest, Utf16ConstructionAndAppend) {
+TEST(UniStringTest, Utf16ConstructionAndAppend)
+{
     const GS::uchar_t units[] = {u'x', u'y', u'z', 0};
     EXPECT_EQ(GS::UniString(units).GetLength(), 3u);
     EXPECT_EQ(GS::UniString(units, 2).GetLength(), 2u);
@@ -96,7 +106,8 @@ TEST(UniStringTest, Utf16ConstructionAndAppend) {
     EXPECT_EQ(std::u16string(text.ToUStr()), u"xyz!");
 }
 
-TEST(UniStringTest, UcsncpyPadsWithZeros) {
+TEST(UniStringTest, UcsncpyPadsWithZeros)
+{
     GS::uchar_t target[6];
     std::fill(std::begin(target), std::end(target), u'#');
     GS::ucsncpy(target, u"ab", 4);
@@ -113,16 +124,27 @@ TEST(UniStringTest, UcsncpyPadsWithZeros) {
 
 // --- Character functions -----------------------------------------------
 
-TEST(CharacterFunctionsTest, CharacterBytes) {
+TEST(CharacterFunctionsTest, CharacterBytes)
+{
     const struct {
         const char* text;
         GSCharCode code;
         std::int32_t bytes;
     } cases[] = {
-        {"a", CC_UTF8, 1},       {"\xC3\xA4", CC_UTF8, 2}, {"\xE2\x82\xAC", CC_UTF8, 3},
-        {"\xF0\x9F\x98\x80", CC_UTF8, 4}, {"", CC_UTF8, 0}, {"\xFF", CC_UTF8, 0},
-        {"\x80", CC_UTF8, 0},    {"\xC3" "a", CC_UTF8, 0}, {"\xE4", CC_WesternEuropean, 1},
-        {"a\0", CC_UTF16, 2},    {"\0\0", CC_UTF16, 0},    {"a\0\0\0", CC_UTF32, 4},
+        {"a", CC_UTF8, 1},
+        {"\xC3\xA4", CC_UTF8, 2},
+        {"\xE2\x82\xAC", CC_UTF8, 3},
+        {"\xF0\x9F\x98\x80", CC_UTF8, 4},
+        {"", CC_UTF8, 0},
+        {"\xFF", CC_UTF8, 0},
+        {"\x80", CC_UTF8, 0},
+        {"\xC3"
+         "a",
+         CC_UTF8, 0},
+        {"\xE4", CC_WesternEuropean, 1},
+        {"a\0", CC_UTF16, 2},
+        {"\0\0", CC_UTF16, 0},
+        {"a\0\0\0", CC_UTF32, 4},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(CHCharBytes(test.text, test.code), test.bytes) << test.text << " in " << test.code;
@@ -130,7 +152,8 @@ TEST(CharacterFunctionsTest, CharacterBytes) {
     EXPECT_EQ(CHCharBytes(nullptr), 0);
 }
 
-TEST(CharacterFunctionsTest, CompareTexts) {
+TEST(CharacterFunctionsTest, CompareTexts)
+{
     EXPECT_LT(CHCompareTexts("a", -1, "b", -1, CaseSensitive, CC_UTF8), 0);
     EXPECT_GT(CHCompareTexts("a", -1, "B", -1, CaseSensitive, CC_UTF8), 0);
     EXPECT_EQ(CHCompareTexts("abc", 2, "abd", 2, CaseSensitive, CC_UTF8), 0);
@@ -141,7 +164,8 @@ TEST(CharacterFunctionsTest, CompareTexts) {
     EXPECT_EQ(CHCompareTexts(nullptr, -1, "", -1, CaseSensitive, CC_UTF8), 0);
 }
 
-TEST(CharacterFunctionsTest, CaseConversionKeepsPositions) {
+TEST(CharacterFunctionsTest, CaseConversionKeepsPositions)
+{
     char text[] = "ab\xC3\xA4\xC3\xB6Z1";
     CHtoUpper(text);
     EXPECT_STREQ(text, "AB\xC3\x84\xC3\x96Z1");
@@ -155,7 +179,8 @@ TEST(CharacterFunctionsTest, CaseConversionKeepsPositions) {
     CHtoUpper(nullptr);
 }
 
-TEST(CharacterFunctionsTest, CharacterClasses) {
+TEST(CharacterFunctionsTest, CharacterClasses)
+{
     EXPECT_TRUE(CHisAlpha("a"));
     EXPECT_TRUE(CHisAlpha("\xC3\xA4"));
     EXPECT_FALSE(CHisAlpha("1"));
@@ -169,7 +194,8 @@ TEST(CharacterFunctionsTest, CharacterClasses) {
     EXPECT_FALSE(CHisAlpha("\xFF"));
 }
 
-TEST(CharacterFunctionsTest, EncodesAndDecodesCharacters) {
+TEST(CharacterFunctionsTest, EncodesAndDecodesCharacters)
+{
     char out[4];
     EXPECT_EQ(CHEncodeCharacter(0x20AC, CC_UTF8, out), 3);
     EXPECT_EQ(std::memcmp(out, "\xE2\x82\xAC", 3), 0);
@@ -187,7 +213,8 @@ TEST(CharacterFunctionsTest, EncodesAndDecodesCharacters) {
 
 // --- File-system names --------------------------------------------------
 
-TEST(NameTest, ExtensionsAndText) {
+TEST(NameTest, ExtensionsAndText)
+{
     IO::Name name("report.final.txt");
     EXPECT_TRUE(name.HasExtension());
     EXPECT_EQ(utf8Of(name.GetExtension()), "txt");

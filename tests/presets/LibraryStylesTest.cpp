@@ -191,15 +191,14 @@ TEST_F(LibraryStyles, UpdatingWithoutASelectionAsksUnlessQuiet)
 
 // Two definitions share the key "styleKey" and fill the menus "menuA" and
 // "menuB"; a third, keyed by "otherKey", holds only for variation 99.
-const char* const sharedKeyPresets =
-    "<orvantaLibrary><presetList>"
-    "<preset type=\"style\" menuName=\"menuA\"><keyParameter name=\"styleKey\"/>"
-    "<statusParameter name=\"styleStatus\"/></preset>"
-    "<preset type=\"style\" menuName=\"menuB\"><keyParameter name=\"styleKey\"/>"
-    "<statusParameter name=\"styleStatus\"/></preset>"
-    "<preset type=\"style\" menuName=\"menuC\"><keyParameter name=\"otherKey\"/>"
-    "<statusParameter name=\"styleStatus\"/><subtype>99</subtype></preset>"
-    "</presetList></orvantaLibrary>";
+const char* const sharedKeyPresets = "<orvantaLibrary><presetList>"
+                                     "<preset type=\"style\" menuName=\"menuA\"><keyParameter name=\"styleKey\"/>"
+                                     "<statusParameter name=\"styleStatus\"/></preset>"
+                                     "<preset type=\"style\" menuName=\"menuB\"><keyParameter name=\"styleKey\"/>"
+                                     "<statusParameter name=\"styleStatus\"/></preset>"
+                                     "<preset type=\"style\" menuName=\"menuC\"><keyParameter name=\"otherKey\"/>"
+                                     "<statusParameter name=\"styleStatus\"/><subtype>99</subtype></preset>"
+                                     "</presetList></orvantaLibrary>";
 
 TEST_F(LibraryStyles, APlacedPartTakesTheLaterDefinitionOfEachKeyItsVariationAllows)
 {

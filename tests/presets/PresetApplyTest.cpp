@@ -61,7 +61,7 @@ TEST_F(PresetApplyTest, RowsInStepLoadTheirStyle)
         const char* name;
         const char* echo;
         std::string key;
-        const char* loaded; // the style name written, null when the row is left alone
+        const char* loaded;  // the style name written, null when the row is left alone
         std::int32_t pen;
     };
     const Case cases[] = {
@@ -125,8 +125,8 @@ TEST_F(PresetApplyTest, SavingARowMakesOrRenamesItsStyle)
         const char* what;
         const char* name;
         std::string key;
-        const char* saved; // the style's name afterwards
-        const char* deleted; // the deleted style's name afterwards
+        const char* saved;    // the style's name afterwards
+        const char* deleted;  // the deleted style's name afterwards
     };
     const Case cases[] = {
         {"no key: a new style", "Dotted", "", "Dotted", "Done"},
@@ -248,8 +248,8 @@ TEST_F(PresetApplyTest, TheMenuOffersOnlyWhatTheKeyRecordsFieldHolds)
     };
     const Case cases[] = {
         {text(allowGuid), {"Wide"}},
-        {"", {"Thin", "Wide"}},            // no key record: every style
-        {text(thinGuid), {"Thin", "Wide"}}, // a key record of another type
+        {"", {"Thin", "Wide"}},              // no key record: every style
+        {text(thinGuid), {"Thin", "Wide"}},  // a key record of another type
     };
     for (const Case& c : cases) {
         Part row = part("Thin", "Thin", text(thinGuid), 1);

@@ -16,19 +16,18 @@ namespace {
 
 // A line style keeps a pen and names its fill style by "fillKey"; a fill
 // style keeps a colour, read from legacy files as "oldColour".
-const char* const library =
-    "<presetList>"
-    "<preset type=\"lineStyle\" menuName=\"lineMenu\">"
-    "<nameParameter name=\"lineName\"/><echoParameter name=\"lineEcho\"/>"
-    "<keyParameter name=\"lineKey\"/><statusParameter name=\"lineStatus\"/>"
-    "<settingList><setting field=\"pen\"><parameter name=\"linePen\"/></setting>"
-    "<setting field=\"fill\"><parameter name=\"fillKey\"/></setting></settingList></preset>"
-    "<preset type=\"fillStyle\" menuName=\"fillMenu\">"
-    "<nameParameter name=\"fillName\"/><echoParameter name=\"fillEcho\"/>"
-    "<keyParameter name=\"fillKey\"/><statusParameter name=\"fillStatus\"/>"
-    "<settingList><setting field=\"colour\"><parameter name=\"fillColour\"/>"
-    "<legacy name=\"oldColour\"><column>2</column></legacy></setting></settingList></preset>"
-    "</presetList>";
+const char* const library = "<presetList>"
+                            "<preset type=\"lineStyle\" menuName=\"lineMenu\">"
+                            "<nameParameter name=\"lineName\"/><echoParameter name=\"lineEcho\"/>"
+                            "<keyParameter name=\"lineKey\"/><statusParameter name=\"lineStatus\"/>"
+                            "<settingList><setting field=\"pen\"><parameter name=\"linePen\"/></setting>"
+                            "<setting field=\"fill\"><parameter name=\"fillKey\"/></setting></settingList></preset>"
+                            "<preset type=\"fillStyle\" menuName=\"fillMenu\">"
+                            "<nameParameter name=\"fillName\"/><echoParameter name=\"fillEcho\"/>"
+                            "<keyParameter name=\"fillKey\"/><statusParameter name=\"fillStatus\"/>"
+                            "<settingList><setting field=\"colour\"><parameter name=\"fillColour\"/>"
+                            "<legacy name=\"oldColour\"><column>2</column></legacy></setting></settingList></preset>"
+                            "</presetList>";
 
 class PresetNesting : public envtest::InProcess {
 protected:
@@ -73,7 +72,7 @@ TEST_F(PresetNesting, LoadingALineStyleLoadsTheFillStyleItNames)
 {
     struct Case {
         const char* what;
-        bool kept;       // the fill is the database's style, else an embedded one
+        bool kept;  // the fill is the database's style, else an embedded one
         std::string fillName;
         std::string fillKey;
         std::int32_t colour;
@@ -86,8 +85,8 @@ TEST_F(PresetNesting, LoadingALineStyleLoadsTheFillStyleItNames)
         auto inner = std::make_unique<Style>("fillStyle");
         inner->number("colour", 6).rename(String("Inner"));
         Guid lineGuid;
-        addStyle(database, Style().number("pen", 2).id("fill", c.kept ? fillGuid : Guid(), std::move(inner)),
-                 c.what, lineGuid);
+        addStyle(database, Style().number("pen", 2).id("fill", c.kept ? fillGuid : Guid(), std::move(inner)), c.what,
+                 lineGuid);
         Part row = part(lineGuid, 0);
         EXPECT_TRUE(line->applyTo(row.list, database)) << c.what;
         EXPECT_EQ(row.numberAt("linePen"), 2) << c.what;
@@ -132,8 +131,8 @@ TEST_F(PresetNesting, SavingStoresIntoAnEmbeddedFillButNotIntoAKeptOne)
     auto inner = std::make_unique<Style>("fillStyle");
     inner->number("colour", 6);
     Guid embeddedGuid, keptGuid;
-    auto embedded = addStyle(database, Style().number("pen", 2).id("fill", Guid(), std::move(inner)), "Embedded",
-                             embeddedGuid);
+    auto embedded =
+        addStyle(database, Style().number("pen", 2).id("fill", Guid(), std::move(inner)), "Embedded", embeddedGuid);
     auto kept = addStyle(database, Style().number("pen", 2).id("fill", fillGuid), "Kept", keptGuid);
     for (const Guid& guid : {embeddedGuid, keptGuid}) {
         Part row = part(guid, 2);

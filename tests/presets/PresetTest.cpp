@@ -39,33 +39,34 @@ bool read(const std::string& text, XMLShipping& root)
 }
 
 // One definition with every child, as a library configuration ships it.
-const std::string fullPreset = "<preset type=\"lineStyle\" menuName=\"styleMenu\">\n"
-                               "\t<nameParameter name=\"styleName\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
-                               "\t</nameParameter>\n"
-                               "\t<echoParameter name=\"styleEcho\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
-                               "\t</echoParameter>\n"
-                               "\t<keyParameter name=\"styleKey\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
-                               "\t</keyParameter>\n"
-                               "\t<statusParameter name=\"styleStatus\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
-                               "\t</statusParameter>\n"
-                               "\t<settingList>\n"
-                               "\t\t<setting field=\"pen\">\n"
-                               "\t\t\t<parameter name=\"linePen\">\n\t\t\t\t<row>0</row>\n\t\t\t\t<column>0</column>\n"
-                               "\t\t\t</parameter>\n"
-                               "\t\t\t<flags name=\"penFlag\">\n\t\t\t\t<row>0</row>\n\t\t\t\t<column>0</column>\n"
-                               "\t\t\t</flags>\n"
-                               "\t\t\t<legacy name=\"oldPen\">\n\t\t\t\t<row>0</row>\n\t\t\t\t<column>2</column>\n"
-                               "\t\t\t</legacy>\n"
-                               "\t\t</setting>\n"
-                               "\t\t<setting field=\"weight\">\n"
-                               "\t\t\t<parameter name=\"lineWeight\">\n\t\t\t\t<row>1</row>\n\t\t\t\t<column>0</column>\n"
-                               "\t\t\t</parameter>\n"
-                               "\t\t</setting>\n"
-                               "\t</settingList>\n"
-                               "\t<indexRange row=\"2\" count=\"3\"/>\n"
-                               "\t<subtype>4</subtype>\n"
-                               "\t<subtype>4294967295</subtype>\n"
-                               "</preset>\n";
+const std::string fullPreset =
+    "<preset type=\"lineStyle\" menuName=\"styleMenu\">\n"
+    "\t<nameParameter name=\"styleName\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
+    "\t</nameParameter>\n"
+    "\t<echoParameter name=\"styleEcho\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
+    "\t</echoParameter>\n"
+    "\t<keyParameter name=\"styleKey\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
+    "\t</keyParameter>\n"
+    "\t<statusParameter name=\"styleStatus\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n"
+    "\t</statusParameter>\n"
+    "\t<settingList>\n"
+    "\t\t<setting field=\"pen\">\n"
+    "\t\t\t<parameter name=\"linePen\">\n\t\t\t\t<row>0</row>\n\t\t\t\t<column>0</column>\n"
+    "\t\t\t</parameter>\n"
+    "\t\t\t<flags name=\"penFlag\">\n\t\t\t\t<row>0</row>\n\t\t\t\t<column>0</column>\n"
+    "\t\t\t</flags>\n"
+    "\t\t\t<legacy name=\"oldPen\">\n\t\t\t\t<row>0</row>\n\t\t\t\t<column>2</column>\n"
+    "\t\t\t</legacy>\n"
+    "\t\t</setting>\n"
+    "\t\t<setting field=\"weight\">\n"
+    "\t\t\t<parameter name=\"lineWeight\">\n\t\t\t\t<row>1</row>\n\t\t\t\t<column>0</column>\n"
+    "\t\t\t</parameter>\n"
+    "\t\t</setting>\n"
+    "\t</settingList>\n"
+    "\t<indexRange row=\"2\" count=\"3\"/>\n"
+    "\t<subtype>4</subtype>\n"
+    "\t<subtype>4294967295</subtype>\n"
+    "</preset>\n";
 
 TEST(Preset, ReadsEveryChildAndWritesItBackUnchanged)
 {
@@ -141,9 +142,9 @@ TEST(Preset, SettingLookupsFollowTheSettingsInOrder)
         std::uint64_t column;
     };
     const Case cases[] = {
-        {"p1", "first", 0},     // a direct match ends the search
-        {"both", "second", 2},  // a later direct match keeps the legacy column
-        {"shared", "second", 5}, // only legacy names: the later one wins
+        {"p1", "first", 0},       // a direct match ends the search
+        {"both", "second", 2},    // a later direct match keeps the legacy column
+        {"shared", "second", 5},  // only legacy names: the later one wins
         {"none", "", 0},
     };
     for (const Case& c : cases) {
@@ -238,7 +239,7 @@ TEST(Preset, AFilterIsWrittenWithBothNamesInItsStartTagAndCopiedDeeply)
 TEST(Preset, AnEmptyElementTagNeedsWhatItsClassRequires)
 {
     struct Case {
-        const char* inside; // the content of a definition of type "t" and menu "m"
+        const char* inside;  // the content of a definition of type "t" and menu "m"
         bool read;
     };
     const Case cases[] = {
@@ -255,7 +256,7 @@ TEST(Preset, AnEmptyElementTagNeedsWhatItsClassRequires)
         {"<nameParameter/>", false},
         {"<nameParameter name=\"\"></nameParameter>", true},
         {"<settingList><setting field=\"f\"><legacy/></setting></settingList>", false},
-        {"<nameParameter name=\"n\"><row>x</row><column>-1</column></nameParameter>", true}, // numbers never fail
+        {"<nameParameter name=\"n\"><row>x</row><column>-1</column></nameParameter>", true},  // numbers never fail
     };
     for (const Case& c : cases) {
         Preset preset;
@@ -295,8 +296,8 @@ TEST(PresetList, ReadsOneDefinitionPerPresetElementAndClearsOnReset)
     const auto emptyPreset = [](const std::string& type, const std::string& menuName) {
         std::string text = "\t<preset type=\"" + type + "\" menuName=\"" + menuName + "\">\n";
         for (const std::string parameter : {"nameParameter", "echoParameter", "keyParameter", "statusParameter"})
-            text += "\t\t<" + parameter + " name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n\t\t</" + parameter +
-                    ">\n";
+            text += "\t\t<" + parameter + " name=\"\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n\t\t</" +
+                    parameter + ">\n";
         return text + "\t\t<settingList/>\n\t\t<indexRange row=\"0\" count=\"1\"/>\n\t</preset>\n";
     };
     EXPECT_EQ(write(list), "<presetList>\n" + emptyPreset("a", "m") + emptyPreset("b", "n") + "</presetList>\n");

@@ -25,8 +25,8 @@ namespace projecttest {
 namespace {
 
 using orvanta::Drawing;
-using orvanta::ElementLink;
 using orvanta::element_id;
+using orvanta::ElementLink;
 using orvanta::Host;
 using orvanta::String;
 
@@ -92,13 +92,12 @@ struct LinkKind {
 template <class Kind>
 LinkKind linkKind(const char* name, std::int32_t typeCode)
 {
-    return LinkKind{name, typeCode,
-                    [](const Drawing& drawing, ElementLink& link) {
-                        return dynamic_cast<const Kind&>(drawing).toProxyLink(link);
-                    },
-                    [](const Drawing& drawing, const ElementLink& link) {
-                        return dynamic_cast<const Kind&>(drawing).toViewElementLink(link);
-                    }};
+    return LinkKind{
+        name, typeCode,
+        [](const Drawing& drawing, ElementLink& link) { return dynamic_cast<const Kind&>(drawing).toProxyLink(link); },
+        [](const Drawing& drawing, const ElementLink& link) {
+            return dynamic_cast<const Kind&>(drawing).toViewElementLink(link);
+        }};
 }
 
 const LinkKind linkKinds[] = {
@@ -147,8 +146,7 @@ TEST_F(DatabaseKindsTest, AViewElementLinkNeedsThisDrawingAsItsView)
             bool withViewGuid;
             bool turned;
         };
-        for (const Case& c : {Case{"this drawing", drawing, true, true},
-                              Case{"another drawing", other, true, false},
+        for (const Case& c : {Case{"this drawing", drawing, true, true}, Case{"another drawing", other, true, false},
                               Case{"no view Guid", drawing, false, false}}) {
             ElementLink given = link;
             given.setViewDatabase(c.view);

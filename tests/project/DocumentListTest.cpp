@@ -48,8 +48,7 @@ const std::vector<ListKind>& listKinds()
          &Project::findElevation},
         {"interior elevations", API::InteriorElevationDatabase, 'GIED', &Project::getInteriorElevationCount,
          &Project::getInteriorElevation, &Project::findInteriorElevation},
-        {"layouts", API::LayoutDatabase, 'GLDI', &Project::getLayoutCount, &Project::getLayout,
-         &Project::findLayout},
+        {"layouts", API::LayoutDatabase, 'GLDI', &Project::getLayoutCount, &Project::getLayout, &Project::findLayout},
         {"sections", API::SectionDatabase, 'GSDI', &Project::getSectionCount, &Project::getSection,
          &Project::findSection},
         {"worksheets", API::WorksheetDatabase, 'GWDI', &Project::getWorksheetCount, &Project::getWorksheet,
@@ -62,9 +61,8 @@ TEST_F(DocumentListTest, EveryKindListsItsDatabasesInGuidOrder)
 {
     for (const ListKind& kind : listKinds()) {
         // Added against Guid order: the list must not keep the host's order.
-        const std::vector<API::GuidRecord> guids = {API::makeGuid(kind.type * 100 + 3),
-                                                    API::makeGuid(kind.type * 100 + 1),
-                                                    API::makeGuid(kind.type * 100 + 2)};
+        const std::vector<API::GuidRecord> guids = {
+            API::makeGuid(kind.type * 100 + 3), API::makeGuid(kind.type * 100 + 1), API::makeGuid(kind.type * 100 + 2)};
         for (const API::GuidRecord& guid : guids)
             hostProject().addDatabase(kind.type, kind.name, guid);
         host.clearLogs();

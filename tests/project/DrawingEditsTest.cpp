@@ -419,8 +419,8 @@ TEST_F(DrawingEditsTest, ApplyTransformReportsRefusals)
         SCOPED_TRACE(c.what);
         API::HostElement& column = addColumn(0.0, 0.0);
         column.record.header.lockId = c.locked ? 1 : 0;
-        ElementLink link = c.unknown ? ElementLink(toGuid(API::makeGuid(999)), &plan())
-                                     : linkOf(column.record.header.guid, plan());
+        ElementLink link =
+            c.unknown ? ElementLink(toGuid(API::makeGuid(999)), &plan()) : linkOf(column.record.header.guid, plan());
         const ElementLink before = link;
         host.clearLogs();
         const bool applied = c.ownTransformation
@@ -513,7 +513,7 @@ TEST_F(DrawingEditsTest, ChangeHeaderRefusals)
     std::unique_ptr<Element> element = load(wall.record.header.guid, plan());
 
     host.clearLogs();
-    EXPECT_TRUE(plan().changeHeader(*element, nullptr, nullptr, nullptr));  // nothing to write
+    EXPECT_TRUE(plan().changeHeader(*element, nullptr, nullptr, nullptr));             // nothing to write
     EXPECT_FALSE(addSection("S-1").changeHeader(*element, &layer, nullptr, nullptr));  // another database
     EXPECT_EQ(requests('MELM'), 0u);
     EXPECT_EQ(element->getLayer().getIndex(), 1);

@@ -25,8 +25,8 @@ namespace {
 
 using orvanta::Drawing;
 using orvanta::Element;
-using orvanta::ElementLink;
 using orvanta::element_id;
+using orvanta::ElementLink;
 using orvanta::MemoryBlock;
 
 std::unique_ptr<MemoryBlock> blockOf(const std::string& bytes)
@@ -61,21 +61,18 @@ TEST_F(DrawingElementTest, StoreCreatesOrChangesInPlace)
     const StoreCase cases[] = {
         {"element of the drawing changes in place", Source::Plan, Target::Plan, false, true, true, false},
         {"asNew creates a copy", Source::Plan, Target::Plan, true, false, false, true},
-        {"the 3D window changes a floor plan element in place", Source::Plan, Target::Model, false, true, false,
-         false},
+        {"the 3D window changes a floor plan element in place", Source::Plan, Target::Model, false, true, false, false},
         {"an element of another drawing is created here", Source::Section, Target::Plan, false, false, false, true},
-        {"without memo only the record and changed user data", Source::Plan, Target::Plan, false, false, true,
-         false},
-        {"without memo unchanged user data is not written", Source::Plan, Target::Plan, false, false, false,
-         false},
+        {"without memo only the record and changed user data", Source::Plan, Target::Plan, false, false, true, false},
+        {"without memo unchanged user data is not written", Source::Plan, Target::Plan, false, false, false, false},
     };
     for (const StoreCase& c : cases) {
         SCOPED_TRACE(c.name);
         API::GuidRecord sectionGuid;
         Drawing& section = addSection("S-1", &sectionGuid);
-        API::HostElement& original =
-            c.source == Source::Plan ? hostProject().addElement(API::WallType, 0, 1)
-                                     : hostProject().addElementTo(API::SectionDatabase, sectionGuid, API::WallType);
+        API::HostElement& original = c.source == Source::Plan
+                                         ? hostProject().addElement(API::WallType, 0, 1)
+                                         : hostProject().addElementTo(API::SectionDatabase, sectionGuid, API::WallType);
         original.elementId = "W-7";
         original.memo["textContent"] = "old memo";
         const API::GuidRecord guid = original.record.header.guid;
@@ -330,7 +327,8 @@ TEST_F(DrawingElementTest, ElementHeadGivesTheStoreyOnlyInTheFloorPlan)
     API::GuidRecord sectionGuid;
     Drawing& section = addSection("S-1", &sectionGuid);
     const API::GuidRecord onPlan = addElement(API::WallType, 1, 5);
-    const API::GuidRecord inSection = hostProject().addElementTo(API::SectionDatabase, sectionGuid, API::WallType).record.header.guid;
+    const API::GuidRecord inSection =
+        hostProject().addElementTo(API::SectionDatabase, sectionGuid, API::WallType).record.header.guid;
 
     ElementLink link;
     orvanta::Layer layer;

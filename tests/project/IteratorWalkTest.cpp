@@ -22,9 +22,9 @@ namespace drawingtest {
 namespace {
 
 using orvanta::Drawing;
+using orvanta::element_id;
 using orvanta::ElementLink;
 using orvanta::ElementLinkList;
-using orvanta::element_id;
 
 using IteratorWalkTest = DrawingTest;
 

@@ -134,8 +134,8 @@ TEST_F(LibrarySourceTest, SubtypesAndUniqueIdComparisonAskTheHost)
         std::int32_t answer;
     } cases[] = {
         {uniqueId(2, 5), ComponentSource::SameId},
-        {uniqueId(2, 6), ComponentSource::OlderRevision},   // host code 0x810600D1
-        {uniqueId(2, 4), ComponentSource::NewerRevision},   // host code 0x810600D2
+        {uniqueId(2, 6), ComponentSource::OlderRevision},  // host code 0x810600D1
+        {uniqueId(2, 4), ComponentSource::NewerRevision},  // host code 0x810600D2
         {uniqueId(3, 5), ComponentSource::NotComparable},  // another part
         {"not an id", ComponentSource::NotComparable},
     };

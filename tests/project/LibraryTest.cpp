@@ -54,12 +54,12 @@ TEST_F(LibraryTest, FindByNameTriesDocumentNameWithKindThenAnyKindThenFileName)
         std::int32_t foundKind;
         std::size_t searches;
     } cases[] = {
-        {"Chair", 4, chair, 4, 1},           // document name with the kind asked
-        {"Chair", 2, chair, 4, 2},           // only under another kind: the part's kind
-        {"Lamp Post", 4, post, 5, 3},        // the file name without ".gsm"; derives from the lamp
-        {"Barn Door", 4, door, 3, 1},        // an object derived from the standard door
-        {"Nothing", 4, 0, 0, 3},             // none: kind 0 as an empty id resolves
-        {"Chair.gsm", 4, 0, 0, 3},           // the file name is tried with ".gsm" added only
+        {"Chair", 4, chair, 4, 1},     // document name with the kind asked
+        {"Chair", 2, chair, 4, 2},     // only under another kind: the part's kind
+        {"Lamp Post", 4, post, 5, 3},  // the file name without ".gsm"; derives from the lamp
+        {"Barn Door", 4, door, 3, 1},  // an object derived from the standard door
+        {"Nothing", 4, 0, 0, 3},       // none: kind 0 as an empty id resolves
+        {"Chair.gsm", 4, 0, 0, 3},     // the file name is tried with ".gsm" added only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,11 +146,11 @@ TEST_F(LibraryTest, SourcesAreMadeOfThePartsResolvedKind)
         std::string parent;
         std::type_index type;
     } cases[] = {
-        {2, "", typeid(orvanta::WindowSource)},   {3, "", typeid(orvanta::DoorSource)},
-        {4, "", typeid(orvanta::ObjectSource)},   {5, "", typeid(orvanta::LampSource)},
-        {6, "", typeid(orvanta::ZoneSource)},     {7, "", typeid(orvanta::PropertySource)},
-        {9, "", typeid(orvanta::LabelSource)},    {10, "", typeid(orvanta::MacroSource)},
-        {11, "", typeid(orvanta::PictureSource)}, {13, "", typeid(orvanta::SkylightSource)},
+        {2, "", typeid(orvanta::WindowSource)},       {3, "", typeid(orvanta::DoorSource)},
+        {4, "", typeid(orvanta::ObjectSource)},       {5, "", typeid(orvanta::LampSource)},
+        {6, "", typeid(orvanta::ZoneSource)},         {7, "", typeid(orvanta::PropertySource)},
+        {9, "", typeid(orvanta::LabelSource)},        {10, "", typeid(orvanta::MacroSource)},
+        {11, "", typeid(orvanta::PictureSource)},     {13, "", typeid(orvanta::SkylightSource)},
         {4, LampParent, typeid(orvanta::LampSource)},
     };
     int number = 1;

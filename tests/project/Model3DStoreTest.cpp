@@ -100,13 +100,11 @@ TEST(Model3DStore, PartsAreReadWithinTheBodyReadLast)
     }
     ASSERT_EQ(readOne(project, API::Component3D::Vector, 6, record), API::NoError);
     EXPECT_DOUBLE_EQ(record.vector.x, -1.0);
-    const Case parts[] = {{API::Component3D::Polygon, 7, API::ErrBadIndex},
-                          {API::Component3D::PolygonEdge, 26, API::ErrBadIndex},
-                          {API::Component3D::PolygonEdge, 0, API::ErrBadIndex},
-                          {API::Component3D::Edge, 13, API::ErrBadIndex},
-                          {API::Component3D::Vertex, 9, API::ErrBadIndex},
-                          {API::Component3D::Vector, 7, API::ErrBadIndex},
-                          {API::Component3D::Vertex, 8, API::NoError}};
+    const Case parts[] = {
+        {API::Component3D::Polygon, 7, API::ErrBadIndex},     {API::Component3D::PolygonEdge, 26, API::ErrBadIndex},
+        {API::Component3D::PolygonEdge, 0, API::ErrBadIndex}, {API::Component3D::Edge, 13, API::ErrBadIndex},
+        {API::Component3D::Vertex, 9, API::ErrBadIndex},      {API::Component3D::Vector, 7, API::ErrBadIndex},
+        {API::Component3D::Vertex, 8, API::NoError}};
     for (const Case& c : parts)
         EXPECT_EQ(readOne(project, c.kind, c.index, record), c.code) << c.kind << " " << c.index;
 

@@ -75,7 +75,6 @@ protected:
     }
 
     std::unique_ptr<orvanta::Model> fresh;
-
 };
 
 TEST_F(ModelTest, TheProjectionIsPerspectiveOrOrthogonalAsTheHostsRecordSays)

@@ -163,8 +163,8 @@ TEST_F(PlanTest, TheViewRotationIsAPlanAngle)
         double rotation;
         double expected;
     };
-    for (const Case& c : {Case{0.0, 0.0}, Case{orvanta::halfPi, orvanta::halfPi},
-                          Case{-orvanta::halfPi, 3.0 * orvanta::halfPi}}) {
+    for (const Case& c :
+         {Case{0.0, 0.0}, Case{orvanta::halfPi, orvanta::halfPi}, Case{-orvanta::halfPi, 3.0 * orvanta::halfPi}}) {
         hostProject().findDatabase(API::FloorPlanDatabase, {})->view.rotation = c.rotation;
         EXPECT_NEAR(plan().getViewRotation(), c.expected, 1e-9) << c.rotation;
     }

@@ -63,15 +63,11 @@ TEST_F(ProjectTest, ActivationAsksTheHostOnlyWhenTheDrawingIsNotCurrent)
         std::size_t cdat, chwd, gdat;  // requests so far
     };
     const Step steps[] = {
-        {Activate, plan, true, 1, 0, 0},
-        {Activate, plan, true, 1, 0, 0},       // already current: no host call
-        {Current, plan, true, 1, 0, 0},        // remembered from the switch
+        {Activate, plan, true, 1, 0, 0},      {Activate, plan, true, 1, 0, 0},  // already current: no host call
+        {Current, plan, true, 1, 0, 0},                                         // remembered from the switch
         {ActivateModel, plan, true, 1, 1, 0},  // the window switch forgets the current drawing
-        {ActivateModel, plan, true, 1, 1, 0},
-        {Current, plan, true, 1, 1, 1},        // asked again
-        {Current, plan, true, 1, 1, 1},
-        {Activate, section, true, 2, 1, 1},
-        {Activate, nullptr, false, 2, 1, 1},
+        {ActivateModel, plan, true, 1, 1, 0}, {Current, plan, true, 1, 1, 1},  // asked again
+        {Current, plan, true, 1, 1, 1},       {Activate, section, true, 2, 1, 1}, {Activate, nullptr, false, 2, 1, 1},
     };
     int index = 0;
     for (const Step& step : steps) {
@@ -128,10 +124,10 @@ TEST_F(ProjectTest, HostDatabaseTypesFindTheirDrawings)
         const char* typeName;
     };
     const Kind kinds[] = {
-        {API::SectionDatabase, "Section"},       {API::DetailDatabase, "Detail"},
-        {API::LayoutDatabase, "Layout"},         {API::MasterLayoutDatabase, "Master Layout"},
-        {API::ElevationDatabase, "Elevation"},   {API::InteriorElevationDatabase, "Interior Elevation"},
-        {API::WorksheetDatabase, "Worksheet"},   {API::Document3DDatabase, "3D Document"},
+        {API::SectionDatabase, "Section"},     {API::DetailDatabase, "Detail"},
+        {API::LayoutDatabase, "Layout"},       {API::MasterLayoutDatabase, "Master Layout"},
+        {API::ElevationDatabase, "Elevation"}, {API::InteriorElevationDatabase, "Interior Elevation"},
+        {API::WorksheetDatabase, "Worksheet"}, {API::Document3DDatabase, "3D Document"},
     };
     std::vector<API::GuidRecord> guids;
     for (const Kind& kind : kinds)
@@ -223,7 +219,6 @@ TEST_F(ProjectTest, ResetCachesMakesEveryListAndTheCurrentDrawingAskedAgain)
     }
 }
 
-
 // ---- Teamwork ------------------------------------------------------------------
 
 TEST_F(ProjectTest, TeamworkAndOnlineFollowTheProjectInformation)
@@ -232,8 +227,7 @@ TEST_F(ProjectTest, TeamworkAndOnlineFollowTheProjectInformation)
         bool shared, online;
         bool teamwork, teamworkOnline;
     };
-    const Case cases[] = {
-        {false, true, false, false}, {true, false, true, false}, {true, true, true, true}};
+    const Case cases[] = {{false, true, false, false}, {true, false, true, false}, {true, true, true, true}};
     for (const Case& c : cases) {
         hostProject().getState().shared = c.shared;
         hostProject().getState().online = c.online;
@@ -338,7 +332,8 @@ TEST_F(ProjectTest, OnlyTheLayerSettingsAreReservedAsAttributeSettings)
     state.userId = 3;
     API::LockableSet& set = hostProject().addLockableSet("LayerSettingsDialog");
 
-    for (std::int32_t kind : {std::int32_t(orvanta::AttributeType::Pen), std::int32_t(orvanta::AttributeType::Fill), 0}) {
+    for (std::int32_t kind :
+         {std::int32_t(orvanta::AttributeType::Pen), std::int32_t(orvanta::AttributeType::Fill), 0}) {
         EXPECT_FALSE(project().reserveAttributeSettings(kind)) << kind;
         EXPECT_FALSE(project().releaseAttributeSettings(kind)) << kind;
     }
@@ -436,8 +431,8 @@ TEST_F(ProjectTest, ProjectSettingsComeFromTheHostsRecords)
         std::int32_t code;
         bool metric;
     };
-    for (const Unit& unit : {Unit{API::UnitMetre, true}, Unit{API::UnitDecimetre, true},
-                             Unit{API::UnitFootInch, false}, Unit{API::UnitInch, false}}) {
+    for (const Unit& unit : {Unit{API::UnitMetre, true}, Unit{API::UnitDecimetre, true}, Unit{API::UnitFootInch, false},
+                             Unit{API::UnitInch, false}}) {
         hostProject().units.lengthUnit = unit.code;
         EXPECT_EQ(project().isMetric(), unit.metric) << unit.code;
     }
@@ -530,14 +525,14 @@ TEST_F(ProjectTest, NewLayoutsAndWorksheetsAreListedAndRefusedAfterATransaction)
     const API::GuidRecord master = hostProject().addDatabase(API::MasterLayoutDatabase, "Master").guid;
     ASSERT_EQ(project().getLayoutCount(), 1);
     const std::string longName(200, 'L');
-    orvanta::Layout* layout = project().newLayout(String(longName.c_str()),
-                                                  orvanta::DatabaseLink(API::MasterLayoutDatabase, toGuid(master)),
-                                                  String("Sheet A"));
+    orvanta::Layout* layout = project().newLayout(
+        String(longName.c_str()), orvanta::DatabaseLink(API::MasterLayoutDatabase, toGuid(master)), String("Sheet A"));
     ASSERT_NE(layout, nullptr);
     EXPECT_FALSE(layout->isMaster());
     EXPECT_EQ(project().getLayoutCount(), 2) << "listed without reading the list again";
     EXPECT_EQ(count('GLDI'), 1u);
-    const API::HostDatabase* made = hostProject().findDatabase(API::LayoutDatabase, Host::toGuidRecord(layout->getGuid()));
+    const API::HostDatabase* made =
+        hostProject().findDatabase(API::LayoutDatabase, Host::toGuidRecord(layout->getGuid()));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name, std::string(127, 'L')) << "names are cut to 127 characters";
     EXPECT_EQ(made->masterLayout, master);

@@ -21,9 +21,9 @@ namespace {
 
 using orvanta::Drawing;
 using orvanta::Element;
+using orvanta::element_id;
 using orvanta::ElementLink;
 using orvanta::ElementLinkList;
-using orvanta::element_id;
 
 using SelectionTest = DrawingTest;
 

@@ -18,9 +18,8 @@ const char* const PleaseNote = "Please note:";
 const char* const NothingShown =
     "Please select at least one element that is part of the model and could be seen in the "
     "floor plan";
-const char* const AllHidden =
-    "The selection can't be shown in the Floor Plan because its renovation status is hidden. "
-    "Pick a different renovation filter to make the selection visible";
+const char* const AllHidden = "The selection can't be shown in the Floor Plan because its renovation status is hidden. "
+                              "Pick a different renovation filter to make the selection visible";
 
 std::string hiddenLine(int count)
 {
@@ -45,8 +44,7 @@ bool eventLogged(const std::string& output, const std::string& eventClass, const
     std::istringstream lines(output);
     std::string line;
     while (std::getline(lines, line))
-        if (line.find("Source: " + eventClass) != std::string::npos &&
-            line.find("Type:" + code) != std::string::npos)
+        if (line.find("Source: " + eventClass) != std::string::npos && line.find("Type:" + code) != std::string::npos)
             return true;
     return false;
 }
@@ -99,8 +97,7 @@ TEST_F(Shortcut, ElementsHiddenByTheRenovationFilter)
         std::int32_t windowAfter;
     };
     const Case cases[] = {
-        {"last selected hidden, the one before revealed", true,
-         {PleaseNote + hiddenLine(1)}, PlanDatabase},
+        {"last selected hidden, the one before revealed", true, {PleaseNote + hiddenLine(1)}, PlanDatabase},
         {"every selected element hidden", false, {AllHidden}, ModelDatabase},
     };
     for (const Case& road : cases) {
@@ -125,8 +122,7 @@ TEST_F(Shortcut, ElementsHiddenByTheRenovationFilter)
         EXPECT_EQ(project().getCurrentWindow().typeCode, road.windowAfter);
         if (road.otherVisible) {
             EXPECT_EQ(project().getCurrentStorey(), 1);
-            EXPECT_EQ(project().getSelectedGuids(PlanDatabase),
-                      std::vector<API::GuidRecord>{before});
+            EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{before});
         } else {
             EXPECT_EQ(project().getCurrentDatabase().typeCode, ModelDatabase)
                 << "the starting drawing is current again";
@@ -141,14 +137,12 @@ TEST_F(Shortcut, NothingToRevealShowsItemFiveAndGoesBack)
 {
     API::HostDatabase& worksheet = project().addDatabase(WorksheetDatabase, "Worksheet");
     const API::GuidRecord sheetGuid = worksheet.guid;
-    const API::GuidRecord drawn = project().addElementTo(WorksheetDatabase, sheetGuid, WallType)
-                                      .record.header.guid;
+    const API::GuidRecord drawn = project().addElementTo(WorksheetDatabase, sheetGuid, WallType).record.header.guid;
     struct Case {
         const char* name;
         std::vector<API::GuidRecord> selection;
     };
-    for (const Case& road : {Case{"only elements without a storey", {drawn}},
-                             Case{"nothing selected", {}}}) {
+    for (const Case& road : {Case{"only elements without a storey", {drawn}}, Case{"nothing selected", {}}}) {
         SCOPED_TRACE(road.name);
         DG::AlertScript::Clear();
         host.clearLogs();
@@ -180,8 +174,7 @@ TEST_F(Shortcut, AnElementOnAHiddenLayerIsSelectedAndItsLayerShown)
     EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
     EXPECT_EQ(project().getCurrentStorey(), 2);
     EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{wall});
-    EXPECT_EQ(project().getAttributes().find(2, 7)->header.flags & 1, 0)
-        << "the layer stays visible";
+    EXPECT_EQ(project().getAttributes().find(2, 7)->header.flags & 1, 0) << "the layer stays visible";
 }
 
 // Only the elements taken into the floor plan have their layers shown; an
@@ -282,8 +275,7 @@ TEST_F(Shortcut, TheNoteListsHiddenBeforeOtherStoreysWithPlainCounts)
 
     reveal();
 
-    EXPECT_EQ(alertTexts(),
-              std::vector<std::string>{PleaseNote + hiddenLine(1) + otherStoreyLine(1000)});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{PleaseNote + hiddenLine(1) + otherStoreyLine(1000)});
     EXPECT_EQ(project().getCurrentWindow().typeCode, PlanDatabase);
     EXPECT_EQ(project().getCurrentStorey(), 1);
     EXPECT_EQ(project().getSelectedGuids(PlanDatabase), std::vector<API::GuidRecord>{last});

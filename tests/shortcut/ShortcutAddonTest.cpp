@@ -82,10 +82,9 @@ TEST_F(Shortcut, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
     ASSERT_EQ(DG::AlertScript::GetRecords().size(), 1u);
     EXPECT_EQ(DG::AlertScript::GetRecords().front().type, DG_ERROR);
     EXPECT_EQ(DG::AlertScript::GetRecords().front().title, "Error");
-    EXPECT_EQ(alertTexts(),
-              std::vector<std::string>{"The Halden Tools Shortcut addon is not able to run in this "
-                                       "environment. Please report this event to "
-                                       "<support@orvantagroup.com>"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"The Halden Tools Shortcut addon is not able to run in this "
+                                                     "environment. Please report this event to "
+                                                     "<support@orvantagroup.com>"});
     EXPECT_TRUE(module->menus.empty()) << "a refused add-on registers nothing";
 }
 
@@ -105,18 +104,14 @@ TEST_F(Shortcut, AFailingHandlerShowsItsOwnPhaseAndAnswersZero)
         const char* alert;
     };
     const Case cases[] = {
-        {CheckEnvironment,
-         "The Halden Tools Shortcut addon is not able to run in this environment. Please report "
-         "this event to <support@orvantagroup.com>"},
-        {RegisterInterface,
-         "The Halden Tools Shortcut addon failed to install its user interface. Please report "
-         "this event to <support@orvantagroup.com>"},
-        {Initialise,
-         "The Halden Tools Shortcut addon failed to initialise. Please report this event to "
-         "<support@orvantagroup.com>"},
-        {FreeData,
-         "The Halden Tools Shortcut addon failed to shut down properly. Please report this event "
-         "to <support@orvantagroup.com>"},
+        {CheckEnvironment, "The Halden Tools Shortcut addon is not able to run in this environment. Please report "
+                           "this event to <support@orvantagroup.com>"},
+        {RegisterInterface, "The Halden Tools Shortcut addon failed to install its user interface. Please report "
+                            "this event to <support@orvantagroup.com>"},
+        {Initialise, "The Halden Tools Shortcut addon failed to initialise. Please report this event to "
+                     "<support@orvantagroup.com>"},
+        {FreeData, "The Halden Tools Shortcut addon failed to shut down properly. Please report this event "
+                   "to <support@orvantagroup.com>"},
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.alert);
@@ -225,12 +220,10 @@ TEST_F(Shortcut, ItsResourcesHoldBothMenuIconsAsPictures)
 {
     for (const GS::ResID id : {32500, 32501}) {
         SCOPED_TRACE(id);
-        const GS::ResourceEntry* icon =
-            RSFindResource(GS::IconResourceType, id, module->getResources());
+        const GS::ResourceEntry* icon = RSFindResource(GS::IconResourceType, id, module->getResources());
         ASSERT_NE(icon, nullptr);
         ASSERT_GT(icon->size, 8u);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(icon->data), 8),
-                  std::string("\x89PNG\r\n\x1a\n", 8));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(icon->data), 8), std::string("\x89PNG\r\n\x1a\n", 8));
     }
 }
 
@@ -242,8 +235,7 @@ TEST_F(Shortcut, ItsStringListsHoldTheExactTexts)
          {"Halden Tools", "Shortcut", "Reveal in Plan^E3^ES^EE^EI^ET^S^32500", "-",
           "Shortcut Help^ED^EW^EE^EI^ES^32501"}},
         {32510,
-         {"Halden Tools menu", "Shortcut add-on menu",
-          "Reveal the selected 3D model items in the Floor Plan", "-",
+         {"Halden Tools menu", "Shortcut add-on menu", "Reveal the selected 3D model items in the Floor Plan", "-",
           "Open the Halden Tools Knowledge Base for Shortcut support"}},
         {32522,
          {"The selection can't be shown in the Floor Plan because its renovation status is "
@@ -272,8 +264,7 @@ TEST_F(Shortcut, ItsStringListsHoldTheExactTexts)
 // Shortcut's own.
 TEST_F(Shortcut, ItsIdentityIsTheDevelopersWithItsOwnLocalId)
 {
-    const GS::ResourceEntry* identity =
-        RSFindResource(GS::IdentityResourceType, 32500, module->getResources());
+    const GS::ResourceEntry* identity = RSFindResource(GS::IdentityResourceType, 32500, module->getResources());
     ASSERT_NE(identity, nullptr);
     ASSERT_EQ(identity->size, 8u);
     std::uint32_t developer = 0;

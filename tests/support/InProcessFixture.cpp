@@ -32,8 +32,7 @@ std::int32_t destroyUnit()
     return orvanta::terminateFramework();
 }
 
-const orvanta::AddonEntry unitEntry{"Unit Addon", 32526, &createUnit, &destroyUnit,
-                                    &addonResources};
+const orvanta::AddonEntry unitEntry{"Unit Addon", 32526, &createUnit, &destroyUnit, &addonResources};
 
 std::int32_t importUnit(const API::HostTable* table)
 {

@@ -22,8 +22,7 @@ namespace librarytest {
 inline std::string uniqueId(int main, int revision = 1)
 {
     char text[96];
-    std::snprintf(text, sizeof text, "{00000000-0000-0000-0000-%012d}-{00000000-0000-0000-0000-%012d}", main,
-                  revision);
+    std::snprintf(text, sizeof text, "{00000000-0000-0000-0000-%012d}-{00000000-0000-0000-0000-%012d}", main, revision);
     return text;
 }
 

@@ -140,8 +140,8 @@ void notifyEditChange(std::int16_t dialId, std::int16_t itemId, ItemType type, s
 void notifyUserControl(std::int16_t dialId, std::int16_t itemId, std::int32_t previousValue)
 {
     const UserControlChangeEvent event{Item{dialId, itemId}, previousValue};
-    model().notifyItem<UserControlObserver>(
-        dialId, itemId, [&](UserControlObserver& observer) { observer.UserControlChanged(event); });
+    model().notifyItem<UserControlObserver>(dialId, itemId,
+                                            [&](UserControlObserver& observer) { observer.UserControlChanged(event); });
 }
 
 void notifyClick(std::int16_t dialId, std::int16_t itemId, const ItemState& item)
@@ -157,7 +157,8 @@ void notifyClick(std::int16_t dialId, std::int16_t itemId, const ItemState& item
             dialId, itemId, [&](StaticTextObserver& observer) { observer.StaticTextClicked(event); });
     } else if (item.type == ItemType::Icon) {
         const ImageClickEvent event{source};
-        model().notifyItem<ImageObserver>(dialId, itemId, [&](ImageObserver& observer) { observer.ImageClicked(event); });
+        model().notifyItem<ImageObserver>(dialId, itemId,
+                                          [&](ImageObserver& observer) { observer.ImageClicked(event); });
     } else if (item.type == ItemType::UserItem) {
         const UserItemClickEvent event{source};
         model().notifyItem<UserItemObserver>(dialId, itemId,
@@ -182,9 +183,12 @@ std::string quoted(const std::string& text)
 const char* panelTypeName(PanelType type)
 {
     switch (type) {
-    case PanelType::Modal: return "modal";
-    case PanelType::Palette: return "palette";
-    case PanelType::TabPage: return "tab page";
+    case PanelType::Modal:
+        return "modal";
+    case PanelType::Palette:
+        return "palette";
+    case PanelType::TabPage:
+        return "tab page";
     }
     return "panel";
 }
@@ -251,8 +255,8 @@ void dumpList(std::ostringstream& out, const ListBoxState& list)
 
 void dumpItem(std::ostringstream& out, const ItemState& item, std::int16_t focus)
 {
-    out << "  " << item.id << " " << GetItemTypeName(item.type) << " (" << item.rect.left << "," << item.rect.top
-        << " " << item.rect.GetWidth() << "x" << item.rect.GetHeight() << ")";
+    out << "  " << item.id << " " << GetItemTypeName(item.type) << " (" << item.rect.left << "," << item.rect.top << " "
+        << item.rect.GetWidth() << "x" << item.rect.GetHeight() << ")";
     switch (item.type) {
     case ItemType::IntEdit:
         out << " " << item.value;
@@ -585,7 +589,8 @@ bool Testing::Choose(std::int16_t dialId, std::int16_t itemId, std::int16_t posi
         notifyUserControl(dialId, itemId, previous);
     } else {
         const PopUpChangeEvent event{Item{dialId, itemId}, previous};
-        model().notifyItem<PopUpObserver>(dialId, itemId, [&](PopUpObserver& observer) { observer.PopUpChanged(event); });
+        model().notifyItem<PopUpObserver>(dialId, itemId,
+                                          [&](PopUpObserver& observer) { observer.PopUpChanged(event); });
     }
     return true;
 }
@@ -679,7 +684,8 @@ bool Testing::PressHotKey(std::int16_t dialId, std::int16_t keyCode, std::int16_
         if (key.keyCode == keyCode && key.modifiers == modifiers) {
             const PanelHotKeyEvent event{dialId, key.id};
             bool processed = false;
-            model().notifyPanel(dialId, [&](PanelObserver& observer) { observer.PanelHotkeyPressed(event, &processed); });
+            model().notifyPanel(dialId,
+                                [&](PanelObserver& observer) { observer.PanelHotkeyPressed(event, &processed); });
             return processed;
         }
     return false;
@@ -700,8 +706,8 @@ bool Testing::Drop(std::int16_t dialId, std::int16_t x, std::int16_t y, std::int
     const PanelDropEvent event{dialId, x, y};
     std::int16_t answerEffect = 0;
     bool answerHandled = false;
-    model().notifyPanel(dialId,
-                        [&](PanelObserver& observer) { observer.PanelDragEntered(event, &answerEffect, &answerHandled); });
+    model().notifyPanel(
+        dialId, [&](PanelObserver& observer) { observer.PanelDragEntered(event, &answerEffect, &answerHandled); });
     model().notifyPanel(dialId,
                         [&](PanelObserver& observer) { observer.PanelDragOver(event, &answerEffect, &answerHandled); });
     answerEffect = 0;
@@ -756,8 +762,8 @@ void notifySelection(std::int16_t dialId, std::int16_t itemId, const std::vector
     if (item == nullptr || selectionOf(*item) == before)
         return;
     const ListBoxSelectionEvent event{Item{dialId, itemId}};
-    model().notifyItem<ListBoxObserver>(
-        dialId, itemId, [&](ListBoxObserver& observer) { observer.ListBoxSelectionChanged(event); });
+    model().notifyItem<ListBoxObserver>(dialId, itemId,
+                                        [&](ListBoxObserver& observer) { observer.ListBoxSelectionChanged(event); });
 }
 
 // The click on a cell: the mouse offset lies just inside the cell.
@@ -843,8 +849,8 @@ bool Testing::ClickListHeader(std::int16_t dialId, std::int16_t itemId, std::int
     if (reachableHeader(dialId, itemId, headerItem) == nullptr)
         return false;
     const ListBoxHeaderEvent event{Item{dialId, itemId}, headerItem, headerItem, 0};
-    model().notifyItem<ListBoxObserver>(
-        dialId, itemId, [&](ListBoxObserver& observer) { observer.ListBoxHeaderItemClicked(event); });
+    model().notifyItem<ListBoxObserver>(dialId, itemId,
+                                        [&](ListBoxObserver& observer) { observer.ListBoxHeaderItemClicked(event); });
     return true;
 }
 
@@ -859,13 +865,13 @@ bool Testing::DragListHeader(std::int16_t dialId, std::int16_t itemId, std::int1
     header.erase(header.begin() + (headerItem - 1));
     header.insert(header.begin() + (newPosition - 1), moved);
     const ListBoxHeaderEvent event{Item{dialId, itemId}, headerItem, newPosition, 0};
-    model().notifyItem<ListBoxObserver>(
-        dialId, itemId, [&](ListBoxObserver& observer) { observer.ListBoxHeaderItemDragged(event); });
+    model().notifyItem<ListBoxObserver>(dialId, itemId,
+                                        [&](ListBoxObserver& observer) { observer.ListBoxHeaderItemDragged(event); });
     return true;
 }
 
-bool Testing::ResizeListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                               std::int16_t change, std::vector<std::int16_t>* answers)
+bool Testing::ResizeListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int16_t change,
+                               std::vector<std::int16_t>* answers)
 {
     if (reachableHeader(dialId, itemId, headerItem) == nullptr)
         return false;
@@ -877,7 +883,8 @@ bool Testing::ResizeListHeader(std::int16_t dialId, std::int16_t itemId, std::in
     for (Phase phase : phases) {
         if (phase == &ListBoxObserver::ListBoxHeaderItemResized)
             if (ListHeaderItem* header = reachableHeader(dialId, itemId, headerItem))
-                header->size = std::max<std::int16_t>(header->minSize, static_cast<std::int16_t>(header->size + change));
+                header->size =
+                    std::max<std::int16_t>(header->minSize, static_cast<std::int16_t>(header->size + change));
         std::int16_t answer = 0;
         model().notifyItem<ListBoxObserver>(dialId, itemId,
                                             [&](ListBoxObserver& observer) { (observer.*phase)(event, &answer); });
@@ -905,12 +912,17 @@ bool Testing::DragListRows(std::int16_t dialId, std::int16_t itemId, std::int16_
     const ItemState* item = reachableList(dialId, itemId);
     if (item == nullptr || !hasCell(*item, target, 1) || answers == nullptr)
         return false;
-    ListBoxDragEvent event{Item{dialId, itemId}, effect, 1,
-                           static_cast<std::int16_t>(item->list.headerHeight + (target - 1) * item->list.itemHeight + 1),
-                           target, 0};
+    ListBoxDragEvent event{
+        Item{dialId, itemId},
+        effect,
+        1,
+        static_cast<std::int16_t>(item->list.headerHeight + (target - 1) * item->list.itemHeight + 1),
+        target,
+        0};
     answers->canStart = true;
-    model().notifyItem<ListBoxDragSourceObserver>(
-        dialId, itemId, [&](ListBoxDragSourceObserver& observer) { observer.ListBoxDragStarting(event, &answers->canStart); });
+    model().notifyItem<ListBoxDragSourceObserver>(dialId, itemId, [&](ListBoxDragSourceObserver& observer) {
+        observer.ListBoxDragStarting(event, &answers->canStart);
+    });
     if (!answers->canStart)
         return true;
     answers->startedEffect = effect != nullptr ? *effect : 0;
@@ -946,8 +958,8 @@ bool Testing::ClickTab(std::int16_t dialId, std::int16_t itemId, std::int16_t ta
     }
     bool handled = false;
     const NormalTabClickEvent click{Item{dialId, itemId}, tab};
-    model().notifyItem<NormalTabObserver>(dialId, itemId,
-                                          [&](NormalTabObserver& observer) { observer.NormalTabClicked(click, &handled); });
+    model().notifyItem<NormalTabObserver>(
+        dialId, itemId, [&](NormalTabObserver& observer) { observer.NormalTabClicked(click, &handled); });
     item = model().findItem(dialId, itemId, nullptr);
     if (item == nullptr || handled || item->selectedTab == tab)
         return true;

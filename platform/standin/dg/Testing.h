@@ -167,8 +167,8 @@ public:
     /// Resizes header item headerItem by change: resize entered, resized
     /// (the size changed by then) and exited; answers collected in answers
     /// (one per phase) when not null.
-    static bool ResizeListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                                 std::int16_t change, std::vector<std::int16_t>* answers = nullptr);
+    static bool ResizeListHeader(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int16_t change,
+                                 std::vector<std::int16_t>* answers = nullptr);
     /// Asks the observers of a list box to paint an owner-drawn cell.
     static bool PaintListCell(std::int16_t dialId, std::int16_t itemId, std::int16_t row, std::int16_t column);
     /// What the observers of a list answered during a drag.
@@ -185,8 +185,8 @@ public:
     /// Drags the selected rows of a list box onto row target of the same
     /// list and drops them there: starting, started, entered, moved,
     /// dropped, ended; the host passes no effect where effect is null.
-    static bool DragListRows(std::int16_t dialId, std::int16_t itemId, std::int16_t target,
-                             const std::int16_t* effect, ListDragAnswers* answers);
+    static bool DragListRows(std::int16_t dialId, std::int16_t itemId, std::int16_t target, const std::int16_t* effect,
+                             ListDragAnswers* answers);
 
     /// Clicks tab (from 1) of a tab control: a normal tab tells its click
     /// (an observer that handles it keeps the selection), then selects the

@@ -80,8 +80,9 @@ private:
         } else if (kind == "dump") {
             *out << DG::Testing::Dump(dialId);
         } else if (kind == "set") {
-            done = action.contains("text") ? DG::Testing::SetText(dialId, itemOf(action), action["text"].get<std::string>())
-                                           : DG::Testing::SetValue(dialId, itemOf(action), action.at("value").get<std::int32_t>());
+            done = action.contains("text")
+                       ? DG::Testing::SetText(dialId, itemOf(action), action["text"].get<std::string>())
+                       : DG::Testing::SetValue(dialId, itemOf(action), action.at("value").get<std::int32_t>());
         } else if (kind == "type") {
             done = DG::Testing::TypeText(dialId, itemOf(action), action.at("text").get<std::string>());
         } else if (kind == "choose") {
@@ -100,7 +101,8 @@ private:
             done = DG::Testing::CloseBox(dialId);
         } else if (kind == "hotKey") {
             const json& key = action.at("key");
-            const auto code = static_cast<std::int16_t>(key.is_string() ? key.get<std::string>().at(0) : key.get<int>());
+            const auto code =
+                static_cast<std::int16_t>(key.is_string() ? key.get<std::string>().at(0) : key.get<int>());
             *out << (DG::Testing::PressHotKey(dialId, code, action.value("modifiers", std::int16_t{0}))
                          ? "  hot key processed\n"
                          : "  hot key not processed\n");
@@ -122,7 +124,8 @@ private:
             throw std::invalid_argument("unknown dialog action \"" + kind + "\"");
         }
         if (!done)
-            report(false, "a user cannot " + kind + (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
+            report(false, "a user cannot " + kind +
+                              (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
                               " in dialog " + std::to_string(dialId));
     }
 
@@ -163,9 +166,11 @@ private:
                 report(shown == wanted["text"].get<std::string>(), what + "text \"" + shown + "\"");
             }
             if (wanted.contains("value"))
-                report(item->value == wanted["value"].get<std::int32_t>(), what + "value " + std::to_string(item->value));
+                report(item->value == wanted["value"].get<std::int32_t>(),
+                       what + "value " + std::to_string(item->value));
             if (wanted.contains("checked"))
-                report((item->value != 0) == wanted["checked"].get<bool>(), what + "checked " + std::to_string(item->value));
+                report((item->value != 0) == wanted["checked"].get<bool>(),
+                       what + "checked " + std::to_string(item->value));
             if (wanted.contains("selected"))
                 report(isPopUp && item->selected == wanted["selected"].get<std::int16_t>(),
                        what + "selected " + std::to_string(item->selected));
@@ -207,7 +212,8 @@ bool playDialogStep(const std::string& action, const json& step, StepContext& co
         return true;
     const std::size_t runsBefore = DG::Testing::GetRunRecords().size();
     const std::size_t diagnosticsBefore = DG::Testing::GetDiagnosticLog().size();
-    context.result = context.driver.chooseMenuItem(step["menu"].get<std::int32_t>(), step.at("item").get<std::int32_t>());
+    context.result =
+        context.driver.chooseMenuItem(step["menu"].get<std::int32_t>(), step.at("item").get<std::int32_t>());
     const auto& runs = DG::Testing::GetRunRecords();
     if (runs.size() == runsBefore)
         context.report(false, "the menu item opened no modal dialog");

@@ -72,12 +72,11 @@ void playMerge(const json& step, StepContext& context)
 
     std::string merged;
     const std::size_t freedTwice = context.driver.countHandlesFreedTwice();
-    const API::ErrorCode result = context.driver.mergeModuleData(&module, mode, own ? &*own : nullptr,
-                                                                 other ? &*other : nullptr,
-                                                                 destination ? &merged : nullptr);
+    const API::ErrorCode result = context.driver.mergeModuleData(
+        &module, mode, own ? &*own : nullptr, other ? &*other : nullptr, destination ? &merged : nullptr);
     context.result = static_cast<std::int32_t>(result);
-    context.out << "merge mode " << mode << " of " << shown(own) << " and " << shown(other) << ": result "
-                << result << "\n";
+    context.out << "merge mode " << mode << " of " << shown(own) << " and " << shown(other) << ": result " << result
+                << "\n";
     // Whatever the step expects, the host's handles are the host's to free.
     if (context.driver.countHandlesFreedTwice() != freedTwice)
         context.report(false, "the add-on freed a handle of the merge that the host frees");

@@ -90,8 +90,8 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
             wanted.push_back(elementOf(project, name));
         const std::vector<API::GuidRecord> held = project.getSelectedGuids(database.typeCode, database.guid);
         context.out << "selection " << describe(project, held) << "\n";
-        context.report(held == wanted, "selection " + describe(project, held) + ", expected " +
-                                           describe(project, wanted));
+        context.report(held == wanted,
+                       "selection " + describe(project, held) + ", expected " + describe(project, wanted));
         if (step.contains("kind"))
             context.report(selection.kind == step["kind"].get<std::int32_t>(),
                            "selection kind " + std::to_string(selection.kind));
@@ -122,7 +122,9 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
             throw std::invalid_argument("no layer " + std::to_string(index) + " in the project");
         const bool shown = (layer->header.flags & API::LayerHidden) == 0;
         const std::string text =
-            "layer " + std::to_string(index) + " \"" + std::string(layer->header.name, ::strnlen(layer->header.name, sizeof layer->header.name)) + "\": " + (shown ? "shown" : "hidden");
+            "layer " + std::to_string(index) + " \"" +
+            std::string(layer->header.name, ::strnlen(layer->header.name, sizeof layer->header.name)) +
+            "\": " + (shown ? "shown" : "hidden");
         context.out << text << "\n";
         if (step.contains("shown"))
             context.report(shown == step["shown"].get<bool>(),

@@ -69,8 +69,7 @@ public:
 
     void skipBlanks()
     {
-        while (position < line.size() && (line[position] == ' ' || line[position] == '\t' ||
-                                          line[position] == '\r'))
+        while (position < line.size() && (line[position] == ' ' || line[position] == '\t' || line[position] == '\r'))
             ++position;
     }
 
@@ -84,8 +83,8 @@ public:
     {
         skipBlanks();
         const std::size_t start = position;
-        while (position < line.size() && line[position] != ' ' && line[position] != '\t' &&
-               line[position] != '\r' && line[position] != '"' && line[position] != '#')
+        while (position < line.size() && line[position] != ' ' && line[position] != '\t' && line[position] != '\r' &&
+               line[position] != '"' && line[position] != '#')
             ++position;
         return line.substr(start, position - start);
     }
@@ -145,10 +144,18 @@ public:
                 fail("the text ends inside an escape");
             const char escaped = line[position++];
             switch (escaped) {
-            case '"': result += '"'; break;
-            case '\\': result += '\\'; break;
-            case 'n': result += '\n'; break;
-            case 't': result += '\t'; break;
+            case '"':
+                result += '"';
+                break;
+            case '\\':
+                result += '\\';
+                break;
+            case 'n':
+                result += '\n';
+                break;
+            case 't':
+                result += '\t';
+                break;
             case 'x': {
                 if (position + 2 > line.size())
                     fail("\\x needs two hexadecimal digits");
@@ -156,7 +163,8 @@ public:
                 position += 2;
                 break;
             }
-            default: fail(std::string("unknown escape \\") + escaped);
+            default:
+                fail(std::string("unknown escape \\") + escaped);
             }
         }
     }
@@ -404,8 +412,7 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
                 std::ifstream file(folderOf(sourcePath) + text, std::ios::binary);
                 if (!file)
                     parser.fail("cannot read \"" + text + "\"");
-                resource.bytes.assign(std::istreambuf_iterator<char>(file),
-                                      std::istreambuf_iterator<char>());
+                resource.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
             }
         } else if (keyword == "dialog") {
             const auto id = static_cast<std::int32_t>(number16(parser));
@@ -469,14 +476,13 @@ std::string generate(const std::vector<Resource>& resources, const std::string& 
     }
     out << "\nconst GS::ResourceEntry entries[] = {\n";
     for (std::size_t i = 0; i < resources.size(); ++i)
-        out << "    {" << resources[i].type << "u, " << resources[i].id << ", resource" << i
-            << ", " << resources[i].bytes.size() << "u},\n";
+        out << "    {" << resources[i].type << "u, " << resources[i].id << ", resource" << i << ", "
+            << resources[i].bytes.size() << "u},\n";
     if (resources.empty())
         out << "    {0u, 0, nullptr, 0u},\n";
     out << "};\n\n}  // namespace\n\n"
         << "extern const GS::ResourceModule " << symbol << ";\n"
-        << "const GS::ResourceModule " << symbol << " = {entries, " << resources.size()
-        << "u};\n";
+        << "const GS::ResourceModule " << symbol << " = {entries, " << resources.size() << "u};\n";
     return out.str();
 }
 

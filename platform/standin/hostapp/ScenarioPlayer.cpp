@@ -47,8 +47,7 @@ bool matches(const json& pattern, const std::string& text)
 
 }  // namespace
 
-ScenarioPlayer::ScenarioPlayer(API::HostDriver& driver, std::vector<std::string> libraries,
-                               std::ostream& out)
+ScenarioPlayer::ScenarioPlayer(API::HostDriver& driver, std::vector<std::string> libraries, std::ostream& out)
     : driver(driver), libraries(std::move(libraries)), out(out)
 {
 }
@@ -122,13 +121,12 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
                 return false;
             }
             const bool running = driver.start(module);
-            out << "add-on " << module->getName() << ": type " << module->addonType << ", \""
-                << module->addonName << "\"" << (running ? "" : " (not running)") << "\n";
+            out << "add-on " << module->getName() << ": type " << module->addonType << ", \"" << module->addonName
+                << "\"" << (running ? "" : " (not running)") << "\n";
             result = module->addonType;
         }
     } else if (action == "menu") {
-        result = driver.chooseMenuItem(step.at("menu").get<std::int32_t>(),
-                                       step.at("item").get<std::int32_t>());
+        result = driver.chooseMenuItem(step.at("menu").get<std::int32_t>(), step.at("item").get<std::int32_t>());
     } else if (action == "command") {
         std::vector<API::CommandArgument> parameters;
         const json given = step.contains("parameters") ? step["parameters"] : json::object();
@@ -147,8 +145,8 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
             }
             parameters.push_back(parameter);
         }
-        result = driver.callCommand(static_cast<std::uint32_t>(codeOf(step.at("code"))),
-                                    step.value("version", 1), parameters);
+        result = driver.callCommand(static_cast<std::uint32_t>(codeOf(step.at("code"))), step.value("version", 1),
+                                    parameters);
     } else if (action == "notify") {
         const auto code = static_cast<std::int32_t>(codeOf(step.at("code")));
         if (step.contains("during"))
@@ -160,8 +158,7 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
             DG::AlertScript::PushAnswer(answer.get<std::int16_t>());
     } else if (action == "fail") {
         driver.injectFailure(static_cast<API::Selector>(codeOf(step.at("selector"))),
-                             static_cast<API::ErrorCode>(codeOf(step.at("code"))),
-                             step.value("times", -1));
+                             static_cast<API::ErrorCode>(codeOf(step.at("code"))), step.value("times", -1));
     } else if (action == "clearFailures") {
         driver.clearFailures();
     } else if (action == "run") {
@@ -181,8 +178,7 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     debugText = GS::DebugOutput::Take();
     const auto& alerts = DG::AlertScript::GetRecords();
     for (std::size_t i = alertsBefore; i < alerts.size(); ++i)
-        out << "alert \"" << alerts[i].title << "\": " << alerts[i].text << " -> "
-            << alerts[i].answer << "\n";
+        out << "alert \"" << alerts[i].title << "\": " << alerts[i].text << " -> " << alerts[i].answer << "\n";
     const auto& undo = driver.getUndoList();
     for (std::size_t i = undoBefore; i < undo.size(); ++i)
         out << "undo step: " << undo[i] << "\n";
@@ -206,34 +202,30 @@ void ScenarioPlayer::check(const json& expect, std::int32_t result)
         report(result == codeOf(expect["result"]), "result " + std::to_string(result));
     if (expect.contains("name")) {
         const auto modules = driver.getModules();
-        report(!modules.empty() && modules.back()->addonName == expect["name"].get<std::string>(),
-               "add-on name");
+        report(!modules.empty() && modules.back()->addonName == expect["name"].get<std::string>(), "add-on name");
     }
     if (expect.contains("description")) {
         const auto modules = driver.getModules();
-        report(!modules.empty() &&
-                   modules.back()->addonDescription == expect["description"].get<std::string>(),
+        report(!modules.empty() && modules.back()->addonDescription == expect["description"].get<std::string>(),
                "add-on description");
     }
     if (expect.contains("alerts")) {
         const auto& alerts = DG::AlertScript::GetRecords();
         const json& wanted = expect["alerts"];
         const std::size_t shown = alerts.size() - alertsBefore;
-        report(shown == wanted.size(), std::to_string(shown) + " alert(s) shown, " +
-                                           std::to_string(wanted.size()) + " expected");
+        report(shown == wanted.size(),
+               std::to_string(shown) + " alert(s) shown, " + std::to_string(wanted.size()) + " expected");
         for (std::size_t i = 0; i < wanted.size() && i < shown; ++i) {
             const DG::AlertRecord& alert = alerts[alertsBefore + i];
             if (wanted[i].contains("title"))
-                report(alert.title == wanted[i]["title"].get<std::string>(),
-                       "alert title \"" + alert.title + "\"");
+                report(alert.title == wanted[i]["title"].get<std::string>(), "alert title \"" + alert.title + "\"");
             if (wanted[i].contains("text"))
                 report(matches(wanted[i]["text"], alert.text), "alert text \"" + alert.text + "\"");
         }
     }
     if (expect.contains("undo")) {
         const auto& undo = driver.getUndoList();
-        std::vector<std::string> added(undo.begin() + static_cast<std::ptrdiff_t>(undoBefore),
-                                       undo.end());
+        std::vector<std::string> added(undo.begin() + static_cast<std::ptrdiff_t>(undoBefore), undo.end());
         report(json(added) == expect["undo"], "undo steps " + json(added).dump());
     }
     if (expect.contains("debug"))
@@ -249,16 +241,14 @@ void ScenarioPlayer::check(const json& expect, std::int32_t result)
             std::int64_t made = 0;
             for (std::size_t i = requestsBefore; i < log.size(); ++i)
                 made += log[i].selector == code ? 1 : 0;
-            report(made == count.get<std::int64_t>(),
-                   std::to_string(made) + " request(s) " + selector);
+            report(made == count.get<std::int64_t>(), std::to_string(made) + " request(s) " + selector);
         }
     }
     if (expect.contains("menuFlags"))
         for (const json& item : expect["menuFlags"]) {
-            const std::uint32_t flags = driver.getMenuItemFlags(
-                item.at("menu").get<std::int32_t>(), item.at("item").get<std::int16_t>());
-            report(flags == item.at("flags").get<std::uint32_t>(),
-                   "menu item flags " + std::to_string(flags));
+            const std::uint32_t flags =
+                driver.getMenuItemFlags(item.at("menu").get<std::int32_t>(), item.at("item").get<std::int16_t>());
+            report(flags == item.at("flags").get<std::uint32_t>(), "menu item flags " + std::to_string(flags));
         }
 }
 

@@ -81,10 +81,7 @@ public:
         return 0;
     }
 
-    void finished(bool success) override
-    {
-        print("finished " + getName() + (success ? " true" : " false"));
-    }
+    void finished(bool success) override { print("finished " + getName() + (success ? " true" : " false")); }
 
 private:
     Kind kind;
@@ -93,10 +90,7 @@ private:
 // Prints its name when offered an event of ('TEST','PRIO'); never handles it.
 class PrioritySubscriber : public orvanta::Subscriber {
 public:
-    PrioritySubscriber(const char* name, std::uint16_t priority) : name(name)
-    {
-        setPriority(priority);
-    }
+    PrioritySubscriber(const char* name, std::uint16_t priority) : name(name) { setPriority(priority); }
 
     void getKeys(std::vector<orvanta::EventKey>& keys) override { keys.push_back({'TEST', 'PRIO'}); }
 
@@ -123,8 +117,7 @@ public:
         Host::get().isProjectOpen();
         TestTransaction transaction("Notification Step", TestTransaction::Kind::Succeed);
         const bool made = Host::get().makeTransaction(transaction);
-        print("notification " + orvanta::toString(event.getHostCode()) + " transaction " +
-              (made ? "ran" : "refused"));
+        print("notification " + orvanta::toString(event.getHostCode()) + " transaction " + (made ? "ran" : "refused"));
         return false;
     }
 };
@@ -158,8 +151,7 @@ public:
         }
         summary = name->getItemText() + ", count " + orvanta::toString(count->getIntValue()) +
                   (verbose->isSelected(0) ? ", verbose" : ", quiet") + ", scope " +
-                  orvanta::toString(scope->getSelected(0)) + ", " +
-                  kind->getSelectedText();
+                  orvanta::toString(scope->getSelected(0)) + ", " + kind->getSelectedText();
     }
 
     /// What OK took, empty until then.
@@ -282,8 +274,7 @@ public:
             TestTransaction transaction("Throwing Step", TestTransaction::Kind::Throw);
             host.makeTransaction(transaction);
             print("unlocked after " +
-                  orvanta::toString(static_cast<std::int32_t>(
-                      transaction.getEditManager().getUnlockedCount())));
+                  orvanta::toString(static_cast<std::int32_t>(transaction.getEditManager().getUnlockedCount())));
             return true;
         }
         case 9: {
@@ -323,8 +314,7 @@ public:
     }
 };
 
-const orvanta::AddonEntry entry{"Halden Tools Migration", 32526, &createAddon, &destroyAddon,
-                                &addonResources};
+const orvanta::AddonEntry entry{"Halden Tools Migration", 32526, &createAddon, &destroyAddon, &addonResources};
 
 }  // namespace
 
@@ -399,14 +389,12 @@ std::int32_t destroyAddon()
 
 }  // namespace testaddon
 
-extern "C" __attribute__((visibility("default"))) std::int32_t
-OrvantaAddonImportHostTable(const API::HostTable* table)
+extern "C" __attribute__((visibility("default"))) std::int32_t OrvantaAddonImportHostTable(const API::HostTable* table)
 {
     return orvanta::importHostTable(table);
 }
 
-extern "C" __attribute__((visibility("default"))) std::int32_t
-OrvantaAddonExportEntryTable(API::EntryTable* table)
+extern "C" __attribute__((visibility("default"))) std::int32_t OrvantaAddonExportEntryTable(API::EntryTable* table)
 {
     return orvanta::exportEntryTable(table, testaddon::entry);
 }

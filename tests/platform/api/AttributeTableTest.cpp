@@ -75,10 +75,8 @@ TEST_F(AttributeTableTest, ReadsRecordsByTypeAndIndex)
         const char* name;
     };
     const Case cases[] = {
-        {PenType, 2, API::NoError, "Red"},
-        {FillType, 1, API::NoError, "Solid"},
-        {PenType, 3, API::ErrBadIndex, ""},
-        {PenType, 0, API::ErrBadIndex, ""},
+        {PenType, 2, API::NoError, "Red"},        {FillType, 1, API::NoError, "Solid"},
+        {PenType, 3, API::ErrBadIndex, ""},       {PenType, 0, API::ErrBadIndex, ""},
         {CompositeType, 1, API::ErrBadIndex, ""},
     };
     for (const Case& c : cases) {
@@ -107,10 +105,8 @@ TEST_F(AttributeTableTest, SearchesByExactNameWithinAType)
         std::int32_t index;
     };
     const Case cases[] = {
-        {PenType, "Red", API::NoError, 2},
-        {PenType, "red", API::ErrNotFound, 0},
-        {FillType, "Red", API::ErrNotFound, 0},
-        {FillType, "Solid", API::NoError, 1},
+        {PenType, "Red", API::NoError, 2},      {PenType, "red", API::ErrNotFound, 0},
+        {FillType, "Red", API::ErrNotFound, 0}, {FillType, "Solid", API::NoError, 1},
         {0, "Red", API::ErrBadParameters, 0},
     };
     for (const Case& c : cases) {
@@ -320,7 +316,8 @@ TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
 
 TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
 {
-    table->addComposite("Brick", {{1, 0, 0, 0, 0.1}, {2, 0x20, 0, 0, 0.25}}, {{1, 2, 0, {}}, {1, 3, 0, {}}, {1, 4, 0, {}}});
+    table->addComposite("Brick", {{1, 0, 0, 0, 0.1}, {2, 0x20, 0, 0, 0.25}},
+                        {{1, 2, 0, {}}, {1, 3, 0, {}}, {1, 4, 0, {}}});
     Attribute& oak = table->add(SurfaceType, "Oak");
     oak.surface.shine = 5000;
     oak.surface.texture.status = 0x1000;

@@ -41,8 +41,7 @@ API::ErrorCode undoStep(void* data)
 
 API::ErrorCode onMenu(const API::MenuParameters* parameters)
 {
-    calls.push_back("menu " + std::to_string(parameters->menuResId) + " " +
-                    std::to_string(parameters->itemIndex));
+    calls.push_back("menu " + std::to_string(parameters->menuResId) + " " + std::to_string(parameters->itemIndex));
     return 5;
 }
 
@@ -150,8 +149,7 @@ TEST_F(HostDriver, RunsTheLifeCycleInTheHostsOrder)
     API::AddonModule* module = startFake();
     EXPECT_EQ(module->stage, API::AddonModule::Stage::Running);
     EXPECT_EQ(module->addonName, "Fake");
-    EXPECT_EQ(calls, (std::vector<std::string>{"import", "export", "check 1", "register",
-                                               "menus 0 1", "initialise"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"import", "export", "check 1", "register", "menus 0 1", "initialise"}));
     EXPECT_EQ(host.getMenuItemText(100, 1), "Item");
     EXPECT_EQ(host.getMenuItemText(100, 2), "");
     calls.clear();
@@ -182,9 +180,9 @@ TEST_F(HostDriver, CallbacksGoToTheInstalledHandlers)
     id.longValue = 42;
     EXPECT_EQ(host.callCommand('FAKE', 1, {id}), 0);
     EXPECT_EQ(host.callCommand('FAKE', 2), API::ErrNotFound);
-    EXPECT_EQ(calls, (std::vector<std::string>{"menu 100 1", "notification 8",
-                                               "command 1 command_id=42 past " +
-                                                   std::to_string(API::ErrBadParameters)}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"menu 100 1", "notification 8",
+                                        "command 1 command_id=42 past " + std::to_string(API::ErrBadParameters)}));
 }
 
 TEST_F(HostDriver, InjectedFailuresAnswerInsteadOfTheHost)

@@ -151,7 +151,9 @@ TEST(HostProjectFile, AFileThatCannotBeUsedIsRefusedWithItsPlace)
         {"Guid twice", "{\"elements\": [" + element + "}, " + element + "}]}", "elements[1].guid: "},
         {"unknown type", R"({"elements": [{"guid": "00000000-0000-0000-0000-000000000001", "type": "blob"}]})",
          "elements[0].type: unknown type \"blob\""},
-        {"unknown database", "{\"elements\": [" + element + R"(, "database": {"type": "section", "guid": "00000000-0000-0000-0000-0000000000AA"}}]})",
+        {"unknown database",
+         "{\"elements\": [" + element +
+             R"(, "database": {"type": "section", "guid": "00000000-0000-0000-0000-0000000000AA"}}]})",
          "elements[0].database: no such database"},
         {"no such storey", "{\"elements\": [" + element + ", \"floor\": 7}]}", "elements[0].floor: no storey 7"},
         {"text for a number", "{\"elements\": [" + element + ", \"layer\": \"x\"}]}",
@@ -166,7 +168,8 @@ TEST(HostProjectFile, AFileThatCannotBeUsedIsRefusedWithItsPlace)
          R"({"elements": [{"guid": "00000000-0000-0000-0000-000000000001", "type": "zone", "zone": {"number": ")" +
              std::string(32, '1') + "\"}}]}",
          "elements[0].zone.number: longer than 31 characters"},
-        {"link to nothing", "{\"elements\": [" + element + R"(, "links": [{"to": "00000000-0000-0000-0000-0000000000BB"}]}]})",
+        {"link to nothing",
+         "{\"elements\": [" + element + R"(, "links": [{"to": "00000000-0000-0000-0000-0000000000BB"}]}]})",
          "elements[0].links[0].to: no element"},
         {"storey twice", R"({"storeys": [{"index": 0}, {"index": 0}]})", "storeys[1].index: storey 0 is listed twice"},
         {"section without Guid", R"({"databases": [{"type": "section"}]})",
@@ -218,7 +221,8 @@ TEST(HostProjectFile, NestingIsBoundedAndMessagesQuoteValuesInPart)
          "format: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not"},
         {"type at the limit", wall + nested(limit - 3) + "}]}", "elements[0].type: unknown type [...]"},
         {"type past the limit", wall + nested(limit - 2) + "}]}", "nest deeper than 512 levels"},
-        {"Guid an object", R"({"elements": [{"guid": {"a": [1]}, "type": 1}]})", "elements[0].guid: {...} is not a Guid"},
+        {"Guid an object", R"({"elements": [{"guid": {"a": [1]}, "type": 1}]})",
+         "elements[0].guid: {...} is not a Guid"},
     };
     for (const Case& test : cases) {
         HostProject project;
@@ -266,7 +270,8 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackWhateverItsStoreys)
 
 TEST(HostProjectFile, EveryShippedProjectLoadsSavesAndLoadsAgain)
 {
-    const std::filesystem::path folder = std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects";
+    const std::filesystem::path folder =
+        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects";
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json")

@@ -117,9 +117,9 @@ TEST_F(HostProjectRequests, ElementsAreReachedOnlyFromTheirOwnDatabase)
         ErrorCode expected;
     };
     const Case cases[] = {
-        {API::FloorPlanDatabase, Wall, API::NoError},   {API::Model3DDatabase, Wall, API::NoError},
-        {API::SectionDatabase, Wall, API::ErrBadId},    {API::FloorPlanDatabase, Proxy, API::ErrBadId},
-        {API::SectionDatabase, Proxy, API::NoError},    {API::FloorPlanDatabase, makeGuid(9), API::ErrBadId},
+        {API::FloorPlanDatabase, Wall, API::NoError}, {API::Model3DDatabase, Wall, API::NoError},
+        {API::SectionDatabase, Wall, API::ErrBadId},  {API::FloorPlanDatabase, Proxy, API::ErrBadId},
+        {API::SectionDatabase, Proxy, API::NoError},  {API::FloorPlanDatabase, makeGuid(9), API::ErrBadId},
     };
     for (const Case& test : cases) {
         ASSERT_EQ(makeCurrent(test.database, test.database == API::SectionDatabase ? SectionGuid : GuidRecord()),
@@ -260,7 +260,7 @@ TEST_F(HostProjectRequests, ElementToolsLockAndRefuseOtherDatabases)
         std::int32_t lockId;
     };
     const Case cases[] = {
-        {'LOCK', Wall, API::NoError, 1},   {'ULCK', Wall, API::NoError, 0},  {'LOCK', Proxy, API::ErrBadId, 0},
+        {'LOCK', Wall, API::NoError, 1},     {'ULCK', Wall, API::NoError, 0}, {'LOCK', Proxy, API::ErrBadId, 0},
         {'LOCK', Column, API::ErrLocked, 0}, {'GRUP', Wall, API::NoError, 0}, {'OFR1', Upstairs, API::NoError, 0},
     };
     for (const Case& test : cases) {
@@ -324,8 +324,7 @@ TEST_F(HostProjectRequests, UserDataOfElementsAndOfDefaultElements)
         written.flags = 12;
         written.dataHdl = handleOf("");
         ASSERT_EQ(request('SUDT', &header, &written), API::NoError) << test.what;
-        ASSERT_EQ(request('GUDT', &header, &read), API::NoError)
-            << test.what << ": an empty block is user data";
+        ASSERT_EQ(request('GUDT', &header, &read), API::NoError) << test.what << ": an empty block is user data";
         EXPECT_EQ(BMGetHandleSize(read.dataHdl), 0);
         BMKillHandle(&read.dataHdl);
 
@@ -340,8 +339,7 @@ TEST_F(HostProjectRequests, UserDataOfElementsAndOfDefaultElements)
         EXPECT_EQ(read.flags, 12u);
         BMKillHandle(&read.dataHdl);
 
-        ASSERT_EQ(request('SUDT', &header, &written), API::NoError)
-            << test.what << ": a null handle deletes";
+        ASSERT_EQ(request('SUDT', &header, &written), API::NoError) << test.what << ": a null handle deletes";
         EXPECT_EQ(request('GUDT', &header, &read), API::ErrNoUserData);
     }
     // The default element of a type needs no particular current database.
@@ -403,9 +401,9 @@ TEST_F(HostProjectRequests, IdTextsNeighboursBoxesAndLibraryParts)
         ErrorCode result;
         std::int32_t type;
     };
-    for (const Neighbour& test : {Neighbour{1, API::NoError, 1}, Neighbour{5, API::NoError, 2},
-                                  Neighbour{55, API::NoError, 29}, Neighbour{124, API::NoError, 46},
-                                  Neighbour{0, API::ErrBadId, 0}, Neighbour{2, API::ErrBadId, 0}}) {
+    for (const Neighbour& test :
+         {Neighbour{1, API::NoError, 1}, Neighbour{5, API::NoError, 2}, Neighbour{55, API::NoError, 29},
+          Neighbour{124, API::NoError, 46}, Neighbour{0, API::ErrBadId, 0}, Neighbour{2, API::ErrBadId, 0}}) {
         API::ElementType type;
         EXPECT_EQ(request('NTOE', const_cast<std::int32_t*>(&test.id), &type), test.result) << test.id;
         EXPECT_EQ(type.typeId, test.type) << test.id;
@@ -519,8 +517,7 @@ TEST_F(HostProjectRequests, LinksAndTypedRelations)
 
 TEST_F(HostProjectRequests, TheSelectionOfTheCurrentDatabaseWithItsMarquee)
 {
-    project().select(API::FloorPlanDatabase, {}, {Wall, Column}, API::SelectionMarqueeBox,
-                     {{0.0, 0.0}, {4.0, 3.0}});
+    project().select(API::FloorPlanDatabase, {}, {Wall, Column}, API::SelectionMarqueeBox, {{0.0, 0.0}, {4.0, 3.0}});
     API::SelectionInfo info;
     GSPtr items = nullptr;
     ASSERT_EQ(request('GSEL', &info, &items), API::NoError);
@@ -679,8 +676,8 @@ TEST_F(HostProjectRequests, DocumentListsTextsAndStoreys)
         API::Selector selector;
         std::vector<GuidRecord> expected;
     };
-    for (const List& test : {List{'GLDI', {layout}}, List{'GMDI', {master.guid}}, List{'GSDI', {SectionGuid}},
-                             List{'GWDI', {}}}) {
+    for (const List& test :
+         {List{'GLDI', {layout}}, List{'GMDI', {master.guid}}, List{'GSDI', {SectionGuid}}, List{'GWDI', {}}}) {
         GSHandle answer = nullptr;
         EXPECT_EQ(request(test.selector, &answer), test.expected.empty() ? API::ErrNotFound : API::NoError)
             << API::selectorText(test.selector);
@@ -834,14 +831,13 @@ TEST_F(HostProjectRequests, InjectedFailuresChangeNothingAndEveryRequestIsLogged
         void* second;
     };
     const Case cases[] = {
-        {'SUDT', &header, &data}, {'CELM', &created, nullptr}, {'SELE', &select, nullptr},
+        {'SUDT', &header, &data},    {'CELM', &created, nullptr}, {'SELE', &select, nullptr},
         {'CDAT', &section, nullptr}, {'CSTO', &storey, nullptr},
     };
     for (const Case& test : cases) {
         const std::string before = project().saveText();
         host.injectFailure(test.selector, API::ErrGeneral, 1);
-        EXPECT_EQ(request(test.selector, test.first, test.second), API::ErrGeneral)
-            << API::selectorText(test.selector);
+        EXPECT_EQ(request(test.selector, test.first, test.second), API::ErrGeneral) << API::selectorText(test.selector);
         EXPECT_EQ(project().saveText(), before) << API::selectorText(test.selector);
         EXPECT_EQ(host.getRequestLog().back().result, API::ErrGeneral);
         EXPECT_EQ(request(test.selector, test.first, test.second), API::NoError)

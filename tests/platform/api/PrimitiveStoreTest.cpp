@@ -48,11 +48,10 @@ std::string blockBytes(const void* block)
     return std::string(static_cast<const char*>(block), static_cast<std::size_t>(size));
 }
 
-API::ErrorCode record(const API::PrimitiveRecord* primitive, const void* first, const void* second,
-                      const void* third)
+API::ErrorCode record(const API::PrimitiveRecord* primitive, const void* first, const void* second, const void* third)
 {
-    seen.push_back({primitive->head.kind, primitive->head.pen, blockBytes(first), blockBytes(second),
-                    blockBytes(third)});
+    seen.push_back(
+        {primitive->head.kind, primitive->head.pen, blockBytes(first), blockBytes(second), blockBytes(third)});
     return seen.size() == failingCall ? API::ErrGeneral : API::NoError;
 }
 

@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                     &DG::Diagnostics::wrongItemTypes},
         CountedCase{"AttributeChooserOnAPopUp", [](auto d) { EXPECT_FALSE(UCSetAttributeControlType(d, Choice, 5)); },
                     &DG::Diagnostics::wrongItemTypes},
-        CountedCase{"ItemObjectOfAnotherType", [](auto) {
+        CountedCase{"ItemObjectOfAnotherType",
+                    [](auto) {
                         DG::Palette other(fixtureModule(), FixtureDialog, fixtureModule());
                         EXPECT_FALSE(DG::CheckBox(other, OkButton).IsValid());
                     },
@@ -200,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     &DG::Diagnostics::badArguments},
         CountedCase{"PopUpValuePastTheEnd", [](auto d) { DGSetItemValLong(d, UcChoice, 3); },
                     &DG::Diagnostics::badArguments},
-        CountedCase{"PopUpValueZero", [](auto d) { DGSetItemValLong(d, Choice, 0); },
-                    &DG::Diagnostics::badArguments},
+        CountedCase{"PopUpValueZero", [](auto d) { DGSetItemValLong(d, Choice, 0); }, &DG::Diagnostics::badArguments},
         // 65538 must not wrap round to entry 2.
         CountedCase{"PopUpValueBeyondSixteenBits",
                     [](auto d) {
@@ -315,22 +315,23 @@ TEST_F(DialogTest, DumpShowsEveryItem)
     DGSetFocus(d, NameEdit);
     const std::string id = std::to_string(d);
     EXPECT_EQ(Testing::Dump(d),
-              "dialog " + id + " \"Fixture\" (resource 100, palette, closed) 400x300\n"
-              "  1 button (300,260 100x20) \"OK\"\n"
-              "  2 button (190,260 100x20) \"Cancel\"\n"
-              "  3 lefttext (10,10 100x20) \"Name:\"\n"
-              "  4 textedit (120,10 100x20) \"abc\" focus\n"
-              "  5 intedit (120,40 100x20) 5 [0..100]\n"
-              "  6 checkbox (10,70 100x20) \"Option\" checked\n"
-              "  7 radio (10,100 100x20) \"A\" group 1 checked\n"
-              "  8 radio (10,130 100x20) \"B\" group 1\n"
-              "  9 popup (120,100 100x20) selected 1 of 4: *\"Red\" | \"Green\" | - | \"Blue\"\n"
-              "  10 ucpopup (120,130 100x20) button \"Pen\" selected 1 of 2: *[x]\"Pen\" | \"Fill\"\n"
-              "  11 rolldown (10,160 100x20) \"Details\" closed\n"
-              "  12 usercontrol (120,160 100x20) value 0\n"
-              "  13 icon (10,190 100x20) \"\" icon 32402\n"
-              "  14 useritem (120,190 100x20) \"\"\n"
-              "  15 button (10,260 100x20) \"Hidden\" hidden\n");
+              "dialog " + id +
+                  " \"Fixture\" (resource 100, palette, closed) 400x300\n"
+                  "  1 button (300,260 100x20) \"OK\"\n"
+                  "  2 button (190,260 100x20) \"Cancel\"\n"
+                  "  3 lefttext (10,10 100x20) \"Name:\"\n"
+                  "  4 textedit (120,10 100x20) \"abc\" focus\n"
+                  "  5 intedit (120,40 100x20) 5 [0..100]\n"
+                  "  6 checkbox (10,70 100x20) \"Option\" checked\n"
+                  "  7 radio (10,100 100x20) \"A\" group 1 checked\n"
+                  "  8 radio (10,130 100x20) \"B\" group 1\n"
+                  "  9 popup (120,100 100x20) selected 1 of 4: *\"Red\" | \"Green\" | - | \"Blue\"\n"
+                  "  10 ucpopup (120,130 100x20) button \"Pen\" selected 1 of 2: *[x]\"Pen\" | \"Fill\"\n"
+                  "  11 rolldown (10,160 100x20) \"Details\" closed\n"
+                  "  12 usercontrol (120,160 100x20) value 0\n"
+                  "  13 icon (10,190 100x20) \"\" icon 32402\n"
+                  "  14 useritem (120,190 100x20) \"\"\n"
+                  "  15 button (10,260 100x20) \"Hidden\" hidden\n");
     EXPECT_EQ(Testing::Dump(999), "no dialog 999\n");
 }
 

@@ -30,8 +30,8 @@ std::string at(const DG::Item& source)
 void MemoryModule::add(GS::ResType type, GS::ResID id, std::vector<unsigned char> bytes)
 {
     blobs.push_back(std::make_unique<std::vector<unsigned char>>(std::move(bytes)));
-    entries.push_back(GS::ResourceEntry{type, id, blobs.back()->data(),
-                                        static_cast<std::uint32_t>(blobs.back()->size())});
+    entries.push_back(
+        GS::ResourceEntry{type, id, blobs.back()->data(), static_cast<std::uint32_t>(blobs.back()->size())});
 }
 
 GSResModule MemoryModule::get()
@@ -114,8 +114,8 @@ GSResModule fixtureModule()
         listed.items.push_back(item(ItemType::ListBox, 0, 30));
         listed.items.push_back(item(ItemType::TextEdit, 0, 60));
         module.add(GS::DialogResourceType, 105, listed.Write());
-        module.add(GS::IconResourceType, 32402, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',
-                                                 'D', 'R', 0, 0, 0, 16, 0, 0, 0, 24});
+        module.add(GS::IconResourceType, 32402, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                                 'I',  'H', 'D', 'R', 0,    0,    0,    16,   0, 0, 0, 24});
     }
     return module.get();
 }
@@ -249,8 +249,7 @@ void Recorder::PanelResizeEntered(const DG::PanelResizeEvent&)
 
 void Recorder::PanelResized(const DG::PanelResizeEvent& event)
 {
-    write("resized " + std::to_string(event.GetHorizontalChange()) + " " +
-          std::to_string(event.GetVerticalChange()));
+    write("resized " + std::to_string(event.GetHorizontalChange()) + " " + std::to_string(event.GetVerticalChange()));
 }
 
 void Recorder::PanelResizeExited(const DG::PanelResizeEvent&)

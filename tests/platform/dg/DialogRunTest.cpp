@@ -66,28 +66,27 @@ TEST_P(DialogRunTest, EndsAsTheDriverLeavesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, DialogRunTest,
-    ::testing::Values(
-        RunCase{"Ok", true, [](RunningDialog& r) { Testing::Click(r.id(), OkButton); }, true, false,
-                "opened; button 1; close request ok; closed ok"},
-        RunCase{"Cancel", true, [](RunningDialog& r) { Testing::Click(r.id(), CancelButton); }, false, false,
-                "opened; button 2; close request cancel; closed cancel"},
-        RunCase{"CloseBox", true, [](RunningDialog& r) { Testing::CloseBox(r.id()); }, false, false,
-                "opened; close request cancel; closed cancel"},
-        RunCase{"VetoedThenCancelled", false,
-                [](RunningDialog& r) {
-                    Testing::Click(r.id(), OkButton);
-                    EXPECT_TRUE(Testing::IsDialogOpen(r.id())) << "the veto keeps it open";
-                    r.observed.recorder.allowClose = true;
-                    Testing::CloseBox(r.id());
-                },
-                false, false, "opened; button 1; close request ok; close request cancel; closed cancel"},
-        RunCase{"DriverLeavesItOpen", true, [](RunningDialog&) {}, false, true,
-                "opened; close request cancel; closed cancel"},
-        RunCase{"DriverLeavesItOpenAndTheCancelIsVetoed", false, [](RunningDialog&) {}, false, true,
-                "opened; close request cancel; closed cancel"},
-        RunCase{"DriverChangesAnItemAndLeavesItOpen", true,
-                [](RunningDialog& r) { Testing::SetText(r.id(), NameEdit, "x"); }, false, true,
-                "opened; focus 4; edit 4; close request cancel; closed cancel"}),
+    ::testing::Values(RunCase{"Ok", true, [](RunningDialog& r) { Testing::Click(r.id(), OkButton); }, true, false,
+                              "opened; button 1; close request ok; closed ok"},
+                      RunCase{"Cancel", true, [](RunningDialog& r) { Testing::Click(r.id(), CancelButton); }, false,
+                              false, "opened; button 2; close request cancel; closed cancel"},
+                      RunCase{"CloseBox", true, [](RunningDialog& r) { Testing::CloseBox(r.id()); }, false, false,
+                              "opened; close request cancel; closed cancel"},
+                      RunCase{"VetoedThenCancelled", false,
+                              [](RunningDialog& r) {
+                                  Testing::Click(r.id(), OkButton);
+                                  EXPECT_TRUE(Testing::IsDialogOpen(r.id())) << "the veto keeps it open";
+                                  r.observed.recorder.allowClose = true;
+                                  Testing::CloseBox(r.id());
+                              },
+                              false, false, "opened; button 1; close request ok; close request cancel; closed cancel"},
+                      RunCase{"DriverLeavesItOpen", true, [](RunningDialog&) {}, false, true,
+                              "opened; close request cancel; closed cancel"},
+                      RunCase{"DriverLeavesItOpenAndTheCancelIsVetoed", false, [](RunningDialog&) {}, false, true,
+                              "opened; close request cancel; closed cancel"},
+                      RunCase{"DriverChangesAnItemAndLeavesItOpen", true,
+                              [](RunningDialog& r) { Testing::SetText(r.id(), NameEdit, "x"); }, false, true,
+                              "opened; focus 4; edit 4; close request cancel; closed cancel"}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, WithoutADriverTheRunFailsAtOnce)

@@ -16,7 +16,7 @@ constexpr double pi = 3.14159265358979323846;
 struct TestVertex {
     double x;
     double y;
-    double arcAngle = 0.0; // of the edge ending here
+    double arcAngle = 0.0;  // of the edge ending here
     std::int32_t id = 0;
 };
 
@@ -131,8 +131,8 @@ TEST_F(Polygon2DDataTest, OrientTurnsOutlineAndHolesWithTheirArcsAndIds)
 {
     // A clockwise outline whose edge from (1, 1) to (1, 0) bulges outwards, and a
     // counter-clockwise hole.
-    record = makeRecord({{{0, 0, 0, 1}, {0, 1, 0, 2}, {1, 1, 0, 3}, {1, 0, -0.5, 4}},
-                         {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}});
+    record = makeRecord(
+        {{{0, 0, 0, 1}, {0, 1, 0, 2}, {1, 1, 0, 3}, {1, 0, -0.5, 4}}, {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}});
     const double before = shoelace(record);
     bool changed = false;
     ASSERT_EQ(OrientPolygon2DData(&record, &changed), 0);
@@ -216,7 +216,13 @@ TEST_F(Polygon2DDataTest, ResizeAndUnifyTable)
     } cases[] = {
         {"grow outline", {big, hole}, {}, 1, 1.0, 1, 36.0 - 1.0},
         {"grow hole", {big, hole}, {}, 2, 0.5, 1, 16.0 - 4.0},
-        {"shrink cuts a waist", {{{0, 0}, {3, 0}, {3, 1}, {2, 1}, {2, 0.2}, {1, 0.2}, {1, 1}, {0, 1}}}, {}, 1, -0.15, 2, 2 * 0.49},
+        {"shrink cuts a waist",
+         {{{0, 0}, {3, 0}, {3, 1}, {2, 1}, {2, 0.2}, {1, 0.2}, {1, 1}, {0, 1}}},
+         {},
+         1,
+         -0.15,
+         2,
+         2 * 0.49},
         {"unify overlapping", {unitSquare}, {{{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}}, 0, 0.0, 1, 1.75},
         {"unify disjoint", {unitSquare}, {{{3, 3}, {4, 3}, {4, 4}, {3, 4}}}, 0, 0.0, 2, 2.0},
         {"unify into the hole", {big, hole}, {hole}, 0, 0.0, 1, 16.0},

@@ -24,8 +24,16 @@ TEST(NativeContext, RecordsEachCallAsOneLine)
     };
     const std::uint8_t pattern[8] = {0x00, 0x01, 0x0F, 0x10, 0x7F, 0x80, 0xAA, 0xFF};
     const Case cases[] = {
-        {"foreground", [](NativeContext& c) { c.SetForeColor(Color{1, 2, 3, 4}); }, "fore 1 2 3 4"},
-        {"background", [](NativeContext& c) { c.SetBackColor(Color{255, 0, 128, 255}); }, "back 255 0 128 255"},
+        {"foreground",
+         [](NativeContext& c) {
+             c.SetForeColor(Color{1, 2, 3, 4});
+         },
+         "fore 1 2 3 4"},
+        {"background",
+         [](NativeContext& c) {
+             c.SetBackColor(Color{255, 0, 128, 255});
+         },
+         "back 255 0 128 255"},
         {"pattern as two hex digits a row", [&](NativeContext& c) { c.SetFillPattern(pattern); },
          "pattern 00 01 0f 10 7f 80 aa ff"},
         {"line width", [](NativeContext& c) { c.SetLineWidth(0.25); }, "lineWidth 0.25"},
@@ -50,7 +58,11 @@ TEST(NativeContext, RecordsEachCallAsOneLine)
         {"line", [](NativeContext& c) { c.LineTo(3, 4); }, "line 3 4"},
         {"end", [](NativeContext& c) { c.EndPolygon(); }, "end"},
         {"frame", [](NativeContext& c) { c.FrameRect(1, 2, 30, 40); }, "frame 1 2 30 40"},
-        {"fill", [](NativeContext& c) { c.FillRect(0, -1, 5, 6, Color{7, 8, 9, 10}); }, "fill 0 -1 5 6 7 8 9 10"},
+        {"fill",
+         [](NativeContext& c) {
+             c.FillRect(0, -1, 5, 6, Color{7, 8, 9, 10});
+         },
+         "fill 0 -1 5 6 7 8 9 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,8 +92,8 @@ TEST(NativeContext, KeepsTheCurrentStateInOrder)
     EXPECT_EQ(context.getForeColor().green, 50);
     EXPECT_EQ(context.getBackColor().alpha, 128);
     EXPECT_DOUBLE_EQ(context.getLineWidth(), 2.0);
-    EXPECT_EQ(context.getCalls(), (std::vector<std::string>{"fore 10 20 30 255", "back 0 0 0 128", "lineWidth 2",
-                                                            "fore 40 50 60 255"}));
+    EXPECT_EQ(context.getCalls(),
+              (std::vector<std::string>{"fore 10 20 30 255", "back 0 0 0 128", "lineWidth 2", "fore 40 50 60 255"}));
     context.clearCalls();
     EXPECT_TRUE(context.getCalls().empty());
     EXPECT_EQ(context.getForeColor().blue, 60);  // forgetting the calls keeps the state

@@ -38,8 +38,7 @@ protected:
     const unsigned char data[3] = {1, 2, 3};
     std::vector<GS::ResourceEntry> entries = {
         {GS::StringListResourceType, 100, list.data(), static_cast<std::uint32_t>(list.size())},
-        {GS::StringListResourceType, 101, truncated.data(),
-         static_cast<std::uint32_t>(truncated.size())},
+        {GS::StringListResourceType, 101, truncated.data(), static_cast<std::uint32_t>(truncated.size())},
         {'DATA', 7, data, 3},
         {'DATA', 8, data, 0},
     };
@@ -54,14 +53,11 @@ TEST_F(Resources, StringListItemsCountFromOne)
         bool found;
         const char* text;
     };
-    for (const Case& c : {Case{100, 1, true, "One"}, Case{100, 2, true, ""},
-                          Case{100, 3, true, "Dr\xC3\xA9i"}, Case{100, 0, false, ""},
-                          Case{100, 4, false, ""}, Case{100, -1, false, ""},
-                          Case{101, 1, true, "Only"}, Case{101, 2, false, ""},
-                          Case{102, 1, false, ""}}) {
+    for (const Case& c : {Case{100, 1, true, "One"}, Case{100, 2, true, ""}, Case{100, 3, true, "Dr\xC3\xA9i"},
+                          Case{100, 0, false, ""}, Case{100, 4, false, ""}, Case{100, -1, false, ""},
+                          Case{101, 1, true, "Only"}, Case{101, 2, false, ""}, Case{102, 1, false, ""}}) {
         GS::UniString text("stale");
-        EXPECT_EQ(RSGetIndString(&text, c.list, c.index, &module), c.found)
-            << c.list << "/" << c.index;
+        EXPECT_EQ(RSGetIndString(&text, c.list, c.index, &module), c.found) << c.list << "/" << c.index;
         EXPECT_EQ(utf8(text), c.text) << c.list << "/" << c.index;
     }
     EXPECT_EQ(RSGetStringCount(100, &module), 3);

@@ -19,10 +19,7 @@ public:
     std::string stopAt;
 
 protected:
-    bool EntryFilter(const IO::Name& name, bool isFolder) override
-    {
-        return text(name) != "hidden" || isFolder;
-    }
+    bool EntryFilter(const IO::Name& name, bool isFolder) override { return text(name) != "hidden" || isFolder; }
     bool FileFound(const IO::Name& name) override
     {
         events.push_back("file " + text(name) + " in " + parentName());
@@ -87,8 +84,8 @@ TEST(TreeEnumeratorTest, LinksAreFollowedOnceThenReportedWhenRestricted)
     IO::RestrictLinkExtensions();
     Lister restricted{IO::Folder(IO::Location(folder.path("root")))};
     EXPECT_EQ(restricted.Do(), IO::Ok);
-    EXPECT_EQ(restricted.events, (std::vector<std::string>{"other link.txt", "in sub", "file f.txt in sub",
-                                                           "other loop", "out sub"}));
+    EXPECT_EQ(restricted.events,
+              (std::vector<std::string>{"other link.txt", "in sub", "file f.txt in sub", "other loop", "out sub"}));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ struct Context;
 
 /// The generic request function: selector, two parameter records (their
 /// layouts per selector are in RequestRecords.h).
-using RequestFunction = ErrorCode (*)(Context* context, Selector selector, void* parameter1,
-                                      void* parameter2);
+using RequestFunction = ErrorCode (*)(Context* context, Selector selector, void* parameter1, void* parameter2);
 
 /// The host's function table handed to an add-on.
 struct HostTable {

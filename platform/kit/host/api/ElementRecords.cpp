@@ -25,8 +25,8 @@ void disposeElementMemo(ElementMemo* memo)
     API_ELEMENT_MEMO_HANDLE_FIELDS(API_KILL_FIELD)
 #undef API_KILL_FIELD
     for (ShellShapeRecord& shape : memo->shellShapes)
-        for (GSHandle* field : {&shape.coords, &shape.pends, &shape.parcs, &shape.vertexIDs, &shape.edgeData,
-                                &shape.bodyFlags})
+        for (GSHandle* field :
+             {&shape.coords, &shape.pends, &shape.parcs, &shape.vertexIDs, &shape.edgeData, &shape.bodyFlags})
             BMKillHandle(field);
     BMKillPtr(&memo->cWSegContour);
     delete memo->elemInfoString;

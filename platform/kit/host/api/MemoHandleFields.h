@@ -10,26 +10,26 @@
 /// The handle fields only the element memo (ElementMemo) has, before its
 /// curtain-wall segment contour.
 #define API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_CONTOUR(X) \
-    X(coords)                                             \
-    X(pends)                                              \
-    X(parcs)                                              \
-    X(vertexIDs)                                          \
-    X(gables)                                             \
-    X(roofSides)                                          \
-    X(meshPolyZ)                                          \
-    X(meshLevelCoords)                                    \
-    X(meshLevelEnds)                                      \
-    X(dimElems)                                           \
-    X(bezierDirs)                                         \
-    X(textContent)                                        \
-    X(textLineStarts)                                     \
-    X(beamHoles)                                          \
-    X(linkList)                                           \
-    X(pictHdl)                                            \
-    X(paragraphs)                                         \
-    X(drawingData)                                        \
-    X(sectionLineCoords)                                  \
-    X(sectionDistanceCoords)                              \
+    X(coords)                                            \
+    X(pends)                                             \
+    X(parcs)                                             \
+    X(vertexIDs)                                         \
+    X(gables)                                            \
+    X(roofSides)                                         \
+    X(meshPolyZ)                                         \
+    X(meshLevelCoords)                                   \
+    X(meshLevelEnds)                                     \
+    X(dimElems)                                          \
+    X(bezierDirs)                                        \
+    X(textContent)                                       \
+    X(textLineStarts)                                    \
+    X(beamHoles)                                         \
+    X(linkList)                                          \
+    X(pictHdl)                                           \
+    X(paragraphs)                                        \
+    X(drawingData)                                       \
+    X(sectionLineCoords)                                 \
+    X(sectionDistanceCoords)                             \
     X(sectionDepthCoords)
 /// The element memo's handle fields between its contour and its patterns.
 #define API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_PATTERNS(X) \
@@ -61,10 +61,10 @@
     X(assemblySegmentSchemes)                          \
     X(assemblySegmentProfiles)
 /// The handle fields only the element memo has.
-#define API_ELEMENT_MEMO_OWN_HANDLE_FIELDS(X)          \
-    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_CONTOUR(X)   \
-    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_PATTERNS(X)  \
-    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_SHAPES(X)    \
+#define API_ELEMENT_MEMO_OWN_HANDLE_FIELDS(X)         \
+    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_CONTOUR(X)  \
+    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_PATTERNS(X) \
+    API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_SHAPES(X)   \
     API_ELEMENT_MEMO_HANDLE_FIELDS_AFTER_SHAPES(X)
 /// Every handle field of the element memo.
 #define API_ELEMENT_MEMO_HANDLE_FIELDS(X) \
@@ -73,14 +73,14 @@
 
 /// The handle fields only the attribute definition memo (AttributeDefMemo) has.
 #define API_ATTRIBUTE_DEF_MEMO_OWN_HANDLE_FIELDS(X) \
-    X(ltype_dashItems)                               \
-    X(ltype_lineItems)                               \
-    X(fill_lineItems)                                \
-    X(fill_lineLength)                               \
-    X(cwall_compItems)                               \
-    X(cwall_compLItems)                              \
+    X(ltype_dashItems)                              \
+    X(ltype_lineItems)                              \
+    X(fill_lineItems)                               \
+    X(fill_lineLength)                              \
+    X(cwall_compItems)                              \
+    X(cwall_compLItems)                             \
     X(layer_statItems)
 /// Every handle field of the attribute definition memo.
 #define API_ATTRIBUTE_DEF_MEMO_HANDLE_FIELDS(X) \
-    API_SHARED_MEMO_HANDLE_FIELDS(X)           \
+    API_SHARED_MEMO_HANDLE_FIELDS(X)            \
     API_ATTRIBUTE_DEF_MEMO_OWN_HANDLE_FIELDS(X)

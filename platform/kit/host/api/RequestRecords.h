@@ -36,8 +36,7 @@ using MenuCommandHandler = ErrorCode (*)(const MenuParameters* parameters);
 /// The host's parameter list of an add-on command call (read with 'NCLP' and 'GCLP').
 struct CommandParameterList;
 using CommandParameterHandle = const CommandParameterList*;
-using AddonCommandHandler = ErrorCode (*)(CommandParameterHandle parameters, void* result,
-                                          std::uint32_t mode);
+using AddonCommandHandler = ErrorCode (*)(CommandParameterHandle parameters, void* result, std::uint32_t mode);
 
 /// A block of module data in the project: the host's 64-byte record.
 struct ModuleData {
@@ -50,8 +49,8 @@ static_assert(sizeof(ModuleData) == 64);
 static_assert(offsetof(ModuleData, dataVersion) == 0);
 static_assert(offsetof(ModuleData, platformSign) == 4);
 static_assert(offsetof(ModuleData, data) == 8);
-using ModuleDataMergeHandler = ErrorCode (*)(std::int32_t mode, const ModuleData* own,
-                                             const ModuleData* other, ModuleData* destination);
+using ModuleDataMergeHandler = ErrorCode (*)(std::int32_t mode, const ModuleData* own, const ModuleData* other,
+                                             ModuleData* destination);
 
 using ProjectNotificationHandler = ErrorCode (*)(std::int32_t code);
 

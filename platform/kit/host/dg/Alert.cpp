@@ -42,8 +42,8 @@ bool isModalRunning(DG::DialogModel& dialogs)
 }  // namespace
 
 std::int16_t DGAlert(std::int16_t type, const GS::UniString& title, const GS::UniString& text,
-                     const GS::UniString& secondText, const GS::UniString& button1,
-                     const GS::UniString& button2, const GS::UniString& button3)
+                     const GS::UniString& secondText, const GS::UniString& button1, const GS::UniString& button2,
+                     const GS::UniString& button3)
 {
     AlertState& alerts = state();
     DG::AlertRecord record;
@@ -76,8 +76,7 @@ std::int16_t DGAlert(std::int16_t type, const GS::UniString& title, const GS::Un
     if (record.answer == 0)
         record.answer = 1;
     if (alerts.echo)
-        std::printf("alert %d \"%s\": %s -> %d\n", type, record.title.c_str(), record.text.c_str(),
-                    record.answer);
+        std::printf("alert %d \"%s\": %s -> %d\n", type, record.title.c_str(), record.text.c_str(), record.answer);
     alerts.records.push_back(record);
     return record.answer;
 }

@@ -19,8 +19,8 @@ constexpr std::int16_t DG_INFORMATION = -3;
 /// three buttons (an empty text: no such button); answers the number of the
 /// button pressed, 1 to 3.
 std::int16_t DGAlert(std::int16_t type, const GS::UniString& title, const GS::UniString& text,
-                     const GS::UniString& secondText, const GS::UniString& button1,
-                     const GS::UniString& button2, const GS::UniString& button3);
+                     const GS::UniString& secondText, const GS::UniString& button1, const GS::UniString& button2,
+                     const GS::UniString& button3);
 
 namespace DG {
 

@@ -52,8 +52,7 @@ protected:
     /// A dialog of type from dialog resource resourceId of module; icons
     /// come from iconModule. A missing resource makes a panel with id 0 and
     /// counts a diagnostic.
-    Dialog(PanelType type, GSResModule module, std::int16_t resourceId, GSResModule iconModule,
-           const GS::Guid& guid);
+    Dialog(PanelType type, GSResModule module, std::int16_t resourceId, GSResModule iconModule, const GS::Guid& guid);
 };
 
 }  // namespace DG

@@ -32,8 +32,7 @@ void DialogItem::bind(std::int16_t panelId, std::int16_t itemId, const ItemType*
     if (typeCount > 0 && item->type != types[0] && (typeCount < 2 || item->type != types[1])) {
         model.count(&Diagnostics::wrongItemTypes, std::string("item object of ") + GetItemTypeName(types[0]) +
                                                       " on item " + std::to_string(itemId) + " of dialog " +
-                                                      std::to_string(panelId) + ", a " +
-                                                      GetItemTypeName(item->type));
+                                                      std::to_string(panelId) + ", a " + GetItemTypeName(item->type));
         return;
     }
     valid = true;

@@ -269,10 +269,9 @@ void DialogModel::detach(std::int16_t dialId, std::int16_t itemId, const ItemObs
 {
     if (findItem(dialId, itemId, nullptr) == nullptr)
         return;
-    std::erase_if(findDialog(dialId)->itemObservers[static_cast<std::size_t>(itemId - 1)],
-                  [&](const Attachment& attachment) {
-                      return attachment.observer == &observer && attachment.owner == &owner;
-                  });
+    std::erase_if(
+        findDialog(dialId)->itemObservers[static_cast<std::size_t>(itemId - 1)],
+        [&](const Attachment& attachment) { return attachment.observer == &observer && attachment.owner == &owner; });
 }
 
 void DialogModel::forgetItemObserver(const ItemObserver& observer)

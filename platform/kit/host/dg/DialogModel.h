@@ -61,8 +61,8 @@ public:
     // ---- Dialogs ----
     /// Makes a dialog of type from resource resourceId of module; answers
     /// its id, 0 (with a diagnostic) when the resource is missing or bad.
-    std::int16_t createDialog(PanelType type, GSResModule module, std::int16_t resourceId,
-                              GSResModule iconModule, const GS::Guid& guid);
+    std::int16_t createDialog(PanelType type, GSResModule module, std::int16_t resourceId, GSResModule iconModule,
+                              const GS::Guid& guid);
     /// Forgets a dialog (nothing when it does not exist).
     void destroyDialog(std::int16_t dialId);
     /// Answers the dialog, or null; call names the caller for the

@@ -49,9 +49,9 @@ enum class ItemType : std::int16_t {
 
 /// The resource-source names of the item types, in ItemType order.
 inline constexpr const char* ItemTypeNames[] = {
-    "button",   "lefttext", "centertext", "righttext", "textedit", "multiedit", "intedit", "checkbox",
-    "radio",    "icon",     "useritem",   "usercontrol", "ucpopup", "rolldown", "popup",   "listbox",
-    "treeview", "tab",      "simpletab",  "splitter",  "groupbox", "separator"};
+    "button",   "lefttext", "centertext", "righttext",   "textedit", "multiedit", "intedit", "checkbox",
+    "radio",    "icon",     "useritem",   "usercontrol", "ucpopup",  "rolldown",  "popup",   "listbox",
+    "treeview", "tab",      "simpletab",  "splitter",    "groupbox", "separator"};
 
 /// Answers the resource-source name of an item type ("button", ...).
 inline const char* GetItemTypeName(ItemType type)
@@ -182,8 +182,8 @@ struct DialogResource {
         std::uint32_t version = 0;
         std::int16_t grow = 0;
         std::uint32_t count = 0;
-        if (!get(version) || version != FormatVersion || !get(panelType) || !get(width) || !get(height) ||
-            !get(grow) || !get(count) || !getText(title))
+        if (!get(version) || version != FormatVersion || !get(panelType) || !get(width) || !get(height) || !get(grow) ||
+            !get(count) || !getText(title))
             return false;
         growType = static_cast<GrowType>(grow);
         items.clear();
@@ -193,10 +193,9 @@ struct DialogResource {
             std::uint32_t entries = 0;
             std::uint32_t pages = 0;
             if (!get(type) || type < 0 || static_cast<std::size_t>(type) >= std::size(ItemTypeNames) ||
-                !get(item.left) || !get(item.top) || !get(item.width) || !get(item.height) ||
-                !get(item.radioGroup) || !get(item.fontFlags) || !get(item.flags) || !get(item.value) ||
-                !get(item.minValue) || !get(item.maxValue) || !get(item.iconId) || !get(entries) ||
-                !get(pages) || !getText(item.text))
+                !get(item.left) || !get(item.top) || !get(item.width) || !get(item.height) || !get(item.radioGroup) ||
+                !get(item.fontFlags) || !get(item.flags) || !get(item.value) || !get(item.minValue) ||
+                !get(item.maxValue) || !get(item.iconId) || !get(entries) || !get(pages) || !getText(item.text))
                 return false;
             item.type = static_cast<ItemType>(type);
             for (std::uint32_t e = 0; e < entries; ++e) {

@@ -208,8 +208,8 @@ struct Diagnostics {
     /// Answers the sum of all counters.
     std::int32_t Total() const
     {
-        return unknownDialogs + unknownItems + wrongItemTypes + badArguments + missingResources +
-               observerExceptions + failedRuns;
+        return unknownDialogs + unknownItems + wrongItemTypes + badArguments + missingResources + observerExceptions +
+               failedRuns;
     }
 };
 

@@ -26,9 +26,9 @@ public:
 
     /// A scripted user answer.
     struct Answer {
-        bool confirmed = false;         ///< OK (true) or Cancel (false)
-        std::vector<std::string> paths; ///< chosen paths
-        std::int32_t filter = -1;       ///< filter the user picks; -1 keeps the selected one
+        bool confirmed = false;          ///< OK (true) or Cancel (false)
+        std::vector<std::string> paths;  ///< chosen paths
+        std::int32_t filter = -1;        ///< filter the user picks; -1 keeps the selected one
     };
     /// What the last dialog run showed.
     struct Record {

@@ -28,8 +28,7 @@ ItemState* valueItem(std::int16_t dialId, std::int16_t itemId, const char* call)
 {
     return DialogModel::get().findItem(dialId, itemId,
                                        {ItemType::CheckBox, ItemType::RadioButton, ItemType::IntEdit,
-                                        ItemType::UserControl, ItemType::RollDown, ItemType::PopUp,
-                                        ItemType::UCPopup},
+                                        ItemType::UserControl, ItemType::RollDown, ItemType::PopUp, ItemType::UCPopup},
                                        call);
 }
 
@@ -101,9 +100,8 @@ void DGSetItemText(std::int16_t dialId, std::int16_t itemId, const GS::UniString
 
 GS::UniString DGGetItemMultiLineText(std::int16_t dialId, std::int16_t itemId, std::int16_t lineEnds)
 {
-    const ItemState* state =
-        DialogModel::get().findItem(dialId, itemId, {ItemType::TextEdit, ItemType::MultiLineEdit},
-                                    "DGGetItemMultiLineText");
+    const ItemState* state = DialogModel::get().findItem(dialId, itemId, {ItemType::TextEdit, ItemType::MultiLineEdit},
+                                                         "DGGetItemMultiLineText");
     if (state == nullptr)
         return GS::UniString();
     std::string text;
@@ -160,8 +158,8 @@ void DGSetItemMaxLong(std::int16_t dialId, std::int16_t itemId, std::int32_t val
     }
 }
 
-bool DGGetItemRect(std::int16_t dialId, std::int16_t itemId, std::int16_t* left, std::int16_t* top,
-                   std::int16_t* right, std::int16_t* bottom)
+bool DGGetItemRect(std::int16_t dialId, std::int16_t itemId, std::int16_t* left, std::int16_t* top, std::int16_t* right,
+                   std::int16_t* bottom)
 {
     const ItemState* state = item(dialId, itemId, "DGGetItemRect");
     if (state == nullptr)

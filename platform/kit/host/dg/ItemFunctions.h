@@ -37,15 +37,15 @@ void DGSetItemMaxLong(std::int16_t dialId, std::int16_t itemId, std::int32_t val
 
 /// Gives the item's rectangle (left, top, right, bottom) in dialog units;
 /// answers false, leaving the outputs, for an unknown item.
-bool DGGetItemRect(std::int16_t dialId, std::int16_t itemId, std::int16_t* left, std::int16_t* top,
-                   std::int16_t* right, std::int16_t* bottom);
+bool DGGetItemRect(std::int16_t dialId, std::int16_t itemId, std::int16_t* left, std::int16_t* top, std::int16_t* right,
+                   std::int16_t* bottom);
 /// Moves the item by (dx, dy).
 void DGMoveItem(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t dy);
 /// Grows the item by (dh, dv), keeping its top-left corner.
 void DGGrowItem(std::int16_t dialId, std::int16_t itemId, std::int16_t dh, std::int16_t dv);
 /// Moves the item by (dx, dy) and grows it by (dh, dv) in one call.
-void DGMoveGrowItem(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t dy,
-                    std::int16_t dh, std::int16_t dv);
+void DGMoveGrowItem(std::int16_t dialId, std::int16_t itemId, std::int16_t dx, std::int16_t dy, std::int16_t dh,
+                    std::int16_t dv);
 
 /// Begins a batch of item moves and resizes of a dialog (nested batches count).
 void DGBeginMoveGrowItems(std::int16_t dialId);
@@ -73,8 +73,8 @@ std::int16_t DGGetItemFont(std::int16_t dialId, std::int16_t itemId);
 void DGSetItemTextColor(std::int16_t dialId, std::int16_t itemId, std::uint16_t red, std::uint16_t green,
                         std::uint16_t blue);
 /// Sets the item's background colour, 16 bits per channel.
-void DGSetItemBackgroundColor(std::int16_t dialId, std::int16_t itemId, std::uint16_t red,
-                              std::uint16_t green, std::uint16_t blue);
+void DGSetItemBackgroundColor(std::int16_t dialId, std::int16_t itemId, std::uint16_t red, std::uint16_t green,
+                              std::uint16_t blue);
 
 /// Answers the item's picture (the empty one when it has none).
 DG::Icon DGGetItemImage(std::int16_t dialId, std::int16_t itemId);

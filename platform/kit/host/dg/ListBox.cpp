@@ -199,8 +199,8 @@ void DGListSetItemColor(std::int16_t dialId, std::int16_t itemId, std::int16_t l
         row->colour = DG::Colour16{red, green, blue};
 }
 
-void DGListSetItemBackgroundColor(std::int16_t dialId, std::int16_t itemId, std::int16_t listItem,
-                                  std::uint16_t red, std::uint16_t green, std::uint16_t blue)
+void DGListSetItemBackgroundColor(std::int16_t dialId, std::int16_t itemId, std::int16_t listItem, std::uint16_t red,
+                                  std::uint16_t green, std::uint16_t blue)
 {
     if (ListRow* row = findRow(dialId, itemId, listItem, "DGListSetItemBackgroundColor")) {
         row->hasBackground = true;
@@ -293,8 +293,8 @@ void DGListSetDialItemOnTabField(std::int16_t dialId, std::int16_t itemId, std::
         return;
     if (tab < 1 || tab > static_cast<std::int16_t>(item->list.tabs.size()) ||
         (dialItem != 0 && model().findItem(dialId, dialItem, nullptr) == nullptr)) {
-        countBad("DGListSetDialItemOnTabField", "no tab field " + std::to_string(tab) + " or item " +
-                                                    std::to_string(dialItem));
+        countBad("DGListSetDialItemOnTabField",
+                 "no tab field " + std::to_string(tab) + " or item " + std::to_string(dialItem));
         return;
     }
     // The host shows the item over the cell and hides the one it replaces.
@@ -407,8 +407,7 @@ std::int16_t DGListSetHeaderItemSize(std::int16_t dialId, std::int16_t itemId, s
     return header->size;
 }
 
-void DGListSetHeaderItemMinSize(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                                std::int16_t size)
+void DGListSetHeaderItemMinSize(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int16_t size)
 {
     if (DG::ListHeaderItem* header = findHeader(dialId, itemId, headerItem, "DGListSetHeaderItemMinSize"))
         header->minSize = size;
@@ -420,8 +419,7 @@ std::int32_t DGListGetHeaderItemArrowType(std::int16_t dialId, std::int16_t item
     return header == nullptr ? 0 : header->arrowType;
 }
 
-void DGListSetHeaderItemArrowType(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                                  std::int32_t type)
+void DGListSetHeaderItemArrowType(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int32_t type)
 {
     if (DG::ListHeaderItem* header = findHeader(dialId, itemId, headerItem, "DGListSetHeaderItemArrowType"))
         header->arrowType = type;
@@ -433,8 +431,8 @@ void DGListSetHeaderItemFont(std::int16_t dialId, std::int16_t itemId, std::int1
         header->font = font;
 }
 
-void DGListSetHeaderItemFlags(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                              std::int16_t flag1, std::int16_t flag2)
+void DGListSetHeaderItemFlags(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int16_t flag1,
+                              std::int16_t flag2)
 {
     if (DG::ListHeaderItem* header = findHeader(dialId, itemId, headerItem, "DGListSetHeaderItemFlags")) {
         header->flags1 = flag1;

@@ -165,8 +165,8 @@ void DGListGetItemColor(std::int16_t dialId, std::int16_t itemId, std::int16_t l
 void DGListSetItemColor(std::int16_t dialId, std::int16_t itemId, std::int16_t listItem, std::uint16_t red,
                         std::uint16_t green, std::uint16_t blue);
 /// Sets a row's background colour.
-void DGListSetItemBackgroundColor(std::int16_t dialId, std::int16_t itemId, std::int16_t listItem,
-                                  std::uint16_t red, std::uint16_t green, std::uint16_t blue);
+void DGListSetItemBackgroundColor(std::int16_t dialId, std::int16_t itemId, std::int16_t listItem, std::uint16_t red,
+                                  std::uint16_t green, std::uint16_t blue);
 /// Answers a row's status.
 std::int16_t DGListGetItemStatus(std::int16_t dialId, std::int16_t itemId, std::int16_t listItem);
 /// Sets a row's status.
@@ -222,15 +222,13 @@ std::int16_t DGListGetHeaderItemSize(std::int16_t dialId, std::int16_t itemId, s
 std::int16_t DGListSetHeaderItemSize(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
                                      std::int16_t size);
 /// Sets a header item's minimum size.
-void DGListSetHeaderItemMinSize(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                                std::int16_t size);
+void DGListSetHeaderItemMinSize(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int16_t size);
 /// Answers a header item's arrow type.
 std::int32_t DGListGetHeaderItemArrowType(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem);
 /// Sets a header item's arrow type.
-void DGListSetHeaderItemArrowType(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                                  std::int32_t type);
+void DGListSetHeaderItemArrowType(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int32_t type);
 /// Sets a header item's font.
 void DGListSetHeaderItemFont(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int16_t font);
 /// Sets a header item's flags.
-void DGListSetHeaderItemFlags(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem,
-                              std::int16_t flag1, std::int16_t flag2);
+void DGListSetHeaderItemFlags(std::int16_t dialId, std::int16_t itemId, std::int16_t headerItem, std::int16_t flag1,
+                              std::int16_t flag2);

@@ -94,8 +94,8 @@ DG::Icon DGTabControlGetItemIcon(std::int16_t dialId, std::int16_t itemId, std::
 
 void DGTabControlSetItemIcon(std::int16_t dialId, std::int16_t itemId, std::int16_t tab, const DG::Icon& icon)
 {
-    if (DG::PopUpEntry* entry = findEntry(findTab(dialId, itemId, "DGTabControlSetItemIcon"), tab,
-                                          "DGTabControlSetItemIcon"))
+    if (DG::PopUpEntry* entry =
+            findEntry(findTab(dialId, itemId, "DGTabControlSetItemIcon"), tab, "DGTabControlSetItemIcon"))
         entry->icon = icon;
 }
 

@@ -11,11 +11,16 @@ namespace {
 int decimalsOf(std::int16_t format)
 {
     switch (format) {
-    case 3: return 4;
-    case 4: return 2;
-    case 6: return 4;
-    case 8: return 0;
-    default: return -1;
+    case 3:
+        return 4;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    case 8:
+        return 0;
+    default:
+        return -1;
     }
 }
 

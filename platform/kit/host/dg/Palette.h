@@ -15,8 +15,7 @@ class Palette : public Dialog {
 public:
     /// A palette from dialog resource resourceId of module, remembered by the
     /// host under guid (the null Guid: not remembered); hidden until shown.
-    Palette(GSResModule module, std::int16_t resourceId, GSResModule iconModule,
-            const GS::Guid& guid = GS::Guid());
+    Palette(GSResModule module, std::int16_t resourceId, GSResModule iconModule, const GS::Guid& guid = GS::Guid());
     /// Ends the event processing first when it still runs.
     ~Palette() override;
 

@@ -15,8 +15,8 @@ constexpr DG::ItemType PopUpType = DG::ItemType::PopUp;
 std::int16_t DGPopUpGetItemCount(std::int16_t dialId, std::int16_t itemId)
 {
     // The host answers the count of a user-control pop-up here too.
-    const ItemState* item = DG::DialogModel::get().findItem(dialId, itemId, {PopUpType, DG::ItemType::UCPopup},
-                                                            "DGPopUpGetItemCount");
+    const ItemState* item =
+        DG::DialogModel::get().findItem(dialId, itemId, {PopUpType, DG::ItemType::UCPopup}, "DGPopUpGetItemCount");
     return item == nullptr ? 0 : static_cast<std::int16_t>(item->entries.size());
 }
 

@@ -63,8 +63,7 @@ void DGPopUpSelectItem(std::int16_t dialId, std::int16_t itemId, std::int16_t po
 /// Answers the text of the entry at position.
 GS::UniString DGPopUpGetItemText(std::int16_t dialId, std::int16_t itemId, std::int16_t position);
 /// Sets the text of the entry at position.
-void DGPopUpSetItemText(std::int16_t dialId, std::int16_t itemId, std::int16_t position,
-                        const GS::UniString& text);
+void DGPopUpSetItemText(std::int16_t dialId, std::int16_t itemId, std::int16_t position, const GS::UniString& text);
 /// Answers the icon of the entry at position (empty when none).
 DG::Icon DGPopUpGetItemIcon(std::int16_t dialId, std::int16_t itemId, std::int16_t position);
 /// Sets the icon of the entry at position.

@@ -13,9 +13,8 @@ std::int16_t count(const ItemState& item)
 
 void badPosition(const ItemState& item, std::int32_t position, const char* call)
 {
-    DialogModel::get().count(&Diagnostics::badArguments, std::string(call) + ": no entry " +
-                                                             std::to_string(position) + " in pop-up " +
-                                                             std::to_string(item.id));
+    DialogModel::get().count(&Diagnostics::badArguments, std::string(call) + ": no entry " + std::to_string(position) +
+                                                             " in pop-up " + std::to_string(item.id));
 }
 
 // The first entry that is no separator, 0 none.

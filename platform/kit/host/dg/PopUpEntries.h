@@ -35,8 +35,8 @@ public:
     /// Answers field of the entry at position of pop-up itemId of type, or
     /// the field's empty value (counted) when there is no such entry.
     template <typename Field>
-    static Field read(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position,
-                      const char* call, Field PopUpEntry::*field)
+    static Field read(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position, const char* call,
+                      Field PopUpEntry::*field)
     {
         ItemState* item = findPopUp(dialId, itemId, type, call);
         const PopUpEntry* entry = item == nullptr ? nullptr : find(*item, position, call);
@@ -44,8 +44,8 @@ public:
     }
     /// Sets field of the entry at position to value; nothing (counted) when there is none.
     template <typename Field>
-    static void write(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position,
-                      const char* call, Field PopUpEntry::*field, const std::type_identity_t<Field>& value)
+    static void write(std::int16_t dialId, std::int16_t itemId, ItemType type, std::int16_t position, const char* call,
+                      Field PopUpEntry::*field, const std::type_identity_t<Field>& value)
     {
         ItemState* item = findPopUp(dialId, itemId, type, call);
         if (PopUpEntry* entry = item == nullptr ? nullptr : find(*item, position, call))

@@ -7,8 +7,8 @@ namespace DG {
 namespace {
 
 // Makes the page's dialog and ties it to the tab control's dialog.
-std::int16_t makePage(const TabControl& tabControl, std::int16_t tabIndex, GSResModule module,
-                      std::int16_t resourceId, GSResModule iconModule)
+std::int16_t makePage(const TabControl& tabControl, std::int16_t tabIndex, GSResModule module, std::int16_t resourceId,
+                      GSResModule iconModule)
 {
     DialogModel& model = DialogModel::get();
     if (!tabControl.IsValid()) {

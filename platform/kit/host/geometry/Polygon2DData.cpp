@@ -37,7 +37,7 @@ constexpr double miterLimit = 100.0;
 struct Vertex {
     double x = 0.0;
     double y = 0.0;
-    double arcAngle = 0.0; // of the edge that ends here
+    double arcAngle = 0.0;  // of the edge that ends here
     std::int32_t id = 0;
 };
 
@@ -103,8 +103,7 @@ std::vector<double> arcAnglesByEnd(const Polygon2DData& polygon)
 bool readContours(const Polygon2DData& polygon, std::vector<Contour>& contours)
 {
     contours.clear();
-    if (polygon.nContours < 1 || polygon.nVertices < 1 || polygon.vertices == nullptr ||
-        polygon.contourEnds == nullptr)
+    if (polygon.nContours < 1 || polygon.nVertices < 1 || polygon.vertices == nullptr || polygon.contourEnds == nullptr)
         return false;
     const std::vector<double> arcAngles = arcAnglesByEnd(polygon);
     const EntryReader<Coord2D> coords(polygon.vertices);
@@ -322,8 +321,7 @@ GSErrCode appendResults(const BMultiPolygon& region, Polygon2DDataArray* results
 }
 
 // Where the edge's carrier meets the line through point with the direction.
-bool crossLines(const Vertex& a, const Vertex& b, double px, double py, double dx, double dy,
-                Vertex& crossing)
+bool crossLines(const Vertex& a, const Vertex& b, double px, double py, double dx, double dy, Vertex& crossing)
 {
     const double ex = b.x - a.x;
     const double ey = b.y - a.y;
@@ -399,8 +397,8 @@ GSErrCode OrientPolygon2DData(Polygon2DData* polygon, bool* changed)
     return 0;
 }
 
-GSErrCode OffsetPolygon2DDataEdge(const Polygon2DData& polygon, std::int32_t edgeIndex,
-                                  double distance, Polygon2DDataArray* results)
+GSErrCode OffsetPolygon2DDataEdge(const Polygon2DData& polygon, std::int32_t edgeIndex, double distance,
+                                  Polygon2DDataArray* results)
 {
     return guarded([&]() -> GSErrCode {
         std::vector<Contour> contours;
@@ -444,10 +442,10 @@ GSErrCode OffsetPolygon2DDataEdge(const Polygon2DData& polygon, std::int32_t edg
         const Vertex& after = vertices[static_cast<std::size_t>((e + 1) % n)];
         Vertex movedStart{start.x + nx, start.y + ny, 0.0, start.id};
         Vertex movedEnd{end.x + nx, end.y + ny, 0.0, end.id};
-        const bool followBefore = !isArc(start.arcAngle) &&
-            crossLines(before, start, movedStart.x, movedStart.y, dx, dy, movedStart);
-        const bool followAfter = !isArc(after.arcAngle) &&
-            crossLines(end, after, movedEnd.x, movedEnd.y, dx, dy, movedEnd);
+        const bool followBefore =
+            !isArc(start.arcAngle) && crossLines(before, start, movedStart.x, movedStart.y, dx, dy, movedStart);
+        const bool followAfter =
+            !isArc(after.arcAngle) && crossLines(end, after, movedEnd.x, movedEnd.y, dx, dy, movedEnd);
         Contour moved;
         for (std::int32_t i = 0; i < n; ++i) {
             const Vertex& vertex = vertices[static_cast<std::size_t>(i)];
@@ -484,8 +482,8 @@ GSErrCode OffsetPolygon2DDataEdge(const Polygon2DData& polygon, std::int32_t edg
     });
 }
 
-GSErrCode ResizePolygon2DDataContour(const Polygon2DData& polygon, std::int32_t contourIndex,
-                                     double distance, Polygon2DDataArray* results)
+GSErrCode ResizePolygon2DDataContour(const Polygon2DData& polygon, std::int32_t contourIndex, double distance,
+                                     Polygon2DDataArray* results)
 {
     return guarded([&]() -> GSErrCode {
         std::vector<Contour> contours;
@@ -527,14 +525,12 @@ GSErrCode ResizePolygon2DDataContour(const Polygon2DData& polygon, std::int32_t 
     });
 }
 
-GSErrCode UnifyPolygon2DData(const Polygon2DData& first, const Polygon2DData& second,
-                             Polygon2DDataArray* results)
+GSErrCode UnifyPolygon2DData(const Polygon2DData& first, const Polygon2DData& second, Polygon2DDataArray* results)
 {
     return guarded([&]() -> GSErrCode {
         std::vector<Contour> firstContours;
         std::vector<Contour> secondContours;
-        if (results == nullptr || !readContours(first, firstContours) ||
-            !readContours(second, secondContours))
+        if (results == nullptr || !readContours(first, firstContours) || !readContours(second, secondContours))
             return ErrInvalidPolygon;
         BMultiPolygon firstRegion;
         BMultiPolygon secondRegion;
@@ -550,8 +546,8 @@ void FreePolygon2DData(Polygon2DData* polygon)
 {
     if (polygon == nullptr)
         return;
-    for (GSHandle* handle : {&polygon->vertices, &polygon->arcs, &polygon->contourEnds,
-                             &polygon->vertexIds, &polygon->userData}) {
+    for (GSHandle* handle :
+         {&polygon->vertices, &polygon->arcs, &polygon->contourEnds, &polygon->vertexIds, &polygon->userData}) {
         if (*handle != nullptr)
             BMKillHandle(handle);
     }

@@ -59,15 +59,15 @@ struct PolyArcRec {
 struct Polygon2DData {
     std::uint32_t status = 0;
     Box2DData boundBox;
-    std::int32_t nVertices = 0;     ///< coordinates, closing ones included
-    GSHandle vertices = nullptr;    ///< Coord2D[nVertices + 1]
+    std::int32_t nVertices = 0;   ///< coordinates, closing ones included
+    GSHandle vertices = nullptr;  ///< Coord2D[nVertices + 1]
     std::int32_t nArcs = 0;
-    GSHandle arcs = nullptr;        ///< PolyArcRec[nArcs + 1]
+    GSHandle arcs = nullptr;  ///< PolyArcRec[nArcs + 1]
     std::int32_t nContours = 0;
-    GSHandle contourEnds = nullptr; ///< std::int32_t[nContours + 1]: last coordinate of each contour
-    GSHandle vertexIds = nullptr;   ///< std::int32_t[nVertices + 1]
-    GSHandle userData = nullptr;    ///< host-private data block
-    std::int32_t userDataSize = 0;  ///< entry size of the host-private data block
+    GSHandle contourEnds = nullptr;  ///< std::int32_t[nContours + 1]: last coordinate of each contour
+    GSHandle vertexIds = nullptr;    ///< std::int32_t[nVertices + 1]
+    GSHandle userData = nullptr;     ///< host-private data block
+    std::int32_t userDataSize = 0;   ///< entry size of the host-private data block
 };
 
 /// The growable array of result records, indexed from 1.
@@ -104,15 +104,14 @@ GSErrCode OrientPolygon2DData(Polygon2DData* polygon, bool* changed = nullptr);
 /// Moves the straight edge from coordinate edgeIndex to edgeIndex + 1 outwards by
 /// distance (inwards for a negative one), its neighbours followed along their lines;
 /// appends the resulting polygons to results.
-GSErrCode OffsetPolygon2DDataEdge(const Polygon2DData& polygon, std::int32_t edgeIndex,
-                                  double distance, Polygon2DDataArray* results);
+GSErrCode OffsetPolygon2DDataEdge(const Polygon2DData& polygon, std::int32_t edgeIndex, double distance,
+                                  Polygon2DDataArray* results);
 /// Grows the contour (1 = outline) outwards by distance with sharp corners (shrinks
 /// it for a negative one); appends the resulting polygons to results.
-GSErrCode ResizePolygon2DDataContour(const Polygon2DData& polygon, std::int32_t contourIndex,
-                                     double distance, Polygon2DDataArray* results);
+GSErrCode ResizePolygon2DDataContour(const Polygon2DData& polygon, std::int32_t contourIndex, double distance,
+                                     Polygon2DDataArray* results);
 /// Appends the polygons of the union of the two records to results.
-GSErrCode UnifyPolygon2DData(const Polygon2DData& first, const Polygon2DData& second,
-                             Polygon2DDataArray* results);
+GSErrCode UnifyPolygon2DData(const Polygon2DData& first, const Polygon2DData& second, Polygon2DDataArray* results);
 /// Frees the record's handles and resets it as InitPolygon2DData does.
 void FreePolygon2DData(Polygon2DData* polygon);
 

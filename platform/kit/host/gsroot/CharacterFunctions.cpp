@@ -8,7 +8,8 @@
 namespace {
 
 // Length announced by a UTF-8 lead byte; 0 for a byte that cannot lead.
-std::int32_t leadLength(unsigned char lead) {
+std::int32_t leadLength(unsigned char lead)
+{
     if (lead < 0x80) {
         return 1;
     }
@@ -25,34 +26,36 @@ std::int32_t leadLength(unsigned char lead) {
 }
 
 // The character tables of the UTF-8 C locale; null when the system lacks it.
-locale_t unicodeLocale() {
+locale_t unicodeLocale()
+{
     static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     return locale;
 }
 
-char32_t toUpperCodePoint(char32_t codePoint) {
+char32_t toUpperCodePoint(char32_t codePoint)
+{
     if (locale_t locale = unicodeLocale()) {
         return static_cast<char32_t>(towupper_l(static_cast<wint_t>(codePoint), locale));
     }
-    if ((codePoint >= U'a' && codePoint <= U'z') ||
-        (codePoint >= 0xE0 && codePoint <= 0xFE && codePoint != 0xF7)) {
+    if ((codePoint >= U'a' && codePoint <= U'z') || (codePoint >= 0xE0 && codePoint <= 0xFE && codePoint != 0xF7)) {
         return codePoint - 0x20;
     }
     return codePoint;
 }
 
-char32_t toLowerCodePoint(char32_t codePoint) {
+char32_t toLowerCodePoint(char32_t codePoint)
+{
     if (locale_t locale = unicodeLocale()) {
         return static_cast<char32_t>(towlower_l(static_cast<wint_t>(codePoint), locale));
     }
-    if ((codePoint >= U'A' && codePoint <= U'Z') ||
-        (codePoint >= 0xC0 && codePoint <= 0xDE && codePoint != 0xD7)) {
+    if ((codePoint >= U'A' && codePoint <= U'Z') || (codePoint >= 0xC0 && codePoint <= 0xDE && codePoint != 0xD7)) {
         return codePoint + 0x20;
     }
     return codePoint;
 }
 
-bool isLetterCodePoint(char32_t codePoint) {
+bool isLetterCodePoint(char32_t codePoint)
+{
     if (locale_t locale = unicodeLocale()) {
         return iswalpha_l(static_cast<wint_t>(codePoint), locale) != 0;
     }
@@ -60,18 +63,19 @@ bool isLetterCodePoint(char32_t codePoint) {
            (codePoint >= 0xC0 && codePoint <= 0x24F && codePoint != 0xD7 && codePoint != 0xF7);
 }
 
-bool isDigitCodePoint(char32_t codePoint) {
+bool isDigitCodePoint(char32_t codePoint)
+{
     return codePoint >= U'0' && codePoint <= U'9';
 }
 
 // Windows-1252 bytes 0x80..0x9F; the rest maps to the same code point.
-constexpr char32_t Windows1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr char32_t Windows1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                          0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
-std::int32_t decodeUTF8(const char* text, std::int32_t available, char32_t& codePoint) {
+std::int32_t decodeUTF8(const char* text, std::int32_t available, char32_t& codePoint)
+{
     if (available == 0 || *text == 0) {
         return 0;
     }
@@ -93,7 +97,8 @@ std::int32_t decodeUTF8(const char* text, std::int32_t available, char32_t& code
     return length;
 }
 
-std::int32_t encodeUTF8(char32_t codePoint, char* out) {
+std::int32_t encodeUTF8(char32_t codePoint, char* out)
+{
     if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
         codePoint = 0xFFFD;
     }
@@ -120,43 +125,45 @@ std::int32_t encodeUTF8(char32_t codePoint, char* out) {
 }
 
 // Decodes the character at text in code; 0 bytes at its end or when malformed.
-std::int32_t decodeCharacter(const char* text, std::int32_t available, GSCharCode code, char32_t& codePoint) {
+std::int32_t decodeCharacter(const char* text, std::int32_t available, GSCharCode code, char32_t& codePoint)
+{
     if (text == nullptr) {
         return 0;
     }
     switch (code) {
-        case CC_UTF8:
-            return decodeUTF8(text, available, codePoint);
-        case CC_UTF16: {
-            if (available >= 0 && available < 2) {
-                return 0;
-            }
-            char16_t unit = 0;
-            std::memcpy(&unit, text, 2);
-            codePoint = unit;
-            return unit == 0 ? 0 : 2;
+    case CC_UTF8:
+        return decodeUTF8(text, available, codePoint);
+    case CC_UTF16: {
+        if (available >= 0 && available < 2) {
+            return 0;
         }
-        case CC_UTF32: {
-            if (available >= 0 && available < 4) {
-                return 0;
-            }
-            std::memcpy(&codePoint, text, 4);
-            return codePoint == 0 ? 0 : 4;
+        char16_t unit = 0;
+        std::memcpy(&unit, text, 2);
+        codePoint = unit;
+        return unit == 0 ? 0 : 2;
+    }
+    case CC_UTF32: {
+        if (available >= 0 && available < 4) {
+            return 0;
         }
-        default: {
-            if (available == 0) {
-                return 0;
-            }
-            auto byte = static_cast<unsigned char>(*text);
-            codePoint = byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : byte;
-            return byte == 0 ? 0 : 1;
+        std::memcpy(&codePoint, text, 4);
+        return codePoint == 0 ? 0 : 4;
+    }
+    default: {
+        if (available == 0) {
+            return 0;
         }
+        auto byte = static_cast<unsigned char>(*text);
+        codePoint = byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : byte;
+        return byte == 0 ? 0 : 1;
+    }
     }
 }
 
 // Rewrites the characters of text through map where the result keeps its byte length.
 template <class Map>
-void mapCharacters(char* text, std::int32_t bytes, GSCharCode code, Map map) {
+void mapCharacters(char* text, std::int32_t bytes, GSCharCode code, Map map)
+{
     if (text == nullptr) {
         return;
     }
@@ -180,48 +187,51 @@ void mapCharacters(char* text, std::int32_t bytes, GSCharCode code, Map map) {
 
 }  // namespace
 
-std::int32_t CHDecodeCharacter(const char* text, std::int32_t available, GSCharCode code, char32_t& codePoint) {
+std::int32_t CHDecodeCharacter(const char* text, std::int32_t available, GSCharCode code, char32_t& codePoint)
+{
     return decodeCharacter(text, available, code, codePoint);
 }
 
-std::int32_t CHEncodeCharacter(char32_t codePoint, GSCharCode code, char* out) {
+std::int32_t CHEncodeCharacter(char32_t codePoint, GSCharCode code, char* out)
+{
     switch (code) {
-        case CC_UTF8:
-            return encodeUTF8(codePoint, out);
-        case CC_UTF16: {
-            char16_t units[2];
-            std::int32_t count = 1;
-            if (codePoint >= 0x10000 && codePoint <= 0x10FFFF) {
-                const char32_t value = codePoint - 0x10000;
-                units[0] = static_cast<char16_t>(0xD800 + (value >> 10));
-                units[1] = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
-                count = 2;
-            } else {
-                units[0] = static_cast<char16_t>(codePoint > 0x10FFFF ? 0xFFFD : codePoint);
-            }
-            std::memcpy(out, units, static_cast<std::size_t>(count) * 2);
-            return count * 2;
+    case CC_UTF8:
+        return encodeUTF8(codePoint, out);
+    case CC_UTF16: {
+        char16_t units[2];
+        std::int32_t count = 1;
+        if (codePoint >= 0x10000 && codePoint <= 0x10FFFF) {
+            const char32_t value = codePoint - 0x10000;
+            units[0] = static_cast<char16_t>(0xD800 + (value >> 10));
+            units[1] = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+            count = 2;
+        } else {
+            units[0] = static_cast<char16_t>(codePoint > 0x10FFFF ? 0xFFFD : codePoint);
         }
-        case CC_UTF32:
-            std::memcpy(out, &codePoint, 4);
-            return 4;
-        default: {
-            if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint < 0x100)) {
-                out[0] = static_cast<char>(codePoint);
+        std::memcpy(out, units, static_cast<std::size_t>(count) * 2);
+        return count * 2;
+    }
+    case CC_UTF32:
+        std::memcpy(out, &codePoint, 4);
+        return 4;
+    default: {
+        if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint < 0x100)) {
+            out[0] = static_cast<char>(codePoint);
+            return 1;
+        }
+        for (std::int32_t index = 0; index < 32; ++index) {
+            if (Windows1252High[index] == codePoint && codePoint != 0xFFFD) {
+                out[0] = static_cast<char>(0x80 + index);
                 return 1;
             }
-            for (std::int32_t index = 0; index < 32; ++index) {
-                if (Windows1252High[index] == codePoint && codePoint != 0xFFFD) {
-                    out[0] = static_cast<char>(0x80 + index);
-                    return 1;
-                }
-            }
-            return 0;
         }
+        return 0;
+    }
     }
 }
 
-std::int32_t CHCharBytes(const char* text, GSCharCode code) {
+std::int32_t CHCharBytes(const char* text, GSCharCode code)
+{
     if (text == nullptr) {
         return 0;
     }
@@ -229,9 +239,9 @@ std::int32_t CHCharBytes(const char* text, GSCharCode code) {
     return decodeCharacter(text, -1, code, codePoint);
 }
 
-
-std::int32_t CHCompareTexts(const char* first, std::int32_t firstLength, const char* second,
-                            std::int32_t secondLength, CHCaseType caseType, GSCharCode code) {
+std::int32_t CHCompareTexts(const char* first, std::int32_t firstLength, const char* second, std::int32_t secondLength,
+                            CHCaseType caseType, GSCharCode code)
+{
     const char* left = first == nullptr ? "" : first;
     const char* right = second == nullptr ? "" : second;
     const std::size_t leftBytes = firstLength < 0 ? std::strlen(left) : static_cast<std::size_t>(firstLength);
@@ -249,8 +259,10 @@ std::int32_t CHCompareTexts(const char* first, std::int32_t firstLength, const c
     while (leftOffset < leftBytes && rightOffset < rightBytes) {
         char32_t leftPoint = 0;
         char32_t rightPoint = 0;
-        std::int32_t leftLength = decodeCharacter(left + leftOffset, static_cast<std::int32_t>(leftBytes - leftOffset), code, leftPoint);
-        std::int32_t rightLength = decodeCharacter(right + rightOffset, static_cast<std::int32_t>(rightBytes - rightOffset), code, rightPoint);
+        std::int32_t leftLength =
+            decodeCharacter(left + leftOffset, static_cast<std::int32_t>(leftBytes - leftOffset), code, leftPoint);
+        std::int32_t rightLength =
+            decodeCharacter(right + rightOffset, static_cast<std::int32_t>(rightBytes - rightOffset), code, rightPoint);
         // An undecodable byte compares as itself.
         if (leftLength <= 0) {
             leftPoint = static_cast<unsigned char>(left[leftOffset]);
@@ -275,25 +287,30 @@ std::int32_t CHCompareTexts(const char* first, std::int32_t firstLength, const c
     return leftDone == rightDone ? 0 : (leftDone ? -1 : 1);
 }
 
-void CHtoUpper(char* text, std::int32_t bytes, GSCharCode code) {
+void CHtoUpper(char* text, std::int32_t bytes, GSCharCode code)
+{
     mapCharacters(text, bytes, code, toUpperCodePoint);
 }
 
-void CHtoLower(char* text, std::int32_t bytes, GSCharCode code) {
+void CHtoLower(char* text, std::int32_t bytes, GSCharCode code)
+{
     mapCharacters(text, bytes, code, toLowerCodePoint);
 }
 
-bool CHisAlpha(const char* text, GSCharCode code) {
+bool CHisAlpha(const char* text, GSCharCode code)
+{
     char32_t codePoint = 0;
     return text != nullptr && decodeCharacter(text, -1, code, codePoint) > 0 && isLetterCodePoint(codePoint);
 }
 
-bool CHisDigit(const char* text, GSCharCode code) {
+bool CHisDigit(const char* text, GSCharCode code)
+{
     char32_t codePoint = 0;
     return text != nullptr && decodeCharacter(text, -1, code, codePoint) > 0 && isDigitCodePoint(codePoint);
 }
 
-bool CHisAlnum(const char* text, GSCharCode code) {
+bool CHisAlnum(const char* text, GSCharCode code)
+{
     char32_t codePoint = 0;
     return text != nullptr && decodeCharacter(text, -1, code, codePoint) > 0 &&
            (isLetterCodePoint(codePoint) || isDigitCodePoint(codePoint));

@@ -15,8 +15,8 @@ enum GSCharCode : std::int32_t {
 
 /// Case types of CHCompareTexts.
 enum CHCaseType : std::int32_t {
-    CaseSensitive = 1,    // code-point order (for UTF-8 the byte order)
-    CaseInsensitive = 2   // code-point order after simple lower-casing
+    CaseSensitive = 1,   // code-point order (for UTF-8 the byte order)
+    CaseInsensitive = 2  // code-point order after simple lower-casing
 };
 
 /// Answers the byte length of the one character at text in code: 1 to 4 for
@@ -27,8 +27,7 @@ std::int32_t CHCharBytes(const char* text, GSCharCode code = CC_UTF8);
 
 /// Compares two texts of the given byte lengths (-1: up to the NUL) and answers
 /// a negative, zero or positive value. A null text is empty.
-std::int32_t CHCompareTexts(const char* first, std::int32_t firstLength,
-                            const char* second, std::int32_t secondLength,
+std::int32_t CHCompareTexts(const char* first, std::int32_t firstLength, const char* second, std::int32_t secondLength,
                             CHCaseType caseType = CaseSensitive, GSCharCode code = CC_UTF8);
 
 /// Upper-cases the text in place over bytes bytes (-1: up to the NUL). A

@@ -81,8 +81,8 @@ void Guid::Generate()
 {
     std::uint64_t newHigh = generator()();
     std::uint64_t newLow = generator()();
-    newHigh = (newHigh & ~0xF000ull) | 0x4000ull;                            // version 4
-    newLow = (newLow & ~0xC000000000000000ull) | 0x8000000000000000ull;      // variant 1
+    newHigh = (newHigh & ~0xF000ull) | 0x4000ull;                        // version 4
+    newLow = (newLow & ~0xC000000000000000ull) | 0x8000000000000000ull;  // variant 1
     high = newHigh;
     low = newLow;
 }

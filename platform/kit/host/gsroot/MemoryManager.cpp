@@ -29,7 +29,8 @@ public:
     AddressSet& operator=(const AddressSet&) = delete;
     ~AddressSet() { std::free(slots_); }
 
-    bool contains(const void* address) const {
+    bool contains(const void* address) const
+    {
         if (count_ == 0) {
             return false;
         }
@@ -44,7 +45,8 @@ public:
     }
 
     // False when the table cannot grow.
-    bool insert(const void* address) {
+    bool insert(const void* address)
+    {
         if ((count_ + 1) * 2 > capacity_ && !grow()) {
             return false;
         }
@@ -56,7 +58,8 @@ public:
     std::size_t size() const { return count_; }
 
     // False when address is not in the set.
-    bool erase(const void* address) {
+    bool erase(const void* address)
+    {
         if (count_ == 0) {
             return false;
         }
@@ -84,13 +87,15 @@ public:
     }
 
 private:
-    std::size_t home(const void* address) const {
+    std::size_t home(const void* address) const
+    {
         // Blocks are 16-byte aligned: mix the bits above.
         const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
         return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 20) & mask_;
     }
 
-    void place(const void* address) {
+    void place(const void* address)
+    {
         std::size_t slot = home(address);
         while (slots_[slot] != nullptr) {
             slot = (slot + 1) & mask_;
@@ -98,7 +103,8 @@ private:
         slots_[slot] = address;
     }
 
-    bool grow() {
+    bool grow()
+    {
         const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
         auto* slots = static_cast<const void**>(std::calloc(capacity, sizeof(const void*)));
         if (slots == nullptr) {
@@ -127,7 +133,8 @@ private:
 // A lock held for a few instructions: cheaper than a mutex when nobody waits.
 class SpinLock {
 public:
-    void lock() {
+    void lock()
+    {
         while (locked_.exchange(true, std::memory_order_acquire)) {
             while (locked_.load(std::memory_order_relaxed)) {
                 std::this_thread::yield();
@@ -155,40 +162,46 @@ constexpr std::size_t shardCount = 64;
 struct LiveBlocks {
     Shard shards[shardCount];
 
-    Shard& shardOf(const void* address) {
+    Shard& shardOf(const void* address)
+    {
         const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
         return shards[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 58) % shardCount];
     }
 };
 
 // Never destroyed, so blocks freed by static destructors are still found.
-LiveBlocks& liveBlocks() {
+LiveBlocks& liveBlocks()
+{
     static LiveBlocks* blocks = new LiveBlocks();
     return *blocks;
 }
 
-bool isLive(AddressSet Shard::*set, const void* address) {
+bool isLive(AddressSet Shard::*set, const void* address)
+{
     Shard& shard = liveBlocks().shardOf(address);
     const std::lock_guard<SpinLock> guard(shard.lock);
     return (shard.*set).contains(address);
 }
 
 // Records a new block; false when the record itself cannot be allocated.
-bool remember(AddressSet Shard::*set, const void* address) {
+bool remember(AddressSet Shard::*set, const void* address)
+{
     Shard& shard = liveBlocks().shardOf(address);
     const std::lock_guard<SpinLock> guard(shard.lock);
     return (shard.*set).insert(address);
 }
 
 // Drops a block from the record; false when it was not a live block.
-bool forget(AddressSet Shard::*set, const void* address) {
+bool forget(AddressSet Shard::*set, const void* address)
+{
     Shard& shard = liveBlocks().shardOf(address);
     const std::lock_guard<SpinLock> guard(shard.lock);
     return (shard.*set).erase(address);
 }
 
 // The live blocks of one kind: the sizes of the shards' sets, which change under their locks.
-std::int64_t liveCount(AddressSet Shard::*set) {
+std::int64_t liveCount(AddressSet Shard::*set)
+{
     std::int64_t count = 0;
     for (Shard& shard : liveBlocks().shards) {
         const std::lock_guard<SpinLock> guard(shard.lock);
@@ -204,7 +217,8 @@ std::atomic<std::int32_t> failCountdown{0};
 std::atomic<bool> failForever{false};
 thread_local GSMemErr lastError = NoError;
 
-bool allocationRefused() {
+bool allocationRefused()
+{
     std::int32_t countdown = failCountdown.load();
     if (countdown <= 0) {
         return false;
@@ -220,12 +234,14 @@ bool allocationRefused() {
     return false;
 }
 
-BlockHeader* headerOf(const char* data) {
+BlockHeader* headerOf(const char* data)
+{
     return reinterpret_cast<BlockHeader*>(const_cast<char*>(data) - sizeof(BlockHeader));
 }
 
 // Allocates a block with its header; null when refused or out of memory.
-char* newBlock(GSSize size, bool clear) {
+char* newBlock(GSSize size, bool clear)
+{
     if (size < 0) {
         lastError = ErrParam;
         return nullptr;
@@ -247,12 +263,14 @@ char* newBlock(GSSize size, bool clear) {
     return data;
 }
 
-void freeBlock(char* data) {
+void freeBlock(char* data)
+{
     std::free(headerOf(data));
 }
 
 // Grows or shrinks a handle's block in place of its master pointer.
-bool resizeHandleBlock(HandleRecord* record, GSSize size) {
+bool resizeHandleBlock(HandleRecord* record, GSSize size)
+{
     if (allocationRefused()) {
         lastError = ErrMemoryFull;
         return false;
@@ -269,16 +287,19 @@ bool resizeHandleBlock(HandleRecord* record, GSSize size) {
 }
 
 // Answers the record of a live handle, null for anything else.
-HandleRecord* recordOf(GSHandle handle) {
+HandleRecord* recordOf(GSHandle handle)
+{
     return isLive(&Shard::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
 }
 
-GSSize blockSize(const char* data) {
+GSSize blockSize(const char* data)
+{
     return data == nullptr ? 0 : headerOf(data)->size;
 }
 
 // Makes a new handle holding count bytes from bytes (may be null for count 0).
-GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
+GSHandle newHandle(const char* bytes, GSSize count, bool clear)
+{
     if (count < 0) {
         lastError = ErrParam;
         return nullptr;
@@ -312,7 +333,8 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear) {
 
 }  // namespace
 
-GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
+GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/)
+{
     lastError = NoError;
     char* data = newBlock(size, (flags & ALLOCATE_CLEAR) != 0);
     if (data == nullptr) {
@@ -326,7 +348,8 @@ GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
     return data;
 }
 
-GSSize BMGetPtrSize(GSConstPtr pointer) {
+GSSize BMGetPtrSize(GSConstPtr pointer)
+{
     lastError = NoError;
     if (pointer == nullptr) {
         return 0;
@@ -338,7 +361,8 @@ GSSize BMGetPtrSize(GSConstPtr pointer) {
     return blockSize(pointer);
 }
 
-void BMKillPtr(GSPtr* pointer) {
+void BMKillPtr(GSPtr* pointer)
+{
     lastError = NoError;
     if (pointer == nullptr || *pointer == nullptr) {
         return;
@@ -351,12 +375,14 @@ void BMKillPtr(GSPtr* pointer) {
     *pointer = nullptr;
 }
 
-GSHandle BMAllocateHandle(GSSize size, GSFlags flags, std::int32_t /*reserve*/) {
+GSHandle BMAllocateHandle(GSSize size, GSFlags flags, std::int32_t /*reserve*/)
+{
     lastError = NoError;
     return newHandle(nullptr, size, (flags & ALLOCATE_CLEAR) != 0);
 }
 
-GSSize BMGetHandleSize(GSHandle handle) {
+GSSize BMGetHandleSize(GSHandle handle)
+{
     lastError = NoError;
     if (handle == nullptr) {
         return 0;
@@ -368,7 +394,8 @@ GSSize BMGetHandleSize(GSHandle handle) {
     return blockSize(*handle);
 }
 
-void BMKillHandle(GSHandle* handle) {
+void BMKillHandle(GSHandle* handle)
+{
     lastError = NoError;
     if (handle == nullptr || *handle == nullptr) {
         return;
@@ -385,7 +412,8 @@ void BMKillHandle(GSHandle* handle) {
     *handle = nullptr;
 }
 
-void BMHandleToHandle(GSHandle source, GSHandle* destination) {
+void BMHandleToHandle(GSHandle source, GSHandle* destination)
+{
     lastError = NoError;
     if (destination == nullptr) {
         lastError = ErrParam;
@@ -402,7 +430,8 @@ void BMHandleToHandle(GSHandle source, GSHandle* destination) {
     }
 }
 
-void BMPtrToHandle(GSConstPtr pointer, GSHandle* destination, GSSize count) {
+void BMPtrToHandle(GSConstPtr pointer, GSHandle* destination, GSSize count)
+{
     lastError = NoError;
     if (destination == nullptr || (pointer == nullptr && count > 0)) {
         lastError = ErrParam;
@@ -414,7 +443,8 @@ void BMPtrToHandle(GSConstPtr pointer, GSHandle* destination, GSSize count) {
     }
 }
 
-void BMHandleAndHandle(GSHandle source, GSHandle destination) {
+void BMHandleAndHandle(GSHandle source, GSHandle destination)
+{
     lastError = NoError;
     if (destination == nullptr) {
         lastError = ErrNilHandle;
@@ -439,7 +469,8 @@ void BMHandleAndHandle(GSHandle source, GSHandle destination) {
     std::memmove(target->master + oldSize, from, static_cast<std::size_t>(count));
 }
 
-void BMPtrAndHandle(GSConstPtr pointer, GSHandle destination, GSSize count) {
+void BMPtrAndHandle(GSConstPtr pointer, GSHandle destination, GSSize count)
+{
     lastError = NoError;
     if (destination == nullptr) {
         lastError = ErrNilHandle;
@@ -464,17 +495,20 @@ void BMPtrAndHandle(GSConstPtr pointer, GSHandle destination, GSSize count) {
     std::memcpy(target->master + oldSize, pointer, static_cast<std::size_t>(count));
 }
 
-GSMemErr BMError() {
+GSMemErr BMError()
+{
     return lastError;
 }
 
-void BNCopyMemory(void* destination, const void* source, GSSize count) {
+void BNCopyMemory(void* destination, const void* source, GSSize count)
+{
     if (count > 0 && destination != nullptr && source != nullptr) {
         std::memmove(destination, source, static_cast<std::size_t>(count));
     }
 }
 
-void BNFillMemory(void* destination, GSSize count, unsigned char value) {
+void BNFillMemory(void* destination, GSSize count, unsigned char value)
+{
     if (count > 0 && destination != nullptr) {
         std::memset(destination, value, static_cast<std::size_t>(count));
     }
@@ -482,31 +516,37 @@ void BNFillMemory(void* destination, GSSize count, unsigned char value) {
 
 namespace GS {
 
-std::int64_t MemoryManager::GetLivePointerCount() {
+std::int64_t MemoryManager::GetLivePointerCount()
+{
     return liveCount(&Shard::pointers);
 }
 
-std::int64_t MemoryManager::GetLiveHandleCount() {
+std::int64_t MemoryManager::GetLiveHandleCount()
+{
     return liveCount(&Shard::handles);
 }
 
-void MemoryManager::FailAllocation(std::int32_t nth) {
+void MemoryManager::FailAllocation(std::int32_t nth)
+{
     failForever.store(false);
     failCountdown.store(nth > 0 ? nth : 0);
 }
 
-void MemoryManager::FailAllocationsFrom(std::int32_t nth) {
+void MemoryManager::FailAllocationsFrom(std::int32_t nth)
+{
     failForever.store(nth > 0);
     failCountdown.store(nth > 0 ? nth : 0);
 }
 
-void MemoryManager::ResetFailures() {
+void MemoryManager::ResetFailures()
+{
     failForever.store(false);
     failCountdown.store(0);
     failedAllocations.store(0);
 }
 
-std::int64_t MemoryManager::GetFailedAllocationCount() {
+std::int64_t MemoryManager::GetFailedAllocationCount()
+{
     return failedAllocations.load();
 }
 

@@ -24,8 +24,8 @@ std::int32_t TIGetTimeRecord(GSTime time, GSTimeRecord* record, std::int32_t mod
 
     const std::time_t seconds = static_cast<std::time_t>(time);
     std::tm parts{};
-    const bool converted = mode == TI_UTC_TIME ? gmtime_r(&seconds, &parts) != nullptr
-                                               : localtime_r(&seconds, &parts) != nullptr;
+    const bool converted =
+        mode == TI_UTC_TIME ? gmtime_r(&seconds, &parts) != nullptr : localtime_r(&seconds, &parts) != nullptr;
     const long year = static_cast<long>(parts.tm_year) + 1900;
     if (!converted || year < 1 || year > 65535)
         return TI_BAD_PARAMETER;

@@ -7,7 +7,8 @@ namespace GS {
 
 namespace {
 
-void appendCodePoint(std::u16string& units, char32_t codePoint) {
+void appendCodePoint(std::u16string& units, char32_t codePoint)
+{
     char encoded[4];
     const std::int32_t bytes = CHEncodeCharacter(codePoint, CC_UTF16, encoded);
     for (std::int32_t offset = 0; offset < bytes; offset += 2) {
@@ -18,7 +19,8 @@ void appendCodePoint(std::u16string& units, char32_t codePoint) {
 }
 
 // Decodes bytes bytes of text (-1: up to the end mark of code) into units.
-std::u16string decode(const char* text, std::int32_t bytes, GSCharCode code) {
+std::u16string decode(const char* text, std::int32_t bytes, GSCharCode code)
+{
     std::u16string units;
     if (text == nullptr || bytes == 0) {
         return units;
@@ -47,11 +49,13 @@ std::u16string decode(const char* text, std::int32_t bytes, GSCharCode code) {
     return units;
 }
 
-bool isHighSurrogate(char16_t unit) {
+bool isHighSurrogate(char16_t unit)
+{
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool isLowSurrogate(char16_t unit) {
+bool isLowSurrogate(char16_t unit)
+{
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
@@ -61,13 +65,15 @@ UniString::UniString(const char* text) : units(decode(text, -1, CC_UTF8)) {}
 
 UniString::UniString(const char* text, std::int32_t bytes, GSCharCode code) : units(decode(text, bytes, code)) {}
 
-UniString::UniString(const uchar_t* text) {
+UniString::UniString(const uchar_t* text)
+{
     if (text != nullptr) {
         units.assign(text, ucslen(text));
     }
 }
 
-UniString::UniString(const uchar_t* text, USize count) {
+UniString::UniString(const uchar_t* text, USize count)
+{
     if (text == nullptr) {
         return;
     }
@@ -78,28 +84,34 @@ UniString::UniString(const uchar_t* text, USize count) {
     units.assign(text, length);
 }
 
-UniString& UniString::operator=(const char* text) {
+UniString& UniString::operator=(const char* text)
+{
     units = decode(text, -1, CC_UTF8);
     return *this;
 }
 
-USize UniString::GetLength() const {
+USize UniString::GetLength() const
+{
     return static_cast<USize>(units.size());
 }
 
-bool UniString::IsEmpty() const {
+bool UniString::IsEmpty() const
+{
     return units.empty();
 }
 
-uchar_t UniString::operator[](UIndex index) const {
+uchar_t UniString::operator[](UIndex index) const
+{
     return units[index];
 }
 
-const uchar_t* UniString::ToUStr() const {
+const uchar_t* UniString::ToUStr() const
+{
     return units.c_str();
 }
 
-UniString UniString::GetSubstring(UIndex from, USize count) const {
+UniString UniString::GetSubstring(UIndex from, USize count) const
+{
     UniString result;
     if (from < units.size()) {
         result.units = units.substr(from, count);
@@ -107,16 +119,19 @@ UniString UniString::GetSubstring(UIndex from, USize count) const {
     return result;
 }
 
-UniString& UniString::Append(const UniString& other) {
+UniString& UniString::Append(const UniString& other)
+{
     units += other.units;
     return *this;
 }
 
-UniString& UniString::operator+=(const UniString& other) {
+UniString& UniString::operator+=(const UniString& other)
+{
     return Append(other);
 }
 
-std::string UniString::ToCStr(UIndex from, USize range, GSCharCode code, std::int32_t /*flags*/) const {
+std::string UniString::ToCStr(UIndex from, USize range, GSCharCode code, std::int32_t /*flags*/) const
+{
     std::string result;
     const std::size_t end = from >= units.size() ? from : from + std::min<std::size_t>(range, units.size() - from);
     if (code == CC_UTF16) {
@@ -147,15 +162,18 @@ std::string UniString::ToCStr(UIndex from, USize range, GSCharCode code, std::in
     return result;
 }
 
-bool UniString::operator==(const UniString& other) const {
+bool UniString::operator==(const UniString& other) const
+{
     return units == other.units;
 }
 
-bool UniString::operator!=(const UniString& other) const {
+bool UniString::operator!=(const UniString& other) const
+{
     return units != other.units;
 }
 
-uchar_t* ucsncpy(uchar_t* destination, const uchar_t* source, std::size_t count) {
+uchar_t* ucsncpy(uchar_t* destination, const uchar_t* source, std::size_t count)
+{
     std::size_t index = 0;
     if (source != nullptr) {
         for (; index < count && source[index] != 0; ++index) {
@@ -168,7 +186,8 @@ uchar_t* ucsncpy(uchar_t* destination, const uchar_t* source, std::size_t count)
     return destination;
 }
 
-std::size_t ucslen(const uchar_t* text) {
+std::size_t ucslen(const uchar_t* text)
+{
     std::size_t length = 0;
     if (text != nullptr) {
         while (text[length] != 0) {

@@ -31,11 +31,8 @@ char lower(char c)
 
 FileType::FileType(const char* description, const char* extension, std::uint32_t typeCode, std::uint32_t creatorCode,
                    std::int32_t checker)
-    : description_(description == nullptr ? "" : description),
-      extension_(extension == nullptr ? "" : extension),
-      typeCode_(typeCode),
-      creatorCode_(creatorCode),
-      checker_(checker)
+    : description_(description == nullptr ? "" : description), extension_(extension == nullptr ? "" : extension),
+      typeCode_(typeCode), creatorCode_(creatorCode), checker_(checker)
 {
 }
 

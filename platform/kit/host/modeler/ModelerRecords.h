@@ -26,10 +26,7 @@ struct TextureCoordinate {
 };
 
 /// Coordinate systems in which the modeler hands out vertices and vectors.
-enum class CoordinateSystem {
-    ElemLocal = 0,
-    World = 1
-};
+enum class CoordinateSystem { ElemLocal = 0, World = 1 };
 
 }  // namespace ModelerAPI
 

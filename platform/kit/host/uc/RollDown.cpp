@@ -22,7 +22,7 @@ Field readField(std::int16_t dialId, std::int16_t itemId, const char* call, Fiel
 // Sets field of the roll-down; nothing when there is none (counted).
 template <typename Field>
 void writeField(std::int16_t dialId, std::int16_t itemId, const char* call, Field DG::ItemState::*field,
-           const std::type_identity_t<Field>& value)
+                const std::type_identity_t<Field>& value)
 {
     if (DG::ItemState* item = rollDown(dialId, itemId, call))
         item->*field = value;

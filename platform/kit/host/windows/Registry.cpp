@@ -148,7 +148,8 @@ LSTATUS RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const
     const std::string name = storeKey(*key);
     if (!store.contains(name))
         return ERROR_FILE_NOT_FOUND;
-    store[name][lowerCase(valueName == nullptr ? "" : valueName)] = {{"type", type}, {"data", GS::HexOfBytes(data, size)}};
+    store[name][lowerCase(valueName == nullptr ? "" : valueName)] = {{"type", type},
+                                                                     {"data", GS::HexOfBytes(data, size)}};
     return saveStore(store) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 

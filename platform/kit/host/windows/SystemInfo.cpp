@@ -25,7 +25,7 @@ std::int32_t RtlGetVersion(OSVERSIONINFOW* info)
 {
     if (info == nullptr || info->dwOSVersionInfoSize != OSVersionInfoWSize)
         return -1;
-    utsname name {};
+    utsname name{};
     if (::uname(&name) != 0)
         return -1;
     const std::string release = name.release;
