@@ -42,7 +42,10 @@ std::string stampIdText(const ZoneCategoryRecord& category)
     GuidRecord revision;
     std::memcpy(main.bytes, category.stampMainGuid, sizeof main.bytes);
     std::memcpy(revision.bytes, category.stampRevisionGuid, sizeof revision.bytes);
-    return "{" + guidText(main) + "}-{" + guidText(revision) + "}";
+    // Appended in turn: GCC 12 at -O3 misreads "literal" + std::string&& as an overlapping copy.
+    std::string text = "{";
+    text.append(guidText(main)).append("}-{").append(guidText(revision)).append("}");
+    return text;
 }
 
 void stampIdFromText(ZoneCategoryRecord& category, const std::string& text)
