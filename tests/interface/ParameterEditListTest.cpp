@@ -15,6 +15,7 @@
 #include "parameters/AngleParameter.h"
 #include "parameters/BooleanParameter.h"
 #include "parameters/ColourParameter.h"
+#include "parameters/Int32Setting.h"
 #include "parameters/IntegerParameter.h"
 #include "parameters/IntensityParameter.h"
 #include "parameters/LengthParameter.h"
@@ -197,6 +198,8 @@ TEST_F(ParameterEditListTest, TitlesGroupTheFlaggedRowsAfterThem)
         fill(list, parameters);
         EXPECT_EQ(hostRows(id), (std::vector<std::string>{"int early", "group T", "  int a", "  int b", "int c",
                                                           "group Second title", "  int d"}));
+        EXPECT_EQ(list.getSetting(1), nullptr);
+        EXPECT_EQ(std::string(list.getText(5).cStr()), "Second title");
         const VBAL::APIAttributeList* host = VBAL::Testing::FindList(id, ListItem);
         ASSERT_NE(host, nullptr);
         EXPECT_TRUE(host->IsUpdateEnabled());
@@ -337,7 +340,15 @@ TEST_F(ParameterEditListTest, AnArrayRowShowsAndEditsItsCell)
 {
     auto parameter = std::make_unique<orvanta::StringParameter>(String("names"), String(), 0, 1, 0, true);
     parameter->setValues({String("first"), String("second")}, 1);
-    withList([&](ParameterEditList& list, std::int16_t id) {
+    Recorder recorder({'ITEV'});
+    std::vector<std::int32_t> cells;
+    recorder.onReceive = [&](const orvanta::Event& event) {
+        if (const auto* edit = dynamic_cast<const orvanta::ParameterEditEvent*>(&event)) {
+            cells.push_back(edit->getRow());
+            cells.push_back(edit->getColumn());
+        }
+    };
+    withList(&recorder, nullptr, [&](ParameterEditList& list, std::int16_t id) {
         list.insertParameter(parameter.get(), String("Second name"), orvanta::Image(), 1, 0, nullptr, 0);
         list.redraw();
         EXPECT_EQ(hostRows(id), std::vector<std::string>{"text Second name"});
@@ -346,6 +357,7 @@ TEST_F(ParameterEditListTest, AnArrayRowShowsAndEditsItsCell)
     });
     EXPECT_EQ(std::string(parameter->getText(0, 0).cStr()), "first");
     EXPECT_EQ(std::string(parameter->getText(1, 0).cStr()), "changed");
+    EXPECT_EQ(cells, (std::vector<std::int32_t>{1, 0}));
 }
 
 TEST_F(ParameterEditListTest, SetSelectedSelectsTheRowAloneWhateverItsFlag)
@@ -411,6 +423,83 @@ TEST_F(ParameterEditListTest, SelectionEventsComeFromParameterListsOnly)
             EXPECT_EQ(other->getSelected(0), 0);
         });
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"ITEV 3 6", "ITEV 3 6", "ITEV 5 6"}));
+}
+
+
+TEST_F(ParameterEditListTest, RowOperationsReachTheRowsHostItems)
+{
+    ParameterList parameters = integers({"a", "b"});
+    parameters[1]->setDescription(String("Second"));
+    withList([&](ParameterEditList& list, std::int16_t id) {
+        fill(list, parameters);
+        EXPECT_EQ(std::string(list.getText(0).cStr()), "a");
+        EXPECT_EQ(std::string(list.getText(1).cStr()), "Second");
+        list.setText(String("Renamed"), 0);
+        list.setUserData(42, 0);
+        EXPECT_EQ(list.getUserData(0), 42);
+        EXPECT_EQ(list.getUserData(5), 0);
+        // Showing a value does not write the parameter.
+        list.setSetting(orvanta::Int32Setting(5), 1);
+        EXPECT_EQ(list.getSetting(1)->getKind(), orvanta::Int32Setting(0).getKind());
+        std::int32_t shown = 0;
+        EXPECT_EQ(list.getSetting(1)->getInt32(shown), 5);
+        EXPECT_EQ(std::string(parameters[1]->getText(0, 0).cStr()), "0");
+        EXPECT_EQ(hostRows(id), (std::vector<std::string>{"int Renamed", "int Second"}));
+        list.setEnabled(false, 0);
+        EXPECT_FALSE(VBAL::Testing::EditRow(id, ListItem, 1, "3"));
+        list.setVisible(false, 1);
+        EXPECT_FALSE(VBAL::Testing::SelectRow(id, ListItem, 2));
+        list.setEnabled(true, 0);
+        list.setEnabled(false, -1);
+        EXPECT_FALSE(VBAL::Testing::SelectRow(id, ListItem, 1));
+        list.setEnabled(true, -1);
+        EXPECT_TRUE(VBAL::Testing::SelectRow(id, ListItem, 1));
+        // Moving and growing act on the list's item.
+        const DG::Rect before = DG::Testing::FindItem(id, ListItem)->rect;
+        list.moveAndGrowBy(orvanta::ScreenPoint(5, 6, 0), orvanta::ScreenPoint(1, 2, 0));
+        const DG::Rect after = DG::Testing::FindItem(id, ListItem)->rect;
+        EXPECT_EQ(after.left, before.left + 1);
+        EXPECT_EQ(after.GetWidth(), before.GetWidth() + 5);
+    });
+}
+
+TEST_F(ParameterEditListTest, AMenuChangesARowsKindAtTheNextRebuild)
+{
+    ParameterList parameters = integers({"size"});
+    auto menu = std::make_shared<ParameterEditList::ValueMenu>();
+    for (const char* text : {"Small", "Large"})
+        menu->entries.push_back({std::make_shared<orvanta::StringSetting>(String(text)), orvanta::Image()});
+    withList([&](ParameterEditList& list, std::int16_t id) {
+        fill(list, parameters);
+        list.setMenu(menu, 0);
+        list.redraw();
+        EXPECT_EQ(hostRows(id), std::vector<std::string>{"int size"});
+        list.setItemCount(2, 1);
+        list.redraw();
+        EXPECT_EQ(hostRows(id), std::vector<std::string>{"choice size"});
+        EXPECT_EQ(list.getItemCount(), 2);
+    });
+}
+
+TEST_F(ParameterEditListTest, AClonesRowsOutliveTheOriginal)
+{
+    // A clone shares the rows, the host list and the item observer; once the
+    // original is gone an edit is still stored but raises no event of it.
+    ParameterList parameters = integers({"a"});
+    Recorder recorder({'ITEV'});
+    std::unique_ptr<orvanta::DialogControl> copy;
+    withList(&recorder, nullptr, [&](ParameterEditList& list, std::int16_t id) {
+        fill(list, parameters);
+        copy = list.clone();
+        auto& clone = dynamic_cast<ParameterEditList&>(*copy);
+        EXPECT_EQ(clone.getHostList(), list.getHostList());
+        list.getPanel()->removeControl(ListItem);
+        ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 1, "5"));
+        EXPECT_EQ(std::string(clone.getParameterName(0).cStr()), "a");
+    });
+    EXPECT_EQ(std::string(parameters[0]->getText(0, 0).cStr()), "5");
+    // No parameter list owns the item any more: neither the selection nor the edit is raised.
+    EXPECT_TRUE(recorder.seen.empty());
 }
 
 }  // namespace
