@@ -502,5 +502,30 @@ TEST_F(ParameterEditListTest, AClonesRowsOutliveTheOriginal)
     EXPECT_TRUE(recorder.seen.empty());
 }
 
+
+TEST_F(ParameterEditListTest, AnOwnerMayRefillTheListInItsEditEvent)
+{
+    // The edited row's item is replaced while its edit is still being told.
+    ParameterList parameters = integers({"a", "b"});
+    ParameterEditList* shown = nullptr;
+    Recorder recorder({'ITEV'});
+    int edits = 0;
+    recorder.onReceive = [&](const orvanta::Event& event) {
+        if (dynamic_cast<const orvanta::ParameterEditEvent*>(&event) == nullptr)
+            return;
+        ++edits;
+        fill(*shown, parameters);
+    };
+    withList(&recorder, nullptr, [&](ParameterEditList& list, std::int16_t id) {
+        shown = &list;
+        fill(list, parameters);
+        ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 2, "12"));
+        ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 2, "13"));
+        EXPECT_EQ(VBAL::Testing::GetRows(id, ListItem)[1]->DescribeValue(), "13");
+    });
+    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(std::string(parameters[1]->getText(0, 0).cStr()), "13");
+}
+
 }  // namespace
 }  // namespace dialogtest

@@ -221,5 +221,25 @@ TEST_F(DialogTest, AttributeListOverAnItemThatIsNoListBoxIsUnbound)
     EXPECT_EQ(Testing::FindList(open.id(), Edit), nullptr);
 }
 
+
+TEST_F(DialogTest, AttributeListItemDestroyedByItsObserverEndsTheNotification)
+{
+    OpenAttributeList open;
+    auto doomed = std::make_unique<VBAL::APIAttributeListRealItem>("Doomed", DG::Icon(), 0.0, 9.0, 0.0, true, true,
+                                                                   false, GS::UniString());
+    struct Destroyer : VBAL::APIAttributeListRealItemObserver {
+        void RealItemChanged(const VBAL::APIAttributeListItemChangeEvent&) override { item->reset(); }
+        std::unique_ptr<VBAL::APIAttributeListRealItem>* item = nullptr;
+    } destroyer;
+    destroyer.item = &doomed;
+    doomed->Attach(destroyer);
+    doomed->Attach(open.recorder);
+    open.list.AddListItem(doomed.get());
+    EXPECT_TRUE(Testing::EditRow(open.id(), List, 7, "3"));
+    EXPECT_EQ(doomed, nullptr);
+    EXPECT_EQ(open.recorder.lines, std::vector<std::string>{"selection"});
+    EXPECT_EQ(open.rows().size(), 6u);
+}
+
 }  // namespace
 }  // namespace dgtest

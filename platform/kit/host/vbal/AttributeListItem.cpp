@@ -29,6 +29,7 @@ APIAttributeListItem::APIAttributeListItem(const GS::UniString& name, const DG::
 
 APIAttributeListItem::~APIAttributeListItem()
 {
+    *alive = false;
     if (list != nullptr)
         list->forget(this);
     if (group != nullptr)
@@ -73,9 +74,12 @@ void APIAttributeListItem::NotifyChange()
     const std::int16_t panelId = shownBy != nullptr ? shownBy->GetPanelId() : 0;
     DG::DeliveryScope scope(panelId);
     const APIAttributeListItemChangeEvent event(*this);
-    // An observer may detach others (or itself) while it is told.
+    // An observer may detach others (or itself), or destroy the item, while it is told.
+    const std::shared_ptr<bool> living = alive;
     const std::vector<APIAttributeListItemObserver*> told = observers;
     for (APIAttributeListItemObserver* observer : told) {
+        if (!*living)
+            return;
         if (std::find(observers.begin(), observers.end(), observer) == observers.end())
             continue;
         try {

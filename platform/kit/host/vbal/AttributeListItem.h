@@ -11,6 +11,7 @@
 #include "host/gsroot/UniString.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ public:
     /// Takes a value the user typed or chose (as text); answers false, taking
     /// nothing, when the kind cannot take it. A change is not yet notified.
     virtual bool EnterValue(const std::string& /*text*/) { return false; }
-    /// Tells the attached observers that the user changed the value.
+    /// Tells the attached observers that the user changed the value; an
+    /// observer may destroy the item, which ends the notification.
     void NotifyChange();
 
 protected:
@@ -120,6 +122,8 @@ private:
     APIAttributeList* list = nullptr;
     APIAttributeListGroupItem* group = nullptr;
     std::vector<APIAttributeListItemObserver*> observers;
+    /// Cleared when the item is destroyed (a notification under way looks).
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 /// An item that holds one value (every kind but the group).
