@@ -209,7 +209,11 @@ TEST_F(ParameterEditListTest, TitlesGroupTheFlaggedRowsAfterThem)
         list.redraw();
         EXPECT_EQ(VBAL::Testing::GetRows(id, ListItem)[2]->DescribeValue(), "9");
         EXPECT_EQ(host->GetFullRefreshCount(), 2);
-        EXPECT_NE(DG::Testing::Dump(id).find("attribute list 7 rows"), std::string::npos) << DG::Testing::Dump(id);
+        // The dump shows the members under their titles.
+        const std::string dump = DG::Testing::Dump(id);
+        for (const char* line : {"attribute list 7 rows", "2   group \"T\"\n", "3     int \"a\" = 9\n",
+                                 "5   int \"c\" = 3\n", "7     int \"d\" = 4\n"})
+            EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
     });
 }
 
