@@ -381,15 +381,10 @@ bool ParameterEditList::eraseRows(std::int16_t first, std::int16_t count)
         return true;
     rebuildNeeded = true;
     DialogControl::setItemCount(static_cast<std::int16_t>(rowCount - erased), getValueCount());
-    std::vector<std::unique_ptr<EditableItem>>& entries = items->entries;
-    if (erased == rowCount) {
+    if (erased == rowCount)
         items->clear();
-    } else {
-        const auto from = std::min(static_cast<std::size_t>(start), entries.size());
-        const auto to = std::min(static_cast<std::size_t>(start + erased), entries.size());
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(from),
-                      entries.begin() + static_cast<std::ptrdiff_t>(to));
-    }
+    else
+        items->erase(static_cast<std::size_t>(start), static_cast<std::size_t>(start + erased));
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "parameters/StringSetting.h"
 #include "parameters/TitleParameter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -186,6 +187,19 @@ void ParameterEditList::ItemArray::setEntry(Parameter* parameter, const String& 
     if (hasPlace(row))
         entries[static_cast<std::size_t>(row)] =
             std::make_unique<EditableItem>(parameter, label, icon, arrayRow, arrayColumn, menu);
+}
+
+void ParameterEditList::ItemArray::erase(std::size_t first, std::size_t last)
+{
+    last = std::min(last, entries.size());
+    if (first >= last)
+        return;
+    // Last to first: the host items leave their lists and groups in the
+    // reverse order they joined them, each at once.
+    for (std::size_t row = last; row-- > first;)
+        entries[row].reset();
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first),
+                  entries.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void ParameterEditList::ItemArray::refreshValues(ParameterEditList& list)

@@ -101,7 +101,9 @@ public:
     void setEntry(Parameter* parameter, const String& label, const Image& icon, std::uint64_t arrayRow,
                   std::uint64_t arrayColumn, const std::shared_ptr<ValueMenu>& menu, std::int16_t row);
     /// Deletes every entry.
-    void clear() { entries.clear(); }
+    void clear() { erase(0, entries.size()); }
+    /// Deletes the entries from first to before last and closes the gap.
+    void erase(std::size_t first, std::size_t last);
     /// Shows every made item's parameter cell again.
     void refreshValues(ParameterEditList& list);
     /// Answers the entry of row, null for none or outside the array.

@@ -32,7 +32,8 @@ APIAttributeList::APIAttributeList(const DG::Panel& panel, std::int16_t itemId, 
 APIAttributeList::~APIAttributeList()
 {
     for (APIAttributeListItem* item : items)
-        item->list = nullptr;
+        if (item != nullptr)
+            item->list = nullptr;
     std::erase(lists(), this);
 }
 
@@ -44,15 +45,18 @@ void APIAttributeList::AddListItem(APIAttributeListItem* item)
         item->list->forget(item);
     if (item->group != nullptr)
         item->group->RemoveItem(static_cast<APIAttributeListSimpleItem*>(item));
-    items.push_back(item);
     item->list = this;
+    item->listIndex = items.size();
+    items.push_back(item);
 }
 
 void APIAttributeList::ClearList(bool)
 {
     for (APIAttributeListItem* item : items)
-        item->list = nullptr;
+        if (item != nullptr)
+            item->list = nullptr;
     items.clear();
+    emptyPlaces = 0;
 }
 
 void APIAttributeList::RemoveListItem(APIAttributeListItem* item)
@@ -63,8 +67,25 @@ void APIAttributeList::RemoveListItem(APIAttributeListItem* item)
 
 void APIAttributeList::forget(APIAttributeListItem* item)
 {
-    std::erase(items, item);
+    items[item->listIndex] = nullptr;
+    ++emptyPlaces;
     item->list = nullptr;
+}
+
+void APIAttributeList::compact() const
+{
+    if (emptyPlaces == 0)
+        return;
+    std::erase(items, nullptr);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->listIndex = i;
+    emptyPlaces = 0;
+}
+
+const std::vector<APIAttributeListItem*>& APIAttributeList::GetListItems() const
+{
+    compact();
+    return items;
 }
 
 void APIAttributeList::FullRefreshList(bool)
@@ -98,7 +119,7 @@ void APIAttributeList::MoveAndResize(std::int16_t dx, std::int16_t dy, std::int1
 std::vector<APIAttributeListItem*> APIAttributeList::GetRows() const
 {
     std::vector<APIAttributeListItem*> rows;
-    for (APIAttributeListItem* item : items) {
+    for (APIAttributeListItem* item : GetListItems()) {
         rows.push_back(item);
         if (const auto* group = dynamic_cast<const APIAttributeListGroupItem*>(item))
             rows.insert(rows.end(), group->GetItems().begin(), group->GetItems().end());

@@ -64,7 +64,7 @@ public:
     void MoveAndResize(std::int16_t dx, std::int16_t dy, std::int16_t dw, std::int16_t dh);
 
     /// Answers the items added, in order (groups without their members).
-    const std::vector<APIAttributeListItem*>& GetListItems() const { return items; }
+    const std::vector<APIAttributeListItem*>& GetListItems() const;
     /// Answers the rows as shown: each added item, a group followed by its members.
     std::vector<APIAttributeListItem*> GetRows() const;
     /// Answers the host dialog id of the panel, 0 when unbound.
@@ -77,10 +77,14 @@ public:
 private:
     friend class APIAttributeListItem;
     void forget(APIAttributeListItem* item);
+    void compact() const;
 
     std::int16_t panelId = 0;
     std::int16_t itemId = 0;
-    std::vector<APIAttributeListItem*> items;
+    // An item that leaves empties its place at once; the places are closed
+    // up when the items are next read, so many items leave in linear time.
+    mutable std::vector<APIAttributeListItem*> items;
+    mutable std::size_t emptyPlaces = 0;
     bool updateEnabled = true;
     bool enabled = true;
     std::int32_t fullRefreshes = 0;

@@ -5,16 +5,20 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace VBAL {
 
 namespace {
 
+// Erases item, searched from the back: items mostly go in the reverse order
+// they came, so a long run of them goes in linear time.
 template <class T>
 void erase(std::vector<T*>& items, const void* item)
 {
-    items.erase(std::remove_if(items.begin(), items.end(), [item](const T* each) { return each == item; }),
-                items.end());
+    const auto found = std::find_if(items.rbegin(), items.rend(), [item](const T* each) { return each == item; });
+    if (found != items.rend())
+        items.erase(std::next(found).base());
 }
 
 }  // namespace
@@ -23,6 +27,7 @@ APIAttributeListItemObserver::~APIAttributeListItemObserver()
 {
     for (APIAttributeListItem* item : items)
         erase(item->observers, this);
+    items.clear();
 }
 
 APIAttributeListItem::APIAttributeListItem(const GS::UniString& name, const DG::Icon& icon) : name(name), icon(icon) {}
@@ -35,7 +40,7 @@ APIAttributeListItem::~APIAttributeListItem()
     if (group != nullptr)
         erase(group->members, this);
     for (APIAttributeListItemObserver* observer : observers)
-        erase(observer->items, this);
+        observer->items.erase(this);
 }
 
 void APIAttributeListItem::Select(bool addToSelection)
@@ -59,13 +64,13 @@ void APIAttributeListItem::AttachObserver(APIAttributeListItemObserver& observer
     if (std::find(observers.begin(), observers.end(), &observer) != observers.end())
         return;
     observers.push_back(&observer);
-    observer.items.push_back(this);
+    observer.items.insert(this);
 }
 
 void APIAttributeListItem::DetachObserver(APIAttributeListItemObserver& observer)
 {
     erase(observers, &observer);
-    erase(observer.items, this);
+    observer.items.erase(this);
 }
 
 void APIAttributeListItem::NotifyChange()

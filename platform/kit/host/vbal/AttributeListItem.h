@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace VBAL {
@@ -44,7 +45,8 @@ public:
 
 private:
     friend class APIAttributeListItem;
-    std::vector<APIAttributeListItem*> items;
+    // A set, so that each of many items leaves it at once.
+    std::unordered_set<APIAttributeListItem*> items;
 };
 
 /// One row of an attribute list.
@@ -120,6 +122,8 @@ private:
     bool selected = false;
     std::int64_t userData = 0;
     APIAttributeList* list = nullptr;
+    /// The item's place among its list's items.
+    std::size_t listIndex = 0;
     APIAttributeListGroupItem* group = nullptr;
     std::vector<APIAttributeListItemObserver*> observers;
     /// Cleared when the item is destroyed (a notification under way looks).
