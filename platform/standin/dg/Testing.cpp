@@ -16,6 +16,7 @@
 #include "host/dg/TextEdit.h"
 #include "host/dg/UserControl.h"
 #include "host/dg/UserItem.h"
+#include "standin/vbal/Testing.h"
 
 #include <algorithm>
 #include <charconv>
@@ -437,8 +438,12 @@ std::string Testing::Dump(std::int16_t dialId)
     out << "dialog " << state.id << " " << quoted(state.title) << " (resource " << state.resourceId << ", "
         << panelTypeName(state.type) << (state.open ? ", open" : ", closed") << ") " << state.width << "x"
         << state.height << "\n";
-    for (const ItemState& item : state.items)
+    for (const ItemState& item : state.items) {
         dumpItem(out, item, state.focus);
+        // An attribute list drawn over a list box shows its own rows.
+        if (item.type == ItemType::ListBox)
+            out << VBAL::Testing::DumpRows(dialId, item.id, "    ");
+    }
     return out.str();
 }
 

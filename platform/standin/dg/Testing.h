@@ -101,8 +101,9 @@ public:
     static std::int32_t GetItemObserverCount(std::int16_t dialId, std::int16_t itemId);
     /// Answers how many observers are attached to the panel.
     static std::int32_t GetPanelObserverCount(std::int16_t dialId);
-    /// Answers a text picture of the dialog and its items for scenario output
-    /// and test failures; "no dialog <id>" when it does not exist.
+    /// Answers a text picture of the dialog and its items (an attribute list
+    /// with its rows under its list box) for scenario output and test
+    /// failures; "no dialog <id>" when it does not exist.
     static std::string Dump(std::int16_t dialId);
 
     // ---- User actions -----------------------------------------------------

@@ -1,6 +1,7 @@
 #include "DialogSteps.h"
 
 #include "standin/dg/Testing.h"
+#include "standin/vbal/Testing.h"
 
 #include <deque>
 #include <ostream>
@@ -116,6 +117,9 @@ private:
             done = DG::Testing::SelectListRows(dialId, itemOf(action), rows);
         } else if (kind == "cell-edit") {
             done = editCell(dialId, action);
+        } else if (kind == "param") {
+            done = VBAL::Testing::EditRow(dialId, itemOf(action), action.at("row").get<std::int16_t>(),
+                                          valueText(action.at("value")));
         } else if (kind == "tab") {
             done = DG::Testing::ClickTab(dialId, itemOf(action), action.at("tab").get<std::int16_t>());
         } else if (kind == "answer") {
@@ -127,6 +131,17 @@ private:
             report(false, "a user cannot " + kind +
                               (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
                               " in dialog " + std::to_string(dialId));
+    }
+
+    // The text a user enters for a value: a text as it is, a number as
+    // written, a boolean as "on" or "off".
+    static std::string valueText(const json& value)
+    {
+        if (value.is_string())
+            return value.get<std::string>();
+        if (value.is_boolean())
+            return value.get<bool>() ? "on" : "off";
+        return value.dump();
     }
 
     // Clicks the cell (row, column, from 1) of a list and types text over the

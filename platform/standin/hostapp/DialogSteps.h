@@ -24,6 +24,10 @@
 //   "cell-edit"    "item", "row", "column" (from 1), "text": clicks the cell
 //                  and sets the text of the editor the list shows on it
 //   "tab"     "item", "tab" (from 1): clicks a tab
+//   "param"   "item", "row" (from 1, as the attribute list shows its rows),
+//             "value" (a number, a text, a choice's text, true or false):
+//             selects the row of the attribute list on the item and enters
+//             the value
 //   "answer"  "button": answers the alert being shown
 //   "dump"    prints the dialog
 //

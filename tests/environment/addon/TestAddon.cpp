@@ -22,10 +22,19 @@
 #include "interface/ItemMessage.h"
 #include "interface/NameRequest.h"
 #include "interface/ListControl.h"
+#include "interface/ParameterEditEvent.h"
+#include "interface/ParameterEditList.h"
 #include "interface/PopupMenu.h"
 #include "interface/Splitter.h"
 #include "interface/TabControl.h"
 #include "interface/RadioControl.h"
+#include "environment/Subscriber.h"
+#include "parameters/BooleanParameter.h"
+#include "parameters/IntegerParameter.h"
+#include "parameters/LengthParameter.h"
+#include "parameters/ParameterList.h"
+#include "parameters/StringParameter.h"
+#include "parameters/TitleParameter.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -165,11 +174,40 @@ private:
     orvanta::PopupMenu* kind = nullptr;
 };
 
+// Counts the edits of a parameter edit list.
+class EditCounter : public orvanta::Subscriber {
+public:
+    void getKeys(std::vector<orvanta::EventKey>& keys) override { keys.push_back(orvanta::EventKey{'INTF', 'ITEV'}); }
+    bool receive(const orvanta::Event& event) override
+    {
+        if (dynamic_cast<const orvanta::ParameterEditEvent*>(&event) != nullptr)
+            ++edits;
+        return false;
+    }
+    int edits = 0;
+};
+
 // A list whose second column is edited in place, a tab control with a panel
-// on each tab and a splitter; OK reports the second column and the tab.
+// on each tab, a splitter and a parameter edit list; OK reports the second
+// column, the tab, the parameters and how many edits were raised.
 class ListDialog : public orvanta::Dialog {
 public:
-    ListDialog() : Dialog(32531, true) {}
+    ListDialog() : Dialog(32531, true)
+    {
+        using orvanta::String;
+        auto member = [](orvanta::Parameter* parameter, const char* description) {
+            parameter->setFlags(1);
+            parameter->setDescription(String(description));
+            return std::unique_ptr<orvanta::Parameter>(parameter);
+        };
+        parameters.append(std::make_unique<orvanta::TitleParameter>(String("Size")));
+        parameters.append(member(new orvanta::IntegerParameter(String("width"), std::int16_t{7}), "Width"));
+        parameters.append(member(new orvanta::LengthParameter(String("depth"), 0.5), "Depth"));
+        parameters.append(std::make_unique<orvanta::StringParameter>(String("label"), String("door")));
+        parameters.append(std::make_unique<orvanta::BooleanParameter>(String("visible"), false));
+        subscribe(&counter);
+    }
+    ~ListDialog() override { unsubscribe(&counter); }
 
     bool initialise() override
     {
@@ -190,7 +228,17 @@ public:
         tabs->setPanel(new orvanta::TabPanel(32532), 0);
         tabs->setPanel(new orvanta::TabPanel(32533), 1);
         new orvanta::Splitter(ControlLink(6, this));
+        parameterList = new orvanta::ParameterEditList(ControlLink(7, this), 0);
         return true;
+    }
+
+    void opened() override
+    {
+        parameterList->setUpdateEnabled(false);
+        parameterList->setItemCount(0, 1);
+        parameterList->setParameters(parameters, -1);
+        parameterList->redraw();
+        parameterList->setUpdateEnabled(true);
     }
 
     void accept(const orvanta::Event&) override
@@ -202,6 +250,10 @@ public:
             summary += (row == 0 ? String() : String(", ")) + text;
         }
         summary += String("; tab ") + orvanta::toString(tabs->getSelected(0) + 1);
+        for (std::size_t i = 1; i < parameters.size(); ++i)
+            summary += String(i == 1 ? "; " : ", ") + parameters[i]->getName() + String(" ") +
+                       parameters[i]->getText(0, 0);
+        summary += String("; edits ") + orvanta::toString(counter.edits);
     }
 
     /// What OK took, empty until then.
@@ -211,6 +263,9 @@ private:
     orvanta::EditText* editor = nullptr;
     orvanta::ListControl* list = nullptr;
     orvanta::TabControl* tabs = nullptr;
+    orvanta::ParameterEditList* parameterList = nullptr;
+    orvanta::ParameterList parameters;
+    EditCounter counter;
 };
 
 // Refuses names that start with a blank.
