@@ -112,6 +112,14 @@ void evaluateRead(benchmark::State& state, const std::string& text)
     }
 }
 
+void lookUp(benchmark::State& state, const char* name)
+{
+    BenchElement element;
+    const String text(name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(migration::lookUpElementValue(&element, text));
+}
+
 void readLength(benchmark::State& state)
 {
     std::string text = "width";
@@ -138,6 +146,9 @@ ORVANTA_BENCH_ROWS(registerCalculationRows)
         benchmark::RegisterBenchmark(("Calculation/evaluate/numbers" + suffix).c_str(), evaluateRead,
                                      numbersOnly(operators));
     }
-    for (auto length : orvanta::bench::sizes({100, 1'000, 10'000, 100'000}, 100))
+    // The lookups the evaluation rows include, one by one.
+    for (const char* name : {"width", "parameter.A", "parameter.R.2", "property.Name"})
+        benchmark::RegisterBenchmark((std::string("Calculation/lookUp/") + name).c_str(), lookUp, name);
+    for (auto length : orvanta::bench::sizes({100, 1'000, 10'000, 100'000, 1'000'000}, 100))
         benchmark::RegisterBenchmark("Calculation/read/length", readLength)->Arg(length);
 }

@@ -15,6 +15,8 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace orvanta {
 namespace migration {
@@ -67,9 +69,9 @@ CalculationValue parameterValue(ComponentElem* element, const String& name, cons
     return CalculationValue();
 }
 
-CalculationValue keywordValue(ComponentElem* element, const String& name)
+// Keywords are plain ASCII words, so comparing bytes is their exact equality.
+CalculationValue keywordValue(ComponentElem* element, std::string_view name)
 {
-    auto* zone = dynamic_cast<ZoneElement*>(element);
     if (name == "width")
         return CalculationValue(element->getExtentX());
     if (name == "depth")
@@ -78,8 +80,6 @@ CalculationValue keywordValue(ComponentElem* element, const String& name)
         return CalculationValue(element->getHeight());
     if (name == "level")
         return CalculationValue(element->getBottomElevation(true));
-    if (name == "name")
-        return CalculationValue(zone ? zone->getCategory().getStampName() : element->getComponentName());
     if (name == "id")
         return CalculationValue(element->getElementID(false));
     if (name == "storeyLevel" || name == "storeyHeight") {
@@ -88,15 +88,46 @@ CalculationValue keywordValue(ComponentElem* element, const String& name)
             return CalculationValue();
         return CalculationValue(name == "storeyLevel" ? storey->getLevel() : storey->getHeight());
     }
-    if (name == "category")
-        return zone ? CalculationValue(zone->getCategory().getName()) : CalculationValue();
-    if (name == "number")
-        return zone ? CalculationValue(zone->getZoneNumber()) : CalculationValue();
     if (name == "widthReveal")
         return realOrUndefined(openingReveal(*element, true));
     if (name == "depthReveal")
         return realOrUndefined(openingReveal(*element, false));
-    return CalculationValue();
+    if (name != "name" && name != "category" && name != "number")
+        return CalculationValue();
+    auto* zone = dynamic_cast<ZoneElement*>(element);
+    if (name == "name")
+        return CalculationValue(zone ? zone->getCategory().getStampName() : element->getComponentName());
+    if (!zone)
+        return CalculationValue();
+    return CalculationValue(name == "category" ? zone->getCategory().getName() : zone->getZoneNumber());
+}
+
+// Answers the value of a name given as its UTF-8 bytes.
+CalculationValue lookUp(ComponentElem* element, std::string_view name)
+{
+    std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos)
+        return keywordValue(element, name);
+    std::string_view source = name.substr(0, dot);
+    bool isParameter = source == "parameter";
+    if (!isParameter && source != "property")
+        return CalculationValue();
+    // The pieces after the reference's name: the indices, where they read as numbers.
+    std::string_view rest = name.substr(dot + 1);
+    std::size_t end = rest.find('.');
+    String reference(rest.data(), static_cast<std::int32_t>(rest.substr(0, end).size()));
+    std::vector<std::uint64_t> indices;
+    while (end != std::string_view::npos) {
+        rest = rest.substr(end + 1);
+        end = rest.find('.');
+        Parsed<std::uint64_t> index =
+            parseUInt64(String(rest.data(), static_cast<std::int32_t>(rest.substr(0, end).size())));
+        if (index.valid)
+            indices.push_back(index.value);
+    }
+    if (isParameter)
+        return parameterValue(element, reference, indices);
+    return lookUpPropertyValue(element, reference, indices);
 }
 
 }  // namespace
@@ -192,7 +223,7 @@ bool resolveOperands(const CalculationParse& parse, ComponentElem* element, std:
     auto name = parse.names.begin();
     auto number = parse.numbers.begin();
     auto text = parse.texts.begin();
-    std::deque<char> operators;
+    std::string operators;
     for (char token : parse.shape) {
         switch (token) {
         case ':':
@@ -203,7 +234,8 @@ bool resolveOperands(const CalculationParse& parse, ComponentElem* element, std:
         case '#':
             if (name == parse.names.end())
                 return false;
-            postfix.push_back(lookUpElementValue(element, String((name++)->c_str())));
+            postfix.push_back(element ? lookUp(element, *name) : CalculationValue());
+            ++name;
             break;
         case '$':
             if (text == parse.texts.end())
@@ -245,68 +277,58 @@ bool resolveOperands(const CalculationParse& parse, ComponentElem* element, std:
 
 CalculationValue evaluatePostfix(std::deque<CalculationValue>& postfix)
 {
-    std::vector<CalculationValue> stack;
-    while (!postfix.empty()) {
-        CalculationValue item = std::move(postfix.front());
-        postfix.pop_front();
+    // The value stack holds the positions of the operands in the queue; a
+    // result takes the place of its left operand, so values are not moved.
+    std::vector<std::size_t> stack;
+    stack.reserve(postfix.size());
+    bool wellFormed = true;
+    for (std::size_t position = 0; position < postfix.size() && wellFormed; ++position) {
+        const CalculationValue& item = postfix[position];
         if (!item.isOperator()) {
-            stack.push_back(std::move(item));
+            stack.push_back(position);
             continue;
         }
         if (stack.size() < 2) {
-            postfix.clear();
-            return CalculationValue();
+            wellFormed = false;
+            break;
         }
-        CalculationValue right = std::move(stack.back());
+        const CalculationValue& right = postfix[stack.back()];
         stack.pop_back();
-        CalculationValue left = std::move(stack.back());
-        stack.pop_back();
+        CalculationValue& left = postfix[stack.back()];
         switch (item.getOperator()) {
         case '+':
-            stack.push_back(right.add(left));
+            left = right.add(left);
             break;
         case '*':
-            stack.push_back(right.multiply(left));
+            left = right.multiply(left);
             break;
         case '-':
-            stack.push_back(left.subtract(right));
+            left = left.subtract(right);
             break;
         case '/':
-            stack.push_back(left.divide(right));
+            left = left.divide(right);
             break;
         case '%':
-            stack.push_back(left.modulo(right));
+            left = left.modulo(right);
             break;
         case '^':
-            stack.push_back(left.power(right));
+            left = left.power(right);
             break;
         default:
-            stack.emplace_back();
+            left = CalculationValue();
             break;
         }
     }
-    return stack.empty() ? CalculationValue() : stack.back();
+    CalculationValue result;
+    if (wellFormed && !stack.empty())
+        result = std::move(postfix[stack.back()]);
+    postfix.clear();
+    return result;
 }
 
 CalculationValue lookUpElementValue(ComponentElem* element, const String& name)
 {
-    if (!element)
-        return CalculationValue();
-    std::vector<String> pieces;
-    name.split(String("."), pieces, true);
-    if (pieces.size() < 2)
-        return keywordValue(element, name);
-    std::vector<std::uint64_t> indices;
-    for (std::size_t i = 2; i < pieces.size(); ++i) {
-        Parsed<std::uint64_t> index = parseUInt64(pieces[i]);
-        if (index.valid)
-            indices.push_back(index.value);
-    }
-    if (pieces[0] == "parameter")
-        return parameterValue(element, pieces[1], indices);
-    if (pieces[0] == "property")
-        return lookUpPropertyValue(element, pieces[1], indices);
-    return CalculationValue();
+    return element ? lookUp(element, name.cStr()) : CalculationValue();
 }
 
 CalculationValue lookUpPropertyValue(ComponentElem* element, const String& reference,
