@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvanta {
 namespace migration {
@@ -156,8 +157,9 @@ bool Calculation::validate()
         if (!parseCalculation(parse, expression)) {
             const char* bytes = expression.cStr();
             std::size_t length = std::strlen(bytes);
+            String rest(bytes + std::min<std::uint64_t>(parse.errorPosition, length));
             errorKind = 0;
-            offendingWord = String(bytes + std::min<std::uint64_t>(parse.errorPosition, length));
+            offendingWord = std::move(rest);
             return false;
         }
         const std::set<String>& keywords = calculationKeywords();
@@ -167,7 +169,7 @@ bool Calculation::validate()
             String first = pieces.empty() ? String() : pieces.front();
             if (keywords.find(first) == keywords.end()) {
                 errorKind = 1;
-                offendingWord = first;
+                offendingWord = std::move(first);
                 return false;
             }
         }

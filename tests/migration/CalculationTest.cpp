@@ -7,6 +7,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "host/dg/Alert.h"
+#include "host/gsroot/MemoryManager.h"
 #include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
 #include "attributes/AttributeCreators.h"
@@ -337,6 +338,17 @@ TEST_F(CalculationTest, ValidationNamesTheUnreadableRestOrTheUnknownWord)
     }
 }
 
+TEST_F(CalculationTest, ATextNestedTooDeeplyIsUnreadableFromTheRefusedGroup)
+{
+    const std::string tooDeep = "width + " + std::string(migration::MaxCalculationNesting + 1, '(') + "1" +
+                                std::string(migration::MaxCalculationNesting + 1, ')');
+    Calculation calculation(String(tooDeep.c_str()), element.get());
+    EXPECT_TRUE(calculation.evaluate().isUndefined());
+    EXPECT_FALSE(calculation.validate());
+    EXPECT_EQ(calculation.getErrorKind(), 0);
+    EXPECT_EQ(std::string(calculation.getOffendingWord().cStr()), tooDeep.substr(8 + migration::MaxCalculationNesting));
+}
+
 TEST_F(CalculationTest, TheErrorAlertQuotesTheWordAndTheNoun)
 {
     struct Case {
@@ -363,6 +375,21 @@ TEST_F(CalculationTest, NothingIsShownBeforeAFailedValidation)
     Calculation valid(String("width"), nullptr);
     EXPECT_TRUE(valid.validate());
     valid.reportError(String("Parameter Calculation"));
+    EXPECT_EQ(DG::AlertScript::GetRecords().size(), shown);
+}
+
+TEST_F(CalculationTest, AValidationThatFailsThroughAnExceptionWritesNothing)
+{
+    migration::calculationKeywords();
+    Calculation calculation(String("foo * 2"), nullptr);
+    GS::MemoryManager::FailAllocationsFrom(1);
+    bool valid = calculation.validate();
+    GS::MemoryManager::ResetFailures();
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(calculation.getErrorKind(), -1);
+    EXPECT_TRUE(calculation.getOffendingWord().isEmpty());
+    std::size_t shown = DG::AlertScript::GetRecords().size();
+    calculation.reportError(String("Parameter Calculation"));
     EXPECT_EQ(DG::AlertScript::GetRecords().size(), shown);
 }
 
