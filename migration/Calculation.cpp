@@ -186,8 +186,9 @@ void Calculation::reportError(const String& noun) const
         text = Host::get().getResourceString(CalculationAlerts, errorKind + 1);
     if (text.isEmpty())
         return;
-    text.replaceAll(String("$1"), offendingWord);
+    // The noun first, so that a "$2" the user typed is quoted as typed.
     text.replaceAll(String("$2"), noun);
+    text.replaceAll(String("$1"), offendingWord);
     ErrorAlert(String()).show(text);
 }
 

@@ -356,7 +356,8 @@ TEST_F(CalculationTest, TheErrorAlertQuotesTheWordAndTheNoun)
         const char* text;
     };
     for (const Case& c : {Case{"foo", "The Parameter Calculation specifies an unknown property 'foo'"},
-                          Case{"width $", "The Parameter Calculation contains an unknown word '$'"}}) {
+                          Case{"width $", "The Parameter Calculation contains an unknown word '$'"},
+                          Case{"width $2 $1", "The Parameter Calculation contains an unknown word '$2 $1'"}}) {
         Calculation calculation(String(c.expression), nullptr);
         ASSERT_FALSE(calculation.validate());
         calculation.reportError(String("Parameter Calculation"));
