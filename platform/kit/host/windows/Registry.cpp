@@ -73,7 +73,9 @@ bool joinPath(const std::string& base, const char* subKey, std::string* result)
             if (!name.empty()) {
                 if (name.size() > 255)
                     return false;
-                path += (path.empty() ? "" : "\\") + lowerCase(name);
+                if (!path.empty())
+                    path += '\\';
+                path += lowerCase(name);
             }
             name.clear();
         } else {
