@@ -7,6 +7,7 @@
 #include "persistence/XMLMapProxy.h"
 #include "persistence/XMLPair.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iterator>
@@ -33,11 +34,15 @@ struct KeyCode {
 // The key of a map entry: its type code as the attribute "key".
 class TypeKey : private KeyCode, public KeyUnit {
 public:
-    explicit TypeKey(orvanta::attribute_id type)
-        : KeyCode{type}, KeyUnit(&this->code, "key", typeNames.data(), typeNames.size(), true)
+    explicit TypeKey(orvanta::attribute_id type, bool attribute = true)
+        : KeyCode{type}, KeyUnit(&this->code, "key", typeNames.data(), typeNames.size(), attribute)
     {
     }
     orvanta::attribute_id getCode() const { return code; }
+    bool hasWord() const
+    {
+        return std::any_of(typeNames.begin(), typeNames.end(), [&](const auto& name) { return name.value == code; });
+    }
 };
 
 attribute_index absoluteIndex(const orvanta::Attribute& attribute)
@@ -79,6 +84,9 @@ orvanta::ShippingPtr AttributeConfiguration::AttributeMap::makeChild(std::uint64
     if (index >= size())
         return nullptr;
     auto entry = std::next(begin(), static_cast<std::ptrdiff_t>(index));
+    // The writer passes over an attribute without text; as an element the key fails the write.
+    if (!TypeKey(entry->first).hasWord())
+        return std::make_unique<TypeKey>(entry->first, false);
     return std::make_unique<orvanta::XMLPair>(std::make_unique<TypeKey>(entry->first),
                                               std::make_unique<orvanta::XMLArrayProxy>(entry->second),
                                               "attributeMapping");

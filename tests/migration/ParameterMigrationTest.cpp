@@ -58,7 +58,8 @@ TEST(SourceXML, WritesOnlyWhatDiffersFromTheDefaults)
          "<sourceFromRow>2</sourceFromRow><sourceToRow>0</sourceToRow><sourceFromColumn>-1</sourceFromColumn>"
          "<sourceToColumn>4</sourceToColumn><targetRow>5</targetRow><targetColumn>6</targetColumn>"
          "<calculation>A*2</calculation></calculationSource>"},
-        {"parameter, array", [] {
+        {"parameter, array",
+         [] {
              auto source = std::make_unique<ParameterSource>("B", Method::single);
              source->isArray = true;
              return source;
@@ -126,8 +127,8 @@ ParameterMigration makeMigration(Action action)
 TEST(ParameterMigrationXML, WritesItsActionAlwaysAndItsSourcesWhenItHasAny)
 {
     const std::string head = "<parameterMigration edit=\"2024-05-17T10:30:00Z\"><name>A</name>";
-    const char* actions[] = {"keepDefault", "copyMatching",  "copyParameter",
-                             "copySources", "applyValue", "applyCalculation"};
+    const char* actions[] = {"keepDefault", "copyMatching", "copyParameter",
+                             "copySources", "applyValue",   "applyCalculation"};
     for (int value = 0; value < 6; ++value) {
         SCOPED_TRACE(actions[value]);
         ParameterMigration migration = makeMigration(static_cast<Action>(value));
