@@ -164,8 +164,8 @@ TEST(ConfigurationDatabases, ADuplicateRecordGuidFailsTheRead)
     const std::string record =
         "<attributeConfiguration key=\"11111111-0000-0000-0000-000000000001\"><name>A</name></attributeConfiguration>";
     AttributeConfigDatabase read(true);
-    EXPECT_FALSE(readXML("<attributeConfigDatabase><records>" + record + record + "</records></attributeConfigDatabase>",
-                         read));
+    EXPECT_FALSE(
+        readXML("<attributeConfigDatabase><records>" + record + record + "</records></attributeConfigDatabase>", read));
     ParameterMigrationDatabase migrations;
     EXPECT_FALSE(readXML("<parameterMigrationDatabase><records>"
                          "<parameterMigration key=\"11111111-0000-0000-0000-000000000001\"><action>keepDefault</action>"
