@@ -9,11 +9,14 @@
 #include "MigrationTestSupport.h"
 
 #include "persistence/UserDatabaseCollection.h"
+#include "parameters/ParameterList.h"
 #include "project/ComponentLink.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,14 @@ std::size_t count(const std::string& text, const std::string& part)
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++found;
     return found;
+}
+
+std::string readSeed(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 template <class Database>
@@ -285,6 +296,53 @@ TEST(ParameterMigrationShipping, ShipsUnderMigrationDatabase)
     EXPECT_EQ(file.rfind("<migrationDatabase><parameterMigrationDatabase><records><parameterMigration ", 0), 0u)
         << file;
     EXPECT_NE(file.find("<valueSource><method>all</method><value>1</value></valueSource>"), std::string::npos);
+}
+
+std::string seed(const char* name)
+{
+    return readSeed(std::string(ORVANTA_SOURCE_DIR) + "/tests/fuzz/corpus/migration_configuration/" + name);
+}
+
+// The configuration files the fuzz target starts from read as imports do.
+TEST(ConfigurationFiles, TheFuzzSeedsReadIntoTheirDatabases)
+{
+    {
+        orvanta::UserDatabaseCollection collection;
+        ObjectConfigDatabase(true).shipRecords(collection, true, {});
+        ASSERT_TRUE(readXML(seed("object_configuration.migration"), collection));
+        auto* objects = dynamic_cast<ObjectConfigDatabase*>(collection.getPackage('OCDB'));
+        ASSERT_NE(objects, nullptr);
+        EXPECT_EQ(names(*objects), (std::vector<std::string>{"Chairs", "Old"}));
+        auto chairs = objects->getRecord(first, true);
+        ASSERT_NE(chairs, nullptr);
+        ASSERT_EQ(chairs->getPairings()->size(), 3u);
+        EXPECT_EQ(chairs->findPairing("Door 90")->getMappedType(), 3);
+        EXPECT_EQ(chairs->findPairing("Stamp Old")->getMappedType(), 6);
+        EXPECT_EQ(chairs->findPairing("Chair A")->getCustomParameters()->size(), 2u);
+        EXPECT_EQ(chairs->findPairing("Chair A")->getParameterMigrations().size(), 1u);
+    }
+    {
+        orvanta::UserDatabaseCollection collection;
+        AttributeConfigDatabase(true).shipRecords(collection, true, {});
+        ASSERT_TRUE(readXML(seed("attribute_configuration.migration"), collection));
+        auto* attributes = dynamic_cast<AttributeConfigDatabase*>(collection.getPackage('ACDB'));
+        ASSERT_NE(attributes, nullptr);
+        auto pens = attributes->getRecord(first, true);
+        ASSERT_NE(pens, nullptr);
+        EXPECT_EQ(pens->getMap()->size(), 2u);
+        EXPECT_FALSE(pens->getMap()->at(1)->back().use);
+    }
+    {
+        orvanta::UserDatabaseCollection collection;
+        ParameterMigrationDatabase().shipRecords(collection, true, {});
+        ASSERT_TRUE(readXML(seed("parameter_migrations.xml"), collection));
+        auto* migrations = dynamic_cast<ParameterMigrationDatabase*>(collection.getPackage('PMDB'));
+        ASSERT_NE(migrations, nullptr);
+        EXPECT_EQ(names(*migrations), (std::vector<std::string>{"A", "A"}));
+        auto sources = migrations->getRecord(second, true);
+        ASSERT_NE(sources, nullptr);
+        EXPECT_EQ(sources->getSources().size(), 3u);
+    }
 }
 
 }  // namespace
