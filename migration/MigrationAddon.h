@@ -54,8 +54,9 @@ public:
     const ToolList& getTools() const { return tools; }
 
 private:
-    ToolList tools;
+    // Members go in reverse order: the tools before the identity.
     orvanta::AddonIdentity identity;
+    ToolList tools;
 };
 
 /// Initialises the framework (with its own element creators), makes the

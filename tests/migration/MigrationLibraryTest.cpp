@@ -8,6 +8,7 @@
 #include "host/gsroot/Resources.h"
 #include "host/windows/Shell.h"
 #include "support/DynamicSymbols.h"
+#include "support/StartUpFailure.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,22 @@ TEST_F(MigrationLibrary, TheHostShowsItsNameAndDescription)
     EXPECT_EQ(module->addonDescription, "Version 1.03 (build 16)\nMigration automatically replaces an "
                                         "object/attribute with another according to user specified rules");
     EXPECT_TRUE(DG::AlertScript::GetRecords().empty());
+}
+
+// Short host memory at start-up: check environment refuses the add-on with
+// the alert of its own title; Migration's handlers all report item 31.
+TEST_F(MigrationLibrary, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
+{
+    EXPECT_FALSE(testsupport::startShortOfMemory(host, module, MIGRATION_LIBRARY_PATH));
+    ASSERT_NE(module, nullptr);
+
+    EXPECT_EQ(module->addonType, 0);
+    ASSERT_EQ(DG::AlertScript::GetRecords().size(), 1u);
+    EXPECT_EQ(DG::AlertScript::GetRecords().front().title, "Error");
+    EXPECT_EQ(DG::AlertScript::GetRecords().front().text,
+              "The Halden Tools Migration addon is not able to run in this environment. Please report this event to "
+              "<support@orvantagroup.com>");
+    EXPECT_TRUE(module->menus.empty());
 }
 
 TEST_F(MigrationLibrary, RegistersItsMenuWithItsPrompts)

@@ -4,6 +4,7 @@
 #include "shortcut/FailingAllocation.h"
 #include "shortcut/ShortcutFixture.h"
 #include "support/DynamicSymbols.h"
+#include "support/StartUpFailure.h"
 
 #include "host/dg/Alert.h"
 #include "host/gsroot/MemoryManager.h"
@@ -31,15 +32,8 @@ TEST_F(Shortcut, TheLibraryExportsOnlyTheTwoEntryFunctions)
 // Short host memory at start-up: check environment refuses the add-on.
 TEST_F(Shortcut, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
 {
-    host.unload(module);
-    std::string error;
-    module = host.load(SHORTCUT_LIBRARY_PATH, &error);
-    ASSERT_NE(module, nullptr) << error;
-    DG::AlertScript::Clear();
-
-    GS::MemoryManager::FailAllocation(1);
-    EXPECT_FALSE(host.start(module));
-    GS::MemoryManager::ResetFailures();
+    EXPECT_FALSE(testsupport::startShortOfMemory(host, module, SHORTCUT_LIBRARY_PATH));
+    ASSERT_NE(module, nullptr);
 
     EXPECT_EQ(module->addonType, 0);
     EXPECT_TRUE(module->addonName.empty());
