@@ -150,6 +150,45 @@ TEST(ConfigurationDatabases, TheDatabaseIsWrittenByteForByteAndReadBack)
     EXPECT_EQ(writeFile(read), file);
 }
 
+TEST(ConfigurationDatabases, TheOtherTwoDatabasesAreWrittenByteForByteAndReadBack)
+{
+    AttributeConfigDatabase attributes(true);
+    attributes.createRecord(none, String("Pens"), first);
+    attributes.getRecord(first, false)->getChild(String("attributeMap"), String());
+    attributes.getRecord(first, false)
+        ->getMap()
+        ->emplace(orvanta::attribute_id(1), new migration::AttributeMappingList);
+    attributes.getRecord(first, false)->getMap()->at(1)->emplace_back();
+    attributes.getRecord(first, false)->getMap()->at(1)->back().oldName = "Red";
+    attributes.getRecord(first, false)->setEditTime(editTime());
+    attributes.setCurrentRecord(first);
+    const std::string attributeXML =
+        "<attributeConfigDatabase><default>11111111-0000-0000-0000-000000000001</default><records>"
+        "<attributeConfiguration key=\"11111111-0000-0000-0000-000000000001\" edit=\"2024-05-17T10:30:00Z\">"
+        "<name>Pens</name><attributeMap><attributeMapping key=\"pen\"><mapping><oldIndex>0</oldIndex>"
+        "<oldName>Red</oldName><newIndex>0</newIndex><newName></newName></mapping></attributeMapping></attributeMap>"
+        "</attributeConfiguration></records></attributeConfigDatabase>";
+    EXPECT_EQ(writeXML(attributes), attributeXML);
+    AttributeConfigDatabase readAttributes(true);
+    ASSERT_TRUE(readXML(attributeXML, readAttributes));
+    EXPECT_EQ(writeXML(readAttributes), attributeXML);
+
+    ParameterMigrationDatabase migrations;
+    migrations.createRecord(none, String("ZZYZX"), second);
+    migrations.getRecord(second, false)->setAction(migration::ParameterMigration::Action::applyValue);
+    migrations.getRecord(second, false)->getSources().push_back(new migration::ValueSource("2.1"));
+    migrations.getRecord(second, false)->setEditTime(editTime());
+    const std::string migrationXML =
+        "<parameterMigrationDatabase><records>"
+        "<parameterMigration key=\"22222222-0000-0000-0000-000000000002\" edit=\"2024-05-17T10:30:00Z\">"
+        "<name>ZZYZX</name><action>applyValue</action><sources><valueSource><method>all</method><value>2.1</value>"
+        "</valueSource></sources></parameterMigration></records></parameterMigrationDatabase>";
+    EXPECT_EQ(writeXML(migrations), migrationXML);
+    ParameterMigrationDatabase readMigrations;
+    ASSERT_TRUE(readXML(migrationXML, readMigrations));
+    EXPECT_EQ(writeXML(readMigrations), migrationXML);
+}
+
 TEST(ConfigurationDatabases, AReadOfOnlyDeletedRecordsAddsACurrentDefault)
 {
     const std::string text = "<objectConfigDatabase><records>"
