@@ -80,11 +80,8 @@ TEST(AttributeConfigurationXML, TheMapIsWrittenInTypeCodeOrder)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         AttributeConfiguration configuration = withTypes(test.types);
-        const std::string xml = head + test.map + "</attributeConfiguration>";
-        EXPECT_EQ(writeXML(configuration), xml);
         AttributeConfiguration read;
-        ASSERT_TRUE(readXML(xml, read));
-        EXPECT_EQ(writeXML(read), xml);
+        expectWrittenAndReadBack(configuration, read, head + test.map + "</attributeConfiguration>");
     }
     AttributeConfiguration none(String("Pens"));
     none.setEditTime(editTime());

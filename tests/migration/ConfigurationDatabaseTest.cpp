@@ -168,10 +168,8 @@ TEST(ConfigurationDatabases, TheOtherTwoDatabasesAreWrittenByteForByteAndReadBac
         "<name>Pens</name><attributeMap><attributeMapping key=\"pen\"><mapping><oldIndex>0</oldIndex>"
         "<oldName>Red</oldName><newIndex>0</newIndex><newName></newName></mapping></attributeMapping></attributeMap>"
         "</attributeConfiguration></records></attributeConfigDatabase>";
-    EXPECT_EQ(writeXML(attributes), attributeXML);
     AttributeConfigDatabase readAttributes(true);
-    ASSERT_TRUE(readXML(attributeXML, readAttributes));
-    EXPECT_EQ(writeXML(readAttributes), attributeXML);
+    expectWrittenAndReadBack(attributes, readAttributes, attributeXML);
 
     ParameterMigrationDatabase migrations;
     migrations.createRecord(none, String("ZZYZX"), second);
@@ -183,10 +181,8 @@ TEST(ConfigurationDatabases, TheOtherTwoDatabasesAreWrittenByteForByteAndReadBac
         "<parameterMigration key=\"22222222-0000-0000-0000-000000000002\" edit=\"2024-05-17T10:30:00Z\">"
         "<name>ZZYZX</name><action>applyValue</action><sources><valueSource><method>all</method><value>2.1</value>"
         "</valueSource></sources></parameterMigration></records></parameterMigrationDatabase>";
-    EXPECT_EQ(writeXML(migrations), migrationXML);
     ParameterMigrationDatabase readMigrations;
-    ASSERT_TRUE(readXML(migrationXML, readMigrations));
-    EXPECT_EQ(writeXML(readMigrations), migrationXML);
+    expectWrittenAndReadBack(migrations, readMigrations, migrationXML);
 }
 
 TEST(ConfigurationDatabases, AReadOfOnlyDeletedRecordsAddsACurrentDefault)

@@ -5,6 +5,8 @@
 #include "foundation/DateTime.h"
 #include "persistence/XMLShipping.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace migrationtest {
@@ -17,6 +19,16 @@ std::string writeFile(orvanta::XMLShipping& root);
 bool readXML(const std::string& text, orvanta::XMLShipping& root);
 /// Answers whether writing root succeeds.
 bool writes(orvanta::XMLShipping& root);
+
+/// Expects root written compactly as text, and text read into fresh (a new
+/// object of root's class) to be written as text again.
+template <class T>
+void expectWrittenAndReadBack(T& root, T& fresh, const std::string& text)
+{
+    EXPECT_EQ(writeXML(root), text);
+    EXPECT_TRUE(readXML(text, fresh));
+    EXPECT_EQ(writeXML(fresh), text);
+}
 
 /// The edit time the tests stamp records with.
 inline orvanta::DateTime editTime()
