@@ -176,6 +176,22 @@ TEST_F(MigrationInProcess, OpeningAProjectResetsThePreferences)
     }
 }
 
+// The preferences travel with the project as an empty element, beside the
+// version of the add-on the project keeps.
+TEST_F(MigrationInProcess, TheProjectKeepsThePreferencesAsAnEmptyElement)
+{
+    host.postNotification(4);
+    auto prefs = dynamic_cast<MigrationPrefs*>(orvanta::Host::get().getProject()->getPackage(MigrationPrefs::Code));
+    ASSERT_NE(prefs, nullptr);
+    prefs->setScope(ObjectConfigDatabase::Code, 1);
+    host.postNotification(8);
+    const API::StoredModuleData* stored = host.getModuleData().find("migration", "");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NE(stored->bytes.find("<migrationPrefs/>"), std::string::npos) << stored->bytes;
+    EXPECT_NE(stored->bytes.find("1.03"), std::string::npos) << "the project keeps the add-on's version";
+    EXPECT_EQ(stored->bytes.find("objectConfigDatabase"), std::string::npos) << "the databases stay in scope 2";
+}
+
 // Takes every Migration key and records what reached it.
 class KeyRecorder : public orvanta::Subscriber {
 public:
