@@ -141,6 +141,24 @@ void bind(F& f, ObjectPart& part)
 }
 
 template <typename F>
+void bind(F& f, OpeningPart& part)
+{
+    f.field("libraryPartIndex", part.libraryPartIndex);
+    f.field("ownerGuid", part.ownerGuid);
+    f.field("position", part.position);
+    f.field("width", part.width);
+    f.field("height", part.height);
+    f.field("sill", part.sill);
+    f.field("angle", part.angle);
+    f.field("contourPen", part.contourPen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("finish", part.finish);
+    f.field("flipped", part.flipped);
+    f.field("mirrored", part.mirrored);
+    f.field("fixedSize", part.fixedSize);
+}
+
+template <typename F>
 void bind(F& f, SectionElementPart& part)
 {
     f.field("parentType", part.parentTypeId);
@@ -463,6 +481,7 @@ json elementToJson(const HostElement& element)
         if (value != defaults[key] || key == "floor" || key == "layer")
             out[key] = value;
     partToJson(out, "object", element.record.object);
+    partToJson(out, "opening", element.record.opening);
     partToJson(out, "sectionElement", element.record.sectionElement);
     partToJson(out, "cutPlane", element.record.cutPlane);
     partToJson(out, "wall", element.record.wall);
@@ -523,6 +542,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     if (databaseType == FloorPlanDatabase && project.findStorey(element.record.header.floorIndex) == nullptr)
         refuse(path + ".floor", "no storey " + std::to_string(element.record.header.floorIndex));
     partFromJson(in, "object", path, element.record.object);
+    partFromJson(in, "opening", path, element.record.opening);
     partFromJson(in, "sectionElement", path, element.record.sectionElement);
     partFromJson(in, "cutPlane", path, element.record.cutPlane);
     partFromJson(in, "wall", path, element.record.wall);

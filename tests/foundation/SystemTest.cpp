@@ -6,6 +6,7 @@
 #include "support/ScopedVariable.h"
 #include "support/TemporaryFolder.h"
 #include "host/textengine/FontFamily.h"
+#include "host/windows/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,20 @@ TEST_F(SystemTest, OpenDocumentAnswersTheLaunchersResult)
     }
     ScopedVariable launcher("ORVANTA_OPEN_COMMAND", "true");
     EXPECT_FALSE(System::openDocument(String()));
+}
+
+// Without a launcher the stand-in starts nothing: it records the request and
+// answers as a shell that opened it would.
+TEST_F(SystemTest, OpenDocumentWithoutLauncherIsOnlyRecorded)
+{
+    ScopedVariable launcher("ORVANTA_OPEN_COMMAND", nullptr);
+    Win::ClearOpenedDocuments();
+    EXPECT_TRUE(System::openDocument("https://example.com/help"));
+    EXPECT_TRUE(System::openDocument("help.html", "--new-window"));
+    EXPECT_FALSE(System::openDocument(String()));
+    EXPECT_EQ(Win::OpenedDocuments(), (std::vector<std::string>{"https://example.com/help", "help.html --new-window"}));
+    Win::ClearOpenedDocuments();
+    EXPECT_TRUE(Win::OpenedDocuments().empty());
 }
 
 TEST_F(SystemTest, RegistryValuesRoundTripPerHiveAndView)

@@ -3,12 +3,12 @@
 
 #include "shortcut/FailingAllocation.h"
 #include "shortcut/ShortcutFixture.h"
+#include "support/DynamicSymbols.h"
+#include "support/StartUpFailure.h"
 
 #include "host/dg/Alert.h"
 #include "host/gsroot/MemoryManager.h"
 #include "host/gsroot/Resources.h"
-
-#include <elf.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -23,59 +23,17 @@ namespace shortcuttest {
 
 namespace {
 
-// The names of the symbols a 64-bit shared library defines in its dynamic
-// symbol table (what a loader can find in it).
-std::set<std::string> definedDynamicSymbols(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Elf64_Ehdr header;
-    if (image.size() < sizeof header)
-        throw std::runtime_error("not an ELF file");
-    std::memcpy(&header, image.data(), sizeof header);
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
-        throw std::runtime_error("not a 64-bit ELF file");
-    auto section = [&](std::size_t index) {
-        Elf64_Shdr entry;
-        std::memcpy(&entry, image.data() + header.e_shoff + index * header.e_shentsize, sizeof entry);
-        return entry;
-    };
-    std::set<std::string> names;
-    for (std::size_t index = 0; index < header.e_shnum; ++index) {
-        const Elf64_Shdr symbols = section(index);
-        if (symbols.sh_type != SHT_DYNSYM)
-            continue;
-        const Elf64_Shdr strings = section(symbols.sh_link);
-        for (std::size_t at = 0; at + sizeof(Elf64_Sym) <= symbols.sh_size; at += sizeof(Elf64_Sym)) {
-            Elf64_Sym symbol;
-            std::memcpy(&symbol, image.data() + symbols.sh_offset + at, sizeof symbol);
-            const unsigned binding = ELF64_ST_BIND(symbol.st_info);
-            if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK))
-                continue;
-            names.insert(image.data() + strings.sh_offset + symbol.st_name);
-        }
-    }
-    return names;
-}
-
 TEST_F(Shortcut, TheLibraryExportsOnlyTheTwoEntryFunctions)
 {
-    EXPECT_EQ(definedDynamicSymbols(SHORTCUT_LIBRARY_PATH),
+    EXPECT_EQ(testsupport::definedDynamicSymbols(SHORTCUT_LIBRARY_PATH),
               (std::set<std::string>{"OrvantaAddonExportEntryTable", "OrvantaAddonImportHostTable"}));
 }
 
 // Short host memory at start-up: check environment refuses the add-on.
 TEST_F(Shortcut, AStartUpFailureShowsTheEnvironmentAlertAndAnswersZero)
 {
-    host.unload(module);
-    std::string error;
-    module = host.load(SHORTCUT_LIBRARY_PATH, &error);
-    ASSERT_NE(module, nullptr) << error;
-    DG::AlertScript::Clear();
-
-    GS::MemoryManager::FailAllocation(1);
-    EXPECT_FALSE(host.start(module));
-    GS::MemoryManager::ResetFailures();
+    EXPECT_FALSE(testsupport::startShortOfMemory(host, module, SHORTCUT_LIBRARY_PATH));
+    ASSERT_NE(module, nullptr);
 
     EXPECT_EQ(module->addonType, 0);
     EXPECT_TRUE(module->addonName.empty());

@@ -7,6 +7,7 @@
 #include "standin/JsonDocument.h"
 #include "host/dg/Alert.h"
 #include "host/gsroot/DebugOutput.h"
+#include "host/windows/Shell.h"
 
 #include <ostream>
 #include <sstream>
@@ -105,6 +106,7 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     undoBefore = driver.getUndoList().size();
     reportBefore = driver.getReportLines().size();
     requestsBefore = driver.getRequestLog().size();
+    openedBefore = Win::OpenedDocuments().size();
     GS::DebugOutput::Clear();
 
     std::int32_t result = 0;
@@ -185,6 +187,9 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     const auto& lines = driver.getReportLines();
     for (std::size_t i = reportBefore; i < lines.size(); ++i)
         out << "report: " << lines[i] << "\n";
+    const auto& opened = Win::OpenedDocuments();
+    for (std::size_t i = openedBefore; i < opened.size(); ++i)
+        out << "opened: " << opened[i] << "\n";
     std::istringstream debugLines(debugText);
     for (std::string line; std::getline(debugLines, line);)
         out << "debug: " << line << "\n";
@@ -243,6 +248,11 @@ void ScenarioPlayer::check(const json& expect, std::int32_t result)
                 made += log[i].selector == code ? 1 : 0;
             report(made == count.get<std::int64_t>(), std::to_string(made) + " request(s) " + selector);
         }
+    }
+    if (expect.contains("opened")) {
+        const auto& opened = Win::OpenedDocuments();
+        std::vector<std::string> added(opened.begin() + static_cast<std::ptrdiff_t>(openedBefore), opened.end());
+        report(json(added) == expect["opened"], "documents opened " + json(added).dump());
     }
     if (expect.contains("menuFlags"))
         for (const json& item : expect["menuFlags"]) {

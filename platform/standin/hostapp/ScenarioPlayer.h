@@ -45,6 +45,7 @@ private:
     std::size_t undoBefore = 0;
     std::size_t reportBefore = 0;
     std::size_t requestsBefore = 0;
+    std::size_t openedBefore = 0;
     std::string debugText;
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +132,38 @@ TEST(HostProjectFile, TheShippedSampleLoads)
     }
     EXPECT_EQ(onHiddenLayer, 1u);
     EXPECT_GE(storeysWithElements.size(), 2u);
+}
+
+// Migration's part of the sample: a library of chairs, doors, a window and
+// zone stamps, and placed parts, openings in walls among them, that use it.
+TEST(HostProjectFile, TheSampleHoldsTheLibraryAndThePlacedParts)
+{
+    const std::filesystem::path sample =
+        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
+    HostProject project;
+    std::string error;
+    ASSERT_TRUE(project.loadFile(sample.string(), &error)) << error;
+    std::vector<std::string> names;
+    for (std::int32_t index = 1; index <= project.getLibrary().getPartCount(); ++index)
+        names.push_back(project.getLibrary().findPart(index)->documentName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Chair A", "Chair B", "Door 90", "Door 100", "Window W", "Stamp Old",
+                                               "Stamp New"}));
+    std::set<std::string> chairParameters;
+    for (const API::StoredParameter& parameter : project.getLibrary().findPart(1)->parameters)
+        chairParameters.insert(parameter.name);
+    EXPECT_EQ(chairParameters, (std::set<std::string>{"A", "B", "ZZYZX", "seatHeight", "finishName"}));
+
+    const API::HostElement* door = project.findElementById("D-01");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->record.opening.libraryPartIndex, 3);
+    EXPECT_EQ(door->record.opening.ownerGuid, project.findElementById("W-02")->record.header.guid);
+    EXPECT_DOUBLE_EQ(door->record.opening.width, 0.9);
+    const API::HostElement* window = project.findElementById("WI-01");
+    ASSERT_NE(window, nullptr);
+    EXPECT_DOUBLE_EQ(window->record.opening.sill, 0.9);
+    EXPECT_NE(project.findElementById("CH-11")->record.object.angle, 0.0) << "one chair is turned";
+    EXPECT_EQ(project.findElementById("Z-01")->record.zone.categoryIndex, 1);
+    ASSERT_NE(project.getAttributes().find(9, 1), nullptr);
 }
 
 TEST(HostProjectFile, AFileThatCannotBeUsedIsRefusedWithItsPlace)

@@ -13,14 +13,40 @@ extern char** environ;
 
 namespace Win {
 
+namespace {
+
+std::vector<std::string>& openedDocuments()
+{
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+}  // namespace
+
+const std::vector<std::string>& OpenedDocuments()
+{
+    return openedDocuments();
+}
+
+void ClearOpenedDocuments()
+{
+    openedDocuments().clear();
+}
+
 HINSTANCE ShellExecuteA(HWND, const char* verb, const char* file, const char* parameters, const char* folder, int)
 {
     if (verb != nullptr && std::strcmp(verb, "open") != 0)
         return SE_ERR_NOASSOC;
     if (file == nullptr || *file == '\0')
         return SE_ERR_FNF;
+    std::string request = file;
+    if (parameters != nullptr && *parameters != '\0')
+        request += std::string(" ") + parameters;
+    openedDocuments().push_back(request);
     const char* command = std::getenv("ORVANTA_OPEN_COMMAND");
-    std::vector<std::string> arguments{command != nullptr && *command != '\0' ? command : "xdg-open", file};
+    if (command == nullptr || *command == '\0')
+        return 33;
+    std::vector<std::string> arguments{command, file};
     if (parameters != nullptr) {
         std::string word;
         for (const char* c = parameters;; ++c) {

@@ -1,13 +1,16 @@
 #pragma once
 
 // Windows' shell: opening a document or address with the program the desktop
-// chooses. The stand-in runs the launcher named by ORVANTA_OPEN_COMMAND
-// (default "xdg-open") with the document and the parameters, waits for it and
-// reports its real outcome.
+// chooses. The stand-in records every request; it runs the launcher named by
+// ORVANTA_OPEN_COMMAND with the document and the parameters, waits for it and
+// reports its real outcome, and without that variable starts nothing and
+// answers success, so tests and scenarios never open a browser.
 
 #include "host/windows/Window.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Win {
 
@@ -25,5 +28,11 @@ constexpr HINSTANCE SE_ERR_NOASSOC = 31;
 /// succeeded, SE_ERR_FNF when it cannot be started, SE_ERR_NOASSOC when it failed.
 HINSTANCE ShellExecuteA(HWND window, const char* verb, const char* file, const char* parameters, const char* folder,
                         int show);
+
+/// The stand-in's record: the documents the shell was asked to open with the
+/// verb "open", in order, each followed by a blank and its parameters when it has any.
+const std::vector<std::string>& OpenedDocuments();
+/// Empties the record.
+void ClearOpenedDocuments();
 
 }  // namespace Win

@@ -1,0 +1,7 @@
+#include "AttributeManager.h"
+
+namespace migration {
+
+AttributeManager::AttributeManager() : MigrationTool(Key) {}
+
+}  // namespace migration

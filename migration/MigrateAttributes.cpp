@@ -1,0 +1,7 @@
+#include "MigrateAttributes.h"
+
+namespace migration {
+
+MigrateAttributes::MigrateAttributes() : MigrationTool(Key) {}
+
+}  // namespace migration

@@ -1,0 +1,7 @@
+#include "MigrateObjects.h"
+
+namespace migration {
+
+MigrateObjects::MigrateObjects() : MigrationTool(Key) {}
+
+}  // namespace migration

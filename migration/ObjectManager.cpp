@@ -1,0 +1,7 @@
+#include "ObjectManager.h"
+
+namespace migration {
+
+ObjectManager::ObjectManager() : MigrationTool(Key) {}
+
+}  // namespace migration

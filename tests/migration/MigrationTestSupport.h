@@ -1,0 +1,39 @@
+#pragma once
+
+// Writing and reading Migration's records as XML texts in the tests.
+
+#include "foundation/DateTime.h"
+#include "persistence/XMLShipping.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace migrationtest {
+
+/// Writes root compactly: no declaration, no indentation, no line breaks.
+std::string writeXML(orvanta::XMLShipping& root);
+/// Writes root as a preference or configuration file is written.
+std::string writeFile(orvanta::XMLShipping& root);
+/// Reads text into root; answers the reader's result.
+bool readXML(const std::string& text, orvanta::XMLShipping& root);
+/// Answers whether writing root succeeds.
+bool writes(orvanta::XMLShipping& root);
+
+/// Expects root written compactly as text, and text read into fresh (a new
+/// object of root's class) to be written as text again.
+template <class T>
+void expectWrittenAndReadBack(T& root, T& fresh, const std::string& text)
+{
+    EXPECT_EQ(writeXML(root), text);
+    EXPECT_TRUE(readXML(text, fresh));
+    EXPECT_EQ(writeXML(fresh), text);
+}
+
+/// The edit time the tests stamp records with.
+inline orvanta::DateTime editTime()
+{
+    return orvanta::DateTime(2024, 5, 17, 10, 30, 0);
+}
+
+}  // namespace migrationtest
