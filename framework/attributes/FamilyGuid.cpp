@@ -3,9 +3,8 @@
 #include "host/api/LibraryRecords.h"
 #include "environment/Host.h"
 
-#include <iterator>
+#include <regex>
 #include <string>
-#include <string_view>
 
 namespace orvanta {
 
@@ -16,53 +15,23 @@ FamilyGuid::FamilyGuid(const Guid& guid)
 
 namespace {
 
-bool isHexDigit(char c)
+// A Guid text: 8-4-4-4-12 hexadecimal digits, each brace optional.
+const std::regex& guidPattern()
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// Answers the length of the bare Guid text (8-4-4-4-12 hex digits) at text, or 0.
-std::size_t bareGuidLength(std::string_view text)
-{
-    static constexpr std::size_t groups[] = {8, 4, 4, 4, 12};
-    std::size_t at = 0;
-    for (std::size_t group = 0; group < std::size(groups); ++group) {
-        if (group > 0) {
-            if (at >= text.size() || text[at] != '-')
-                return 0;
-            ++at;
-        }
-        for (std::size_t digit = 0; digit < groups[group]; ++digit, ++at) {
-            if (at >= text.size() || !isHexDigit(text[at]))
-                return 0;
-        }
-    }
-    return at;
+    static const std::regex pattern(
+        R"((\{){0,1}[0-9a-fA-F]{8}\-[0-9a-fA-F]{4}\-[0-9a-fA-F]{4}\-[0-9a-fA-F]{4}\-[0-9a-fA-F]{12}(\}){0,1})",
+        std::regex::ECMAScript);
+    return pattern;
 }
 
 }  // namespace
 
 void FamilyGuid::extractGuids(std::vector<String>& guids) const
 {
-    // Every Guid text from left to right, each with its braces where it has them.
-    const std::string_view subject = cStr();
-    std::size_t at = 0;
-    while (at < subject.size()) {
-        std::size_t begin = at;
-        std::size_t length = 0;
-        if (subject[at] == '{' && (length = bareGuidLength(subject.substr(at + 1))) > 0)
-            length += 1;
-        else
-            length = bareGuidLength(subject.substr(at));
-        if (length == 0) {
-            ++at;
-            continue;
-        }
-        if (begin + length < subject.size() && subject[begin + length] == '}')
-            ++length;
-        guids.emplace_back(std::string(subject.substr(begin, length)).c_str());
-        at = begin + length;
-    }
+    const std::string subject = cStr();
+    for (auto match = std::sregex_iterator(subject.begin(), subject.end(), guidPattern());
+         match != std::sregex_iterator(); ++match)
+        guids.emplace_back(match->str().c_str());
 }
 
 Guid FamilyGuid::getMainGuid() const

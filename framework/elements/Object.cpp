@@ -62,8 +62,7 @@ Library* libraryOf(const ComponentLink& link)
 bool fixedSizeOf(std::int32_t partIndex)
 {
     API::LibraryPartDetails details;
-    details.index = partIndex;
-    return Host::call<Requests::GetLibraryPartDetails>(&details) == API::NoError && details.fixedSize;
+    return Host::call<Requests::GetLibraryPartDetails>(&partIndex, &details) == API::NoError && details.fixedSize;
 }
 
 ElementFillRecord toFillRecord(const API::ElementFillRecord& display)

@@ -45,8 +45,9 @@ public:
     virtual const API::LibraryPart& getPartRecord() const = 0;
 
     /// Answers the section's handle (owned by the memo), read on first use;
-    /// null when absent. 'PARD' of a parameter memo: a new handle of the
-    /// parameters, owned by the caller (null without parameters).
+    /// null when absent. 'PARD' of a parameter memo is the one exception: a
+    /// new parameter handle built from the parameters, which the caller owns
+    /// and frees with API::disposeParameterHandle (null without parameters).
     GSHandle getSection(std::uint32_t code);
     /// Answers the section at position in code order (its code into code);
     /// null past the end. 'PARD' of a parameter memo: a new parameter

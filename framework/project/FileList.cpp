@@ -1,21 +1,6 @@
 #include "project/FileList.h"
 
-#include <string>
-
 namespace orvanta {
-
-namespace {
-
-// Answers whether folder is path or one of the folders above it.
-bool isAncestorOf(const std::string& folder, const std::string& path)
-{
-    if (folder.empty() || path.size() < folder.size() || path.compare(0, folder.size(), folder) != 0)
-        return false;
-    return path.size() == folder.size() || folder.back() == IO::Location::Separator ||
-           path[folder.size()] == IO::Location::Separator;
-}
-
-}  // namespace
 
 FileList::FileList(const FileList& other)
 {
@@ -41,11 +26,29 @@ void FileList::append(std::unique_ptr<File> file)
         files.push_back(std::move(file));
 }
 
-bool FileList::containsAncestor(const File& file) const
+bool FileList::operator==(const FileList& other) const
 {
-    const std::string path = file.getLocation().GetNativePath();
+    if (files.size() != other.files.size())
+        return false;
     for (const auto& entry : files)
-        if (isAncestorOf(path, entry->getLocation().GetNativePath()))
+        if (!other.contains(*entry))
+            return false;
+    return true;
+}
+
+bool FileList::contains(const File& file) const
+{
+    for (const auto& entry : files)
+        if (*entry == file)
+            return true;
+    return false;
+}
+
+bool FileList::hasFolderWithin(const File& file) const
+{
+    const IO::Location place = file.getLocation();
+    for (const auto& entry : files)
+        if (entry->isFolder() && place.IsAncestorOf(entry->getLocation()))
             return true;
     return false;
 }

@@ -30,9 +30,15 @@ public:
     const File* at(std::size_t index) const { return index < files.size() ? files[index].get() : nullptr; }
     /// Deletes every entry.
     void clear() { files.clear(); }
-    /// Answers whether file's location is one of the entries' or lies above
-    /// one of them (a folder that holds an entry).
-    bool containsAncestor(const File& file) const;
+    /// Answers whether both have as many entries and each entry of this
+    /// list equals some entry of other. Entries are not matched one to one,
+    /// so with duplicates [X, X] == [X, Y] holds and [X, Y] == [X, X] not.
+    bool operator==(const FileList& other) const;
+    /// Answers whether some entry equals file (the same location).
+    bool contains(const File& file) const;
+    /// Answers whether file's location holds (or is) one of the entries that
+    /// are folders; false for an empty list.
+    bool hasFolderWithin(const File& file) const;
 
 private:
     std::vector<std::unique_ptr<File>> files;

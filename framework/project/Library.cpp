@@ -281,9 +281,9 @@ const Directory* Library::getEmbeddedLibrary()
     return dynamic_cast<const Directory*>(list.at(static_cast<std::size_t>(embeddedIndex)));
 }
 
-bool Library::containsFolder(const File& file)
+bool Library::hasLibraryWithin(const File& file)
 {
-    return getFolders().containsAncestor(file);
+    return getFolders().hasFolderWithin(file);
 }
 
 bool Library::setLibraries(const std::vector<const File*>& files)

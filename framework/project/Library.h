@@ -123,8 +123,9 @@ public:
     const FileList& getFolders();
     /// Answers the embedded library's folder (owned by the list), or null.
     const Directory* getEmbeddedLibrary();
-    /// Answers whether file lies above (is an ancestor of) a loaded folder.
-    bool containsFolder(const File& file);
+    /// Answers whether file holds (or is) a loaded library folder; false
+    /// without loaded folders.
+    bool hasLibraryWithin(const File& file);
     /// Replaces the loaded libraries by files' locations; true on success.
     bool setLibraries(const std::vector<const File*>& files);
     /// Adds a library folder; false when it does not exist or the host refuses.

@@ -10,8 +10,12 @@ public:
     /// The library-part kind of the class.
     static constexpr std::int32_t Kind = ComponentLink::ObjectKind;
 
+    /// The source of the empty object link (kind 4, index 0, no library).
+    ObjectSource() : ParametricSource(ComponentLink(0, Kind, nullptr)) {}
     /// A source of record and link.
     ObjectSource(const API::LibraryPart& record, const ComponentLink& link) : ParametricSource(record, link) {}
+    /// An object source holding a copy of any parametric source.
+    explicit ObjectSource(const ParametricSource& other) : ParametricSource(other) {}
     /// A source of link alone (its definition missing until read).
     explicit ObjectSource(const ComponentLink& link) : ParametricSource(link) {}
     /// A copy of other.

@@ -5,6 +5,7 @@
 #include "host/api/RequestParameters.h"
 #include "host/gsroot/Guid.h"
 #include "host/gsroot/UniString.h"
+#include "host/gx/Image.h"
 #include "host/io/FileSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -114,6 +115,25 @@ GSHandle bytesHandle(const std::string& bytes)
     GSHandle handle = nullptr;
     BMPtrToHandle(bytes.data(), &handle, static_cast<GSSize>(bytes.size()));
     return handle;
+}
+
+// A picture section is the encoded image, or its MIME type, a NUL and the
+// encoded image; the host answers it encoded in the MIME type asked for.
+ErrorCode convertPicture(PictureConversion& conversion)
+{
+    const std::string content = handleBytes(conversion.source);
+    std::string image = content;
+    const std::size_t nul = content.find('\0');
+    if (nul != std::string::npos && nul < 64 && content.compare(0, 6, "image/") == 0)
+        image = content.substr(nul + 1);
+    GSHandle data = bytesHandle(image);
+    GX::Image decoded(data, FTM::UnknownType);
+    BMKillHandle(&data);
+    const FTM::TypeID wanted = FTM::FileTypeManager::SearchForMime(conversion.mimeType);
+    if (decoded.IsEmpty() || wanted == FTM::UnknownType)
+        return ErrBadParameters;
+    return decoded.ToEncodedData(&conversion.result, wanted, decoded.GetColourDepth()) == 0 ? NoError
+                                                                                            : ErrBadParameters;
 }
 
 // ---- JSON with named places ----
@@ -263,6 +283,8 @@ json partToJson(const StoredPart& part)
         out["parentId"] = part.parentId;
     if (part.fixedSize)
         out["fixedSize"] = true;
+    if (part.detailFlag2 != 0)
+        out["detailFlag2"] = part.detailFlag2;
     out["a"] = part.a;
     out["b"] = part.b;
     if (!part.parameters.empty()) {
@@ -300,6 +322,7 @@ StoredPart partFromJson(const json& in, const std::string& path)
     part.parentId = read<std::string>(in, "parentId", path, "");
     checkId(part.parentId, path + ".parentId");
     part.fixedSize = read<bool>(in, "fixedSize", path, false);
+    part.detailFlag2 = read<std::uint8_t>(in, "detailFlag2", path, 0);
     part.a = read<double>(in, "a", path, 1.0);
     part.b = read<double>(in, "b", path, 1.0);
     if (in.contains("parameters")) {
@@ -660,11 +683,20 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         return true;
     }
     case Requests::GetLibraryPartDetails::selector: {
-        auto* details = Requests::first<Requests::GetLibraryPartDetails>(parameter1);
-        const StoredPart* part = details != nullptr ? findPart(details->index) : nullptr;
-        if (part != nullptr)
+        const auto* index = Requests::first<Requests::GetLibraryPartDetails>(parameter1);
+        auto* details = Requests::second<Requests::GetLibraryPartDetails>(parameter2);
+        const StoredPart* part = index != nullptr && details != nullptr ? findPart(*index) : nullptr;
+        if (part != nullptr) {
+            *details = LibraryPartDetails();
             details->fixedSize = part->fixedSize;
-        *result = details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
+            details->flag2 = part->detailFlag2;
+        }
+        *result = index == nullptr || details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
+        return true;
+    }
+    case Requests::ConvertPartPicture::selector: {
+        auto* conversion = Requests::first<Requests::ConvertPartPicture>(parameter1);
+        *result = conversion == nullptr ? ErrBadParameters : convertPicture(*conversion);
         return true;
     }
     case Requests::GetLibraryPartIdentity::selector: {

@@ -49,6 +49,8 @@ struct StoredPart {
     std::string uniqueId;
     std::string parentId;
     bool fixedSize = false;
+    /// Byte 2 of the part's detail record.
+    std::uint8_t detailFlag2 = 0;
     double a = 1.0;
     double b = 1.0;
     std::vector<StoredParameter> parameters;

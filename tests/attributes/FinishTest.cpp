@@ -205,7 +205,8 @@ TEST_F(FinishTest, TextureImageOfAModelTexture)
     const Finish model(ModelerAPI::Material(modelData(1)), &texture);
     std::unique_ptr<orvanta::Image> image = model.getTextureImage();
     ASSERT_NE(image, nullptr);
-    const std::vector<unsigned char>& bmp = image->getEncodedData();
+    const orvanta::MemoryBlock& encoded = image->getEncodedData();
+    const std::vector<unsigned char> bmp(encoded.getData(), encoded.getData() + encoded.getSize());
     ASSERT_EQ(bmp.size(), 54u + 8u);
     EXPECT_EQ(bmp[0], 'B');
     EXPECT_EQ(bmp[18], 2);                    // width

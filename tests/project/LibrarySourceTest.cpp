@@ -143,6 +143,38 @@ TEST_F(LibrarySourceTest, SubtypesAndUniqueIdComparisonAskTheHost)
         EXPECT_EQ(round->compareUniqueId(FamilyGuid(c.other.c_str())), c.answer) << c.other;
 }
 
+TEST_F(LibrarySourceTest, TheHostsAnswersToCompareAreMappedAndSubtypeErrorsAreFalse)
+{
+    const FamilyGuid own(uniqueId(1, 5).c_str());
+    const FamilyGuid other(uniqueId(1, 6).c_str());
+    struct Case {
+        API::ErrorCode answer;
+        std::int32_t compared;
+        bool subtype;
+    } cases[] = {
+        {API::NoError, FamilyGuid::SameId, true},
+        {static_cast<API::ErrorCode>(0x810600D1), FamilyGuid::OlderRevision, false},
+        {static_cast<API::ErrorCode>(0x810600D2), FamilyGuid::NewerRevision, false},
+        {static_cast<API::ErrorCode>(0x810600D0), FamilyGuid::NotComparable, false},
+        {static_cast<API::ErrorCode>(0x81060387), FamilyGuid::NotComparable, false},  // no host function
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        host.injectFailure('COMP', c.answer);
+        host.injectFailure('CLPS', c.answer);
+        EXPECT_EQ(own.compare(other), c.compared);
+        EXPECT_EQ(own.isSubtypeOf(other), c.subtype);
+        host.clearFailures();
+    }
+    // The own text goes first: the question is asked one way round.
+    addPart(4, "Table", uniqueId(1, 5));
+    addPart(4, "Round Table", uniqueId(2, 5), uniqueId(1, 3));
+    const std::size_t before = count('CLPS');
+    EXPECT_TRUE(FamilyGuid(uniqueId(2, 5).c_str()).isSubtypeOf(own));
+    EXPECT_FALSE(own.isSubtypeOf(FamilyGuid(uniqueId(2, 5).c_str())));
+    EXPECT_EQ(count('CLPS'), before + 2);
+}
+
 }  // namespace
 
 }  // namespace librarytest

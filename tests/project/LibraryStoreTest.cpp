@@ -23,7 +23,7 @@ const char* const FullSection = R"({
     "hostIds": {"7": "{00000000-0000-0000-0000-000000000001}-{00000000-0000-0000-0000-000000000002}"},
     "parts": [{
         "kind": 5, "name": "Street Lamp", "file": "Street Lamp.gsm", "location": "/libraries/A/Street Lamp.gsm",
-        "flag3": 1, "flag4": 255, "owner": "ORVA", "recordValue": 3, "fixedSize": true,
+        "flag3": 1, "flag4": 255, "owner": "ORVA", "recordValue": 3, "fixedSize": true, "detailFlag2": 1,
         "uniqueId": "{00000000-0000-0000-0000-000000000001}-{00000000-0000-0000-0000-000000000002}",
         "parentId": "{51A838E5-0F40-4F6D-A658-CF2845581749}-{0FEEC221-485B-4E33-AB14-BEF539A03456}",
         "a": 0.4, "b": 0.3,
@@ -48,6 +48,7 @@ TEST(LibraryStoreTest, TheSectionLoadsWhatItSaved)
     const API::StoredPart& lamp = *store.findPart(7);
     EXPECT_EQ(lamp.ownerId, static_cast<std::uint32_t>('ORVA'));
     EXPECT_EQ(lamp.flag4, 255);
+    EXPECT_EQ(lamp.detailFlag2, 1);
     ASSERT_EQ(lamp.parameters.size(), 5u);
     EXPECT_EQ(lamp.parameters[2].numbers, (std::vector<double>{1, 2, 3, 4}));
     EXPECT_EQ(lamp.parameters[3].texts, (std::vector<std::string>{"x", ""}));

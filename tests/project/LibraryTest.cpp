@@ -286,10 +286,10 @@ TEST_F(LibraryFolderTest, FoldersSkipEntriesThatAreNoFoldersAndKeepTheEmbeddedOn
     ASSERT_NE(library().getEmbeddedLibrary(), nullptr);
     EXPECT_EQ(library().getEmbeddedLibrary()->getLocation().GetNativePath(), embedded);
     EXPECT_EQ(count('GLIB'), 1u);
-    EXPECT_TRUE(library().containsFolder(orvanta::Directory(IO::Location(root))));
-    EXPECT_TRUE(library().containsFolder(orvanta::Directory(IO::Location(first))));
-    EXPECT_FALSE(library().containsFolder(orvanta::Directory(IO::Location(first + "/Sub"))));
-    EXPECT_FALSE(library().containsFolder(orvanta::Directory(IO::Location(root + "/Library"))));
+    EXPECT_TRUE(library().hasLibraryWithin(orvanta::Directory(IO::Location(root))));
+    EXPECT_TRUE(library().hasLibraryWithin(orvanta::Directory(IO::Location(first))));
+    EXPECT_FALSE(library().hasLibraryWithin(orvanta::Directory(IO::Location(first + "/Sub"))));
+    EXPECT_FALSE(library().hasLibraryWithin(orvanta::Directory(IO::Location(root + "/Library"))));
     EXPECT_EQ(count('GLIB'), 1u);
 }
 

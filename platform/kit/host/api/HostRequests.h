@@ -97,6 +97,7 @@ struct OpenProject;
 struct ParameterEditAnswer;
 struct ParameterEditTarget;
 struct ParameterSectionBuild;
+struct PictureConversion;
 struct ParameterValue;
 struct PixelPoint;
 struct PlaceFileRecord;
@@ -513,8 +514,10 @@ struct CreateLibraryPart : Request<'LPCR', LibraryPart*> {};
 struct SaveLibraryPart : Request<'LPSV', LibraryPart*> {};
 /// Turns overwriting on creating a library part on or off.
 struct SetLibraryPartOverwrite : Request<'OWLP', const std::int32_t*> {};
-/// Answers the details of a library part.
-struct GetLibraryPartDetails : Request<'LPDT', LibraryPartDetails*> {};
+/// Answers the detail record of a library part.
+struct GetLibraryPartDetails : Request<'LPDT', const std::int32_t*, LibraryPartDetails*> {};
+/// Converts the content of a part's picture section into an image.
+struct ConvertPartPicture : Request<'CMPI', PictureConversion*> {};
 /// Answers the unique id the host keeps under an identifier.
 struct GetLibraryPartIdentity : Request<'GLUI', const std::int16_t*, LibraryPartIdentity*> {};
 /// Answers whether a part derives from another.

@@ -64,7 +64,11 @@ constexpr std::int32_t LibSkylightKind = 13;
 // 'LPSV' (LibraryPart* in/out, -): saves the part of record.index: its
 //   definition is no longer missing and its recordValue grows by one.
 // 'OWLP' (const std::int32_t* mode, -): overwriting on 'LPCR' on (1) or off (0).
-// 'LPDT' (LibraryPartDetails* in/out, -): the details of the part of index.
+// 'LPDT' (const std::int32_t* index, LibraryPartDetails* answer): the detail
+//   record of the part of index; ErrBadIndex.
+// 'CMPI' (PictureConversion* in/out, -): converts a picture section's content
+//   into an image of the MIME type; ErrBadParameters for content that is no
+//   image the host reads or a MIME type it cannot write.
 // 'GLUI' (const std::int16_t* hostId, LibraryPartIdentity* answer, see
 //   ElementRecords.h): the unique
 //   id the host keeps under an identifier; ErrNotFound.
@@ -117,13 +121,40 @@ struct LibraryPart {
     char parentUniqueId[128] = {};
 };
 
-/// 'LPDT' parameter 1: index in, the rest answered.
+/// 'LPDT' parameter 2: the host's 3,200-byte detail record of a part, filled
+/// by the host; the bytes past the named ones are the host's own.
 struct LibraryPartDetails {
-    std::int32_t index = 0;
     /// The part keeps its size when placed (it does not stretch).
     bool fixedSize = false;
     bool autoHotspots = false;
+    /// A further detail flag the host keeps per part.
+    std::uint8_t flag2 = 0;
+    std::uint8_t reserved[3197] = {};
 };
+static_assert(sizeof(LibraryPartDetails) == 3200);
+static_assert(offsetof(LibraryPartDetails, flag2) == 2);
+
+/// 'CMPI' parameter 1, the host's 56-byte image conversion record: the
+/// content of a part's picture section converted into an image of a MIME type.
+struct PictureConversion {
+    std::int64_t reserved0 = 0;
+    /// The section's content ("MIME type", NUL, the encoded image; or the
+    /// encoded image alone). The host does not take it.
+    GSHandle source = nullptr;
+    /// The NUL-terminated MIME type wanted.
+    const char* mimeType = nullptr;
+    /// Answer: a new handle of the encoded image, which the caller owns.
+    GSHandle result = nullptr;
+    std::uint8_t flag = 0;
+    std::int32_t value = 0;
+    std::int64_t reserved1[2] = {};
+};
+static_assert(sizeof(PictureConversion) == 56);
+static_assert(offsetof(PictureConversion, source) == 8);
+static_assert(offsetof(PictureConversion, mimeType) == 16);
+static_assert(offsetof(PictureConversion, result) == 24);
+static_assert(offsetof(PictureConversion, flag) == 32);
+static_assert(offsetof(PictureConversion, value) == 36);
 
 // ---- Parameters ---------------------------------------------------------------
 
@@ -303,6 +334,7 @@ struct LibrarySectionHeader {
     std::int32_t subIdent = 0;
     std::int32_t size = 0;
 };
+static_assert(sizeof(LibrarySectionHeader) == 12);
 
 /// 'LPSL' parameter 1: index in; a new handle of headers and their count out.
 struct LibrarySectionList {

@@ -79,6 +79,18 @@ TypeID FileTypeManager::SearchForType(const FileType& type)
     return UnknownType;
 }
 
+TypeID FileTypeManager::SearchForMime(const char* mimeType)
+{
+    const std::string text = mimeType == nullptr ? "" : mimeType;
+    if (text == "image/png")
+        return PngType;
+    if (text == "image/jpeg")
+        return JpegType;
+    if (text == "image/bmp")
+        return BmpType;
+    return UnknownType;
+}
+
 const FileType* FileTypeManager::GetType(TypeID id)
 {
     const auto& types = registry().types;

@@ -16,6 +16,11 @@ using GroupID = std::int32_t;
 constexpr TypeID UnknownType = -1;
 /// The root group of the host's types.
 constexpr GroupID RootGroup = 0;
+/// The host's own image types, known without a manager (not counted among
+/// the types managers add).
+constexpr TypeID PngType = 1001;
+constexpr TypeID JpegType = 1002;
+constexpr TypeID BmpType = 1003;
 
 class FileType {
 public:
@@ -64,6 +69,9 @@ public:
 
     /// Answers the id of a known type matching type, or UnknownType.
     static TypeID SearchForType(const FileType& type);
+    /// Answers the host's type for a MIME type text ("image/png",
+    /// "image/jpeg", "image/bmp"), or UnknownType.
+    static TypeID SearchForMime(const char* mimeType);
     /// Answers the type of an id, or null when none is known.
     static const FileType* GetType(TypeID id);
     /// Answers how many types are known.

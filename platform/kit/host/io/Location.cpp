@@ -57,6 +57,15 @@ bool Location::IsValidLocalName(const std::string& name)
            name.find('\0') == std::string::npos;
 }
 
+bool Location::IsAncestorOf(const Location& other) const
+{
+    const std::string& path = other.path_;
+    if (path_.empty() || path.size() < path_.size() || path.compare(0, path_.size(), path_) != 0)
+        return false;
+    // "/a/b" holds "/a/b/c" but not "/a/bc".
+    return path.size() == path_.size() || path_.back() == Separator || path[path_.size()] == Separator;
+}
+
 ErrCode Location::GetLastLocalName(std::string* name) const
 {
     if (path_.empty())

@@ -49,6 +49,9 @@ public:
     bool operator==(const Location& other) const { return path_ == other.path_; }
     /// Answers true when the paths differ.
     bool operator!=(const Location& other) const { return path_ != other.path_; }
+    /// Answers true when other is this location or lies inside it; false
+    /// when either is empty.
+    bool IsAncestorOf(const Location& other) const;
 
     /// Answers true when the text is usable as one local name.
     static bool IsValidLocalName(const std::string& name);
