@@ -329,7 +329,7 @@ bool Property::refreshDefinition(PropertyDatabase* database)
     if (database == nullptr) {
         return false;
     }
-    auto current = database->refreshDefinition(getLink());
+    auto current = database->getDefinition(getLink());
     if (!current) {
         return false;
     }

@@ -765,9 +765,14 @@ void PropertyTemplate::advanceCounters()
     ++definitionCounter;
 }
 
+bool PropertyTemplate::isCurrent() const
+{
+    return loaded && seenCounter == definitionCounter;
+}
+
 void PropertyTemplate::refresh()
 {
-    if (loaded && seenCounter == definitionCounter) {
+    if (isCurrent()) {
         return;
     }
     seenCounter = definitionCounter;
