@@ -361,6 +361,11 @@ bool Property::readHost(const API::Property& record)
     if (!found) {
         return false;
     }
+    // A shared definition not read since the last reset takes the record in
+    // hand rather than asking the host for it again.
+    if (!found->isCurrent()) {
+        found->readHost(record.definition);
+    }
     definition = found;
     values = std::make_unique<PropertyValueList>();
     definition->readValues(record.value, *values);

@@ -686,6 +686,7 @@ bool PropertyTemplate::writeHost(API::PropertyDefinition& record)
 
 bool PropertyTemplate::readValues(const API::PropertyValue& hostValue, PropertyValueList& values)
 {
+    refresh();
     const std::int32_t state = hostValue.status;
     const std::int32_t measure = PropertyValue::makingMeasure(valueKind);
     switch (collectionType) {

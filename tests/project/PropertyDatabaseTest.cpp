@@ -1,3 +1,4 @@
+#include "elements/Property.h"
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyName.h"
 #include "elements/PropertyTemplate.h"
@@ -356,4 +357,18 @@ TEST_F(ProjectPropertyDatabaseTest, StoringCachesACopyUnlessTheCachedObjectWasSt
     EXPECT_TRUE(database->collectApplicable({guid(51)}, links));
     EXPECT_FALSE(database->collectApplicable({guid(77)}, links));
     EXPECT_EQ(links.size(), 2u);
+}
+
+TEST_F(ProjectPropertyDatabaseTest, AValueReadFromTheHostGivesItsDefinitionTheRecordInHand)
+{
+    auto shared = database->getDefinition(PropertyLink(guid(3)));  // not read yet
+    API::Property record;
+    record.definition = textDefinition(3, PropertyTemplate::SingleValue);
+    record.value.status = 2;
+    record.value.single = textVariant("EI60");
+    host.clearLogs();
+    Property property(record);
+    EXPECT_EQ(textOf(property.getValue(0)), "EI60");
+    EXPECT_EQ(shared->getName(), "Name 3");
+    EXPECT_EQ(host.countRequests('GPDF'), 0u);
 }
