@@ -15,11 +15,13 @@ namespace orvanta {
 
 namespace {
 
-// The item the project's classification database knows by guid, or empty.
+// The item the project's classification database knows by guid, or empty;
+// the database's item for a Guid the host does not know reads as a null Guid.
 std::shared_ptr<Classification> findItem(const Guid& guid)
 {
     ClassificationDatabase* database = Host::get().getClassificationDatabase();
-    return database != nullptr ? database->findItem(guid) : nullptr;
+    auto item = database != nullptr ? database->findItem(guid) : nullptr;
+    return item && item->getGuid().isValid() ? item : nullptr;
 }
 
 // Adds or removes one item of the element (placed) or of its type's default element.
@@ -129,7 +131,7 @@ bool ClassificationMemo::eraseSystemItems(const Guid& systemGuid)
     return std::erase_if(*items, [&systemGuid](const auto& held) { return held->getSystemGuid() == systemGuid; }) != 0;
 }
 
-bool ClassificationMemo::hasItem(const Classification& item)
+bool ClassificationMemo::hasItem(Classification& item)
 {
     load();
     return findHeldItem(item.getGuid()) != nullptr;
@@ -180,7 +182,7 @@ bool ClassificationMemo::addItems(const std::vector<Guid>& guids)
     return added;
 }
 
-bool ClassificationMemo::removeItem(const Classification& item)
+bool ClassificationMemo::removeItem(Classification& item)
 {
     load();
     const bool removed = eraseItem(item.getGuid());

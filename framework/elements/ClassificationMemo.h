@@ -30,7 +30,7 @@ public:
     /// ClassificationName compares by its text) is held.
     bool hasItem(const String& name);
     /// Answers whether an item with the item's Guid is held.
-    bool hasItem(const Classification& item);
+    bool hasItem(Classification& item);
     /// Adds item, replacing the held item of its system; false for an empty
     /// item, one the element may not carry, or one already held.
     bool addItem(const std::shared_ptr<Classification>& item);
@@ -42,7 +42,7 @@ public:
     /// Removes the held item whose classification name equals name; false when none.
     bool removeItem(const String& name);
     /// Removes the held item with the item's Guid; false when none.
-    bool removeItem(const Classification& item);
+    bool removeItem(Classification& item);
     /// Removes the held items with the Guids; true when any was removed.
     bool removeItems(const std::vector<Guid>& guids);
     /// Removes every held item of the system; true when any.

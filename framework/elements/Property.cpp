@@ -329,7 +329,7 @@ bool Property::refreshDefinition(PropertyDatabase* database)
     if (database == nullptr) {
         return false;
     }
-    auto current = database->refreshDefinition(getLink());
+    auto current = database->getDefinition(getLink());
     if (!current) {
         return false;
     }
@@ -360,6 +360,11 @@ bool Property::readHost(const API::Property& record)
     auto found = definitionOf(PropertyLink(Host::toGuid(record.definition.guid)));
     if (!found) {
         return false;
+    }
+    // A shared definition not read since the last reset takes the record in
+    // hand rather than asking the host for it again.
+    if (!found->isCurrent()) {
+        found->readHost(record.definition);
     }
     definition = found;
     values = std::make_unique<PropertyValueList>();

@@ -68,9 +68,14 @@ std::uint32_t PropertyGroup::getChangeCounter()
     return PropertyTemplate::getGroupCounter();
 }
 
+bool PropertyGroup::isCurrent() const
+{
+    return loaded && seenCounter == getChangeCounter();
+}
+
 void PropertyGroup::refresh()
 {
-    if (loaded && seenCounter == getChangeCounter()) {
+    if (isCurrent()) {
         return;
     }
     seenCounter = getChangeCounter();

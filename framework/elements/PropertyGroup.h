@@ -27,6 +27,11 @@ public:
 
     /// Answers the Guid (null for a group the host does not know yet).
     const Guid& getGuid() const { return guid; }
+    /// Takes the Guid the host gave the group when it was stored.
+    void takeGuid(const Guid& stored) { guid = stored; }
+    /// Answers whether the group was read since the last counter move (a
+    /// getter would not read it again).
+    bool isCurrent() const;
     /// Answers the name, refreshed first.
     String getName();
     /// Answers the host group type, refreshed first.

@@ -686,6 +686,7 @@ bool PropertyTemplate::writeHost(API::PropertyDefinition& record)
 
 bool PropertyTemplate::readValues(const API::PropertyValue& hostValue, PropertyValueList& values)
 {
+    refresh();
     const std::int32_t state = hostValue.status;
     const std::int32_t measure = PropertyValue::makingMeasure(valueKind);
     switch (collectionType) {
@@ -765,9 +766,14 @@ void PropertyTemplate::advanceCounters()
     ++definitionCounter;
 }
 
+bool PropertyTemplate::isCurrent() const
+{
+    return loaded && seenCounter == definitionCounter;
+}
+
 void PropertyTemplate::refresh()
 {
-    if (loaded && seenCounter == definitionCounter) {
+    if (isCurrent()) {
         return;
     }
     seenCounter = definitionCounter;

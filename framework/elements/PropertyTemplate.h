@@ -57,6 +57,11 @@ public:
     String getGroupName();
     /// Answers the name.
     String getName();
+    /// Answers the name as held, without reading the host again.
+    const String& getStoredName() const { return name; }
+    /// Answers whether the definition was read since the last counter move
+    /// (a getter would not read it again).
+    bool isCurrent() const;
     /// Answers the description.
     String getDescription();
     /// Answers the collection type code.

@@ -106,8 +106,8 @@ API::ElementHeader defaultHeader(const ElementLink& link)
 Project::Project()
     : library(std::make_unique<Library>(this, 0)), model(std::make_unique<Model>(this)),
       plan(std::make_unique<Plan>(this)), specification(std::make_unique<Specification>(this, 0)),
-      propertyDatabase(std::make_unique<PropertyDatabase>()),
-      classificationDatabase(std::make_unique<ClassificationDatabase>()),
+      propertyDatabase(std::make_unique<PropertyDatabase>(this)),
+      classificationDatabase(std::make_unique<ClassificationDatabase>(this)),
       packageStore(std::make_unique<PackageStore>(PackageStoreName))
 {
 }

@@ -1,6 +1,8 @@
 // The stand-in host's answers to property and classification requests.
 
+#include "host/api/AttributeRecords.h"
 #include "host/api/HostRequests.h"
+#include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
 #include "host/api/RequestParameters.h"
 
@@ -23,6 +25,10 @@ bool isPropertySelector(Selector selector)
     case Requests::SetElementProperties::selector:
     case Requests::SetDefaultProperties::selector:
     case Requests::DeleteElementProperties::selector:
+    case Requests::CreatePropertyGroup::selector:
+    case Requests::ChangePropertyGroup::selector:
+    case Requests::CreatePropertyDefinition::selector:
+    case Requests::ChangePropertyDefinition::selector:
         return true;
     default:
         return false;
@@ -41,13 +47,86 @@ bool isClassificationSelector(Selector selector)
     case Requests::AddDefaultClassification::selector:
     case Requests::RemoveElementClassification::selector:
     case Requests::RemoveDefaultClassification::selector:
+    case Requests::CreateClassificationSystem::selector:
+    case Requests::ChangeClassificationSystem::selector:
+    case Requests::GetClassificationRootItems::selector:
+    case Requests::GetClassificationChildren::selector:
+    case Requests::GetClassificationItemSystem::selector:
+    case Requests::GetClassificationItemParent::selector:
+    case Requests::CreateClassificationItem::selector:
+    case Requests::ChangeClassificationItem::selector:
         return true;
     default:
         return false;
     }
 }
 
+template <class Record>
+Record* findByGuid(std::vector<Record>& records, const GuidRecord& guid)
+{
+    auto found =
+        std::find_if(records.begin(), records.end(), [&guid](const Record& record) { return record.guid == guid; });
+    return found != records.end() ? &*found : nullptr;
+}
+
 }  // namespace
+
+GuidRecord PropertyStore::newGuid()
+{
+    // Counted rather than random, so that a saved project reads the same each time.
+    for (;;) {
+        GuidRecord guid = makeGuid(++guidCounter);
+        guid.bytes[0] = 0x50;
+        if (findByGuid(groups, guid) == nullptr && findByGuid(definitions, guid) == nullptr &&
+            findByGuid(systems, guid) == nullptr && findByGuid(items, guid) == nullptr)
+            return guid;
+    }
+}
+
+ErrorCode PropertyStore::writeGroup(Selector selector, PropertyGroup& record)
+{
+    if (record.name.empty())
+        return ErrBadParameters;
+    const bool create = selector == Requests::CreatePropertyGroup::selector;
+    PropertyGroup* held = create ? nullptr : findByGuid(groups, record.guid);
+    if (!create && held == nullptr)
+        return ErrNotFound;
+    if (held != nullptr && held->groupType != PropertyGroup().groupType)
+        return ErrBadParameters;  // built-in groups stay as they are
+    const bool nameUsed = std::any_of(groups.begin(), groups.end(), [&record, held](const PropertyGroup& group) {
+        return &group != held && group.name == record.name;
+    });
+    if (nameUsed)
+        return ErrNameUsed;
+    if (create) {
+        record.guid = newGuid();
+        record.groupType = PropertyGroup().groupType;
+        groups.push_back(record);
+    } else {
+        held->name = record.name;
+    }
+    return NoError;
+}
+
+ErrorCode PropertyStore::writeDefinition(Selector selector, PropertyDefinition& record)
+{
+    if (record.name.empty() || findByGuid(groups, record.groupGuid) == nullptr || record.collectionType < 1 ||
+        record.collectionType > 4)
+        return ErrBadParameters;
+    if (selector == Requests::CreatePropertyDefinition::selector) {
+        record.guid = newGuid();
+        record.definitionType = CustomDefinition;
+        definitions.push_back(record);
+        return NoError;
+    }
+    PropertyDefinition* held = findByGuid(definitions, record.guid);
+    if (held == nullptr)
+        return ErrNotFound;
+    if (held->definitionType != CustomDefinition)
+        return ErrBadParameters;
+    *held = record;
+    return NoError;
+}
 
 Property PropertyStore::makeProperty(const PropertyDefinition& definition, const ValueMap* values) const
 {
@@ -105,9 +184,20 @@ ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
     case Requests::ListPropertyGroups::selector:
         Requests::first<Requests::ListPropertyGroups>(parameter1)->groups = groups;
         return NoError;
-    case Requests::ListPropertyDefinitions::selector:
-        Requests::first<Requests::ListPropertyDefinitions>(parameter1)->definitions = definitions;
+    case Requests::ListPropertyDefinitions::selector: {
+        auto* list = Requests::first<Requests::ListPropertyDefinitions>(parameter1);
+        list->definitions.clear();
+        for (const auto& definition : definitions)
+            if (isNull(list->groupGuid) || definition.groupGuid == list->groupGuid)
+                list->definitions.push_back(definition);
         return NoError;
+    }
+    case Requests::CreatePropertyGroup::selector:
+    case Requests::ChangePropertyGroup::selector:
+        return writeGroup(selector, *static_cast<PropertyGroup*>(parameter1));
+    case Requests::CreatePropertyDefinition::selector:
+    case Requests::ChangePropertyDefinition::selector:
+        return writeDefinition(selector, *static_cast<PropertyDefinition*>(parameter1));
     case Requests::GetElementProperties::selector: {
         auto* query = Requests::first<Requests::GetElementProperties>(parameter1);
         const auto values = elementValues.find(query->element);
@@ -190,6 +280,52 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
     case Requests::ListClassificationSystems::selector:
         Requests::first<Requests::ListClassificationSystems>(parameter1)->systems = systems;
         return NoError;
+    case Requests::CreateClassificationSystem::selector: {
+        auto* record = Requests::first<Requests::CreateClassificationSystem>(parameter1);
+        if (record->name.empty())
+            return ErrBadParameters;
+        record->guid = newGuid();
+        systems.push_back(*record);
+        return NoError;
+    }
+    case Requests::ChangeClassificationSystem::selector: {
+        auto* record = Requests::first<Requests::ChangeClassificationSystem>(parameter1);
+        ClassificationSystem* held = findByGuid(systems, record->guid);
+        if (held == nullptr)
+            return ErrNotFound;
+        if (record->name.empty())
+            return ErrBadParameters;
+        *held = *record;
+        return NoError;
+    }
+    case Requests::GetClassificationRootItems::selector:
+    case Requests::GetClassificationChildren::selector: {
+        auto* list = static_cast<ClassificationItemList*>(parameter1);
+        const bool roots = selector == Requests::GetClassificationRootItems::selector;
+        if (roots ? findByGuid(systems, list->owner) == nullptr : findByGuid(items, list->owner) == nullptr)
+            return ErrNotFound;
+        list->items.clear();
+        for (const auto& item : items)
+            if (roots ? item.systemGuid == list->owner && isNull(item.parentGuid) : item.parentGuid == list->owner)
+                list->items.push_back(item);
+        return NoError;
+    }
+    case Requests::CreateClassificationItem::selector:
+        return createItem(*Requests::first<Requests::CreateClassificationItem>(parameter1));
+    case Requests::ChangeClassificationItem::selector: {
+        auto* record = Requests::first<Requests::ChangeClassificationItem>(parameter1);
+        ClassificationItem* held = findByGuid(items, record->guid);
+        if (held == nullptr)
+            return ErrNotFound;
+        if (record->id.empty())
+            return ErrBadParameters;
+        // Only the texts change: an item keeps its place in its system.
+        held->id = record->id;
+        held->name = record->name;
+        held->description = record->description;
+        *record = *held;
+        return NoError;
+    }
     case Requests::GetElementClassifications::selector:
     case Requests::GetDefaultClassifications::selector: {
         auto* query = static_cast<ElementClassificationQuery*>(parameter1);
@@ -238,7 +374,51 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
     }
 }
 
-bool PropertyStore::answer(Selector selector, void* parameter1, void*, ErrorCode* result)
+ErrorCode PropertyStore::createItem(ClassificationItemCreation& creation)
+{
+    const ClassificationItem* parent = findByGuid(items, creation.parentGuid);
+    if (creation.item.id.empty() || findByGuid(systems, creation.systemGuid) == nullptr ||
+        (!isNull(creation.parentGuid) && (parent == nullptr || parent->systemGuid != creation.systemGuid)))
+        return ErrBadParameters;
+    auto place = items.end();
+    if (!isNull(creation.before)) {
+        place = std::find_if(items.begin(), items.end(),
+                             [&creation](const ClassificationItem& item) { return item.guid == creation.before; });
+        if (place == items.end() || place->systemGuid != creation.systemGuid ||
+            place->parentGuid != creation.parentGuid)
+            return ErrBadParameters;
+    }
+    creation.item.guid = newGuid();
+    creation.item.systemGuid = creation.systemGuid;
+    creation.item.parentGuid = creation.parentGuid;
+    items.insert(place, creation.item);
+    return NoError;
+}
+
+ErrorCode PropertyStore::answerItemRelation(Selector selector, void* parameter1, void* parameter2)
+{
+    const auto* asked = static_cast<const ClassificationItem*>(parameter1);
+    const ClassificationItem* item = findByGuid(items, asked->guid);
+    if (parameter2 == nullptr)
+        return ErrBadParameters;
+    if (item == nullptr)
+        return ErrNotFound;
+    if (selector == Requests::GetClassificationItemSystem::selector) {
+        const ClassificationSystem* system = findByGuid(systems, item->systemGuid);
+        if (system == nullptr)
+            return ErrNotFound;
+        *Requests::second<Requests::GetClassificationItemSystem>(parameter2) = *system;
+        return NoError;
+    }
+    // An item at the top of its system has no parent to answer.
+    const ClassificationItem* parent = findByGuid(items, item->parentGuid);
+    if (parent == nullptr)
+        return ErrNotFound;
+    *Requests::second<Requests::GetClassificationItemParent>(parameter2) = *parent;
+    return NoError;
+}
+
+bool PropertyStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
     const bool properties = isPropertySelector(selector);
     if (!properties && !isClassificationSelector(selector)) {
@@ -249,6 +429,9 @@ bool PropertyStore::answer(Selector selector, void* parameter1, void*, ErrorCode
         *result = failure->second;
     } else if (parameter1 == nullptr) {
         *result = ErrBadParameters;
+    } else if (selector == Requests::GetClassificationItemSystem::selector ||
+               selector == Requests::GetClassificationItemParent::selector) {
+        *result = answerItemRelation(selector, parameter1, parameter2);
     } else {
         *result = properties ? answerProperties(selector, parameter1) : answerClassifications(selector, parameter1);
     }

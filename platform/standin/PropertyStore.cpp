@@ -185,18 +185,57 @@ void bindDefinition(RecordBinder& b, PropertyDefinition& definition)
     b.values("availability", definition.availability);
 }
 
+void bindDate(RecordBinder& b, EditionDate& date)
+{
+    b.field("year", date.year);
+    b.field("month", date.month);
+    b.field("day", date.day);
+}
+
 void bindSystem(RecordBinder& b, ClassificationSystem& system)
 {
     b.field("guid", system.guid);
     b.field("name", system.name);
+    b.field("description", system.description);
+    b.field("source", system.source);
+    b.field("editionVersion", system.editionVersion);
+    b.record("editionDate", system.editionDate, bindDate);
 }
 
 void bindItem(RecordBinder& b, ClassificationItem& item)
 {
     b.field("guid", item.guid);
     b.field("system", item.systemGuid);
+    b.field("parent", item.parentGuid);
     b.field("id", item.id);
     b.field("name", item.name);
+    b.field("description", item.description);
+}
+
+// Refuses an item whose system is not listed, whose parent is not an item of
+// its system, or whose parents lead back to itself (the host's items form a
+// tree under each system).
+void refuseLooseItems(const std::vector<ClassificationSystem>& systems, const std::vector<ClassificationItem>& items)
+{
+    std::map<GuidRecord, const ClassificationItem*> byGuid;
+    for (const auto& item : items)
+        byGuid.emplace(item.guid, &item);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string place = "properties.items[" + std::to_string(i) + "]";
+        const ClassificationItem& item = items[i];
+        if (std::none_of(systems.begin(), systems.end(),
+                         [&item](const ClassificationSystem& system) { return system.guid == item.systemGuid; }))
+            refuseJson(place + ".system", "no such classification system");
+        const ClassificationItem* parent = &item;
+        for (std::size_t depth = 0; !isNull(parent->parentGuid); ++depth) {
+            const auto found = byGuid.find(parent->parentGuid);
+            if (found == byGuid.end() || found->second->systemGuid != item.systemGuid)
+                refuseJson(place + ".parent", "no such item in the item's system");
+            if (depth == items.size())
+                refuseJson(place + ".parent", "the parents lead back to the item");
+            parent = found->second;
+        }
+    }
 }
 
 // A value of a definition, for a placed element or for a type's default element.
@@ -304,6 +343,7 @@ void PropertyStore::load(const json& in)
             refuseJson("properties.defaultValues[" + std::to_string(i) + "].definition", "no such definition");
         loaded.setDefaultValue(entry.typeId, entry.variationId, entry.definition, entry.value);
     }
+    refuseLooseItems(section.systems, section.items);
     loaded.systems = section.systems;
     loaded.items = section.items;
     const auto known = [&loaded](const GuidRecord& item) {

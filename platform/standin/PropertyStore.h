@@ -34,7 +34,8 @@ public:
                          const PropertyValue& value);
     /// Adds a classification system.
     void addSystem(const ClassificationSystem& system);
-    /// Adds a classification item.
+    /// Adds a classification item (its system and parent as the record names
+    /// them; the item goes last among its siblings).
     void addItem(const ClassificationItem& item);
     /// Classifies a placed element with item.
     void classify(const GuidRecord& element, const GuidRecord& item);
@@ -81,6 +82,11 @@ private:
     ErrorCode writeValues(ValueMap& target, const std::vector<Property>& properties);
     ErrorCode answerProperties(Selector selector, void* parameter1);
     ErrorCode answerClassifications(Selector selector, void* parameter1);
+    ErrorCode answerItemRelation(Selector selector, void* parameter1, void* parameter2);
+    ErrorCode writeGroup(Selector selector, PropertyGroup& record);
+    ErrorCode writeDefinition(Selector selector, PropertyDefinition& record);
+    ErrorCode createItem(ClassificationItemCreation& creation);
+    GuidRecord newGuid();
     std::vector<GuidRecord>* itemListOf(const GuidRecord& element, std::int32_t typeId, std::int32_t variationId,
                                         bool placed);
 
@@ -95,6 +101,7 @@ private:
     std::map<Selector, ErrorCode> failures;
     std::set<GuidRecord> unwritable;
     std::vector<Selector> log;
+    std::uint32_t guidCounter = 0;
 };
 
 /// Answers a property or classification request of an add-on on store: true

@@ -41,6 +41,7 @@ protected:
         envtest::InProcess::SetUp();
         store = &host.getProject().getProperties();
         for (auto [item, system] : {std::pair{11u, 1u}, std::pair{21u, 2u}}) {
+            store->addSystem({API::makeGuid(system), "System " + std::to_string(system)});
             API::ClassificationItem record;
             record.guid = API::makeGuid(item);
             record.systemGuid = API::makeGuid(system);

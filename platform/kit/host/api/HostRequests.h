@@ -38,6 +38,8 @@ struct AttributeDefMemo;
 struct AttributeHeader;
 struct AttributeUserData;
 struct ClassificationItem;
+struct ClassificationItemCreation;
+struct ClassificationItemList;
 struct ClassificationSystem;
 struct ClassificationSystemList;
 struct CommandInstallation;
@@ -586,6 +588,30 @@ struct GetClassificationSystem : Request<'GCSY', ClassificationSystem*> {};
 struct GetClassificationItem : Request<'GCIT', ClassificationItem*> {};
 /// Answers the classification systems.
 struct ListClassificationSystems : Request<'GCSL', ClassificationSystemList*> {};
+/// Creates a property group.
+struct CreatePropertyGroup : Request<'CPGR', PropertyGroup*> {};
+/// Changes a property group.
+struct ChangePropertyGroup : Request<'MPGR', PropertyGroup*> {};
+/// Creates a property definition.
+struct CreatePropertyDefinition : Request<'CPDF', PropertyDefinition*> {};
+/// Changes a property definition.
+struct ChangePropertyDefinition : Request<'MPDF', PropertyDefinition*> {};
+/// Creates a classification system.
+struct CreateClassificationSystem : Request<'CCSY', ClassificationSystem*> {};
+/// Changes a classification system.
+struct ChangeClassificationSystem : Request<'MCSY', ClassificationSystem*> {};
+/// Answers the root items of a classification system.
+struct GetClassificationRootItems : Request<'GCRI', ClassificationItemList*> {};
+/// Answers the child items of a classification item.
+struct GetClassificationChildren : Request<'GCCH', ClassificationItemList*> {};
+/// Answers the system of a classification item.
+struct GetClassificationItemSystem : Request<'GCIY', const ClassificationItem*, ClassificationSystem*> {};
+/// Answers the parent of a classification item.
+struct GetClassificationItemParent : Request<'GCIP', const ClassificationItem*, ClassificationItem*> {};
+/// Creates a classification item.
+struct CreateClassificationItem : Request<'CCIT', ClassificationItemCreation*> {};
+/// Changes a classification item.
+struct ChangeClassificationItem : Request<'MCIT', ClassificationItem*> {};
 /// Answers the classifications of a placed element.
 struct GetElementClassifications : Request<'GECL', ElementClassificationQuery*> {};
 /// Answers the classifications of an element type's defaults.

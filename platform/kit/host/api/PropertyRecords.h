@@ -52,15 +52,23 @@ struct PropertyValue {
     std::vector<SingleEnumerationVariant> enumList;
 };
 
-/// A property group ('GPGR': guid in, the rest out).
+/// A property group ('GPGR': guid in, the rest out). 'CPGR' creates one (the
+/// host fills in the new Guid), 'MPGR' changes the group with the Guid.
 struct PropertyGroup {
     GuidRecord guid;
     std::int32_t groupType = 2;  // 2 custom
     std::string name;
 };
 
-/// A property definition ('GPDF': guid in, the rest out).
+/// Definition kinds: built in, built in and computed, made by users.
+constexpr std::int32_t StaticBuiltInDefinition = 0;
+constexpr std::int32_t DynamicBuiltInDefinition = 1;
+constexpr std::int32_t CustomDefinition = 2;
+
+/// A property definition ('GPDF': guid in, the rest out). 'CPDF' creates one
+/// (the host fills in the new Guid), 'MPDF' changes the one with the Guid.
 struct PropertyDefinition {
+    std::int32_t definitionType = CustomDefinition;
     GuidRecord guid;
     GuidRecord groupGuid;
     std::string name;
@@ -88,8 +96,10 @@ struct PropertyGroupList {
     std::vector<PropertyGroup> groups;  // answer
 };
 
-/// 'GPDL' (parameter1): every property definition of the project.
+/// 'GPDL' (parameter1): the property definitions of a group, or of every
+/// group for the null Guid.
 struct PropertyDefinitionList {
+    GuidRecord groupGuid;
     std::vector<PropertyDefinition> definitions;  // answer
 };
 
@@ -127,18 +137,54 @@ struct PropertyWrite {
     std::vector<Property> properties;
 };
 
-/// A classification item as the host keeps it ('GCIT': guid in).
+/// A classification item ('GCIT': guid in). Its system and parent are the
+/// stand-in's own bookkeeping, filled in when it answers: add-ons ask 'GCIY'
+/// and 'GCIP' for them. 'MCIT' changes id, name and description of the item
+/// with the Guid.
 struct ClassificationItem {
     GuidRecord guid;
     GuidRecord systemGuid;
     std::string id;
     std::string name;
+    std::string description{};
+    GuidRecord parentGuid{};
 };
 
-/// A classification system ('GCSY': guid in).
+/// The date of a classification system's edition.
+struct EditionDate {
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+
+    bool operator==(const EditionDate& other) const = default;
+};
+
+/// A classification system ('GCSY': guid in). 'CCSY' creates one (the host
+/// fills in the new Guid), 'MCSY' changes the one with the Guid.
 struct ClassificationSystem {
     GuidRecord guid;
     std::string name;
+    std::string description{};
+    std::string source{};
+    std::string editionVersion{};
+    EditionDate editionDate{};
+};
+
+/// 'GCRI' (owner: a system) and 'GCCH' (owner: an item) (parameter1): the
+/// root items of a system or the children of an item, in the host's order.
+struct ClassificationItemList {
+    GuidRecord owner;
+    std::vector<ClassificationItem> items;  // answer
+};
+
+/// 'CCIT' (parameter1): a new item of a system under a parent (null: at the
+/// top), placed before the sibling named by "before" (null: last); the host
+/// fills in the item's new Guid.
+struct ClassificationItemCreation {
+    ClassificationItem item;
+    GuidRecord systemGuid;
+    GuidRecord parentGuid;
+    GuidRecord before;
 };
 
 /// 'GCSL' (parameter1): every classification system, in the host's order.
