@@ -173,6 +173,9 @@ void bind(F& f, WallPart& part)
     f.field("thickness", part.thickness);
     f.field("begin", part.begin);
     f.field("end", part.end);
+    f.field("arcAngle", part.arcAngle);
+    f.field("referenceLineKind", part.referenceLineKind);
+    f.field("bottomOffset", part.bottomOffset);
 }
 
 template <typename F>
