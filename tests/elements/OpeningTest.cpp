@@ -5,6 +5,7 @@
 
 #include "elements/Door.h"
 #include "elements/Lamp.h"
+#include "elements/Shelter.h"
 #include "elements/Skylight.h"
 #include "elements/Wall.h"
 #include "elements/Window.h"
@@ -17,6 +18,7 @@
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"
 #include "attributes/Pen.h"
+#include "attributes/Storey.h"
 #include "elements/ElementCreators.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/GenericElement.h"
@@ -797,6 +799,53 @@ TEST_F(FootprintTest, WithoutAWallThereIsNoFootprint)
     Door unplaced(false);
     EXPECT_EQ(unplaced.getWall(), nullptr) << "no drawing to read it from";
     EXPECT_DOUBLE_EQ(unplaced.getBottomElevation(true), 0.0);
+}
+
+TEST_F(FootprintTest, TheBottomElevationAddsTheWallsAndCountsFromTheStoreyAtHalfTheHeight)
+{
+    project().addStorey(1, 3.0, "First");
+    API::HostElement& wall = placeWall(API_Coord{10.0, 0.0}, 0.0, 0, 0.3);
+    wall.record.header.floorIndex = 1;
+    wall.record.wall.bottomOffset = 0.5;
+    API::HostElement& placed = project().addElement(API::DoorType);
+    placed.record.opening.height = 2.0;
+    placed.record.joinery.wallGuid = wall.record.header.guid;
+    placed.record.joinery.elevation = 0.25;
+    std::unique_ptr<Door> door = readAs<Door>(placed);
+    ASSERT_NE(door, nullptr);
+    EXPECT_DOUBLE_EQ(door->getBottomElevation(true), 3.75);
+    EXPECT_DOUBLE_EQ(door->getBottomElevation(false), 0.75);
+    ASSERT_NE(door->getStorey(), nullptr);
+    EXPECT_EQ(door->getStorey()->getIndex(), 1);
+}
+
+/// An element that can hold a skylight.
+class SampleShelter : public elementtest::SampleElement, public Shelter {
+public:
+    using SampleElement::SampleElement;
+    static Element* create(const API::Element& record, const ElementLink& link)
+    {
+        return record.header.typeId == RoofType ? new SampleShelter(record, link) : nullptr;
+    }
+    static constexpr std::int32_t RoofType = 9;
+};
+
+TEST_F(OpeningTest, ASkylightAnswersItsHolderOnlyWhenItIsAShelter)
+{
+    ElementRegistry::addCreator(element_id(SampleShelter::RoofType), &SampleShelter::create);
+    const API::HostElement& roof = project().addElement(SampleShelter::RoofType);
+    const API::HostElement& slab = project().addElement(API::SlabType);
+    for (const auto& [holder, isShelter] : {std::pair{&roof, true}, {&slab, false}}) {
+        SCOPED_TRACE(isShelter);
+        API::HostElement& placed = project().addElement(API::SkylightType);
+        placed.record.skylight.shelterGuid = holder->record.header.guid;
+        std::unique_ptr<Skylight> skylight = readAs<Skylight>(placed);
+        ASSERT_NE(skylight, nullptr);
+        EXPECT_EQ(skylight->getOwnerLink().getGuid(), Host::toGuid(holder->record.header.guid));
+        std::unique_ptr<Element> shelter = skylight->getShelter();
+        EXPECT_EQ(shelter != nullptr, isShelter);
+    }
+    EXPECT_EQ(Skylight(false).getShelter(), nullptr) << "no drawing to read it from";
 }
 
 }  // namespace
