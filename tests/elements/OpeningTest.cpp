@@ -5,6 +5,7 @@
 
 #include "elements/Door.h"
 #include "elements/Lamp.h"
+#include "elements/Penetration.h"
 #include "elements/Shelter.h"
 #include "elements/Skylight.h"
 #include "elements/Wall.h"
@@ -579,6 +580,28 @@ TEST_F(OpeningTest, JoineryAndSkylightFieldsLandInTheHostRecord)
     EXPECT_EQ(record->skylight.values[2], 4);
     EXPECT_DOUBLE_EQ(record->skylight.measures[1], 0.5);
     EXPECT_EQ(record->header.typeId, API::SkylightType);
+}
+
+TEST_F(OpeningTest, APenetrationKeepsItsSizesInItsRecord)
+{
+    API::Element record;
+    record.header.typeId = API::DoorType;
+    EXPECT_EQ(std::unique_ptr<Element>(Penetration::create(record, ElementLink())), nullptr);
+    record.header.typeId = Penetration::PenetrationType;
+    record.opening.height = 0.4;
+    std::unique_ptr<Element> made(Penetration::create(record, ElementLink()));
+    auto* penetration = dynamic_cast<Penetration*>(made.get());
+    ASSERT_NE(penetration, nullptr);
+    EXPECT_TRUE(penetration->isOpening());
+    EXPECT_DOUBLE_EQ(penetration->getHeight(), 0.4);
+    penetration->setWidth(0.3);
+    std::unique_ptr<Element> copy(penetration->clone());
+    penetration->setHeight(0.5);
+    const auto* copied = dynamic_cast<Penetration*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_DOUBLE_EQ(copied->getOpeningWidth(), 0.3);
+    EXPECT_DOUBLE_EQ(copied->getOpeningHeight(), 0.4);
+    EXPECT_DOUBLE_EQ(penetration->makeHostElement()->opening.height, 0.5);
 }
 
 // ---- Copies ------------------------------------------------------------------------------
