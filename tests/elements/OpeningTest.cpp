@@ -516,6 +516,32 @@ TEST_F(OpeningTest, FillsLineStylesAndSurfacesByRole)
     EXPECT_EQ(std::unique_ptr<Pattern>(door.getFillOrComposite(1)), nullptr);
 }
 
+TEST_F(OpeningTest, ALampServesTheObjectsRoles)
+{
+    Lamp lamp(false);
+    const struct {
+        std::int32_t role;
+        std::int32_t API::ObjectPart::*field;
+        std::int16_t read;
+    } cases[] = {
+        {1, &API::ObjectPart::contourPen, 31},
+        {6, &API::ObjectPart::pen11, 0},
+        {11, &API::ObjectPart::pen11, 31},
+        {8, &API::ObjectPart::pen12, 0},
+        {12, &API::ObjectPart::pen12, 31},
+        {10, &API::ObjectPart::pen10, 31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        lamp.editHostRecord().object = API::ObjectPart();
+        lamp.setPen(penOf(31), c.role);
+        EXPECT_EQ(lamp.getHostRecord().object.*c.field, 31);
+        EXPECT_EQ(std::unique_ptr<Pen>(lamp.getPen(c.role))->getIndex(), c.read);
+    }
+    lamp.setFillOrComposite(Fill(AttributeLink(-2, AttributeType::Fill)), 1);
+    EXPECT_EQ(lamp.getHostRecord().object.fill, 0) << "a composite's negated index is no fill";
+}
+
 TEST_F(OpeningTest, OpeningFieldsLandInTheHostRecord)
 {
     const struct {
