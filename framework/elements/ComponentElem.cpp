@@ -31,6 +31,7 @@ std::int32_t partIndexOf(const API::Element& record, std::int32_t type)
     switch (type) {
     case API::WindowType:
     case API::DoorType:
+    case API::SkylightType:
         return record.opening.libraryPartIndex;
     case API::ZoneType:
         return record.zone.stampIndex;
@@ -63,12 +64,12 @@ bool ComponentElem::isFlipped() const
     return false;
 }
 
-bool ComponentElem::getPartFlag() const
+bool ComponentElem::getComponentFlag() const
 {
     return false;
 }
 
-void ComponentElem::setPartFlag(bool) {}
+void ComponentElem::setComponentFlag(bool) {}
 
 void ComponentElem::setComponent(const ComponentLink& link, bool reloadParameters, bool replaceParameters)
 {

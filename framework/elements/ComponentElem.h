@@ -40,14 +40,14 @@ public:
     /// Answers whether the element is flipped; the base answers false.
     virtual bool isFlipped() const;
     /// Answers the record flag the part decides on; the base answers false.
-    virtual bool getPartFlag() const;
+    virtual bool getComponentFlag() const;
     /// Switches the element to the part of link: the cached source and the 3D
     /// model are dropped; with reloadParameters or replaceParameters the
     /// part's default parameters and sizes are read, and with
     /// replaceParameters merged into the parameter list.
     virtual void setComponent(const ComponentLink& link, bool reloadParameters, bool replaceParameters);
-    /// Sets the record flag getPartFlag answers; the base does nothing.
-    virtual void setPartFlag(bool flag);
+    /// Sets the record flag getComponentFlag answers; the base does nothing.
+    virtual void setComponentFlag(bool flag);
     /// Merges the parameters of the type's default element into the
     /// parameter list with the three merge flags; with sameComponentOnly,
     /// only when the default element places the same part. Nothing when the

@@ -146,6 +146,11 @@ Object::Object(const String& name, Library* library, std::int32_t hostVariation)
     takeDefaultRecord();
 }
 
+Object::Object(const ElementLink& link, const ComponentLink& component) : ComponentElem(link, component)
+{
+    takeDefaultRecord();
+}
+
 Object::Object(const API::Element& source, const ElementLink& link, const ComponentLink& component)
     : ComponentElem(link, component), record(source)
 {
@@ -467,12 +472,12 @@ bool Object::isFlipped() const
     return record.object.mirrored;
 }
 
-bool Object::getPartFlag() const
+bool Object::getComponentFlag() const
 {
     return record.object.fixedSize;
 }
 
-void Object::setPartFlag(bool flag)
+void Object::setComponentFlag(bool flag)
 {
     record.object.fixedSize = flag;
 }
@@ -486,17 +491,17 @@ void Object::setComponent(const ComponentLink& link, bool reloadParameters, bool
 
 double Object::getSizeA()
 {
-    return getPartFlag() ? record.object.sizeA : record.object.sizeA * ComponentParameterMemo::getA();
+    return getComponentFlag() ? record.object.sizeA : record.object.sizeA * ComponentParameterMemo::getA();
 }
 
 double Object::getSizeB()
 {
-    return getPartFlag() ? record.object.sizeB : record.object.sizeB * ComponentParameterMemo::getB();
+    return getComponentFlag() ? record.object.sizeB : record.object.sizeB * ComponentParameterMemo::getB();
 }
 
 void Object::setSizeA(double value)
 {
-    if (getPartFlag()) {
+    if (getComponentFlag()) {
         record.object.sizeA = value;
     } else {
         const double part = ComponentParameterMemo::getA();
@@ -507,7 +512,7 @@ void Object::setSizeA(double value)
 
 void Object::setSizeB(double value)
 {
-    if (getPartFlag()) {
+    if (getComponentFlag()) {
         record.object.sizeB = value;
     } else {
         const double part = ComponentParameterMemo::getB();

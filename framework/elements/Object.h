@@ -39,6 +39,9 @@ public:
     Object(const String& name, Library* library, std::int32_t hostVariation);
     /// The object of link holding a copy of record.
     Object(const API::Element& record, const ElementLink& link, const ComponentLink& component);
+    /// A new object of link placing the part of component, from the type's
+    /// default record (takeDefaultRecord).
+    Object(const ElementLink& link, const ComponentLink& component);
     /// A copy: element, parts, record.
     Object(const Object& other);
     ~Object() override;
@@ -115,9 +118,9 @@ public:
     /// Answers the record's mirrored flag.
     bool isFlipped() const override;
     /// Answers the record's fixed-size flag.
-    bool getPartFlag() const override;
+    bool getComponentFlag() const override;
     /// Sets the record's fixed-size flag.
-    void setPartFlag(bool flag) override;
+    void setComponentFlag(bool flag) override;
     /// Kind 0 counts as 4; other kinds than 4 and 5 are ignored. When the
     /// link names an object part: the record takes its index and the part's
     /// fixed-size flag, the element switches, and with reloadParameters the

@@ -9,7 +9,6 @@
 #include "elements/Object.h"
 #include "elements/ProxyElem.h"
 #include "elements/SectionReference.h"
-#include "elements/ZoneElement.h"
 
 #include <memory>
 
@@ -89,8 +88,6 @@ void ElementRegistry::initCreators(bool skip)
     addCreator(element_id(33, 0), &ElevationReference::create);
     addCreator(element_id(29, 0), &ProxyElem::create);
     addCreator(element_id(6, 0), &Object::create);
-    // Zones belong to the construction elements, which follow the four.
-    addCreator(element_id(17, 0), &ZoneElement::create);
 }
 
 void ElementRegistry::clearCreators()

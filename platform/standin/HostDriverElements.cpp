@@ -401,6 +401,7 @@ std::int32_t libraryPartOf(const Element& record)
         return record.object.libraryPartIndex;
     case WindowType:
     case DoorType:
+    case SkylightType:
         return record.opening.libraryPartIndex;
     default:
         return 0;

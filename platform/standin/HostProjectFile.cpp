@@ -53,6 +53,7 @@ constexpr NamedCode ElementNames[] = {
     {"lamp", LampType},
     {"slab", SlabType},
     {"zone", ZoneType},
+    {"skylight", SkylightType},
     {"sectionMarker", SectionMarkerType},
     {"sectionElement", SectionElementType},
     {"elevationMarker", ElevationMarkerType},
@@ -141,24 +142,6 @@ void bind(F& f, ObjectPart& part)
 }
 
 template <typename F>
-void bind(F& f, OpeningPart& part)
-{
-    f.field("libraryPartIndex", part.libraryPartIndex);
-    f.field("ownerGuid", part.ownerGuid);
-    f.field("position", part.position);
-    f.field("width", part.width);
-    f.field("height", part.height);
-    f.field("sill", part.sill);
-    f.field("angle", part.angle);
-    f.field("contourPen", part.contourPen);
-    f.field("lineStyle", part.lineStyle);
-    f.field("finish", part.finish);
-    f.field("flipped", part.flipped);
-    f.field("mirrored", part.mirrored);
-    f.field("fixedSize", part.fixedSize);
-}
-
-template <typename F>
 void bind(F& f, SectionElementPart& part)
 {
     f.field("parentType", part.parentTypeId);
@@ -183,6 +166,59 @@ void bind(F& f, CutPlanePart& part)
 }
 
 template <typename F>
+void bind(F& f, OpeningPart& part)
+{
+    f.field("libraryPartIndex", part.libraryPartIndex);
+    f.field("contourPen", part.contourPen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("finish", part.finish);
+    f.field("fill", part.fill);
+    f.field("pen4", part.pen4);
+    f.field("pen5", part.pen5);
+    f.field("pen10", part.pen10);
+    f.field("pen11", part.pen11);
+    f.field("pen12", part.pen12);
+    f.field("flagA", part.flagA);
+    f.field("flagB", part.flagB);
+    f.field("flagC", part.flagC);
+    f.field("componentFlag", part.componentFlag);
+    f.field("width", part.width);
+    f.field("height", part.height);
+}
+
+template <typename F>
+void bind(F& f, JoineryPart& part)
+{
+    f.field("openingMode", part.openingMode);
+    f.field("modeAttribute", part.modeAttribute);
+    f.field("flipped", part.flipped);
+    f.field("byte2", part.byte2);
+    f.field("byte3", part.byte3);
+    f.field("measureA", part.measures[0]);
+    f.field("measureB", part.measures[1]);
+    f.field("measureC", part.measures[2]);
+    f.field("measureD", part.measures[3]);
+    f.field("measureE", part.measures[4]);
+    f.field("wallGuid", part.wallGuid);
+    f.field("position", part.position);
+    f.field("elevation", part.elevation);
+}
+
+template <typename F>
+void bind(F& f, SkylightPart& part)
+{
+    f.field("shelterGuid", part.shelterGuid);
+    f.field("valueA", part.values[0]);
+    f.field("valueB", part.values[1]);
+    f.field("valueC", part.values[2]);
+    f.field("anchorX", part.anchor.x);
+    f.field("anchorY", part.anchor.y);
+    f.field("anchorZ", part.anchor.z);
+    f.field("measureA", part.measures[0]);
+    f.field("measureB", part.measures[1]);
+}
+
+template <typename F>
 void bind(F& f, WallPart& part)
 {
     f.field("subKind", part.subKind);
@@ -191,6 +227,9 @@ void bind(F& f, WallPart& part)
     f.field("thickness", part.thickness);
     f.field("begin", part.begin);
     f.field("end", part.end);
+    f.field("arcAngle", part.arcAngle);
+    f.field("referenceLineKind", part.referenceLineKind);
+    f.field("bottomOffset", part.bottomOffset);
 }
 
 template <typename F>
@@ -482,6 +521,8 @@ json elementToJson(const HostElement& element)
             out[key] = value;
     partToJson(out, "object", element.record.object);
     partToJson(out, "opening", element.record.opening);
+    partToJson(out, "joinery", element.record.joinery);
+    partToJson(out, "skylight", element.record.skylight);
     partToJson(out, "sectionElement", element.record.sectionElement);
     partToJson(out, "cutPlane", element.record.cutPlane);
     partToJson(out, "wall", element.record.wall);
@@ -543,6 +584,8 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
         refuse(path + ".floor", "no storey " + std::to_string(element.record.header.floorIndex));
     partFromJson(in, "object", path, element.record.object);
     partFromJson(in, "opening", path, element.record.opening);
+    partFromJson(in, "joinery", path, element.record.joinery);
+    partFromJson(in, "skylight", path, element.record.skylight);
     partFromJson(in, "sectionElement", path, element.record.sectionElement);
     partFromJson(in, "cutPlane", path, element.record.cutPlane);
     partFromJson(in, "wall", path, element.record.wall);

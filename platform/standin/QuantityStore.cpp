@@ -67,6 +67,20 @@ const std::vector<QuantityField> ZoneFields = {
     QUANTITY_FIELD(ZoneQuantity, value28), QUANTITY_FIELD(ZoneQuantity, value29),
 };
 
+const std::vector<QuantityField> JoineryFields = {
+    QUANTITY_FIELD(JoineryQuantity, widthReveal), QUANTITY_FIELD(JoineryQuantity, depthReveal),
+    QUANTITY_FIELD(JoineryQuantity, surfaceA),    QUANTITY_FIELD(JoineryQuantity, surfaceB),
+    QUANTITY_FIELD(JoineryQuantity, volume),      QUANTITY_FIELD(JoineryQuantity, grossVolume),
+    QUANTITY_FIELD(JoineryQuantity, surfaceArea),
+};
+
+const std::vector<QuantityField> SkylightFields = {
+    QUANTITY_FIELD(SkylightQuantity, widthReveal),
+    QUANTITY_FIELD(SkylightQuantity, depthReveal),
+    QUANTITY_FIELD(SkylightQuantity, surfaceA),
+    QUANTITY_FIELD(SkylightQuantity, volume),
+};
+
 #undef QUANTITY_FIELD
 
 /// The quantity block of an element type: where it lies in the mask and its values.
@@ -81,7 +95,16 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock object{offsetof(ElementQuantitiesMask, object), &ObjectFields};
     static const QuantityBlock freeForm{offsetof(ElementQuantitiesMask, freeForm), &FreeFormFields};
     static const QuantityBlock zone{offsetof(ElementQuantitiesMask, zone), &ZoneFields};
+    static const QuantityBlock door{offsetof(ElementQuantitiesMask, door), &JoineryFields};
+    static const QuantityBlock window{offsetof(ElementQuantitiesMask, window), &JoineryFields};
+    static const QuantityBlock skylight{offsetof(ElementQuantitiesMask, skylight), &SkylightFields};
     switch (typeId) {
+    case DoorType:
+        return &door;
+    case WindowType:
+        return &window;
+    case SkylightType:
+        return &skylight;
     case WallType:
         return &wall;
     case ObjectType:
@@ -205,6 +228,34 @@ ErrorCode answerRelations(HostProject& project, const RoomRelationQuery* query, 
         answer->curtainWallParts = stored->curtainWallParts;
     if (filter == 0)
         answer->niches = stored->niches;
+    return NoError;
+}
+
+bool lists(const RoomRelation& relation, const GuidRecord& element)
+{
+    for (const RelatedElements& group : relation.elementsByType)
+        if (std::find(group.guids.begin(), group.guids.end(), element) != group.guids.end())
+            return true;
+    return false;
+}
+
+// The zones beside an element are those whose room relations list it.
+ErrorCode answerElementRelation(HostProject& project, const ElementRelationQuery* query, ElementRelation* answer)
+{
+    if (query == nullptr || answer == nullptr)
+        return ErrBadParameters;
+    if (project.findElement(query->element) == nullptr)
+        return ErrBadId;
+    if (query->typeId != ZoneType)
+        return ErrBadElementType;
+    *answer = ElementRelation{};
+    GuidRecord* next = &answer->first;
+    for (const GuidRecord& zone : project.getQuantities().zonesListing(query->element)) {
+        *next = zone;
+        if (next == &answer->second)
+            break;
+        next = &answer->second;
+    }
     return NoError;
 }
 
@@ -407,9 +458,19 @@ const RoomRelation* QuantityStore::findRelations(const GuidRecord& zone) const
     return found == relations.end() ? nullptr : &found->second;
 }
 
+std::vector<GuidRecord> QuantityStore::zonesListing(const GuidRecord& element) const
+{
+    std::vector<GuidRecord> zones;
+    for (const auto& [zone, relation] : relations)
+        if (lists(relation, element))
+            zones.push_back(zone);
+    return zones;
+}
+
 bool QuantityStore::isValueName(const std::string& name)
 {
-    for (const std::vector<QuantityField>* fields : {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields})
+    for (const std::vector<QuantityField>* fields :
+         {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)
                 return true;
@@ -515,6 +576,10 @@ bool answerQuantityRequest(HostProject& project, Selector selector, void* parame
     case Requests::GetRoomRelations::selector:
         *result = answerRelations(project, Requests::first<Requests::GetRoomRelations>(parameter1),
                                   Requests::second<Requests::GetRoomRelations>(parameter2));
+        return true;
+    case Requests::GetElementRelation::selector:
+        *result = answerElementRelation(project, Requests::first<Requests::GetElementRelation>(parameter1),
+                                        Requests::second<Requests::GetElementRelation>(parameter2));
         return true;
     default:
         return false;

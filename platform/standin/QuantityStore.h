@@ -63,6 +63,8 @@ public:
     const StoredQuantities* findQuantities(const GuidRecord& element) const;
     /// Answers the room relations of a zone, or null.
     const RoomRelation* findRelations(const GuidRecord& zone) const;
+    /// Answers the zones whose room relations list element, in Guid order.
+    std::vector<GuidRecord> zonesListing(const GuidRecord& element) const;
     /// Answers whether a quantity block has a value of that name.
     static bool isValueName(const std::string& name);
     /// Answers the value names of an element type's block in record order
@@ -83,7 +85,7 @@ private:
     std::map<GuidRecord, RoomRelation> relations;
 };
 
-/// Answers a request of an add-on that this store serves ('GQTY', 'ZREL'):
+/// Answers a request of an add-on that this store serves ('GQTY', 'ZREL', 'GERL'):
 /// true when selector is one of them (its result in *result), false otherwise.
 bool answerQuantityRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
                            ErrorCode* result);

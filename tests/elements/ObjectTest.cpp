@@ -19,6 +19,7 @@
 #include "elements/GenericElement.h"
 #include "elements/Primitive.h"
 #include "elements/ProxyElem.h"
+#include "elements/SampleElement.h"
 #include "elements/SectionReference.h"
 #include "elements/ZoneElement.h"
 #include "foundation/Memory.h"
@@ -73,24 +74,10 @@ protected:
         ElementRegistry::clearCreators();
         ElementRegistry::initCreators(false);
         store().addStandardParents();
-        chair = addSizedPart(4, "Chair", 0.6, 0.5, false);
-        table = addSizedPart(4, "Table", 1.2, 0.8, true);
-        door = addSizedPart(3, "Door", 0.9, 2.1, false);
-        lamp = addSizedPart(5, "Lamp", 0.3, 0.3, true);
-    }
-
-    std::int32_t addSizedPart(std::int32_t kind, const std::string& name, double a, double b, bool fixed)
-    {
-        API::StoredPart part;
-        part.kind = kind;
-        part.documentName = name;
-        part.fileName = name + ".gsm";
-        part.uniqueId = librarytest::uniqueId(static_cast<int>(store().getPartCount()) + 100);
-        part.a = a;
-        part.b = b;
-        part.fixedSize = fixed;
-        part.parameters = {length("A", a), length("B", b), length("ZZYZX", 0.9)};
-        return store().addPart(part);
+        chair = addSizedPart(4, "Chair", 0.6, 0.5, false, {length("ZZYZX", 0.9)});
+        table = addSizedPart(4, "Table", 1.2, 0.8, true, {length("ZZYZX", 0.9)});
+        door = addSizedPart(3, "Door", 0.9, 2.1, false, {length("ZZYZX", 0.9)});
+        lamp = addSizedPart(5, "Lamp", 0.3, 0.3, true, {length("ZZYZX", 0.9)});
     }
 
     /// Places an object of a part on the floor plan; answers the host's element.
@@ -145,20 +132,13 @@ TEST_F(ObjectTest, TheRegistryMakesTheFrameworkClassesAndFallsBackToGenericEleme
         {API::ElevationMarkerType, typeid(ElevationReference)},
         {API::SectionElementType, typeid(ProxyElem)},
         {API::ObjectType, typeid(Object)},
-        {API::ZoneType, typeid(ZoneElement)},
+        {API::ZoneType, typeid(GenericElement)},
         {API::WallType, typeid(GenericElement)},
         {API::LampType, typeid(GenericElement)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        API::Element record;
-        record.header.typeId = c.type;
-        ElementLink link;
-        std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link));
-        ASSERT_NE(element, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*element)), c.made);
-    }
-    EXPECT_EQ(ElementRegistry::countCreators(false), 5u);
+    for (const auto& c : cases)
+        EXPECT_EQ(elementtest::classMadeFor(c.type), c.made) << c.type;
+    EXPECT_EQ(ElementRegistry::countCreators(false), 4u) << "the framework's own four";
 }
 
 TEST_F(ObjectTest, AnObjectMadeWithAStoreTakesItsPartsFromIt)
@@ -261,7 +241,7 @@ TEST_F(ObjectTest, SwitchingThePartTakesTheNewPartsIndexFlagAndSizes)
         SCOPED_TRACE(c.name);
         object.setComponent(c.link, true, true);
         EXPECT_EQ(object.getLibraryPartIndex(), c.index);
-        EXPECT_EQ(object.getPartFlag(), c.fixed);
+        EXPECT_EQ(object.getComponentFlag(), c.fixed);
         EXPECT_EQ(object.getComponentName(), c.partName);
         EXPECT_EQ(object.getComponentLink().getIndex(), c.index);
     }
@@ -925,7 +905,7 @@ TEST_F(ObjectTest, TheDefaultObjectSwitchesToTheDefaultPartOrStaysZeroWhenTheHos
     host.getProject().getDefaultElement(API::ObjectType).object.libraryPartIndex = table;
     Object object(false, 0);
     EXPECT_EQ(object.getLibraryPartIndex(), table);
-    EXPECT_TRUE(object.getPartFlag());
+    EXPECT_TRUE(object.getComponentFlag());
     EXPECT_DOUBLE_EQ(object.getDefaultA(), 1.2);
 
     host.injectFailure('GDEF', API::ErrGeneral);

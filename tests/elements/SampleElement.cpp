@@ -1,6 +1,7 @@
 #include "elements/SampleElement.h"
 
 #include "project/Drawing.h"
+#include "project/ElementRegistry.h"
 
 #include <cstring>
 
@@ -75,6 +76,15 @@ bool SampleElement::loadFrom(MemoStore& store)
     coords = handle != nullptr ? std::string(*handle, static_cast<std::size_t>(BMGetHandleSize(handle))) : "";
     setLoaded(true);
     return true;
+}
+
+std::type_index classMadeFor(std::int32_t type)
+{
+    API::Element record;
+    record.header.typeId = type;
+    ElementLink link;
+    std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link));
+    return typeid(*element);
 }
 
 }  // namespace elementtest

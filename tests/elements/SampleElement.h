@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 namespace elementtest {
 
@@ -52,5 +53,8 @@ public:
 private:
     API::Element record;
 };
+
+/// Answers the class the element registry makes for a bare record of type.
+std::type_index classMadeFor(std::int32_t type);
 
 }  // namespace elementtest

@@ -46,6 +46,24 @@ protected:
         return store().addPart(part);
     }
 
+    /// Adds a part of kind and document name with its sizes A and B (the
+    /// part's own and its first two parameters, "A" and "B") and further
+    /// parameters; answers its index.
+    std::int32_t addSizedPart(std::int32_t kind, const std::string& name, double a, double b, bool fixed,
+                              const std::vector<API::StoredParameter>& further = {})
+    {
+        API::StoredPart part;
+        part.kind = kind;
+        part.documentName = name;
+        part.fileName = name + ".gsm";
+        part.uniqueId = uniqueId(static_cast<int>(store().getPartCount()) + 100);
+        part.a = a;
+        part.b = b;
+        part.fixedSize = fixed;
+        part.parameters = {length("A", a), length("B", b)};
+        part.parameters.insert(part.parameters.end(), further.begin(), further.end());
+        return store().addPart(part);
+    }
     /// A length parameter of the stand-in form.
     static API::StoredParameter length(const std::string& name, double value)
     {

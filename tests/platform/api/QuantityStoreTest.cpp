@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -255,4 +257,67 @@ TEST_F(QuantityStoreTest, IntegerValuesAreAnsweredAsWholeNumbersInRange)
     std::memset(&values, 0, sizeof values);
     EXPECT_EQ(askQuantities(form), API::NoError);
     EXPECT_EQ(values.freeForm.value6, 7.9);
+}
+
+TEST_F(QuantityStoreTest, OpeningsAnswerFromTheirOwnBlocksOfTheMask)
+{
+    const struct {
+        std::int32_t type;
+        std::size_t maskStart;
+        std::size_t volumeOffset;
+    } cases[] = {
+        {API::DoorType, 696, offsetof(API::JoineryQuantity, volume)},
+        {API::WindowType, 944, offsetof(API::JoineryQuantity, volume)},
+        {API::SkylightType, 1192, offsetof(API::SkylightQuantity, volume)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const API::GuidRecord guid = makeGuid(0x600 + static_cast<unsigned>(c.type));
+        project.addElement(c.type, 0, 1, guid);
+        store.setValue(guid, "volume", 3.5);
+        std::memset(&mask, 0, sizeof mask);
+        std::memset(&values, 0, sizeof values);
+        EXPECT_EQ(askQuantities(guid), API::NoError);
+        EXPECT_EQ(values.door.volume, 0.0) << "not wanted";
+        reinterpret_cast<std::uint8_t*>(&mask.elements)[c.maskStart + c.volumeOffset] = API::QuantityWanted;
+        EXPECT_EQ(askQuantities(guid), API::NoError);
+        double volume = 0.0;
+        std::memcpy(&volume, reinterpret_cast<const std::uint8_t*>(&values) + c.volumeOffset, sizeof volume);
+        EXPECT_EQ(volume, 3.5);
+    }
+}
+
+TEST_F(QuantityStoreTest, TheZonesBesideAnElementAreThoseWhoseRelationsListIt)
+{
+    const API::GuidRecord door = makeGuid(0x700);
+    const API::GuidRecord otherZone = makeGuid(0x150);
+    project.addElement(API::DoorType, 0, 1, door);
+    project.addElement(API::ZoneType, 0, 1, otherZone);
+    auto ask = [&](const API::GuidRecord& element, std::int32_t type, API::ElementRelation& relation) {
+        API::ElementRelationQuery query;
+        query.element = element;
+        query.typeId = type;
+        API::ErrorCode result = API::NoError;
+        EXPECT_TRUE(API::answerQuantityRequest(project, 'GERL', &query, &relation, &result));
+        return result;
+    };
+    API::ElementRelation relation;
+    EXPECT_EQ(ask(door, API::ZoneType, relation), API::NoError);
+    EXPECT_EQ(relation.first, API::GuidRecord()) << "no zone lists the door";
+
+    store.relationsOf(ZoneGuid).elementsByType = {{API::DoorType, {door}}};
+    EXPECT_EQ(ask(door, API::ZoneType, relation), API::NoError);
+    EXPECT_EQ(relation.first, ZoneGuid);
+    EXPECT_EQ(relation.second, API::GuidRecord());
+
+    store.relationsOf(otherZone).elementsByType = {{API::WallType, {WallGuid}}, {API::DoorType, {door}}};
+    EXPECT_EQ(ask(door, API::ZoneType, relation), API::NoError);
+    EXPECT_EQ(relation.first, otherZone) << "in the order of the zones' Guids";
+    EXPECT_EQ(relation.second, ZoneGuid);
+
+    EXPECT_EQ(ask(makeGuid(0x999), API::ZoneType, relation), API::ErrBadId);
+    EXPECT_EQ(ask(door, API::WallType, relation), API::ErrBadElementType);
+    API::ErrorCode result = API::NoError;
+    EXPECT_TRUE(API::answerQuantityRequest(project, 'GERL', nullptr, &relation, &result));
+    EXPECT_EQ(result, API::ErrBadParameters);
 }

@@ -52,6 +52,7 @@ constexpr std::int32_t ObjectType = 6;
 constexpr std::int32_t LampType = 7;
 constexpr std::int32_t SlabType = 8;
 constexpr std::int32_t ZoneType = 17;
+constexpr std::int32_t SkylightType = 44;
 constexpr std::int32_t SectionMarkerType = 25;
 constexpr std::int32_t SectionElementType = 29;
 constexpr std::int32_t ElevationMarkerType = 33;
@@ -129,30 +130,66 @@ struct ObjectPart {
     ElementFillRecord display;
 };
 
-/// The part of a door, window or skylight placed in a wall or roof.
+/// The opening part of a door, window or skylight: the attributes by role,
+/// the size and the library part. The layout is the host's, reserved bytes
+/// included.
 struct OpeningPart {
-    std::int32_t libraryPartIndex = 0;
-    /// The wall or roof that holds the opening.
-    GuidRecord ownerGuid;
-    /// Distance of the anchor from the owner's start.
-    double position = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-    /// Sill height from the owner's base.
-    double sill = 0.0;
-    /// Rotation of a skylight (radians); 0 in walls.
-    double angle = 0.0;
-    std::int32_t contourPen = 0;
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
     std::int32_t lineStyle = 0;
     std::int32_t finish = 0;
-    /// Opens to the other side of the owner.
-    bool flipped = false;
-    /// Hinged on the other side.
-    bool mirrored = false;
-    /// The opening's size comes from the part, not the record.
-    bool fixedSize = false;
-    std::int16_t value16 = 0;
-    ElementFillRecord display;
+    std::int32_t fill = 0;
+    std::int16_t pen11 = 0;
+    std::int16_t pen12 = 0;
+    std::int16_t pen10 = 0;
+    std::uint8_t reserved1[10] = {};
+    std::int16_t pen5 = 0;
+    std::int16_t pen4 = 0;
+    std::uint8_t reserved2[4] = {};
+    std::uint8_t flagA = 0;
+    std::uint8_t flagB = 0;
+    /// Set on parts converted from other formats.
+    std::uint8_t componentFlag = 0;
+    std::uint8_t reserved3[5] = {};
+    double width = 0.0;
+    double height = 0.0;
+    std::uint8_t reserved4[24] = {};
+    std::int32_t libraryPartIndex = 0;
+    std::uint8_t reserved5[11] = {};
+    std::uint8_t flagC = 0;
+};
+static_assert(offsetof(OpeningPart, pen11) == 16);
+static_assert(offsetof(OpeningPart, pen5) == 32);
+static_assert(offsetof(OpeningPart, flagA) == 40);
+static_assert(offsetof(OpeningPart, width) == 48);
+static_assert(offsetof(OpeningPart, libraryPartIndex) == 88);
+static_assert(offsetof(OpeningPart, flagC) == 103);
+
+/// The part of a door or window that places it in a wall.
+struct JoineryPart {
+    std::int32_t openingMode = 0;
+    /// The attribute kept with opening modes 1 and 3 (16-bit index).
+    std::int16_t modeAttribute = 0;
+    /// Opens to the other side of the wall.
+    std::uint8_t flipped = 0;
+    std::uint8_t byte2 = 0;
+    std::uint8_t byte3 = 0;
+    double measures[5] = {};
+    /// The wall that holds the opening.
+    GuidRecord wallGuid;
+    /// The centre's distance along the wall's reference line.
+    double position = 0.0;
+    /// The bottom's height above the wall's bottom.
+    double elevation = 0.0;
+};
+
+/// The part of a skylight that places it in a roof or shell.
+struct SkylightPart {
+    /// The roof or shell that holds the skylight.
+    GuidRecord shelterGuid;
+    std::int32_t values[3] = {};
+    API_Coord3D anchor;
+    double measures[2] = {};
 };
 
 /// One gable: a cutting plane the host keeps with walls, columns, beams,
@@ -230,6 +267,12 @@ struct WallPart {
     double thickness = 0.0;
     API_Coord begin;
     API_Coord end;
+    /// The reference line's arc angle (0: straight).
+    double arcAngle = 0.0;
+    /// Which line of the wall is its reference line (1: the centre line).
+    std::int32_t referenceLineKind = 0;
+    /// The bottom's height above the home storey.
+    double bottomOffset = 0.0;
 };
 
 /// The part of a column.
@@ -245,6 +288,8 @@ struct Element {
     ElementHeader header;
     ObjectPart object;
     OpeningPart opening;
+    JoineryPart joinery;
+    SkylightPart skylight;
     SectionElementPart sectionElement;
     CutPlanePart cutPlane;
     WallPart wall;

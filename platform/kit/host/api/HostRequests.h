@@ -111,6 +111,8 @@ struct PropertyDefinitionList;
 struct PropertyGroup;
 struct PropertyGroupList;
 struct PropertyWrite;
+struct ElementRelation;
+struct ElementRelationQuery;
 struct Quantities;
 struct QuantityQuery;
 struct RoomRelation;
@@ -646,6 +648,8 @@ struct SetIfcAttribute : Request<'SIFA', IFCAttributeWrite*> {};
 struct GetQuantities : Request<'GQTY', const QuantityQuery*, Quantities*> {};
 /// Answers a zone's relations to the elements around it.
 struct GetRoomRelations : Request<'ZREL', const RoomRelationQuery*, RoomRelation*> {};
+/// Answers the elements of a type related to an element (the zones beside an opening).
+struct GetElementRelation : Request<'GERL', const ElementRelationQuery*, ElementRelation*> {};
 
 }  // namespace Requests
 }  // namespace API

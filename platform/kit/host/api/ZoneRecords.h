@@ -9,6 +9,7 @@
 #include "host/api/RequestRecords.h"
 #include "host/gsroot/UniString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -124,6 +125,36 @@ struct ZoneQuantity {
     double value29;
 };
 
+/// The quantity block of doors and windows (the values between the named
+/// ones are the host's and not read here).
+struct JoineryQuantity {
+    double widthReveal;
+    double value2;
+    double depthReveal;
+    double value4;
+    double surfaceA;
+    double surfaceB;
+    double values7[6];
+    double volume;
+    double value14;
+    double grossVolume;
+    double surfaceArea;
+    double values17[15];
+};
+static_assert(offsetof(JoineryQuantity, depthReveal) == 16);
+static_assert(offsetof(JoineryQuantity, volume) == 96);
+static_assert(offsetof(JoineryQuantity, surfaceArea) == 120);
+static_assert(sizeof(JoineryQuantity) == 248);
+
+/// The quantity block of skylights.
+struct SkylightQuantity {
+    double widthReveal;
+    double depthReveal;
+    double surfaceA;
+    double volume;
+    double values5[4];
+};
+
 /// The element quantity record: one block per element type, overlapping.
 /// Zero-fill it before use.
 union ElementQuantity {
@@ -131,6 +162,9 @@ union ElementQuantity {
     WallQuantity wall;
     ObjectQuantity object;
     FreeFormQuantity freeForm;
+    JoineryQuantity door;
+    JoineryQuantity window;
+    SkylightQuantity skylight;
 };
 
 /// The quantities of one skin of a composite structure.
@@ -155,7 +189,15 @@ struct ElementQuantitiesMask {
     ObjectQuantity object;
     FreeFormQuantity freeForm;
     ZoneQuantity zone;
+    /// The blocks of types the stand-in does not know.
+    std::uint8_t reserved[352];
+    JoineryQuantity door;
+    JoineryQuantity window;
+    SkylightQuantity skylight;
 };
+static_assert(offsetof(ElementQuantitiesMask, door) == 696);
+static_assert(offsetof(ElementQuantitiesMask, window) == 944);
+static_assert(offsetof(ElementQuantitiesMask, skylight) == 1192);
 
 /// The quantity mask: the element-type blocks, then the composite entries.
 /// Zero-fill it before use.
@@ -236,5 +278,31 @@ struct RoomRelation {
     std::vector<WallPartRecord> curtainWallParts;
     std::vector<NicheRecord> niches;
 };
+
+// ---- Element relations -------------------------------------------------------
+//
+// 'GERL' (const ElementRelationQuery*, ElementRelation* answer): the elements
+//   of a type related to an element; the stand-in answers the zones (type 17)
+//   beside a door, window or skylight: those whose room relations list it, in
+//   the order of their Guids. ErrBadId for an unknown element,
+//   ErrBadElementType for another related type, ErrBadParameters for a null
+//   record.
+
+/// 'GERL' parameter 1.
+struct ElementRelationQuery {
+    GuidRecord element;
+    /// The type of the related elements asked for.
+    std::int32_t typeId = 0;
+};
+
+/// 'GERL' answer (96 bytes; the host's further fields are not read here).
+struct ElementRelation {
+    /// The zone on the opening's first side; null for none.
+    GuidRecord first;
+    /// The zone on the opening's second side; null for none.
+    GuidRecord second;
+    std::uint8_t reserved[64] = {};
+};
+static_assert(sizeof(ElementRelation) == 96);
 
 }  // namespace API

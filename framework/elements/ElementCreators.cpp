@@ -1,0 +1,88 @@
+#include "elements/ElementCreators.h"
+
+#include "elements/Door.h"
+#include "elements/Lamp.h"
+#include "elements/Skylight.h"
+#include "elements/Window.h"
+#include "elements/ZoneElement.h"
+#include "project/Drawing.h"
+
+#include <cstdint>
+
+namespace orvanta {
+
+namespace {
+
+// Every factory goes into the normal list, after those already there for
+// its type; for the types served by several classes (roofs, solids) the
+// order of the rows decides which class is asked first.
+void add(std::uint8_t type, ElementCreator creator)
+{
+    Drawing::addCreator(element_id(type, 0), creator, false);
+}
+
+}  // namespace
+
+void registerElementCreators()
+{
+    registerAnnotationCreators();
+    registerConstructionCreators();
+    registerCurtainWallCreators();
+}
+
+void registerAnnotationCreators()
+{
+    // Rows in order; a class not built yet keeps its place as a comment.
+    // add(14, &AngularDimension::create);
+    // add(21, &Circle::create);
+    // add(22, &Circle::create);
+    // add(11, &LinearDimension::create);
+    // add(18, &Hatch::create);
+    // add(24, &Hotspot::create);
+    // add(Label::LabelType, &Label::create);
+    // add(13, &LevelDimension::create);
+    // add(19, &LineElement::create);
+    // add(31, &ImageElement::create);
+    // add(30, &PlacedDrawing::create);
+    // add(20, &PolyLine::create);
+    // add(12, &RadialDimension::create);
+    // add(23, &Spline::create);
+    // add(15, &Text::create);
+}
+
+void registerConstructionCreators()
+{
+    // Rows in order; a class not built yet keeps its place as a comment.
+    // add(3, &Beam::create);
+    // add(2, &Column::create);
+    add(Door::DoorType, &Door::create);
+    add(Lamp::LampType, &Lamp::create);
+    // add(10, &Mesh::create);
+    // add(45, &FreeForm::create);
+    // add(43, &Extrusion::create);
+    // add(43, &Morph::create);
+    // add(43, &Sweep::create);
+    // add(9, &PolyRoof::create);
+    add(Skylight::SkylightType, &Skylight::create);
+    // add(9, &Roof::create);
+    // add(8, &Slab::create);
+    // add(1, &Wall::create);
+    add(Window::WindowType, &Window::create);
+    add(ZoneElement::ZoneType, &ZoneElement::create);
+    // add(72, &BeamSegment::create);
+    // add(73, &ColumnSegment::create);
+    // add(74, &Penetration::create);
+}
+
+void registerCurtainWallCreators()
+{
+    // Rows in order; no class of the group is built yet.
+    // add(42, &CurtainWallAccessory::create);
+    // add(39, &CurtainWallFrame::create);
+    // add(41, &CurtainWallJunction::create);
+    // add(40, &CurtainWallPanel::create);
+    // add(37, &CurtainWall::create);
+    // add(38, &CurtainWallSegment::create);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,7 @@
+#include "elements/Shelter.h"
+
+namespace orvanta {
+
+Shelter::~Shelter() = default;
+
+}  // namespace orvanta
