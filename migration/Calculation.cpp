@@ -2,6 +2,7 @@
 
 #include "attributes/Storey.h"
 #include "elements/ComponentElem.h"
+#include "elements/Opening.h"
 #include "elements/Property.h"
 #include "elements/PropertyMemo.h"
 #include "elements/PropertyName.h"
@@ -31,10 +32,12 @@ constexpr std::int32_t CalculationAlerts = 32524;
 // Answers an opening's reveal width or depth; nothing for other elements.
 // The element model has no opening class yet: an element that is an opening
 // answers the openings' base value, 0.0.
-std::optional<double> openingReveal(const ComponentElem& element, bool /*width*/)
+std::optional<double> openingReveal(const ComponentElem& element, bool width)
 {
     if (!element.isOpening())
         return std::nullopt;
+    if (const auto* opening = dynamic_cast<const Opening*>(&element))
+        return width ? opening->getWidthReveal() : opening->getDepthReveal();
     return 0.0;
 }
 

@@ -11,6 +11,7 @@
 #include "ParameterMigrationDatabase.h"
 
 #include "attributes/AttributeCreators.h"
+#include "elements/ElementCreators.h"
 #include "environment/EntryHandlers.h"
 #include "environment/Host.h"
 #include "foundation/Formatting.h"
@@ -76,6 +77,7 @@ orvanta::String MigrationAddon::getShortName() const
 void MigrationAddon::setUp()
 {
     orvanta::registerAttributeCreators();
+    orvanta::registerElementCreators();
 
     registerPackage(MigrationPrefs(), ProjectScope);
     registerPackage(AttributeConfigDatabase(false), DatabaseScope);

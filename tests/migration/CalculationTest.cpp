@@ -10,21 +10,25 @@
 #include "host/gsroot/MemoryManager.h"
 #include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
+#include "standin/QuantityStore.h"
 #include "attributes/AttributeCreators.h"
 #include "attributes/AttributeType.h"
 #include "attributes/Storey.h"
 #include "elements/ComponentElem.h"
+#include "elements/ElementCreators.h"
 #include "elements/Property.h"
 #include "elements/PropertyMemo.h"
 #include "elements/PropertyTemplate.h"
 #include "elements/PropertyValue.h"
 #include "elements/ZoneCategory.h"
+#include "elements/Window.h"
 #include "elements/ZoneElement.h"
 #include "foundation/TracedException.h"
 #include "parameters/RealParameter.h"
 #include "parameters/StringParameter.h"
 #include "parameters/StringSetting.h"
 #include "parameters/TimeSetting.h"
+#include "project/Plan.h"
 #include "support/LibraryFixture.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +223,20 @@ TEST_F(CalculationTest, OpeningsAnswerTheirRevealsButNoZoneValues)
     element->opening = true;
     expectAll({{"widthReveal", "0"}, {"depthReveal", "0"}, {"category", ""}, {"number", ""}},
               [&](const char* expression) { return evaluated(expression); });
+}
+
+TEST_F(CalculationTest, AWindowAnswersTheHostsReveals)
+{
+    registerElementCreators();
+    API::HostElement& placed = host.getProject().addElement(API::WindowType);
+    host.getProject().getQuantities().setValue(placed.record.header.guid, "widthReveal", 0.1);
+    host.getProject().getQuantities().setValue(placed.record.header.guid, "depthReveal", 0.25);
+    Plan* plan = Host::get().getPlan();
+    std::unique_ptr<Element> read(plan->getElement(ElementLink(Host::toGuid(placed.record.header.guid), plan)));
+    auto* window = dynamic_cast<Window*>(read.get());
+    ASSERT_NE(window, nullptr);
+    expectAll({{"widthReveal", "0.1"}, {"depthReveal", "0.25"}, {"widthReveal + depthReveal", "0.35"}},
+              [&](const char* expression) { return evaluated(expression, window); });
 }
 
 TEST_F(CalculationTest, ParametersAreReadWithTheirIndicesClamped)
