@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -163,6 +166,49 @@ TEST_F(MemoryManagerTest, BlocksFreedThroughACopyAreRefusedAfterwards)
     EXPECT_EQ(BMError(), ErrBadBlock);
     BMKillHandle(&staleHandle);
     EXPECT_EQ(BMError(), ErrBadBlock);
+}
+
+TEST_F(MemoryManagerTest, LiveBlocksAgreeWithAPlainRecordOnRandomWork)
+{
+    // Blocks made and freed at random, and addresses inside, just before and just after
+    // live and freed blocks: only the live blocks are accepted, each exactly once.
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> action(0, 9);
+    std::uniform_int_distribution<int> size(0, 300);
+    std::vector<GSPtr> live;
+    std::set<GSConstPtr> liveSet;
+    std::vector<GSConstPtr> probes;
+    const auto before = GS::MemoryManager::GetLivePointerCount();
+    for (int step = 0; step < 20000; ++step) {
+        const int what = action(random);
+        if (what < 5 || live.empty()) {
+            GSPtr pointer = BMAllocatePtr(size(random), 0, 0);
+            ASSERT_NE(pointer, nullptr);
+            live.push_back(pointer);
+            liveSet.insert(pointer);
+            for (const int offset : {-16, -8, -1, 1, 8, 16, 64})
+                probes.push_back(pointer + offset);
+        } else if (what < 8) {
+            std::uniform_int_distribution<std::size_t> any(0, live.size() - 1);
+            const std::size_t index = any(random);
+            GSPtr pointer = live[index];
+            liveSet.erase(pointer);
+            live[index] = live.back();
+            live.pop_back();
+            probes.push_back(pointer);
+            BMKillPtr(&pointer);
+            ASSERT_EQ(BMError(), NoError);
+            ASSERT_EQ(pointer, nullptr);
+        } else if (!probes.empty()) {
+            std::uniform_int_distribution<std::size_t> any(0, probes.size() - 1);
+            const GSConstPtr probe = probes[any(random)];
+            BMGetPtrSize(probe);
+            ASSERT_EQ(BMError() == NoError, liveSet.count(probe) == 1) << "step " << step;
+        }
+        ASSERT_EQ(GS::MemoryManager::GetLivePointerCount() - before, static_cast<std::int64_t>(live.size()));
+    }
+    for (GSPtr pointer : live)
+        BMKillPtr(&pointer);
 }
 
 struct InjectionCase {
