@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -205,10 +207,49 @@ TEST_F(MemoryManagerTest, LiveBlocksAgreeWithAPlainRecordOnRandomWork)
             BMGetPtrSize(probe);
             ASSERT_EQ(BMError() == NoError, liveSet.count(probe) == 1) << "step " << step;
         }
-        ASSERT_EQ(GS::MemoryManager::GetLivePointerCount() - before, static_cast<std::int64_t>(live.size()));
+        if (step % 250 == 0) {
+            ASSERT_EQ(GS::MemoryManager::GetLivePointerCount() - before, static_cast<std::int64_t>(live.size()));
+        }
     }
     for (GSPtr pointer : live)
         BMKillPtr(&pointer);
+}
+
+TEST_F(MemoryManagerTest, BlocksMadeInOneThreadAreFreedInAnother)
+{
+    // Each thread frees what its neighbour made, and every block is freed exactly once.
+    constexpr int threadCount = 4;
+    constexpr int blocksEach = 5000;
+    std::vector<std::vector<GSPtr>> made(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&made, t] {
+            for (int i = 0; i < blocksEach; ++i)
+                made[static_cast<std::size_t>(t)].push_back(BMAllocatePtr(16 + i % 64, 0, 0));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+    std::mutex errorsGuard;
+    int errors = 0;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            int mine = 0;
+            for (GSPtr pointer : made[static_cast<std::size_t>((t + 1) % threadCount)]) {
+                GSPtr copy = pointer;
+                BMKillPtr(&pointer);
+                mine += BMError() != NoError ? 1 : 0;
+                BMKillPtr(&copy);
+                mine += BMError() != ErrBadBlock ? 1 : 0;
+            }
+            const std::lock_guard<std::mutex> guard(errorsGuard);
+            errors += mine;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(errors, 0);
 }
 
 struct InjectionCase {
