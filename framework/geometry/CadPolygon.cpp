@@ -13,17 +13,21 @@
 #include "geometry/Matrix4x4.h"
 #include "geometry/Plane.h"
 #include "geometry/PolyVector.h"
+#include "geometry/VertexPositionIndex.h"
 #include "geometry/ZRotater.h"
 
 namespace orvanta {
 
 namespace {
 
+// Below this many vertices addVertex scans rather than keeping a position index.
+constexpr std::size_t indexedVertexCount = 32;
+
 // Applies the change to the outline's vertices and to every hole's.
 template <typename Change>
 void forEachVertex(CadPolygon& polygon, Change change)
 {
-    for (PolyPoint* vertex : static_cast<Vector<PolyPoint>&>(polygon))
+    for (PolyPoint* vertex : polygon)
         change(*vertex);
     for (int32_t h = 0; h < polygon.getHoleCount(); ++h)
         forEachVertex(polygon.getHole(h), change);
@@ -71,7 +75,7 @@ CadPolygon::CadPolygon(const Cube& box, double angle) : closed_(true)
     push_back(new PolyPoint(CadPoint(low.getX(), high.getY(), z), 0.0, 0));
     if (std::fabs(angle) > geometryTolerance) {
         const ZRotater rotater(angle, geometryTolerance);
-        for (PolyPoint* vertex : static_cast<Vector<PolyPoint>&>(*this))
+        for (PolyPoint* vertex : *this)
             rotater.rotate(*vertex);
     }
 }
@@ -80,7 +84,8 @@ CadPolygon::CadPolygon(const CadPolygon& other)
     : Vector<PolyPoint>(), hole_(other.hole_), closed_(other.closed_), tagCounter_(other.tagCounter_)
 {
     reserve(other.size());
-    for (const PolyPoint* vertex : other)
+    // Copying reads the other's vertices only, so its position index stays.
+    for (const PolyPoint* vertex : static_cast<const Vector<PolyPoint>&>(other))
         push_back(vertex->clone());
     if (other.holes_)
         holes_.reset(other.holes_->clone());
@@ -90,9 +95,10 @@ CadPolygon& CadPolygon::operator=(const CadPolygon& other)
 {
     if (this == &other)
         return *this;
-    Vector<PolyPoint>::clear();
+    clear();
     reserve(other.size());
-    for (const PolyPoint* vertex : other)
+    // Copying reads the other's vertices only, so its position index stays.
+    for (const PolyPoint* vertex : static_cast<const Vector<PolyPoint>&>(other))
         push_back(vertex->clone());
     hole_ = other.hole_;
     closed_ = other.closed_;
@@ -197,7 +203,7 @@ void CadPolygon::transformMirrored(const Matrix4x4* matrix4, const Matrix3x3* ma
         else
             point *= *matrix3;
     };
-    for (PolyPoint* vertex : static_cast<Vector<PolyPoint>&>(*this))
+    for (PolyPoint* vertex : *this)
         transform(*vertex);
     // A mirroring matrix turns every arc the other way. The test line runs from the
     // image of the origin, so that a translation alone never counts as a mirror.
@@ -209,7 +215,7 @@ void CadPolygon::transformMirrored(const Matrix4x4* matrix4, const Matrix3x3* ma
     transform(xImage);
     if (const auto axis = LinearEquation::make(origin, yImage)) {
         if (axis->classify(xImage, geometryTolerance) != 16) {
-            for (PolyPoint* vertex : static_cast<Vector<PolyPoint>&>(*this))
+            for (PolyPoint* vertex : *this)
                 vertex->arcAngle = -vertex->arcAngle;
         }
     }
@@ -280,6 +286,7 @@ int32_t CadPolygon::wrapIndex(int32_t index) const
 
 PolyPoint& CadPolygon::operator[](int32_t index)
 {
+    verticesChanged();
     return *Vector<PolyPoint>::operator[](static_cast<size_type>(wrapIndex(index)));
 }
 
@@ -313,14 +320,35 @@ int32_t CadPolygon::countArcVertices(bool outlineOnly) const
 bool CadPolygon::addVertex(PolyPoint* vertex, int32_t position)
 {
     std::unique_ptr<PolyPoint> owned(vertex);
-    if (!owned || findVertexAt(*owned, nullptr, geometryTolerance) != notFound)
+    if (!owned || holdsVertexAt(*owned))
         return false;
+    // Straight to the container: the index stays valid and takes the new vertex.
     if (position == append)
-        push_back(owned.get());
+        Vector<PolyPoint>::push_back(owned.get());
     else
-        insert(begin() + wrapIndex(position), owned.get());
-    owned.release();
+        Vector<PolyPoint>::insert(Vector<PolyPoint>::begin() + wrapIndex(position), owned.get());
+    const PolyPoint& added = *owned.release();
+    if (positionIndex_)
+        positionIndex_->add(added);
     return true;
+}
+
+bool CadPolygon::holdsVertexAt(const CadPoint& point)
+{
+    // After another access the first call scans, so that a polygon edited between single
+    // additions pays no more than the scan; the index is built on the next call in a run.
+    if (positionIndexStale_.exchange(false, std::memory_order_relaxed)) {
+        positionIndex_.reset();
+        return findVertexAt(point, nullptr, geometryTolerance) != notFound;
+    }
+    if (!positionIndex_) {
+        if (size() < indexedVertexCount)
+            return findVertexAt(point, nullptr, geometryTolerance) != notFound;
+        positionIndex_ = std::make_unique<VertexPositionIndex>(geometryTolerance);
+        for (const PolyPoint* vertex : static_cast<const Vector<PolyPoint>&>(*this))
+            positionIndex_->add(*vertex);
+    }
+    return positionIndex_->holdsNear(point);
 }
 
 bool CadPolygon::isHole() const
@@ -355,7 +383,7 @@ uint32_t CadPolygon::nextTag()
 
 void CadPolygon::reset(bool closed, bool hole)
 {
-    Vector<PolyPoint>::clear();
+    clear();
     holes_.reset();
     closed_ = closed;
     hole_ = hole;
@@ -366,7 +394,7 @@ CadPolygon* CadPolygon::addHole(CadPolygon* hole)
     std::unique_ptr<CadPolygon> owned(hole != nullptr ? hole : new CadPolygon(5, 0, true));
     owned->setHole(true);
     owned->holes_.reset();
-    for (PolyPoint* vertex : static_cast<Vector<PolyPoint>&>(*owned))
+    for (PolyPoint* vertex : *owned)
         vertex->tag = 0;
     if (!holes_)
         holes_ = std::make_unique<PolyVector>(1);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "foundation/Containers.h"
 #include "geometry/InterPoint.h"
@@ -20,6 +22,7 @@ class Plane;
 class PolyEdge;
 class PolyList;
 class PolyVector;
+class VertexPositionIndex;
 
 /// The plan polygon: one outline (closed polygon or open polyline) of straight and
 /// circular edges plus any number of holes. The vector items are the outline's
@@ -212,6 +215,166 @@ public:
     /// 0 invalid, 1 clockwise, 2 counter-clockwise.
     virtual int32_t getOrientation() const;
 
+    // Every access to the vertex storage below can hand out a vertex to change, so each
+    // marks the position index behind addVertex stale.
+
+    /// The first vertex position.
+    iterator begin()
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::begin();
+    }
+    /// The first vertex position.
+    const_iterator begin() const
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::begin();
+    }
+    /// The position after the last vertex.
+    iterator end()
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::end();
+    }
+    /// The position after the last vertex.
+    const_iterator end() const
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::end();
+    }
+    /// The first vertex position.
+    const_iterator cbegin() const { return begin(); }
+    /// The position after the last vertex.
+    const_iterator cend() const { return end(); }
+    /// The last vertex position, walking backwards.
+    reverse_iterator rbegin() { return reverse_iterator(end()); }
+    /// The last vertex position, walking backwards.
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    /// The position before the first vertex, walking backwards.
+    reverse_iterator rend() { return reverse_iterator(begin()); }
+    /// The position before the first vertex, walking backwards.
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+    /// The last vertex position, walking backwards.
+    const_reverse_iterator crbegin() const { return rbegin(); }
+    /// The position before the first vertex, walking backwards.
+    const_reverse_iterator crend() const { return rend(); }
+    /// The vertex entry at the index; throws std::out_of_range.
+    PolyPoint*& at(size_type index)
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::at(index);
+    }
+    /// The vertex entry at the index; throws std::out_of_range.
+    PolyPoint* const& at(size_type index) const
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::at(index);
+    }
+    /// The first vertex entry (the polygon must have vertices).
+    PolyPoint*& front() { return *begin(); }
+    /// The first vertex entry (the polygon must have vertices).
+    PolyPoint* const& front() const { return *begin(); }
+    /// The last vertex entry (the polygon must have vertices).
+    PolyPoint*& back() { return *(end() - 1); }
+    /// The last vertex entry (the polygon must have vertices).
+    PolyPoint* const& back() const { return *(end() - 1); }
+    /// The vertex entries.
+    PolyPoint** data()
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::data();
+    }
+    /// The vertex entries.
+    PolyPoint* const* data() const
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::data();
+    }
+    /// Appends the vertex entry (owned from now on; no duplicate check).
+    template <class... Args>
+    void push_back(Args&&... args)
+    {
+        verticesChanged();
+        Vector<PolyPoint>::push_back(std::forward<Args>(args)...);
+    }
+    /// Appends a vertex entry made from the arguments.
+    template <class... Args>
+    decltype(auto) emplace_back(Args&&... args)
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::emplace_back(std::forward<Args>(args)...);
+    }
+    /// Inserts vertex entries as std::vector does (owned from now on; no duplicate check).
+    template <class... Args>
+    iterator insert(Args&&... args)
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::insert(std::forward<Args>(args)...);
+    }
+    /// Inserts a vertex entry made from the arguments before the position.
+    template <class... Args>
+    iterator emplace(const_iterator position, Args&&... args)
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::emplace(position, std::forward<Args>(args)...);
+    }
+    /// Deletes the vertices in the range, or at the position, and removes them.
+    template <class... Args>
+    iterator erase(Args&&... args)
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::erase(std::forward<Args>(args)...);
+    }
+    /// Removes the vertex entry at the position and hands the vertex to the caller.
+    PolyPoint* release(const_iterator position)
+    {
+        verticesChanged();
+        return Vector<PolyPoint>::release(position);
+    }
+    /// Replaces the vertex entries as std::vector does (the old ones are not deleted).
+    template <class... Args>
+    void assign(Args&&... args)
+    {
+        verticesChanged();
+        Vector<PolyPoint>::assign(std::forward<Args>(args)...);
+    }
+    /// Deletes the last vertex and removes it.
+    void pop_back()
+    {
+        verticesChanged();
+        Vector<PolyPoint>::pop_back();
+    }
+    /// Deletes every vertex (the holes stay).
+    void clear()
+    {
+        verticesChanged();
+        Vector<PolyPoint>::clear();
+    }
+    /// Deletes every vertex (the holes stay), keeping the capacity.
+    void clearItems() { clear(); }
+    /// Deletes the vertex at the index and removes it.
+    void eraseAt(size_type index)
+    {
+        verticesChanged();
+        Vector<PolyPoint>::eraseAt(index);
+    }
+    /// Shrinks to count vertices, deleting those cut off, or grows with null entries.
+    void resize(size_type count)
+    {
+        verticesChanged();
+        Vector<PolyPoint>::resize(count);
+    }
+    /// Swaps the vertex entries with the other polygon's (flags and holes stay).
+    void swap(CadPolygon& other)
+    {
+        verticesChanged();
+        other.verticesChanged();
+        Vector<PolyPoint>::swap(other);
+    }
+    /// Marks the position index behind addVertex stale: code that changes vertices past
+    /// the accessors above (through the base container) calls it.
+    void verticesChanged() const { positionIndexStale_.store(true, std::memory_order_relaxed); }
+
     /// The vertex at the wrapped index (the polygon must have vertices).
     PolyPoint& operator[](int32_t index);
     /// The vertex at the wrapped index (the polygon must have vertices).
@@ -290,6 +453,9 @@ private:
     int32_t intersectEdgesNear(const EdgeIndex& edges, double margin, const Line& line, const CadArc* arc,
                                List<InterPoint>& found, double tolerance) const;
     void checkHoleIndex(int32_t index, const char* operation) const;
+    // Whether an outline vertex lies at the point in plan, as findVertexAt answers. A
+    // run of addVertex calls with no other access between them keeps a position index.
+    bool holdsVertexAt(const CadPoint& point);
     // Turns the reference's vertex index into that vertex's tag.
     void tagReference(InterPoint::Reference& reference) const;
     // Puts the point into the reference's contour after its tagged vertex; the reference
@@ -300,6 +466,8 @@ private:
     bool closed_ = true;
     uint32_t tagCounter_ = 0;
     std::unique_ptr<PolyVector> holes_;
+    std::unique_ptr<VertexPositionIndex> positionIndex_;
+    mutable std::atomic<bool> positionIndexStale_{true};
 };
 
 }  // namespace orvanta

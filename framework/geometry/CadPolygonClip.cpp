@@ -168,7 +168,7 @@ void CadPolygon::clip(CadPolygon& other, PolyList* intersection, PolyList* diffe
         std::unique_ptr<CadPolygon> result;
         if (!outlinesMeet)
             result.reset(pieceTemplate->clone());
-        pieceTemplate->Vector<PolyPoint>::clear();
+        pieceTemplate->clear();
 
         PolyList untouched;
         for (int32_t h = getHoleCount() - 1; h >= 0; --h) {
@@ -282,7 +282,7 @@ void CadPolygon::intersectAndSubtract(const CadPolygon& other, PolyList* interse
     if (intersection == nullptr && difference == nullptr)
         return;
     std::unique_ptr<CadPolygon> pieceTemplate(clone());
-    pieceTemplate->Vector<PolyPoint>::clear();
+    pieceTemplate->clear();
     pieceTemplate->setHoles(nullptr);
 
     PolyList common;

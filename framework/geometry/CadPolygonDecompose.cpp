@@ -63,7 +63,7 @@ bool CadPolygon::splitAtSelfIntersection(PolyList& pieces, double tolerance) con
         const int32_t count = q.getVertexCount();
         const int32_t loopLength = ((h - g) % count + count) % count;
         std::unique_ptr<CadPolygon> piece(q.clone());
-        piece->Vector<PolyPoint>::clear();
+        piece->clear();
         std::vector<PolyPoint*> all(q.begin(), q.end());
         std::vector<bool> moved(all.size(), false);
         for (int32_t i = 1; i <= loopLength; ++i) {
@@ -76,7 +76,7 @@ bool CadPolygon::splitAtSelfIntersection(PolyList& pieces, double tolerance) con
             if (!moved[i])
                 rest.push_back(all[i]);
         }
-        static_cast<std::vector<PolyPoint*>&>(q).assign(rest.begin(), rest.end());
+        q.assign(rest.begin(), rest.end());
         keepIfValid(std::move(piece), pieces);
         keepIfValid(std::move(outline), pieces);
         return true;

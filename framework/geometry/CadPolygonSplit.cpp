@@ -141,7 +141,7 @@ void CadPolygon::split(const LinearEquation& line, PolyList* right, PolyList* le
     }
     sortInPlan(crossings, tolerance);
     std::unique_ptr<CadPolygon> pieceTemplate(clone());
-    pieceTemplate->Vector<PolyPoint>::clear();
+    pieceTemplate->clear();
     pieceTemplate->setHoles(nullptr);
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);

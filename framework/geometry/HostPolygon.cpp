@@ -175,7 +175,7 @@ bool toPolygon2DData(const CadPolygon& polygon, Polygon2DData& record)
 
 bool fromPolygon2DData(const Polygon2DData& record, CadPolygon& polygon)
 {
-    polygon.Vector<PolyPoint>::clear();
+    polygon.clear();
     if (!isReadable(record))
         return polygon.isValid(false, geometryTolerance);
     const auto* coords = entries<Coord2D>(record.vertices);

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -163,6 +168,88 @@ TEST_F(MemoryManagerTest, BlocksFreedThroughACopyAreRefusedAfterwards)
     EXPECT_EQ(BMError(), ErrBadBlock);
     BMKillHandle(&staleHandle);
     EXPECT_EQ(BMError(), ErrBadBlock);
+}
+
+TEST_F(MemoryManagerTest, LiveBlocksAgreeWithAPlainRecordOnRandomWork)
+{
+    // Blocks made and freed at random, and addresses inside, just before and just after
+    // live and freed blocks: only the live blocks are accepted, each exactly once.
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> action(0, 9);
+    std::uniform_int_distribution<int> size(0, 300);
+    std::vector<GSPtr> live;
+    std::set<GSConstPtr> liveSet;
+    std::vector<GSConstPtr> probes;
+    const auto before = GS::MemoryManager::GetLivePointerCount();
+    for (int step = 0; step < 20000; ++step) {
+        const int what = action(random);
+        if (what < 5 || live.empty()) {
+            GSPtr pointer = BMAllocatePtr(size(random), 0, 0);
+            ASSERT_NE(pointer, nullptr);
+            live.push_back(pointer);
+            liveSet.insert(pointer);
+            for (const int offset : {-16, -8, -1, 1, 8, 16, 64})
+                probes.push_back(pointer + offset);
+        } else if (what < 8) {
+            std::uniform_int_distribution<std::size_t> any(0, live.size() - 1);
+            const std::size_t index = any(random);
+            GSPtr pointer = live[index];
+            liveSet.erase(pointer);
+            live[index] = live.back();
+            live.pop_back();
+            probes.push_back(pointer);
+            BMKillPtr(&pointer);
+            ASSERT_EQ(BMError(), NoError);
+            ASSERT_EQ(pointer, nullptr);
+        } else if (!probes.empty()) {
+            std::uniform_int_distribution<std::size_t> any(0, probes.size() - 1);
+            const GSConstPtr probe = probes[any(random)];
+            BMGetPtrSize(probe);
+            ASSERT_EQ(BMError() == NoError, liveSet.count(probe) == 1) << "step " << step;
+        }
+        if (step % 250 == 0) {
+            ASSERT_EQ(GS::MemoryManager::GetLivePointerCount() - before, static_cast<std::int64_t>(live.size()));
+        }
+    }
+    for (GSPtr pointer : live)
+        BMKillPtr(&pointer);
+}
+
+TEST_F(MemoryManagerTest, BlocksMadeInOneThreadAreFreedInAnother)
+{
+    // Each thread frees what its neighbour made, and every block is freed exactly once.
+    constexpr int threadCount = 4;
+    constexpr int blocksEach = 5000;
+    std::vector<std::vector<GSPtr>> made(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&made, t] {
+            for (int i = 0; i < blocksEach; ++i)
+                made[static_cast<std::size_t>(t)].push_back(BMAllocatePtr(16 + i % 64, 0, 0));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+    std::mutex errorsGuard;
+    int errors = 0;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            int mine = 0;
+            for (GSPtr pointer : made[static_cast<std::size_t>((t + 1) % threadCount)]) {
+                GSPtr copy = pointer;
+                BMKillPtr(&pointer);
+                mine += BMError() != NoError ? 1 : 0;
+                BMKillPtr(&copy);
+                mine += BMError() != ErrBadBlock ? 1 : 0;
+            }
+            const std::lock_guard<std::mutex> guard(errorsGuard);
+            errors += mine;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(errors, 0);
 }
 
 struct InjectionCase {

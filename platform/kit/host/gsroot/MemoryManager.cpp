@@ -1,10 +1,10 @@
 #include "host/gsroot/MemoryManager.h"
 
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <thread>
+#include <new>
 
 namespace {
 
@@ -19,154 +19,136 @@ struct HandleRecord {
     char* master;
 };
 
-// A set of addresses without a node per entry: open addressing with linear
-// probing, deletion by shifting back, grown at half load. Its table comes from
-// malloc, never from the manager itself.
+// A set of block addresses: one bit per 8-byte slot, in bitmaps of 64 KB regions
+// reached through a two-level table over the 48-bit address space. Looking an
+// address up reads the table and the bit without a lock or a locked instruction,
+// so that checking a block costs a few loads; adding and removing one is one
+// atomic bit operation. Levels are made on first use (a compare-and-swap settles
+// a race) from calloc, never from the manager itself, and are kept for the life
+// of the process. Blocks are checked by looking them up here, never by reading at
+// the address the caller gives: that memory may be foreign, too small, or freed.
 class AddressSet {
 public:
     AddressSet() = default;
     AddressSet(const AddressSet&) = delete;
     AddressSet& operator=(const AddressSet&) = delete;
-    ~AddressSet() { std::free(slots_); }
 
     bool contains(const void* address) const
     {
-        if (count_ == 0) {
-            return false;
-        }
-        for (std::size_t slot = home(address);; slot = (slot + 1) & mask_) {
-            if (slots_[slot] == address) {
-                return true;
-            }
-            if (slots_[slot] == nullptr) {
-                return false;
-            }
-        }
+        std::uint64_t bit = 0;
+        const Word* word = const_cast<AddressSet*>(this)->wordOf(address, false, bit);
+        return word != nullptr && (word->load(std::memory_order_acquire) & bit) != 0;
     }
 
-    // False when the table cannot grow.
+    // False when the address cannot be recorded: not 8-byte aligned, beyond the
+    // table, or no memory for a level.
     bool insert(const void* address)
     {
-        if ((count_ + 1) * 2 > capacity_ && !grow()) {
+        std::uint64_t bit = 0;
+        Word* word = wordOf(address, true, bit);
+        if (word == nullptr) {
             return false;
         }
-        place(address);
-        ++count_;
+        word->fetch_or(bit, std::memory_order_acq_rel);
         return true;
     }
 
-    std::size_t size() const { return count_; }
-
-    // False when address is not in the set.
+    // False when address is not in the set; of two threads removing one address,
+    // exactly one succeeds.
     bool erase(const void* address)
     {
-        if (count_ == 0) {
-            return false;
-        }
-        std::size_t slot = home(address);
-        while (slots_[slot] != address) {
-            if (slots_[slot] == nullptr) {
-                return false;
+        std::uint64_t bit = 0;
+        Word* word = wordOf(address, false, bit);
+        return word != nullptr && (word->fetch_and(~bit, std::memory_order_acq_rel) & bit) != 0;
+    }
+
+    // The addresses in the set, counted bit by bit over the regions made so far.
+    std::int64_t size() const
+    {
+        std::int64_t count = 0;
+        for (const auto& upper : top_) {
+            const Middle* middle = upper.load(std::memory_order_acquire);
+            if (middle == nullptr) {
+                continue;
             }
-            slot = (slot + 1) & mask_;
-        }
-        // Shift later entries of the run back so that no probe stops early.
-        std::size_t hole = slot;
-        for (std::size_t next = (hole + 1) & mask_; slots_[next] != nullptr; next = (next + 1) & mask_) {
-            const std::size_t wanted = home(slots_[next]);
-            // Move it when its home does not lie cyclically in (hole, next].
-            const bool between = hole <= next ? (hole < wanted && wanted <= next) : (hole < wanted || wanted <= next);
-            if (!between) {
-                slots_[hole] = slots_[next];
-                hole = next;
+            for (const auto& lower : middle->regions) {
+                const Region* region = lower.load(std::memory_order_acquire);
+                if (region == nullptr) {
+                    continue;
+                }
+                for (const Word& word : region->words) {
+                    count += std::popcount(word.load(std::memory_order_relaxed));
+                }
             }
         }
-        slots_[hole] = nullptr;
-        --count_;
-        return true;
+        return count;
     }
 
 private:
-    std::size_t home(const void* address) const
+    using Word = std::atomic<std::uint64_t>;
+    static constexpr unsigned slotShift = 3;
+    static constexpr unsigned regionShift = 16;
+    static constexpr unsigned middleShift = 32;
+    static constexpr unsigned addressBits = 48;
+
+    struct Region {
+        Word words[(std::size_t{1} << (regionShift - slotShift)) / 64];
+    };
+    struct Middle {
+        std::atomic<Region*> regions[std::size_t{1} << (middleShift - regionShift)];
+    };
+
+    // The level in the slot, made when asked and missing; null when missing or
+    // when memory for it runs out.
+    template <class Level>
+    static Level* levelIn(std::atomic<Level*>& slot, bool make)
     {
-        // Blocks are 16-byte aligned: mix the bits above.
-        const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
-        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 20) & mask_;
+        Level* level = slot.load(std::memory_order_acquire);
+        if (level != nullptr || !make) {
+            return level;
+        }
+        void* memory = std::calloc(1, sizeof(Level));
+        if (memory == nullptr) {
+            return nullptr;
+        }
+        auto* fresh = new (memory) Level();
+        if (slot.compare_exchange_strong(level, fresh, std::memory_order_acq_rel, std::memory_order_acquire)) {
+            return fresh;
+        }
+        fresh->~Level();
+        std::free(memory);
+        return level;
     }
 
-    void place(const void* address)
+    // The word holding the address's bit (written to bit); null when the address
+    // is not aligned, beyond the table, or, unless making is asked, has no region.
+    Word* wordOf(const void* address, bool make, std::uint64_t& bit)
     {
-        std::size_t slot = home(address);
-        while (slots_[slot] != nullptr) {
-            slot = (slot + 1) & mask_;
+        const auto value = reinterpret_cast<std::uintptr_t>(address);
+        if ((value & ((std::uintptr_t{1} << slotShift) - 1)) != 0 || (value >> addressBits) != 0) {
+            return nullptr;
         }
-        slots_[slot] = address;
+        Middle* middle = levelIn(top_[value >> middleShift], make);
+        if (middle == nullptr) {
+            return nullptr;
+        }
+        const std::uintptr_t regionIndex =
+            (value >> regionShift) & ((std::uintptr_t{1} << (middleShift - regionShift)) - 1);
+        Region* region = levelIn(middle->regions[regionIndex], make);
+        if (region == nullptr) {
+            return nullptr;
+        }
+        const std::uintptr_t slot = (value >> slotShift) & ((std::uintptr_t{1} << (regionShift - slotShift)) - 1);
+        bit = std::uint64_t{1} << (slot % 64);
+        return &region->words[slot / 64];
     }
 
-    bool grow()
-    {
-        const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
-        auto* slots = static_cast<const void**>(std::calloc(capacity, sizeof(const void*)));
-        if (slots == nullptr) {
-            return false;
-        }
-        const void** old = slots_;
-        const std::size_t oldCapacity = capacity_;
-        slots_ = slots;
-        capacity_ = capacity;
-        mask_ = capacity - 1;
-        for (std::size_t slot = 0; slot < oldCapacity; ++slot) {
-            if (old[slot] != nullptr) {
-                place(old[slot]);
-            }
-        }
-        std::free(old);
-        return true;
-    }
-
-    const void** slots_ = nullptr;
-    std::size_t capacity_ = 0;
-    std::size_t mask_ = 0;
-    std::size_t count_ = 0;
+    std::atomic<Middle*> top_[std::size_t{1} << (addressBits - middleShift)] = {};
 };
-
-// A lock held for a few instructions: cheaper than a mutex when nobody waits.
-class SpinLock {
-public:
-    void lock()
-    {
-        while (locked_.exchange(true, std::memory_order_acquire)) {
-            while (locked_.load(std::memory_order_relaxed)) {
-                std::this_thread::yield();
-            }
-        }
-    }
-    void unlock() { locked_.store(false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> locked_{false};
-};
-
-// The blocks handed out and not yet freed, in shards with a lock each so that
-// threads seldom wait on one another. Blocks are checked by looking them up
-// here, never by reading at the address the caller gives: that memory may be
-// foreign, too small, or already freed.
-struct alignas(64) Shard {
-    SpinLock lock;
-    AddressSet pointers;  // data addresses of pointer blocks
-    AddressSet handles;   // handle records
-};
-
-constexpr std::size_t shardCount = 64;
 
 struct LiveBlocks {
-    Shard shards[shardCount];
-
-    Shard& shardOf(const void* address)
-    {
-        const auto bits = reinterpret_cast<std::uintptr_t>(address) >> 4;
-        return shards[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 58) % shardCount];
-    }
+    AddressSet pointers;  // data addresses of pointer blocks
+    AddressSet handles;   // handle records
 };
 
 // Never destroyed, so blocks freed by static destructors are still found.
@@ -176,38 +158,27 @@ LiveBlocks& liveBlocks()
     return *blocks;
 }
 
-bool isLive(AddressSet Shard::*set, const void* address)
+bool isLive(AddressSet LiveBlocks::*set, const void* address)
 {
-    Shard& shard = liveBlocks().shardOf(address);
-    const std::lock_guard<SpinLock> guard(shard.lock);
-    return (shard.*set).contains(address);
+    return (liveBlocks().*set).contains(address);
 }
 
-// Records a new block; false when the record itself cannot be allocated.
-bool remember(AddressSet Shard::*set, const void* address)
+// Records a new block; false when the record itself cannot be made.
+bool remember(AddressSet LiveBlocks::*set, const void* address)
 {
-    Shard& shard = liveBlocks().shardOf(address);
-    const std::lock_guard<SpinLock> guard(shard.lock);
-    return (shard.*set).insert(address);
+    return (liveBlocks().*set).insert(address);
 }
 
 // Drops a block from the record; false when it was not a live block.
-bool forget(AddressSet Shard::*set, const void* address)
+bool forget(AddressSet LiveBlocks::*set, const void* address)
 {
-    Shard& shard = liveBlocks().shardOf(address);
-    const std::lock_guard<SpinLock> guard(shard.lock);
-    return (shard.*set).erase(address);
+    return (liveBlocks().*set).erase(address);
 }
 
-// The live blocks of one kind: the sizes of the shards' sets, which change under their locks.
-std::int64_t liveCount(AddressSet Shard::*set)
+// The live blocks of one kind.
+std::int64_t liveCount(AddressSet LiveBlocks::*set)
 {
-    std::int64_t count = 0;
-    for (Shard& shard : liveBlocks().shards) {
-        const std::lock_guard<SpinLock> guard(shard.lock);
-        count += static_cast<std::int64_t>((shard.*set).size());
-    }
-    return count;
+    return (liveBlocks().*set).size();
 }
 
 std::atomic<std::int64_t> failedAllocations{0};
@@ -215,6 +186,11 @@ std::atomic<std::int64_t> failedAllocations{0};
 // failForever every allocation from then on fails.
 std::atomic<std::int32_t> failCountdown{0};
 std::atomic<bool> failForever{false};
+// Every call writes it: the initial-exec model reaches it without a call into the
+// loader (the library is loaded with the program; two bytes fit the static TLS reserve).
+#if defined(__GNUC__)
+[[gnu::tls_model("initial-exec")]]
+#endif
 thread_local GSMemErr lastError = NoError;
 
 bool allocationRefused()
@@ -289,7 +265,7 @@ bool resizeHandleBlock(HandleRecord* record, GSSize size)
 // Answers the record of a live handle, null for anything else.
 HandleRecord* recordOf(GSHandle handle)
 {
-    return isLive(&Shard::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
+    return isLive(&LiveBlocks::handles, handle) ? reinterpret_cast<HandleRecord*>(handle) : nullptr;
 }
 
 GSSize blockSize(const char* data)
@@ -315,7 +291,7 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear)
     }
     // The record and its block are one allocation as far as injection goes.
     auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + static_cast<std::size_t>(count)));
-    if (header == nullptr || !remember(&Shard::handles, record)) {
+    if (header == nullptr || !remember(&LiveBlocks::handles, record)) {
         std::free(header);
         std::free(record);
         lastError = ErrMemoryFull;
@@ -340,7 +316,7 @@ GSPtr BMAllocatePtr(GSSize size, GSFlags flags, std::int32_t /*reserve*/)
     if (data == nullptr) {
         return nullptr;
     }
-    if (!remember(&Shard::pointers, data)) {
+    if (!remember(&LiveBlocks::pointers, data)) {
         freeBlock(data);
         lastError = ErrMemoryFull;
         return nullptr;
@@ -354,7 +330,7 @@ GSSize BMGetPtrSize(GSConstPtr pointer)
     if (pointer == nullptr) {
         return 0;
     }
-    if (!isLive(&Shard::pointers, pointer)) {
+    if (!isLive(&LiveBlocks::pointers, pointer)) {
         lastError = ErrBadBlock;
         return 0;
     }
@@ -367,7 +343,7 @@ void BMKillPtr(GSPtr* pointer)
     if (pointer == nullptr || *pointer == nullptr) {
         return;
     }
-    if (!forget(&Shard::pointers, *pointer)) {
+    if (!forget(&LiveBlocks::pointers, *pointer)) {
         lastError = ErrBadBlock;
         return;
     }
@@ -400,7 +376,7 @@ void BMKillHandle(GSHandle* handle)
     if (handle == nullptr || *handle == nullptr) {
         return;
     }
-    if (!forget(&Shard::handles, *handle)) {
+    if (!forget(&LiveBlocks::handles, *handle)) {
         lastError = ErrBadBlock;
         return;
     }
@@ -518,12 +494,12 @@ namespace GS {
 
 std::int64_t MemoryManager::GetLivePointerCount()
 {
-    return liveCount(&Shard::pointers);
+    return liveCount(&LiveBlocks::pointers);
 }
 
 std::int64_t MemoryManager::GetLiveHandleCount()
 {
-    return liveCount(&Shard::handles);
+    return liveCount(&LiveBlocks::handles);
 }
 
 void MemoryManager::FailAllocation(std::int32_t nth)
