@@ -220,6 +220,9 @@ struct ParagraphRecord {
     GSPtr run = nullptr;
     /// std::int32_t array of line-end positions.
     GSPtr eolPos = nullptr;
+    /// Two further paragraph measures.
+    double extraMeasure1 = 0.0;
+    double extraMeasure2 = 0.0;
 };
 
 /// The part of a wall.
