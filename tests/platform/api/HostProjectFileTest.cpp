@@ -68,6 +68,11 @@ void build(HostProject& project)
     zone.record.zone.categoryIndex = 3;
     zone.record.zone.stampIndex = 12;
     zone.record.zone.polygon.nCoords = 5;
+    API::HostElement& label = project.addElement(API::LabelType, 0, 1, makeGuid(0x103));
+    label.record.label.labelClass = API::SymbolLabelClass;
+    label.record.label.libraryPartIndex = 4;
+    label.record.label.arrow.flag5 = 2;
+    label.record.label.pointC = {3.0, 4.0};
     project.addSectionElement(API::SectionDatabase, SectionGuid, wall.record.header.guid, makeGuid(0x200));
     project.addLink(makeGuid(0x100), makeGuid(0x101), 3, 7);
     project.addRelation(makeGuid(0x100), makeGuid(0x101), 'CONN');
@@ -106,6 +111,12 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
     EXPECT_EQ(API::textOfField(zone->record.zone.number), std::string(31, '9')) << "the whole field";
     EXPECT_EQ(zone->record.zone.stampIndex, 12);
     EXPECT_EQ(zone->record.zone.polygon.nCoords, 5);
+    const API::HostElement* label = loaded.findElement(makeGuid(0x103));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->record.label.labelClass, API::SymbolLabelClass);
+    EXPECT_EQ(label->record.label.libraryPartIndex, 4);
+    EXPECT_EQ(label->record.label.arrow.flag5, 2);
+    EXPECT_EQ(label->record.label.pointC.y, 4.0);
     EXPECT_EQ(loaded.getCurrentWindow().typeCode, API::SectionDatabase);
     EXPECT_EQ(loaded.getCurrentStorey(), 1);
     ASSERT_NE(loaded.getAttributes().find(2, 2), nullptr);

@@ -10,6 +10,7 @@
 
 #include "host/api/AttributeRecords.h"
 #include "host/api/GeometryRecords.h"
+#include "host/api/LabelRecords.h"
 #include "host/api/PolygonRecords.h"
 #include "host/api/RequestRecords.h"
 #include "host/api/ZoneRecords.h"
@@ -253,6 +254,7 @@ struct Element {
     WallPart wall;
     ColumnPart column;
     ZonePart zone;
+    LabelPart label;
 };
 
 /// The host neighbour record: one entry of the selection.
