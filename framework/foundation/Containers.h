@@ -306,9 +306,9 @@ private:
 template <class T>
 class ApplicationMap : public Map<std::uint32_t, T> {
 public:
-    using Base = Map<std::uint32_t, T>;
-    using typename Base::const_iterator;
-    using typename Base::iterator;
+    using OwningMap = Map<std::uint32_t, T>;
+    using typename OwningMap::const_iterator;
+    using typename OwningMap::iterator;
 
     /// A count meaning: to the end.
     static constexpr std::uint32_t ToEnd = 0xFFFFFFFFU;
@@ -327,7 +327,7 @@ public:
     void reset(MakeDefault makeDefault)
     {
         T* first = this->empty() ? makeDefault() : this->release(this->begin()->first);
-        Base::clear();
+        OwningMap::clear();
         this->set(0, first);
     }
 
@@ -371,7 +371,7 @@ public:
             continuation.reset(containers::copyItem(static_cast<const T*>(std::prev(last)->second)));
         if (first->first < position)
             ++first;
-        Base::erase(first, last);
+        OwningMap::erase(first, last);
         if (continuation != nullptr)
             this->set(end, continuation.release());
         std::unique_ptr<T> copy(containers::copyItem(&value));
@@ -383,7 +383,7 @@ public:
     /// before it at 0).
     void copyRange(const ApplicationMap& source, std::uint32_t position, std::uint32_t count)
     {
-        Base::clear();
+        OwningMap::clear();
         auto [first, last] = source.findRange(position, count);
         for (auto run = first; run != last; ++run) {
             std::unique_ptr<T> copy(containers::copyItem(static_cast<const T*>(run->second)));
