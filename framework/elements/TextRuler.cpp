@@ -102,12 +102,13 @@ void TextRuler::addTab(const Tab& tab)
 
 void TextRuler::writeTo(API::ParagraphRecord& paragraph) const
 {
+    // The array first: a refused one leaves the record as it was.
+    const auto count = static_cast<std::int32_t>(getTabCount());
+    paragraph.tabs = allocatePtr(count * tabBytes);
     paragraph.just = paragraphCode;
     const auto fields = measuresOf(paragraph);
     for (std::size_t index = 0; index < MeasureCount; ++index)
         *fields[index] = paragraphMeasures[index];
-    const auto count = static_cast<std::int32_t>(getTabCount());
-    paragraph.tabs = allocatePtr(count * tabBytes);
     auto* entries = reinterpret_cast<API::TabRecord*>(paragraph.tabs);
     for (std::int32_t index = 0; index < count; ++index) {
         entries[index] = API::TabRecord();

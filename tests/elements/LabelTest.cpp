@@ -491,6 +491,19 @@ TEST_F(LabelTest, TheTextStoredAsDefaultComesBackWithAndWithoutMemo)
     EXPECT_NEAR(withoutMemo.getText().getStyleRun(0).value->getSize(), StyledString::DefaultStyleSize, 1e-9);
 }
 
+TEST_F(LabelTest, AnUnplacedLabelAsksTheHostForItsTextOnce)
+{
+    for (const std::int32_t labelClass : {text, symbol}) {
+        Label label = recordLabel(labelRecord(labelClass, labelClass == symbol ? marker : 0));
+        host.clearLogs();
+        EXPECT_TRUE(label.getText().isEmpty());
+        EXPECT_TRUE(label.getText().isEmpty());
+        EXPECT_TRUE(label.TextMemo::isLoaded()) << "class " << labelClass;
+        EXPECT_EQ(count('GDEF'), labelClass == text ? 1u : 0u) << "class " << labelClass;
+        EXPECT_EQ(count('GMEM'), 0u) << "class " << labelClass;
+    }
+}
+
 TEST_F(LabelTest, HostMemosOfTextAndSymbolLabels)
 {
     Label emptyText = recordLabel(labelRecord(text));

@@ -1,6 +1,8 @@
 #include "elements/StyledString.h"
 
 #include "foundation/Memory.h"
+#include "foundation/TracedException.h"
+#include "host/gsroot/MemoryManager.h"
 #include "support/InProcessFixture.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +339,27 @@ TEST_F(StyledStringTest, RulersComeBackFromTheirParagraphRecord)
     EXPECT_TRUE(bare == TextRuler());
     EXPECT_EQ(bare.getTypeCode(), 0);
     disposePtr(untabbed.tabs);
+}
+
+TEST_F(StyledStringTest, ARefusedTabArrayThrowsAndLeavesTheRecordAsItWas)
+{
+    TextRuler ruler;
+    ruler.addTab(TextRuler::Tab());
+    API::ParagraphRecord paragraph;
+    GS::MemoryManager::FailAllocation(1);
+    std::string type;
+    std::string message;
+    try {
+        ruler.writeTo(paragraph);
+    } catch (const TracedException& exception) {
+        type = exception.getType().cStr();
+        message = exception.getMessage().cStr();
+    }
+    GS::MemoryManager::ResetFailures();
+    EXPECT_EQ(type, "bad_alloc");
+    EXPECT_EQ(message, "orvanta::allocatePtr");
+    EXPECT_EQ(paragraph.tabs, nullptr);
+    EXPECT_EQ(TextRuler(paragraph).paragraphMeasures[3], 0.0) << "the record is left as it was";
 }
 
 TEST_F(StyledStringTest, RulerCopiesOwnTheirTabs)
