@@ -63,6 +63,21 @@ public:
     /// Answers the font.
     const Font& getFont() const { return font; }
 
+    /// Answers the first further 32-bit setting (6 unless set).
+    std::int32_t getSetting1() const { return setting1; }
+    /// Answers the second further 32-bit setting (0 unless set).
+    std::int32_t getSetting2() const { return setting2; }
+    /// Answers the further double setting (3.0 unless set).
+    double getSetting3() const { return setting3; }
+
+    /// Sets the style bits from the low 16 bits of value.
+    void setStyle(std::int32_t value) { styleBits = static_cast<std::uint16_t>(value); }
+    /// Sets the first further 32-bit setting.
+    void setSetting1(std::int32_t value) { setting1 = value; }
+    /// Sets the second further 32-bit setting.
+    void setSetting2(std::int32_t value) { setting2 = value; }
+    /// Sets the further double setting.
+    void setSetting3(double value) { setting3 = value; }
     /// Sets the size in millimetres.
     void setSize(double value) { size = value; }
     /// Sets the effect bits.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr auto paragraphBytes = static_cast<std::int32_t>(sizeof(API::ParagraphRecord));
 constexpr auto runBytes = static_cast<std::int32_t>(sizeof(API::TextRunRecord));
-// 12 points in millimetres: the style of text that had none.
-constexpr double defaultStyleSize = 4.2333333333336;
 
 struct Piece {
     std::int32_t start;
@@ -68,30 +66,30 @@ void TextMemo::setText(const StyledString& given, bool keepStyling)
     const StyledString::RulerRun ruler = old.getRulerRun(0);
     if (ruler.value != nullptr)
         text.applyRuler(*ruler.value, 0, -1);
-    TextStyle working(0, defaultStyleSize);
-    std::int32_t sum = 0;
-    for (std::int32_t index = 0; index < old.getStyleRunCount(); ++index) {
+    TextStyle working(0, StyledString::DefaultStyleSize);
+    std::int64_t sum = 0;
+    for (std::int64_t index = 0; index < old.getStyleRunCount(); ++index) {
         const StyledString::StyleRun run = old.getStyleRun(index);
         if (run.length == 0 || run.value == nullptr)
             continue;
         working = *run.value;
-        text.applyStyle(working, run.start, run.length);
+        text.applyStyle(working, static_cast<std::int32_t>(run.start), static_cast<std::int32_t>(run.length));
         sum += run.length;
     }
     if (sum < text.getLength())
-        text.applyStyle(working, sum, -1);
+        text.applyStyle(working, static_cast<std::int32_t>(sum), -1);
 }
 
 bool TextMemo::storeTo(MemoStore& store) const
 {
     const_cast<TextMemo*>(this)->ensureLoaded(getMemoMask());
-    // An unstyled text is stored in the default style and ruler rather than
-    // refused: the host needs paragraphs to show it.
+    // A text whose runs were cut away is stored in the default style and
+    // ruler rather than refused: the host needs paragraphs to show it.
     StyledString styled(text);
     if (styled.getStyleRunCount() == 0)
-        styled.applyStyle(TextStyle(0, defaultStyleSize), 0, -1);
+        styled.resetStyles();
     if (styled.getRulerRunCount() == 0)
-        styled.applyRuler(TextRuler(), 0, -1);
+        styled.resetRulers();
     const String& characters = styled.getText();
     if (characters.isEmpty())
         return false;
@@ -101,7 +99,7 @@ bool TextMemo::storeTo(MemoStore& store) const
     *content = allocateHandle(bytes + 1);
     characters.copyTo(**content);
 
-    const std::int32_t rulerRuns = styled.getRulerRunCount();
+    const auto rulerRuns = static_cast<std::int32_t>(styled.getRulerRunCount());
 
     GSHandle* paragraphSlot = store.paragraphsSlot();
     disposeHandle(*paragraphSlot);
@@ -117,9 +115,9 @@ bool TextMemo::storeTo(MemoStore& store) const
             break;
         }
         API::ParagraphRecord& paragraph = paragraphs[r];
-        const std::int32_t s = ruler.start;
-        const std::int32_t n = ruler.length;
-        ruler.value->writeParagraph(paragraph);
+        const auto s = static_cast<std::int32_t>(ruler.start);
+        const auto n = static_cast<std::int32_t>(ruler.length);
+        ruler.value->writeTo(paragraph);
         paragraph.from = s;
         // The range leaves out the paragraph's trailing line breaks.
         const std::int32_t last = characters.findLastNotOf("\r\n", s + n - 1);
@@ -141,8 +139,9 @@ bool TextMemo::storeTo(MemoStore& store) const
                 result = false;
                 break;
             }
-            const std::int32_t start = std::max(p, run.start);
-            p = std::min(run.start + run.length, s + n);
+            const auto runStart = static_cast<std::int32_t>(run.start);
+            const std::int32_t start = std::max(p, runStart);
+            p = std::min(runStart + static_cast<std::int32_t>(run.length), s + n);
             pieces.push_back(Piece{start, p - start, run.value});
         }
         if (!result || pieces.empty()) {

@@ -28,8 +28,8 @@ public:
     bool isPartValid() const override;
     /// Writes the text, its paragraphs and line starts; false (nothing
     /// written) for an empty text, false after the paragraphs so far for a
-    /// paragraph without ruler or a position without style. A text without
-    /// any style or ruler takes the default 12-point style or ruler.
+    /// paragraph without ruler or a position without style. A text whose
+    /// runs were cut away takes the default 12-point style or ruler.
     bool storeTo(MemoStore& store) const override;
     /// Reads the text and, when present, its paragraphs; false (empty text)
     /// without text. Only a memo with paragraphs marks the part loaded.

@@ -5,6 +5,7 @@
 // entries are allowed and skipped.
 
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
@@ -298,9 +299,125 @@ private:
     }
 };
 
-/// An owning map keyed by unsigned 32-bit numbers.
+/// An owning map keyed by unsigned 32-bit numbers. Used as a run map, a key
+/// is the character position where a run starts and the run reaches to the
+/// next key (the last one to the end of the text); equal neighbours are
+/// never merged.
 template <class T>
 class ApplicationMap : public Map<std::uint32_t, T> {
+public:
+    using OwningMap = Map<std::uint32_t, T>;
+    using typename OwningMap::const_iterator;
+    using typename OwningMap::iterator;
+
+    /// A count meaning: to the end.
+    static constexpr std::uint32_t ToEnd = 0xFFFFFFFFU;
+
+    /// One run: its start, its length in characters and its value (owned by
+    /// the map). The empty run is (0, 0, null).
+    struct Run {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+        T* value = nullptr;
+    };
+
+    /// Keeps the first run's value as the only run, at 0; an empty map gets
+    /// the value makeDefault answers (a new T, owned by the map from then on).
+    template <class MakeDefault>
+    void reset(MakeDefault makeDefault)
+    {
+        T* first = this->empty() ? makeDefault() : this->release(this->begin()->first);
+        OwningMap::clear();
+        this->set(0, first);
+    }
+
+    /// Answers the runs [first, last) that meet count characters from
+    /// position: first is the last run starting at or before position (the
+    /// first run when all start after it), last the first run starting at or
+    /// after position + count. Empty for count 0.
+    std::pair<const_iterator, const_iterator> findRange(std::uint32_t position, std::uint32_t count) const
+    {
+        if (count == 0)
+            return {this->end(), this->end()};
+        auto first = this->upper_bound(position);
+        if (first != this->begin())
+            --first;
+        const std::uint64_t lastCharacter = std::uint64_t{position} + count - 1;
+        auto last = lastCharacter >= ToEnd ? this->end() : this->upper_bound(static_cast<std::uint32_t>(lastCharacter));
+        return {first, last};
+    }
+
+    /// Gives count characters from position (ToEnd: to the end) a copy of
+    /// value in a text of textLength characters: the run the range starts in
+    /// ends at position, and the one it ends in goes on after it with its
+    /// value. A position at or past the end changes nothing, except that an
+    /// empty text's first run takes value.
+    void apply(const T& value, std::uint32_t position, std::uint32_t count, std::uint32_t textLength)
+    {
+        if (position >= textLength) {
+            if (textLength == 0 && !this->empty())
+                *this->begin()->second = value;
+            return;
+        }
+        // The range's end is taken in 64 bits: a far position and count overflow 32.
+        if (count == ToEnd || std::uint64_t{position} + count > textLength)
+            count = textLength - position;
+        auto [first, last] = findRange(position, count);
+        if (first == last)
+            return;
+        const std::uint32_t end = position + count;
+        std::unique_ptr<T> continuation;
+        if (end < textLength && (last == this->end() || last->first > end))
+            continuation.reset(containers::copyItem(static_cast<const T*>(std::prev(last)->second)));
+        if (first->first < position)
+            ++first;
+        OwningMap::erase(first, last);
+        if (continuation != nullptr)
+            this->set(end, continuation.release());
+        std::unique_ptr<T> copy(containers::copyItem(&value));
+        this->set(position, copy.release());
+    }
+
+    /// Replaces the runs by copies of source's runs that meet count
+    /// characters from position, moved to start at position (a run starting
+    /// before it at 0).
+    void copyRange(const ApplicationMap& source, std::uint32_t position, std::uint32_t count)
+    {
+        OwningMap::clear();
+        auto [first, last] = source.findRange(position, count);
+        for (auto run = first; run != last; ++run) {
+            std::unique_ptr<T> copy(containers::copyItem(static_cast<const T*>(run->second)));
+            this->set(run->first < position ? 0 : run->first - position, copy.release());
+        }
+    }
+
+    /// Answers the run covering position in a text of textLength
+    /// characters; the empty run at or past the end.
+    Run getRunAt(std::uint32_t position, std::uint32_t textLength) const
+    {
+        if (position >= textLength)
+            return {};
+        std::uint32_t end = textLength;
+        for (auto run = this->rbegin(); run != this->rend(); ++run) {
+            if (run->first <= position)
+                return Run{run->first, end - run->first, run->second};
+            end = run->first;
+        }
+        return {};
+    }
+
+    /// Answers the index-th run in position order in a text of textLength
+    /// characters; the empty run for an index at or past the count. A run
+    /// left beyond the text has length 0.
+    Run getRun(std::size_t index, std::uint32_t textLength) const
+    {
+        if (index >= this->size())
+            return {};
+        auto run = std::next(this->begin(), static_cast<std::ptrdiff_t>(index));
+        auto next = std::next(run);
+        const std::uint32_t end = next != this->end() ? next->first : textLength;
+        return Run{run->first, end > run->first ? end - run->first : 0, run->second};
+    }
 };
 
 }  // namespace orvanta

@@ -234,7 +234,9 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding)
         textChanged(bytes);
         return;
     }
-    resize(bytes);
+    // String's own resize: a derived text's resize (a styled text drops
+    // runs there) is for its callers, not for the text's own bookkeeping.
+    String::resize(bytes);
     if (bytes > 0) {
         copyMemory(buffer, text, bytes);
     }
@@ -262,7 +264,7 @@ void String::replace(std::int32_t position, std::int32_t count, const String& so
         const std::int32_t kept = getByteCount(position);
         // Make room first so that a failed allocation leaves the text unchanged.
         reserve(kept + piece.getByteCount());
-        resize(kept);
+        String::resize(kept);
     }
     append(piece);
 }
@@ -373,7 +375,7 @@ void String::setLength(std::int32_t bytes, char fill)
         bytes = 0;
     }
     const auto oldLength = static_cast<std::int32_t>(std::strlen(cStr()));
-    resize(bytes);
+    String::resize(bytes);
     if (bytes > oldLength) {
         std::memset(buffer + oldLength, fill, static_cast<std::size_t>(bytes - oldLength));
     }
@@ -991,7 +993,7 @@ void String::appendBytes(const char* bytes, std::int32_t count)
     if (count > INT32_MAX - 1 - length) {
         throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
     }
-    resize(length + count);
+    String::resize(length + count);
     copyMemory(buffer + length, bytes, count);
     textChanged(length + count);
 }

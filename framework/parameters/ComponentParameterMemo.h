@@ -59,15 +59,15 @@ public:
     void setDefaultsLoaded(bool value) { defaultsLoaded = value; }
 
     /// Answers the value of the length parameter "A"; 0 when there is none.
-    double getParameterA() const;
+    virtual double getParameterA() const;
     /// Answers the value of the length parameter "B"; 0 when there is none.
-    double getParameterB() const;
+    virtual double getParameterB() const;
     /// Answers the value of the length parameter "ZZYZX"; 0 when there is none.
     double getParameterZZYZX() const;
     /// Sets the length parameter "A" when the list has it.
-    void setA(double value);
+    virtual void setA(double value);
     /// Sets the length parameter "B" when the list has it.
-    void setB(double value);
+    virtual void setB(double value);
     /// Sets the length parameter "ZZYZX" when the list has it.
     void setZZYZX(double value);
 

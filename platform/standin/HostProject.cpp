@@ -23,6 +23,29 @@ auto findIn(List& list, Match match) -> decltype(&*list.begin())
     return found == list.end() ? nullptr : &*found;
 }
 
+// The host's label settings before the user changes them: a text label in
+// 2 mm text, its style in both the text and the symbol fields.
+LabelPart defaultLabelPart()
+{
+    LabelPart label;
+    label.labelClass = TextLabelClass;
+    label.contourPen = 1;
+    label.textPen = 1;
+    label.pen8 = 1;
+    label.textFont = 1;
+    label.symbolFont = 1;
+    label.textSetting1 = 6;
+    label.symbolSetting = 2;
+    label.textSize = 2.0;
+    label.symbolTextSize = 2.0;
+    label.textSetting3 = 3.0;
+    label.lineStyle = 1;
+    label.arrow.type = 1;
+    label.arrow.pen = 1;
+    label.arrow.size = 0.002;
+    return label;
+}
+
 }  // namespace
 
 bool isNull(const GuidRecord& guid)
@@ -327,6 +350,8 @@ Element& HostProject::getDefaultElement(std::int32_t typeId, std::int32_t variat
         entry->second.header.typeId = typeId;
         entry->second.header.variationId = variationId;
         entry->second.header.layerIndex = 1;
+        if (typeId == LabelType)
+            entry->second.label = defaultLabelPart();
     }
     return entry->second;
 }

@@ -54,6 +54,7 @@ constexpr NamedCode ElementNames[] = {
     {"slab", SlabType},
     {"zone", ZoneType},
     {"skylight", SkylightType},
+    {"label", LabelType},
     {"sectionMarker", SectionMarkerType},
     {"sectionElement", SectionElementType},
     {"elevationMarker", ElevationMarkerType},
@@ -257,6 +258,43 @@ void bind(F& f, ZonePart& part)
     f.field("polygonArcs", part.polygon.nArcs);
     f.field("point1", part.point1);
     f.field("point2", part.point2);
+}
+
+template <typename F>
+void bind(F& f, LabelPart& part)
+{
+    f.field("class", part.labelClass);
+    f.field("textPen", part.textPen);
+    f.field("textStyleValue", part.textStyleValue);
+    f.field("textFont", part.textFont);
+    f.field("textSetting1", part.textSetting1);
+    f.field("textSetting2", part.textSetting2);
+    f.field("textSize", part.textSize);
+    f.field("textSetting3", part.textSetting3);
+    f.field("symbolFlag", part.symbolFlag);
+    f.field("fixedSize", part.fixedSize);
+    f.field("angle", part.angle);
+    f.field("sizeA", part.sizeA);
+    f.field("sizeB", part.sizeB);
+    f.field("textMeasureA", part.textMeasureA);
+    f.field("textMeasureB", part.textMeasureB);
+    f.field("libraryPartIndex", part.libraryPartIndex);
+    f.field("pointA", part.pointA);
+    f.field("symbolFont", part.symbolFont);
+    f.field("symbolStyleValue", part.symbolStyleValue);
+    f.field("symbolTextSize", part.symbolTextSize);
+    f.field("pen8", part.pen8);
+    f.field("contourPen", part.contourPen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("arrowType", part.arrow.type);
+    f.field("arrowFlag4", part.arrow.flag4);
+    f.field("arrowFlag5", part.arrow.flag5);
+    f.field("arrowPen", part.arrow.pen);
+    f.field("arrowSize", part.arrow.size);
+    f.field("symbolSetting", part.symbolSetting);
+    f.field("location", part.location);
+    f.field("pointB", part.pointB);
+    f.field("pointC", part.pointC);
 }
 
 template <typename F>
@@ -528,6 +566,7 @@ json elementToJson(const HostElement& element)
     partToJson(out, "wall", element.record.wall);
     partToJson(out, "column", element.record.column);
     partToJson(out, "zone", element.record.zone);
+    partToJson(out, "label", element.record.label);
     if (!element.elementId.empty())
         out["id"] = element.elementId;
     if (!element.idPrefix.empty())
@@ -591,6 +630,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "wall", path, element.record.wall);
     partFromJson(in, "column", path, element.record.column);
     partFromJson(in, "zone", path, element.record.zone);
+    partFromJson(in, "label", path, element.record.label);
     if (in.contains("id"))
         element.elementId = valueFromJson<std::string>(in["id"], path + ".id");
     if (in.contains("idPrefix"))

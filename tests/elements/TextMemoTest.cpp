@@ -44,7 +44,7 @@ StyledString styled(const char* characters, std::initializer_list<std::pair<int,
     text.applyStyle(TextStyle(TextStyle::Bold, 3.0), 0, -1);
     TextRuler ruler;
     for (const auto& [start, length] : paragraphs) {
-        ruler.indent += 1.0;
+        ruler.paragraphMeasures[1] += 1.0;
         text.applyRuler(ruler, start, length);
     }
     return text;
@@ -77,10 +77,12 @@ TEST_F(TextMemoTest, ParagraphRangesLeaveOutLineBreaksAndReachTheNextParagraphWh
     EXPECT_EQ(text.getText(), String("ab\r\ncd"));
     ASSERT_EQ(text.getRulerRunCount(), 2);
     EXPECT_EQ(text.getRulerRun(0).length, 4);
-    EXPECT_EQ(text.getRulerRun(1).value->indent, 2.0);
+    EXPECT_EQ(text.getRulerRun(1).value->paragraphMeasures[1], 2.0);
     EXPECT_EQ(paragraphsOf(store.paragraphs())[0].range, 4);
-    ASSERT_EQ(text.getStyleRunCount(), 1);
+    // One run per paragraph: equal neighbours are not merged.
+    ASSERT_EQ(text.getStyleRunCount(), 2);
     EXPECT_EQ(text.getStyleRun(0).value->getStyle(), TextStyle::Bold);
+    EXPECT_EQ(text.getStyleRun(1).value->getStyle(), TextStyle::Bold);
 }
 
 TEST_F(TextMemoTest, ParagraphOfLineBreaksOnlyKeepsItsLength)
@@ -153,7 +155,8 @@ TEST_F(TextMemoTest, TextWithoutParagraphsLoadsUnstyledAndStaysUnloaded)
     EXPECT_TRUE(read.loadFrom(store));
     EXPECT_FALSE(read.isLoaded());
     EXPECT_EQ(read.getText().getText(), String("plain"));
-    EXPECT_EQ(read.getText().getStyleRunCount(), 0);
+    ASSERT_EQ(read.getText().getStyleRunCount(), 1);
+    EXPECT_NEAR(read.getText().getStyleRun(0).value->getSize(), StyledString::DefaultStyleSize, 1e-9);
 
     Text none;
     ElementMemoStore empty;
@@ -173,8 +176,11 @@ StyledString spanned(const char* characters, const std::vector<Span>& styles, co
         text.applyStyle(TextStyle(TextStyle::Italic, span.value), span.start, span.length);
     for (const Span& span : rulers) {
         TextRuler ruler;
-        ruler.indent = span.value;
-        ruler.tabs.push_back(API::TabRecord{span.value * 10.0, 1});
+        ruler.paragraphMeasures[1] = span.value;
+        TextRuler::Tab tab;
+        tab.tabCode = 1;
+        tab.tabValue = span.value * 10.0;
+        ruler.addTab(tab);
         text.applyRuler(ruler, span.start, span.length);
     }
     return text;
@@ -185,7 +191,8 @@ std::vector<Span> styleSpansOf(const StyledString& text)
     std::vector<Span> spans;
     for (std::int32_t index = 0; index < text.getStyleRunCount(); ++index) {
         const StyledString::StyleRun run = text.getStyleRun(index);
-        spans.push_back(Span{run.start, run.length, run.value != nullptr ? run.value->getSize() : -1.0});
+        spans.push_back(Span{static_cast<std::int32_t>(run.start), static_cast<std::int32_t>(run.length),
+                             run.value != nullptr ? run.value->getSize() : -1.0});
     }
     return spans;
 }
@@ -195,7 +202,8 @@ std::vector<Span> rulerSpansOf(const StyledString& text)
     std::vector<Span> spans;
     for (std::int32_t index = 0; index < text.getRulerRunCount(); ++index) {
         const StyledString::RulerRun run = text.getRulerRun(index);
-        spans.push_back(Span{run.start, run.length, run.value != nullptr ? run.value->indent : -1.0});
+        spans.push_back(Span{static_cast<std::int32_t>(run.start), static_cast<std::int32_t>(run.length),
+                             run.value != nullptr ? run.value->paragraphMeasures[1] : -1.0});
     }
     return spans;
 }
@@ -219,6 +227,7 @@ TEST_F(TextMemoTest, StyledTextsRoundTripThroughTheHostFields)
         std::vector<Span> rulers;
         std::vector<std::int32_t> firstParagraphRuns;  // run lengths written for paragraph 0
         std::vector<std::uint16_t> lineStarts;
+        std::vector<Span> readStyles;  // read back: a run of each paragraph's own
     };
     const std::vector<Case> cases{
         {"styles change among the trailing breaks",
@@ -226,19 +235,22 @@ TEST_F(TextMemoTest, StyledTextsRoundTripThroughTheHostFields)
          {{0, 2, 3.0}, {2, 1, 4.0}, {3, 3, 5.0}},
          {{0, 4, 1.0}, {4, 2, 2.0}},
          {2, 1, 0},
-         {0, 4}},
+         {0, 4},
+         {{0, 2, 3.0}, {2, 1, 4.0}, {3, 1, 5.0}, {4, 2, 5.0}}},
         {"one paragraph of three lines, styles change mid-line",
          "one\ntwo\nthree",
          {{0, 5, 3.0}, {5, 8, 4.0}},
          {{0, 13, 1.0}},
          {5, 8},
-         {0, 4, 8}},
+         {0, 4, 8},
+         {{0, 5, 3.0}, {5, 8, 4.0}}},
         {"a style crosses the paragraph break",
          "ab\ncd",
          {{0, 1, 3.0}, {1, 4, 4.0}},
          {{0, 3, 1.0}, {3, 2, 2.0}},
          {1, 1},
-         {0, 3}},
+         {0, 3},
+         {{0, 1, 3.0}, {1, 2, 4.0}, {3, 2, 4.0}}},
     };
     for (const Case& entry : cases) {
         Text memo;
@@ -258,37 +270,30 @@ TEST_F(TextMemoTest, StyledTextsRoundTripThroughTheHostFields)
         Text read;
         ASSERT_TRUE(read.loadFrom(store)) << entry.name;
         EXPECT_EQ(read.getText().getText(), String(entry.text)) << entry.name;
-        EXPECT_EQ(styleSpansOf(read.getText()), entry.styles) << entry.name;
+        EXPECT_EQ(styleSpansOf(read.getText()), entry.readStyles) << entry.name;
         EXPECT_EQ(rulerSpansOf(read.getText()), entry.rulers) << entry.name;
         const StyledString::RulerRun last = read.getText().getRulerRun(read.getText().getRulerRunCount() - 1);
-        ASSERT_EQ(last.value->tabs.size(), 1u) << entry.name;
-        EXPECT_EQ(last.value->tabs[0].pos, last.value->indent * 10.0) << entry.name;
+        ASSERT_EQ(last.value->getTabCount(), 1u) << entry.name;
+        EXPECT_EQ((*last.value->tabList)[0]->tabValue, last.value->paragraphMeasures[1] * 10.0) << entry.name;
     }
 }
 
-TEST_F(TextMemoTest, AGapInTheStylingStopsTheParagraphsButKeepsTextAndLineStarts)
+TEST_F(TextMemoTest, ATextWhoseRunsWereCutAwayIsStoredInTheDefaults)
 {
-    struct Case {
-        const char* name;
-        std::vector<Span> styles;
-        std::vector<Span> rulers;
-        std::int32_t firstParagraphFrom;
-    };
-    const std::vector<Case> cases{
-        {"no style after position 2", {{0, 2, 3.0}}, {{0, 6, 1.0}}, 0},
-        {"no ruler after position 4", {{0, 6, 3.0}}, {{2, 2, 1.0}}, 2},
-    };
-    for (const Case& entry : cases) {
-        Text memo;
-        memo.setText(spanned("ab\ncde", entry.styles, entry.rulers), false);
-        ElementMemoStore store;
-        EXPECT_FALSE(memo.storeTo(store)) << entry.name;
-        ASSERT_NE(store.textContent(), nullptr) << entry.name;
-        EXPECT_EQ(std::string(*store.textContent()), "ab\ncde") << entry.name;
-        EXPECT_EQ(lineStartsOf(store.textLineStarts()), (std::vector<std::uint16_t>{0, 3})) << entry.name;
-        ASSERT_NE(store.paragraphs(), nullptr) << entry.name;
-        EXPECT_EQ(paragraphsOf(store.paragraphs())[0].from, entry.firstParagraphFrom) << entry.name;
-    }
+    StyledString cut = spanned("ab\ncde", {{0, 6, 3.0}}, {{0, 6, 1.0}});
+    cut.resize(0);
+    cut.assign("ab\ncde");
+    ASSERT_EQ(cut.getStyleRunCount(), 0);
+    Text memo;
+    memo.setText(cut, false);
+    ElementMemoStore store;
+    ASSERT_TRUE(memo.storeTo(store));
+    EXPECT_EQ(std::string(*store.textContent()), "ab\ncde");
+    EXPECT_EQ(lineStartsOf(store.textLineStarts()), (std::vector<std::uint16_t>{0, 3}));
+    const auto paragraphs = paragraphsOf(store.paragraphs());
+    ASSERT_EQ(paragraphs.size(), 1u);
+    EXPECT_NEAR(reinterpret_cast<const API::TextRunRecord*>(paragraphs[0].run)->size, StyledString::DefaultStyleSize,
+                1e-9);
 }
 
 TEST_F(TextMemoTest, KeptStylingIsClippedToAShorterTextAndTakesTheFirstRuler)
@@ -300,10 +305,10 @@ TEST_F(TextMemoTest, KeptStylingIsClippedToAShorterTextAndTakesTheFirstRuler)
     EXPECT_EQ(styleSpansOf(memo.getText()), (std::vector<Span>{{0, 3, 3.0}, {3, 2, 4.0}}));
     EXPECT_EQ(rulerSpansOf(memo.getText()), (std::vector<Span>{{0, 5, 1.0}}));
 
-    // Without keep styling the new text comes as given.
+    // Without keep styling the new text comes as given, in its default runs.
     memo.setText(StyledString(String("plain")), false);
-    EXPECT_EQ(memo.getText().getStyleRunCount(), 0);
-    EXPECT_EQ(memo.getText().getRulerRunCount(), 0);
+    EXPECT_EQ(styleSpansOf(memo.getText()), (std::vector<Span>{{0, 5, StyledString::DefaultStyleSize}}));
+    EXPECT_EQ(rulerSpansOf(memo.getText()), (std::vector<Span>{{0, 5, 0.0}}));
 }
 
 TEST_F(TextMemoTest, ParagraphRecordsOutOfOrderAreNotReadPastTheText)
@@ -360,6 +365,7 @@ TEST_F(TextMemoTest, OffsetsAtThe32BitLimitsAreAddedWithoutOverflow)
 {
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    constexpr double fallback = StyledString::DefaultStyleSize;
     struct Case {
         const char* name;
         std::vector<ParagraphSpec> paragraphs;
@@ -369,14 +375,17 @@ TEST_F(TextMemoTest, OffsetsAtThe32BitLimitsAreAddedWithoutOverflow)
     const std::vector<Case> cases{
         {"offsets in the text", {{0, 1.0, {{0, 5, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
         {"paragraph from the lowest value", {{least, 1.0, {{0, 0, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
-        {"paragraph from the highest value", {{most, 1.0, {{0, 0, 3.0}}}}, {}, {}},
+        {"paragraph from the highest value", {{most, 1.0, {{0, 0, 3.0}}}}, {{0, 5, 0.0}}, {{0, 5, fallback}}},
         {"last run from the lowest value", {{0, 1.0, {{least, 0, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},
         {"run of the highest length",
          {{0, 1.0, {{2, most, 3.0}, {3, 0, 4.0}}}},
          {{0, 5, 1.0}},
-         {{2, 1, 3.0}, {3, 2, 4.0}}},
-        {"run from past the highest value", {{3, 1.0, {{most, 1, 3.0}, {0, 0, 4.0}}}}, {{3, 2, 1.0}}, {{3, 2, 4.0}}},
-        {"next paragraph from the lowest value", {{0, 1.0, {}}, {least, 2.0, {}}}, {{0, 5, 2.0}}, {}},
+         {{0, 2, fallback}, {2, 1, 3.0}, {3, 2, 4.0}}},
+        {"run from past the highest value",
+         {{3, 1.0, {{most, 1, 3.0}, {0, 0, 4.0}}}},
+         {{0, 3, 0.0}, {3, 2, 1.0}},
+         {{0, 3, fallback}, {3, 2, 4.0}}},
+        {"next paragraph from the lowest value", {{0, 1.0, {}}, {least, 2.0, {}}}, {{0, 5, 2.0}}, {{0, 5, fallback}}},
     };
     for (const Case& entry : cases) {
         ElementMemoStore store(helloMemo(entry.paragraphs));

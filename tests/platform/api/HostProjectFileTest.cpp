@@ -78,6 +78,11 @@ void build(HostProject& project)
     API::HostElement& skylight = project.addElement(API::SkylightType, 1, 1, makeGuid(0x104));
     skylight.record.skylight.anchor.z = 2.5;
     skylight.record.skylight.values[2] = 3;
+    API::HostElement& label = project.addElement(API::LabelType, 0, 1, makeGuid(0x105));
+    label.record.label.labelClass = API::SymbolLabelClass;
+    label.record.label.libraryPartIndex = 4;
+    label.record.label.arrow.flag5 = 2;
+    label.record.label.pointC = {3.0, 4.0};
     project.addSectionElement(API::SectionDatabase, SectionGuid, wall.record.header.guid, makeGuid(0x200));
     project.addLink(makeGuid(0x100), makeGuid(0x101), 3, 7);
     project.addRelation(makeGuid(0x100), makeGuid(0x101), 'CONN');
@@ -126,6 +131,12 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
     ASSERT_NE(skylight, nullptr);
     EXPECT_EQ(skylight->record.skylight.anchor.z, 2.5);
     EXPECT_EQ(skylight->record.skylight.values[2], 3);
+    const API::HostElement* label = loaded.findElement(makeGuid(0x105));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->record.label.labelClass, API::SymbolLabelClass);
+    EXPECT_EQ(label->record.label.libraryPartIndex, 4);
+    EXPECT_EQ(label->record.label.arrow.flag5, 2);
+    EXPECT_EQ(label->record.label.pointC.y, 4.0);
     EXPECT_EQ(loaded.getCurrentWindow().typeCode, API::SectionDatabase);
     EXPECT_EQ(loaded.getCurrentStorey(), 1);
     ASSERT_NE(loaded.getAttributes().find(2, 2), nullptr);

@@ -10,6 +10,7 @@
 
 #include "host/api/AttributeRecords.h"
 #include "host/api/GeometryRecords.h"
+#include "host/api/LabelRecords.h"
 #include "host/api/PolygonRecords.h"
 #include "host/api/RequestRecords.h"
 #include "host/api/ZoneRecords.h"
@@ -257,6 +258,9 @@ struct ParagraphRecord {
     GSPtr run = nullptr;
     /// std::int32_t array of line-end positions.
     GSPtr eolPos = nullptr;
+    /// Two further paragraph measures.
+    double extraMeasure1 = 0.0;
+    double extraMeasure2 = 0.0;
 };
 
 /// The part of a wall.
@@ -295,6 +299,7 @@ struct Element {
     WallPart wall;
     ColumnPart column;
     ZonePart zone;
+    LabelPart label;
 };
 
 /// The host neighbour record: one entry of the selection.
