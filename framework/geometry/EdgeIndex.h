@@ -18,14 +18,20 @@ class EdgeIndex {
 public:
     /// An edge: its contour (0 the outline, k hole k-1) and the index of its end vertex.
     struct Edge {
+        /// The contour: 0 the outline, k hole k-1.
         int32_t contour;
+        /// The index of the edge's end vertex in its contour.
         int32_t end;
     };
     /// A plan box.
     struct Box {
+        /// The least x.
         double xMin;
+        /// The least y.
         double yMin;
+        /// The greatest x.
         double xMax;
+        /// The greatest y.
         double yMax;
     };
 

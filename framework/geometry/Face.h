@@ -32,13 +32,17 @@ public:
         /// negative when run backwards, INT_MAX for a missing edge).
         class EdgeList {
         public:
+            /// Destroys the EdgeList.
             virtual ~EdgeList() = default;
+            /// The edge references in the face's order.
             std::vector<std::int32_t> items;
         };
         /// Holder of the convex parts.
         class FacetList {
         public:
+            /// Destroys the FacetList.
             virtual ~FacetList() = default;
+            /// The convex parts in the face's order.
             std::vector<std::shared_ptr<SimpleFace>> items;
         };
 
@@ -47,9 +51,12 @@ public:
 
         /// Copies id, flags and material of the record; room for its edges.
         Data(std::int32_t id, const API_PgonType& polygon, const Vector3& normal);
+        /// Destroys the Data.
         virtual ~Data() = default;
 
+        /// Appends a signed edge reference.
         void addEdge(std::int32_t reference);
+        /// Appends a convex part, making the facet list on the first.
         void addFacet(std::shared_ptr<SimpleFace> facet);
         /// Reverses the order of the edge references (signs unchanged).
         void reverseEdges();
@@ -65,17 +72,25 @@ public:
         /// A copy of the convex part; throws ("out_of_range", "Face::Data::facet").
         SimpleFace facet(std::int32_t index) const;
 
+        /// The face's normal.
         Vector3 normal;
+        /// The signed edge references; never null.
         std::shared_ptr<EdgeList> edges;
+        /// The convex parts; null until the first is added.
         std::shared_ptr<FacetList> facets;
+        /// The host polygon's id.
         std::int32_t id;
+        /// The host's status bits (invisibleFlag, visibleIfContourFlag, complexFlags).
         std::int32_t flags;
+        /// The host's material index.
         std::int16_t material;
     };
 
     /// Flag bits of a face.
     static constexpr std::int32_t invisibleFlag = 1;
+    /// The face is drawn only as a contour.
     static constexpr std::int32_t visibleIfContourFlag = 2;
+    /// Either bit: the face is complex (not one convex polygon).
     static constexpr std::int32_t complexFlags = 48;
 
     /// A stored face.

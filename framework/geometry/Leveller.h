@@ -19,6 +19,7 @@ public:
     Leveller();
     /// A leveller for the normal, with a plan turn by -angle.
     Leveller(const Vector3& normal, double angle, double tolerance);
+    /// A copy of other with its own rotaters.
     Leveller(const Leveller& other);
     /// Takes other's value; answers this one.
     Leveller& operator=(const Leveller& other);

@@ -24,7 +24,9 @@ public:
     /// The model's centre moved back along the view by half its diagonal;
     /// the origin without model bounds.
     CadPoint getCamera() const override;
+    /// The view direction of the inverse view transformation.
     Vector3 getViewVector() const override;
+    /// +Z turned by the view's elevation and plan angle.
     Vector3 getUpVector() const override;
     /// Does nothing.
     void setCamera(const CadPoint& point) override;
@@ -32,6 +34,7 @@ public:
     void setViewVector(const Vector3& vector, bool setDistance) override;
     /// Does nothing.
     void setUpVector(const Vector3& vector) override;
+    /// Clears the record and writes the axonometric block.
     void toHostProjection(API_3DProjectionInfo& record) const override;
 
     /// Installs where the model's bounds come from (the project model does

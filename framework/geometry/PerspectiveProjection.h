@@ -12,9 +12,11 @@ public:
     /// The perspective block of the host record.
     explicit PerspectiveProjection(const API_3DProjectionInfo& record);
 
+    /// The camera's position in the perspective block.
     CadPoint getCamera() const override;
     /// Target minus camera.
     Vector3 getViewVector() const override;
+    /// +Z turned by the roll, then by the view's elevation and plan angle.
     Vector3 getUpVector() const override;
     /// Moves the camera; the target moves with it.
     void setCamera(const CadPoint& point) override;
@@ -22,6 +24,7 @@ public:
     void setViewVector(const Vector3& vector, bool setDistance) override;
     /// Sets the roll from an up vector.
     void setUpVector(const Vector3& vector) override;
+    /// Clears the record and writes the perspective block.
     void toHostProjection(API_3DProjectionInfo& record) const override;
 
     /// Answers the camera's roll angle.

@@ -22,6 +22,7 @@ public:
     PolyPoint(const PolyPoint& other);
     /// Takes other's value; answers this one.
     PolyPoint& operator=(const PolyPoint& other);
+    /// Takes x, y and z of a point; arc angle and tag stay.
     using CadPoint::operator=;
 
     /// A new heap PolyPoint with the same point, arc angle and tag.
@@ -44,7 +45,9 @@ public:
     /// The arc that leaves the tangent line's end in its direction and ends here.
     void setArcFromTangent(const Line& tangent);
 
+    /// The arc angle of the edge this vertex ends (0: straight).
     double arcAngle;
+    /// A number the caller keeps with the vertex.
     std::int32_t tag;
 };
 

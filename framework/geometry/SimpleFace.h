@@ -19,13 +19,17 @@ public:
     /// The stored vertex indices of a convex part.
     class Data {
     public:
+        /// No vertices.
         Data() = default;
+        /// Destroys the Data.
         virtual ~Data() = default;
 
+        /// Answers the number of vertex indices.
         std::int32_t getVertexCount() const;
         /// The vertex index at the position; throws TracedException
         /// ("out_of_range", "SimpleFace::Data::vertex") outside the list.
         std::uint32_t vertex(std::int32_t position) const;
+        /// Appends a vertex index.
         void addVertex(std::uint32_t index);
 
     private:
@@ -36,6 +40,7 @@ public:
     explicit SimpleFace(std::shared_ptr<Data> data);
     /// A face over a modeler polygon.
     explicit SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon);
+    /// A face over a modeler polygon, with stored data beside it; the polygon answers first.
     SimpleFace(std::shared_ptr<ModelerAPI::ConvexPolygon> polygon, std::shared_ptr<Data> data);
     /// A copy of other.
     SimpleFace(const SimpleFace& other) = default;

@@ -90,8 +90,11 @@ public:
     /// False when some component product is below -tolerance.
     bool isSameDirection(const Vector3& v, double tolerance) const;
 
+    /// The x component.
     double x;
+    /// The y component.
     double y;
+    /// The z component.
     double z;
 };
 

@@ -78,9 +78,13 @@ public:
     /// False when some product of x, y, z or w is below -tolerance.
     bool isSameDirection(const Vector4& v, double tolerance) const;
 
+    /// The x component.
     double x;
+    /// The y component.
     double y;
+    /// The z component.
     double z;
+    /// The w component.
     double w;
 };
 

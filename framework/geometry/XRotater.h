@@ -14,10 +14,13 @@ public:
     /// Takes other's value; answers this one.
     XRotater& operator=(const XRotater& other) = default;
 
+    /// A new heap XRotater of the same state.
     Rotater* clone() const override;
     /// Answers 0.
     int getAxis() const override;
+    /// Keeps the base's rotate for other shapes in view.
     using Rotater::rotate;
+    /// Turns y and z of the point in place; answers it.
     CadPoint& rotate(CadPoint& point) const override;
 };
 

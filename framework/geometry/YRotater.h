@@ -17,6 +17,7 @@ public:
     /// Takes other's value; answers this one.
     YRotater& operator=(const YRotater& other) = default;
 
+    /// A new heap YRotater of the same state.
     Rotater* clone() const override;
     /// Answers 1.
     int getAxis() const override;
@@ -24,7 +25,9 @@ public:
     double getAngle() const override;
     /// Stores the negated angle.
     void setAngle(double angle, double tolerance) override;
+    /// Keeps the base's rotate for other shapes in view.
     using Rotater::rotate;
+    /// Turns x and z of the point in place; answers it.
     CadPoint& rotate(CadPoint& point) const override;
 };
 

@@ -14,10 +14,13 @@ public:
     /// Takes other's value; answers this one.
     ZRotater& operator=(const ZRotater& other) = default;
 
+    /// A new heap ZRotater of the same state.
     Rotater* clone() const override;
     /// Answers 2.
     int getAxis() const override;
+    /// Keeps the base's rotate for other shapes in view.
     using Rotater::rotate;
+    /// Turns x and y of the point in place; answers it.
     CadPoint& rotate(CadPoint& point) const override;
 };
 

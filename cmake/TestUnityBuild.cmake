@@ -1,0 +1,34 @@
+# Test programs whose sources compile in batches. Most of a test source's
+# compile time goes to GoogleTest's, the standard library's and the
+# framework's headers and to the inline functions they bring, which a batch
+# parses and optimizes once for all its sources (a third of the time).
+#
+# Sources in one batch share a translation unit: a helper at file scope (in
+# the unnamed namespace too) must not take a name that another source of the
+# same program uses, or the batch fails to compile. A source that must keep
+# such a name is listed with EXCLUDE and compiles on its own.
+#
+# ORVANTA_TEST_UNITY=OFF compiles every test source on its own.
+option(ORVANTA_TEST_UNITY "Compile the sources of the batched test programs together" ON)
+set(ORVANTA_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per batch")
+
+#   orvanta_batch_test_sources(<target> [EXCLUDE <sources relative to tests/>...])
+function(orvanta_batch_test_sources target)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  if(NOT ORVANTA_TEST_UNITY OR NOT TARGET ${target})
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE ${ORVANTA_TEST_UNITY_BATCH})
+  # A fixture in the unnamed namespace is the tree's habit; GCC takes an
+  # included source for a header and would warn about every test using one.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  if(ARG_EXCLUDE)
+    list(TRANSFORM ARG_EXCLUDE PREPEND ${PROJECT_SOURCE_DIR}/tests/)
+    set_source_files_properties(${ARG_EXCLUDE} TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
