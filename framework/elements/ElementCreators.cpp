@@ -1,6 +1,7 @@
 #include "elements/ElementCreators.h"
 
 #include "elements/Door.h"
+#include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/Skylight.h"
 #include "elements/Window.h"
@@ -39,7 +40,7 @@ void registerAnnotationCreators()
     // add(11, &LinearDimension::create);
     // add(18, &Hatch::create);
     // add(24, &Hotspot::create);
-    // add(Label::LabelType, &Label::create);
+    add(static_cast<std::uint8_t>(Label::HostType), &Label::create);
     // add(13, &LevelDimension::create);
     // add(19, &LineElement::create);
     // add(31, &ImageElement::create);

@@ -61,7 +61,7 @@ void Joinery::resetToDefaults()
     API::Element defaults;
     Element::loadDefaults(defaults, nullptr);
     takeRecord(defaults);
-    record.header.displayFlag = 1;
+    record.header.hasMemo = true;
     record.opening.libraryPartIndex = component.getIndex();
 }
 

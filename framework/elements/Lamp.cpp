@@ -60,7 +60,7 @@ void Lamp::resetToDefaults()
     record = API::Element();
     record.header = defaults.header;
     record.object = defaults.object;
-    record.header.displayFlag = 1;
+    record.header.hasMemo = true;
     record.object.libraryPartIndex = component.getIndex();
 }
 

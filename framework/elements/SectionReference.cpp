@@ -28,7 +28,7 @@ void SectionReference::reloadDefaults()
     auto defaults = std::make_unique<API::Element>();
     loadDefaults(*defaults, nullptr);
     record.cutPlane = defaults->cutPlane;
-    record.header.displayFlag = 1;
+    record.header.hasMemo = true;
 }
 
 }  // namespace orvanta

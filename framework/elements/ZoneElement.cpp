@@ -522,7 +522,7 @@ void ZoneElement::initFromDefaults()
     API::Element defaults;
     Element::loadDefaults(defaults, nullptr);
     record.zone = defaults.zone;
-    record.header.displayFlag = 1;
+    record.header.hasMemo = true;
 }
 
 Storey* ZoneElement::getUpperStorey() const

@@ -4,6 +4,7 @@
 // door along its wall.
 
 #include "elements/Door.h"
+#include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/Penetration.h"
 #include "elements/Shelter.h"
@@ -138,14 +139,9 @@ TEST_F(OpeningTest, TheRegistryMakesEachRegisteredClassForItsType)
         std::int32_t type;
         std::type_index made;
     } cases[] = {
-        {API::DoorType, typeid(Door)},
-        {API::WindowType, typeid(Window)},
-        {API::SkylightType, typeid(Skylight)},
-        {API::LampType, typeid(Lamp)},
-        {API::ZoneType, typeid(ZoneElement)},
-        {API::ObjectType, typeid(Object)},
-        {API::WallType, typeid(GenericElement)},
-        {16, typeid(GenericElement)},
+        {API::DoorType, typeid(Door)},   {API::WindowType, typeid(Window)},       {API::SkylightType, typeid(Skylight)},
+        {API::LampType, typeid(Lamp)},   {API::ZoneType, typeid(ZoneElement)},    {API::ObjectType, typeid(Object)},
+        {API::LabelType, typeid(Label)}, {API::WallType, typeid(GenericElement)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(elementtest::classMadeFor(c.type), c.made) << c.type;
@@ -168,9 +164,11 @@ TEST_F(OpeningTest, EveryFactoryRefusesARecordOfAnotherType)
         {"skylight", &Skylight::create, API::SkylightType},
         {"lamp", &Lamp::create, API::LampType},
         {"zone", &ZoneElement::create, API::ZoneType},
+        {"label", &Label::create, API::LabelType},
     };
-    const std::int32_t types[] = {API::WallType,     API::WindowType, API::DoorType, API::ObjectType,
-                                  API::LampType,     API::ZoneType,   16,            API::SkylightType};
+    const std::int32_t types[] = {
+        API::WallType,    API::WindowType, API::DoorType, API::ObjectType, API::LampType, API::ZoneType, 16,
+        API::SkylightType};
     for (const auto& factory : factories) {
         for (const std::int32_t type : types) {
             SCOPED_TRACE(std::string(factory.name) + " with type " + std::to_string(type));
@@ -186,7 +184,8 @@ TEST_F(OpeningTest, WithoutTheRegistrationEveryTypeIsTheFallbackElement)
 {
     ElementRegistry::clearCreators();
     ElementRegistry::initCreators(true);
-    for (const std::int32_t type : {API::DoorType, API::WindowType, API::SkylightType, API::LampType, API::ZoneType})
+    for (const std::int32_t type :
+         {API::DoorType, API::WindowType, API::SkylightType, API::LampType, API::ZoneType, API::LabelType})
         EXPECT_EQ(elementtest::classMadeFor(type), typeid(GenericElement)) << type;
 }
 
@@ -265,18 +264,16 @@ TEST_F(OpeningTest, EachClassTakesOnlyPartsOfItsKind)
          2},
         {"window with a door part", [&] { return std::make_unique<Window>(ComponentLink(window, 2)); }, doorA, 3,
          window, 2},
-        {"skylight with a door part", [&] { return std::make_unique<Skylight>(ElementLink(), ComponentLink()); },
-         doorA, 3, doorA, 3},
-        {"skylight with kind 0", [&] { return std::make_unique<Skylight>(ElementLink(), ComponentLink()); },
-         skylight, 0, skylight, 0},
-        {"lamp with a lamp part", [&] { return std::make_unique<Lamp>(ComponentLink(lamp, 5), 0); }, lamp, 5, lamp,
-         5},
-        {"lamp with an object part", [&] { return std::make_unique<Lamp>(ComponentLink(lamp, 5), 0); }, chair, 4,
-         chair, 4},
+        {"skylight with a door part", [&] { return std::make_unique<Skylight>(ElementLink(), ComponentLink()); }, doorA,
+         3, doorA, 3},
+        {"skylight with kind 0", [&] { return std::make_unique<Skylight>(ElementLink(), ComponentLink()); }, skylight,
+         0, skylight, 0},
+        {"lamp with a lamp part", [&] { return std::make_unique<Lamp>(ComponentLink(lamp, 5), 0); }, lamp, 5, lamp, 5},
+        {"lamp with an object part", [&] { return std::make_unique<Lamp>(ComponentLink(lamp, 5), 0); }, chair, 4, chair,
+         4},
         {"lamp with kind 0 takes it as an object", [&] { return std::make_unique<Lamp>(ComponentLink(lamp, 5), 0); },
          chair, 0, chair, 4},
-        {"lamp with a door part", [&] { return std::make_unique<Lamp>(ComponentLink(lamp, 5), 0); }, doorA, 3, lamp,
-         5},
+        {"lamp with a door part", [&] { return std::make_unique<Lamp>(ComponentLink(lamp, 5), 0); }, doorA, 3, lamp, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,7 +416,7 @@ TEST_F(OpeningTest, TheSkylightOfALinkAndAPartHoldsTheHostsDefaultsWithThePartsI
     EXPECT_EQ(count('GDEF'), 1u);
 }
 
-TEST_F(OpeningTest, ResetToDefaultsKeepsThePartAndSetsTheDisplayByte)
+TEST_F(OpeningTest, ResetToDefaultsKeepsThePartAndSetsTheMemoByte)
 {
     API::Element& defaults = project().getDefaultElement(API::DoorType);
     defaults.opening.libraryPartIndex = doorB;
@@ -429,13 +426,13 @@ TEST_F(OpeningTest, ResetToDefaultsKeepsThePartAndSetsTheDisplayByte)
     door.resetToDefaults();
     EXPECT_EQ(door.getHostRecord().opening.libraryPartIndex, doorA);
     EXPECT_DOUBLE_EQ(door.getOpeningHeight(), 2.4);
-    EXPECT_EQ(door.getHostRecord().header.displayFlag, 1);
+    EXPECT_TRUE(door.getHostRecord().header.hasMemo);
 
     project().getDefaultElement(API::LampType).object.libraryPartIndex = chair;
     Lamp byName(String("Lamp"), nullptr, 0);
     EXPECT_EQ(byName.getComponentLink().getIndex(), lamp);
     EXPECT_EQ(byName.getHostRecord().object.libraryPartIndex, lamp);
-    EXPECT_EQ(byName.getHostRecord().header.displayFlag, 1);
+    EXPECT_TRUE(byName.getHostRecord().header.hasMemo);
     Door unknown(String("No such door"));
     EXPECT_EQ(unknown.getComponentLink().getIndex(), 0);
     EXPECT_EQ(unknown.getHostRecord().opening.libraryPartIndex, 0);
@@ -451,13 +448,20 @@ TEST_F(OpeningTest, PensByRoleOnEveryOpening)
         Field field;
         bool readable;
     } cases[] = {
-        {1, &API::OpeningPart::contourPen, true}, {4, &API::OpeningPart::pen4, true},
-        {5, &API::OpeningPart::pen5, true},       {8, &API::OpeningPart::pen12, true},
-        {12, &API::OpeningPart::pen12, true},     {10, &API::OpeningPart::pen10, true},
-        {11, &API::OpeningPart::pen11, true},     {6, &API::OpeningPart::pen11, false},
-        {0, &API::OpeningPart::contourPen, true}, {2, nullptr, false},
-        {3, nullptr, false},                      {7, nullptr, false},
-        {9, nullptr, false},                      {13, nullptr, false},
+        {1, &API::OpeningPart::contourPen, true},
+        {4, &API::OpeningPart::pen4, true},
+        {5, &API::OpeningPart::pen5, true},
+        {8, &API::OpeningPart::pen12, true},
+        {12, &API::OpeningPart::pen12, true},
+        {10, &API::OpeningPart::pen10, true},
+        {11, &API::OpeningPart::pen11, true},
+        {6, &API::OpeningPart::pen11, false},
+        {0, &API::OpeningPart::contourPen, true},
+        {2, nullptr, false},
+        {3, nullptr, false},
+        {7, nullptr, false},
+        {9, nullptr, false},
+        {13, nullptr, false},
         {17, nullptr, false},
     };
     const Field allPens[] = {&API::OpeningPart::contourPen, &API::OpeningPart::pen4,  &API::OpeningPart::pen5,
@@ -524,12 +528,8 @@ TEST_F(OpeningTest, ALampServesTheObjectsRoles)
         std::int32_t API::ObjectPart::*field;
         std::int16_t read;
     } cases[] = {
-        {1, &API::ObjectPart::contourPen, 31},
-        {6, &API::ObjectPart::pen11, 0},
-        {11, &API::ObjectPart::pen11, 31},
-        {8, &API::ObjectPart::pen12, 0},
-        {12, &API::ObjectPart::pen12, 31},
-        {10, &API::ObjectPart::pen10, 31},
+        {1, &API::ObjectPart::contourPen, 31}, {6, &API::ObjectPart::pen11, 0},   {11, &API::ObjectPart::pen11, 31},
+        {8, &API::ObjectPart::pen12, 0},       {12, &API::ObjectPart::pen12, 31}, {10, &API::ObjectPart::pen10, 31},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.role);
@@ -709,8 +709,10 @@ TEST_F(OpeningTest, TheZonesBesideAnOpeningComeFromTheHost)
     API::HostElement& first = project().addElement(API::ZoneType);
     API::HostElement& second = project().addElement(API::ZoneType);
     for (const API::HostElement* zone : {&first, &second})
-        project().getQuantities().relationsOf(zone->record.header.guid).elementsByType.push_back(
-            {API::DoorType, {placed.record.header.guid}});
+        project()
+            .getQuantities()
+            .relationsOf(zone->record.header.guid)
+            .elementsByType.push_back({API::DoorType, {placed.record.header.guid}});
     const bool firstIsLower = first.record.header.guid < second.record.header.guid;
     const API::GuidRecord lower = firstIsLower ? first.record.header.guid : second.record.header.guid;
     const API::GuidRecord upper = firstIsLower ? second.record.header.guid : first.record.header.guid;
@@ -755,7 +757,10 @@ protected:
         return readAs<Door>(door);
     }
 
-    static double distance(const CadPoint& a, const CadPoint& b) { return std::hypot(a.getX() - b.getX(), a.getY() - b.getY()); }
+    static double distance(const CadPoint& a, const CadPoint& b)
+    {
+        return std::hypot(a.getX() - b.getX(), a.getY() - b.getY());
+    }
 };
 
 TEST_F(FootprintTest, OnAStraightWallTheFootprintIsTheWidthCentredAtThePosition)
@@ -801,7 +806,8 @@ TEST_F(FootprintTest, OnACurvedWallTheFootprintFollowsTheReferenceLine)
         PolyEdge edge;
         double thickness = 0.0;
         ASSERT_TRUE(door->buildFootprint(edge, thickness));
-        const CadPoint centre = CadArc(CadPoint(0.0, 0.0, 0.0), PolyPoint(CadPoint(2.0, 2.0, 0.0), c.arcAngle, 0)).getCentre();
+        const CadPoint centre =
+            CadArc(CadPoint(0.0, 0.0, 0.0), PolyPoint(CadPoint(2.0, 2.0, 0.0), c.arcAngle, 0)).getCentre();
         EXPECT_NEAR(distance(edge.getStart(), centre), c.radius, 1e-9);
         EXPECT_NEAR(distance(edge.getEnd(), centre), c.radius, 1e-9);
         EXPECT_TRUE(std::isfinite(edge.getStart().getX()));

@@ -353,8 +353,8 @@ TEST_F(SectionMarkerOnStoreyTest, NewMarkersStartFromTheHostDefaults)
     ElevationReference newElevation;
     EXPECT_EQ(newSection.getHostRecord().cutPlane.markerPen, 17);
     EXPECT_EQ(newSection.getHeight(), 2.0);
-    EXPECT_EQ(newSection.getHostRecord().header.displayFlag, 1);
-    EXPECT_EQ(newElevation.getHostRecord().header.displayFlag, 1);
+    EXPECT_TRUE(newSection.getHostRecord().header.hasMemo);
+    EXPECT_TRUE(newElevation.getHostRecord().header.hasMemo);
     EXPECT_EQ(newSection.getType().type, API::SectionMarkerType);
     EXPECT_EQ(newElevation.getHostRecord().cutPlane.markerPen, 18);
     EXPECT_EQ(newElevation.getType().type, API::ElevationMarkerType);

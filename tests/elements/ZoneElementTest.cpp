@@ -144,7 +144,7 @@ TEST_F(ZoneElementTest, NewZonesTakeTheDefaultsAndTheirStamp)
     EXPECT_EQ(ofCategory.getHeight(), 2.7);
     EXPECT_EQ(ofCategory.getHostRecord().zone.categoryIndex, Kitchen);
     EXPECT_EQ(ofCategory.getStampIndex(), stampIndex);
-    EXPECT_EQ(ofCategory.getHostRecord().header.displayFlag, 1);
+    EXPECT_TRUE(ofCategory.getHostRecord().header.hasMemo);
 
     const ZoneElement named(String("Zone Stamp"), Host::get().getLibrary());
     EXPECT_EQ(named.getStampIndex(), stampIndex);
