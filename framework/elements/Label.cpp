@@ -69,8 +69,7 @@ std::int16_t attributeIndex(const Attribute& attribute)
 std::uint8_t fixedSizeOf(std::int32_t partIndex)
 {
     API::LibraryPartDetails details;
-    details.index = partIndex;
-    return Host::call<Requests::GetLibraryPartDetails>(&details) == API::NoError && details.fixedSize ? 1 : 0;
+    return Host::call<Requests::GetLibraryPartDetails>(&partIndex, &details) == API::NoError && details.fixedSize ? 1 : 0;
 }
 
 }  // namespace
