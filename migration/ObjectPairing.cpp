@@ -3,8 +3,11 @@
 #include "NamedValueUnit.h"
 
 #include "attributes/FamilyGuid.h"
+#include "elements/ComponentElem.h"
+#include "elements/Opening.h"
 #include "environment/Host.h"
 #include "foundation/Guid.h"
+#include "parameters/LengthParameter.h"
 #include "parameters/Parameter.h"
 #include "parameters/ParameterList.h"
 #include "parameters/XMLParameterList.h"
@@ -15,6 +18,7 @@
 #include "project/Library.h"
 
 #include <array>
+#include <map>
 
 namespace migration {
 
@@ -38,6 +42,17 @@ orvanta::FamilyGuid searchedId(const orvanta::String& text)
 {
     const orvanta::Guid guid(text);
     return guid.isValid() ? orvanta::FamilyGuid(guid) : orvanta::FamilyGuid(text);
+}
+
+// The first value of the length parameter of the name (ignoring case) in
+// list; false for another type under the name, and for a length without values.
+bool findLength(const orvanta::ParameterList& list, const char* name, double& value)
+{
+    const auto* length = dynamic_cast<const orvanta::LengthParameter*>(list.find(orvanta::String(name)));
+    if (length == nullptr || length->getValues().empty())
+        return false;
+    value = length->getValue(0, 0);
+    return true;
 }
 
 }  // namespace
@@ -116,6 +131,48 @@ void ObjectPairing::collectCustomParameters(const orvanta::ParameterList& before
         }
         if (old->differs(*changed))
             setCustomParameter(*changed);
+    }
+}
+
+void ObjectPairing::apply(orvanta::ComponentElem& element, orvanta::ComponentElem* original) const
+{
+    if (!customParameters || customParameters->size() == 0)
+        return;
+    const orvanta::ParameterList& custom = *customParameters;
+    if (migrations.empty()) {
+        element.assignValues(custom, false, true, false);
+        if (auto* opening = dynamic_cast<orvanta::Opening*>(&element)) {
+            double size = 0.0;
+            if (findLength(custom, "A", size))
+                opening->setWidth(size);
+            if (findLength(custom, "ZZYZX", size))
+                opening->setHeight(size);
+        }
+        return;
+    }
+    const ParameterMigrationDatabase* database = migrations.getDatabase();
+    if (database == nullptr)
+        return;
+    orvanta::ParameterList& parameters = element.getList();
+    // Later entries of the same name replace earlier ones.
+    std::map<orvanta::String, const orvanta::Parameter*> customByName;
+    for (std::size_t index = 0; index < custom.size(); ++index)
+        if (const orvanta::Parameter* parameter = custom.at(index))
+            customByName[parameter->getName()] = parameter;
+    std::map<orvanta::String, std::shared_ptr<const ParameterMigration>> migrationByName;
+    for (const orvanta::Guid& guid : migrations)
+        if (std::shared_ptr<const ParameterMigration> record = database->getRecord(guid, false))
+            migrationByName[record->getName()] = record;
+
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        orvanta::Parameter* target = parameters.at(index);
+        if (target == nullptr)
+            continue;
+        if (auto migration = migrationByName.find(target->getName()); migration != migrationByName.end()) {
+            ParameterMigration::apply(*target, migration->second, original);
+        } else if (auto value = customByName.find(target->getName()); value != customByName.end()) {
+            target->assign(*value->second, true, true);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace orvanta {
+class ComponentElem;
 class ComponentLink;
 class Parameter;
 class ParameterList;
@@ -56,6 +57,15 @@ public:
     /// value of after exactly when it differs from before's; other custom
     /// values stay.
     void collectCustomParameters(const orvanta::ParameterList& before, const orvanta::ParameterList& after);
+    /// Fills the parameters of element, already switched to the replacement,
+    /// from the custom values and the parameter migrations reading original
+    /// (null for a preview). Nothing without custom values, also when there
+    /// are migrations. Without migrations the custom values of the same
+    /// exact name are taken with their row count, and an opening takes its
+    /// width and height from the length values "A" and "ZZYZX"; with them,
+    /// each parameter takes the later migration of its name, else the later
+    /// custom value of its name (the opening's sizes are left).
+    void apply(orvanta::ComponentElem& element, orvanta::ComponentElem* original) const;
     /// Replaces the custom list by list (taken over; null for none).
     void setCustomParameterList(std::unique_ptr<orvanta::ParameterList> list);
 

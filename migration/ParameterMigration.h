@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace orvanta {
+class ComponentElem;
+class Parameter;
+}  // namespace orvanta
+
 namespace migration {
 
 /// A record of the parameter migration database: an action and its sources.
@@ -55,7 +60,19 @@ public:
     /// Answers the sources.
     const SourceList& getSources() const { return sources; }
 
+    /// Fills target by migration's action from original's parameters, fixed
+    /// texts and calculations over original. Nothing without a migration or
+    /// an original (previews). Never throws: an exception ends the
+    /// migration of target, keeping what was written before it.
+    static void apply(orvanta::Parameter& target, const std::shared_ptr<const ParameterMigration>& migration,
+                      orvanta::ComponentElem* original);
+
 private:
+    // Writes every source into target in list order, a later one over an
+    // earlier one; throws what the parameter or a calculation throws.
+    static void applySources(orvanta::Parameter& target, const ParameterMigration& migration,
+                             orvanta::ComponentElem& original);
+
     Action action = Action::keepDefault;
     SourceList sources;
 };
