@@ -64,7 +64,8 @@ public:
     /// exact name are taken with their row count, and an opening takes its
     /// width and height from the length values "A" and "ZZYZX"; with them,
     /// each parameter takes the later migration of its name, else the later
-    /// custom value of its name (the opening's sizes are left).
+    /// custom value of its name (the opening's sizes are left), and nothing
+    /// happens when no parameter-migration database is found.
     void apply(orvanta::ComponentElem& element, orvanta::ComponentElem* original) const;
     /// Replaces the custom list by list (taken over; null for none).
     void setCustomParameterList(std::unique_ptr<orvanta::ParameterList> list);

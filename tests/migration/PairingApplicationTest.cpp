@@ -361,6 +361,13 @@ TEST_F(PairingApplication, SourcesWriteTheCellsTheirMethodAndPositionsName)
          {{"1.5"}},
          false},
         {"an unreadable calculation writes the empty text", single, {calculation("2 *", Method::all)}, {{""}}, false},
+        {"an infinite result is written as its text", single, {calculation("inf", Method::all)}, {{"inf"}}, false},
+        {"a real parameter converts the text of an infinite result as any text it cannot read",
+         [] { return std::make_unique<orvanta::RealParameter>(String("T"), 1.5); },
+         {calculation("inf * 2", Method::all)},
+         {{"0"}},
+         false},
+        {"not a number is written as its text", single, {calculation("inf - inf", Method::all)}, {{"-nan"}}, false},
         {"an unknown method writes nothing", single, {value("x", static_cast<Method>(7))}, {{"."}}, false},
     };
     for (const SourceCase& test : cases) {
