@@ -14,17 +14,6 @@ using namespace proptest;
 
 namespace {
 
-// An element that carries a classification, as the element classes mix it in.
-class ClassifiedElement : public GenericElement, public ClassificationMemo {
-public:
-    ClassifiedElement(const API::Element& record, const ElementLink& link) : GenericElement(record, link) {}
-};
-
-Guid guid(std::uint32_t number)
-{
-    return Host::toGuid(API::makeGuid(number));
-}
-
 // Systems 1 and 2; items 11, 12 of system 1, item 21 of system 2. Element 100
 // (a wall) is stored with item 11.
 class ClassificationMemoTest : public envtest::InProcess {

@@ -35,11 +35,6 @@ Element* makeStored(const API::Element& record, const ElementLink& link)
     return new StoredElement(record, link);
 }
 
-Guid guid(std::uint32_t number)
-{
-    return Host::toGuid(API::makeGuid(number));
-}
-
 // Items 11 and 12 belong to one system; definition 1 is available for item
 // 12 only.
 class ClassificationStoreOrderTest : public envtest::InProcess {

@@ -32,7 +32,7 @@ API::GableRecord gableRecord(double d, std::int32_t flags = 0)
     return record;
 }
 
-std::string bytesOf(const API::GableRecord& record)
+std::string recordBytesOf(const API::GableRecord& record)
 {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
@@ -103,8 +103,8 @@ TEST_F(GableMemoTest, LoadsEveryWholeRecordAndWritesTheBytesBackUnchanged)
     ASSERT_NE(target.gables(), nullptr);
     ASSERT_EQ(getHandleSize(target.gables()), static_cast<std::int32_t>(2 * sizeof(API::GableRecord)));
     const auto* written = reinterpret_cast<const API::GableRecord*>(*target.gables());
-    EXPECT_EQ(bytesOf(written[0]), bytesOf(records[0]));
-    EXPECT_EQ(bytesOf(written[1]), bytesOf(records[1]));
+    EXPECT_EQ(recordBytesOf(written[0]), recordBytesOf(records[0]));
+    EXPECT_EQ(recordBytesOf(written[1]), recordBytesOf(records[1]));
 }
 
 TEST_F(GableMemoTest, AnElementWithoutGablesStoresNothing)
@@ -227,9 +227,9 @@ TEST_F(GableMemoTest, TheListMovesRecordsThroughAHandle)
     GableList back;
     EXPECT_TRUE(back.fromHandle(handle));
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(bytesOf(back[1]->getRecord()), bytesOf(gableRecord(2.0, 4)));
+    EXPECT_EQ(recordBytesOf(back[1]->getRecord()), recordBytesOf(gableRecord(2.0, 4)));
     back.clearRecords();
-    EXPECT_EQ(bytesOf(back[0]->getRecord()), bytesOf(API::GableRecord{}));
+    EXPECT_EQ(recordBytesOf(back[0]->getRecord()), recordBytesOf(API::GableRecord{}));
     EXPECT_TRUE(back.fromHandle(nullptr));
     EXPECT_TRUE(back.empty());
     disposeHandle(handle);

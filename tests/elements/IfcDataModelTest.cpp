@@ -25,7 +25,7 @@ API::IFCPropertyValue value(const char* type, const char* text)
     return record;
 }
 
-API::IFCPropertyValue number(const char* type, double real, std::int64_t integer = 0)
+API::IFCPropertyValue numberValue(const char* type, double real, std::int64_t integer = 0)
 {
     API::IFCPropertyValue record;
     record.valueType = type;
@@ -106,17 +106,17 @@ TEST_F(IfcDataModelTest, HostValuesReadByKind)
         std::string expected;
     } cases[] = {
         {"label text", value("IfcLabel", "Oak"), "Oak"},
-        {"empty label from a real", number("IfcLabel", 2.5), "2.5"},
+        {"empty label from a real", numberValue("IfcLabel", 2.5), "2.5"},
         {"empty label from an integer",
          [] {
-             auto v = number("IfcLabel", 0.0, 42);
+             auto v = numberValue("IfcLabel", 0.0, 42);
              v.primitiveType = API::IfcPrimitiveInteger;
              return v;
          }(),
          "42"},
         {"empty label from a logical",
          [] {
-             auto v = number("IfcLabel", 0.0, 2);
+             auto v = numberValue("IfcLabel", 0.0, 2);
              v.primitiveType = API::IfcPrimitiveLogical;
              return v;
          }(),
@@ -150,7 +150,7 @@ TEST_F(IfcDataModelTest, HostValuesReadByKind)
              return v;
          }(),
          "1"},
-        {"real", number("IfcReal", 0.25), "0.25"},
+        {"real", numberValue("IfcReal", 0.25), "0.25"},
     };
     for (const auto& c : cases) {
         API::IFCProperty record = property(API::IfcSingleValue);
@@ -286,7 +286,7 @@ TEST_F(IfcDataModelTest, TableReadsPairsWhileBothSidesHaveValues)
 {
     API::IFCProperty record = property(API::IfcTableValue, "Loads");
     record.definingValues = {value("IfcLabel", "low"), value("IfcLabel", "high"), value("IfcLabel", "peak")};
-    record.definedValues = {number("IfcReal", 1.5), number("IfcReal", 3.0)};
+    record.definedValues = {numberValue("IfcReal", 1.5), numberValue("IfcReal", 3.0)};
     auto made = makeIFCProperty(record);
     ASSERT_NE(made, nullptr);
     auto& table = static_cast<IFCTableValue&>(*made);
@@ -305,7 +305,7 @@ TEST_F(IfcDataModelTest, TableReadsPairsWhileBothSidesHaveValues)
 TEST_F(IfcDataModelTest, ListAndBoundsRoundTrip)
 {
     API::IFCProperty list = property(API::IfcListValue, "Sizes");
-    list.listValues = {number("IfcLengthMeasure", 0.5), number("IfcLengthMeasure", 1.25)};
+    list.listValues = {numberValue("IfcLengthMeasure", 0.5), numberValue("IfcLengthMeasure", 1.25)};
     auto madeList = makeIFCProperty(list);
     ASSERT_NE(madeList, nullptr);
     API::IFCProperty writtenList;
@@ -314,8 +314,8 @@ TEST_F(IfcDataModelTest, ListAndBoundsRoundTrip)
     EXPECT_DOUBLE_EQ(writtenList.listValues[1].realValue, 1.25);
 
     API::IFCProperty bounded = property(API::IfcBoundedValue, "Range");
-    bounded.lowerBound = number("IfcReal", -1.0);
-    bounded.upperBound = number("IfcReal", 4.0);
+    bounded.lowerBound = numberValue("IfcReal", -1.0);
+    bounded.upperBound = numberValue("IfcReal", 4.0);
     auto madeBounded = makeIFCProperty(bounded);
     ASSERT_NE(madeBounded, nullptr);
     auto copy = madeBounded->clone();

@@ -35,7 +35,7 @@ API::IFCProperty label(const char* name, const char* set, const char* text)
     return record;
 }
 
-std::string textOf(const IFCProperty* property)
+std::string propertyTextOf(const IFCProperty* property)
 {
     if (property == nullptr) {
         return "-";
@@ -106,7 +106,7 @@ TEST_F(IfcMemoTest, LoadsOnceAndFindsByNameAndSet)
         {"Missing", "", "-"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(textOf(element->findProperty(c.name, c.set)), c.expected) << c.name << " in " << c.set;
+        EXPECT_EQ(propertyTextOf(element->findProperty(c.name, c.set)), c.expected) << c.name << " in " << c.set;
     }
     EXPECT_EQ(host.countRequests('GIFP'), 1u);
     EXPECT_EQ(host.countRequests('GIFA'), 1u);
@@ -116,10 +116,10 @@ TEST_F(IfcMemoTest, LoadsOnceAndFindsByNameAndSet)
     EXPECT_EQ(element->getAttributeNames().at(String()), std::vector<String>{"GlobalId"});
 
     element->setQueryFlag(true);  // asks again, previews included
-    EXPECT_EQ(textOf(element->findProperty("Depth", "Pset_A")), "preview");
+    EXPECT_EQ(propertyTextOf(element->findProperty("Depth", "Pset_A")), "preview");
     EXPECT_EQ(host.countRequests('GIFP'), 2u);
     element->setQueryFlag(false);  // keeps what it has
-    EXPECT_EQ(textOf(element->findProperty("Depth", "Pset_A")), "preview");
+    EXPECT_EQ(propertyTextOf(element->findProperty("Depth", "Pset_A")), "preview");
     EXPECT_EQ(host.countRequests('GIFP'), 2u);
 }
 
@@ -131,7 +131,7 @@ TEST_F(IfcMemoTest, SettingReplacesAndReachesTheHost)
     ASSERT_TRUE(element->setProperty(width));
     EXPECT_EQ(width, nullptr);  // the memo took it
     EXPECT_EQ(element->getPropertySetNames().at("Pset_A"), (std::vector<String>{"Height", "Width"}));
-    EXPECT_EQ(textOf(element->findProperty("Width", "Pset_A")), "new");
+    EXPECT_EQ(propertyTextOf(element->findProperty("Width", "Pset_A")), "new");
     ASSERT_NE(ifc->findProperty(element100, "Width", "Pset_A"), nullptr);
     EXPECT_EQ(ifc->findProperty(element100, "Width", "Pset_A")->singleValue.stringValue, "new");
 
@@ -180,7 +180,7 @@ TEST_F(IfcMemoTest, ChangesTheHostRefusesAreNotDone)
         ASSERT_EQ(element->getPropertySetNames().at("Pset_A"), (std::vector<String>{"Width", "Height"}));
         host.injectFailure(c.refused, API::ErrGeneral, 1);
         EXPECT_FALSE(c.change(*element)) << c.refused;
-        EXPECT_EQ(textOf(element->findProperty("Width", "Pset_A")), "a-w") << c.refused;
+        EXPECT_EQ(propertyTextOf(element->findProperty("Width", "Pset_A")), "a-w") << c.refused;
         EXPECT_EQ(element->findAttribute("Name"), nullptr) << c.refused;
         EXPECT_EQ(element->getPropertySetNames().at("Pset_A"), (std::vector<String>{"Width", "Height"})) << c.refused;
         EXPECT_EQ(ifc->findProperty(element100, "Width", "Pset_A")->singleValue.stringValue, "a-w") << c.refused;
@@ -195,7 +195,7 @@ TEST_F(IfcMemoTest, RemovingASetRemovesEachPropertyAtTheHost)
     EXPECT_EQ(element->findProperty("Height", "Pset_A"), nullptr);
     EXPECT_EQ(host.countRequests('RIFP'), 3u);
     EXPECT_EQ(ifc->findProperty(element100, "Length", "Pset_A"), nullptr);
-    EXPECT_EQ(textOf(element->findProperty("Width", "")), "b-w");
+    EXPECT_EQ(propertyTextOf(element->findProperty("Width", "")), "b-w");
     EXPECT_FALSE(element->removeProperty("Width", "Pset_A"));
     element->removePropertySet("Pset_None");
     EXPECT_EQ(host.countRequests('RIFP'), 3u);
@@ -245,5 +245,5 @@ TEST_F(IfcMemoTest, ProjectCacheResetEmptiesTheRegistries)
     Host::get().getProject()->resetCaches();
     EXPECT_EQ(IFCData::getRegisteredNameCount(), 0u);
     EXPECT_EQ(IFCData::getPooledValueCount(), 0u);
-    EXPECT_EQ(textOf(element->findProperty("Width", "Pset_A")), "a-w");  // items keep their names
+    EXPECT_EQ(propertyTextOf(element->findProperty("Width", "Pset_A")), "a-w");  // items keep their names
 }

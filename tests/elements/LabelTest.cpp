@@ -31,7 +31,7 @@ namespace {
 using namespace orvanta;
 using librarytest::LibraryFixture;
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr std::int32_t text = API::TextLabelClass;
 constexpr std::int32_t symbol = API::SymbolLabelClass;
 

@@ -47,7 +47,7 @@ namespace {
 using namespace orvanta;
 using librarytest::LibraryFixture;
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 /// Raw bytes of a parameter handle of single values (no grids), as the
 /// stand-in keeps memo fields.

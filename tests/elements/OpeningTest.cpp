@@ -48,7 +48,7 @@ namespace {
 using namespace orvanta;
 using librarytest::LibraryFixture;
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class OpeningTest : public LibraryFixture {
 protected:

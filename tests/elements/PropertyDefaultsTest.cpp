@@ -27,11 +27,6 @@ Element* makeDefaulted(const API::Element& record, const ElementLink& link)
     return new DefaultedElement(record, link);
 }
 
-Guid guid(std::uint32_t number)
-{
-    return Host::toGuid(API::makeGuid(number));
-}
-
 // The type's default element holds item 11 and the value "typed" of
 // definition 1; item 21 belongs to another system.
 class PropertyDefaultsTest : public envtest::InProcess {

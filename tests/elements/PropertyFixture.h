@@ -4,13 +4,29 @@
 
 #include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
+#include "attributes/ElementLink.h"
+#include "elements/ClassificationMemo.h"
+#include "elements/GenericElement.h"
 #include "elements/PropertyValue.h"
+#include "environment/Host.h"
 #include "parameters/StringSetting.h"
 #include "support/InProcessFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace proptest {
+
+/// An element that carries a classification, as the element classes mix it in.
+class ClassifiedElement : public orvanta::GenericElement, public orvanta::ClassificationMemo {
+public:
+    ClassifiedElement(const API::Element& record, const orvanta::ElementLink& link) : GenericElement(record, link) {}
+};
+
+/// The Guid the stand-in host makes of number.
+inline orvanta::Guid guid(std::uint32_t number)
+{
+    return orvanta::Host::toGuid(API::makeGuid(number));
+}
 
 /// Answers the stand-in host's property store, or null while the host has none.
 template <class Project>

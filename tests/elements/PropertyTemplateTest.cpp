@@ -18,12 +18,6 @@ namespace {
 
 class PropertyTemplateTest : public envtest::InProcess {};
 
-// An element that carries a classification.
-class ClassifiedElement : public GenericElement, public ClassificationMemo {
-public:
-    ClassifiedElement(const API::Element& record, const ElementLink& link) : GenericElement(record, link) {}
-};
-
 std::string typeOf(const std::function<void()>& action)
 {
     try {

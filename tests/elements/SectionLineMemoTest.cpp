@@ -64,7 +64,7 @@ std::unique_ptr<SectionReference> loadedMarker(const std::vector<API_Coord>& sec
     return marker;
 }
 
-std::vector<double> xsOf(const CadPolygon* chain)
+std::vector<double> chainXsOf(const CadPolygon* chain)
 {
     std::vector<double> xs;
     if (chain != nullptr) {
@@ -103,9 +103,9 @@ TEST(SectionLineMemoTest, SetLocationMovesOnlyTheSectionLine)
 {
     auto marker = loadedMarker({{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}});
     marker->setLocation(CadPoint(10, 0, 2.5));
-    EXPECT_EQ(xsOf(marker->getSectionLine()), (std::vector<double>{10, 11}));
-    EXPECT_EQ(xsOf(marker->getDistanceLine()), (std::vector<double>{0, 1}));
-    EXPECT_EQ(xsOf(marker->getDepthLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(chainXsOf(marker->getSectionLine()), (std::vector<double>{10, 11}));
+    EXPECT_EQ(chainXsOf(marker->getDistanceLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(chainXsOf(marker->getDepthLine()), (std::vector<double>{0, 1}));
     EXPECT_EQ(marker->getBottomElevation(true), 2.5);
     EXPECT_EQ(marker->getLocation().getZ(), 2.5);
 }
@@ -123,8 +123,8 @@ TEST(SectionLineMemoTest, HostMemoRoundTripsTheChains)
     ElementMemoStore* store = new ElementMemoStore(memo);
     copy.loadMemo(0, store);
     delete store;
-    EXPECT_EQ(xsOf(copy.getSectionLine()), (std::vector<double>{0, 3, 3}));
-    EXPECT_EQ(xsOf(copy.getDistanceLine()), (std::vector<double>{1}));
+    EXPECT_EQ(chainXsOf(copy.getSectionLine()), (std::vector<double>{0, 3, 3}));
+    EXPECT_EQ(chainXsOf(copy.getDistanceLine()), (std::vector<double>{1}));
     EXPECT_EQ(copy.getDepthLine(), nullptr);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SectionMarkerOnStoreyTest, StoredChainsReadBackWithTheirNewPointCounts)
     std::unique_ptr<Element> loaded(plan->getElement(ElementLink(Host::toGuid(guid), plan)));
     auto* marker = dynamic_cast<SectionReference*>(loaded.get());
     ASSERT_NE(marker, nullptr);
-    ASSERT_EQ(xsOf(marker->getSectionLine()), (std::vector<double>{0, 1}));
+    ASSERT_EQ(chainXsOf(marker->getSectionLine()), (std::vector<double>{0, 1}));
     marker->setSectionLine(openChain({{0, 0}, {2, 0}, {4, 0}}));
     marker->setDepthLine(openChain({{0, 5}, {4, 5}}));
     ASSERT_TRUE(plan->storeElement(*marker, false, true));
@@ -237,9 +237,9 @@ TEST_F(SectionMarkerOnStoreyTest, StoredChainsReadBackWithTheirNewPointCounts)
     loaded.reset(plan->getElement(ElementLink(Host::toGuid(guid), plan)));
     marker = dynamic_cast<SectionReference*>(loaded.get());
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(xsOf(marker->getSectionLine()), (std::vector<double>{0, 2, 4}));
-    EXPECT_EQ(xsOf(marker->getDistanceLine()), (std::vector<double>{0}));
-    EXPECT_EQ(xsOf(marker->getDepthLine()), (std::vector<double>{0, 4}));
+    EXPECT_EQ(chainXsOf(marker->getSectionLine()), (std::vector<double>{0, 2, 4}));
+    EXPECT_EQ(chainXsOf(marker->getDistanceLine()), (std::vector<double>{0}));
+    EXPECT_EQ(chainXsOf(marker->getDepthLine()), (std::vector<double>{0, 4}));
 }
 
 TEST_F(SectionMarkerOnStoreyTest, TheChainsTravelUnderTheirOwnMemoMasks)
@@ -258,7 +258,7 @@ TEST_F(SectionMarkerOnStoreyTest, TheChainsTravelUnderTheirOwnMemoMasks)
     Plan* plan = Host::get().getPlan();
     SectionReference marker(added.record, ElementLink(Host::toGuid(guid), plan));
     host.clearLogs();
-    ASSERT_EQ(xsOf(marker.getSectionLine()), (std::vector<double>{0, 1}));
+    ASSERT_EQ(chainXsOf(marker.getSectionLine()), (std::vector<double>{0, 1}));
     EXPECT_EQ(host.getRequestArguments('GMEM'),
               std::vector<std::string>{"guid=" + API::guidText(guid) + ", mask=0xc001"});
 
@@ -329,9 +329,9 @@ TEST_F(SectionMarkerOnStoreyTest, CopiesAndClonesOwnTheirChainsAndKeepTheirKind)
     ASSERT_NE(copy->getSectionLine(), nullptr);
     EXPECT_NE(copy->getSectionLine(), marker->getSectionLine());
     marker->setLocation(CadPoint(5, 0, 0));
-    EXPECT_EQ(xsOf(copy->getSectionLine()), (std::vector<double>{0, 1}));
-    EXPECT_EQ(xsOf(copy->getDistanceLine()), (std::vector<double>{0}));
-    EXPECT_EQ(xsOf(copy->getDepthLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(chainXsOf(copy->getSectionLine()), (std::vector<double>{0, 1}));
+    EXPECT_EQ(chainXsOf(copy->getDistanceLine()), (std::vector<double>{0}));
+    EXPECT_EQ(chainXsOf(copy->getDepthLine()), (std::vector<double>{0, 1}));
 
     API::Element record = markerRecord(0, 0, 0);
     record.header.typeId = API::ElevationMarkerType;

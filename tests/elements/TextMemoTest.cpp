@@ -163,18 +163,18 @@ TEST_F(TextMemoTest, TextWithoutParagraphsLoadsUnstyledAndStaysUnloaded)
     EXPECT_FALSE(none.loadFrom(empty));
 }
 
-struct Span {
+struct RunSpan {
     std::int32_t start;
     std::int32_t length;
     double value;  // a style's size, a ruler's indent
 };
 
-StyledString spanned(const char* characters, const std::vector<Span>& styles, const std::vector<Span>& rulers)
+StyledString spanned(const char* characters, const std::vector<RunSpan>& styles, const std::vector<RunSpan>& rulers)
 {
     StyledString text{String(characters)};
-    for (const Span& span : styles)
+    for (const RunSpan& span : styles)
         text.applyStyle(TextStyle(TextStyle::Italic, span.value), span.start, span.length);
-    for (const Span& span : rulers) {
+    for (const RunSpan& span : rulers) {
         TextRuler ruler;
         ruler.paragraphMeasures[1] = span.value;
         TextRuler::Tab tab;
@@ -186,34 +186,34 @@ StyledString spanned(const char* characters, const std::vector<Span>& styles, co
     return text;
 }
 
-std::vector<Span> styleSpansOf(const StyledString& text)
+std::vector<RunSpan> styleSpansOf(const StyledString& text)
 {
-    std::vector<Span> spans;
+    std::vector<RunSpan> spans;
     for (std::int32_t index = 0; index < text.getStyleRunCount(); ++index) {
         const StyledString::StyleRun run = text.getStyleRun(index);
-        spans.push_back(Span{static_cast<std::int32_t>(run.start), static_cast<std::int32_t>(run.length),
-                             run.value != nullptr ? run.value->getSize() : -1.0});
+        spans.push_back(RunSpan{static_cast<std::int32_t>(run.start), static_cast<std::int32_t>(run.length),
+                                run.value != nullptr ? run.value->getSize() : -1.0});
     }
     return spans;
 }
 
-std::vector<Span> rulerSpansOf(const StyledString& text)
+std::vector<RunSpan> rulerSpansOf(const StyledString& text)
 {
-    std::vector<Span> spans;
+    std::vector<RunSpan> spans;
     for (std::int32_t index = 0; index < text.getRulerRunCount(); ++index) {
         const StyledString::RulerRun run = text.getRulerRun(index);
-        spans.push_back(Span{static_cast<std::int32_t>(run.start), static_cast<std::int32_t>(run.length),
-                             run.value != nullptr ? run.value->paragraphMeasures[1] : -1.0});
+        spans.push_back(RunSpan{static_cast<std::int32_t>(run.start), static_cast<std::int32_t>(run.length),
+                                run.value != nullptr ? run.value->paragraphMeasures[1] : -1.0});
     }
     return spans;
 }
 
-bool operator==(const Span& left, const Span& right)
+bool operator==(const RunSpan& left, const RunSpan& right)
 {
     return left.start == right.start && left.length == right.length && left.value == right.value;
 }
 
-void PrintTo(const Span& span, std::ostream* out)
+void PrintTo(const RunSpan& span, std::ostream* out)
 {
     *out << "(" << span.start << ", " << span.length << ", " << span.value << ")";
 }
@@ -223,11 +223,11 @@ TEST_F(TextMemoTest, StyledTextsRoundTripThroughTheHostFields)
     struct Case {
         const char* name;
         const char* text;
-        std::vector<Span> styles;
-        std::vector<Span> rulers;
+        std::vector<RunSpan> styles;
+        std::vector<RunSpan> rulers;
         std::vector<std::int32_t> firstParagraphRuns;  // run lengths written for paragraph 0
         std::vector<std::uint16_t> lineStarts;
-        std::vector<Span> readStyles;  // read back: a run of each paragraph's own
+        std::vector<RunSpan> readStyles;  // read back: a run of each paragraph's own
     };
     const std::vector<Case> cases{
         {"styles change among the trailing breaks",
@@ -302,13 +302,13 @@ TEST_F(TextMemoTest, KeptStylingIsClippedToAShorterTextAndTakesTheFirstRuler)
     memo.setText(spanned("abcdefgh", {{0, 3, 3.0}, {3, 5, 4.0}}, {{0, 4, 1.0}, {4, 4, 2.0}}), false);
     memo.setText(StyledString(String("xyz12")), true);
     EXPECT_EQ(memo.getText().getText(), String("xyz12"));
-    EXPECT_EQ(styleSpansOf(memo.getText()), (std::vector<Span>{{0, 3, 3.0}, {3, 2, 4.0}}));
-    EXPECT_EQ(rulerSpansOf(memo.getText()), (std::vector<Span>{{0, 5, 1.0}}));
+    EXPECT_EQ(styleSpansOf(memo.getText()), (std::vector<RunSpan>{{0, 3, 3.0}, {3, 2, 4.0}}));
+    EXPECT_EQ(rulerSpansOf(memo.getText()), (std::vector<RunSpan>{{0, 5, 1.0}}));
 
     // Without keep styling the new text comes as given, in its default runs.
     memo.setText(StyledString(String("plain")), false);
-    EXPECT_EQ(styleSpansOf(memo.getText()), (std::vector<Span>{{0, 5, StyledString::DefaultStyleSize}}));
-    EXPECT_EQ(rulerSpansOf(memo.getText()), (std::vector<Span>{{0, 5, 0.0}}));
+    EXPECT_EQ(styleSpansOf(memo.getText()), (std::vector<RunSpan>{{0, 5, StyledString::DefaultStyleSize}}));
+    EXPECT_EQ(rulerSpansOf(memo.getText()), (std::vector<RunSpan>{{0, 5, 0.0}}));
 }
 
 TEST_F(TextMemoTest, ParagraphRecordsOutOfOrderAreNotReadPastTheText)
@@ -325,9 +325,9 @@ TEST_F(TextMemoTest, ParagraphRecordsOutOfOrderAreNotReadPastTheText)
     ASSERT_TRUE(read.loadFrom(store));
     EXPECT_EQ(read.getText().getText(), String("ab\ncd"));
     EXPECT_EQ(paragraphsOf(store.paragraphs())[0].range, 0);
-    for (const Span& span : styleSpansOf(read.getText()))
+    for (const RunSpan& span : styleSpansOf(read.getText()))
         EXPECT_LE(span.start + span.length, 5);
-    for (const Span& span : rulerSpansOf(read.getText()))
+    for (const RunSpan& span : rulerSpansOf(read.getText()))
         EXPECT_LE(span.start + span.length, 5);
 }
 
@@ -336,7 +336,7 @@ TEST_F(TextMemoTest, ParagraphRecordsOutOfOrderAreNotReadPastTheText)
 struct ParagraphSpec {
     std::int32_t from;
     double indent;
-    std::vector<Span> runs;
+    std::vector<RunSpan> runs;
 };
 
 // A memo of "hello" with the given paragraph records; the store owns it.
@@ -369,8 +369,8 @@ TEST_F(TextMemoTest, OffsetsAtThe32BitLimitsAreAddedWithoutOverflow)
     struct Case {
         const char* name;
         std::vector<ParagraphSpec> paragraphs;
-        std::vector<Span> rulers;
-        std::vector<Span> styles;
+        std::vector<RunSpan> rulers;
+        std::vector<RunSpan> styles;
     };
     const std::vector<Case> cases{
         {"offsets in the text", {{0, 1.0, {{0, 5, 3.0}}}}, {{0, 5, 1.0}}, {{0, 5, 3.0}}},

@@ -36,7 +36,7 @@ using orvanta::String;
 
 constexpr std::int16_t TextEditor = 3;
 constexpr std::int16_t IntEditor = 4;
-constexpr std::int16_t ListItem = 5;
+constexpr std::int16_t EditedListItem = 5;
 constexpr std::int16_t LateEditor = 6;
 
 struct Controls {
@@ -60,7 +60,7 @@ protected:
         dialog.make = [&](ProbeDialog& self) {
             controls.text = new EditText(ControlLink(TextEditor, &self));
             controls.number = new IntText(ControlLink(IntEditor, &self));
-            controls.list = new ListControl(ControlLink(ListItem, &self), 10, 2, ListControl::ColumnProperty());
+            controls.list = new ListControl(ControlLink(EditedListItem, &self), 10, 2, ListControl::ColumnProperty());
             controls.late = new EditText(ControlLink(LateEditor, &self));
             controls.list->applyColumnProperties();
             for (std::int16_t row = 0; row < 10; ++row)
@@ -72,14 +72,14 @@ protected:
             Testing::Click(id, 2);
         });
     }
-    static const DG::ListBoxState& host(std::int16_t id) { return Testing::FindItem(id, ListItem)->list; }
+    static const DG::ListBoxState& host(std::int16_t id) { return Testing::FindItem(id, EditedListItem)->list; }
     static std::string cell(std::int16_t id, std::size_t row, std::size_t column)
     {
         return host(id).rows.at(row).cells.at(column).text;
     }
     static bool selectRow(std::int16_t id, std::int16_t row)
     {
-        return Testing::ClickListCell(id, ListItem, static_cast<std::int16_t>(row + 1), 1);
+        return Testing::ClickListCell(id, EditedListItem, static_cast<std::int16_t>(row + 1), 1);
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(ListEditingTest, AnEditIsWrittenBackWhenAnotherRowIsSelected)
         controls.list->getProxy(1)->getSetting(2)->getText(stored);
         EXPECT_EQ(stored, String("edited"));
         // Back and forth without a change writes nothing.
-        DGListSetTabItemText(id, ListItem, 3, 2, GS::UniString("host"));
+        DGListSetTabItemText(id, EditedListItem, 3, 2, GS::UniString("host"));
         ASSERT_TRUE(selectRow(id, 2));
         ASSERT_TRUE(selectRow(id, 5));
         EXPECT_EQ(cell(id, 2, 1), "host");
@@ -182,7 +182,7 @@ TEST_F(ListEditingTest, ThePanelOpenedBroadcastHidesTheEditors)
         ASSERT_TRUE(selectRow(id, 1));
         EXPECT_TRUE(Testing::FindItem(id, TextEditor)->visible);
         controls.list->publish(
-            orvanta::DialogEvent(1, ControlLink(ListItem, controls.list->getPanel()), nullptr, nullptr));
+            orvanta::DialogEvent(1, ControlLink(EditedListItem, controls.list->getPanel()), nullptr, nullptr));
         EXPECT_EQ(controls.list->getEditedRow(), -1);
         EXPECT_FALSE(Testing::FindItem(id, TextEditor)->visible);
     });
@@ -238,7 +238,7 @@ TEST_F(ListEditingTest, ClicksBecomeActionEventsWithTheirModifiers)
         };
         withEditors(
             [&](Controls& controls, std::int16_t id) {
-                ASSERT_TRUE(Testing::DoubleClickListCell(id, ListItem, 3, 2, test.modifiers));
+                ASSERT_TRUE(Testing::DoubleClickListCell(id, EditedListItem, 3, 2, test.modifiers));
                 EXPECT_EQ(controls.list->getClickPoint().y, 20 + 2 * 16 + 1);
             },
             &panel);
@@ -251,7 +251,7 @@ class CountingItems : public orvanta::ItemSubscriber {
 public:
     bool handle(const orvanta::ItemEvent& event) override
     {
-        if (event.getItemId() == ListItem)
+        if (event.getItemId() == EditedListItem)
             ++count;
         return false;
     }
@@ -264,13 +264,13 @@ TEST_F(ListEditingTest, EachSelectionChangeIsOneItemEvent)
     ProbeDialog dialog(ListsDialog);
     dialog.subscribe(&items);
     dialog.make = [](ProbeDialog& self) {
-        new ListControl(ControlLink(ListItem, &self), 4, 1, ListControl::ColumnProperty());
+        new ListControl(ControlLink(EditedListItem, &self), 4, 1, ListControl::ColumnProperty());
     };
     run(dialog, [&](std::int16_t id) {
-        EXPECT_TRUE(Testing::SelectListRows(id, ListItem, {1, 3}));
-        EXPECT_TRUE(Testing::SelectListRows(id, ListItem, {1, 3}));
-        EXPECT_TRUE(Testing::ClickListCell(id, ListItem, 2, 1));
-        EXPECT_FALSE(Testing::SelectListRows(id, ListItem, {5}));
+        EXPECT_TRUE(Testing::SelectListRows(id, EditedListItem, {1, 3}));
+        EXPECT_TRUE(Testing::SelectListRows(id, EditedListItem, {1, 3}));
+        EXPECT_TRUE(Testing::ClickListCell(id, EditedListItem, 2, 1));
+        EXPECT_FALSE(Testing::SelectListRows(id, EditedListItem, {5}));
         Testing::Click(id, 2);
     });
     EXPECT_EQ(items.count, 2);
@@ -293,11 +293,11 @@ TEST_F(ListEditingTest, HeaderResizesRaiseThreeEventsAnsweringZero)
             controls.list->setHeaderItemCount(2);
             controls.list->setHeaderItemSize(50, 0);
             std::vector<std::int16_t> answers;
-            ASSERT_TRUE(Testing::ResizeListHeader(id, ListItem, 1, 12, &answers));
+            ASSERT_TRUE(Testing::ResizeListHeader(id, EditedListItem, 1, 12, &answers));
             EXPECT_EQ(answers, (std::vector<std::int16_t>{0, 0, 0}));
             EXPECT_EQ(controls.list->getHeaderItemSize(0), 62);
-            EXPECT_TRUE(Testing::ClickListHeader(id, ListItem, 2));
-            EXPECT_TRUE(Testing::DragListHeader(id, ListItem, 1, 2));
+            EXPECT_TRUE(Testing::ClickListHeader(id, EditedListItem, 2));
+            EXPECT_TRUE(Testing::DragListHeader(id, EditedListItem, 1, 2));
         },
         &panel);
     EXPECT_EQ(phases, (std::vector<std::int16_t>{0, 1, 2}));
@@ -316,9 +316,9 @@ TEST_F(ListEditingTest, OwnerDrawnCellsArePaintedThroughCellUpdateEvents)
     };
     withEditors(
         [&](Controls& controls, std::int16_t id) {
-            EXPECT_FALSE(Testing::PaintListCell(id, ListItem, 2, 1));
+            EXPECT_FALSE(Testing::PaintListCell(id, EditedListItem, 2, 1));
             controls.list->setOwnerDrawn(true, 0);
-            EXPECT_TRUE(Testing::PaintListCell(id, ListItem, 2, 1));
+            EXPECT_TRUE(Testing::PaintListCell(id, EditedListItem, 2, 1));
         },
         &panel);
     EXPECT_EQ(panel.seen, (std::vector<std::string>{"LCUE 5 16"}));
@@ -329,7 +329,7 @@ TEST_F(ListEditingTest, DragsWithoutSubscribersGetTheDefaultAnswers)
 {
     withEditors([&](Controls&, std::int16_t id) {
         DG::Testing::ListDragAnswers answers;
-        ASSERT_TRUE(Testing::DragListRows(id, ListItem, 4, nullptr, &answers));
+        ASSERT_TRUE(Testing::DragListRows(id, EditedListItem, 4, nullptr, &answers));
         EXPECT_TRUE(answers.canStart);
         EXPECT_EQ(answers.startedEffect, 7);
         EXPECT_TRUE(answers.defaultBehaviour);
@@ -338,7 +338,7 @@ TEST_F(ListEditingTest, DragsWithoutSubscribersGetTheDefaultAnswers)
         EXPECT_EQ(answers.feedback, 0);
         EXPECT_EQ(answers.droppedEffect, 7);
         const std::int16_t copy = 1;
-        ASSERT_TRUE(Testing::DragListRows(id, ListItem, 4, &copy, &answers));
+        ASSERT_TRUE(Testing::DragListRows(id, EditedListItem, 4, &copy, &answers));
         EXPECT_EQ(answers.movedEffect, 1);
     });
 }

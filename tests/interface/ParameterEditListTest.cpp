@@ -41,7 +41,7 @@ using orvanta::ParameterList;
 using orvanta::String;
 
 constexpr std::int16_t ParametersDialog = 32007;
-constexpr std::int16_t ListItem = 3;
+constexpr std::int16_t ParameterListItem = 3;
 constexpr std::int16_t SecondListItem = 4;
 constexpr std::int16_t PlainListItem = 5;
 
@@ -63,7 +63,7 @@ std::vector<std::string> parameterNames(const ParameterEditList& list)
 }
 
 // The host list's rows as "kind name", members indented.
-std::vector<std::string> hostRows(std::int16_t dialId, std::int16_t item = ListItem)
+std::vector<std::string> hostRows(std::int16_t dialId, std::int16_t item = ParameterListItem)
 {
     std::vector<std::string> rows;
     for (const VBAL::APIAttributeListItem* row : VBAL::Testing::GetRows(dialId, item))
@@ -84,7 +84,7 @@ protected:
         if (recorder != nullptr)
             dialog.subscribe(recorder);
         dialog.make = [&](ProbeDialog& self) {
-            list = new ParameterEditList(ControlLink(ListItem, &self), 0);
+            list = new ParameterEditList(ControlLink(ParameterListItem, &self), 0);
             if (more)
                 more(self);
         };
@@ -137,7 +137,7 @@ TEST_F(ParameterEditListTest, RowCountsFollowInsertsErasesAndFills)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        ParameterEditList list(ControlLink(ListItem), test.rows);
+        ParameterEditList list(ControlLink(ParameterListItem), test.rows);
         EXPECT_EQ(test.change(list), test.answer);
         EXPECT_EQ(list.getItemCount(), test.after);
         // Every row keeps its place in the entries.
@@ -154,7 +154,7 @@ TEST_F(ParameterEditListTest, ErasesKeepTheOtherRowsParameters)
     };
     for (const Case& test : {Case{-1, 5, {"a", "b", "c"}}, Case{-2, 3, {"b", "c", "d"}}, Case{1, 2, {"a", "d"}}}) {
         ParameterList parameters = integers({"a", "b", "c", "d"});
-        ParameterEditList list(ControlLink(ListItem), 0);
+        ParameterEditList list(ControlLink(ParameterListItem), 0);
         list.setParameters(parameters, -1);
         list.eraseRows(test.first, test.count);
         EXPECT_EQ(parameterNames(list), test.left) << test.first << " " << test.count;
@@ -165,7 +165,7 @@ TEST_F(ParameterEditListTest, SetParametersGrowsTheRowsFromFirst)
 {
     ParameterList three = integers({"a", "b", "c"});
     ParameterList two = integers({"x", "y"});
-    ParameterEditList list(ControlLink(ListItem), 0);
+    ParameterEditList list(ControlLink(ParameterListItem), 0);
     list.setParameters(three, -1);
     EXPECT_EQ(parameterNames(list), (std::vector<std::string>{"a", "b", "c"}));
     list.setParameters(two, 5);
@@ -200,14 +200,14 @@ TEST_F(ParameterEditListTest, TitlesGroupTheFlaggedRowsAfterThem)
                                                           "group Second title", "  int d"}));
         EXPECT_EQ(list.getSetting(1), nullptr);
         EXPECT_EQ(std::string(list.getText(5).cStr()), "Second title");
-        const VBAL::APIAttributeList* host = VBAL::Testing::FindList(id, ListItem);
+        const VBAL::APIAttributeList* host = VBAL::Testing::FindList(id, ParameterListItem);
         ASSERT_NE(host, nullptr);
         EXPECT_TRUE(host->IsUpdateEnabled());
         EXPECT_EQ(host->GetFullRefreshCount(), 1);
         // A redraw without a change of the rows shows the values again only.
         dynamic_cast<IntegerParameter&>(*parameters[2]).setValue(9);
         list.redraw();
-        EXPECT_EQ(VBAL::Testing::GetRows(id, ListItem)[2]->DescribeValue(), "9");
+        EXPECT_EQ(VBAL::Testing::GetRows(id, ParameterListItem)[2]->DescribeValue(), "9");
         EXPECT_EQ(host->GetFullRefreshCount(), 2);
         // The dump shows the members under their titles.
         const std::string dump = DG::Testing::Dump(id);
@@ -278,7 +278,7 @@ TEST_F(ParameterEditListTest, UserEditsAreStoredBeforeTheEditEvent)
         };
         withList(&recorder, nullptr, [&](ParameterEditList& list, std::int16_t id) {
             fill(list, parameters);
-            ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 1, test.entry));
+            ASSERT_TRUE(VBAL::Testing::EditRow(id, ParameterListItem, 1, test.entry));
         });
         EXPECT_EQ(std::string(parameters[0]->getText(0, 0).cStr()), test.stored);
         EXPECT_EQ(seenValues, std::vector<std::string>{test.stored});
@@ -330,11 +330,11 @@ TEST_F(ParameterEditListTest, MenusChooseByTextOrByValue)
         withList([&](ParameterEditList& list, std::int16_t id) {
             list.insertParameter(parameter.get(), String(), orvanta::Image(), 0, 0, test.menu, -1);
             list.redraw();
-            const auto rows = VBAL::Testing::GetRows(id, ListItem);
+            const auto rows = VBAL::Testing::GetRows(id, ParameterListItem);
             ASSERT_EQ(rows.size(), 1u);
             EXPECT_EQ(rows[0]->GetKindName(), test.kind);
             EXPECT_EQ(rows[0]->DescribeValue(), test.shown);
-            ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 1, test.entry));
+            ASSERT_TRUE(VBAL::Testing::EditRow(id, ParameterListItem, 1, test.entry));
         });
         EXPECT_EQ(std::string(parameter->getText(0, 0).cStr()), test.stored);
     }
@@ -356,8 +356,8 @@ TEST_F(ParameterEditListTest, AnArrayRowShowsAndEditsItsCell)
         list.insertParameter(parameter.get(), String("Second name"), orvanta::Image(), 1, 0, nullptr, 0);
         list.redraw();
         EXPECT_EQ(hostRows(id), std::vector<std::string>{"text Second name"});
-        EXPECT_EQ(VBAL::Testing::GetRows(id, ListItem)[0]->DescribeValue(), "\"second\"");
-        ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 1, "changed"));
+        EXPECT_EQ(VBAL::Testing::GetRows(id, ParameterListItem)[0]->DescribeValue(), "\"second\"");
+        ASSERT_TRUE(VBAL::Testing::EditRow(id, ParameterListItem, 1, "changed"));
     });
     EXPECT_EQ(std::string(parameter->getText(0, 0).cStr()), "first");
     EXPECT_EQ(std::string(parameter->getText(1, 0).cStr()), "changed");
@@ -420,7 +420,7 @@ TEST_F(ParameterEditListTest, SelectionEventsComeFromParameterListsOnly)
         [&](ParameterEditList& list, std::int16_t id) {
             fill(list, first);
             fill(*other, second);
-            ASSERT_TRUE(VBAL::Testing::SelectRow(id, ListItem, 2));
+            ASSERT_TRUE(VBAL::Testing::SelectRow(id, ParameterListItem, 2));
             ASSERT_TRUE(VBAL::Testing::SelectRow(id, SecondListItem, 1));
             ASSERT_TRUE(DG::Testing::SelectListRows(id, PlainListItem, {1}));
             EXPECT_EQ(list.getSelected(0), 1);
@@ -450,18 +450,18 @@ TEST_F(ParameterEditListTest, RowOperationsReachTheRowsHostItems)
         EXPECT_EQ(std::string(parameters[1]->getText(0, 0).cStr()), "0");
         EXPECT_EQ(hostRows(id), (std::vector<std::string>{"int Renamed", "int Second"}));
         list.setEnabled(false, 0);
-        EXPECT_FALSE(VBAL::Testing::EditRow(id, ListItem, 1, "3"));
+        EXPECT_FALSE(VBAL::Testing::EditRow(id, ParameterListItem, 1, "3"));
         list.setVisible(false, 1);
-        EXPECT_FALSE(VBAL::Testing::SelectRow(id, ListItem, 2));
+        EXPECT_FALSE(VBAL::Testing::SelectRow(id, ParameterListItem, 2));
         list.setEnabled(true, 0);
         list.setEnabled(false, -1);
-        EXPECT_FALSE(VBAL::Testing::SelectRow(id, ListItem, 1));
+        EXPECT_FALSE(VBAL::Testing::SelectRow(id, ParameterListItem, 1));
         list.setEnabled(true, -1);
-        EXPECT_TRUE(VBAL::Testing::SelectRow(id, ListItem, 1));
+        EXPECT_TRUE(VBAL::Testing::SelectRow(id, ParameterListItem, 1));
         // Moving and growing act on the list's item.
-        const DG::Rect before = DG::Testing::FindItem(id, ListItem)->rect;
+        const DG::Rect before = DG::Testing::FindItem(id, ParameterListItem)->rect;
         list.moveAndGrowBy(orvanta::ScreenPoint(5, 6, 0), orvanta::ScreenPoint(1, 2, 0));
-        const DG::Rect after = DG::Testing::FindItem(id, ListItem)->rect;
+        const DG::Rect after = DG::Testing::FindItem(id, ParameterListItem)->rect;
         EXPECT_EQ(after.left, before.left + 1);
         EXPECT_EQ(after.GetWidth(), before.GetWidth() + 5);
     });
@@ -497,8 +497,8 @@ TEST_F(ParameterEditListTest, AClonesRowsOutliveTheOriginal)
         copy = list.clone();
         auto& clone = dynamic_cast<ParameterEditList&>(*copy);
         EXPECT_EQ(clone.getHostList(), list.getHostList());
-        list.getPanel()->removeControl(ListItem);
-        ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 1, "5"));
+        list.getPanel()->removeControl(ParameterListItem);
+        ASSERT_TRUE(VBAL::Testing::EditRow(id, ParameterListItem, 1, "5"));
         EXPECT_EQ(std::string(clone.getParameterName(0).cStr()), "a");
     });
     EXPECT_EQ(std::string(parameters[0]->getText(0, 0).cStr()), "5");
@@ -523,9 +523,9 @@ TEST_F(ParameterEditListTest, AnOwnerMayRefillTheListInItsEditEvent)
     withList(&recorder, nullptr, [&](ParameterEditList& list, std::int16_t id) {
         shown = &list;
         fill(list, parameters);
-        ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 2, "12"));
-        ASSERT_TRUE(VBAL::Testing::EditRow(id, ListItem, 2, "13"));
-        EXPECT_EQ(VBAL::Testing::GetRows(id, ListItem)[1]->DescribeValue(), "13");
+        ASSERT_TRUE(VBAL::Testing::EditRow(id, ParameterListItem, 2, "12"));
+        ASSERT_TRUE(VBAL::Testing::EditRow(id, ParameterListItem, 2, "13"));
+        EXPECT_EQ(VBAL::Testing::GetRows(id, ParameterListItem)[1]->DescribeValue(), "13");
     });
     EXPECT_EQ(edits, 2);
     EXPECT_EQ(std::string(parameters[1]->getText(0, 0).cStr()), "13");

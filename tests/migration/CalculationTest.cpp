@@ -38,9 +38,11 @@
 #include <string>
 #include <vector>
 
+// In orvanta's namespace rather than using it: a using-directive would reach
+// the sources compiled after this one in a batch.
+namespace orvanta {
 namespace {
 
-using namespace orvanta;
 using migration::Calculation;
 using migration::CalculationValue;
 
@@ -413,3 +415,4 @@ TEST_F(CalculationTest, AValidationThatFailsThroughAnExceptionWritesNothing)
 }
 
 }  // namespace
+}  // namespace orvanta

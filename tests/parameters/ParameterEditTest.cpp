@@ -29,7 +29,7 @@ using orvanta::Parameter;
 using orvanta::ParameterLink;
 using orvanta::String;
 
-constexpr std::uint64_t Every = Parameter::Every;
+constexpr std::uint64_t EveryIndex = Parameter::Every;
 
 // A library part's own parameters, edited as the part itself (its index).
 class EditedPart : public orvanta::ComponentParameterMemo {
@@ -119,20 +119,20 @@ TEST_F(ParameterEditTest, EveryLinkedCellGoesToTheHostAndTheHostsValuesComeBack)
     } cases[] = {
         {"no links", {}, {}, 60.0},
         {"every cell of a 3 × 2 array",
-         {ParameterLink(String("steps"), Every, Every)},
+         {ParameterLink(String("steps"), EveryIndex, EveryIndex)},
          {"OPAR", "name=steps, row=1, column=1", "name=steps, row=1, column=2", "name=steps, row=2, column=1",
           "name=steps, row=2, column=2", "name=steps, row=3, column=1", "name=steps, row=3, column=2", "GPAR", "CPAR"},
          60.0},
         {"one column of every row",
-         {ParameterLink(String("steps"), Every, 1)},
+         {ParameterLink(String("steps"), EveryIndex, 1)},
          {"OPAR", "name=steps, row=1, column=2", "name=steps, row=2, column=2", "name=steps, row=3, column=2", "GPAR",
           "CPAR"},
          60.0},
         {"a single value",
-         {ParameterLink(String("depth"), Every, Every)},
+         {ParameterLink(String("depth"), EveryIndex, EveryIndex)},
          {"OPAR", "name=depth, row=0, column=0", "GPAR", "CPAR"},
          6.0},
-        {"a link naming nothing", {ParameterLink(String(), Every, Every, 0)}, {"OPAR", "GPAR", "CPAR"}, 6.0},
+        {"a link naming nothing", {ParameterLink(String(), EveryIndex, EveryIndex, 0)}, {"OPAR", "GPAR", "CPAR"}, 6.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,11 +12,6 @@ using namespace proptest;
 
 namespace {
 
-Guid guid(std::uint32_t number)
-{
-    return Host::toGuid(API::makeGuid(number));
-}
-
 // System 1 "Uniclass" with item 11 (Ss_25 Wall systems) holding item 12
 // (Ss_25_10 Framed walls), item 13 (no identifier) and item 14 (no name);
 // system 2 "OmniClass" with item 21 (21-01 Wall systems).

@@ -16,11 +16,6 @@ using namespace proptest;
 
 namespace {
 
-Guid guid(std::uint32_t number)
-{
-    return Host::toGuid(API::makeGuid(number));
-}
-
 // System 1 with root items 11 (holding 12, which holds 13) and 14; system 2
 // with root item 21; system 3 without items.
 class ClassificationTreeTest : public envtest::InProcess {

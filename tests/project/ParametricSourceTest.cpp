@@ -32,7 +32,7 @@ using orvanta::ComponentSource;
 using orvanta::ParametricSource;
 using orvanta::String;
 
-std::string bytesOf(GSHandle handle)
+std::string handleBytesOf(GSHandle handle)
 {
     const std::int32_t size = orvanta::getHandleSize(handle);
     return size > 0 ? std::string(*handle, static_cast<std::size_t>(size)) : std::string();
@@ -136,7 +136,7 @@ TEST_F(ParametricSourceTest, ScriptSectionsAreTextsKeptInTheSource)
         const String text("\xC3\xA4 written");
         (part.get()->*c.set)(text);
         EXPECT_EQ((part.get()->*c.get)(), text);
-        EXPECT_EQ(bytesOf(part->getSection(c.code)), std::string("\xC3\xA4 written") + '\0') << "with its NUL";
+        EXPECT_EQ(handleBytesOf(part->getSection(c.code)), std::string("\xC3\xA4 written") + '\0') << "with its NUL";
     }
     EXPECT_EQ(count('LPUS') + count('LPAS'), 0u) << "the library writes sections, not the source";
 }
@@ -188,13 +188,14 @@ TEST_F(ParametricSourceTest, APreviewIsWrittenAsJpegAndReadBackAsPng)
     const std::string jpeg = imageBytes(FTM::JpegType, 40, 30);
     orvanta::Image image{std::vector<unsigned char>(jpeg.begin(), jpeg.end())};
     part->setPreview(image);
-    EXPECT_EQ(bytesOf(part->getSection('GIFF')), std::string("image/jpeg") + '\0' + jpeg);
+    EXPECT_EQ(handleBytesOf(part->getSection('GIFF')), std::string("image/jpeg") + '\0' + jpeg);
 
     // A picture without encoded data is encoded as JPEG for the section.
     const std::string png = imageBytes(FTM::PngType, 12, 8);
     orvanta::Image decodedOnly(GXCreateGSPixMap(12, 8, 72.0, GXPixelTypeARGB));
     part->setPreview(decodedOnly);
-    EXPECT_EQ(bytesOf(part->getSection('GIFF')), std::string("image/jpeg") + '\0' + imageBytes(FTM::JpegType, 12, 8));
+    EXPECT_EQ(handleBytesOf(part->getSection('GIFF')),
+              std::string("image/jpeg") + '\0' + imageBytes(FTM::JpegType, 12, 8));
 
     const std::size_t before = count('CMPI');
     std::unique_ptr<orvanta::Image> preview = part->getPreview();
@@ -220,7 +221,7 @@ TEST_F(ParametricSourceTest, PicturesAreCopiesOfTheirSection)
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(*first == *second);
     EXPECT_EQ(first->getBounds().getWidth(), 5);
-    EXPECT_EQ(bytesOf(part->getSection('PICT')), png) << "the section keeps its data";
+    EXPECT_EQ(handleBytesOf(part->getSection('PICT')), png) << "the section keeps its data";
     EXPECT_EQ(source(addPartWith({}))->getPicture(), nullptr);
 }
 
