@@ -4,11 +4,13 @@
 
 #include "standin/HostProject.h"
 #include "standin/JsonDocument.h"
+#include "standin/QuantityStore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -191,6 +193,19 @@ TEST(HostProjectFile, TheSampleHoldsTheLibraryAndThePlacedParts)
     const API::HostElement* window = project.findElementById("WI-01");
     ASSERT_NE(window, nullptr);
     EXPECT_DOUBLE_EQ(window->record.joinery.elevation, 0.9);
+    struct Reveal {
+        const API::HostElement* opening;
+        double width;
+        double depth;
+    };
+    for (const Reveal& reveal : {Reveal{door, 0.05, 0.12}, Reveal{window, 0.08, 0.15}}) {
+        SCOPED_TRACE(reveal.opening->elementId);
+        const API::StoredQuantities* quantities =
+            project.getQuantities().findQuantities(reveal.opening->record.header.guid);
+        ASSERT_NE(quantities, nullptr);
+        EXPECT_EQ(quantities->values, (std::map<std::string, double>{{"depthReveal", reveal.depth},
+                                                                      {"widthReveal", reveal.width}}));
+    }
     EXPECT_NE(project.findElementById("CH-11")->record.object.angle, 0.0) << "one chair is turned";
     EXPECT_EQ(project.findElementById("Z-01")->record.zone.categoryIndex, 1);
     ASSERT_NE(project.getAttributes().find(9, 1), nullptr);
