@@ -38,6 +38,8 @@ constexpr std::int32_t PlanDatabase = 1;
 constexpr std::int32_t SectionDatabase = 2;
 constexpr std::int32_t WorksheetDatabase = 12;
 const API::GuidRecord WorksheetGuid = API::makeGuid(0x3A);
+// A library-part index that the loaded library does not hold.
+constexpr std::int32_t MissingPart = 99;
 
 /// Part name to the IDs of its elements, in the collection's order.
 using Collected = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -45,11 +47,13 @@ using Collected = std::vector<std::pair<std::string, std::vector<std::string>>>;
 // Everything the sample places on its floor plan, and the extras below.
 const Collected WholePlan = {
     {"Chair A", {"CH-01", "CH-11"}}, {"Chair B", {"CH-12"}},       {"Door 90", {"D-01"}},
-    {"Lamp L", {"LA-01"}},           {"Skylight S", {"SK-01"}},    {"Window W", {"WI-01"}},
+    {"Lamp L", {"LA-01"}},           {"Old Stool", {"O-03"}},      {"Skylight S", {"SK-01"}},
+    {"Window W", {"WI-01"}},
 };
 
-// The sample project with a lamp, a skylight, a part without a name, a
-// label, a chair shown in the section and a chair drawn on a worksheet.
+// The sample project with a lamp, a skylight, a part without a name, a stool
+// whose part is not loaded, a label, a chair shown in the section and a
+// chair drawn on a worksheet.
 class Collection : public MigrationInProcess {
 protected:
     void SetUp() override
@@ -61,6 +65,8 @@ protected:
         place(API::LampType, addPart(API::LibLampKind, "Lamp L"), "LA-01", 0);
         place(API::SkylightType, addPart(API::LibSkylightKind, "Skylight S"), "SK-01", 1);
         place(API::ObjectType, addPart(API::LibObjectKind, ""), "O-02", 0);
+        place(API::ObjectType, MissingPart, "O-03", 0);
+        project().findElementById("O-03")->libraryPartName = "Old Stool";
         project().addElement(API::LabelType, 0).elementId = "L-01";
         sectionGuid = project().getDatabaseGuids(SectionDatabase).at(0);
         project().addSectionElement(SectionDatabase, sectionGuid, guidOf("CH-12"));
@@ -213,13 +219,13 @@ TEST_F(Collection, TheProgressWindowNamesTheCollection)
              PlacedObjectMap objects;
              collectProjectObjects(objects, EntireProject, false);
          },
-         "Collecting project objects", 10},
+         "Collecting project objects", 11},
         {"placed parts of the project",
          [] {
              PlacedPartSet parts;
              collectPlacedParts(parts, EntireProject, false);
          },
-         "Collecting project object sources", 10},
+         "Collecting project object sources", 11},
         {"an empty selection",
          [] {
              PlacedObjectMap objects;
@@ -254,8 +260,9 @@ TEST_F(Collection, TheProgressWindowNamesTheCollection)
 TEST_F(Collection, ACancelKeepsWhatWasCollected)
 {
     show(PlanDatabase, {});
-    // The walk: objects O-01, O-11 (parts missing), CH-01, CH-11, CH-12, O-02,
-    // then the door, the window, the lamp and the skylight.
+    // The walk: objects O-01, O-11 (parts missing, no names), CH-01, CH-11,
+    // CH-12, O-02 (no name), O-03, then the door, the window, the lamp and
+    // the skylight.
     struct Case {
         int steps;
         Collected expected;
@@ -264,7 +271,7 @@ TEST_F(Collection, ACancelKeepsWhatWasCollected)
         {0, {}},
         {3, {{"Chair A", {"CH-01"}}}},
         {5, {{"Chair A", {"CH-01", "CH-11"}}, {"Chair B", {"CH-12"}}}},
-        {7, {{"Chair A", {"CH-01", "CH-11"}}, {"Chair B", {"CH-12"}}, {"Door 90", {"D-01"}}}},
+        {8, {{"Chair A", {"CH-01", "CH-11"}}, {"Chair B", {"CH-12"}}, {"Door 90", {"D-01"}}, {"Old Stool", {"O-03"}}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.steps);
@@ -307,7 +314,7 @@ TEST_F(Collection, PlacedPartsAreKeptOnceByKindAndIndex)
     // Windows (2), doors (3), objects (4), lamps (5), skylights (13); the
     // objects whose parts are missing and the one without a name count too.
     EXPECT_EQ(partNames(parts), (std::vector<std::string>{"Window W", "Door 90", "Chair A", "Chair B", "", "missing 11",
-                                                          "missing 21", "Lamp L", "Skylight S"}));
+                                                          "missing 21", "missing 99", "Lamp L", "Skylight S"}));
 
     PlacedPartSet selected;
     show(PlanDatabase, {}, {"CH-11", "CH-01", "Z-01"});

@@ -64,6 +64,7 @@ void build(HostProject& project)
     wall.userData = API::UserDataBlock{2, 0x4D4D, 12, "data"};
     API::HostElement& object = project.addElement(API::ObjectType, 0, 1, makeGuid(0x101));
     object.libraryPartId = "{A}-{B}";
+    object.libraryPartName = "Old Stool";
     object.record.object.location = {1.5, 2.5};
     API::HostElement& zone = project.addElement(API::ZoneType, 0, 1, makeGuid(0x102));
     API::putTextField(zone.record.zone.name, "Kitchen \u00e6");
@@ -112,6 +113,7 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
     EXPECT_EQ(wall->memo.at("coords"), std::string("\x01\x00\xFF", 3)) << "memo bytes, NUL included";
     EXPECT_EQ(wall->userData, (API::UserDataBlock{2, 0x4D4D, 12, "data"}));
     EXPECT_EQ(wall->record.header.floorIndex, 1);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x101))->libraryPartName, "Old Stool");
     EXPECT_TRUE(wall->record.header.hasMemo);
     const API::SelectionState marquee = loaded.getSelection(API::SectionDatabase, SectionGuid);
     EXPECT_EQ(marquee.kind, API::SelectionMarqueeBox);
