@@ -882,9 +882,9 @@ public:
         if (index == 0)
             return ErrBadElementType;
         const StoredPart* part = project.getLibrary().findPart(index);
-        if (part == nullptr)
+        if (part == nullptr && element->libraryPartName.empty())
             return ErrNotFound;
-        *name = GS::UniString(part->documentName.c_str());
+        *name = GS::UniString(part != nullptr ? part->documentName.c_str() : element->libraryPartName.c_str());
         return NoError;
     }
 

@@ -173,6 +173,9 @@ struct HostElement {
     std::optional<API_Box> box;
     /// The library-part unique id 'GELU' answers; empty: the request fails.
     std::string libraryPartId;
+    /// The name the element keeps for its library part, which 'GULN' answers
+    /// when the part is not loaded; empty: the request fails then.
+    std::string libraryPartName;
     /// The element's links to others (from is this element).
     std::vector<ElementLinkRecord> links;
     /// Typed relations (first is this element).

@@ -573,6 +573,8 @@ json elementToJson(const HostElement& element)
         out["idPrefix"] = element.idPrefix;
     if (!element.libraryPartId.empty())
         out["libraryPart"] = element.libraryPartId;
+    if (!element.libraryPartName.empty())
+        out["libraryPartName"] = element.libraryPartName;
     if (element.box.has_value())
         out["box"] = valueToJson(*element.box);
     if (!element.neighbourPoints.empty()) {
@@ -637,6 +639,8 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
         element.idPrefix = valueFromJson<std::string>(in["idPrefix"], path + ".idPrefix");
     if (in.contains("libraryPart"))
         element.libraryPartId = valueFromJson<std::string>(in["libraryPart"], path + ".libraryPart");
+    if (in.contains("libraryPartName"))
+        element.libraryPartName = valueFromJson<std::string>(in["libraryPartName"], path + ".libraryPartName");
     if (in.contains("box"))
         element.box = valueFromJson<API_Box>(in["box"], path + ".box");
     const json& points = arrayOf(in, "neighbourPoints", path + ".");

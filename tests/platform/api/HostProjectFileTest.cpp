@@ -4,11 +4,13 @@
 
 #include "standin/HostProject.h"
 #include "standin/JsonDocument.h"
+#include "standin/QuantityStore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +64,7 @@ void build(HostProject& project)
     wall.userData = API::UserDataBlock{2, 0x4D4D, 12, "data"};
     API::HostElement& object = project.addElement(API::ObjectType, 0, 1, makeGuid(0x101));
     object.libraryPartId = "{A}-{B}";
+    object.libraryPartName = "Old Stool";
     object.record.object.location = {1.5, 2.5};
     API::HostElement& zone = project.addElement(API::ZoneType, 0, 1, makeGuid(0x102));
     API::putTextField(zone.record.zone.name, "Kitchen \u00e6");
@@ -110,6 +113,7 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
     EXPECT_EQ(wall->memo.at("coords"), std::string("\x01\x00\xFF", 3)) << "memo bytes, NUL included";
     EXPECT_EQ(wall->userData, (API::UserDataBlock{2, 0x4D4D, 12, "data"}));
     EXPECT_EQ(wall->record.header.floorIndex, 1);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x101))->libraryPartName, "Old Stool");
     EXPECT_TRUE(wall->record.header.hasMemo);
     const API::SelectionState marquee = loaded.getSelection(API::SectionDatabase, SectionGuid);
     EXPECT_EQ(marquee.kind, API::SelectionMarqueeBox);
@@ -191,6 +195,19 @@ TEST(HostProjectFile, TheSampleHoldsTheLibraryAndThePlacedParts)
     const API::HostElement* window = project.findElementById("WI-01");
     ASSERT_NE(window, nullptr);
     EXPECT_DOUBLE_EQ(window->record.joinery.elevation, 0.9);
+    struct Reveal {
+        const API::HostElement* opening;
+        double width;
+        double depth;
+    };
+    for (const Reveal& reveal : {Reveal{door, 0.05, 0.12}, Reveal{window, 0.08, 0.15}}) {
+        SCOPED_TRACE(reveal.opening->elementId);
+        const API::StoredQuantities* quantities =
+            project.getQuantities().findQuantities(reveal.opening->record.header.guid);
+        ASSERT_NE(quantities, nullptr);
+        EXPECT_EQ(quantities->values, (std::map<std::string, double>{{"depthReveal", reveal.depth},
+                                                                      {"widthReveal", reveal.width}}));
+    }
     EXPECT_NE(project.findElementById("CH-11")->record.object.angle, 0.0) << "one chair is turned";
     EXPECT_EQ(project.findElementById("Z-01")->record.zone.categoryIndex, 1);
     ASSERT_NE(project.getAttributes().find(9, 1), nullptr);
