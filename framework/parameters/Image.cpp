@@ -99,7 +99,8 @@ Image* Image::clone() const
 DG::Icon Image::toDialogIcon() const
 {
     if (resourceId != NoImage)
-        return DG::Icon(resourceId <= LastHostIcon ? nullptr : Host::getResources(), resourceId);
+        return DG::Icon(resourceId <= LastHostIcon ? RSGetModule(GS::SysResModuleNumber) : Host::getResources(),
+                        resourceId);
     // Data held is shown as it is; only a decoded image without data is encoded.
     if (!encoded.isEmpty())
         return DG::Icon(std::vector<unsigned char>(encoded.getData(), encoded.getData() + encoded.getSize()));

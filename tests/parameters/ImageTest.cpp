@@ -49,7 +49,12 @@ TEST_F(ImageResourceTest, HostIconsComeFromTheHostsModuleAndOthersFromTheAddons)
         }
         const DG::Icon icon = image.toDialogIcon();
         EXPECT_EQ(icon.GetResourceId(), c.id);
-        EXPECT_EQ(icon.GetModule(), c.host ? nullptr : Host::getResources());
+        EXPECT_EQ(icon.GetModule(), c.host ? RSGetModule(GS::SysResModuleNumber) : Host::getResources());
+        // The host's module holds its icons 1 to 21.
+        if (c.host) {
+            EXPECT_EQ(icon.GetData().empty(), c.id == 0);
+            EXPECT_EQ(icon.GetWidth(), c.id == 0 ? 0 : 16);
+        }
     }
 }
 

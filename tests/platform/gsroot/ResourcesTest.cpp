@@ -84,4 +84,22 @@ TEST_F(Resources, OtherResourcesAreCopiedIntoANewHandle)
     EXPECT_NE(RSFindResource('DATA', 8, &module), nullptr);
 }
 
+TEST(SysResources, TheHostsModuleAnswersItsIconsByNumber)
+{
+    struct Case {
+        std::int32_t number;
+        GS::ResID id;
+        bool found;
+    } cases[] = {{GS::SysResModuleNumber, 1, true},   {GS::SysResModuleNumber, GS::LastSysIconId, true},
+                 {GS::SysResModuleNumber, 0, false},  {GS::SysResModuleNumber, 22, false},
+                 {0, 1, false},                       {-3, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + "/" + std::to_string(c.id));
+        const GSResModule module = RSGetModule(c.number);
+        EXPECT_EQ(module != nullptr, c.number == GS::SysResModuleNumber);
+        EXPECT_EQ(RSFindResource(GS::IconResourceType, c.id, module) != nullptr, c.found);
+    }
+    EXPECT_EQ(RSGetModule(GS::SysResModuleNumber), RSGetModule(GS::SysResModuleNumber));
+}
+
 }  // namespace

@@ -17,9 +17,10 @@ class Icon {
 public:
     /// The empty picture.
     Icon() = default;
-    /// The icon resource resourceId of module (ids below 22 are the host's
-    /// own and need no module). The bytes are read from the module's icon
-    /// resource when it has one; a missing resource still names the id.
+    /// The icon resource resourceId of module (the host's own icons are in
+    /// module GS::SysResModuleNumber, see RSGetModule). The bytes are read
+    /// from the module's icon resource when it has one; a missing resource or
+    /// a null module still names the id.
     Icon(GSResModule module, std::int32_t resourceId);
     /// A picture from encoded image data (empty data: the empty picture).
     explicit Icon(std::vector<unsigned char> encodedData);

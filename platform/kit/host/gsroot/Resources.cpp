@@ -11,7 +11,29 @@ std::uint32_t readCount(const unsigned char* data)
     return count;
 }
 
+// Every icon of the host's own module is a blank 16 x 16 picture.
+const unsigned char sysIcon[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00,
+                                 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00,
+                                 0x00, 0x10, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0xF3, 0xFF, 0x61};
+
+struct SysResources {
+    GS::ResourceEntry entries[GS::LastSysIconId];
+    GS::ResourceModule module;
+
+    SysResources() : entries{}, module{entries, GS::LastSysIconId}
+    {
+        for (GS::ResID id = 1; id <= GS::LastSysIconId; ++id)
+            entries[id - 1] = GS::ResourceEntry{GS::IconResourceType, id, sysIcon, sizeof sysIcon};
+    }
+};
+
 }  // namespace
+
+GSResModule RSGetModule(std::int32_t number)
+{
+    static const SysResources sysResources;
+    return number == GS::SysResModuleNumber ? &sysResources.module : nullptr;
+}
 
 const GS::ResourceEntry* RSFindResource(GS::ResType type, GS::ResID id, GSResModule module)
 {

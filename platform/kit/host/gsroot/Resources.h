@@ -46,6 +46,17 @@ struct ResourceModule {
 /// The handle through which an add-on names its own resources.
 using GSResModule = const GS::ResourceModule*;
 
+namespace GS {
+/// The number of the host's own resource module.
+constexpr std::int32_t SysResModuleNumber = -4;
+/// The largest id of the host's own icons.
+constexpr ResID LastSysIconId = 21;
+}  // namespace GS
+
+/// Answers the resource module of a module number: the host's own for
+/// GS::SysResModuleNumber (its icons 1 to GS::LastSysIconId), null for others.
+GSResModule RSGetModule(std::int32_t number);
+
 /// Reads item index (counted from 1) of string list listId from module into
 /// *text. Answers false, leaving *text empty, when the list or the item is
 /// missing, the module is null or text is null.
