@@ -169,9 +169,10 @@ String::String(const String& source, std::int32_t position, std::int32_t count) 
     assign(source.cStr() + offset, count, CC_UTF8);
 }
 
-String::String(String&& other) noexcept : buffer(other.buffer), byteLength(other.byteLength)
+String::String(String&& other) noexcept : buffer(other.buffer), capacity(other.capacity), byteLength(other.byteLength)
 {
     other.buffer = nullptr;
+    other.capacity = 0;
     other.textChanged(0);
 }
 
@@ -205,8 +206,10 @@ void String::resize(std::int32_t length)
     }
     if (length != 0 && buffer == nullptr) {
         buffer = allocatePtr(length + 1);
-    } else if (buffer != nullptr && getCapacity() < length) {
+        capacity = length;
+    } else if (buffer != nullptr && capacity < length) {
         resizePtr(buffer, length + 1);
+        capacity = length;
     }
     if (buffer != nullptr) {
         buffer[length] = '\0';
@@ -226,7 +229,7 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding)
         return;
     }
     const std::int32_t bytes = wholeCharacterBytes(text, length);
-    if (text != nullptr && lies(text, buffer, getCapacity())) {
+    if (text != nullptr && lies(text, buffer, capacity)) {
         // A tail of the own text: it is no longer than the text, so the buffer
         // stays; move the bytes before the NUL is written.
         copyMemory(buffer, text, bytes);
@@ -281,6 +284,7 @@ String& String::operator=(String&& other) noexcept
 {
     if (this != &other) {
         std::swap(buffer, other.buffer);
+        std::swap(capacity, other.capacity);
         std::swap(byteLength, other.byteLength);
         textChanged(byteLength);
         other.clear();
@@ -302,7 +306,7 @@ String& String::operator=(const GS::UniString& text)
 
 String& String::append(const char* text, std::int32_t length, GSCharCode encoding)
 {
-    const bool insideBuffer = lies(text, buffer, getCapacity());
+    const bool insideBuffer = lies(text, buffer, capacity);
     if (encoding == CC_UTF8 && !insideBuffer) {
         appendBytes(text, wholeCharacterBytes(text, length));
         return *this;
@@ -363,9 +367,11 @@ void String::reserve(std::int32_t bytes)
     }
     if (buffer == nullptr) {
         buffer = allocatePtr(bytes + 1);
+        capacity = bytes;
         textChanged(-1);
-    } else if (getCapacity() < bytes) {
+    } else if (capacity < bytes) {
         resizePtr(buffer, bytes + 1);
+        capacity = bytes;
     }
 }
 
@@ -421,7 +427,7 @@ std::int32_t String::getByteCount(std::int32_t count) const
 
 std::int32_t String::getCapacity() const
 {
-    return buffer == nullptr ? 0 : getPtrSize(buffer) - 1;
+    return buffer == nullptr ? 0 : capacity;
 }
 
 bool String::isEmpty() const

@@ -279,6 +279,8 @@ private:
     void textChanged(std::int32_t bytes);
 
     GSPtr buffer;
+    // The buffer's size less the NUL, kept so that growing need not ask the memory manager.
+    std::int32_t capacity = 0;
     // Kept so that appending does not count the whole text again.
     std::int32_t byteLength = 0;
     // The last index operator[] reached and its byte offset (index << 32 | offset), so

@@ -239,28 +239,64 @@ std::uint64_t hexValue(const std::string& digits)
     return value;
 }
 
+// One cast of a node, made when first asked for and kept.
+template <class Kind>
+class KeptCast {
+public:
+    Kind* of(XMLShipping& node)
+    {
+        if (!made_) {
+            kind_ = dynamic_cast<Kind*>(&node);
+            made_ = true;
+        }
+        return kind_;
+    }
+
+private:
+    Kind* kind_ = nullptr;
+    bool made_ = false;
+};
+
+// A node being read and what it is besides an element, cast once per element rather
+// than once per child.
+struct ReadNode {
+    explicit ReadNode(XMLShipping& element) : node(element) {}
+
+    ShippingContainer* container() { return containerCast.of(node); }
+    XMLArray* array() { return arrayCast.of(node); }
+    XMLAssembly* assembly() { return assemblyCast.of(node); }
+    XMLMap* map() { return mapCast.of(node); }
+
+    XMLShipping& node;
+    KeptCast<ShippingContainer> containerCast;
+    KeptCast<XMLArray> arrayCast;
+    KeptCast<XMLAssembly> assemblyCast;
+    KeptCast<XMLMap> mapCast;
+};
+
 // The node for a start tag name under node: its own child, or at depth 0 the node itself
 // (itself set) when the tag names it; null when nobody asked for the element.
-ShippingPtr childOf(XMLShipping& node, std::int32_t depth, const String& name, const String& prefix, bool& itself)
+ShippingPtr childOf(ReadNode& parent, std::int32_t depth, const String& name, const String& prefix, bool& itself)
 {
     ShippingPtr child;
     // The node's own root element, read through a proxy on the node: no entry of a map.
     itself = false;
-    auto container = dynamic_cast<ShippingContainer*>(&node);
+    XMLShipping& node = parent.node;
+    auto container = parent.container();
     if (container != nullptr) {
         if (container->isArray()) {
-            if (auto array = dynamic_cast<XMLArray*>(&node))
+            if (auto array = parent.array())
                 child = array->getChild(name, prefix);
         } else if (container->getChildCount() != 0) {
-            if (auto assembly = dynamic_cast<XMLAssembly*>(&node))
+            if (auto assembly = parent.assembly())
                 child = assembly->getChild(name, prefix);
         }
         if (!child && depth == 0 && name == node.getTag() && samePrefix(node.getPrefix(), prefix)) {
             itself = true;
             if (container->isArray()) {
-                if (auto array = dynamic_cast<XMLArray*>(&node))
+                if (auto array = parent.array())
                     child = std::make_unique<XMLArrayProxy>(array);
-            } else if (auto assembly = dynamic_cast<XMLAssembly*>(&node)) {
+            } else if (auto assembly = parent.assembly()) {
                 child = std::make_unique<XMLAssemblyProxy>(assembly);
             }
         }
@@ -271,10 +307,10 @@ ShippingPtr childOf(XMLShipping& node, std::int32_t depth, const String& name, c
 // The node that reads a start tag's element under node, as childOf, or a seeker reading past
 // an element nobody asked for (unknown set); lists are emptied first. Answers it as an
 // element, null when it is none.
-XMLShipping* openChild(XMLShipping& node, std::int32_t depth, const String& name, const String& prefix,
+XMLShipping* openChild(ReadNode& parent, std::int32_t depth, const String& name, const String& prefix,
                        ShippingPtr& child, bool& unknown, bool& itself)
 {
-    child = childOf(node, depth, name, prefix, itself);
+    child = childOf(parent, depth, name, prefix, itself);
     unknown = !child;
     if (unknown)
         child = std::make_unique<TagSeeker>(name, prefix);
@@ -285,11 +321,11 @@ XMLShipping* openChild(XMLShipping& node, std::int32_t depth, const String& name
 }
 
 // Hands a read child to a map node; a child that is no map entry is kept as it is.
-bool keepChild(XMLShipping& node, Shipping& child, bool notAnEntry)
+bool keepChild(ReadNode& parent, Shipping& child, bool notAnEntry)
 {
     if (notAnEntry)
         return true;
-    if (auto map = dynamic_cast<XMLMap*>(&node))
+    if (auto map = parent.map())
         return map->insert(child);
     return true;
 }
@@ -348,25 +384,25 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
     if (shipping == nullptr)
         return false;
     const String lineBreak("\n");
+    ReadNode parent(node);
     for (const AttributeText& attribute : attributes) {
         const String name = fromBytes(attribute.name);
         const String prefix = fromBytes(attribute.prefix);
         ShippingPtr child;
         bool unknown = false;
         bool itself = false;
-        XMLShipping* element = openChild(node, 0, name, prefix, child, unknown, itself);
+        XMLShipping* element = openChild(parent, 0, name, prefix, child, unknown, itself);
         if (element == nullptr)
             return false;
-        auto value = dynamic_cast<Shipping*>(element);
-        if (value == nullptr)
-            return false;
+        // The element is the child seen as one: the same object, one Shipping in it.
+        Shipping* value = child.get();
         String text = fromBytes(attribute.value);
         XMLReader::unescape(text);
         if (!text.isEmpty() && !value->readText(text))
             return false;
         if (!samePrefix(element->getPrefix(), prefix) || !(name == element->getTag()) || !value->finishRead())
             return false;
-        if (!keepChild(node, *child, unknown || itself) || !shipping->readText(lineBreak))
+        if (!keepChild(parent, *child, unknown || itself) || !shipping->readText(lineBreak))
             return false;
     }
     return true;
@@ -465,17 +501,25 @@ bool XMLReader::unescape(String& text)
 bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
 {
     auto shipping = dynamic_cast<Shipping*>(&node);
-    if (shipping == nullptr || depth > maxDepth)
+    return shipping != nullptr && readElement(state, node, *shipping, depth);
+}
+
+bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping, std::int32_t depth)
+{
+    if (depth > maxDepth)
         return false;
+    ReadNode parent(node);
+    // Kept across the loop so that their buffers are reused: each tag would allocate anew.
+    String text;
+    String name;
+    String prefix;
     for (;;) {
-        String text;
+        text.clear();
         state.stream->readUntil('<', &text, false);
         unescape(text);
-        if (!text.isEmpty() && !shipping->readText(text))
+        if (!text.isEmpty() && !shipping.readText(text))
             return false;
 
-        String name;
-        String prefix;
         int kind = readTag(state, name, prefix);
         switch (kind) {
         case processingInstruction: {
@@ -494,45 +538,40 @@ bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
         case comment:
             break;
         case cdataSection:
-            if (!shipping->readText(name))
+            if (!shipping.readText(name))
                 return false;
             break;
         case startTag:
-        case emptyElementTag:
-            if (!readChild(state, node, depth, name, prefix, kind))
+        case emptyElementTag: {
+            String attributes;
+            if (!splitAttributes(name, attributes) || !unescape(name) || !unescape(prefix))
+                return false;
+            ShippingPtr child;
+            bool unknown = false;
+            bool itself = false;
+            XMLShipping* opened = openChild(parent, depth, name, prefix, child, unknown, itself);
+            // An element nobody asked for is read past and never handed to a map.
+            if (unknown && kind == emptyElementTag)
+                break;
+            if (opened == nullptr)
+                return false;
+            if (!attributes.isEmpty() && !readAttributes(*opened, attributes))
+                return false;
+            const bool read = kind == emptyElementTag ? child->readEmpty() && child->finishRead()
+                                                      : readElement(state, *opened, *child, depth + 1);
+            if (!read || !keepChild(parent, *child, unknown || itself))
                 return false;
             break;
+        }
         case endTag:
             return unescape(name) && samePrefix(node.getPrefix(), prefix) && name == node.getTag() &&
-                   shipping->finishRead();
+                   shipping.finishRead();
         case endOfInput:
             return depth == 0;
         default:
             return false;
         }
     }
-}
-
-bool XMLReader::readChild(State& state, XMLShipping& node, std::int32_t depth, String& name, String& prefix, int kind)
-{
-    String attributes;
-    if (!splitAttributes(name, attributes) || !unescape(name) || !unescape(prefix))
-        return false;
-
-    ShippingPtr child;
-    bool unknown = false;
-    bool itself = false;
-    XMLShipping* element = openChild(node, depth, name, prefix, child, unknown, itself);
-    // An element nobody asked for is read past and never handed to a map.
-    if (unknown && kind == emptyElementTag)
-        return true;
-    if (element == nullptr)
-        return false;
-    if (!attributes.isEmpty() && !readAttributes(*element, attributes))
-        return false;
-    bool read =
-        kind == emptyElementTag ? child->readEmpty() && child->finishRead() : readElement(state, *element, depth + 1);
-    return read && keepChild(node, *child, unknown || itself);
 }
 
 bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)

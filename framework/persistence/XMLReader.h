@@ -6,6 +6,7 @@
 namespace orvanta {
 
 class DataBufferIn;
+class Shipping;
 class String;
 class XMLShipping;
 
@@ -46,7 +47,8 @@ private:
     struct State;
 
     bool readElement(State& state, XMLShipping& node, std::int32_t depth);
-    bool readChild(State& state, XMLShipping& node, std::int32_t depth, String& name, String& prefix, int kind);
+    // The same, shipping being node seen as a Shipping.
+    bool readElement(State& state, XMLShipping& node, Shipping& shipping, std::int32_t depth);
     bool readAttributes(XMLShipping& node, const String& attributes);
     int readTag(State& state, String& name, String& prefix);
     bool readDeclaration(State& state, const String& name, const String& attributes);

@@ -11,4 +11,9 @@ const char* XMLShipping::getPrefix() const
 
 void XMLShipping::setTag(const char*) {}
 
+bool XMLShipping::isAttribute() const
+{
+    return false;
+}
+
 }  // namespace orvanta

@@ -17,6 +17,9 @@ public:
     virtual const char* getPrefix() const;
     /// Replaces the node's tag; does nothing for classes that do not keep a tag of their own.
     virtual void setTag(const char* tag);
+    /// Answers whether the node is written as an attribute of its parent; only
+    /// attribute units answer true.
+    virtual bool isAttribute() const;
 };
 
 }  // namespace orvanta

@@ -12,7 +12,7 @@ public:
     explicit XMLUnit(bool attribute = false);
 
     /// Answers whether the unit is written as an attribute.
-    virtual bool isAttribute() const;
+    bool isAttribute() const override;
     /// Sets whether the unit is written as an attribute.
     virtual void setAttribute(bool attribute);
 

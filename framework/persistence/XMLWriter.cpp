@@ -31,6 +31,54 @@ std::string_view textOf(const char* text)
     return text == nullptr ? std::string_view() : std::string_view(text, countCompleteBytes(text, -1, CC_UTF8));
 }
 
+// The reference that stands for character, or null when it needs none.
+const char* entityOf(char character)
+{
+    for (const XMLEntity& entity : xmlEntities) {
+        if (character == entity.character)
+            return entity.name;
+    }
+    return nullptr;
+}
+
+constexpr std::string_view entityCharacters = "&'><\"";
+
+// Hands the escaped form of text to sink piece by piece: the runs without entity
+// characters, each cut at a malformed character as appending it to a String cuts it,
+// and each entity character's reference. One pass gives what replacing entity by
+// entity, amp first, gives.
+template <class Sink>
+void forEachEscapedPiece(std::string_view text, Sink&& sink)
+{
+    std::size_t run = 0;
+    const auto sinkRun = [&](std::size_t end) {
+        const std::int32_t whole = countCompleteBytes(text.data() + run, static_cast<std::int32_t>(end - run), CC_UTF8);
+        if (whole > 0)
+            sink(text.substr(run, static_cast<std::size_t>(whole)));
+    };
+    for (std::size_t at = text.find_first_of(entityCharacters); at != std::string_view::npos;
+         at = text.find_first_of(entityCharacters, run)) {
+        sinkRun(at);
+        sink(std::string_view("&"));
+        sink(std::string_view(entityOf(text[at])));
+        sink(std::string_view(";"));
+        run = at + 1;
+    }
+    sinkRun(text.size());
+}
+
+// What escape makes of text, handed to sink in pieces: text's bytes unchanged when
+// no character needs a reference.
+template <class Sink>
+void escapeInto(const String& text, Sink&& sink)
+{
+    const std::string_view bytes(text.cStr());
+    if (bytes.find_first_of(entityCharacters) == std::string_view::npos)
+        sink(bytes);
+    else
+        forEachEscapedPiece(bytes, sink);
+}
+
 }  // namespace
 
 struct XMLWriter::State {
@@ -40,6 +88,8 @@ struct XMLWriter::State {
     bool startOpen = false;
     bool indent = true;
     bool lineBreaks = true;
+    // Values' texts, reused so that writing a value seldom allocates.
+    String text;
 };
 
 XMLWriter::XMLWriter(DataBufferOut* stream)
@@ -81,35 +131,31 @@ bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool
 String& XMLWriter::escape(String& text)
 {
     // One pass over the bytes gives what replacing entity by entity, amp first, gives.
-    const char* bytes = text.cStr();
-    if (std::strpbrk(bytes, "&'><\"") == nullptr)
+    if (std::string_view(text.cStr()).find_first_of(entityCharacters) == std::string_view::npos)
         return text;
-    String escaped;
-    const char* run = bytes;
-    for (const char* at = bytes; *at != '\0'; ++at) {
-        for (const XMLEntity& entity : xmlEntities) {
-            if (*at != entity.character)
-                continue;
-            escaped.append(run, static_cast<std::int32_t>(at - run));
-            escaped += "&";
-            escaped += entity.name;
-            escaped += ";";
-            run = at + 1;
-            break;
-        }
-    }
-    escaped += run;
-    text = escaped;
+    std::string escaped;
+    forEachEscapedPiece(text.cStr(), [&escaped](std::string_view piece) { escaped += piece; });
+    text = escaped.c_str();
     return text;
 }
 
 bool XMLWriter::writeText(const String& text)
 {
-    if (!text.isEmpty()) {
-        String escaped(text);
-        emit(escape(escaped).cStr());
-    }
+    // The escaped form of the text's whole characters, as escaping a copy of it writes.
+    if (!text.isEmpty())
+        forEachEscapedPiece(textOf(text.cStr()), [this](std::string_view piece) { emit(piece); });
     return true;
+}
+
+bool XMLWriter::emitEscaped(const String& text)
+{
+    // Written straight to the stream: an escaped copy would cost a String per value.
+    // An escaped text always holds a reference; an unchanged one is written unless empty.
+    const std::string_view bytes(text.cStr());
+    if (bytes.find_first_of(entityCharacters) == std::string_view::npos)
+        return text.isEmpty() || emit(bytes);
+    forEachEscapedPiece(bytes, [this](std::string_view piece) { emit(piece); });
+    return (state_->stream->getState() & failedStateMask) == 0;
 }
 
 bool XMLWriter::writeRaw(const String& text)
@@ -128,13 +174,17 @@ bool XMLWriter::emit(std::string_view text)
 bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
 {
     auto shipping = dynamic_cast<Shipping*>(&node);
-    if (shipping == nullptr)
-        return false;
+    return shipping != nullptr && writeElement(node, *shipping, prefixes);
+}
+
+bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixes)
+{
     // Tags are put together as plain bytes: a String would be reallocated for every piece.
-    std::string name(textOf(node.getTag()));
+    const std::string_view tag = textOf(node.getTag());
+    std::string name(tag);
     const std::string prefix(prefixes ? textOf(node.getPrefix()) : std::string_view());
 
-    if (auto container = dynamic_cast<ShippingContainer*>(shipping)) {
+    if (auto container = dynamic_cast<ShippingContainer*>(&shipping)) {
         bool empty = writeAttributes(*container, name, prefixes);
         if (!writeTag(name, prefix, empty ? emptyElementTag : startTag))
             return false;
@@ -147,26 +197,26 @@ bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
             ShippingPtr child = container->makeChild(index, false);
             if (!child || !child->isEnabled())
                 continue;
-            auto unit = dynamic_cast<XMLUnit*>(child.get());
-            if (unit != nullptr && unit->isAttribute())
-                continue;
+            // One cast per child: attribute units answer isAttribute through XMLShipping.
             auto element = dynamic_cast<XMLShipping*>(child.get());
-            if (element == nullptr || !writeElement(*element, prefixes))
+            if (element != nullptr && element->isAttribute())
+                continue;
+            if (element == nullptr || !writeElement(*element, *child, prefixes))
                 return false;
         }
     } else {
         if (!writeTag(name, prefix, startTag))
             return false;
-        if (auto unit = dynamic_cast<ShippingUnit*>(shipping)) {
-            String text;
+        if (auto unit = dynamic_cast<ShippingUnit*>(&shipping)) {
+            String& text = state_->text;
+            text.clear();
             if (!unit->writeText(text))
                 return false;
-            escape(text);
-            if (!text.isEmpty() && !emit(text.cStr()))
+            if (!emitEscaped(text))
                 return false;
         }
     }
-    return writeTag(textOf(node.getTag()), prefix, endTag);
+    return writeTag(tag, prefix, endTag);
 }
 
 bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name, bool prefixes)
@@ -188,7 +238,8 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name,
             empty = false;
             continue;
         }
-        String text;
+        String& text = state_->text;
+        text.clear();
         unit->writeText(text);
         name += " ";
         const char* prefix = unit->getPrefix();
@@ -198,7 +249,7 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name,
         }
         name += textOf(unit->getTag());
         name += "=\"";
-        name += escape(text).cStr();
+        escapeInto(text, [&name](std::string_view piece) { name += piece; });
         name += "\"";
     }
     return empty;

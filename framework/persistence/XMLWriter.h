@@ -8,6 +8,7 @@
 namespace orvanta {
 
 class DataBufferOut;
+class Shipping;
 class ShippingContainer;
 class String;
 class XMLShipping;
@@ -40,6 +41,10 @@ private:
     struct State;
 
     bool writeElement(XMLShipping& node, bool prefixes);
+    // node's tree, shipping being the same object seen as a Shipping.
+    bool writeElement(XMLShipping& node, Shipping& shipping, bool prefixes);
+    // Writes what escaping text gives (nothing for an empty text); answers whether the stream is good.
+    bool emitEscaped(const String& text);
     bool writeAttributes(ShippingContainer& container, std::string& name, bool prefixes);
     bool writeTag(std::string_view name, std::string_view prefix, int kind);
     bool emit(std::string_view text);

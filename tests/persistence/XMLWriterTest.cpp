@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "foundation/DataBufferOut.h"
 #include "foundation/MemoryBlock.h"
@@ -143,6 +147,90 @@ TEST(XMLWriterTest, UnitThatCannotWriteFailsTheElementButNotTheAttribute)
     TestNode attribute("r");
     attribute.makers.push_back([&](bool) { return std::make_unique<XMLUnitProxy>(&badAttribute); });
     EXPECT_EQ(writeXML(attribute, false, false, false, false), "<r host=\"\"/>");
+}
+
+// The escaping as it was written first: a String built run by run, entity by entity.
+String& referenceEscape(String& text)
+{
+    const char* bytes = text.cStr();
+    if (std::strpbrk(bytes, "&'><\"") == nullptr)
+        return text;
+    const std::pair<char, const char*> entities[] = {{'&', "amp"}, {'\'', "apos"}, {'>', "gt"}, {'<', "lt"}, {'"', "quot"}};
+    String escaped;
+    const char* run = bytes;
+    for (const char* at = bytes; *at != '\0'; ++at) {
+        for (const auto& [character, name] : entities) {
+            if (*at != character)
+                continue;
+            escaped.append(run, static_cast<std::int32_t>(at - run));
+            escaped += "&";
+            escaped += name;
+            escaped += ";";
+            run = at + 1;
+            break;
+        }
+    }
+    escaped += run;
+    text = escaped;
+    return text;
+}
+
+// A text of random pieces: entity characters, ASCII, multi-byte characters, and at
+// times malformed bytes at its start, in its middle or at its end.
+String randomWriterText(std::mt19937& random)
+{
+    static const char* const pieces[] = {"&", "<", ">", "\"", "'", "a", "bc", " ", "\xC3\xA9", "\xE2\x82\xAC", "&lt;"};
+    std::uniform_int_distribution<int> piece(0, static_cast<int>(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> count(0, 12);
+    std::uniform_int_distribution<int> malformed(0, 5);
+    String text;
+    if (malformed(random) == 0)
+        text = String(1 + malformed(random) % 3, '\xFF');
+    for (int index = count(random); index > 0; --index) {
+        text.append(pieces[piece(random)]);
+        if (malformed(random) == 0)
+            text.setLength(text.getByteCount() + 1, '\xFE');
+    }
+    return text;
+}
+
+TEST(XMLWriterTest, EscapingWritesWhatTheRunByRunEscapingMade)
+{
+    std::mt19937 random(27);
+    for (int round = 0; round < 3000; ++round) {
+        const String text = randomWriterText(random);
+        const std::string bytes = text.cStr();
+
+        String fast(text);
+        String reference(text);
+        ASSERT_EQ(std::string(XMLWriter::escape(fast).cStr()), referenceEscape(reference).cStr()) << bytes;
+
+        String written;
+        {
+            DataBufferOut stream(written);
+            XMLWriter writer(&stream);
+            writer.writeText(text);
+        }
+        String copy(text);
+        const std::string expected = text.isEmpty() ? "" : referenceEscape(copy).cStr();
+        ASSERT_EQ(std::string(written.cStr()), expected) << bytes;
+
+        String value(text);
+        TestNode root("r");
+        root.makers.push_back([&](bool) { return std::make_unique<XMLTypeProxy<String>>(&value, "t", true); });
+        root.makers.push_back([&](bool attributesOnly) -> ShippingPtr {
+            if (attributesOnly)
+                return nullptr;
+            return std::make_unique<XMLTypeProxy<String>>(&value, "n");
+        });
+        String unitText;
+        unitText = value;
+        const std::string escapedUnit = referenceEscape(unitText).cStr();
+        const std::string element = unitText.isEmpty() ? "" : escapedUnit;
+        ASSERT_EQ(writeXML(root, false, false, false, false),
+                  "<r t=\"" + escapedUnit + "\"><n>" + element + "</n></r>")
+            << bytes;
+    }
 }
 
 }  // namespace
