@@ -251,4 +251,10 @@ void ComponentElem::fillHostReference(API::ParameterEditTarget& record, bool& us
         useDefault = true;
 }
 
+bool ComponentElem::isFixedSizePart(std::int32_t partIndex)
+{
+    API::LibraryPartDetails details;
+    return Host::call<Requests::GetLibraryPartDetails>(&partIndex, &details) == API::NoError && details.fixedSize;
+}
+
 }  // namespace orvanta

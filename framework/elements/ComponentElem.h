@@ -106,6 +106,10 @@ public:
     void fillHostReference(API::ParameterEditTarget& record, bool& useDefault) const override;
 
 protected:
+    /// The part's fixed-size flag from the host's details of the part; false
+    /// when the host cannot give them.
+    static bool isFixedSizePart(std::int32_t partIndex);
+
     /// Fills record with the host's default settings of the type and, with
     /// withMemo, loads every memo part from the host's default memo; a
     /// zero-filled record when the host refuses the defaults.

@@ -64,14 +64,6 @@ std::int16_t attributeIndex(const Attribute& attribute)
     return static_cast<std::int16_t>(attribute.getIndex());
 }
 
-// The first byte of the part's detail record: its fixed-size flag; 0 when
-// the host has no details.
-std::uint8_t fixedSizeOf(std::int32_t partIndex)
-{
-    API::LibraryPartDetails details;
-    return Host::call<Requests::GetLibraryPartDetails>(&partIndex, &details) == API::NoError && details.fixedSize ? 1 : 0;
-}
-
 }  // namespace
 
 // ---- Construction ------------------------------------------------------------
@@ -318,7 +310,7 @@ void Label::resetToDefaults()
         return;
     setLabelClass(API::SymbolLabelClass);
     record.label.libraryPartIndex = component.getIndex();
-    record.label.fixedSize = fixedSizeOf(component.getIndex());
+    record.label.fixedSize = isFixedSizePart(component.getIndex()) ? 1 : 0;
     setA(ComponentParameterMemo::getA());
     setB(ComponentParameterMemo::getB());
 }

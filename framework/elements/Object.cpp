@@ -57,14 +57,6 @@ Library* libraryOf(const ComponentLink& link)
     return project != nullptr ? project->getLibrary() : nullptr;
 }
 
-/// The part's fixed-size flag from the host's details of the part; false
-/// when the host cannot give them.
-bool fixedSizeOf(std::int32_t partIndex)
-{
-    API::LibraryPartDetails details;
-    return Host::call<Requests::GetLibraryPartDetails>(&partIndex, &details) == API::NoError && details.fixedSize;
-}
-
 ElementFillRecord toFillRecord(const API::ElementFillRecord& display)
 {
     std::uint8_t first[8] = {display.flags[0], display.flags[1], display.flags[2], 0};
@@ -183,7 +175,7 @@ bool Object::switchToObjectPart(const ComponentLink& link, bool reloadParameters
     if (part == nullptr)
         return false;
     record.object.libraryPartIndex = target.getIndex();
-    record.object.fixedSize = fixedSizeOf(target.getIndex());
+    record.object.fixedSize = isFixedSizePart(target.getIndex());
     ComponentElem::setComponent(target, reloadParameters, replaceParameters);
     if (takeSizes) {
         setDefaultA(part->getA());
@@ -199,7 +191,7 @@ void Object::takeDefaultRecord()
     ComponentParameterMemo::setLoaded(false);
     record.object.libraryPartIndex = component.getIndex();
     record.object.secondPoint = API_Coord{0.0, 0.0};
-    record.object.fixedSize = component.isValid() ? fixedSizeOf(component.getIndex()) : true;
+    record.object.fixedSize = component.isValid() ? isFixedSizePart(component.getIndex()) : true;
     record.object.sizeA = ComponentParameterMemo::getA();
     record.object.sizeB = ComponentParameterMemo::getB();
 }
