@@ -35,10 +35,11 @@ public:
 
     /// Answers the number of entries the owner adds after the commands (0).
     virtual std::int16_t getExtraItemCount() const { return 0; }
-    /// Publishes the refresh event, then fills the pop-up from the project's
-    /// database of Database's code, selecting wanted (the database's current
-    /// record when null) or else the first record listed. Answers the Guid
-    /// selected; wanted when the project has no such database.
+    /// Publishes the refresh event (when it has a key), then fills the pop-up
+    /// from the project's database of Database's code, selecting wanted (the
+    /// database's current record when null), else the last record listed.
+    /// Answers the Guid of the record selected; wanted when the project has
+    /// no such database.
     virtual Guid fillFromProject(const Guid& wanted)
     {
         Guid result = wanted;
@@ -53,11 +54,13 @@ public:
             return result;
         if (!result.isValid())
             result = database->getCurrentRecordGuid();
-        if (fill(*database, result, this->end()) == this->end()) {
-            const auto& keys = this->getKeys();
-            result = keys.empty() ? Guid() : keys.begin()->second;
-            this->selectRecord(result, Guid());
-        }
+        const iterator selected = fill(*database, result, this->end());
+        if (selected != this->end())
+            // The last record listed stands in for a wanted one that is not.
+            return this->getGuid(selected);
+        const auto& keys = this->getKeys();
+        result = keys.empty() ? Guid() : keys.begin()->second;
+        this->selectRecord(result, Guid());
         return result;
     }
     /// Answers the key of the event fillFromProject publishes (none here).

@@ -4,7 +4,9 @@
 
 #include "interface/DialogFixture.h"
 
+#include "environment/Host.h"
 #include "interface/EditText.h"
+#include "project/Project.h"
 #include "persistence/UserDatabase.h"
 #include "presets/UserDataListView.h"
 #include "presets/UserDataMenu.h"
@@ -281,6 +283,74 @@ TEST_F(RecordsTest, TheNameColumnIsProportionalAndTakesTheEditor)
         list->fill(database, guid(1), list->end());
         EXPECT_EQ(list->getKindControl(1, 0), editor);
     });
+}
+
+// A chooser that asks for a refresh before it fills itself from the project.
+class RefreshedMenu : public orvanta::UserDataMenu<Notes> {
+public:
+    using UserDataMenu::UserDataMenu;
+    orvanta::EventKey getRefreshEventKey() const override { return key; }
+    orvanta::EventKey key;
+};
+
+// Counts the refresh events it is offered.
+class RefreshCounter : public orvanta::Subscriber {
+public:
+    void getKeys(std::vector<orvanta::EventKey>& keys) override { keys.push_back(orvanta::EventKey{'TEST', 'RFSH'}); }
+    bool receive(const orvanta::Event&) override
+    {
+        ++count;
+        return true;
+    }
+    int count = 0;
+};
+
+// fillFromProject lists the project's database of the chooser's code and
+// answers the record it selected.
+TEST_F(RecordsTest, FillingFromTheProjectAnswersTheSelectedRecord)
+{
+    struct Case {
+        const char* label;
+        bool inProject;
+        std::vector<bool> cut;
+        Guid wanted;
+        Guid answer;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"no database", false, {}, guid(5), guid(5), ""},
+        {"wanted", true, {}, guid(1), guid(1), "Beds"},
+        {"current", true, {}, Guid(), guid(2), "Chairs"},
+        {"not listed", true, {}, guid(9), guid(2), "Chairs"},
+        {"none current", true, {true, true}, Guid(), guid(1), "Beds"},
+    };
+    orvanta::Project& project = *orvanta::Host::get().getProject();
+    RefreshCounter counter;
+    addon().subscribe(&counter);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        database.clear();
+        addRecords({"Beds", "Chairs"}, c.cut);
+        database.setCurrentRecord(guid(2));
+        if (c.inProject)
+            project.addPackage(database, false);
+        Guid answer;
+        std::string shown;
+        dialogtest::ProbeDialog dialog(RecordsDialog);
+        RefreshedMenu* chooser = nullptr;
+        dialog.make = [&](dialogtest::ProbeDialog& self) { chooser = new RefreshedMenu(ControlLink(PopupItem, &self)); };
+        run(dialog, [&](std::int16_t id) {
+            chooser->key = orvanta::EventKey{'TEST', 'RFSH'};
+            answer = chooser->fillFromProject(c.wanted);
+            const DG::ItemState* popup = Testing::FindItem(id, PopupItem);
+            shown = popup->selected > 0 ? popup->entries[static_cast<std::size_t>(popup->selected - 1)].text : "";
+            Testing::Click(id, 2);
+        });
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(shown, c.selected);
+    }
+    addon().unsubscribe(&counter);
+    EXPECT_EQ(counter.count, 5) << "one refresh per fill";
 }
 
 }  // namespace
