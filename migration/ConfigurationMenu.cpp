@@ -73,6 +73,21 @@ void showRecordError(std::int32_t item)
     orvanta::ErrorAlert().show(migrationText(orvanta::recordTextList, item));
 }
 
+bool copyRecordContent(orvanta::UserDataRecord& from, orvanta::UserDataRecord& to)
+{
+    orvanta::String text;
+    {
+        orvanta::DataBufferOut stream(text);
+        orvanta::XMLWriter writer(&stream);
+        if (!writer.write(from, false, false, false, false))
+            return false;
+    }
+    to.resetValue();
+    orvanta::DataBufferIn stream(text);
+    orvanta::XMLReader reader(&stream);
+    return reader.read(to);
+}
+
 template class ConfigurationMenu<AttributeConfigDatabase>;
 template class ConfigurationMenu<ObjectConfigDatabase>;
 

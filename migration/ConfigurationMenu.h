@@ -45,6 +45,10 @@ bool writeConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollec
 bool readConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection);
 /// Shows the error alert of item of the record texts.
 void showRecordError(std::int32_t item);
+/// Gives to the content of from (of the same class) as its own, through the
+/// XML both are written as, so that nothing stays shared between them;
+/// false when from could not be written or to not read.
+bool copyRecordContent(orvanta::UserDataRecord& from, orvanta::UserDataRecord& to);
 
 /// The management pop-up over the configurations of T.
 template <class T>
@@ -276,10 +280,16 @@ private:
         }
         const orvanta::Guid made =
             database->createRecord(key == DuplicateKey ? guid : orvanta::Guid(), orvanta::String(), orvanta::Guid());
-        if (const auto created = database->getRecord(made, false)) {
-            created->rename(name);
-            guid = made;
+        const auto created = database->getRecord(made, false);
+        if (!created)
+            return;
+        // A record's copy shares its pairings or mappings with the original.
+        if (key == DuplicateKey && !copyRecordContent(*record, *created)) {
+            database->removeRecord(made);
+            return;
         }
+        created->rename(name);
+        guid = made;
     }
 
     T* database;

@@ -14,6 +14,7 @@
 #include "host/dg/Alert.h"
 #include "host/dg/FileDialog.h"
 #include "interface/Dialog.h"
+#include "project/ComponentLink.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,27 @@ TEST_F(ConfigurationMenuTest, NewDuplicateAndEditAskForAUniqueName)
         EXPECT_EQ(duplicateText, "Duplicate \"" + c.selected + "\"");
         EXPECT_EQ(alertTexts(), c.alerts);
     }
+}
+
+// A duplicate holds a copy of the original's pairings, not the same ones.
+TEST_F(ConfigurationMenuTest, ADuplicateOwnsItsPairings)
+{
+    addConfigurations({{chairsGuid, "Chairs"}});
+    copy.setCurrentRecord(chairsGuid);
+    copy.getRecord(chairsGuid, false)->makePairing(String("Chair A"), orvanta::ComponentLink());
+    DialogScript script;
+    script.enterNames({"Seats"});
+    run(script, [&](std::int16_t id) { DG::Testing::Choose(id, PopupItem, DuplicateCommand); });
+    const Guid seatsGuid = dialog->menu->getCurrent();
+    ASSERT_NE(seatsGuid, chairsGuid);
+    auto seats = copy.getRecord(seatsGuid, false);
+    auto chairs = copy.getRecord(chairsGuid, false);
+    EXPECT_EQ(seats->getName(), "Seats");
+    ASSERT_NE(seats->findPairing(String("Chair A")), nullptr) << "the content is copied";
+    EXPECT_NE(seats->getPairings(), chairs->getPairings());
+    seats->removePairing(String("Chair A"));
+    EXPECT_NE(chairs->findPairing(String("Chair A")), nullptr) << "the original keeps its pairing";
+    EXPECT_EQ(names(), (std::vector<std::string>{"Chairs", "Default", "Seats"}));
 }
 
 TEST_F(ConfigurationMenuTest, DeleteRemovesTheCurrentConfigurationButNeverTheLast)
