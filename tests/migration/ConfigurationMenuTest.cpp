@@ -298,6 +298,7 @@ TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
     struct Case {
         const char* label;
         bool selectedOnly;
+        const char* choose;
         bool cancelOptions;
         bool cancelFile;
         const char* target;
@@ -305,11 +306,12 @@ TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
         std::vector<std::string> alerts;
     };
     const Case cases[] = {
-        {"all", false, false, false, "all.migration", {"Chairs", "Default", "Doors"}, {}},
-        {"selected", true, false, false, "one.migration", {"Doors"}, {}},
-        {"options cancelled", false, true, false, "none.migration", {}, {}},
-        {"file cancelled", false, false, true, "none.migration", {}, {}},
-        {"write failure", false, false, false, "/dev/full", {}, {"The data file couldn't be written. Please check that "
+        {"all", false, nullptr, false, false, "all.migration", {"Chairs", "Default", "Doors"}, {}},
+        {"selected", true, "Doors", false, false, "one.migration", {"Doors"}, {}},
+        {"the one shown first", true, nullptr, false, false, "shown.migration", {"Chairs"}, {}},
+        {"options cancelled", false, nullptr, true, false, "none.migration", {}, {}},
+        {"file cancelled", false, nullptr, false, true, "none.migration", {}, {}},
+        {"write failure", false, nullptr, false, false, "/dev/full", {}, {"The data file couldn't be written. Please check that "
                                                                  "the selected export location is unlocked and has "
                                                                  "sufficient free space"}},
     };
@@ -325,7 +327,8 @@ TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
             if (c.selectedOnly) {
                 DG::Testing::Check(id, 5);
                 EXPECT_TRUE(DG::Testing::FindItem(id, 6)->enabled);
-                DG::Testing::ChooseText(id, 6, "Doors");
+                if (c.choose != nullptr)
+                    DG::Testing::ChooseText(id, 6, c.choose);
             }
             DG::Testing::Click(id, c.cancelOptions ? 2 : 1);
         });
