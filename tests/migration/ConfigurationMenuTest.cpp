@@ -9,6 +9,7 @@
 #include "ExportOptionsDialog.h"
 #include "MigrationFixture.h"
 #include "MigrationTestSupport.h"
+#include "AttributeConfigDatabase.h"
 #include "ObjectConfigDatabase.h"
 
 #include "host/dg/Alert.h"
@@ -56,18 +57,20 @@ public:
     }
 };
 
-// A dialog owning the menu over a working copy, importing as a manager does.
-class ManagerDialog : public orvanta::Dialog {
+// A dialog owning a Menu over a working copy of Database, importing as a
+// manager does.
+template <class Database, class Menu>
+class OwnerDialog : public orvanta::Dialog {
 public:
-    explicit ManagerDialog(ObjectConfigDatabase& copy) : Dialog(FixtureResource, true, true, false), copy(copy) {}
+    explicit OwnerDialog(Database& copy) : Dialog(FixtureResource, true, true, false), copy(copy) {}
 
     class Importer : public orvanta::ItemSubscriber {
     public:
         bool handle(const orvanta::ItemEvent& event) override
         {
-            auto* dialog = dynamic_cast<ManagerDialog*>(event.getPanel());
+            auto* dialog = dynamic_cast<OwnerDialog*>(event.getPanel());
             const std::int16_t index = dialog->menu->getSelected(0);
-            if (index >= 0 && dialog->menu->getUserData(index) == ObjectMenu::ImportKey)
+            if (index >= 0 && dialog->menu->getUserData(index) == Menu::ImportKey)
                 dialog->imported.push_back(dialog->menu->importConfigurations());
             return false;
         }
@@ -75,17 +78,18 @@ public:
 
     bool initialise() override
     {
-        menu = new ObjectMenu(orvanta::ControlLink(PopupItem, this), &copy);
+        menu = new Menu(orvanta::ControlLink(PopupItem, this), &copy);
         menu->subscribe(&importer);
         menu->select(copy.getCurrentRecordGuid(), menu->end());
         return true;
     }
 
-    ObjectConfigDatabase& copy;
-    ObjectMenu* menu = nullptr;
+    Database& copy;
+    Menu* menu = nullptr;
     Importer importer;
     std::vector<bool> imported;
 };
+using ManagerDialog = OwnerDialog<ObjectConfigDatabase, ObjectMenu>;
 
 class ConfigurationMenuTest : public MigrationInProcess {
 protected:
@@ -361,6 +365,29 @@ TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
             EXPECT_EQ(text.find(std::string("<name>") + name + "</name>") != std::string::npos, expected) << name;
         }
     }
+}
+
+// The template's own export asks no options: every configuration is written.
+TEST_F(ConfigurationMenuTest, WithoutExportOptionsEveryConfigurationIsExported)
+{
+    migration::AttributeConfigDatabase attributes;
+    attributes.createRecord(Guid(), String("Pens"), chairsGuid);
+    DG::FileDialog::ScriptChoice(file("attributes.migration"));
+    DialogScript script;
+    script.then(FixtureResource, [&](std::int16_t id) {
+        DG::Testing::Choose(id, PopupItem, ExportCommand);
+        DG::Testing::Click(id, 2);
+    });
+    OwnerDialog<migration::AttributeConfigDatabase, migration::ConfigurationMenu<migration::AttributeConfigDatabase>>
+        owner(attributes);
+    owner.open(true);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.opened, std::vector<std::int16_t>{FixtureResource}) << "no Export Options";
+    EXPECT_EQ(DG::FileDialog::GetLastRecord().title, "Attribute Configuration Export");
+    const std::string text = readFile(file("attributes.migration"));
+    EXPECT_NE(text.find("<migrationDatabase>\n\t<attributeConfigDatabase>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<name>Pens</name>"), std::string::npos);
+    EXPECT_NE(text.find("<name>Default</name>"), std::string::npos);
 }
 
 // Import merges the file's configurations, stamped now, into the working
