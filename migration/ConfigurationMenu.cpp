@@ -6,6 +6,9 @@
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
+#include "foundation/Directory.h"
+#include "environment/PreferenceFiles.h"
+#include "host/io/Name.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
 
@@ -39,21 +42,13 @@ std::unique_ptr<orvanta::DataFile> askConfigurationFile(const orvanta::String& k
 
 bool writeConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection)
 {
-    if (!file.setPosition(0) || !file.setSize(0)) {
-        file.close();
-        return false;
-    }
-    bool written = false;
-    {
-        orvanta::DataBufferOut stream(file);
-        orvanta::XMLWriter writer(&stream);
-        written = writer.write(collection, true, true, true, true);
-        stream.flush();
-        written = written && !stream.hasFailed();
-    }
-    written = file.flush() == 0 && written;
+    const std::unique_ptr<orvanta::Directory> folder(file.getParent());
+    IO::Name name;
+    const bool named = file.getLocation().GetLastLocalName(&name) == IO::Ok;
     file.close();
-    return written;
+    // Written beside the chosen file and put in its place only when whole:
+    // a failed export keeps what the file held before.
+    return folder != nullptr && named && orvanta::writeDocumentFile(*folder, orvanta::String(name), collection);
 }
 
 bool readConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection)

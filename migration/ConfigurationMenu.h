@@ -39,7 +39,8 @@ orvanta::String migrationText(std::int32_t list, std::int32_t item);
 /// Asks for a configuration file with the open (forSaving false) or save
 /// dialog titled "$1 Import" or "$1 Export" for kind; null when none was chosen.
 std::unique_ptr<orvanta::DataFile> askConfigurationFile(const orvanta::String& kind, bool forSaving);
-/// Empties file and writes collection into it; false when anything failed.
+/// Writes collection in the place of file (closed first), through a temporary
+/// file beside it; false when anything failed, file then keeping what it held.
 bool writeConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection);
 /// Reads file (its encoding from its byte-order mark) into collection; false when the read failed.
 bool readConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection);

@@ -19,10 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace migrationtest {
 
@@ -295,7 +299,7 @@ TEST_F(ConfigurationMenuTest, DeleteRemovesTheCurrentConfigurationButNeverTheLas
 
 // Export writes one "migrationDatabase" of the configurations chosen in
 // "Export Options", never the parameter migrations; cancelling either
-// dialog writes nothing; a failed write is reported.
+// dialog writes nothing.
 TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
 {
     addConfigurations({{chairsGuid, "Chairs"}, {doorsGuid, "Doors"}});
@@ -315,14 +319,11 @@ TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
         {"the one shown first", true, nullptr, false, false, "shown.migration", {"Chairs"}, {}},
         {"options cancelled", false, nullptr, true, false, "none.migration", {}, {}},
         {"file cancelled", false, nullptr, false, true, "none.migration", {}, {}},
-        {"write failure", false, nullptr, false, false, "/dev/full", {}, {"The data file couldn't be written. Please check that "
-                                                                 "the selected export location is unlocked and has "
-                                                                 "sufficient free space"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         DG::AlertScript::Clear();
-        const std::string path = c.target[0] == '/' ? c.target : file(c.target);
+        const std::string path = file(c.target);
         DialogScript script;
         bool menuWasEnabled = true;
         script.then(ExportOptionsResource, [&](std::int16_t id) {
@@ -349,7 +350,7 @@ TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
             EXPECT_EQ(DG::FileDialog::GetLastRecord().title, "Object Configuration Export");
         }
         if (c.written.empty()) {
-            EXPECT_TRUE(c.target[0] == '/' || !std::filesystem::exists(path));
+            EXPECT_FALSE(std::filesystem::exists(path));
             continue;
         }
         const std::string text = readFile(path);
@@ -364,6 +365,98 @@ TEST_F(ConfigurationMenuTest, ExportWritesTheChosenConfigurations)
             const bool expected = std::find(c.written.begin(), c.written.end(), name) != c.written.end();
             EXPECT_EQ(text.find(std::string("<name>") + name + "</name>") != std::string::npos, expected) << name;
         }
+    }
+}
+
+// Limits the files this process writes to a few bytes while it lives, so
+// that a write fails part way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+// An export over an earlier one replaces it only once written whole: a write
+// failing part way keeps the earlier file byte for byte and is reported.
+// Neither leaves a temporary file nor touches files named like one.
+TEST_F(ConfigurationMenuTest, ExportReplacesAnEarlierFileOnlyWhenWritten)
+{
+    const std::string WriteFailed = "The data file couldn't be written. Please check that the selected export "
+                                    "location is unlocked and has sufficient free space";
+    addConfigurations({{chairsGuid, "Chairs"}});
+    struct Case {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> beside;  // other files in the folder
+        bool failWrite;
+        bool folderAtTemporary;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"replaces the earlier export", {}, false, false, true},
+        {"files named like its temporaries are kept",
+         {{"earlier.migration.tmp", "the user's tmp"}, {"earlier.migration.old", "the user's old"}},
+         false,
+         false,
+         true},
+        {"a write failing part way", {}, true, false, false},
+        {"a temporary that cannot be made", {}, false, true, false},
+    };
+    const std::string Earlier = "<?xml version=\"1.0\"?>\n<migrationDatabase>earlier</migrationDatabase>\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DG::AlertScript::Clear();
+        const std::string folder = file("exports");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string target = folder + "/earlier.migration";
+        writeText(target, Earlier);
+        for (const auto& [name, text] : c.beside)
+            writeText(folder + "/" + name, text);
+        if (c.folderAtTemporary)
+            std::filesystem::create_directories(target + ".tmp");
+        std::set<std::string> before;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            before.insert(entry.path().filename().string());
+
+        DialogScript script;
+        script.then(ExportOptionsResource, [&](std::int16_t id) { DG::Testing::Click(id, 1); });
+        DG::FileDialog::ScriptChoice(target);
+        {
+            std::unique_ptr<FileSizeLimit> limit = c.failWrite ? std::make_unique<FileSizeLimit>(16) : nullptr;
+            run(script, [&](std::int16_t id) { DG::Testing::Choose(id, PopupItem, ExportCommand); });
+        }
+
+        EXPECT_EQ(alertTexts(), c.replaced ? std::vector<std::string>{} : std::vector<std::string>{WriteFailed});
+        const std::string text = readFile(target);
+        if (c.replaced) {
+            EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+            EXPECT_NE(text.find("<name>Chairs</name>"), std::string::npos);
+        } else {
+            EXPECT_EQ(text, Earlier);
+        }
+        std::set<std::string> after;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            after.insert(entry.path().filename().string());
+        EXPECT_EQ(after, before) << "no temporary file left";
+        for (const auto& [name, text] : c.beside)
+            EXPECT_EQ(readFile(folder + "/" + name), text);
     }
 }
 
