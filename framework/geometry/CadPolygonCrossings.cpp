@@ -154,12 +154,13 @@ int32_t crossStraight(const StraightEdge& edge, const StraightEdge& line, List<I
     if (!edge.equation || !line.equation ||
         !edge.equation->intersect(*line.equation, tolerance, edge.atTolerance, line.atGeometry, x, y))
         return 0;
-    auto crossing = std::make_unique<InterPoint>(CadPoint(x, y, 0.0), 0, 0);
-    if (found.wantsPosition(0))
-        crossing->refs[0].position = edge.line.getPosition2D(*crossing, tolerance);
-    if (found.wantsPosition(1))
-        crossing->refs[1].position = line.line.getPosition2D(*crossing, tolerance);
-    return found.add(crossing.release()) ? 1 : 0;
+    const CadPoint point(x, y, 0.0);
+    const int32_t first = found.wantsPosition(0) ? edge.line.getPosition2D(point, tolerance) : 0;
+    const int32_t second = found.wantsPosition(1) ? line.line.getPosition2D(point, tolerance) : 0;
+    // Most crossings of neighbouring edges are dropped: only a kept one is made.
+    if (!found.keeps(first, second))
+        return 0;
+    return found.add(new InterPoint(point, first, second)) ? 1 : 0;
 }
 
 }  // namespace
