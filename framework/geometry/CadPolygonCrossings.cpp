@@ -3,7 +3,9 @@
 #include "geometry/CadPolygon.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "geometry/CadArc.h"
@@ -81,7 +83,141 @@ int32_t intersectEdge(const CadPolygon& contour, int32_t k, const Line* line, co
     return line != nullptr ? edge.intersect2D(*line, found, tolerance) : edge.intersect2D(*arc, found, tolerance);
 }
 
+// Whether the crossing search surely finds nothing where the straight edge ending at
+// vertex k meets itself: its line is parallel to itself. Unusual tolerances and
+// coordinates that are not numbers take the full search.
+bool missesItself(const CadPolygon& contour, int32_t k, double tolerance)
+{
+    const PolyPoint& start = contour[k - 1];
+    const PolyPoint& end = contour[k];
+    return !isArcAngle(end.arcAngle) && std::fabs(end.arcAngle) <= tolerance && tolerance < 0.5 &&
+           std::isfinite(start.getX()) && std::isfinite(start.getY()) && std::isfinite(end.getX()) &&
+           std::isfinite(end.getY());
+}
+
+// A straight edge's line with its equation and the angles the crossing compares, made
+// once for every edge it is tried against.
+struct StraightEdge {
+    StraightEdge(const CadPoint& start, const CadPoint& end, double tolerance)
+        : line(start, end), equation(LinearEquation::between(start, end))
+    {
+        if (equation) {
+            atTolerance = equation->angleModuloPi(tolerance);
+            atGeometry = tolerance == geometryTolerance ? atTolerance : equation->angleModuloPi(geometryTolerance);
+        }
+    }
+
+    Line line;
+    std::optional<LinearEquation> equation;
+    double atTolerance = 0.0;
+    double atGeometry = 0.0;
+};
+
+// The straight edges of a polygon's contours by contour and end vertex, made on first use.
+class StraightEdges {
+public:
+    StraightEdges(const CadPolygon& polygon, double tolerance) : polygon_(polygon), tolerance_(tolerance)
+    {
+        std::size_t total = 0;
+        for (int32_t c = 0; c <= polygon.getHoleCount(); ++c) {
+            offsets_.push_back(total);
+            total += static_cast<std::size_t>(polygon.getContour(c).getVertexCount());
+        }
+        edges_.resize(total);
+    }
+
+    // The edge of the contour ending at vertex end; null for an arc.
+    const StraightEdge* at(int32_t contour, int32_t end)
+    {
+        const CadPolygon& vertices = polygon_.getContour(contour);
+        if (isArcAngle(vertices[end].arcAngle))
+            return nullptr;
+        std::optional<StraightEdge>& edge =
+            edges_[offsets_[static_cast<std::size_t>(contour)] + static_cast<std::size_t>(vertices.wrapIndex(end))];
+        if (!edge)
+            edge.emplace(vertices[end - 1], vertices[end], tolerance_);
+        return &*edge;
+    }
+
+private:
+    const CadPolygon& polygon_;
+    double tolerance_;
+    std::vector<std::size_t> offsets_;
+    std::vector<std::optional<StraightEdge>> edges_;
+};
+
+// What edge.line.intersect2D(line.line, found, tolerance) finds, from the kept equations.
+int32_t crossStraight(const StraightEdge& edge, const StraightEdge& line, List<InterPoint>& found, double tolerance)
+{
+    double x = 0.0;
+    double y = 0.0;
+    if (!edge.equation || !line.equation ||
+        !edge.equation->intersect(*line.equation, tolerance, edge.atTolerance, line.atGeometry, x, y))
+        return 0;
+    const CadPoint point(x, y, 0.0);
+    const int32_t first = found.wantsPosition(0) ? edge.line.getPosition2D(point, tolerance) : 0;
+    const int32_t second = found.wantsPosition(1) ? line.line.getPosition2D(point, tolerance) : 0;
+    // Most crossings of neighbouring edges are dropped: only a kept one is made.
+    if (!found.keeps(first, second))
+        return 0;
+    return found.add(new InterPoint(point, first, second)) ? 1 : 0;
+}
+
 }  // namespace
+
+bool CadPolygon::isValid(bool testSelfIntersection, double tolerance) const
+{
+    const int32_t count = getVertexCount();
+    if (!closed_)
+        return count >= 2;
+    if (count < 2)
+        return false;
+    if (count == 2 && !isArcAngle((*this)[0].arcAngle) && !isArcAngle((*this)[1].arcAngle))
+        return false;
+    if (!testSelfIntersection)
+        return true;
+    // An edge meets its predecessor at their common vertex; it crosses the polygon when
+    // it meets any other edge as well. Only the edges near it are tried, and a straight
+    // edge not against itself.
+    const double margin = EdgeIndex::marginFor(tolerance);
+    std::unique_ptr<EdgeIndex> edges;
+    std::unique_ptr<StraightEdges> straight;
+    if (EdgeIndex::coversEveryEdge(*this)) {
+        edges = std::make_unique<EdgeIndex>(*this, margin);
+        straight = std::make_unique<StraightEdges>(*this, tolerance);
+    }
+    for (int32_t k = count; k >= 1; --k) {
+        List<InterPoint> found(InterPoint::Reference{12, 0, 0}, InterPoint::Reference{14, 0, 0});
+        const PolyEdge edge((*this)[k - 1], (*this)[k]);
+        if (!edges) {
+            intersect(edge, found, tolerance);
+        } else if (std::fabs(edge.getArcAngle()) <= tolerance) {
+            const Line line(edge.getStart(), edge.getEnd());
+            // The edge's own line as every edge near it meets it.
+            const StraightEdge* own = straight->at(0, k);
+            const EdgeIndex::Edge itself{0, missesItself(*this, k, tolerance) ? wrapIndex(k) : notFound};
+            const EdgeIndex::Box box = EdgeIndex::boxOf(line.getStart(), line.getEnd(), true, margin);
+            for (const EdgeIndex::Edge& hit : edges->find(box)) {
+                if (hit.contour == itself.contour && hit.end == itself.end)
+                    continue;
+                const StraightEdge* other = own != nullptr ? straight->at(hit.contour, hit.end) : nullptr;
+                if (other != nullptr)
+                    crossStraight(*other, *own, found, tolerance);
+                else
+                    intersectEdge(getContour(hit.contour), hit.end, &line, nullptr, found, tolerance);
+                if (found.size() > 1)
+                    return false;
+            }
+        } else {
+            const Line line(edge.getStart(), edge.getEnd());
+            intersectEdgesNear(*edges, margin, line, std::make_unique<CadArc>(edge.getStart(), edge.getEnd()).get(),
+                               found, tolerance);
+        }
+        if (found.size() > 1)
+            return false;
+    }
+    return true;
+}
 
 int32_t CadPolygon::intersectEdges(const Line* line, const CadArc* arc, List<InterPoint>& found, double tolerance) const
 {

@@ -382,42 +382,6 @@ int32_t CadPolygon::findVertex(const CadPoint& point, int32_t* contour, double t
     return findVertexAt(point, contour, tolerance);
 }
 
-bool CadPolygon::isValid(bool testSelfIntersection, double tolerance) const
-{
-    const int32_t count = getVertexCount();
-    if (!closed_)
-        return count >= 2;
-    if (count < 2)
-        return false;
-    if (count == 2 && !isArcAngle((*this)[0].arcAngle) && !isArcAngle((*this)[1].arcAngle))
-        return false;
-    if (!testSelfIntersection)
-        return true;
-    // An edge meets its predecessor at their common vertex; it crosses the polygon when
-    // it meets any other edge as well. Only the edges near it are tried.
-    const double margin = EdgeIndex::marginFor(tolerance);
-    std::unique_ptr<EdgeIndex> edges;
-    if (EdgeIndex::coversEveryEdge(*this))
-        edges = std::make_unique<EdgeIndex>(*this, margin);
-    for (int32_t k = count; k >= 1; --k) {
-        List<InterPoint> found(InterPoint::Reference{12, 0, 0}, InterPoint::Reference{14, 0, 0});
-        const PolyEdge edge = edgeEndingAt(*this, k);
-        if (!edges) {
-            intersect(edge, found, tolerance);
-        } else {
-            const Line line(edge.getStart(), edge.getEnd());
-            if (std::fabs(edge.getArcAngle()) <= tolerance)
-                intersectEdgesNear(*edges, margin, line, nullptr, found, tolerance);
-            else
-                intersectEdgesNear(*edges, margin, line, std::make_unique<CadArc>(edge.getStart(), edge.getEnd()).get(),
-                                   found, tolerance);
-        }
-        if (found.size() > 1)
-            return false;
-    }
-    return true;
-}
-
 bool CadPolygon::isEqual(const CadPolygon& other, double tolerance) const
 {
     return equalPolygons(*this, other, tolerance, &CadPoint::isEqual);

@@ -115,12 +115,16 @@ bool toPolygon2DData(const CadPolygon& polygon, Polygon2DData& record)
     Geometry::InitPolygon2DData(&record);
     if (polygon.getVertexCount() == 0)
         return false;
-    std::unique_ptr<CadPolygon> oriented(polygon.clone());
-    oriented->setOrientation(CadPolygon::counterClockwise, true, true);
+    // Only an outline running clockwise is turned, in a copy.
+    std::unique_ptr<CadPolygon> turned;
+    if (polygon.getOrientation() == CadPolygon::clockwise) {
+        turned.reset(polygon.clone());
+        turned->setOrientation(CadPolygon::counterClockwise, true, true);
+    }
 
     // The outline as oriented, then the holes as held; holes without vertices are no
     // contours.
-    std::vector<const CadPolygon*> contours{oriented.get()};
+    std::vector<const CadPolygon*> contours{turned ? turned.get() : &polygon};
     for (std::int32_t h = 0; h < polygon.getHoleCount(); ++h) {
         if (polygon.getHole(h).getVertexCount() > 0)
             contours.push_back(&polygon.getHole(h));

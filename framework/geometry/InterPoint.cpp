@@ -71,18 +71,26 @@ void List<InterPoint>::swap()
 
 bool List<InterPoint>::add(InterPoint* point)
 {
+    const bool kept = keeps(point->refs[0].position, point->refs[1].position);
     for (int side = 0; side < 2; ++side) {
         point->refs[side].index = filters[side].index;
         point->refs[side].contour = filters[side].contour;
     }
     if (swapped)
         std::swap(point->refs[0].position, point->refs[1].position);
-    if (accepts(0, point->refs[0].position) && accepts(1, point->refs[1].position)) {
+    if (kept) {
         push_back(point);
         return true;
     }
     delete point;
     return false;
+}
+
+bool List<InterPoint>::keeps(std::int32_t position1, std::int32_t position2) const
+{
+    if (swapped)
+        std::swap(position1, position2);
+    return accepts(0, position1) && accepts(1, position2);
 }
 
 void List<InterPoint>::removeDuplicates(double tolerance)

@@ -77,6 +77,8 @@ public:
     const Reference& getFilter(int side) const { return filters[side == 0 ? 0 : 1]; }
     /// Takes ownership; answers true when the point was kept, false when deleted.
     bool add(InterPoint* point);
+    /// Whether add would keep a point with these positions (as a routine passes them).
+    bool keeps(std::int32_t position1, std::int32_t position2) const;
     /// Removes earlier points that a later one of the same contours repeats in plan.
     void removeDuplicates(double tolerance);
     /// Deletes every point and empties the list.

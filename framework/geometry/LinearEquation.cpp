@@ -10,6 +10,34 @@
 
 namespace orvanta {
 
+namespace {
+
+// Whether intersect compares the angles: not for a line turned by exactly a quarter at
+// a tolerance below a quarter turn.
+bool needsAngles(const LinearEquation& line, const LinearEquation& other, double tolerance)
+{
+    const bool perpendicular = (other.getA() == line.getB() && other.getB() == -line.getA()) ||
+                               (other.getA() == -line.getB() && other.getB() == line.getA());
+    return !perpendicular || !(std::fabs(tolerance) < 0.5);
+}
+
+bool areParallel(double angle, double otherAngle, double tolerance)
+{
+    return isSameAngle(angle, otherAngle, tolerance) || isSameAngle(angle + pi, otherAngle, tolerance);
+}
+
+// The crossing of two lines that are not parallel.
+void solve(const LinearEquation& line, const LinearEquation& other, double& x, double& y)
+{
+    const double a = line.getA();
+    const double b = line.getB();
+    const double c = line.getC();
+    y = (a * other.getC() - c * other.getA()) / (other.getA() * b - a * other.getB());
+    x = std::fabs(a) <= geometryTolerance ? (-other.getC() - y * other.getB()) / other.getA() : (-c - y * b) / a;
+}
+
+}  // namespace
+
 std::unique_ptr<LinearEquation> LinearEquation::make(const CadPoint& p, const CadPoint& q)
 {
     if (p.isEqual2D(q, geometryTolerance))
@@ -174,15 +202,19 @@ bool LinearEquation::intersect(const LinearEquation& other, double tolerance, do
 {
     // A line turned by exactly a quarter is never parallel at a tolerance below a
     // quarter turn, so the angles (the costly part of the feet) need no comparing.
-    const bool perpendicular = (other.a == b && other.b == -a) || (other.a == -b && other.b == a);
-    if (!perpendicular || !(std::fabs(tolerance) < 0.5)) {
-        const double u = angleModuloPi(tolerance);
-        const double v = other.angleModuloPi(geometryTolerance);
-        if (isSameAngle(u, v, tolerance) || isSameAngle(u + pi, v, tolerance))
-            return false;
-    }
-    y = (a * other.c - c * other.a) / (other.a * b - a * other.b);
-    x = std::fabs(a) <= geometryTolerance ? (-other.c - y * other.b) / other.a : (-c - y * b) / a;
+    if (needsAngles(*this, other, tolerance) &&
+        areParallel(angleModuloPi(tolerance), other.angleModuloPi(geometryTolerance), tolerance))
+        return false;
+    solve(*this, other, x, y);
+    return true;
+}
+
+bool LinearEquation::intersect(const LinearEquation& other, double tolerance, double angle, double otherAngle,
+                               double& x, double& y) const
+{
+    if (needsAngles(*this, other, tolerance) && areParallel(angle, otherAngle, tolerance))
+        return false;
+    solve(*this, other, x, y);
     return true;
 }
 
@@ -234,7 +266,8 @@ bool LinearEquation::isPerpendicular(const LinearEquation& other, double toleran
 bool isSameAngle(double angle1, double angle2, double tolerance)
 {
     const auto reduce = [](double angle) {
-        double reduced = std::fmod(angle, twoPi);
+        // fmod answers an angle within one turn as it is, so only larger ones need it.
+        double reduced = std::fabs(angle) < twoPi ? angle : std::fmod(angle, twoPi);
         if (reduced < 0.0)
             reduced += twoPi;
         return reduced;

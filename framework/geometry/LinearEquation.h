@@ -76,6 +76,12 @@ public:
     std::unique_ptr<InterPoint> intersect(const LinearEquation& other, double tolerance) const;
     /// The crossing into x and y without the allocation; false for parallel lines.
     bool intersect(const LinearEquation& other, double tolerance, double& x, double& y) const;
+    /// As intersect, with the angles it compares given (this line's angleModuloPi at the
+    /// tolerance, the other's at geometryTolerance), for a line crossed with many others.
+    bool intersect(const LinearEquation& other, double tolerance, double angle, double otherAngle, double& x,
+                   double& y) const;
+    /// The direction angle modulo pi, with the vertical test at the tolerance.
+    double angleModuloPi(double tolerance) const;
     /// 0 degenerate, 1 left, 4 on, 16 right.
     int classify(const CadPoint& point, double tolerance) const;
     /// The nearest point of the line (z 0); the point itself when none.
@@ -88,9 +94,6 @@ public:
     bool isPerpendicular(const LinearEquation& other, double tolerance) const;
 
 private:
-    /// The direction angle modulo pi, with the vertical test at the tolerance.
-    double angleModuloPi(double tolerance) const;
-
     double a;
     double b;
     double c;

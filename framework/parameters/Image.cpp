@@ -5,6 +5,8 @@
 #include "foundation/Memory.h"
 #include "foundation/String.h"
 #include "host/dg/Icon.h"
+#include "host/dg/Image.h"
+#include "host/dg/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,12 @@ std::int16_t toCoordinate(double value)
     const double clamped = std::clamp(std::trunc(value), double(std::numeric_limits<std::int16_t>::min()),
                                       double(std::numeric_limits<std::int16_t>::max()));
     return static_cast<std::int16_t>(clamped);
+}
+
+// The host's own icons live in its resource module, the others in the add-on's.
+GSResModule moduleOf(std::int32_t resourceId)
+{
+    return resourceId <= Image::LastHostIcon ? RSGetModule(GS::SysResModuleNumber) : Host::getResources();
 }
 
 }  // namespace
@@ -68,6 +76,12 @@ Image::Image(const DG::Icon& icon) : resourceId(icon.GetResourceId())
         *this = Image(icon.GetData());
 }
 
+Image::Image(const DG::Image& image) : resourceId(image.GetResourceId())
+{
+    if (resourceId == NoImage && !image.GetPicture().GetData().empty())
+        *this = Image(image.GetPicture().GetData());
+}
+
 Image::Image(const Image& other)
     : resourceId(other.resourceId),
       decoded(other.decoded != nullptr ? std::make_unique<GX::Image>(*other.decoded) : nullptr), encoded(other.encoded)
@@ -96,26 +110,38 @@ Image* Image::clone() const
     return new Image(*this);
 }
 
+DG::Image Image::toDialogImage() const
+{
+    if (resourceId != NoImage)
+        return DG::Image(moduleOf(resourceId), resourceId);
+    return DG::Image(toPicture());
+}
+
 DG::Icon Image::toDialogIcon() const
 {
     if (resourceId != NoImage)
-        return DG::Icon(resourceId <= LastHostIcon ? RSGetModule(GS::SysResModuleNumber) : Host::getResources(),
-                        resourceId);
-    // Data held is shown as it is; only a decoded image without data is encoded.
-    if (!encoded.isEmpty())
-        return DG::Icon(std::vector<unsigned char>(encoded.getData(), encoded.getData() + encoded.getSize()));
-    GSHandle data = nullptr;
-    if (decoded != nullptr && decoded->ToEncodedData(&data, decoded->GetTypeID(), decoded->GetColourDepth()) == 0) {
-        MemoryBlock block;
-        block.adopt(data);
-        return DG::Icon(std::vector<unsigned char>(block.getData(), block.getData() + block.getSize()));
-    }
-    return DG::Icon();
+        return DG::Icon(moduleOf(resourceId), resourceId);
+    return DG::Icon(toPicture());
 }
 
 DG::Icon Image::toHostIcon() const
 {
     return toDialogIcon();
+}
+
+DG::Picture Image::toPicture() const
+{
+    // Data held is shown as it is, also when the host does not read it; only
+    // a decoded image without data is encoded.
+    MemoryBlock made;
+    const MemoryBlock* data = &encoded;
+    if (encoded.isEmpty() && decoded != nullptr) {
+        made.adopt(encode(decoded->GetTypeID()));
+        data = &made;
+    }
+    if (data->isEmpty())
+        return DG::Picture();
+    return GX::Image(data->getHandle(), FTM::UnknownType).ToDGPicture();
 }
 
 bool Image::isEmpty() const
@@ -130,12 +156,17 @@ const MemoryBlock& Image::getEncodedData()
 
 const MemoryBlock& Image::getEncodedData(FTM::TypeID type)
 {
-    if (encoded.isEmpty() && decoded != nullptr) {
-        GSHandle data = nullptr;
-        if (decoded->ToEncodedData(&data, std::max<FTM::TypeID>(type, 0), decoded->GetColourDepth()) == 0)
-            encoded.adopt(data);
-    }
+    if (encoded.isEmpty() && decoded != nullptr)
+        encoded.adopt(encode(std::max<FTM::TypeID>(type, 0)));
     return encoded;
+}
+
+GSHandle Image::encode(FTM::TypeID type) const
+{
+    GSHandle data = nullptr;
+    if (decoded->ToEncodedData(&data, type, decoded->GetColourDepth()) != 0)
+        return nullptr;
+    return data;
 }
 
 GSPixMapHandle Image::getPixMap()

@@ -17,7 +17,9 @@
 
 namespace DG {
 class Icon;
-}
+class Image;
+class Picture;
+}  // namespace DG
 
 namespace orvanta {
 
@@ -48,6 +50,9 @@ public:
     /// The resource id of a host dialog picture; its bytes when it names no
     /// resource.
     explicit Image(const DG::Icon& icon);
+    /// The resource id of a host dialog image; its picture's bytes when it
+    /// names no resource.
+    explicit Image(const DG::Image& image);
     /// A copy of the encoded data, the decoded image and the resource id; the
     /// pixel map cache is not copied.
     Image(const Image& other);
@@ -58,11 +63,17 @@ public:
 
     /// A new copy, owned by the caller.
     virtual Image* clone() const;
-    /// The host dialog picture: the icon resource (module -4 for the host's
-    /// ids, else the add-on's), else the encoded data, else the empty picture.
+    /// The host dialog image: the resource (module -4 for the host's ids,
+    /// else the add-on's), else one made from toPicture, else the empty image.
+    virtual DG::Image toDialogImage() const;
+    /// The host dialog icon, by the rules of toDialogImage.
     virtual DG::Icon toDialogIcon() const;
     /// The same as toDialogIcon.
     DG::Icon toHostIcon() const;
+    /// The host dialog picture of the encoded data (the decoded image encoded
+    /// in its own type when no data is held), the host detecting its type;
+    /// null without data.
+    DG::Picture toPicture() const;
 
     /// Answers the icon resource id, -1 for none.
     std::int32_t getResourceId() const { return resourceId; }
@@ -115,6 +126,8 @@ public:
 
 private:
     void dropContent();
+    // A new handle of the decoded image encoded in type, null when the host fails.
+    GSHandle encode(FTM::TypeID type) const;
 
     std::int32_t resourceId;
     std::unique_ptr<GX::Image> decoded;

@@ -103,6 +103,42 @@ int32_t evenOdd(const CadPolygon& polygon, const CadPoint& point)
     return inside ? CadPolygon::inside : CadPolygon::outside;
 }
 
+// A ring whose edges nearly continue one another: every vertex gets a neighbour close
+// to the line through its edge, some repeated exactly, some on axis-parallel runs, so
+// that crossings of neighbouring edges fall near their common vertex or not at all.
+CadPolygon nearlyStraightRing(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> along(0.2, 0.8);
+    std::uniform_int_distribution<int> scale(2, 9);
+    std::uniform_int_distribution<int> choice(0, 4);
+    const CadPolygon corners = randomRing(random, 3, 3, 3.0, 6, choice(random) == 0);
+    CadPolygon ring;
+    for (int32_t k = 0; k < corners.getVertexCount(); ++k) {
+        const CadPoint& a = corners[k];
+        const CadPoint& b = corners[k + 1];
+        ring.push_back(new PolyPoint(a, 0.0, 0));
+        const double t = along(random);
+        const double off = std::pow(10.0, -scale(random)) * (choice(random) % 2 == 0 ? 1.0 : -1.0);
+        double x = a.getX() + t * (b.getX() - a.getX()) - off * (b.getY() - a.getY());
+        double y = a.getY() + t * (b.getY() - a.getY()) + off * (b.getX() - a.getX());
+        switch (choice(random)) {
+        case 0:
+            ring.push_back(new PolyPoint(a, 0.0, 0));  // a repeated vertex
+            break;
+        case 1:
+            x = a.getX();  // a vertical edge
+            break;
+        case 2:
+            y = a.getY();  // a horizontal edge
+            break;
+        default:
+            break;
+        }
+        ring.push_back(new PolyPoint(CadPoint(x, y, 0.0), 0.0, 0));
+    }
+    return ring;
+}
+
 }  // namespace
 
 TEST(CadPolygonIndexedSearch, CrossingsMatchTheFullSearchInOrder)
@@ -148,6 +184,23 @@ TEST(CadPolygonIndexedSearch, SelfCrossingMatchesTheFullSearch)
         }
     }
     EXPECT_GT(crossing, 50);
+}
+
+TEST(CadPolygonIndexedSearch, SelfCrossingOfNearlyStraightEdgesMatchesTheFullSearch)
+{
+    std::mt19937 random(2024);
+    int verdicts[2] = {0, 0};
+    for (int trial = 0; trial < 400; ++trial) {
+        const CadPolygon polygon = trial % 4 == 0 ? randomPolygon(random) : nearlyStraightRing(random);
+        // Also tolerances at which every edge is taken for parallel to the next, or none.
+        for (const double tolerance : {0.0, 1e-9, 1e-5, 0.05, 0.7}) {
+            const bool expected = !crossesItself(polygon, tolerance);
+            EXPECT_EQ(polygon.isValid(true, tolerance), expected) << trial << " at " << tolerance;
+            ++verdicts[expected ? 1 : 0];
+        }
+    }
+    EXPECT_GT(verdicts[0], 100);
+    EXPECT_GT(verdicts[1], 100);
 }
 
 TEST(CadPolygonIndexedSearch, PointPositionsMatchTheEdgesAndTheCrossingCount)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 using namespace orvanta;
 using geometrytest::isAt;
 
@@ -118,4 +121,69 @@ TEST(LinearEquationTest, SameAngleWrapsAtTwoPi)
     EXPECT_TRUE(isSameAngle(0, twoPi - 0.000005, 1e-5));
     EXPECT_TRUE(isSameAngle(-halfPi, 3 * halfPi, 1e-5));
     EXPECT_FALSE(isSameAngle(0, pi, 1e-5));
+}
+
+TEST(LinearEquationTest, SameAngleAgreesWithReducingEveryAngleByFmod)
+{
+    // The reduction as fmod gives it for every angle, within a turn or not.
+    const auto reference = [](double angle1, double angle2, double tolerance) {
+        const auto reduce = [](double angle) {
+            double reduced = std::fmod(angle, twoPi);
+            return reduced < 0.0 ? reduced + twoPi : reduced;
+        };
+        double g1 = reduce(angle1);
+        double g2 = reduce(angle2);
+        if (std::fabs(g1 - g2) <= tolerance)
+            return true;
+        g1 = std::fabs(g1 - twoPi) <= tolerance ? 0.0 : g1;
+        g2 = std::fabs(g2 - twoPi) <= tolerance ? 0.0 : g2;
+        return std::fabs(g1 - g2) <= tolerance;
+    };
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> angle(-3.0 * twoPi, 3.0 * twoPi);
+    std::uniform_int_distribution<int> turns(-2, 2);
+    const double edges[] = {0.0, -0.0, pi, -pi, twoPi, -twoPi, std::nextafter(twoPi, 0.0), -std::nextafter(twoPi, 0.0)};
+    for (int trial = 0; trial < 20000; ++trial) {
+        const double first = trial % 5 == 0 ? edges[trial / 5 % 8] : angle(random);
+        // The second near the first, a whole number of turns or half a turn away.
+        const double second =
+            trial % 2 == 0 ? angle(random) : first + turns(random) * pi + std::ldexp(angle(random), -30);
+        for (const double tolerance : {0.0, 1e-5, 0.5})
+            EXPECT_EQ(isSameAngle(first, second, tolerance), reference(first, second, tolerance))
+                << first << " " << second << " " << tolerance;
+    }
+}
+
+TEST(LinearEquationTest, CrossingWithGivenAnglesIsTheCrossingOfTheLines)
+{
+    std::mt19937 random(8);
+    std::uniform_real_distribution<double> coordinate(-10.0, 10.0);
+    std::uniform_real_distribution<double> nudge(-1e-6, 1e-6);
+    for (int trial = 0; trial < 5000; ++trial) {
+        const CadPoint p(coordinate(random), coordinate(random), 0);
+        const CadPoint q(coordinate(random), coordinate(random), 0);
+        // Often nearly parallel, or exactly perpendicular.
+        CadPoint r(coordinate(random), coordinate(random), 0);
+        CadPoint s(r.getX() + q.getX() - p.getX() + nudge(random), r.getY() + q.getY() - p.getY(), 0);
+        if (trial % 3 == 0)
+            s = CadPoint(coordinate(random), coordinate(random), 0);
+        else if (trial % 3 == 1)
+            s = CadPoint(r.getX() - (q.getY() - p.getY()), r.getY() + (q.getX() - p.getX()), 0);
+        const LinearEquation line(p, q.getX() - p.getX(), q.getY() - p.getY());
+        const LinearEquation other(r, s.getX() - r.getX(), s.getY() - r.getY());
+        for (const double tolerance : {1e-5, 1e-3, 0.6}) {
+            double x = 0;
+            double y = 0;
+            double givenX = 0;
+            double givenY = 0;
+            const bool plain = line.intersect(other, tolerance, x, y);
+            const bool given = line.intersect(other, tolerance, line.angleModuloPi(tolerance),
+                                              other.angleModuloPi(geometryTolerance), givenX, givenY);
+            ASSERT_EQ(given, plain) << trial;
+            if (plain) {
+                EXPECT_EQ(givenX, x) << trial;
+                EXPECT_EQ(givenY, y) << trial;
+            }
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include "foundation/DataFile.h"
 #include "foundation/Memory.h"
 #include "host/dg/Icon.h"
+#include "host/dg/Image.h"
+#include "host/dg/Picture.h"
 #include "support/InProcessFixture.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/TemporaryFolder.h"
@@ -43,13 +45,21 @@ TEST_F(ImageResourceTest, HostIconsComeFromTheHostsModuleAndOthersFromTheAddons)
         const Image image(c.id);
         EXPECT_EQ(image.isHostResource(), c.host);
         EXPECT_EQ(image.isEmpty(), c.id == Image::NoImage);
+        EXPECT_TRUE(image.toPicture().IsNull()) << "a resource holds no data";
         if (c.id == Image::NoImage) {
             EXPECT_TRUE(image.toDialogIcon().IsEmpty());
+            EXPECT_TRUE(image.toDialogImage().IsEmpty());
             continue;
         }
+        const GSResModule module = c.host ? RSGetModule(GS::SysResModuleNumber) : Host::getResources();
+        const DG::Image dialogImage = image.toDialogImage();
+        EXPECT_EQ(dialogImage.GetResourceId(), c.id);
+        EXPECT_EQ(dialogImage.GetModule(), module);
+        EXPECT_EQ(Image(dialogImage).getResourceId(), c.id);
         const DG::Icon icon = image.toDialogIcon();
         EXPECT_EQ(icon.GetResourceId(), c.id);
-        EXPECT_EQ(icon.GetModule(), c.host ? RSGetModule(GS::SysResModuleNumber) : Host::getResources());
+        EXPECT_EQ(icon.GetModule(), module);
+        EXPECT_EQ(Image(icon).getResourceId(), c.id);
         // The host's module holds its icons 1 to 21.
         if (c.host) {
             EXPECT_EQ(icon.GetData().empty(), c.id == 0);
@@ -85,7 +95,16 @@ TEST_F(ImageTest, EncodedDataIsDecodedWhenTheHostReadsIt)
         EXPECT_EQ(image.getColourDepth(), c.depth);
         EXPECT_EQ(image.getResourceId(), Image::NoImage);
         EXPECT_EQ(bytesOf(image.getEncodedData()), c.data) << "the bytes are kept as given";
+        // Bytes the host does not read still make a picture.
+        const DG::Picture picture = image.toPicture();
+        EXPECT_EQ(picture.IsNull(), c.data.empty());
+        EXPECT_EQ(picture.GetData(), c.data);
+        const DG::Image dialogImage = image.toDialogImage();
+        EXPECT_EQ(dialogImage.GetResourceId(), DG::Image::NoResource);
+        EXPECT_EQ(dialogImage.GetPicture(), picture);
+        EXPECT_EQ(dialogImage.IsEmpty(), c.data.empty());
         EXPECT_EQ(image.toDialogIcon().GetData(), c.data);
+        EXPECT_TRUE(Image(dialogImage) == image) << "the picture's bytes come back";
         EXPECT_EQ(image.getPixMap() != nullptr, !c.empty);
         const Image copy(image);
         EXPECT_TRUE(copy == image);
@@ -109,12 +128,16 @@ TEST_F(ImageTest, AnImageOfAPixelMapIsEncodedOnlyWhenAsked)
     Image image(GXCreateGSPixMap(16, 8, 96.0, GXPixelTypeARGB));
     EXPECT_FALSE(image.isEmpty());
     EXPECT_EQ(image.getHorizontalDPI(), 96);
+    EXPECT_EQ(image.toPicture().GetData(), imageData(FTM::PngType, 16, 8)) << "encoded for the picture";
+    EXPECT_EQ(image.toDialogImage().GetPicture().GetData(), imageData(FTM::PngType, 16, 8));
     const MemoryBlock& encoded = image.getEncodedData();
     EXPECT_EQ(bytesOf(encoded), imageData(FTM::PngType, 16, 8)) << "in the decoded image's own type";
     image.clear();
     EXPECT_TRUE(image.isEmpty());
     EXPECT_TRUE(image.getEncodedData().isEmpty());
     EXPECT_EQ(image.getPixMap(), nullptr);
+    EXPECT_TRUE(image.toPicture().IsNull());
+    EXPECT_TRUE(image.toDialogImage().IsEmpty());
 }
 
 TEST_F(ImageTest, ResolutionsAreSetOneOrBothWays)

@@ -151,6 +151,15 @@ TEST_F(Polygon2DDataTest, OrientTurnsOutlineAndHolesWithTheirArcsAndIds)
     EXPECT_EQ(arc.endIndex, 2);
     EXPECT_EQ(arc.arcAngle, 0.5);
     EXPECT_NE(record.status & PolyStatusOriented, 0u);
+    // The turned record carries the box of its edges, the arc's bulge beyond x 1 included.
+    Box2DData box;
+    ASSERT_EQ(GetPolygon2DDataBoundBox(record, &box), 0);
+    EXPECT_NE(record.status & PolyStatusBoxValid, 0u);
+    EXPECT_GT(box.xMax, 1.0);
+    EXPECT_EQ(record.boundBox.xMin, box.xMin);
+    EXPECT_EQ(record.boundBox.yMin, box.yMin);
+    EXPECT_EQ(record.boundBox.xMax, box.xMax);
+    EXPECT_EQ(record.boundBox.yMax, box.yMax);
 
     ASSERT_EQ(OrientPolygon2DData(&record, &changed), 0);
     EXPECT_FALSE(changed);

@@ -4,6 +4,7 @@
 // icon resource of a module (by id) or encoded image data (PNG). The stand-in
 // never decodes pixels; it keeps the bytes and reads a PNG's size.
 
+#include "host/dg/Picture.h"
 #include "host/gsroot/Resources.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     Icon(GSResModule module, std::int32_t resourceId);
     /// A picture from encoded image data (empty data: the empty picture).
     explicit Icon(std::vector<unsigned char> encodedData);
+    /// The picture of a dialog picture's bytes (a null picture: the empty picture).
+    explicit Icon(const Picture& picture) : data(picture.GetData()) {}
 
     /// Answers whether the picture names no resource and holds no data.
     bool IsEmpty() const { return resourceId == NoResource && data.empty(); }

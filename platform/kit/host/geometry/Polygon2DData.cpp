@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 // Boost.Geometry's box expansion trips GCC's false maybe-uninitialized report
 // at -O2; clang has no such warning.
@@ -186,8 +187,8 @@ bool orient(std::vector<Contour>& contours)
 // The points of the edge that ends at end, its start excluded.
 void appendEdgePoints(const Vertex& start, const Vertex& end, std::vector<BPoint>& points)
 {
-    const double chord = std::hypot(end.x - start.x, end.y - start.y);
-    if (isArc(end.arcAngle) && chord > tolerance) {
+    const double chord = isArc(end.arcAngle) ? std::hypot(end.x - start.x, end.y - start.y) : 0.0;
+    if (chord > tolerance) {
         const double half = std::fabs(end.arcAngle) / 2.0;
         const double radius = chord / (2.0 * std::sin(half));
         const double chordAngle = std::atan2(end.y - start.y, end.x - start.x);
@@ -242,6 +243,38 @@ bool toRegion(const std::vector<Contour>& contours, BMultiPolygon& region)
     return true;
 }
 
+// The box of the contours' edges (arcs facetted); a zero box without vertices.
+Box2DData boundsOf(const std::vector<Contour>& contours)
+{
+    // Straight edges add their end; only arcs are facetted (into a reused buffer).
+    std::vector<BPoint> arcPoints;
+    std::optional<Box2DData> bounds;
+    const auto add = [&bounds](double x, double y) {
+        if (!bounds) {
+            bounds = Box2DData{x, y, x, y};
+            return;
+        }
+        bounds->xMin = std::min(bounds->xMin, x);
+        bounds->yMin = std::min(bounds->yMin, y);
+        bounds->xMax = std::max(bounds->xMax, x);
+        bounds->yMax = std::max(bounds->yMax, y);
+    };
+    for (const auto& contour : contours) {
+        for (std::size_t k = 0; k < contour.size(); ++k) {
+            const Vertex& end = contour[k];
+            if (!isArc(end.arcAngle)) {
+                add(end.x, end.y);
+                continue;
+            }
+            arcPoints.clear();
+            appendEdgePoints(contour[(k + contour.size() - 1) % contour.size()], end, arcPoints);
+            for (const BPoint& point : arcPoints)
+                add(point.x(), point.y());
+        }
+    }
+    return bounds.value_or(Box2DData{});
+}
+
 std::int32_t* allocateArray(std::int32_t count, std::size_t entrySize, GSHandle& handle)
 {
     handle = BMAllocateHandle(static_cast<GSSize>((count + 1) * entrySize), ALLOCATE_CLEAR, 0);
@@ -289,7 +322,7 @@ bool writeRecord(const std::vector<Contour>& contours, Polygon2DData& polygon)
         }
         ends[contour + 1] = c;
     }
-    GetPolygon2DDataBoundBox(polygon, &polygon.boundBox);
+    polygon.boundBox = boundsOf(contours);
     polygon.status = PolyStatusBoxValid | PolyStatusOriented;
     return true;
 }
@@ -360,18 +393,7 @@ GSErrCode GetPolygon2DDataBoundBox(const Polygon2DData& polygon, Box2DData* box)
     std::vector<Contour> contours;
     if (box == nullptr || !readContours(polygon, contours))
         return ErrInvalidPolygon;
-    std::vector<BPoint> points;
-    for (const auto& contour : contours)
-        for (std::size_t k = 0; k < contour.size(); ++k)
-            appendEdgePoints(contour[(k + contour.size() - 1) % contour.size()], contour[k], points);
-    Box2DData bounds{points.front().x(), points.front().y(), points.front().x(), points.front().y()};
-    for (const auto& point : points) {
-        bounds.xMin = std::min(bounds.xMin, point.x());
-        bounds.yMin = std::min(bounds.yMin, point.y());
-        bounds.xMax = std::max(bounds.xMax, point.x());
-        bounds.yMax = std::max(bounds.yMax, point.y());
-    }
-    *box = bounds;
+    *box = boundsOf(contours);
     return 0;
 }
 

@@ -188,13 +188,13 @@ Image::Image(GSHandle data, FTM::TypeID wanted)
     std::int32_t w = 0;
     std::int32_t h = 0;
     const FTM::TypeID found = ReadImageHeader(held.data(), held.size(), &w, &h);
+    bytes = std::move(held);
     if (found == FTM::UnknownType || (wanted != FTM::UnknownType && wanted != found))
         return;
     width = w;
     height = h;
     type = found;
     depth = found == FTM::JpegType ? 24 : 32;
-    bytes = std::move(held);
 }
 
 Image::Image(GSPixMapHandle map)
@@ -241,6 +241,15 @@ GSPixMapHandle Image::ToGSPixMapHandle() const
     if (IsEmpty())
         return nullptr;
     return new PixelMap(width, height, dpiX, dpiY);
+}
+
+DG::Picture Image::ToDGPicture() const
+{
+    if (!bytes.empty())
+        return DG::Picture(bytes);
+    if (IsEmpty())
+        return DG::Picture();
+    return DG::Picture(MakeImageHeader(type, width, height));
 }
 
 std::int32_t Image::WriteToFile(const IO::Location& location, FTM::TypeID wanted, std::int32_t colourDepth) const

@@ -3,10 +3,12 @@
 // The host's image library: decoded images, the detection of an encoded
 // image's file type, and the pixel-map functions. The stand-in decodes no
 // pixels: an image made from encoded data keeps the bytes and reads its
-// width and height from the PNG, JPEG or BMP header; an image encoded from
-// pixels is written as a file of its type that holds only its size (blank
-// pixels for BMP).
+// width and height from the PNG, JPEG or BMP header (bytes it does not read
+// are kept by an empty image, so that a dialog picture can still be made of
+// them); an image encoded from pixels is written as a file of its type that
+// holds only its size (blank pixels for BMP).
 
+#include "host/dg/Picture.h"
 #include "host/gsroot/MemoryManager.h"
 #include "host/gx/PixelMap.h"
 #include "host/io/FileTypeManager.h"
@@ -59,7 +61,8 @@ public:
     /// The empty image.
     Image() = default;
     /// Decodes data of a type (UnknownType: detected); an image the host does
-    /// not read is empty. The data stays the caller's.
+    /// not read is empty but keeps a copy of the bytes. The data stays the
+    /// caller's.
     Image(GSHandle data, FTM::TypeID type);
     /// The image of a pixel map's size and resolution (the map stays the caller's).
     explicit Image(GSPixMapHandle map);
@@ -86,6 +89,10 @@ public:
     /// Answers a new pixel map of the image's size and resolution (the caller
     /// deletes it); null for an empty image.
     GSPixMapHandle ToGSPixMapHandle() const;
+    /// Answers the dialog picture of the image: of the bytes it was made from
+    /// (also when they were not read), else of the image encoded in its own
+    /// type; the null picture for an empty image without bytes.
+    DG::Picture ToDGPicture() const;
     /// Writes the image encoded in type to a file. Answers 0, or -1.
     std::int32_t WriteToFile(const IO::Location& location, FTM::TypeID type, std::int32_t colourDepth) const;
 
