@@ -22,6 +22,8 @@
 //   the list block (disposeViewListEntry, then the entries), the list block,
 //   secondBlock.
 // 'GSSD' (SubSet* answer, -): the host's defaults of a layout subset.
+// 'GOVW' (const GS::UniString*, -): opens the saved view whose Guid the text
+//   gives; ErrNotFound for a Guid that names no view.
 
 #include "host/api/RequestRecords.h"
 #include "host/gsroot/UniString.h"
