@@ -6,6 +6,7 @@
 
 #include "attributes/DatabaseLink.h"
 #include "foundation/TracedException.h"
+#include "host/gsroot/MemoryManager.h"
 #include "project/NavigationMap.h"
 #include "project/Plan.h"
 #include "project/ProjectTarget.h"
@@ -87,7 +88,12 @@ TEST_F(NavigatorTest, MapRootsComeInMapOrderAndMapThreeGivesNone)
 
 TEST_F(NavigatorTest, WalksInModeFourStayInOneMap)
 {
+    navigator().collectMaps(0, false);
+    const std::int64_t liveHandles = GS::MemoryManager::GetLiveHandleCount();
+    const std::int64_t livePointers = GS::MemoryManager::GetLivePointerCount();
     EXPECT_EQ(names(navigator().begin(1, 4)), ProjectMapNames);
+    EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), liveHandles) << "every record handle is disposed of";
+    EXPECT_EQ(GS::MemoryManager::GetLivePointerCount(), livePointers);
     EXPECT_EQ(names(navigator().begin(2, 4)),
               (std::vector<std::string>{"View Map", "Saved", "Plan view", "Section view", "Loose"}));
     EXPECT_EQ(names(navigator().begin(4, 1)), (std::vector<std::string>{"Layout Book"}))
