@@ -97,7 +97,7 @@ TEST_F(NavigatorTest, WalksInModeFourStayInOneMap)
     EXPECT_EQ(names(navigator().begin(2, 4)),
               (std::vector<std::string>{"View Map", "Saved", "Plan view", "Section view", "Loose"}));
     EXPECT_EQ(names(navigator().begin(4, 1)), (std::vector<std::string>{"Layout Book"}))
-        << "the roots of maps 1, 2 and 4 are siblings, the view map's root is not its own sibling in mode 1";
+        << "in mode 1 a root steps to the next root, and the layout book's is the last";
 }
 
 TEST_F(NavigatorTest, WalksInModeZeroCrossMapsOnlyWhenTheHostGivesTheRootAsParent)
