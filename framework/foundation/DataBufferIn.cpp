@@ -320,16 +320,67 @@ std::int32_t DataBufferIn::readDelimitedBy(const char* delimiters, String* outpu
     }
 }
 
+std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimiter, bool wholeCharacters)
+{
+    // The characters readCharacter would read one by one and that are no delimiter, counted
+    // alike: a run of ordinary bytes moves only the column, line ends go through countLines.
+    const std::int32_t limit = size - characterReserve;
+    std::int32_t at = position;
+    std::int32_t runStart = at;
+    const auto endRun = [&] {
+        if (at > runStart) {
+            column += at - runStart;
+            afterCR = false;
+        }
+    };
+    while (at < limit) {
+        const auto byte = static_cast<unsigned char>(data[at]);
+        if (byte >= 0x80) {
+            // With only ASCII delimiters a whole UTF-8 character is never one: it is
+            // kept as its bytes, as readCharacter would give them.
+            if (!wholeCharacters)
+                break;
+            GSCharCode code = CC_UTF8;
+            const std::int32_t length = getCharacterBytes(data + at, code, size - at);
+            if (code != CC_UTF8 || length <= 0 || length > size - at)
+                break;
+            endRun();
+            ++column;
+            afterCR = false;
+            at += length;
+            runStart = at;
+            continue;
+        }
+        if (byte == '\r' || byte == '\n') {
+            if (asciiDelimiter[byte])
+                break;
+            endRun();
+            countLines(static_cast<char>(byte), '\0');
+            ++column;
+            runStart = ++at;
+            continue;
+        }
+        if (byte == 0 || asciiDelimiter[byte])
+            break;
+        ++at;
+    }
+    endRun();
+    return at;
+}
+
 std::int32_t DataBufferIn::readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep,
                                              bool sequence)
 {
     // Only the whole characters are delimiters; every byte below 0x80 among them is one.
     const std::int32_t delimiterBytes = countCompleteBytes(delimiters, -1, CC_UTF8);
     std::array<bool, 128> asciiDelimiter{};
+    bool asciiOnly = true;
     for (std::int32_t i = 0; i < delimiterBytes; ++i) {
         const auto byte = static_cast<unsigned char>(delimiters[i]);
         if (byte < 0x80)
             asciiDelimiter[byte] = true;
+        else
+            asciiOnly = false;
     }
     // The delimiters one by one, last first, made only when a character is not plain ASCII.
     std::vector<String> pending;
@@ -338,20 +389,11 @@ std::int32_t DataBufferIn::readDelimitedInto(const char* delimiters, std::string
     String character;
     for (;;) {
         if (!delimiterMet && encoding == CC_UTF8) {
-            // Plain ASCII that needs no refill, read as readCharacter would, in one run.
-            const std::int32_t limit = size - characterReserve;
-            std::int32_t at = position;
-            while (at < limit) {
-                const auto byte = static_cast<unsigned char>(data[at]);
-                if (byte == 0 || byte >= 0x80 || asciiDelimiter[byte])
-                    break;
-                countLines(static_cast<char>(byte), '\0');
-                ++column;
-                ++at;
-            }
+            const std::int32_t at = scanPlainRun(asciiDelimiter, asciiOnly && !sequence);
             if (output != nullptr)
                 output->append(data + position, static_cast<std::size_t>(at - position));
             position = at;
+            const std::int32_t limit = size - characterReserve;
             const auto byte = at < limit ? static_cast<unsigned char>(data[at]) : 0;
             if (!sequence && byte != 0 && byte < 0x80) {
                 // A plain delimiter ends the read; without consume the counters stay as they were.
@@ -426,6 +468,34 @@ std::int32_t DataBufferIn::readUntil(const String& delimiters, String* output, b
 
 std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consume)
 {
+    const auto byte = static_cast<unsigned char>(delimiter);
+    if (encoding == CC_UTF8 && byte != 0 && byte < 0x80) {
+        // The run before the delimiter straight from the buffer; what is left (the end of
+        // the block, a NUL, text that is no UTF-8) goes the general way.
+        scan = true;
+        std::array<bool, 128> isDelimiter{};
+        isDelimiter[byte] = true;
+        const Counters before = saveCounters();
+        const std::int32_t start = position;
+        const std::int32_t at = scanPlainRun(isDelimiter, true);
+        if (output != nullptr && at > start) {
+            try {
+                output->append(data + start, at - start, CC_UTF8);
+            } catch (...) {
+                restoreCounters(before);
+                throw;
+            }
+        }
+        position = at;
+        if (at < size - characterReserve && data[at] == delimiter) {
+            if (consume) {
+                countLines(delimiter, '\0');
+                ++column;
+                position = at + 1;
+            }
+            return DelimiterMet;
+        }
+    }
     const char text[2] = {delimiter, '\0'};
     return readDelimitedBy(text, output, consume, false, false);
 }
