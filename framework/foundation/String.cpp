@@ -4,12 +4,16 @@
 #include "foundation/TracedException.h"
 #include "host/io/Name.h"
 
+#include <charconv>
 #include <climits>
+#include <iterator>
+#include <locale>
 #include <cstring>
 #include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace orvanta {
@@ -38,6 +42,20 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
     }
     std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
+        // Within a budget, eight bytes at a time while they are all plain ASCII (no NUL,
+        // none from 0x80): each is a whole character of its own.
+        while (budget - walked >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text + walked, sizeof word);
+            const std::uint64_t high = 0x8080808080808080ULL;
+            if ((word & high) != 0 || ((word - 0x0101010101010101ULL) & ~word & high) != 0) {
+                break;
+            }
+            walked += 8;
+        }
+        if (budget >= 0 && walked >= budget) {
+            break;
+        }
         const auto byte = static_cast<unsigned char>(text[walked]);
         // A byte below 0x80 is a whole character: no need to decode it.
         std::int32_t length = 1;
@@ -110,6 +128,16 @@ String repeated(const String& piece, std::int32_t count)
 template <class Number>
 String& assignNumber(String& text, Number value)
 {
+    // A whole number comes out of a stream in the plain C form unless the global locale
+    // groups digits: then only the stream knows how.
+    if constexpr (std::is_integral_v<Number>) {
+        if (std::locale() == std::locale::classic()) {
+            char digits[24];
+            const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+            text.assign(digits, static_cast<std::int32_t>(written.ptr - digits), CC_UTF8);
+            return text;
+        }
+    }
     std::ostringstream stream;
     stream << value;
     text = stream.str().c_str();

@@ -1,0 +1,47 @@
+// Counting the whole UTF-8 characters of a text against decoding them one by one.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/String.h"
+#include "host/gsroot/CharacterFunctions.h"
+
+namespace orvanta {
+namespace {
+
+std::int32_t referenceWholeBytes(const char* text, std::int32_t limit)
+{
+    std::int32_t walked = 0;
+    while (walked < limit) {
+        char32_t codePoint = 0;
+        const std::int32_t length = CHDecodeCharacter(text + walked, limit - walked, CC_UTF8, codePoint);
+        if (length <= 0)
+            break;
+        walked += length;
+    }
+    return walked;
+}
+
+TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
+{
+    const std::vector<std::string> pieces = {"abcdefgh", "a", " ", "\t", "é", "€", "𝄞", std::string(1, '\0'),
+                                             "\x80", "\xC3", "\xE2\x82", "\xFF", "0123456789"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::string input;
+        const int count = std::uniform_int_distribution<int>(0, 10)(random);
+        for (int index = 0; index < count; ++index)
+            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        const auto limit = std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(input.size()))(random);
+        ASSERT_EQ(countCompleteBytes(input.data(), limit, CC_UTF8), referenceWholeBytes(input.data(), limit))
+            << round;
+        const String text(input.data(), limit);
+        ASSERT_EQ(std::string(text.cStr()), input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
+            << round;
+    }
+}
+
+}  // namespace
+}  // namespace orvanta
