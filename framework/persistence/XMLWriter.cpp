@@ -1,5 +1,6 @@
 #include "persistence/XMLWriter.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "persistence/XMLEntities.h"
 #include "persistence/XMLShipping.h"
 #include "persistence/XMLUnit.h"
+#include "persistence/ShippingRole.h"
 
 namespace orvanta {
 
@@ -43,6 +45,23 @@ const char* entityOf(char character)
 
 constexpr std::string_view entityCharacters = "&'><\"";
 
+// The position of the first entity character of text from from on, npos when there is none:
+// one table look-up a byte rather than a search of the set for each.
+std::size_t findEntityCharacter(std::string_view text, std::size_t from = 0)
+{
+    static const auto isEntityCharacter = [] {
+        std::array<bool, 256> table{};
+        for (char character : entityCharacters)
+            table[static_cast<unsigned char>(character)] = true;
+        return table;
+    }();
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (isEntityCharacter[static_cast<unsigned char>(text[at])])
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // Hands the escaped form of text to sink piece by piece: the runs without entity
 // characters, each cut at a malformed character as appending it to a String cuts it,
 // and each entity character's reference. One pass gives what replacing entity by
@@ -56,8 +75,8 @@ void forEachEscapedPiece(std::string_view text, Sink&& sink)
         if (whole > 0)
             sink(text.substr(run, static_cast<std::size_t>(whole)));
     };
-    for (std::size_t at = text.find_first_of(entityCharacters); at != std::string_view::npos;
-         at = text.find_first_of(entityCharacters, run)) {
+    for (std::size_t at = findEntityCharacter(text); at != std::string_view::npos;
+         at = findEntityCharacter(text, run)) {
         sinkRun(at);
         sink(std::string_view("&"));
         sink(std::string_view(entityOf(text[at])));
@@ -73,7 +92,7 @@ template <class Sink>
 void escapeInto(const String& text, Sink&& sink)
 {
     const std::string_view bytes(text.cStr());
-    if (bytes.find_first_of(entityCharacters) == std::string_view::npos)
+    if (findEntityCharacter(bytes) == std::string_view::npos)
         sink(bytes);
     else
         forEachEscapedPiece(bytes, sink);
@@ -90,6 +109,8 @@ struct XMLWriter::State {
     bool lineBreaks = true;
     // Values' texts, reused so that writing a value seldom allocates.
     String text;
+    // A tag's bytes, reused likewise.
+    std::string tag;
 };
 
 XMLWriter::XMLWriter(DataBufferOut* stream)
@@ -131,7 +152,7 @@ bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool
 String& XMLWriter::escape(String& text)
 {
     // One pass over the bytes gives what replacing entity by entity, amp first, gives.
-    if (std::string_view(text.cStr()).find_first_of(entityCharacters) == std::string_view::npos)
+    if (findEntityCharacter(text.cStr()) == std::string_view::npos)
         return text;
     std::string escaped;
     forEachEscapedPiece(text.cStr(), [&escaped](std::string_view piece) { escaped += piece; });
@@ -152,7 +173,7 @@ bool XMLWriter::emitEscaped(const String& text)
     // Written straight to the stream: an escaped copy would cost a String per value.
     // An escaped text always holds a reference; an unchanged one is written unless empty.
     const std::string_view bytes(text.cStr());
-    if (bytes.find_first_of(entityCharacters) == std::string_view::npos)
+    if (findEntityCharacter(bytes) == std::string_view::npos)
         return text.isEmpty() || emit(bytes);
     forEachEscapedPiece(bytes, [this](std::string_view piece) { emit(piece); });
     return (state_->stream->getState() & failedStateMask) == 0;
@@ -173,7 +194,7 @@ bool XMLWriter::emit(std::string_view text)
 
 bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
 {
-    auto shipping = dynamic_cast<Shipping*>(&node);
+    auto shipping = shippingRole<Shipping>(&node);
     return shipping != nullptr && writeElement(node, *shipping, prefixes);
 }
 
@@ -184,7 +205,7 @@ bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixe
     std::string name(tag);
     const std::string prefix(prefixes ? textOf(node.getPrefix()) : std::string_view());
 
-    if (auto container = dynamic_cast<ShippingContainer*>(&shipping)) {
+    if (auto container = shippingRole<ShippingContainer>(&shipping)) {
         bool empty = writeAttributes(*container, name, prefixes);
         if (!writeTag(name, prefix, empty ? emptyElementTag : startTag))
             return false;
@@ -198,7 +219,7 @@ bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixe
             if (!child || !child->isEnabled())
                 continue;
             // One cast per child: attribute units answer isAttribute through XMLShipping.
-            auto element = dynamic_cast<XMLShipping*>(child.get());
+            auto element = shippingRole<XMLShipping>(child.get());
             if (element != nullptr && element->isAttribute())
                 continue;
             if (element == nullptr || !writeElement(*element, *child, prefixes))
@@ -207,7 +228,7 @@ bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixe
     } else {
         if (!writeTag(name, prefix, startTag))
             return false;
-        if (auto unit = dynamic_cast<ShippingUnit*>(&shipping)) {
+        if (auto unit = shippingRole<ShippingUnit>(&shipping)) {
             String& text = state_->text;
             text.clear();
             if (!unit->writeText(text))
@@ -233,7 +254,7 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name,
         }
         if (!child->isEnabled())
             continue;
-        auto unit = dynamic_cast<XMLUnit*>(child.get());
+        auto unit = shippingRole<XMLUnit>(child.get());
         if (unit == nullptr || !unit->isAttribute()) {
             empty = false;
             continue;
@@ -260,7 +281,8 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
     if (name.empty())
         return true;
     State& state = *state_;
-    std::string text;
+    std::string& text = state.tag;
+    text.clear();
     if (kind == endTag)
         --state.depth;
     if (state.startOpen && state.lineBreaks && kind != endTag)
