@@ -40,6 +40,14 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
     if (text == nullptr || budget == 0) {
         return 0;
     }
+    if (budget < 0) {
+        // Up to the NUL is the same as within the text's length: no character spans a NUL,
+        // and a sequence cut by the NUL is malformed either way.
+        const std::size_t length = std::strlen(text);
+        if (length <= static_cast<std::size_t>(INT32_MAX)) {
+            budget = static_cast<std::int32_t>(length);
+        }
+    }
     std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
         // Within a budget, eight bytes at a time while they are all plain ASCII (no NUL,

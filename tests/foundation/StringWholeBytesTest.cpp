@@ -1,6 +1,7 @@
 // Counting the whole UTF-8 characters of a text against decoding them one by one.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
             input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
         const auto limit = std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(input.size()))(random);
         ASSERT_EQ(countCompleteBytes(input.data(), limit, CC_UTF8), referenceWholeBytes(input.data(), limit))
+            << round;
+        const std::string cut = input.substr(0, static_cast<std::size_t>(limit));
+        ASSERT_EQ(countCompleteBytes(cut.c_str(), -1, CC_UTF8),
+                  referenceWholeBytes(cut.c_str(), static_cast<std::int32_t>(std::strlen(cut.c_str()))))
             << round;
         const String text(input.data(), limit);
         ASSERT_EQ(std::string(text.cStr()), input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
