@@ -1,12 +1,16 @@
 // The writer's escaping against replacing entity by entity, on random input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/DataBufferOut.h"
+#include "foundation/DateTime.h"
 #include "foundation/String.h"
+#include "persistence/XMLDateTime.h"
 #include "persistence/XMLEntities.h"
 #include "persistence/XMLWriter.h"
 
@@ -47,6 +51,57 @@ TEST(XMLWriterFastPath, EscapingMatchesReplacingEntityByEntity)
             stream.flush();
         }
         ASSERT_EQ(std::string(written.cStr()), expected) << input;
+    }
+}
+
+
+// A field as a stream writes it, "0" put before a single character.
+std::string referenceField(int value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str().size() < 2 ? "0" + stream.str() : stream.str();
+}
+
+std::string referenceDateTime(const DateTime& value, int format)
+{
+    std::string text;
+    if (format == 0 || format == 1 || format == 3) {
+        text += referenceField(value.getYear() / 100) + referenceField(value.getYear() % 100) + "-" +
+                referenceField(value.getMonth()) + "-" + referenceField(value.getDay());
+        if (format != 1)
+            text += "T";
+    }
+    if (format != 1)
+        text += referenceField(value.getHour()) + ":" + referenceField(value.getMinute()) + ":" +
+                referenceField(value.getSecond());
+    if (format == 3 || format == 4) {
+        int hours = 0;
+        int minutes = 0;
+        value.getUtcOffset(hours, minutes);
+        if (value.getOffsetMinutes() == 0)
+            text += "Z";
+        else
+            text += std::string(value.getOffsetMinutes() < 0 ? "-" : "+") + referenceField(std::abs(hours)) + ":" +
+                    referenceField(minutes);
+    }
+    return text;
+}
+
+TEST(XMLWriterFastPath, DateTimesWrittenAsFieldByField)
+{
+    std::mt19937 random(27);
+    std::uniform_int_distribution<int> any(0, 1 << 20);
+    for (int round = 0; round < 5000; ++round) {
+        DateTime value(any(random) % 12000, any(random) % 12 + 1, any(random) % 28 + 1, any(random) % 24,
+                       any(random) % 60, any(random) % 60);
+        value.setOffsetMinutes(static_cast<std::int16_t>(any(random) % 1600 - 800));
+        const int format = round % 5;
+        XMLDateTime unit(value, "time");
+        unit.setFormat(format);
+        String text;
+        ASSERT_TRUE(unit.writeText(text));
+        ASSERT_EQ(std::string(text.cStr()), referenceDateTime(value, format)) << round;
     }
 }
 
