@@ -473,8 +473,14 @@ std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consum
         // The run before the delimiter straight from the buffer; what is left (the end of
         // the block, a NUL, text that is no UTF-8) goes the general way.
         scan = true;
-        std::array<bool, 128> isDelimiter{};
-        isDelimiter[byte] = true;
+        // One table per delimiter, made once: clearing a fresh one costs more than the run.
+        static const auto tables = [] {
+            std::array<std::array<bool, 128>, 128> made{};
+            for (std::size_t index = 0; index < made.size(); ++index)
+                made[index][index] = true;
+            return made;
+        }();
+        const std::array<bool, 128>& isDelimiter = tables[byte];
         const Counters before = saveCounters();
         const std::int32_t start = position;
         const std::int32_t at = scanPlainRun(isDelimiter, true);
