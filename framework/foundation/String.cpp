@@ -50,19 +50,24 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
     }
     std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
-        // Within a budget, eight bytes at a time while they are all plain ASCII (no NUL,
-        // none from 0x80): each is a whole character of its own.
-        while (budget - walked >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text + walked, sizeof word);
-            const std::uint64_t high = 0x8080808080808080ULL;
-            if ((word & high) != 0 || ((word - 0x0101010101010101ULL) & ~word & high) != 0) {
+        if (budget >= 0) {
+            // Plain ASCII (no NUL, nothing from 0x80) is a whole character a byte: skipped
+            // eight bytes at a time, then byte by byte, without decoding.
+            while (budget - walked >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, text + walked, sizeof word);
+                const std::uint64_t high = 0x8080808080808080ULL;
+                if ((word & high) != 0 || ((word - 0x0101010101010101ULL) & ~word & high) != 0) {
+                    break;
+                }
+                walked += 8;
+            }
+            while (walked < budget && static_cast<unsigned char>(text[walked] - 1) < 0x7F) {
+                ++walked;
+            }
+            if (walked >= budget) {
                 break;
             }
-            walked += 8;
-        }
-        if (budget >= 0 && walked >= budget) {
-            break;
         }
         const auto byte = static_cast<unsigned char>(text[walked]);
         // A byte below 0x80 is a whole character: no need to decode it.
