@@ -43,7 +43,21 @@ constexpr std::int32_t utf8 = 99;
 // Far deeper than any document of the system; keeps a hostile file from exhausting the stack.
 constexpr std::int32_t maxDepth = 512;
 
-const char* const whiteSpace = " \t\r\n";
+bool isBlank(char character)
+{
+    return character == ' ' || character == '\t' || character == '\r' || character == '\n';
+}
+
+// The first position from from on whose byte is (blank true) or is not a blank; npos for none.
+// A plain loop: searching a set of four runs a search of the set for every byte.
+std::size_t findBlank(const std::string& text, bool blank, std::size_t from = 0)
+{
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (isBlank(text[at]) == blank)
+            return at;
+    }
+    return std::string::npos;
+}
 
 struct Markup {
     const char* opener;
@@ -69,13 +83,15 @@ bool endsWith(const std::string& text, const std::string& tail)
 
 void trimStart(std::string& text)
 {
-    text.erase(0, std::min(text.find_first_not_of(whiteSpace), text.size()));
+    text.erase(0, std::min(findBlank(text, false), text.size()));
 }
 
 void trimEnd(std::string& text)
 {
-    std::size_t last = text.find_last_not_of(whiteSpace);
-    text.erase(last == std::string::npos ? 0 : last + 1);
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    text.erase(end);
 }
 
 String fromBytes(const std::string& text)
@@ -181,7 +197,7 @@ bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeT
         plain->clear();
     std::string text(tagText.cStr());
     trimStart(text);
-    std::size_t nameEnd = text.find_first_of(whiteSpace);
+    std::size_t nameEnd = findBlank(text, true);
     if (nameEnd == std::string::npos) {
         assignBytes(tagText, text);
         return true;
@@ -190,7 +206,7 @@ bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeT
     bool allPlain = plain != nullptr;
     std::size_t at = nameEnd;
     for (;;) {
-        std::size_t start = text.find_first_not_of(whiteSpace, at);
+        std::size_t start = findBlank(text, false, at);
         if (start == std::string::npos)
             break;
         std::size_t equals = text.find('=', start);
@@ -239,7 +255,7 @@ bool instructionTarget(const String& text, String& target)
 {
     std::string bytes(text.cStr());
     trimStart(bytes);
-    target = fromBytes(bytes.substr(0, bytes.find_first_of(whiteSpace)));
+    target = fromBytes(bytes.substr(0, findBlank(bytes, true)));
     return XMLReader::unescape(target);
 }
 
@@ -689,7 +705,7 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
     if (text.empty())
         return tagError;
     std::size_t colon = text.find(':');
-    std::size_t space = text.find_first_of(whiteSpace);
+    std::size_t space = findBlank(text, true);
     if (colon != std::string::npos && (space == std::string::npos || colon < space)) {
         assignBytes(prefix, text, colon);
         text.erase(0, colon + 1);
