@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <deque>
 
 #include "foundation/DataBufferOut.h"
 #include "foundation/String.h"
@@ -24,6 +25,9 @@ constexpr int endTag = 5;
 
 // Stream states that end writing: 1 or 4.
 constexpr int failedStateMask = 5;
+
+// Bytes gathered before they go to the stream.
+constexpr std::size_t batchBytes = 16384;
 
 const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 
@@ -111,6 +115,29 @@ struct XMLWriter::State {
     String text;
     // A tag's bytes, reused likewise.
     std::string tag;
+    // Bytes not yet handed to the stream: handing over every piece costs more than the piece.
+    // Handed over when they fill a batch and before any public call returns.
+    std::string pending;
+    // The names and prefixes of the elements being written, one each per depth, reused.
+    // (A deque: growing it for a deeper element keeps the outer ones' references.)
+    std::deque<std::string> names;
+    std::deque<std::string> prefixes;
+    std::size_t nesting = 0;
+
+    bool streamGood() const { return (stream->getState() & failedStateMask) == 0; }
+    bool handOver()
+    {
+        if (!pending.empty()) {
+            stream->write(pending.data(), static_cast<std::int32_t>(pending.size()));
+            pending.clear();
+        }
+        return streamGood();
+    }
+    bool emit(std::string_view text)
+    {
+        pending.append(text);
+        return pending.size() < batchBytes || handOver();
+    }
 };
 
 XMLWriter::XMLWriter(DataBufferOut* stream)
@@ -136,8 +163,9 @@ bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool
 {
     state_->indent = indent && lineBreaks;
     state_->lineBreaks = lineBreaks;
-    bool written = true;
-    if (withDeclaration) {
+    // A stream that has failed already takes nothing: the tree is not walked.
+    bool written = state_->streamGood();
+    if (written && withDeclaration) {
         std::string text(declaration);
         if (lineBreaks)
             text += "\n";
@@ -145,8 +173,9 @@ bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool
     }
     if (written)
         written = writeElement(root, prefixes);
+    const bool handed = state_->handOver();
     state_->stream->flush();
-    return written;
+    return written && handed;
 }
 
 String& XMLWriter::escape(String& text)
@@ -165,6 +194,7 @@ bool XMLWriter::writeText(const String& text)
     // The escaped form of the text's whole characters, as escaping a copy of it writes.
     if (!text.isEmpty())
         forEachEscapedPiece(textOf(text.cStr()), [this](std::string_view piece) { emit(piece); });
+    state_->handOver();
     return true;
 }
 
@@ -176,20 +206,20 @@ bool XMLWriter::emitEscaped(const String& text)
     if (findEntityCharacter(bytes) == std::string_view::npos)
         return text.isEmpty() || emit(bytes);
     forEachEscapedPiece(bytes, [this](std::string_view piece) { emit(piece); });
-    return (state_->stream->getState() & failedStateMask) == 0;
+    return state_->streamGood();
 }
 
 bool XMLWriter::writeRaw(const String& text)
 {
     if (!text.isEmpty())
         emit(text.cStr());
+    state_->handOver();
     return true;
 }
 
 bool XMLWriter::emit(std::string_view text)
 {
-    state_->stream->write(text.data(), static_cast<std::int32_t>(text.size()));
-    return (state_->stream->getState() & failedStateMask) == 0;
+    return state_->emit(text);
 }
 
 bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
@@ -201,9 +231,22 @@ bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
 bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixes)
 {
     // Tags are put together as plain bytes: a String would be reallocated for every piece.
+    State& state = *state_;
+    // This element's name and prefix buffers: the ones of its depth, kept for its siblings.
+    const std::size_t level = state.nesting;
+    if (state.names.size() <= level) {
+        state.names.resize(level + 1);
+        state.prefixes.resize(level + 1);
+    }
+    struct Nesting {
+        std::size_t& depth;
+        ~Nesting() { --depth; }
+    } nesting{++state.nesting};
     const std::string_view tag = textOf(node.getTag());
-    std::string name(tag);
-    const std::string prefix(prefixes ? textOf(node.getPrefix()) : std::string_view());
+    std::string& name = state.names[level];
+    name.assign(tag);
+    std::string& prefix = state.prefixes[level];
+    prefix.assign(prefixes ? textOf(node.getPrefix()) : std::string_view());
 
     if (auto container = shippingRole<ShippingContainer>(&shipping)) {
         bool empty = writeAttributes(*container, name, prefixes);
