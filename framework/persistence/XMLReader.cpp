@@ -202,7 +202,9 @@ bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeT
         assignBytes(tagText, text);
         return true;
     }
-    std::vector<AttributeText> parts;
+    // Taken apart straight into plain when given: its buffer serves every tag.
+    std::vector<AttributeText> own;
+    std::vector<AttributeText>& parts = plain != nullptr ? *plain : own;
     bool allPlain = plain != nullptr;
     std::size_t at = nameEnd;
     for (;;) {
@@ -223,11 +225,10 @@ bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeT
         std::size_t close = text.find(text[open], open + 1);
         if (close == std::string::npos)
             return false;
-        AttributeText part;
-        part.value = text.substr(open + 1, close - open - 1);
+        AttributeText& part = parts.emplace_back();
+        part.value.assign(text, open + 1, close - open - 1);
         allPlain = allPlain && isPlainName(name) && part.value.find('<') == std::string::npos;
         part.name = std::move(name);
-        parts.push_back(std::move(part));
         at = close + 1;
     }
     assignBytes(tagText, text, nameEnd);
@@ -239,12 +240,12 @@ bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeT
                 part.name.erase(0, colon + 1);
             }
         }
-        *plain = std::move(parts);
         return true;
     }
     std::string elements;
     for (const AttributeText& part : parts)
         elements += "<" + part.name + ">" + part.value + "</" + part.name + ">\n";
+    parts.clear();
     attributes = fromBytes(elements);
     return true;
 }
@@ -419,16 +420,26 @@ bool splitPlainAttributes(const char* text, std::vector<AttributeText>& attribut
 
 // Reads plain attributes into node as reading their elements as a document does: each value
 // is the text of a child element, and node takes the line break after each as its text.
-bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& attributes)
+// The texts reading attributes works in, reused from one attribute and tag to the next.
+struct AttributeScratch {
+    String name;
+    String prefix;
+    String text;
+    String lineBreak{"\n"};
+};
+
+bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& attributes, AttributeScratch& scratch)
 {
     auto shipping = shippingRole<Shipping>(&node);
     if (shipping == nullptr)
         return false;
-    const String lineBreak("\n");
+    const String& lineBreak = scratch.lineBreak;
     ReadNode parent(node);
     for (const AttributeText& attribute : attributes) {
-        const String name = fromBytes(attribute.name);
-        const String prefix = fromBytes(attribute.prefix);
+        String& name = scratch.name;
+        assignBytes(name, attribute.name);
+        String& prefix = scratch.prefix;
+        assignBytes(prefix, attribute.prefix);
         ShippingPtr child;
         bool unknown = false;
         bool itself = false;
@@ -437,7 +448,8 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
             return false;
         // The element is the child seen as one: the same object, one Shipping in it.
         Shipping* value = child.get();
-        String text = fromBytes(attribute.value);
+        String& text = scratch.text;
+        assignBytes(text, attribute.value);
         XMLReader::unescape(text);
         if (!text.isEmpty() && !value->readText(text))
             return false;
@@ -454,6 +466,7 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
 // The texts an element's reading works in, kept per depth so that their buffers serve every
 // element at that depth rather than being made anew for each.
 struct ReadFrame {
+    AttributeScratch attributeTexts;
     String text;
     String name;
     String prefix;
@@ -622,7 +635,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
                 break;
             if (opened == nullptr)
                 return false;
-            if (!plainAttributes.empty() ? !readPlainAttributes(*opened, plainAttributes)
+            if (!plainAttributes.empty() ? !readPlainAttributes(*opened, plainAttributes, frame.attributeTexts)
                                          : !attributes.isEmpty() && !readAttributes(*opened, attributes))
                 return false;
             const bool read = kind == emptyElementTag ? child->readEmpty() && child->finishRead()
@@ -645,8 +658,10 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
 bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
 {
     std::vector<AttributeText> plain;
-    if (splitPlainAttributes(attributes.cStr(), plain))
-        return readPlainAttributes(node, plain);
+    if (splitPlainAttributes(attributes.cStr(), plain)) {
+        AttributeScratch scratch;
+        return readPlainAttributes(node, plain, scratch);
+    }
     // The attribute text was already decoded from the document's encoding into UTF-8.
     DataBufferIn input(attributes, utf8);
     State attributeState;
