@@ -503,7 +503,9 @@ bool String::operator==(const char* text) const
     if (isEmpty() || bytes == 0) {
         return isEmpty() && bytes == 0;
     }
-    return CHCompareTexts(buffer, -1, text, bytes, CaseSensitive, CC_UTF8) == 0;
+    // Case-sensitive UTF-8 texts are equal exactly when their bytes are.
+    return std::strlen(buffer) == static_cast<std::size_t>(bytes) &&
+           std::memcmp(buffer, text, static_cast<std::size_t>(bytes)) == 0;
 }
 
 bool String::operator!=(const String& other) const

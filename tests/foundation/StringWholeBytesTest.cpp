@@ -48,5 +48,25 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
     }
 }
 
+
+TEST(StringWholeBytes, EqualityWithATextMatchesEqualityWithItsString)
+{
+    const std::vector<std::string> pieces = {"a", "b", "é", "€", "\x80", "\xC3", "", "ab"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::string first;
+        std::string second;
+        for (std::string* text : {&first, &second}) {
+            const int count = std::uniform_int_distribution<int>(0, 3)(random);
+            for (int index = 0; index < count; ++index)
+                *text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        }
+        if (round % 3 == 0)
+            second = first;
+        const String text(first.c_str());
+        ASSERT_EQ(text == second.c_str(), text == String(second.c_str())) << first << " / " << second;
+    }
+}
+
 }  // namespace
 }  // namespace orvanta
