@@ -547,6 +547,9 @@ String XMLReader::resolveEntity(const String& name)
 bool XMLReader::unescape(String& text)
 {
     const char* bytes = text.cStr();
+    // Most texts read are empty (a tag without prefix) or have no reference.
+    if (*bytes == '\0')
+        return true;
     const char* ampersand = std::strchr(bytes, '&');
     if (ampersand == nullptr)
         return true;
