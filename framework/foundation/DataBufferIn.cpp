@@ -320,7 +320,36 @@ std::int32_t DataBufferIn::readDelimitedBy(const char* delimiters, String* outpu
     }
 }
 
-std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimiter, bool wholeCharacters)
+namespace {
+
+constexpr std::uint64_t everyByte = 0x0101010101010101ULL;
+constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+
+// Whether one of the eight bytes of word is value.
+bool holdsByte(std::uint64_t word, unsigned char value)
+{
+    const std::uint64_t matched = word ^ (everyByte * value);
+    return ((matched - everyByte) & ~matched & highBits) != 0;
+}
+
+// Whether the eight bytes at text are all plain: below 0x80 and none of NUL, CR, LF and
+// delimiter.
+bool allPlain(const char* text, unsigned char delimiter)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, text, sizeof word);
+    return (word & highBits) == 0 && !holdsByte(word, 0) && !holdsByte(word, '\r') && !holdsByte(word, '\n') &&
+           !holdsByte(word, delimiter);
+}
+
+// Plain bytes in a row after which the rest of the run is tried eight bytes at a time: on
+// short runs the wide test costs more than it saves.
+constexpr std::int32_t longRun = 16;
+
+}  // namespace
+
+std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimiter, bool wholeCharacters,
+                                        std::int32_t onlyDelimiter)
 {
     // The characters readCharacter would read one by one and that are no delimiter, counted
     // alike: a run of ordinary bytes moves only the column, line ends go through countLines.
@@ -363,6 +392,10 @@ std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimi
         if (byte == 0 || asciiDelimiter[byte])
             break;
         ++at;
+        if (onlyDelimiter >= 0 && at - runStart >= longRun) {
+            while (limit - at >= 8 && allPlain(data + at, static_cast<unsigned char>(onlyDelimiter)))
+                at += 8;
+        }
     }
     endRun();
     return at;
@@ -389,7 +422,9 @@ std::int32_t DataBufferIn::readDelimitedInto(const char* delimiters, std::string
     String character;
     for (;;) {
         if (!delimiterMet && encoding == CC_UTF8) {
-            const std::int32_t at = scanPlainRun(asciiDelimiter, asciiOnly && !sequence);
+            const std::int32_t onlyDelimiter =
+                delimiterBytes == 1 && asciiOnly ? static_cast<unsigned char>(delimiters[0]) : -1;
+            const std::int32_t at = scanPlainRun(asciiDelimiter, asciiOnly && !sequence, onlyDelimiter);
             if (output != nullptr)
                 output->append(data + position, static_cast<std::size_t>(at - position));
             position = at;
@@ -483,7 +518,7 @@ std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consum
         const std::array<bool, 128>& isDelimiter = tables[byte];
         const Counters before = saveCounters();
         const std::int32_t start = position;
-        const std::int32_t at = scanPlainRun(isDelimiter, true);
+        const std::int32_t at = scanPlainRun(isDelimiter, true, byte);
         if (output != nullptr && at > start) {
             try {
                 output->append(data + start, at - start, CC_UTF8);

@@ -1,12 +1,15 @@
 // Delimited reads over runs of plain text against a character-by-character reference.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/DataBufferIn.h"
+#include "foundation/DataFile.h"
 #include "foundation/String.h"
+#include "support/TemporaryFolder.h"
 
 namespace orvanta {
 namespace {
@@ -60,8 +63,9 @@ std::vector<Piece> referencePieces(const std::string& input, char delimiter)
 TEST(DataStreamScan, DelimitedReadsMatchCharacterByCharacterReading)
 {
     const std::vector<std::string> alphabet = {"a", "Z", " ", "\t", "\r", "\n", "\r\n", "<", ">", "é",
-                                               "€", "𝄞", "&", "ő", "0"};
+                                               "€", "𝄞", "&", "ő", "0", "plain text run of some length"};
     std::mt19937 random(27);
+    TemporaryFolder folder;
     for (int round = 0; round < 400; ++round) {
         std::string input;
         const int count = std::uniform_int_distribution<int>(0, round % 10 == 0 ? 40000 : 60)(random);
@@ -69,10 +73,21 @@ TEST(DataStreamScan, DelimitedReadsMatchCharacterByCharacterReading)
             input += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
         const std::vector<Piece> expected = referencePieces(input, '<');
 
-        DataBufferIn in(input.data(), static_cast<std::int32_t>(input.size()), CC_UTF8);
+        // Every tenth input read from a file: long ones then cross the stream's blocks.
+        const bool fromFile = round % 10 == 0;
+        std::optional<DataFile> file;
+        DataBufferIn in;
+        if (fromFile) {
+            file.emplace(String(folder.write("input" + std::to_string(round), input).c_str()), DataFile::ReadMode);
+            in.setSource(&*file, CC_UTF8);
+        } else {
+            in.setSource(input.data(), static_cast<std::int32_t>(input.size()), CC_UTF8);
+        }
         for (std::size_t index = 0; index < expected.size(); ++index) {
             String text;
-            const std::int32_t result = in.readUntil('<', &text, true);
+            // Both ways in: the byte delimiter's own scan and the general one of a delimiter text.
+            const std::int32_t result =
+                round % 2 == 0 ? in.readUntil('<', &text, true) : in.readUntil(String("<"), &text, true);
             const bool last = index + 1 == expected.size();
             ASSERT_EQ(result, last ? DataBufferIn::EndOfSource : DataBufferIn::DelimiterMet) << round;
             ASSERT_EQ(std::string(text.cStr()), expected[index].text) << round << " piece " << index;
