@@ -463,7 +463,12 @@ std::int32_t String::getByteCount(std::int32_t count) const
     if (buffer == nullptr || count == 0) {
         return 0;
     }
-    return getByteOffset(buffer, count < 0 ? INT32_MAX : count, false);
+    // The whole text: its whole characters up to the NUL or a malformed one, as walking
+    // them one by one gives.
+    if (count < 0) {
+        return wholeCharacterBytes(buffer, -1);
+    }
+    return getByteOffset(buffer, count, false);
 }
 
 std::int32_t String::getCapacity() const
@@ -1165,7 +1170,8 @@ std::int32_t getByteOffset(const char* text, std::int32_t index, bool strict)
     }
     std::int32_t offset = 0;
     for (std::int32_t walked = 0; walked < index && text[offset] != '\0'; ++walked) {
-        const std::int32_t length = characterBytes(text + offset);
+        // A byte below 0x80 (not the NUL, the loop stops there) is a whole character.
+        const std::int32_t length = static_cast<unsigned char>(text[offset]) < 0x80 ? 1 : characterBytes(text + offset);
         if (length <= 0) {
             return strict ? -1 : offset;
         }

@@ -1,6 +1,7 @@
 // Counting the whole UTF-8 characters of a text against decoding them one by one.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <random>
 #include <string>
@@ -65,6 +66,39 @@ TEST(StringWholeBytes, EqualityWithATextMatchesEqualityWithItsString)
             second = first;
         const String text(first.c_str());
         ASSERT_EQ(text == second.c_str(), text == String(second.c_str())) << first << " / " << second;
+    }
+}
+
+
+// Walks count characters of text with the host's measure of each, as offsets were found before.
+std::int32_t referenceOffset(const char* text, std::int32_t count, bool strict)
+{
+    std::int32_t offset = 0;
+    for (std::int32_t walked = 0; walked < count && text[offset] != '\0'; ++walked) {
+        const std::int32_t length = CHCharBytes(text + offset, CC_UTF8);
+        if (length <= 0)
+            return strict ? -1 : offset;
+        offset += length;
+    }
+    return offset;
+}
+
+TEST(StringWholeBytes, OffsetsMatchMeasuringEachCharacter)
+{
+    const std::vector<std::string> pieces = {"abc", "a", "é", "€", "𝄞", "\x80", "\xC3", "\xE2\x82", " "};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::string input;
+        const int count = std::uniform_int_distribution<int>(0, 8)(random);
+        for (int index = 0; index < count; ++index)
+            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        const auto characters = std::uniform_int_distribution<std::int32_t>(0, 12)(random);
+        for (bool strict : {false, true})
+            ASSERT_EQ(getByteOffset(input.c_str(), characters, strict), referenceOffset(input.c_str(), characters, strict))
+                << round;
+        const String text(input.c_str());
+        ASSERT_EQ(text.getByteCount(), referenceOffset(text.cStr(), INT32_MAX, false)) << round;
+        ASSERT_EQ(text.getByteCount(characters), referenceOffset(text.cStr(), characters, false)) << round;
     }
 }
 
