@@ -113,8 +113,6 @@ struct XMLWriter::State {
     bool lineBreaks = true;
     // Values' texts, reused so that writing a value seldom allocates.
     String text;
-    // A tag's bytes, reused likewise.
-    std::string tag;
     // Bytes not yet handed to the stream: handing over every piece costs more than the piece.
     // Handed over when they fill a batch and before any public call returns.
     std::string pending;
@@ -324,8 +322,8 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
     if (name.empty())
         return true;
     State& state = *state_;
-    std::string& text = state.tag;
-    text.clear();
+    // Put together right behind the bytes not yet handed over.
+    std::string& text = state.pending;
     if (kind == endTag)
         --state.depth;
     if (state.startOpen && state.lineBreaks && kind != endTag)
@@ -354,7 +352,7 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
         if (state.lineBreaks)
             text += "\n";
     }
-    return emit(text);
+    return state.emit(std::string_view());
 }
 
 }  // namespace orvanta
