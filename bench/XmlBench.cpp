@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -459,6 +460,15 @@ struct StringWriter : pugi::xml_writer {
 };
 
 // --- rows ------------------------------------------------------------------------------------
+
+// Large blocks stay in the heap once freed instead of going back to the system: otherwise
+// every iteration of a row that makes large blocks (pugixml's document, a long String) pays
+// for the system clearing fresh pages, a cost that swings with the machine's load.
+[[maybe_unused]] const bool heapKept = [] {
+    ::mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
+    ::mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    return true;
+}();
 
 // Times an iteration of this project's row and keeps its mean for the peer's ratio.
 template <class Work>

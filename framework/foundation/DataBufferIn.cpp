@@ -320,16 +320,100 @@ std::int32_t DataBufferIn::readDelimitedBy(const char* delimiters, String* outpu
     }
 }
 
+namespace {
+
+constexpr std::uint64_t everyByte = 0x0101010101010101ULL;
+constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+
+// Whether one of the eight bytes of word is value.
+bool holdsByte(std::uint64_t word, unsigned char value)
+{
+    const std::uint64_t matched = word ^ (everyByte * value);
+    return ((matched - everyByte) & ~matched & highBits) != 0;
+}
+
+// Whether the eight bytes at text are all plain: below 0x80 and none of NUL, CR, LF and
+// delimiter.
+bool allPlain(const char* text, unsigned char delimiter)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, text, sizeof word);
+    return (word & highBits) == 0 && !holdsByte(word, 0) && !holdsByte(word, '\r') && !holdsByte(word, '\n') &&
+           !holdsByte(word, delimiter);
+}
+
+// Plain bytes in a row after which the rest of the run is tried eight bytes at a time: on
+// short runs the wide test costs more than it saves.
+constexpr std::int32_t longRun = 16;
+
+}  // namespace
+
+std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimiter, bool wholeCharacters,
+                                        std::int32_t onlyDelimiter)
+{
+    // The characters readCharacter would read one by one and that are no delimiter, counted
+    // alike: a run of ordinary bytes moves only the column, line ends go through countLines.
+    const std::int32_t limit = size - characterReserve;
+    std::int32_t at = position;
+    std::int32_t runStart = at;
+    const auto endRun = [&] {
+        if (at > runStart) {
+            column += at - runStart;
+            afterCR = false;
+        }
+    };
+    while (at < limit) {
+        const auto byte = static_cast<unsigned char>(data[at]);
+        if (byte >= 0x80) {
+            // With only ASCII delimiters a whole UTF-8 character is never one: it is
+            // kept as its bytes, as readCharacter would give them.
+            if (!wholeCharacters)
+                break;
+            GSCharCode code = CC_UTF8;
+            const std::int32_t length = getCharacterBytes(data + at, code, size - at);
+            if (code != CC_UTF8 || length <= 0 || length > size - at)
+                break;
+            endRun();
+            ++column;
+            afterCR = false;
+            at += length;
+            runStart = at;
+            continue;
+        }
+        if (byte == '\r' || byte == '\n') {
+            if (asciiDelimiter[byte])
+                break;
+            endRun();
+            countLines(static_cast<char>(byte), '\0');
+            ++column;
+            runStart = ++at;
+            continue;
+        }
+        if (byte == 0 || asciiDelimiter[byte])
+            break;
+        ++at;
+        if (onlyDelimiter >= 0 && at - runStart >= longRun) {
+            while (limit - at >= 8 && allPlain(data + at, static_cast<unsigned char>(onlyDelimiter)))
+                at += 8;
+        }
+    }
+    endRun();
+    return at;
+}
+
 std::int32_t DataBufferIn::readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep,
                                              bool sequence)
 {
     // Only the whole characters are delimiters; every byte below 0x80 among them is one.
     const std::int32_t delimiterBytes = countCompleteBytes(delimiters, -1, CC_UTF8);
     std::array<bool, 128> asciiDelimiter{};
+    bool asciiOnly = true;
     for (std::int32_t i = 0; i < delimiterBytes; ++i) {
         const auto byte = static_cast<unsigned char>(delimiters[i]);
         if (byte < 0x80)
             asciiDelimiter[byte] = true;
+        else
+            asciiOnly = false;
     }
     // The delimiters one by one, last first, made only when a character is not plain ASCII.
     std::vector<String> pending;
@@ -338,20 +422,13 @@ std::int32_t DataBufferIn::readDelimitedInto(const char* delimiters, std::string
     String character;
     for (;;) {
         if (!delimiterMet && encoding == CC_UTF8) {
-            // Plain ASCII that needs no refill, read as readCharacter would, in one run.
-            const std::int32_t limit = size - characterReserve;
-            std::int32_t at = position;
-            while (at < limit) {
-                const auto byte = static_cast<unsigned char>(data[at]);
-                if (byte == 0 || byte >= 0x80 || asciiDelimiter[byte])
-                    break;
-                countLines(static_cast<char>(byte), '\0');
-                ++column;
-                ++at;
-            }
+            const std::int32_t onlyDelimiter =
+                delimiterBytes == 1 && asciiOnly ? static_cast<unsigned char>(delimiters[0]) : -1;
+            const std::int32_t at = scanPlainRun(asciiDelimiter, asciiOnly && !sequence, onlyDelimiter);
             if (output != nullptr)
                 output->append(data + position, static_cast<std::size_t>(at - position));
             position = at;
+            const std::int32_t limit = size - characterReserve;
             const auto byte = at < limit ? static_cast<unsigned char>(data[at]) : 0;
             if (!sequence && byte != 0 && byte < 0x80) {
                 // A plain delimiter ends the read; without consume the counters stay as they were.
@@ -426,6 +503,40 @@ std::int32_t DataBufferIn::readUntil(const String& delimiters, String* output, b
 
 std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consume)
 {
+    const auto byte = static_cast<unsigned char>(delimiter);
+    if (encoding == CC_UTF8 && byte != 0 && byte < 0x80) {
+        // The run before the delimiter straight from the buffer; what is left (the end of
+        // the block, a NUL, text that is no UTF-8) goes the general way.
+        scan = true;
+        // One table per delimiter, made once: clearing a fresh one costs more than the run.
+        static const auto tables = [] {
+            std::array<std::array<bool, 128>, 128> made{};
+            for (std::size_t index = 0; index < made.size(); ++index)
+                made[index][index] = true;
+            return made;
+        }();
+        const std::array<bool, 128>& isDelimiter = tables[byte];
+        const Counters before = saveCounters();
+        const std::int32_t start = position;
+        const std::int32_t at = scanPlainRun(isDelimiter, true, byte);
+        if (output != nullptr && at > start) {
+            try {
+                output->append(data + start, at - start, CC_UTF8);
+            } catch (...) {
+                restoreCounters(before);
+                throw;
+            }
+        }
+        position = at;
+        if (at < size - characterReserve && data[at] == delimiter) {
+            if (consume) {
+                countLines(delimiter, '\0');
+                ++column;
+                position = at + 1;
+            }
+            return DelimiterMet;
+        }
+    }
     const char text[2] = {delimiter, '\0'};
     return readDelimitedBy(text, output, consume, false, false);
 }

@@ -11,6 +11,7 @@
 #include "host/gsroot/CharacterFunctions.h"
 #include "host/gsroot/MemoryManager.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -154,6 +155,11 @@ private:
     // Counts a line end: the character whose first two bytes are given.
     void countLines(char first, char second);
     std::int32_t readDelimitedBy(const char* delimiters, String* output, bool consume, bool keep, bool sequence);
+    // Moves the counters over the plain characters from the position (ASCII other than NUL and
+    // the delimiters; with wholeCharacters also whole UTF-8 characters) and answers where they end.
+    // onlyDelimiter is the one delimiter byte when there is only one, else -1.
+    std::int32_t scanPlainRun(const std::array<bool, 128>& asciiDelimiter, bool wholeCharacters,
+                              std::int32_t onlyDelimiter = -1);
     std::int32_t readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep, bool sequence);
     template <typename Value, typename Parse>
     DataBufferIn& readParsed(Value& value, Parse parse);

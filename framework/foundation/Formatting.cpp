@@ -5,9 +5,11 @@
 #include "foundation/ProjectUnits.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace orvanta {
 
@@ -25,12 +27,38 @@ String numberText(T value)
     return text;
 }
 
+// Reads text when it is nothing but a short run of decimal digits (after a "-" for a signed
+// type): a stream reads such a text alike in every locale. False for anything else.
+template <typename T>
+bool parsePlainDigits(const char* text, T& value)
+{
+    const bool negative = std::is_signed_v<T> && *text == '-';
+    const char* digits = negative ? text + 1 : text;
+    const std::size_t count = std::strlen(digits);
+    if (count == 0 || count > static_cast<std::size_t>(std::numeric_limits<T>::digits10))
+        return false;
+    T magnitude = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (digits[index] < '0' || digits[index] > '9')
+            return false;
+        magnitude = static_cast<T>(magnitude * 10 + (digits[index] - '0'));
+    }
+    value = negative ? static_cast<T>(-magnitude) : magnitude;
+    return true;
+}
+
 template <typename T>
 Parsed<T> streamParse(const String& text)
 {
     Parsed<T> result;
     if (text.isEmpty())
         return result;
+    if constexpr (std::is_integral_v<T>) {
+        if (parsePlainDigits(text.cStr(), result.value)) {
+            result.valid = true;
+            return result;
+        }
+    }
     std::istringstream stream(text.cStr());
     T value = T();
     stream >> value;

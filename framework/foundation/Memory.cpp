@@ -3,6 +3,7 @@
 #include "foundation/TracedException.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace orvanta {
@@ -32,6 +33,16 @@ bool hostFailed()
     return BMError() != NoError;
 }
 
+// A new pointer block made with flags; throws "orvanta::allocatePtr" when none is made.
+GSPtr newPointer(std::int32_t size, GSFlags flags)
+{
+    GSPtr pointer = BMAllocatePtr(size, flags, 0);
+    if (pointer == nullptr || hostFailed()) {
+        throwBadAlloc("orvanta::allocatePtr");
+    }
+    return pointer;
+}
+
 bool handleIsEmpty(GSHandle handle)
 {
     return handle == nullptr || *handle == nullptr;
@@ -41,11 +52,7 @@ bool handleIsEmpty(GSHandle handle)
 
 GSPtr allocatePtr(std::int32_t size)
 {
-    GSPtr pointer = BMAllocatePtr(size, AllocationFlags, 0);
-    if (pointer == nullptr || hostFailed()) {
-        throwBadAlloc("orvanta::allocatePtr");
-    }
-    return pointer;
+    return newPointer(size, AllocationFlags);
 }
 
 void resizePtr(GSPtr& pointer, std::int32_t size)
@@ -58,10 +65,16 @@ void resizePtr(GSPtr& pointer, std::int32_t size)
     if (oldSize == size) {
         return;
     }
-    GSPtr grown = allocatePtr(size);
+    // Allocated without clearing: the kept bytes are copied over and only the rest is
+    // cleared, which gives the same block as clearing it all first.
+    GSPtr grown = newPointer(size, AllocationFlags & ~ALLOCATE_CLEAR);
     try {
-        if (std::min(oldSize, size) > 0) {
-            copyMemory(grown, pointer, std::min(oldSize, size));
+        const std::int32_t kept = std::max(std::min(oldSize, size), 0);
+        if (kept > 0) {
+            copyMemory(grown, pointer, kept);
+        }
+        if ((AllocationFlags & ALLOCATE_CLEAR) != 0 && size > kept) {
+            std::memset(grown + kept, 0, static_cast<std::size_t>(size - kept));
         }
         disposePtr(pointer);
     } catch (...) {

@@ -4,12 +4,16 @@
 #include "foundation/TracedException.h"
 #include "host/io/Name.h"
 
+#include <charconv>
 #include <climits>
+#include <iterator>
+#include <locale>
 #include <cstring>
 #include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace orvanta {
@@ -36,8 +40,35 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
     if (text == nullptr || budget == 0) {
         return 0;
     }
+    if (budget < 0) {
+        // Up to the NUL is the same as within the text's length: no character spans a NUL,
+        // and a sequence cut by the NUL is malformed either way.
+        const std::size_t length = std::strlen(text);
+        if (length <= static_cast<std::size_t>(INT32_MAX)) {
+            budget = static_cast<std::int32_t>(length);
+        }
+    }
     std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
+        if (budget >= 0) {
+            // Plain ASCII (no NUL, nothing from 0x80) is a whole character a byte: skipped
+            // eight bytes at a time, then byte by byte, without decoding.
+            while (budget - walked >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, text + walked, sizeof word);
+                const std::uint64_t high = 0x8080808080808080ULL;
+                if ((word & high) != 0 || ((word - 0x0101010101010101ULL) & ~word & high) != 0) {
+                    break;
+                }
+                walked += 8;
+            }
+            while (walked < budget && static_cast<unsigned char>(text[walked] - 1) < 0x7F) {
+                ++walked;
+            }
+            if (walked >= budget) {
+                break;
+            }
+        }
         const auto byte = static_cast<unsigned char>(text[walked]);
         // A byte below 0x80 is a whole character: no need to decode it.
         std::int32_t length = 1;
@@ -110,6 +141,16 @@ String repeated(const String& piece, std::int32_t count)
 template <class Number>
 String& assignNumber(String& text, Number value)
 {
+    // A whole number comes out of a stream in the plain C form unless the global locale
+    // groups digits: then only the stream knows how.
+    if constexpr (std::is_integral_v<Number>) {
+        if (std::locale() == std::locale::classic()) {
+            char digits[24];
+            const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+            text.assign(digits, static_cast<std::int32_t>(written.ptr - digits), CC_UTF8);
+            return text;
+        }
+    }
     std::ostringstream stream;
     stream << value;
     text = stream.str().c_str();
@@ -422,7 +463,12 @@ std::int32_t String::getByteCount(std::int32_t count) const
     if (buffer == nullptr || count == 0) {
         return 0;
     }
-    return getByteOffset(buffer, count < 0 ? INT32_MAX : count, false);
+    // The whole text: its whole characters up to the NUL or a malformed one, as walking
+    // them one by one gives.
+    if (count < 0) {
+        return wholeCharacterBytes(buffer, -1);
+    }
+    return getByteOffset(buffer, count, false);
 }
 
 std::int32_t String::getCapacity() const
@@ -462,7 +508,9 @@ bool String::operator==(const char* text) const
     if (isEmpty() || bytes == 0) {
         return isEmpty() && bytes == 0;
     }
-    return CHCompareTexts(buffer, -1, text, bytes, CaseSensitive, CC_UTF8) == 0;
+    // Case-sensitive UTF-8 texts are equal exactly when their bytes are.
+    return std::strlen(buffer) == static_cast<std::size_t>(bytes) &&
+           std::memcmp(buffer, text, static_cast<std::size_t>(bytes)) == 0;
 }
 
 bool String::operator!=(const String& other) const
@@ -1122,7 +1170,8 @@ std::int32_t getByteOffset(const char* text, std::int32_t index, bool strict)
     }
     std::int32_t offset = 0;
     for (std::int32_t walked = 0; walked < index && text[offset] != '\0'; ++walked) {
-        const std::int32_t length = characterBytes(text + offset);
+        // A byte below 0x80 (not the NUL, the loop stops there) is a whole character.
+        const std::int32_t length = static_cast<unsigned char>(text[offset]) < 0x80 ? 1 : characterBytes(text + offset);
         if (length <= 0) {
             return strict ? -1 : offset;
         }

@@ -1,9 +1,10 @@
 #include "persistence/XMLDateTime.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
-#include "foundation/Formatting.h"
 #include "foundation/String.h"
 
 namespace orvanta {
@@ -25,11 +26,14 @@ bool hasZone(std::int32_t format)
     return format == 3 || format == 4;
 }
 
-// The decimal text of value padded on the left with "0" to two characters.
-String twoDigits(int value)
+// Appends the decimal text of value padded on the left with "0" to two characters.
+void appendTwoDigits(std::string& text, int value)
 {
-    String text = toString(static_cast<std::int32_t>(value));
-    return text.getLength() < 2 ? String("0") + text : text;
+    char digits[16];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    if (written.ptr - digits < 2)
+        text += '0';
+    text.append(digits, written.ptr);
 }
 
 // Reads the two-digit field at position; false unless both characters are decimal digits.
@@ -41,7 +45,7 @@ bool readField(const std::string& text, std::size_t position, int& field)
         if (text[at] < '0' || text[at] > '9')
             return false;
     }
-    field = static_cast<int>(parseUnsigned(String(text.c_str() + position, 2)).value);
+    field = (text[position] - '0') * 10 + (text[position + 1] - '0');
     return true;
 }
 
@@ -80,23 +84,24 @@ bool XMLDateTime::wasRead() const
 bool XMLDateTime::writeText(String& out)
 {
     const DateTime& value = *value_;
-    String text;
+    // Put together as bytes: a String per field would be allocated and copied each time.
+    std::string text;
     if (hasDate(format_)) {
-        text += twoDigits(value.getYear() / 100);
-        text += twoDigits(value.getYear() % 100);
+        appendTwoDigits(text, value.getYear() / 100);
+        appendTwoDigits(text, value.getYear() % 100);
         text += "-";
-        text += twoDigits(value.getMonth());
+        appendTwoDigits(text, value.getMonth());
         text += "-";
-        text += twoDigits(value.getDay());
+        appendTwoDigits(text, value.getDay());
         if (format_ != 1)
             text += "T";
     }
     if (hasTime(format_)) {
-        text += twoDigits(value.getHour());
+        appendTwoDigits(text, value.getHour());
         text += ":";
-        text += twoDigits(value.getMinute());
+        appendTwoDigits(text, value.getMinute());
         text += ":";
-        text += twoDigits(value.getSecond());
+        appendTwoDigits(text, value.getSecond());
     }
     if (hasZone(format_)) {
         // Only UTC itself is "Z": an offset under one hour keeps its sign and minutes.
@@ -107,12 +112,12 @@ bool XMLDateTime::writeText(String& out)
             text += "Z";
         } else {
             text += value.getOffsetMinutes() < 0 ? "-" : "+";
-            text += twoDigits(std::abs(hours));
+            appendTwoDigits(text, std::abs(hours));
             text += ":";
-            text += twoDigits(minutes);
+            appendTwoDigits(text, minutes);
         }
     }
-    out = text;
+    out.assign(text.c_str(), static_cast<std::int32_t>(text.size()));
     return true;
 }
 

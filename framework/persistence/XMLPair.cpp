@@ -4,6 +4,7 @@
 #include "persistence/XMLArray.h"
 #include "persistence/XMLUnit.h"
 #include "persistence/XMLUnitProxy.h"
+#include "persistence/ShippingRole.h"
 
 namespace orvanta {
 
@@ -13,7 +14,7 @@ std::uint64_t countOf(const Shipping* node, std::uint64_t absent)
 {
     if (node == nullptr)
         return absent;
-    if (auto container = dynamic_cast<const ShippingContainer*>(node))
+    if (auto container = shippingRole<const ShippingContainer>(node))
         return container->getChildCount();
     return 1;
 }
@@ -22,9 +23,9 @@ ShippingPtr childOf(Shipping* node, std::uint64_t index, bool attributesOnly)
 {
     if (node == nullptr)
         return nullptr;
-    if (auto container = dynamic_cast<ShippingContainer*>(node))
+    if (auto container = shippingRole<ShippingContainer>(node))
         return container->makeChild(index, attributesOnly);
-    if (auto unit = dynamic_cast<XMLUnit*>(node))
+    if (auto unit = shippingRole<XMLUnit>(node))
         return std::make_unique<XMLUnitProxy>(unit);
     return nullptr;
 }
@@ -38,16 +39,16 @@ ShippingPtr lookUp(Shipping* node, const String& tag, const String& prefix)
 {
     if (node == nullptr)
         return nullptr;
-    if (auto unit = dynamic_cast<XMLUnit*>(node)) {
+    if (auto unit = shippingRole<XMLUnit>(node)) {
         const char* unitPrefix = unit->getPrefix();
         bool prefixMatches = unitPrefix == nullptr || *unitPrefix == '\0' || sameText(unitPrefix, prefix);
         if (sameText(unit->getTag(), tag) && prefixMatches)
             return std::make_unique<XMLUnitProxy>(unit);
         return nullptr;
     }
-    if (auto assembly = dynamic_cast<XMLAssembly*>(node))
+    if (auto assembly = shippingRole<XMLAssembly>(node))
         return assembly->getChild(tag, prefix);
-    if (auto array = dynamic_cast<XMLArray*>(node))
+    if (auto array = shippingRole<XMLArray>(node))
         return array->getChild(tag, prefix);
     return nullptr;
 }
@@ -110,7 +111,7 @@ const char* XMLPair::getTag() const
 {
     if (tag_ != nullptr)
         return tag_;
-    auto value = dynamic_cast<const XMLShipping*>(value_.get());
+    auto value = shippingRole<const XMLShipping>(value_.get());
     return value != nullptr ? value->getTag() : nullptr;
 }
 
@@ -118,7 +119,7 @@ const char* XMLPair::getPrefix() const
 {
     if (prefix_ != nullptr)
         return prefix_;
-    auto value = dynamic_cast<const XMLShipping*>(value_.get());
+    auto value = shippingRole<const XMLShipping>(value_.get());
     return value != nullptr ? value->getPrefix() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "foundation/Formatting.h"
 #include "foundation/String.h"
 #include "persistence/ShippingContainer.h"
+#include "persistence/ShippingRole.h"
 #include "persistence/XMLArrayProxy.h"
 #include "persistence/XMLAssemblyProxy.h"
 #include "persistence/XMLEntities.h"
@@ -41,7 +43,21 @@ constexpr std::int32_t utf8 = 99;
 // Far deeper than any document of the system; keeps a hostile file from exhausting the stack.
 constexpr std::int32_t maxDepth = 512;
 
-const char* const whiteSpace = " \t\r\n";
+bool isBlank(char character)
+{
+    return character == ' ' || character == '\t' || character == '\r' || character == '\n';
+}
+
+// The first position from from on whose byte is (blank true) or is not a blank; npos for none.
+// A plain loop: searching a set of four runs a search of the set for every byte.
+std::size_t findBlank(const std::string& text, bool blank, std::size_t from = 0)
+{
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (isBlank(text[at]) == blank)
+            return at;
+    }
+    return std::string::npos;
+}
 
 struct Markup {
     const char* opener;
@@ -67,13 +83,15 @@ bool endsWith(const std::string& text, const std::string& tail)
 
 void trimStart(std::string& text)
 {
-    text.erase(0, std::min(text.find_first_not_of(whiteSpace), text.size()));
+    text.erase(0, std::min(findBlank(text, false), text.size()));
 }
 
 void trimEnd(std::string& text)
 {
-    std::size_t last = text.find_last_not_of(whiteSpace);
-    text.erase(last == std::string::npos ? 0 : last + 1);
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    text.erase(end);
 }
 
 String fromBytes(const std::string& text)
@@ -154,23 +172,43 @@ private:
     std::int32_t code_ = utf8;
 };
 
-// Turns the attributes of a tag into child elements ("<name>value</name>\n" each) and cuts the
-// tag text to its name. False for an attribute without "=", with an empty name or without a
-// closing quote.
-bool splitAttributes(String& tagText, String& attributes)
+// One attribute of a tag: prefix, name and undecoded value.
+struct AttributeText {
+    std::string prefix;
+    std::string name;
+    std::string value;
+};
+
+// Whether a name read back as a tag would be the same plain name: no markup, blank or reference.
+bool isPlainName(const std::string& name)
+{
+    return !name.empty() && name.find_first_of(" \t\r\n<>/&?!=\"'") == std::string::npos;
+}
+
+// Cuts the tag text to its name and takes its attributes apart. With plain given and every
+// attribute plain (a name that reads back as a tag, a value without "<"), they go to plain
+// and attributes stays empty: reading them as elements would give the same. Otherwise
+// attributes gets them as child elements ("<name>value</name>\n" each). False for an
+// attribute without "=", with an empty name or without a closing quote.
+bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeText>* plain = nullptr)
 {
     attributes.clear();
+    if (plain != nullptr)
+        plain->clear();
     std::string text(tagText.cStr());
     trimStart(text);
-    std::size_t nameEnd = text.find_first_of(whiteSpace);
+    std::size_t nameEnd = findBlank(text, true);
     if (nameEnd == std::string::npos) {
         assignBytes(tagText, text);
         return true;
     }
-    std::string elements;
+    // Taken apart straight into plain when given: its buffer serves every tag.
+    std::vector<AttributeText> own;
+    std::vector<AttributeText>& parts = plain != nullptr ? *plain : own;
+    bool allPlain = plain != nullptr;
     std::size_t at = nameEnd;
     for (;;) {
-        std::size_t start = text.find_first_not_of(whiteSpace, at);
+        std::size_t start = findBlank(text, false, at);
         if (start == std::string::npos)
             break;
         std::size_t equals = text.find('=', start);
@@ -187,10 +225,27 @@ bool splitAttributes(String& tagText, String& attributes)
         std::size_t close = text.find(text[open], open + 1);
         if (close == std::string::npos)
             return false;
-        elements += "<" + name + ">" + text.substr(open + 1, close - open - 1) + "</" + name + ">\n";
+        AttributeText& part = parts.emplace_back();
+        part.value.assign(text, open + 1, close - open - 1);
+        allPlain = allPlain && isPlainName(name) && part.value.find('<') == std::string::npos;
+        part.name = std::move(name);
         at = close + 1;
     }
     assignBytes(tagText, text, nameEnd);
+    if (allPlain) {
+        for (AttributeText& part : parts) {
+            const std::size_t colon = part.name.find(':');
+            if (colon != std::string::npos) {
+                part.prefix = part.name.substr(0, colon);
+                part.name.erase(0, colon + 1);
+            }
+        }
+        return true;
+    }
+    std::string elements;
+    for (const AttributeText& part : parts)
+        elements += "<" + part.name + ">" + part.value + "</" + part.name + ">\n";
+    parts.clear();
     attributes = fromBytes(elements);
     return true;
 }
@@ -201,7 +256,7 @@ bool instructionTarget(const String& text, String& target)
 {
     std::string bytes(text.cStr());
     trimStart(bytes);
-    target = fromBytes(bytes.substr(0, bytes.find_first_of(whiteSpace)));
+    target = fromBytes(bytes.substr(0, findBlank(bytes, true)));
     return XMLReader::unescape(target);
 }
 
@@ -246,7 +301,7 @@ public:
     Kind* of(XMLShipping& node)
     {
         if (!made_) {
-            kind_ = dynamic_cast<Kind*>(&node);
+            kind_ = shippingRole<Kind>(&node);
             made_ = true;
         }
         return kind_;
@@ -314,8 +369,8 @@ XMLShipping* openChild(ReadNode& parent, std::int32_t depth, const String& name,
     unknown = !child;
     if (unknown)
         child = std::make_unique<TagSeeker>(name, prefix);
-    auto element = dynamic_cast<XMLShipping*>(child.get());
-    if (element != nullptr && dynamic_cast<ShippingContainer*>(child.get()) != nullptr)
+    auto element = shippingRole<XMLShipping>(child.get());
+    if (element != nullptr && shippingRole<ShippingContainer>(child.get()) != nullptr)
         child->resetValue();
     return element;
 }
@@ -328,19 +383,6 @@ bool keepChild(ReadNode& parent, Shipping& child, bool notAnEntry)
     if (auto map = parent.map())
         return map->insert(child);
     return true;
-}
-
-// One attribute of a tag: prefix, name and undecoded value.
-struct AttributeText {
-    std::string prefix;
-    std::string name;
-    std::string value;
-};
-
-// Whether a name read back as a tag would be the same plain name: no markup, blank or reference.
-bool isPlainName(const std::string& name)
-{
-    return !name.empty() && name.find_first_of(" \t\r\n<>/&?!=\"'") == std::string::npos;
 }
 
 // Takes apart the "<name>value</name>\n" elements splitAttributes makes. False, with nothing
@@ -378,16 +420,26 @@ bool splitPlainAttributes(const char* text, std::vector<AttributeText>& attribut
 
 // Reads plain attributes into node as reading their elements as a document does: each value
 // is the text of a child element, and node takes the line break after each as its text.
-bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& attributes)
+// The texts reading attributes works in, reused from one attribute and tag to the next.
+struct AttributeScratch {
+    String name;
+    String prefix;
+    String text;
+    String lineBreak{"\n"};
+};
+
+bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& attributes, AttributeScratch& scratch)
 {
-    auto shipping = dynamic_cast<Shipping*>(&node);
+    auto shipping = shippingRole<Shipping>(&node);
     if (shipping == nullptr)
         return false;
-    const String lineBreak("\n");
+    const String& lineBreak = scratch.lineBreak;
     ReadNode parent(node);
     for (const AttributeText& attribute : attributes) {
-        const String name = fromBytes(attribute.name);
-        const String prefix = fromBytes(attribute.prefix);
+        String& name = scratch.name;
+        assignBytes(name, attribute.name);
+        String& prefix = scratch.prefix;
+        assignBytes(prefix, attribute.prefix);
         ShippingPtr child;
         bool unknown = false;
         bool itself = false;
@@ -396,7 +448,8 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
             return false;
         // The element is the child seen as one: the same object, one Shipping in it.
         Shipping* value = child.get();
-        String text = fromBytes(attribute.value);
+        String& text = scratch.text;
+        assignBytes(text, attribute.value);
         XMLReader::unescape(text);
         if (!text.isEmpty() && !value->readText(text))
             return false;
@@ -410,9 +463,27 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
 
 }  // namespace
 
+// The texts an element's reading works in, kept per depth so that their buffers serve every
+// element at that depth rather than being made anew for each.
+struct ReadFrame {
+    AttributeScratch attributeTexts;
+    String text;
+    String name;
+    String prefix;
+    std::vector<AttributeText> plainAttributes;
+};
+
 struct XMLReader::State {
     DataBufferIn* stream = nullptr;
     std::unique_ptr<DataBufferIn> ownedStream;
+    std::vector<std::unique_ptr<ReadFrame>> frames;
+
+    ReadFrame& frameAt(std::int32_t depth)
+    {
+        while (frames.size() <= static_cast<std::size_t>(depth))
+            frames.push_back(std::make_unique<ReadFrame>());
+        return *frames[static_cast<std::size_t>(depth)];
+    }
 };
 
 XMLReader::XMLReader(DataBufferIn* stream)
@@ -475,32 +546,43 @@ String XMLReader::resolveEntity(const String& name)
 
 bool XMLReader::unescape(String& text)
 {
-    std::string bytes(text.cStr());
-    if (bytes.find('&') == std::string::npos)
+    const char* bytes = text.cStr();
+    // Most texts read are empty (a tag without prefix) or have no reference.
+    if (*bytes == '\0')
         return true;
+    const char* ampersand = std::strchr(bytes, '&');
+    if (ampersand == nullptr)
+        return true;
+    // Decoded in one pass: a replacement is never rescanned, and the text after an "&"
+    // without a following ";" is kept as it is.
+    std::string decoded;
+    decoded.reserve(std::strlen(bytes));
     bool complete = true;
-    std::size_t at = 0;
-    for (;;) {
-        std::size_t ampersand = bytes.find('&', at);
-        if (ampersand == std::string::npos)
-            break;
-        std::size_t semicolon = bytes.find(';', ampersand);
-        if (semicolon == std::string::npos) {
+    const char* at = bytes;
+    for (; ampersand != nullptr; ampersand = std::strchr(at, '&')) {
+        const char* semicolon = std::strchr(ampersand, ';');
+        if (semicolon == nullptr) {
             complete = false;
             break;
         }
-        String replacement = resolveEntity(fromBytes(bytes.substr(ampersand + 1, semicolon - ampersand - 1)));
-        std::string inserted(replacement.cStr());
-        bytes.replace(ampersand, semicolon - ampersand + 1, inserted);
-        at = ampersand + inserted.size();
+        decoded.append(at, ampersand);
+        const std::string_view name(ampersand + 1, static_cast<std::size_t>(semicolon - ampersand - 1));
+        const auto entity = std::find_if(xmlEntities.begin(), xmlEntities.end(),
+                                         [&](const XMLEntity& known) { return name == known.name; });
+        if (entity != xmlEntities.end())
+            decoded += entity->character;
+        else
+            decoded += resolveEntity(fromBytes(std::string(name))).cStr();
+        at = semicolon + 1;
     }
-    text = fromBytes(bytes);
+    decoded += at;
+    assignBytes(text, decoded);
     return complete;
 }
 
 bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
 {
-    auto shipping = dynamic_cast<Shipping*>(&node);
+    auto shipping = shippingRole<Shipping>(&node);
     return shipping != nullptr && readElement(state, node, *shipping, depth);
 }
 
@@ -509,10 +591,11 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
     if (depth > maxDepth)
         return false;
     ReadNode parent(node);
-    // Kept across the loop so that their buffers are reused: each tag would allocate anew.
-    String text;
-    String name;
-    String prefix;
+    ReadFrame& frame = state.frameAt(depth);
+    String& text = frame.text;
+    String& name = frame.name;
+    String& prefix = frame.prefix;
+    std::vector<AttributeText>& plainAttributes = frame.plainAttributes;
     for (;;) {
         text.clear();
         state.stream->readUntil('<', &text, false);
@@ -544,7 +627,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
         case startTag:
         case emptyElementTag: {
             String attributes;
-            if (!splitAttributes(name, attributes) || !unescape(name) || !unescape(prefix))
+            if (!splitAttributes(name, attributes, &plainAttributes) || !unescape(name) || !unescape(prefix))
                 return false;
             ShippingPtr child;
             bool unknown = false;
@@ -555,7 +638,8 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
                 break;
             if (opened == nullptr)
                 return false;
-            if (!attributes.isEmpty() && !readAttributes(*opened, attributes))
+            if (!plainAttributes.empty() ? !readPlainAttributes(*opened, plainAttributes, frame.attributeTexts)
+                                         : !attributes.isEmpty() && !readAttributes(*opened, attributes))
                 return false;
             const bool read = kind == emptyElementTag ? child->readEmpty() && child->finishRead()
                                                       : readElement(state, *opened, *child, depth + 1);
@@ -577,8 +661,10 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
 bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
 {
     std::vector<AttributeText> plain;
-    if (splitPlainAttributes(attributes.cStr(), plain))
-        return readPlainAttributes(node, plain);
+    if (splitPlainAttributes(attributes.cStr(), plain)) {
+        AttributeScratch scratch;
+        return readPlainAttributes(node, plain, scratch);
+    }
     // The attribute text was already decoded from the document's encoding into UTF-8.
     DataBufferIn input(attributes, utf8);
     State attributeState;
@@ -637,7 +723,7 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
     if (text.empty())
         return tagError;
     std::size_t colon = text.find(':');
-    std::size_t space = text.find_first_of(whiteSpace);
+    std::size_t space = findBlank(text, true);
     if (colon != std::string::npos && (space == std::string::npos || colon < space)) {
         assignBytes(prefix, text, colon);
         text.erase(0, colon + 1);

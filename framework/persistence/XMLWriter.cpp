@@ -1,8 +1,10 @@
 #include "persistence/XMLWriter.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <deque>
 
 #include "foundation/DataBufferOut.h"
 #include "foundation/String.h"
@@ -11,6 +13,7 @@
 #include "persistence/XMLEntities.h"
 #include "persistence/XMLShipping.h"
 #include "persistence/XMLUnit.h"
+#include "persistence/ShippingRole.h"
 
 namespace orvanta {
 
@@ -22,6 +25,9 @@ constexpr int endTag = 5;
 
 // Stream states that end writing: 1 or 4.
 constexpr int failedStateMask = 5;
+
+// Bytes gathered before they go to the stream.
+constexpr std::size_t batchBytes = 16384;
 
 const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 
@@ -43,6 +49,23 @@ const char* entityOf(char character)
 
 constexpr std::string_view entityCharacters = "&'><\"";
 
+// The position of the first entity character of text from from on, npos when there is none:
+// one table look-up a byte rather than a search of the set for each.
+std::size_t findEntityCharacter(std::string_view text, std::size_t from = 0)
+{
+    static const auto isEntityCharacter = [] {
+        std::array<bool, 256> table{};
+        for (char character : entityCharacters)
+            table[static_cast<unsigned char>(character)] = true;
+        return table;
+    }();
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (isEntityCharacter[static_cast<unsigned char>(text[at])])
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // Hands the escaped form of text to sink piece by piece: the runs without entity
 // characters, each cut at a malformed character as appending it to a String cuts it,
 // and each entity character's reference. One pass gives what replacing entity by
@@ -56,8 +79,8 @@ void forEachEscapedPiece(std::string_view text, Sink&& sink)
         if (whole > 0)
             sink(text.substr(run, static_cast<std::size_t>(whole)));
     };
-    for (std::size_t at = text.find_first_of(entityCharacters); at != std::string_view::npos;
-         at = text.find_first_of(entityCharacters, run)) {
+    for (std::size_t at = findEntityCharacter(text); at != std::string_view::npos;
+         at = findEntityCharacter(text, run)) {
         sinkRun(at);
         sink(std::string_view("&"));
         sink(std::string_view(entityOf(text[at])));
@@ -73,7 +96,7 @@ template <class Sink>
 void escapeInto(const String& text, Sink&& sink)
 {
     const std::string_view bytes(text.cStr());
-    if (bytes.find_first_of(entityCharacters) == std::string_view::npos)
+    if (findEntityCharacter(bytes) == std::string_view::npos)
         sink(bytes);
     else
         forEachEscapedPiece(bytes, sink);
@@ -90,6 +113,29 @@ struct XMLWriter::State {
     bool lineBreaks = true;
     // Values' texts, reused so that writing a value seldom allocates.
     String text;
+    // Bytes not yet handed to the stream: handing over every piece costs more than the piece.
+    // Handed over when they fill a batch and before any public call returns.
+    std::string pending;
+    // The names and prefixes of the elements being written, one each per depth, reused.
+    // (A deque: growing it for a deeper element keeps the outer ones' references.)
+    std::deque<std::string> names;
+    std::deque<std::string> prefixes;
+    std::size_t nesting = 0;
+
+    bool streamGood() const { return (stream->getState() & failedStateMask) == 0; }
+    bool handOver()
+    {
+        if (!pending.empty()) {
+            stream->write(pending.data(), static_cast<std::int32_t>(pending.size()));
+            pending.clear();
+        }
+        return streamGood();
+    }
+    bool emit(std::string_view text)
+    {
+        pending.append(text);
+        return pending.size() < batchBytes || handOver();
+    }
 };
 
 XMLWriter::XMLWriter(DataBufferOut* stream)
@@ -115,8 +161,9 @@ bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool
 {
     state_->indent = indent && lineBreaks;
     state_->lineBreaks = lineBreaks;
-    bool written = true;
-    if (withDeclaration) {
+    // A stream that has failed already takes nothing: the tree is not walked.
+    bool written = state_->streamGood();
+    if (written && withDeclaration) {
         std::string text(declaration);
         if (lineBreaks)
             text += "\n";
@@ -124,14 +171,15 @@ bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool
     }
     if (written)
         written = writeElement(root, prefixes);
+    const bool handed = state_->handOver();
     state_->stream->flush();
-    return written;
+    return written && handed;
 }
 
 String& XMLWriter::escape(String& text)
 {
     // One pass over the bytes gives what replacing entity by entity, amp first, gives.
-    if (std::string_view(text.cStr()).find_first_of(entityCharacters) == std::string_view::npos)
+    if (findEntityCharacter(text.cStr()) == std::string_view::npos)
         return text;
     std::string escaped;
     forEachEscapedPiece(text.cStr(), [&escaped](std::string_view piece) { escaped += piece; });
@@ -144,6 +192,7 @@ bool XMLWriter::writeText(const String& text)
     // The escaped form of the text's whole characters, as escaping a copy of it writes.
     if (!text.isEmpty())
         forEachEscapedPiece(textOf(text.cStr()), [this](std::string_view piece) { emit(piece); });
+    state_->handOver();
     return true;
 }
 
@@ -152,39 +201,52 @@ bool XMLWriter::emitEscaped(const String& text)
     // Written straight to the stream: an escaped copy would cost a String per value.
     // An escaped text always holds a reference; an unchanged one is written unless empty.
     const std::string_view bytes(text.cStr());
-    if (bytes.find_first_of(entityCharacters) == std::string_view::npos)
+    if (findEntityCharacter(bytes) == std::string_view::npos)
         return text.isEmpty() || emit(bytes);
     forEachEscapedPiece(bytes, [this](std::string_view piece) { emit(piece); });
-    return (state_->stream->getState() & failedStateMask) == 0;
+    return state_->streamGood();
 }
 
 bool XMLWriter::writeRaw(const String& text)
 {
     if (!text.isEmpty())
         emit(text.cStr());
+    state_->handOver();
     return true;
 }
 
 bool XMLWriter::emit(std::string_view text)
 {
-    state_->stream->write(text.data(), static_cast<std::int32_t>(text.size()));
-    return (state_->stream->getState() & failedStateMask) == 0;
+    return state_->emit(text);
 }
 
 bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
 {
-    auto shipping = dynamic_cast<Shipping*>(&node);
+    auto shipping = shippingRole<Shipping>(&node);
     return shipping != nullptr && writeElement(node, *shipping, prefixes);
 }
 
 bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixes)
 {
     // Tags are put together as plain bytes: a String would be reallocated for every piece.
+    State& state = *state_;
+    // This element's name and prefix buffers: the ones of its depth, kept for its siblings.
+    const std::size_t level = state.nesting;
+    if (state.names.size() <= level) {
+        state.names.resize(level + 1);
+        state.prefixes.resize(level + 1);
+    }
+    struct Nesting {
+        std::size_t& depth;
+        ~Nesting() { --depth; }
+    } nesting{++state.nesting};
     const std::string_view tag = textOf(node.getTag());
-    std::string name(tag);
-    const std::string prefix(prefixes ? textOf(node.getPrefix()) : std::string_view());
+    std::string& name = state.names[level];
+    name.assign(tag);
+    std::string& prefix = state.prefixes[level];
+    prefix.assign(prefixes ? textOf(node.getPrefix()) : std::string_view());
 
-    if (auto container = dynamic_cast<ShippingContainer*>(&shipping)) {
+    if (auto container = shippingRole<ShippingContainer>(&shipping)) {
         bool empty = writeAttributes(*container, name, prefixes);
         if (!writeTag(name, prefix, empty ? emptyElementTag : startTag))
             return false;
@@ -198,7 +260,7 @@ bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixe
             if (!child || !child->isEnabled())
                 continue;
             // One cast per child: attribute units answer isAttribute through XMLShipping.
-            auto element = dynamic_cast<XMLShipping*>(child.get());
+            auto element = shippingRole<XMLShipping>(child.get());
             if (element != nullptr && element->isAttribute())
                 continue;
             if (element == nullptr || !writeElement(*element, *child, prefixes))
@@ -207,7 +269,7 @@ bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixe
     } else {
         if (!writeTag(name, prefix, startTag))
             return false;
-        if (auto unit = dynamic_cast<ShippingUnit*>(&shipping)) {
+        if (auto unit = shippingRole<ShippingUnit>(&shipping)) {
             String& text = state_->text;
             text.clear();
             if (!unit->writeText(text))
@@ -233,7 +295,7 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name,
         }
         if (!child->isEnabled())
             continue;
-        auto unit = dynamic_cast<XMLUnit*>(child.get());
+        auto unit = shippingRole<XMLUnit>(child.get());
         if (unit == nullptr || !unit->isAttribute()) {
             empty = false;
             continue;
@@ -260,7 +322,8 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
     if (name.empty())
         return true;
     State& state = *state_;
-    std::string text;
+    // Put together right behind the bytes not yet handed over.
+    std::string& text = state.pending;
     if (kind == endTag)
         --state.depth;
     if (state.startOpen && state.lineBreaks && kind != endTag)
@@ -289,7 +352,7 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
         if (state.lineBreaks)
             text += "\n";
     }
-    return emit(text);
+    return state.emit(std::string_view());
 }
 
 }  // namespace orvanta

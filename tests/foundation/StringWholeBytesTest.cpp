@@ -1,0 +1,106 @@
+// Counting the whole UTF-8 characters of a text against decoding them one by one.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/String.h"
+#include "host/gsroot/CharacterFunctions.h"
+
+namespace orvanta {
+namespace {
+
+std::int32_t referenceWholeBytes(const char* text, std::int32_t limit)
+{
+    std::int32_t walked = 0;
+    while (walked < limit) {
+        char32_t codePoint = 0;
+        const std::int32_t length = CHDecodeCharacter(text + walked, limit - walked, CC_UTF8, codePoint);
+        if (length <= 0)
+            break;
+        walked += length;
+    }
+    return walked;
+}
+
+TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
+{
+    const std::vector<std::string> pieces = {"abcdefgh", "a", " ", "\t", "é", "€", "𝄞", std::string(1, '\0'),
+                                             "\x80", "\xC3", "\xE2\x82", "\xFF", "0123456789"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::string input;
+        const int count = std::uniform_int_distribution<int>(0, 10)(random);
+        for (int index = 0; index < count; ++index)
+            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        const auto limit = std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(input.size()))(random);
+        ASSERT_EQ(countCompleteBytes(input.data(), limit, CC_UTF8), referenceWholeBytes(input.data(), limit))
+            << round;
+        const std::string cut = input.substr(0, static_cast<std::size_t>(limit));
+        ASSERT_EQ(countCompleteBytes(cut.c_str(), -1, CC_UTF8),
+                  referenceWholeBytes(cut.c_str(), static_cast<std::int32_t>(std::strlen(cut.c_str()))))
+            << round;
+        const String text(input.data(), limit);
+        ASSERT_EQ(std::string(text.cStr()), input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
+            << round;
+    }
+}
+
+
+TEST(StringWholeBytes, EqualityWithATextMatchesEqualityWithItsString)
+{
+    const std::vector<std::string> pieces = {"a", "b", "é", "€", "\x80", "\xC3", "", "ab"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::string first;
+        std::string second;
+        for (std::string* text : {&first, &second}) {
+            const int count = std::uniform_int_distribution<int>(0, 3)(random);
+            for (int index = 0; index < count; ++index)
+                *text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        }
+        if (round % 3 == 0)
+            second = first;
+        const String text(first.c_str());
+        ASSERT_EQ(text == second.c_str(), text == String(second.c_str())) << first << " / " << second;
+    }
+}
+
+
+// Walks count characters of text with the host's measure of each, as offsets were found before.
+std::int32_t referenceOffset(const char* text, std::int32_t count, bool strict)
+{
+    std::int32_t offset = 0;
+    for (std::int32_t walked = 0; walked < count && text[offset] != '\0'; ++walked) {
+        const std::int32_t length = CHCharBytes(text + offset, CC_UTF8);
+        if (length <= 0)
+            return strict ? -1 : offset;
+        offset += length;
+    }
+    return offset;
+}
+
+TEST(StringWholeBytes, OffsetsMatchMeasuringEachCharacter)
+{
+    const std::vector<std::string> pieces = {"abc", "a", "é", "€", "𝄞", "\x80", "\xC3", "\xE2\x82", " "};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::string input;
+        const int count = std::uniform_int_distribution<int>(0, 8)(random);
+        for (int index = 0; index < count; ++index)
+            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        const auto characters = std::uniform_int_distribution<std::int32_t>(0, 12)(random);
+        for (bool strict : {false, true})
+            ASSERT_EQ(getByteOffset(input.c_str(), characters, strict), referenceOffset(input.c_str(), characters, strict))
+                << round;
+        const String text(input.c_str());
+        ASSERT_EQ(text.getByteCount(), referenceOffset(text.cStr(), INT32_MAX, false)) << round;
+        ASSERT_EQ(text.getByteCount(characters), referenceOffset(text.cStr(), characters, false)) << round;
+    }
+}
+
+}  // namespace
+}  // namespace orvanta
