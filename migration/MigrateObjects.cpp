@@ -1,5 +1,6 @@
 #include "MigrateObjects.h"
 
+#include "MigrationOptionsDialog.h"
 #include "MigrationPrefs.h"
 #include "ObjectConfigDatabase.h"
 #include "ObjectConfiguration.h"
@@ -40,6 +41,7 @@ namespace {
 
 // Resource texts.
 constexpr std::int32_t RunTexts = 32520;
+constexpr std::int32_t DialogTitle = 5;
 constexpr std::int32_t RunTitle = 6;
 constexpr std::int32_t ProgressTexts = 32522;
 constexpr std::int32_t MigratingPhase = 3;
@@ -387,6 +389,11 @@ MigrateObjects::MigrateObjects() : MigrationTool(Key) {}
 
 bool MigrateObjects::receive(const orvanta::Event&)
 {
+    // OK stores the chosen scope and configuration, where the run reads them.
+    MigrationOptionsDialog<ObjectConfigDatabase> dialog;
+    dialog.setDialogTitle(orvanta::Host::get().getResourceString(RunTexts, DialogTitle));
+    if (dialog.open(true) != 1)
+        return false;
     ObjectMigrationTransaction transaction;
     orvanta::Host::get().makeTransaction(transaction);
     return false;

@@ -5,8 +5,8 @@
 namespace migration {
 
 /// The command of "Migrate Objects…": object migration, taking ('MGRE','MROE').
-/// It runs one undoable "Object Migration" over the scope and configuration
-/// stored in MigrationPrefs under 'OCDB'.
+/// It asks for the configuration and scope in "Migration Settings", then runs
+/// one undoable "Object Migration" over what OK stored in MigrationPrefs.
 class MigrateObjects : public MigrationTool {
 public:
     /// The key the Migration menu publishes.
@@ -14,7 +14,8 @@ public:
 
     MigrateObjects();
 
-    /// Runs the object migration; answers false so that the event goes on.
+    /// Shows the options dialog and, on OK, runs the object migration;
+    /// answers false so that the event goes on.
     bool receive(const orvanta::Event& event) override;
 };
 

@@ -9,6 +9,7 @@
 #include "ObjectConfiguration.h"
 #include "ObjectPairing.h"
 
+#include "DialogScript.h"
 #include "MigrationFixture.h"
 
 #include "host/api/ElementRecords.h"
@@ -30,6 +31,7 @@
 #include "standin/IfcStore.h"
 #include "standin/LibraryStore.h"
 #include "standin/Model3DStore.h"
+#include "standin/dg/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,9 @@ using migration::ObjectConfiguration;
 
 constexpr std::int32_t CurrentSelection = 0;
 constexpr std::int32_t EntireProject = 2;
+constexpr std::int16_t OptionsResource = 32511;
+constexpr std::int16_t SelectionRadio = 6;
+constexpr std::int32_t CurrentView = 1;
 constexpr std::int32_t PlanDatabase = 1;
 constexpr std::int32_t SectionDatabase = 2;
 
@@ -152,9 +157,11 @@ protected:
     }
 
     /// Stores a configuration of pairs (each replacement looked up by name
-    /// and kind) and remembers it with scope.
+    /// and kind) and remembers it, which the options dialog then shows; OK
+    /// there is to take scope.
     void configure(const Pairs& pairs, std::int32_t scope = EntireProject)
     {
+        chosenScope = scope;
         auto& database = dynamic_cast<ObjectConfigDatabase&>(*addon().getPackage(ObjectConfigDatabase::Code, 2));
         const orvanta::Guid guid = database.createRecord(orvanta::Guid(), orvanta::String("Run"), orvanta::Guid());
         const auto configuration = database.getRecord(guid, true);
@@ -191,12 +198,20 @@ protected:
         host.clearLogs();
     }
 
-    /// Chooses "Migrate Objects…" as the menu posts it.
+    /// Chooses "Migrate Objects…" as the menu posts it and confirms
+    /// "Migration Settings" with the chosen scope.
     void migrate()
     {
+        DialogScript script;
+        script.then(OptionsResource, [this](std::int16_t id) {
+            dialogTitle = DG::Testing::FindDialog(id)->title;
+            EXPECT_TRUE(DG::Testing::Check(id, static_cast<std::int16_t>(SelectionRadio + chosenScope)));
+            DG::Testing::Click(id, 1);
+        });
         DG::AlertScript::Clear();
         orvanta::Host::get().getTransactionLog().clear();
         addon().publish(orvanta::Event(migration::MigrateObjects::Key));
+        EXPECT_TRUE(script.finished());
     }
 
     /// Answers the texts of the alerts shown.
@@ -240,6 +255,11 @@ protected:
         category.setStampName(orvanta::String(name));
         ASSERT_TRUE(specification->storeAttribute(category));
     }
+
+    /// The scope OK takes in the options dialog.
+    std::int32_t chosenScope = EntireProject;
+    /// The title the options dialog showed.
+    std::string dialogTitle;
 
     /// Answers the plan size A of an object: as stored when fixed, else times the part's A.
     double sizeAOf(const API::HostElement& placed)
@@ -325,9 +345,12 @@ TEST_F(ObjectRun, TheShippedPreferencesMigrateTheSample)
     auto& database = dynamic_cast<ObjectConfigDatabase&>(*addon().getPackage(ObjectConfigDatabase::Code, 2));
     const orvanta::Guid sample = database.getCurrentRecordGuid();
     ASSERT_STREQ(database.getRecord(sample, true)->getName().cStr(), "Sample");
-    remember(sample, EntireProject);
     show(PlanDatabase, {});
     migrate();
+    EXPECT_EQ(dialogTitle, "Migrate Objects");
+    auto* prefs = dynamic_cast<MigrationPrefs*>(orvanta::Host::get().getProject()->getPackage(MigrationPrefs::Code));
+    EXPECT_EQ(prefs->getConfiguration(ObjectConfigDatabase::Code), sample) << "the current configuration, chosen";
+    EXPECT_EQ(prefs->getScope(ObjectConfigDatabase::Code), EntireProject);
 
     EXPECT_EQ(alerts(), std::vector<std::string>{"4" + Migrated}) << "two chairs, the door and the zone category";
     EXPECT_EQ(element("CH-01").record.object.libraryPartIndex, partIndex("Chair B"));
@@ -335,6 +358,21 @@ TEST_F(ObjectRun, TheShippedPreferencesMigrateTheSample)
     EXPECT_EQ(element("D-01").record.opening.libraryPartIndex, partIndex("Door 100"));
     EXPECT_EQ(stampOf(1), "Stamp New");
     EXPECT_EQ(host.getUndoList(), std::vector<std::string>{"Object Migration"});
+}
+
+TEST_F(ObjectRun, CancelInTheOptionsDialogRunsNothing)
+{
+    configure({{"Chair A", "Chair B"}});
+    show(PlanDatabase, {});
+    DialogScript script;
+    script.cancel(OptionsResource);
+    DG::AlertScript::Clear();
+    orvanta::Host::get().getTransactionLog().clear();
+    addon().publish(orvanta::Event(migration::MigrateObjects::Key));
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(logTexts(), std::vector<std::string>{});
+    EXPECT_EQ(alerts(), std::vector<std::string>{});
+    EXPECT_EQ(element("CH-01").record.object.libraryPartIndex, partIndex("Chair A"));
 }
 
 // ---- Refusing to start ----------------------------------------------------------
@@ -346,23 +384,20 @@ TEST_F(ObjectRun, NothingToDoShowsNothingAndLeavesNoUndoStep)
         std::function<void()> prepare;
     };
     const Case cases[] = {
-        {"an empty selection",
+        {"a section without placed parts",
          [this] {
-             configure({{"Chair A", "Chair B"}}, CurrentSelection);
-             show(PlanDatabase, {});
+             configure({{"Chair A", "Chair B"}}, CurrentView);
+             show(SectionDatabase, project().getDatabaseGuids(SectionDatabase).at(0));
          }},
         {"a selection of a wall and a zone",
          [this] {
              configure({{"Chair A", "Chair B"}}, CurrentSelection);
              show(PlanDatabase, {}, {"W-01", "Z-01"});
          }},
-        {"no configuration remembered", [this] { remember(orvanta::Guid(), EntireProject); }},
-        {"a configuration that is gone",
-         [this] { remember(orvanta::Guid(orvanta::String("11111111-0000-0000-0000-000000000001")), EntireProject); }},
         {"zone stamps paired with a part that is not a stamp",
          [this] {
              configure({{"Stamp Old", "Chair B"}}, CurrentSelection);
-             show(PlanDatabase, {});
+             show(PlanDatabase, {}, {"W-01"});
          }},
     };
     for (const Case& test : cases) {
@@ -488,9 +523,9 @@ TEST_F(ObjectRun, ZoneStampPairingsReachTheZoneCategories)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         ASSERT_EQ(stampOf(1), "Stamp Old");
-        // Nothing is collected from an empty selection: the pairing alone starts the run.
+        // Nothing is collected from a selected wall: the pairing alone starts the run.
         configure(test.pairs, CurrentSelection);
-        show(PlanDatabase, {});
+        show(PlanDatabase, {}, {"W-01"});
         migrate();
         EXPECT_EQ(stampOf(1), test.stamp);
         EXPECT_EQ(alerts(), std::vector<std::string>{test.alert});
