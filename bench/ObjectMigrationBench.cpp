@@ -57,6 +57,8 @@ public:
         API::HostDriver::setHostRoot(root.string());
         module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
         host.start(module);
+        // The host's log of every request is a test aid, not the add-on's cost.
+        host.setRequestLogging(false);
         // A first run makes what the framework makes once per process.
         generate(0);
         migrate();

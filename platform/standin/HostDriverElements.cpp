@@ -208,10 +208,16 @@ std::string parameterGridPart(std::size_t index)
 
 void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
 {
-    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params"); });
-    std::string bytes = bytesOf(handle);
-    if (bytes.empty())
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params["); });
+    const GSSize size = handle == nullptr ? 0 : BMGetHandleSize(handle);
+    if (size <= 0) {
+        stored.erase("params");
         return;
+    }
+    // Written over the earlier list's bytes: an element stored again and
+    // again takes no new block.
+    std::string& bytes = stored["params"];
+    bytes.assign(*handle, static_cast<std::size_t>(size));
     const std::size_t count = bytes.size() / sizeof(LibraryParameter);
     for (std::size_t i = 0; i < count; ++i) {
         LibraryParameter record;
@@ -223,7 +229,6 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
         record.array = nullptr;
         std::memcpy(place, static_cast<const void*>(&record), sizeof record);
     }
-    stored["params"] = std::move(bytes);
 }
 
 GSHandle giveParameters(const std::map<std::string, std::string>& stored)

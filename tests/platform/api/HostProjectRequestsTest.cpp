@@ -481,6 +481,22 @@ TEST_F(HostProjectRequests, APlacedPartsPlanBoxFollowsItsRecord)
     }
 }
 
+// With logging off, requests are answered (failures injected too) and not logged.
+TEST_F(HostProjectRequests, RequestsGoUnloggedWhileLoggingIsOff)
+{
+    API::ElementHeader header = headerOf(Wall);
+    API_Box box;
+    host.clearLogs();
+    host.setRequestLogging(false);
+    EXPECT_EQ(request('CABO', &header, &box), API::ErrGeneral) << "the wall has no box";
+    host.injectFailure('CABO', API::ErrBadId, 1);
+    EXPECT_EQ(request('CABO', &header, &box), API::ErrBadId);
+    EXPECT_TRUE(host.getRequestLog().empty());
+    host.setRequestLogging(true);
+    request('CABO', &header, &box);
+    EXPECT_EQ(host.countRequests('CABO'), 1u);
+}
+
 // Elements are found by Guid after others are removed, and not once removed.
 TEST_F(HostProjectRequests, ElementsAreFoundByGuidUntilRemoved)
 {
