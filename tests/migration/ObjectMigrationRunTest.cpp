@@ -256,6 +256,26 @@ protected:
         ASSERT_TRUE(specification->storeAttribute(category));
     }
 
+    /// Has the nth element store from now fail.
+    void failStore(int nth)
+    {
+        if (nth == 1)
+            host.injectFailure('MELM', API::ErrGeneral, 1);
+        else
+            host.during('MELM', [this, nth] { failNext(nth - 1); });
+    }
+
+    /// Inside an element store: has the store count stores later fail.
+    void failNext(int count)
+    {
+        host.during('MELM', [this, count] {
+            if (count == 1)
+                host.injectFailure('MELM', API::ErrGeneral, 1);
+            else
+                failNext(count - 1);
+        });
+    }
+
     /// The scope OK takes in the options dialog.
     std::int32_t chosenScope = EntireProject;
     /// The title the options dialog showed.
@@ -320,6 +340,42 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{
                           "every store fails", {{"Chair A", "Chair B"}, {"Door 90", "Door 100"}}, -1, "3" + Unchanged}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return "case" + std::to_string(info.index); });
+
+// An object is stored unturned, switched, then turned back; a door only
+// switched. A failed switch store of an object still counts when the store
+// that turns it back succeeds: that store writes the switched element.
+TEST_F(ObjectRun, EachFailedStoreCountsAsTheRunSays)
+{
+    struct Case {
+        const char* element;
+        int failedStore;
+        std::string alert;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"CH-01", 1, "1" + Unchanged, "Chair A"},
+        {"CH-01", 2, "1" + Migrated, "Chair B"},
+        // Switched in the host already, but not turned back: not migrated.
+        {"CH-01", 3, "1" + Unchanged, "Chair B"},
+        {"D-01", 1, "1" + Unchanged, "Door 90"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.element) + ", store " + std::to_string(test.failedStore));
+        configure({{"Chair A", "Chair B"}, {"Door 90", "Door 100"}}, CurrentSelection);
+        show(PlanDatabase, {}, {test.element});
+        failStore(test.failedStore);
+        migrate();
+        EXPECT_EQ(alerts(), std::vector<std::string>{test.alert});
+        const API::HostElement& placed = element(test.element);
+        const std::int32_t index = placed.record.header.typeId == API::DoorType
+                                       ? placed.record.opening.libraryPartIndex
+                                       : placed.record.object.libraryPartIndex;
+        EXPECT_EQ(index, partIndex(test.part));
+        // The next case starts from the sample's parts.
+        element("CH-01").record.object.libraryPartIndex = partIndex("Chair A");
+        element("D-01").record.opening.libraryPartIndex = partIndex("Door 90");
+    }
+}
 
 TEST_F(ObjectRun, TheProgressCountsNamesAndStepsByElement)
 {
