@@ -15,6 +15,7 @@
 #include "project/DrawingFilter.h"
 #include "project/ElementLinkList.h"
 #include "project/ElementRegistry.h"
+#include "project/MemoLoading.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 
@@ -22,6 +23,8 @@
 #include <memory>
 
 namespace orvanta {
+
+bool deferMemoLoading = true;
 
 namespace {
 
@@ -166,6 +169,10 @@ Element* Drawing::loadElement(const ElementLink& link, const Filter* filter)
 
 void Drawing::loadAllMemoParts(Element& element)
 {
+    if (!deferMemoLoading) {
+        element.loadAllMemoParts();
+        return;
+    }
     if (Element::isBulkLoading()) {
         return;
     }

@@ -279,11 +279,13 @@ ErrorCode HostDriver::request(Context* context, Selector selector, void* paramet
     HostDriver& driver = *context->driver;
     driver.runPendingActions(selector);
     // Described before answering: the answer overwrites what went in.
-    std::string arguments = describeArguments(selector, parameter1, parameter2);
+    std::string arguments = driver.logRequests ? describeArguments(selector, parameter1, parameter2) : std::string();
     ErrorCode result = NoError;
     if (!driver.takeFailure(selector, &result))
         result = driver.answer(*context->module, selector, parameter1, parameter2);
-    driver.requestLog.push_back(RequestLogEntry{context->module->getName(), selector, result, std::move(arguments)});
+    if (driver.logRequests)
+        driver.requestLog.push_back(
+            RequestLogEntry{context->module->getName(), selector, result, std::move(arguments)});
     return result;
 }
 

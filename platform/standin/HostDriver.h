@@ -190,6 +190,9 @@ public:
     const ProgressState& getProgress() const { return progress; }
     /// Forgets the request log, the undo list and the report lines.
     void clearLogs();
+    /// Keeps the request log (on from the start); off, requests are answered
+    /// without being logged, as a benchmark of an add-on wants them.
+    void setRequestLogging(bool on) { logRequests = on; }
 
     /// The generic request function handed to every add-on.
     static ErrorCode request(Context* context, Selector selector, void* parameter1, void* parameter2);
@@ -223,6 +226,7 @@ private:
     std::vector<std::string> undoList;
     std::vector<std::string> reportLines;
     std::vector<RequestLogEntry> requestLog;
+    bool logRequests = true;
     ProgressState progress;
     HostProject project;
     std::int32_t undoDepth = 0;

@@ -208,10 +208,16 @@ std::string parameterGridPart(std::size_t index)
 
 void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
 {
-    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params"); });
-    std::string bytes = bytesOf(handle);
-    if (bytes.empty())
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params["); });
+    const GSSize size = handle == nullptr ? 0 : BMGetHandleSize(handle);
+    if (size <= 0) {
+        stored.erase("params");
         return;
+    }
+    // Written over the earlier list's bytes: an element stored again and
+    // again takes no new block.
+    std::string& bytes = stored["params"];
+    bytes.assign(*handle, static_cast<std::size_t>(size));
     const std::size_t count = bytes.size() / sizeof(LibraryParameter);
     for (std::size_t i = 0; i < count; ++i) {
         LibraryParameter record;
@@ -223,7 +229,6 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
         record.array = nullptr;
         std::memcpy(place, static_cast<const void*>(&record), sizeof record);
     }
-    stored["params"] = std::move(bytes);
 }
 
 GSHandle giveParameters(const std::map<std::string, std::string>& stored)
@@ -413,6 +418,38 @@ std::int32_t libraryPartOf(const Element& record)
 namespace {
 
 // The element requests over one project; each answers a result code.
+// The plan box of an element: the stored one; else, for an object or lamp
+// whose part is loaded, its A by B rectangle laid from its location along its
+// angle (to the left when mirrored), as the host draws a placed part.
+std::optional<API_Box> planBoxOf(const HostProject& project, const HostElement& element)
+{
+    if (element.box.has_value())
+        return element.box;
+    const std::int32_t type = element.record.header.typeId;
+    if (type != ObjectType && type != LampType)
+        return std::nullopt;
+    const ObjectPart& object = element.record.object;
+    const StoredPart* part = project.getLibrary().findPart(object.libraryPartIndex);
+    if (part == nullptr)
+        return std::nullopt;
+    const double a = object.fixedSize ? object.sizeA : object.sizeA * part->a;
+    const double b = object.fixedSize ? object.sizeB : object.sizeB * part->b;
+    const double sine = std::sin(object.angle);
+    const double cosine = std::cos(object.angle);
+    const double xMin = object.mirrored ? -a : 0.0;
+    API_Box box{object.location.x, object.location.y, object.location.x, object.location.y};
+    for (const double x : {xMin, xMin + a})
+        for (const double y : {0.0, b}) {
+            const double px = object.location.x + x * cosine - y * sine;
+            const double py = object.location.y + x * sine + y * cosine;
+            box.xMin = std::min(box.xMin, px);
+            box.yMin = std::min(box.yMin, py);
+            box.xMax = std::max(box.xMax, px);
+            box.yMax = std::max(box.yMax, py);
+        }
+    return box;
+}
+
 class ElementRequests {
 public:
     explicit ElementRequests(HostProject& project) : project(project), state(project.getState()) {}
@@ -992,12 +1029,13 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
         const auto* header = Requests::first<Requests::GetElementBox>(parameter1);
         auto* box = Requests::second<Requests::GetElementBox>(parameter2);
         const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
+        const std::optional<API_Box> planBox = element == nullptr ? std::nullopt : planBoxOf(project, *element);
         *result = header == nullptr || box == nullptr ? ErrBadParameters
                   : element == nullptr                ? ErrBadId
-                  : !element->box.has_value()         ? ErrGeneral
+                  : !planBox.has_value()              ? ErrGeneral
                                                       : NoError;
         if (*result == NoError)
-            *box = *element->box;
+            *box = *planBox;
         break;
     }
     case Requests::GetElementFullId::selector:

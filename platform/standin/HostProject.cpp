@@ -16,6 +16,12 @@ constexpr std::int32_t NeighbourIds[] = {0,  1,  5,  6,  10, 12, 13,  14,  15,  
                                          33, 34, 38, 40, 42, 44, 46,  48,  50,  51,  53,  0,   0,   55,  77, 57,
                                          58, 88, 91, 84, 0,  97, 101, 105, 108, 110, 112, 114, 117, 122, 124};
 
+// The key of a Guid in the element index.
+std::string guidKey(const GuidRecord& guid)
+{
+    return std::string(reinterpret_cast<const char*>(guid.bytes), sizeof guid.bytes);
+}
+
 template <typename List, typename Match>
 auto findIn(List& list, Match match) -> decltype(&*list.begin())
 {
@@ -164,8 +170,12 @@ bool HostProject::removeDatabase(std::int32_t typeCode, const GuidRecord& guid)
         return false;
     typeCode = database->typeCode;
     databases.remove_if([database](const HostDatabase& held) { return &held == database; });
-    elements.remove_if(
-        [&](const HostElement& element) { return element.databaseType == typeCode && element.databaseGuid == guid; });
+    elements.remove_if([&](const HostElement& element) {
+        const bool removed = element.databaseType == typeCode && element.databaseGuid == guid;
+        if (removed)
+            elementIndex.erase(guidKey(element.record.header.guid));
+        return removed;
+    });
     if (current.typeCode == typeCode && current.guid == guid)
         current = makeDatabaseInfo(FloorPlanDatabase);
     if (state.window.typeCode == typeCode && state.window.guid == guid)
@@ -263,6 +273,7 @@ HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidReco
     element.record.header.layerIndex = 1;
     element.record.header.modificationStamp = nextStamp();
     elements.push_back(element);
+    elementIndex[guidKey(elements.back().record.header.guid)] = &elements.back();
     return elements.back();
 }
 
@@ -288,7 +299,8 @@ const HostElement* HostProject::findElement(const GuidRecord& guid) const
 {
     if (isNull(guid))
         return nullptr;
-    return findIn(elements, [&guid](const HostElement& element) { return element.record.header.guid == guid; });
+    const auto found = elementIndex.find(guidKey(guid));
+    return found != elementIndex.end() && found->second->record.header.guid == guid ? found->second : nullptr;
 }
 
 HostElement* HostProject::findInCurrent(const GuidRecord& guid)
@@ -310,11 +322,12 @@ HostElement* HostProject::findElementById(const std::string& id)
 
 bool HostProject::removeElement(const GuidRecord& guid)
 {
-    auto found = std::find_if(elements.begin(), elements.end(),
-                              [&guid](const HostElement& element) { return element.record.header.guid == guid; });
-    if (found == elements.end())
+    const auto indexed = elementIndex.find(guidKey(guid));
+    if (indexed == elementIndex.end() || indexed->second->record.header.guid != guid)
         return false;
-    elements.erase(found);
+    const HostElement* removed = indexed->second;
+    elementIndex.erase(indexed);
+    elements.remove_if([removed](const HostElement& element) { return &element == removed; });
     for (HostDatabase& database : databases) {
         std::erase_if(database.selection.items, [&guid](const Neighbour& item) { return item.guid == guid; });
         if (database.selection.items.empty())

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -423,6 +424,9 @@ private:
     std::vector<HostStorey> storeys;
     std::int16_t currentStorey = 0;
     std::list<HostElement> elements;
+    /// Every element of elements by its Guid's bytes, so that requests find
+    /// an element without walking the project.
+    std::unordered_map<std::string, HostElement*> elementIndex;
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;
     std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;

@@ -683,7 +683,10 @@ TEST_F(ObjectTest, TheOutlineIsThePartsRectangleTurnedAndCentredOnTheHostsBox)
     EXPECT_NEAR(bounds->getMin().getY(), 1.5 - 0.3, 1e-9);
     EXPECT_NEAR(bounds->getMax().getY(), 1.5 + 0.3, 1e-9);
 
+    // Without a stored box the host lays the part's rectangle out itself;
+    // when it cannot give a box at all, there is no outline.
     placed.box.reset();
+    host.injectFailure('CABO', API::ErrGeneral);
     object = readObject(placed);
     EXPECT_EQ(object->getOutline(), nullptr) << "no host box, no outline";
 }

@@ -1,6 +1,7 @@
 #include "MigrationFixture.h"
 
-#include "environment/EntryHandlers.h"
+#include "MigrationEntry.h"
+
 #include "environment/Host.h"
 #include "host/dg/Alert.h"
 #include "host/gsroot/DebugOutput.h"
@@ -12,24 +13,9 @@
 #include <fstream>
 #include <sstream>
 
-extern const GS::ResourceModule addonResources;
-
 namespace migrationtest {
 
 namespace {
-
-const orvanta::AddonEntry entry{"Halden Tools Migration", 32526,           &migration::createAddon,
-                                &migration::destroyAddon, &addonResources, {0, 0, 0, 0}};
-
-std::int32_t importTable(const API::HostTable* table)
-{
-    return orvanta::importHostTable(table);
-}
-
-std::int32_t exportTable(API::EntryTable* table)
-{
-    return orvanta::exportEntryTable(table, entry);
-}
 
 // The host's special folder of scope 2.
 constexpr std::int32_t scopeTwoFolder = 14;
@@ -55,7 +41,7 @@ void MigrationInProcess::SetUp()
     root = testsupport::makeHostRoot("migration");
     DG::AlertScript::Clear();
     Win::ClearOpenedDocuments();
-    module = host.attach("migration", &importTable, &exportTable);
+    module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
     ASSERT_TRUE(host.start(module));
     DG::AlertScript::Clear();
     GS::DebugOutput::Clear();
@@ -78,7 +64,7 @@ migration::MigrationAddon& MigrationInProcess::addon()
 void MigrationInProcess::restart()
 {
     host.unload(module);
-    module = host.attach("migration", &importTable, &exportTable);
+    module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
     ASSERT_TRUE(host.start(module));
 }
 

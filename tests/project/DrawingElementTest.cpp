@@ -12,6 +12,7 @@
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementLinkList.h"
+#include "project/MemoLoading.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 
@@ -407,6 +408,34 @@ TEST_F(DrawingElementTest, RefreshAndMemoReadsRecordTheHostsAnswer)
     host.injectFailure('GMEM', API::ErrGeneral, 1);
     EXPECT_EQ(MemoPointer(plan().getMemo(link, 0), &Drawing::disposeMemo), nullptr);
     EXPECT_EQ(plan().getLastError(), API::ErrGeneral);
+}
+
+// While memo loading is not deferred, an element comes whole even while the
+// bulk-load flag is set; the switch is on by default.
+TEST_F(DrawingElementTest, ElementsComeWholeWhileMemoLoadingIsNotDeferred)
+{
+    ASSERT_TRUE(orvanta::deferMemoLoading);
+    const API::GuidRecord guid = addElement(API::WallType, 0, 5);
+    hostProject().findElement(guid)->memo["textContent"] = "memo";
+    const ElementLink link = linkOf(guid, plan());
+
+    struct Case {
+        bool bulk;
+        bool defer;
+        bool memoRead;
+    };
+    const Case cases[] = {{false, true, true}, {true, true, false}, {false, false, true}, {true, false, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.bulk ? "bulk" : "single") + (test.defer ? ", deferred" : ", whole"));
+        const orvanta::MemoLoadingScope memoLoading(test.defer);
+        const Element::BulkLoad bulk(test.bulk);
+        resetCaches();
+        host.clearLogs();
+        const std::unique_ptr<Element> element(plan().getElement(link));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(host.countRequests('GMEM') + host.countRequests('GUDT') > 0, test.memoRead);
+    }
+    EXPECT_TRUE(orvanta::deferMemoLoading) << "the scope puts the switch back";
 }
 
 TEST_F(DrawingElementTest, LinkedElementsAreAppended)

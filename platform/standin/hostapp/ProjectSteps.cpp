@@ -1,8 +1,13 @@
 #include "ProjectSteps.h"
 
 #include "standin/JsonDocument.h"
+#include "host/api/AttributeRecords.h"
+#include "host/api/LibraryRecords.h"
+#include "host/gsroot/UniString.h"
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -54,6 +59,61 @@ std::string describe(const API::HostProject& project, const std::vector<API::Gui
         text += element != nullptr && !element->elementId.empty() ? element->elementId : API::guidText(guid);
     }
     return text + "]";
+}
+
+// The attribute type of zone categories.
+constexpr std::uint8_t ZoneCategoryType = 9;
+
+// A UTF-16 text of at most count units, terminated or filling them all, as UTF-8.
+std::string textOf(const GS::uchar_t* text, std::size_t count)
+{
+    std::size_t length = 0;
+    while (length < count && text[length] != 0)
+        ++length;
+    return GS::UniString(text, static_cast<GS::USize>(length)).ToCStr();
+}
+
+// The library-part index an element places; 0 for other elements.
+std::int32_t partIndexOf(const API::HostElement& element)
+{
+    switch (element.record.header.typeId) {
+    case API::ObjectType:
+    case API::LampType:
+        return element.record.object.libraryPartIndex;
+    case API::DoorType:
+    case API::WindowType:
+    case API::SkylightType:
+        return element.record.opening.libraryPartIndex;
+    default:
+        return 0;
+    }
+}
+
+// The single values of an element's stored parameters as texts, by name;
+// grids are left out.
+std::map<std::string, std::string> parametersOf(const API::HostElement& element)
+{
+    std::map<std::string, std::string> values;
+    const auto stored = element.memo.find("params");
+    if (stored == element.memo.end())
+        return values;
+    const std::string& bytes = stored->second;
+    for (std::size_t offset = 0; offset + sizeof(API::LibraryParameter) <= bytes.size();
+         offset += sizeof(API::LibraryParameter)) {
+        API::LibraryParameter record;
+        std::memcpy(static_cast<void*>(&record), bytes.data() + offset, sizeof record);
+        if (record.arrayFlag == API::ParArray)
+            continue;
+        const std::string name(record.name, ::strnlen(record.name, sizeof record.name));
+        if (record.typeId == API::ParTextType) {
+            values[name] = textOf(record.text, std::size(record.text));
+        } else {
+            char number[32];
+            std::snprintf(number, sizeof number, "%g", record.value);
+            values[name] = number;
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -129,6 +189,48 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
         if (step.contains("shown"))
             context.report(shown == step["shown"].get<bool>(),
                            text + ", expected " + (step["shown"].get<bool>() ? "shown" : "hidden"));
+        return true;
+    }
+    if (action == "expectParts") {
+        // "elements": {"<id>": {"part": "<name>", "parameters": {"<name>": "<value>"}}}: each element's
+        // part and its single-valued parameters are printed; the given ones are checked.
+        for (const auto& [id, wanted] : step.at("elements").items()) {
+            const API::HostElement* element = project.findElementById(id);
+            if (element == nullptr)
+                throw std::invalid_argument("no element \"" + id + "\" in the project");
+            const API::StoredPart* part = project.getLibrary().findPart(partIndexOf(*element));
+            const std::string partName = part != nullptr ? part->documentName : "no part";
+            const std::map<std::string, std::string> values = parametersOf(*element);
+            std::string text = id + ": " + partName;
+            const char* separator = " (";
+            for (const auto& [name, value] : values) {
+                text += separator + name + "=" + value;
+                separator = ", ";
+            }
+            context.out << text << (values.empty() ? "" : ")") << "\n";
+            if (wanted.contains("part"))
+                context.report(partName == wanted["part"].get<std::string>(), id + " places " + partName);
+            if (!wanted.contains("parameters"))
+                continue;
+            for (const auto& [name, value] : wanted["parameters"].items()) {
+                const auto held = values.find(name);
+                const std::string shown = held == values.end() ? "none" : held->second;
+                context.report(shown == value.get<std::string>(), id + " " + name + " = " + shown);
+            }
+        }
+        return true;
+    }
+    if (action == "expectStamps") {
+        // "categories": {"<index>": "<stamp name>"}: the zone categories' stamps.
+        for (const auto& [index, wanted] : step.at("categories").items()) {
+            const API::Attribute* category = project.getAttributes().find(ZoneCategoryType, std::stoi(index));
+            if (category == nullptr)
+                throw std::invalid_argument("no zone category " + index + " in the project");
+            const std::string stamp =
+                textOf(category->zoneCategory.stampName, std::size(category->zoneCategory.stampName));
+            context.out << "zone category " << index << ": stamp " << stamp << "\n";
+            context.report(stamp == wanted.get<std::string>(), "zone category " + index + " stamp " + stamp);
+        }
         return true;
     }
     if (action == "window" || action == "currentDatabase") {

@@ -1,12 +1,15 @@
 // The stand-in host program: opens a project, loads add-on libraries and
 // plays a scenario file.
 //
-//   orvanta_host [--root <folder>] [--project <project.json>] <scenario.json> [<add-on library>...]
+//   orvanta_host [--root <folder>] [--project <project.json>] [--preferences <file.xml>] <scenario.json>
+//                [<add-on library>...]
 //
 // The host's special folders (preferences, reports, ...) live under the root
 // folder, or under $ORVANTA_HOST_ROOT when no root is given. The project file
 // replaces the empty project the host starts with (platform/standin/hostapp/projects
-// ships a sample).
+// ships a sample). A preference file is copied, under its own name, into the
+// "Orvanta" folder of the special folder that add-ons keep their shared
+// preferences in, before any add-on loads.
 //
 // Exits with 0 when every expectation of the scenario held, 1 when one failed
 // or a step could not be played (an add-on library that does not load
@@ -17,10 +20,12 @@
 
 #include "standin/HostDriver.h"
 #include "standin/JsonDocument.h"
+#include "host/io/FileSystem.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -54,6 +59,30 @@ bool readScenario(const std::string& path, nlohmann::json& scenario, std::string
     return error.empty();
 }
 
+// The special folder of the preferences that add-ons share between projects.
+constexpr std::int32_t SharedPreferencesFolder = 14;
+
+// Copies file into the shared preferences' "Orvanta" folder; answers false
+// with the reason when it cannot.
+bool installPreferences(const std::string& file, std::string& error)
+{
+    const std::string root = IO::FileSystem::GetHostRoot();
+    if (root.empty()) {
+        error = "no host root for the preference file: give --root";
+        return false;
+    }
+    const std::filesystem::path folder =
+        std::filesystem::path(root) / IO::FileSystem::GetSpecialFolderName(SharedPreferencesFolder) / "Orvanta";
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (!failure)
+        std::filesystem::copy_file(file, folder / std::filesystem::path(file).filename(),
+                                   std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure)
+        error = file + ": " + failure.message();
+    return !failure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -61,13 +90,15 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string root;
     std::string projectFile;
-    while (arguments.size() >= 2 && (arguments[0] == "--root" || arguments[0] == "--project")) {
-        (arguments[0] == "--root" ? root : projectFile) = arguments[1];
+    std::string preferenceFile;
+    while (arguments.size() >= 2 &&
+           (arguments[0] == "--root" || arguments[0] == "--project" || arguments[0] == "--preferences")) {
+        (arguments[0] == "--root" ? root : arguments[0] == "--project" ? projectFile : preferenceFile) = arguments[1];
         arguments.erase(arguments.begin(), arguments.begin() + 2);
     }
     if (arguments.empty() || arguments[0].starts_with("--")) {
-        std::cerr << "usage: orvanta_host [--root <folder>] [--project <project.json>] <scenario.json> "
-                     "[<add-on library>...]\n";
+        std::cerr << "usage: orvanta_host [--root <folder>] [--project <project.json>] [--preferences <file.xml>] "
+                     "<scenario.json> [<add-on library>...]\n";
         return 2;
     }
     std::string error;
@@ -81,6 +112,10 @@ int main(int argc, char** argv)
     if (!root.empty())
         API::HostDriver::setHostRoot(root);
     if (!projectFile.empty() && !driver.getProject().loadFile(projectFile, &error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    if (!preferenceFile.empty() && !installPreferences(preferenceFile, error)) {
         std::cerr << error << "\n";
         return 2;
     }

@@ -433,6 +433,89 @@ TEST_F(HostProjectRequests, IdTextsNeighboursBoxesAndLibraryParts)
     EXPECT_STREQ(identity.uniqueId, "{A}-{B}");
 }
 
+// An object or lamp without a stored box covers its part's A by B from its
+// location along its angle; sizes are factors of the part's unless fixed.
+TEST_F(HostProjectRequests, APlacedPartsPlanBoxFollowsItsRecord)
+{
+    API::StoredPart part;
+    part.documentName = "Bench";
+    part.a = 2.0;
+    part.b = 0.5;
+    const std::int32_t index = project().getLibrary().addPart(part);
+    struct Case {
+        const char* what;
+        std::int32_t type;
+        double angle;
+        bool mirrored;
+        bool fixedSize;
+        double sizeA;
+        API_Box expected;
+    };
+    const double quarter = std::acos(0.0);
+    const Case cases[] = {
+        {"unturned", API::ObjectType, 0.0, false, false, 1.0, {1.0, 1.0, 3.0, 1.5}},
+        {"a lamp, twice as wide", API::LampType, 0.0, false, false, 2.0, {1.0, 1.0, 5.0, 1.5}},
+        {"fixed sizes are lengths", API::ObjectType, 0.0, false, true, 1.0, {1.0, 1.0, 2.0, 1.5}},
+        {"turned by 90 degrees", API::ObjectType, quarter, false, false, 1.0, {0.5, 1.0, 1.0, 3.0}},
+        {"mirrored", API::ObjectType, 0.0, true, false, 1.0, {-1.0, 1.0, 1.0, 1.5}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        API::HostElement& placed = project().addElement(test.type);
+        placed.record.object.libraryPartIndex = index;
+        placed.record.object.location = API_Coord{1.0, 1.0};
+        placed.record.object.angle = test.angle;
+        placed.record.object.mirrored = test.mirrored;
+        placed.record.object.fixedSize = test.fixedSize;
+        placed.record.object.sizeA = test.sizeA;
+        placed.record.object.sizeB = test.fixedSize ? 0.5 : 1.0;
+        API::ElementHeader header = headerOf(placed.record.header.guid);
+        API_Box box;
+        ASSERT_EQ(request('CABO', &header, &box), API::NoError);
+        EXPECT_NEAR(box.xMin, test.expected.xMin, 1e-9);
+        EXPECT_NEAR(box.yMin, test.expected.yMin, 1e-9);
+        EXPECT_NEAR(box.xMax, test.expected.xMax, 1e-9);
+        EXPECT_NEAR(box.yMax, test.expected.yMax, 1e-9);
+        placed.record.object.libraryPartIndex = 99;
+        EXPECT_EQ(request('CABO', &header, &box), API::ErrGeneral) << "a part that is not loaded";
+    }
+}
+
+// With logging off, requests are answered (failures injected too) and not logged.
+TEST_F(HostProjectRequests, RequestsGoUnloggedWhileLoggingIsOff)
+{
+    API::ElementHeader header = headerOf(Wall);
+    API_Box box;
+    host.clearLogs();
+    host.setRequestLogging(false);
+    EXPECT_EQ(request('CABO', &header, &box), API::ErrGeneral) << "the wall has no box";
+    host.injectFailure('CABO', API::ErrBadId, 1);
+    EXPECT_EQ(request('CABO', &header, &box), API::ErrBadId);
+    EXPECT_TRUE(host.getRequestLog().empty());
+    host.setRequestLogging(true);
+    request('CABO', &header, &box);
+    EXPECT_EQ(host.countRequests('CABO'), 1u);
+}
+
+// Elements are found by Guid after others are removed, and not once removed.
+TEST_F(HostProjectRequests, ElementsAreFoundByGuidUntilRemoved)
+{
+    std::vector<GuidRecord> guids;
+    for (int i = 0; i < 5; ++i)
+        guids.push_back(project().addElement(API::ObjectType).record.header.guid);
+    ASSERT_TRUE(project().removeElement(guids[1]));
+    EXPECT_FALSE(project().removeElement(guids[1]));
+    EXPECT_EQ(project().findElement(guids[1]), nullptr);
+    for (std::size_t i : {0u, 2u, 3u, 4u}) {
+        ASSERT_NE(project().findElement(guids[i]), nullptr) << i;
+        EXPECT_TRUE(project().findElement(guids[i])->record.header.guid == guids[i]);
+    }
+    const GuidRecord given = makeGuid(0x777);
+    EXPECT_TRUE(project().addElement(API::ObjectType, 0, 1, given).record.header.guid == given);
+    EXPECT_FALSE(project().addElement(API::ObjectType, 0, 1, given).record.header.guid == given)
+        << "a Guid in use is not given twice";
+}
+
 TEST_F(HostProjectRequests, ElementListsPassTheFilterFlags)
 {
     API::RenovationFilter filter;
