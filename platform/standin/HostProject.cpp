@@ -163,8 +163,13 @@ bool HostProject::removeDatabase(std::int32_t typeCode, const GuidRecord& guid)
         return false;
     typeCode = database->typeCode;
     databases.remove_if([database](const HostDatabase& held) { return &held == database; });
-    elements.remove_if(
-        [&](const HostElement& element) { return element.databaseType == typeCode && element.databaseGuid == guid; });
+    const auto inDatabase = [&](const HostElement& element) {
+        return element.databaseType == typeCode && element.databaseGuid == guid;
+    };
+    for (const HostElement& element : elements)
+        if (inDatabase(element))
+            elementIndex.erase(element.record.header.guid);
+    elements.remove_if(inDatabase);
     if (current.typeCode == typeCode && current.guid == guid)
         current = makeDatabaseInfo(FloorPlanDatabase);
     if (state.window.typeCode == typeCode && state.window.guid == guid)
@@ -260,6 +265,7 @@ HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidReco
     element.record.header.layerIndex = 1;
     element.record.header.modificationStamp = nextStamp();
     elements.push_back(element);
+    elementIndex[elements.back().record.header.guid] = &elements.back();
     return elements.back();
 }
 
@@ -285,6 +291,12 @@ const HostElement* HostProject::findElement(const GuidRecord& guid) const
 {
     if (isNull(guid))
         return nullptr;
+    auto entry = elementIndex.find(guid);
+    if (entry == elementIndex.end())
+        return nullptr;
+    if (entry->second->record.header.guid == guid)
+        return entry->second;
+    // A record whose Guid was changed in place: the list decides.
     return findIn(elements, [&guid](const HostElement& element) { return element.record.header.guid == guid; });
 }
 
@@ -311,6 +323,7 @@ bool HostProject::removeElement(const GuidRecord& guid)
                               [&guid](const HostElement& element) { return element.record.header.guid == guid; });
     if (found == elements.end())
         return false;
+    elementIndex.erase(guid);
     elements.erase(found);
     for (HostDatabase& database : databases) {
         std::erase_if(database.selection.items, [&guid](const Neighbour& item) { return item.guid == guid; });

@@ -409,6 +409,9 @@ private:
     std::vector<HostStorey> storeys;
     std::int16_t currentStorey = 0;
     std::list<HostElement> elements;
+    /// The elements by Guid, kept with the list, so that requests find an
+    /// element without a walk over the project.
+    std::map<GuidRecord, HostElement*> elementIndex;
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;
     std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;
