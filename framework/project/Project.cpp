@@ -28,6 +28,7 @@
 #include "project/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Library.h"
+#include "project/Navigator.h"
 #include "project/PropertyDatabase.h"
 #include "project/Specification.h"
 #include "project/User.h"
@@ -132,6 +133,7 @@ void Project::resetCaches()
     propertyDatabase->reset();
     classificationDatabase->reset();
     relationIndex.reset();
+    navigator.reset();
     forgetCurrentDrawing();
     IFCData::resetRegistries();
 }
@@ -141,6 +143,13 @@ ElementRelationIndex* Project::getRelationIndex() const
     if (relationIndex == nullptr)
         relationIndex = std::make_unique<ElementRelationIndex>();
     return relationIndex.get();
+}
+
+Navigator* Project::getNavigator() const
+{
+    if (navigator == nullptr)
+        navigator = std::make_unique<Navigator>();
+    return navigator.get();
 }
 
 // ---- Drawings ----

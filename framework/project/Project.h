@@ -99,8 +99,9 @@ public:
     PropertyDatabase* getPropertyDatabase() const { return propertyDatabase.get(); }
     /// Answers the classification database.
     ClassificationDatabase* getClassificationDatabase() const { return classificationDatabase.get(); }
-    /// Answers null, because no navigator exists yet.
-    Navigator* getNavigator() const { return nullptr; }
+    /// Answers the project navigator, made empty on first use and deleted
+    /// by resetCaches.
+    Navigator* getNavigator() const;
     /// Answers the element relation index, made on first use and forgotten by
     /// resetCaches (it mirrors the host only for one host event).
     ElementRelationIndex* getRelationIndex() const;
@@ -321,6 +322,7 @@ private:
     std::unique_ptr<PropertyDatabase> propertyDatabase;
     std::unique_ptr<ClassificationDatabase> classificationDatabase;
     mutable std::unique_ptr<ElementRelationIndex> relationIndex;
+    mutable std::unique_ptr<Navigator> navigator;
     Drawing* currentDrawing = nullptr;
     Drawing* currentWindow = nullptr;
     std::unique_ptr<PackageStore> packageStore;

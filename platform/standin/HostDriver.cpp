@@ -329,7 +329,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         answerIfcRequest(project, selector, parameter1, parameter2, &result) ||
         answerModel3DRequest(project, selector, parameter1, parameter2, &result) ||
         answerQuantityRequest(project, selector, parameter1, parameter2, &result) ||
-        answerPrimitiveRequest(project, selector, parameter1, parameter2, &result))
+        answerPrimitiveRequest(project, selector, parameter1, parameter2, &result) ||
+        answerNavigatorRequest(project, selector, parameter1, parameter2, &result))
         return result;
     ProjectState& state = project.getState();
     switch (selector) {

@@ -142,6 +142,7 @@ public:
         database->name = textOfField(info->name);
         database->reference = textOfField(info->reference);
         database->title = database->reference.empty() ? database->name : database->reference + " " + database->name;
+        project.touchStructure();
         return NoError;
     }
 

@@ -104,7 +104,7 @@ HostProject::HostProject()
     : attributes(std::make_unique<AttributeTable>()), properties(std::make_unique<PropertyStore>()),
       library(std::make_unique<LibraryStore>()), ifc(std::make_unique<IfcStore>()),
       model3D(std::make_unique<Model3DStore>()), quantities(std::make_unique<QuantityStore>()),
-      primitives(std::make_unique<PrimitiveStore>())
+      primitives(std::make_unique<PrimitiveStore>()), navigator(std::make_unique<NavigatorStore>())
 {
     HostDatabase plan;
     plan.typeCode = FloorPlanDatabase;
@@ -136,6 +136,7 @@ HostDatabase& HostProject::addDatabase(std::int32_t typeCode, const std::string&
     database.name = name;
     database.title = name;
     databases.push_back(database);
+    ++structureStamp;
     return databases.back();
 }
 
@@ -174,6 +175,7 @@ bool HostProject::removeDatabase(std::int32_t typeCode, const GuidRecord& guid)
         current = makeDatabaseInfo(FloorPlanDatabase);
     if (state.window.typeCode == typeCode && state.window.guid == guid)
         state.window = makeDatabaseInfo(FloorPlanDatabase);
+    ++structureStamp;
     return true;
 }
 
@@ -215,6 +217,7 @@ HostStorey& HostProject::addStorey(std::int16_t index, double level, const std::
         storey.index = index;
         place = storeys.insert(place, storey);
     }
+    ++structureStamp;
     if (storeyId == 0) {
         std::int16_t highest = 0;
         for (const HostStorey& storey : storeys)

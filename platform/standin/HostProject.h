@@ -13,6 +13,7 @@
 #include "standin/IfcStore.h"
 #include "standin/LibraryStore.h"
 #include "standin/Model3DStore.h"
+#include "standin/NavigatorStore.h"
 #include "standin/PrimitiveStore.h"
 #include "standin/PropertyStore.h"
 #include "standin/QuantityStore.h"
@@ -270,7 +271,11 @@ public:
     /// Answers the storey of an index, or null.
     const HostStorey* findStorey(std::int16_t index) const;
     /// Removes every storey (a project file lists its own).
-    void clearStoreys() { storeys.clear(); }
+    void clearStoreys()
+    {
+        storeys.clear();
+        ++structureStamp;
+    }
     /// Makes a storey current; false when there is none of that index.
     bool setCurrentStorey(std::int16_t index);
     std::int16_t getCurrentStorey() const { return currentStorey; }
@@ -362,6 +367,15 @@ public:
     /// The element quantities and zone relations; build them freely.
     QuantityStore& getQuantities() { return *quantities; }
     const QuantityStore& getQuantities() const { return *quantities; }
+    /// The project navigator; build its maps freely (the project map is
+    /// made from the databases and storeys).
+    NavigatorStore& getNavigator() { return *navigator; }
+    const NavigatorStore& getNavigator() const { return *navigator; }
+    /// Answers a stamp that changes whenever a database or storey is added,
+    /// renamed or removed.
+    std::uint64_t getStructureStamp() const { return structureStamp; }
+    /// Notes a change of the databases or storeys made behind the project's back.
+    void touchStructure() { ++structureStamp; }
     /// The stored 2D primitives of elements; build them freely.
     PrimitiveStore& getPrimitives() { return *primitives; }
     const PrimitiveStore& getPrimitives() const { return *primitives; }
@@ -421,6 +435,8 @@ private:
     std::unique_ptr<Model3DStore> model3D;
     std::unique_ptr<QuantityStore> quantities;
     std::unique_ptr<PrimitiveStore> primitives;
+    std::unique_ptr<NavigatorStore> navigator;
+    std::uint64_t structureStamp = 0;
     std::list<LockableSet> lockableSets;
     std::uint32_t guidCounter = 0;
     std::uint64_t stamp = 0;

@@ -827,6 +827,7 @@ json projectToJson(const HostProject& project)
     saveSection(out, "model3d", project.getModel3D().save());
     saveSection(out, "quantities", project.getQuantities().save());
     saveSection(out, "primitives", project.getPrimitives().save());
+    saveSection(out, "navigator", project.getNavigator().save());
     return out;
 }
 
@@ -998,6 +999,8 @@ void projectFromJson(HostProject& project, const json& in)
         project.getQuantities().load(in["quantities"]);
     if (in.contains("primitives"))
         project.getPrimitives().load(in["primitives"]);
+    if (in.contains("navigator"))
+        project.getNavigator().load(in["navigator"]);
 }
 
 }  // namespace

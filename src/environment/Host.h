@@ -126,7 +126,7 @@ public:
     Drawing* getCurrentModel();
     /// Answers the drawing of a host database (type code and Guid), or null.
     Drawing* findDrawing(std::int32_t typeCode, const Guid& guid);
-    /// Answers the project navigator, or null.
+    /// Answers the project navigator, made by the Project on first use.
     Navigator* getNavigator();
     /// Answers the floor plan, or null.
     Plan* getPlan();

@@ -91,6 +91,8 @@ struct MenuRegistration;
 struct ModelExport;
 struct ModuleDataInfo;
 struct ModuleDataInstallation;
+struct NavigatorItem;
+struct NavigatorSet;
 struct Neighbour;
 struct NeighbourList;
 struct NotificationInstallation;
@@ -122,12 +124,14 @@ struct SelectionInfo;
 struct SharingInfo;
 struct StoreyChange;
 struct StoreyInfo;
+struct SubSet;
 struct SymbolPrimitiveRequest;
 struct TextLineLengthRequest;
 struct ToolboxItem;
 struct TypedRelationCreation;
 struct TypedRelationRecord;
 struct UndoableCallback;
+struct ViewSettings;
 struct WorkingUnits;
 
 namespace Requests {
@@ -626,6 +630,27 @@ struct RemoveElementClassification : Request<'RECL', ElementClassificationChange
 struct AddDefaultClassification : Request<'ADCL', ElementClassificationChange*> {};
 /// Removes a classification from an element type's defaults.
 struct RemoveDefaultClassification : Request<'RDCL', ElementClassificationChange*> {};
+
+// ---- Navigator (NavigatorRecords.h) -------------------------------------------
+
+/// Answers the set record of a map (a publisher set by its index).
+struct GetNavigatorSet : Request<'GNSE', NavigatorSet*, const std::int32_t*> {};
+/// Answers the number of publisher sets.
+struct CountPublisherSets : Request<'GNSN', std::int32_t*> {};
+/// Answers the navigator item of a Guid.
+struct GetNavigatorItem : Request<'GNIT', const GuidRecord*, NavigatorItem*> {};
+/// Answers the records of an item's children.
+struct GetNavigatorChildren : Request<'GNCI', const NavigatorItem*, GSHandle*> {};
+/// Answers the record of an item's parent.
+struct GetNavigatorParent : Request<'GNPI', const GuidRecord*, NavigatorItem*> {};
+/// Answers the records of the items that show a database.
+struct SearchNavigatorItems : Request<'SNVI', const NavigatorItem*, GSHandle*> {};
+/// Answers the settings of a saved view.
+struct GetViewSettings : Request<'GNVI', const NavigatorItem*, ViewSettings*> {};
+/// Answers the host's defaults of a layout subset.
+struct GetSubSetDefaults : Request<'GSSD', SubSet*> {};
+/// Opens a saved view (its Guid as text).
+struct OpenView : Request<'GOVW', const GS::UniString*> {};
 
 // ---- IFC data (IfcRecords.h) ----------------------------------------------------
 

@@ -1,0 +1,7 @@
+#include "project/NavigationData.h"
+
+namespace orvanta {
+
+NavigationData::~NavigationData() = default;
+
+}  // namespace orvanta

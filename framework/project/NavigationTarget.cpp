@@ -1,0 +1,31 @@
+#include "project/NavigationTarget.h"
+
+#include "environment/Host.h"
+
+namespace orvanta {
+
+LayoutTarget::LayoutTarget(const API::NavigatorItem& record)
+    : NavigationTarget(record, LayoutMapNumber), database(record.database, 0)
+{
+}
+
+LayoutTarget::LayoutTarget(const String& name, const String& id)
+    : NavigationTarget(makeRecord(name, id, LayoutType), LayoutMapNumber)
+{
+}
+
+void LayoutTarget::setDatabase(const DatabaseLink& link)
+{
+    if (link.getType() != DatabaseLink::Layout)
+        return;
+    record.database.typeCode = DatabaseLink::Layout;
+    record.database.guid = Host::toGuidRecord(link.getGuid());
+    database = link;
+}
+
+MasterLayout::MasterLayout(const API::NavigatorItem& record)
+    : NavigationTarget(record, LayoutMapNumber), database(record.database, 0)
+{
+}
+
+}  // namespace orvanta

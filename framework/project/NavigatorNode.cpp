@@ -1,0 +1,363 @@
+#include "project/Navigator.h"
+
+#include "environment/Host.h"
+#include "foundation/Memory.h"
+#include "foundation/TracedException.h"
+#include "project/NavigationMap.h"
+#include "project/Project.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace orvanta {
+
+namespace {
+
+[[noreturn]] void throwOutOfRange(const char* operation)
+{
+    throw TracedException(String("out_of_range"), String(operation));
+}
+
+Navigator* currentNavigator()
+{
+    Project* project = Host::get().getProject();
+    return project != nullptr ? project->getNavigator() : nullptr;
+}
+
+bool isMapRoot(const Navigator::Node& node)
+{
+    return dynamic_cast<const NavigationMap*>(node.getItem().get()) != nullptr;
+}
+
+// Asks the host for the records of the children of the item (or map root) of
+// guid in map; null when it fails or there are none. The caller disposes.
+GSHandle readChildren(const Guid& guid, std::int32_t map)
+{
+    API::NavigatorItem query;
+    query.guid = Host::toGuidRecord(guid);
+    query.map = map;
+    GSHandle records = nullptr;
+    if (Host::call<Requests::GetNavigatorChildren>(&query, &records) != API::NoError)
+        disposeHandle(records);
+    return records;
+}
+
+// The children of the item (or map root) of guid, made as items of map.
+Navigator::NodeListPointer childrenOf(const Guid& guid, std::int32_t map, bool firstOnly)
+{
+    Navigator* navigator = currentNavigator();
+    if (navigator == nullptr)
+        return nullptr;
+    GSHandle records = readChildren(guid, map);
+    return navigator->makeNodes(records, map, firstOnly);
+}
+
+// The host records of a handle, read in place.
+class RecordRun {
+public:
+    explicit RecordRun(GSHandle handle) : handle(handle) {}
+    ~RecordRun() { disposeHandle(handle); }
+    RecordRun(const RecordRun&) = delete;
+    RecordRun& operator=(const RecordRun&) = delete;
+
+    std::int32_t size() const
+    {
+        return handle != nullptr ? getHandleSize(handle) / static_cast<std::int32_t>(sizeof(API::NavigatorItem)) : 0;
+    }
+    API::NavigatorItem operator[](std::int32_t index) const
+    {
+        API::NavigatorItem record;
+        std::memcpy(static_cast<void*>(&record), *handle + static_cast<std::ptrdiff_t>(index) * sizeof(record),
+                    sizeof(record));
+        return record;
+    }
+    API::GuidRecord guidAt(std::int32_t index) const
+    {
+        API::GuidRecord guid;
+        std::memcpy(guid.bytes,
+                    *handle + static_cast<std::ptrdiff_t>(index) * sizeof(API::NavigatorItem) +
+                        offsetof(API::NavigatorItem, guid),
+                    sizeof(guid.bytes));
+        return guid;
+    }
+
+private:
+    GSHandle handle;
+};
+
+}  // namespace
+
+Navigator::Node::Node(NavigationData* item) : item(item), atEnd(item == nullptr) {}
+
+Navigator::Node::Node(const NavigationData& item) : item(item.clone()) {}
+
+Navigator::Node::Node(std::shared_ptr<NavigationData> item) : item(std::move(item)), atEnd(this->item == nullptr) {}
+
+Navigator::Node::~Node() = default;
+
+Navigator::Node Navigator::Node::deepCopy() const
+{
+    Node copy(item != nullptr ? item->clone() : nullptr);
+    copy.atEnd = atEnd;
+    return copy;
+}
+
+void Navigator::Node::reset()
+{
+    item.reset();
+    atEnd = true;
+}
+
+bool Navigator::Node::operator==(const Node& other) const
+{
+    return getIndex() == other.getIndex();
+}
+
+bool Navigator::Node::Identity::operator==(const Identity& other) const
+{
+    if (item == nullptr || other.item == nullptr)
+        return item == nullptr && other.item == nullptr;
+    return item->getGuid() == other.item->getGuid();
+}
+
+NavigationData& Navigator::Node::operator*()
+{
+    if (!isValid())
+        throwOutOfRange("Navigator::Node::operator*");
+    return *item;
+}
+
+const NavigationData& Navigator::Node::operator*() const
+{
+    if (!isValid())
+        throwOutOfRange("Navigator::Node::operator* const");
+    return *item;
+}
+
+NavigationData* Navigator::Node::operator->()
+{
+    if (!isValid())
+        throwOutOfRange("Navigator::Node::operator->");
+    return item.get();
+}
+
+const NavigationData* Navigator::Node::operator->() const
+{
+    if (!isValid())
+        throwOutOfRange("Navigator::Node::operator-> const");
+    return item.get();
+}
+
+// ---- Neighbours -------------------------------------------------------------------
+
+Navigator::Node Navigator::Node::firstChild(const Node& node)
+{
+    const NavigationData* data = node.operator->();
+    const NodeListPointer children = childrenOf(data->getGuid(), data->getMap(), true);
+    return children != nullptr ? children->front() : Node();
+}
+
+Navigator::Node Navigator::Node::parent(const Node& node)
+{
+    if (node.getItem() != nullptr && isMapRoot(node))
+        return Node();
+    const NavigationData* data = node.operator->();
+    Navigator* navigator = currentNavigator();
+    if (navigator == nullptr)
+        return Node();
+    const API::GuidRecord guid = Host::toGuidRecord(data->getGuid());
+    API::NavigatorItem record;
+    if (Host::call<Requests::GetNavigatorParent>(&guid, &record) != API::NoError)
+        return Node();
+    return navigator->makeNode(record, data->getMap());
+}
+
+Navigator::NodeListPointer Navigator::Node::siblings(const Node& node)
+{
+    if (node.getItem() != nullptr && isMapRoot(node)) {
+        Navigator* navigator = currentNavigator();
+        return navigator != nullptr ? navigator->collectMaps(NavigationData::NoMap, false) : nullptr;
+    }
+    const Node above = parent(node);
+    if (!above.isValid())
+        return nullptr;
+    return childrenOf(above->getGuid(), node->getMap(), false);
+}
+
+Navigator::Node Navigator::Node::sibling(const Node& node, bool forward)
+{
+    if (node.getItem() != nullptr && isMapRoot(node)) {
+        const NodeListPointer roots = siblings(node);
+        if (roots == nullptr)
+            return Node();
+        for (std::size_t index = 0; index < roots->size(); ++index) {
+            if (!((*roots)[index] == node))
+                continue;
+            if (forward)
+                return index + 1 < roots->size() ? (*roots)[index + 1] : Node();
+            return index > 0 ? (*roots)[index - 1] : Node();
+        }
+        return Node();
+    }
+    // As siblings, but only the neighbour is made into an item: the others
+    // are read in place.
+    const Node above = parent(node);
+    Navigator* navigator = currentNavigator();
+    if (!above.isValid() || navigator == nullptr)
+        return Node();
+    const std::int32_t map = node->getMap();
+    const RecordRun run(readChildren(above->getGuid(), map));
+    const API::GuidRecord own = Host::toGuidRecord(node->getGuid());
+    const std::int32_t step = forward ? 1 : -1;
+    for (std::int32_t index = 0; index < run.size(); ++index) {
+        if (!(run.guidAt(index) == own) || !navigator->makeNode(run[index], map).isValid())
+            continue;
+        for (std::int32_t next = index + step; next >= 0 && next < run.size(); next += step) {
+            Node neighbour = navigator->makeNode(run[next], map);
+            if (neighbour.isValid())
+                return neighbour;
+        }
+        return Node();
+    }
+    return Node();
+}
+
+// ---- Moves ------------------------------------------------------------------------
+
+void Navigator::Node::take(const Node& next)
+{
+    if (next.isValid()) {
+        item = next.item;
+        atEnd = false;
+    } else {
+        atEnd = true;
+    }
+}
+
+bool Navigator::Node::moveForward(std::int32_t mode)
+{
+    if (!isValid())
+        throwOutOfRange("Navigator::Node::moveForward");
+    Node next;
+    if (mode == WalkAll || mode == WalkMap) {
+        next = firstChild(*this);
+        if (!next.isValid())
+            next = sibling(*this, true);
+        // Up to the nearest ancestor with a next sibling.
+        Node cursor = *this;
+        while (!next.isValid() && cursor.isValid()) {
+            const Node above = parent(cursor.deepCopy());
+            cursor.reset();
+            if (above.isValid()) {
+                next = sibling(above.deepCopy(), true);
+                if (!next.isValid())
+                    cursor = above;
+            }
+        }
+        if (mode == WalkMap && next.isValid() && next->getMap() != item->getMap())
+            next = Node();
+    } else if (mode == WalkSiblings) {
+        next = sibling(*this, true);
+    }
+    take(next);
+    return true;
+}
+
+bool Navigator::Node::moveBackward(std::int32_t mode)
+{
+    if (!isValid())
+        throwOutOfRange("Navigator::Node::moveBackward");
+    Node previous;
+    if (mode == WalkAll || mode == WalkMap) {
+        previous = sibling(*this, false);
+        if (previous.isValid()) {
+            // Down to the deepest last descendant.
+            for (Node child = firstChild(previous); child.isValid(); child = firstChild(previous)) {
+                const NodeListPointer run = siblings(child);
+                previous = run != nullptr ? run->back() : child;
+            }
+        } else {
+            previous = parent(*this);
+        }
+        if (mode == WalkMap && previous.isValid() && previous->getMap() != item->getMap())
+            previous = Node();
+    } else if (mode == WalkSiblings) {
+        previous = sibling(*this, false);
+    }
+    take(previous);
+    return true;
+}
+
+// ---- Paths and walks --------------------------------------------------------------
+
+String Navigator::Node::getPath(const String& separator) const
+{
+    if (item != nullptr && isMapRoot(*this))
+        return String();
+    String text;
+    for (Node cursor = parent(*this); cursor.isValid(); cursor = parent(cursor.deepCopy())) {
+        const String name = cursor->getName();
+        if (isMapRoot(cursor) && name.isEmpty())
+            break;
+        if (text.isEmpty()) {
+            text = name;
+        } else {
+            String joined = name;
+            joined += separator;
+            joined += text;
+            text = joined;
+        }
+    }
+    return text;
+}
+
+Navigator::iterator Navigator::Node::begin() const
+{
+    return iterator(std::make_unique<Node>(firstChild(*this)), WalkSiblings);
+}
+
+Navigator::iterator Navigator::Node::up() const
+{
+    return iterator(std::make_unique<Node>(parent(*this)), WalkSiblings);
+}
+
+Navigator::iterator Navigator::Node::end() const
+{
+    return iterator(nullptr, WalkAll);
+}
+
+// ---- Walk copies ------------------------------------------------------------------
+
+template <>
+ViewIterator<Navigator::Node>::ViewIterator(const ViewIterator& other)
+    : node(other.node ? other.node->newDeepCopy() : nullptr), mode(other.mode)
+{
+}
+
+template <>
+ViewIterator<Navigator::Node>& ViewIterator<Navigator::Node>::operator=(const ViewIterator& other)
+{
+    if (this != &other) {
+        node.reset(other.node ? other.node->newDeepCopy() : nullptr);
+        mode = other.mode;
+    }
+    return *this;
+}
+
+template <>
+ViewIterator<const Navigator::Node>::ViewIterator(const ViewIterator& other)
+    : node(other.node ? other.node->newDeepCopy() : nullptr), mode(other.mode)
+{
+}
+
+template <>
+ViewIterator<const Navigator::Node>& ViewIterator<const Navigator::Node>::operator=(const ViewIterator& other)
+{
+    if (this != &other) {
+        node.reset(other.node ? other.node->newDeepCopy() : nullptr);
+        mode = other.mode;
+    }
+    return *this;
+}
+
+}  // namespace orvanta
