@@ -1,6 +1,9 @@
 #include "AttributeMigration.h"
 
+#include "AttributeConfigDatabase.h"
 #include "AttributeMapping.h"
+#include "MigrationAddon.h"
+#include "MigrationPrefs.h"
 
 #include "attributes/Composite.h"
 #include "attributes/Fill.h"
@@ -17,6 +20,7 @@
 #include "elements/TextMemo.h"
 #include "environment/Host.h"
 #include "environment/ProgressWindow.h"
+#include "environment/Transaction.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/LabelRecords.h"
 #include "parameters/FillParameter.h"
@@ -27,8 +31,14 @@
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
 #include "project/ElementLinkList.h"
+#include "project/NavigationData.h"
+#include "project/Navigator.h"
+#include "project/Plan.h"
+#include "project/Project.h"
+#include "project/ProjectTarget.h"
 #include "project/Specification.h"
 
+#include <optional>
 #include <utility>
 
 namespace migration {
@@ -88,6 +98,13 @@ void replaceCells(const AttributeConfigurationPtr& configuration, orvanta::Param
                 typed->setValue(static_cast<std::int16_t>(replacement->getIndex()), row, column);
         }
     }
+}
+
+// The elements a drawing's migration visits.
+orvanta::Drawing::Filter filterFor(std::int32_t scope, bool storeyOnly)
+{
+    return orvanta::Drawing::Filter(storeyOnly ? API::FilterOnCurrentStorey : 0, orvanta::element_id(),
+                                    scope == CurrentSelection, false);
 }
 
 bool isTextLabel(const orvanta::Element& element)
@@ -280,8 +297,7 @@ void migrateDrawing(orvanta::Drawing& drawing, AttributeConfigurationPtr configu
                     orvanta::EditManager& editManager, std::int32_t scope, bool storeyOnly,
                     orvanta::ProgressWindow* progress)
 {
-    const orvanta::Drawing::Filter filter(storeyOnly ? API::FilterOnCurrentStorey : 0, orvanta::element_id(),
-                                          scope == CurrentSelection, false);
+    const orvanta::Drawing::Filter filter = filterFor(scope, storeyOnly);
     const bool stepPerElement = scope == CurrentSelection || scope == CurrentView || storeyOnly;
 
     orvanta::Drawing::iterator it;
@@ -299,6 +315,147 @@ void migrateDrawing(orvanta::Drawing& drawing, AttributeConfigurationPtr configu
             drawing.storeElement(element, false, withMemo);
         it.moveForward(true);
     }
+}
+
+namespace {
+
+// The texts of the run: its progress window and its undo step.
+constexpr std::int32_t RunTexts = 32520;
+constexpr std::int32_t ProgressTitle = 1;
+constexpr std::int32_t ProgressPhase = 2;
+constexpr std::int32_t TransactionNames = 32525;
+constexpr std::int32_t AttributeMigrationName = 1;
+
+// The project map of the navigator, walked depth first over every item.
+constexpr std::int32_t ProjectMap = 1;
+constexpr std::int32_t DepthFirst = 4;
+// The navigator item type of a storey of the floor plan.
+constexpr std::int32_t StoreyItem = 2;
+// The database type of the 3D window.
+constexpr std::int32_t ModelDatabase = 4;
+
+// "Attribute Migration": the attributes of the scope's drawings replaced by
+// the configuration remembered in Migration's preferences.
+class AttributeMigrationTransaction : public orvanta::Transaction {
+public:
+    AttributeMigrationTransaction()
+        : orvanta::Transaction(orvanta::Host::get().getResourceString(TransactionNames, AttributeMigrationName))
+    {
+    }
+
+    bool canStart() override;
+    std::int32_t run() override;
+    // Puts the drawing that was current back in front.
+    void finished(bool) override { getEditManager().restoreDatabase(); }
+
+private:
+    orvanta::Guid configurationGuid;
+    AttributeConfigurationPtr configuration;
+    orvanta::Drawing* drawing = nullptr;
+    std::int32_t scope = MigrationPrefs::EntireProject;
+};
+
+bool AttributeMigrationTransaction::canStart()
+{
+    orvanta::Host& host = orvanta::Host::get();
+    orvanta::Addon* addon = orvanta::Host::getAddon();
+    orvanta::Project* project = host.getProject();
+    auto* database = addon != nullptr ? dynamic_cast<AttributeConfigDatabase*>(addon->getPackage(
+                                            AttributeConfigDatabase::Code, MigrationAddon::DatabaseScope))
+                                      : nullptr;
+    auto* prefs =
+        project != nullptr ? dynamic_cast<MigrationPrefs*>(project->getPackage(MigrationPrefs::Code)) : nullptr;
+    if (database == nullptr || prefs == nullptr)
+        return false;
+    scope = prefs->getScope(AttributeConfigDatabase::Code);
+    configurationGuid = prefs->getConfiguration(AttributeConfigDatabase::Code);
+    configuration = database->getRecord(configurationGuid, true);
+    drawing = host.getCurrentDrawing();
+    if (drawing == nullptr)
+        drawing = host.getPlan();
+    return drawing != nullptr && configuration != nullptr;
+}
+
+std::int32_t AttributeMigrationTransaction::run()
+{
+    orvanta::Host& host = orvanta::Host::get();
+    // Groups are suspended for the run only, and come back even when it throws.
+    struct GroupSuspension {
+        bool wereActive = orvanta::Host::get().areGroupsActive();
+        GroupSuspension()
+        {
+            if (wereActive)
+                orvanta::Host::get().setGroupsActive(false);
+        }
+        ~GroupSuspension()
+        {
+            if (wereActive)
+                orvanta::Host::get().setGroupsActive(true);
+        }
+    } suspension;
+
+    bool storeyOnly = scope != MigrationPrefs::EntireProject;
+    orvanta::Project* project = host.getProject();
+    orvanta::Navigator* navigator = project != nullptr ? project->getNavigator() : nullptr;
+    if (navigator == nullptr)
+        return 0;
+
+    // The walk: every item of the project map, or only the item of the
+    // transaction's drawing (none for a layout or the 3D window).
+    orvanta::Navigator::iterator walk = navigator->begin(ProjectMap, DepthFirst);
+    const orvanta::Navigator::iterator end = navigator->end();
+    std::optional<orvanta::Navigator::Node> only;
+    std::int32_t count = 0;
+    if (scope != MigrationPrefs::EntireProject) {
+        walk = end;
+        orvanta::Plan* plan = host.getPlan();
+        const orvanta::Navigator::NodeListPointer found = navigator->findNodes(
+            drawing->getDatabaseLink(), ProjectMap, plan != nullptr ? plan->getCurrentStorey() : nullptr);
+        if (found && !found->empty()) {
+            only = found->front();
+            storeyOnly = (*only)->getType() == StoreyItem;
+        }
+        count = drawing->countElements(filterFor(scope, storeyOnly));
+    } else {
+        for (orvanta::Navigator::iterator counted = walk; counted != end; ++counted)
+            ++count;
+    }
+
+    const std::shared_ptr<orvanta::ProgressWindow> progress =
+        orvanta::ProgressWindow::open(host.getResourceString(RunTexts, ProgressTitle), 1);
+    progress->setPhase(host.getResourceString(RunTexts, ProgressPhase), count);
+
+    bool storeySeen = false;
+    const auto visit = [&](orvanta::Navigator::Node& node) {
+        // The plan is migrated once, with all its storeys, at its first storey item.
+        if (node->getType() == StoreyItem) {
+            if (storeySeen)
+                return;
+            storeySeen = true;
+        }
+        if (scope == MigrationPrefs::EntireProject)
+            progress->step();
+        auto* target = dynamic_cast<orvanta::ProjectTarget*>(&*node);
+        orvanta::Drawing* shown = target != nullptr ? target->getDrawing() : nullptr;
+        if (shown != nullptr && shown->getWindowType() != ModelDatabase)
+            migrateDrawing(*shown, configuration, getEditManager(), scope, storeyOnly, progress.get());
+    };
+    if (only) {
+        if (!progress->isCancelled())
+            visit(*only);
+    } else {
+        for (; walk != end && !progress->isCancelled(); ++walk)
+            visit(*walk);
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool runAttributeMigration()
+{
+    AttributeMigrationTransaction transaction;
+    return orvanta::Host::get().makeTransaction(transaction);
 }
 
 }  // namespace migration

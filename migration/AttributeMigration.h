@@ -68,4 +68,9 @@ void migrateDrawing(orvanta::Drawing& drawing, AttributeConfigurationPtr configu
                     orvanta::EditManager& editManager, std::int32_t scope, bool storeyOnly,
                     orvanta::ProgressWindow* progress);
 
+/// Runs "Attribute Migration" with the scope and configuration remembered in
+/// Migration's preferences, as one undoable command; nothing when there is
+/// no configuration or drawing. Answers the transaction's result.
+bool runAttributeMigration();
+
 }  // namespace migration

@@ -11,6 +11,10 @@ public:
     static constexpr orvanta::EventKey Key{'MGRE', 'MRAE'};
 
     MigrateAttributes();
+
+    /// Runs "Attribute Migration" with the remembered scope and
+    /// configuration; answers false, leaving the event to later subscribers.
+    bool receive(const orvanta::Event& event) override;
 };
 
 }  // namespace migration

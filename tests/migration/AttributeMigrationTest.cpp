@@ -5,6 +5,10 @@
 
 #include "AttributeMigration.h"
 
+#include "AttributeConfigDatabase.h"
+#include "MigrateAttributes.h"
+#include "MigrationPrefs.h"
+
 #include "MigrationFixture.h"
 
 #include "host/api/AttributeRecords.h"
@@ -20,7 +24,10 @@
 #include "elements/DimensionMemo.h"
 #include "elements/GenericElement.h"
 #include "elements/Label.h"
+#include "environment/Event.h"
 #include "environment/Host.h"
+#include "foundation/HistoryLog.h"
+#include "host/dg/Alert.h"
 #include "parameters/FillParameter.h"
 #include "parameters/FinishParameter.h"
 #include "parameters/MaterialParameter.h"
@@ -28,7 +35,9 @@
 #include "parameters/PenParameter.h"
 #include "parameters/StringParameter.h"
 #include "project/Plan.h"
+#include "project/Project.h"
 #include "standin/HostProject.h"
+#include "standin/LibraryStore.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +397,162 @@ TEST_F(HostElementMigration, ElementsLeftAlone)
         EXPECT_FALSE(::migration::migrateElement(*element, configuration, withMemo, nullptr));
         EXPECT_EQ(std::unique_ptr<Pen>(element->getPen(1))->getIndex(), 1);
     }
+}
+
+// ---- The run over the drawings of a scope -----------------------------------
+
+// Two storeys and a section, each with a chair drawn in pen 1, and a
+// configuration mapping pen 1 to pen 2 remembered for the run.
+class AttributeRun : public AttributeMigration {
+protected:
+    void SetUp() override
+    {
+        AttributeMigration::SetUp();
+        API::HostProject& project = host.getProject();
+        project.addStorey(1, 3.0, "First Floor");
+        section = project.addDatabase(API::SectionDatabase, "S1").guid;
+        API::StoredPart part;
+        part.kind = API::LibObjectKind;
+        part.documentName = "Chair";
+        const std::int32_t chair = project.getLibrary().addPart(part);
+        const auto placeChair = [chair](API::HostElement& element, const char* id) {
+            element.record.object.libraryPartIndex = chair;
+            element.record.object.contourPen = 1;
+            element.elementId = id;
+        };
+        placeChair(project.addElement(API::ObjectType, 0), "ground");
+        placeChair(project.addElement(API::ObjectType, 1), "first");
+        placeChair(project.addElementTo(API::SectionDatabase, section, API::ObjectType), "section");
+        Host::get().reset();
+    }
+
+    // Remembers the configuration and scope, as the options dialog does on OK.
+    void remember(std::int32_t scope, bool withConfiguration = true)
+    {
+        auto* database = dynamic_cast<::migration::AttributeConfigDatabase*>(
+            addon().getPackage(::migration::AttributeConfigDatabase::Code, ::migration::MigrationAddon::DatabaseScope));
+        ASSERT_NE(database, nullptr);
+        const Guid key = database->createRecord(Guid(), String("Run"), Guid());
+        database->getRecord(key, false)
+            ->makeMapping(Pen(AttributeLink(std::int16_t(1), AttributeType::Pen)),
+                          Pen(AttributeLink(std::int16_t(2), AttributeType::Pen)), true);
+        auto* prefs = dynamic_cast<::migration::MigrationPrefs*>(
+            Host::get().getProject()->getPackage(::migration::MigrationPrefs::Code));
+        ASSERT_NE(prefs, nullptr);
+        prefs->setScope(::migration::AttributeConfigDatabase::Code, scope);
+        if (withConfiguration)
+            prefs->setConfiguration(::migration::AttributeConfigDatabase::Code, key);
+    }
+
+    // Makes a database current in its window, as after the user's switch.
+    void show(std::int32_t type, const API::GuidRecord& guid = {})
+    {
+        ASSERT_TRUE(host.getProject().setCurrentDatabase(type, guid));
+        ASSERT_TRUE(host.getProject().setCurrentWindow(type, guid));
+        Host::get().reset();
+        host.clearLogs();
+    }
+
+    std::int16_t penOf(const char* id) { return host.getProject().findElementById(id)->record.object.contourPen; }
+
+    std::vector<std::int16_t> pens() { return {penOf("ground"), penOf("first"), penOf("section")}; }
+
+    API::GuidRecord section;
+};
+
+TEST_F(AttributeRun, MigratesTheDrawingsOfItsScope)
+{
+    struct Case {
+        const char* name;
+        std::int32_t scope;
+        std::int32_t database;
+        bool inSection;
+        std::vector<std::int16_t> pens;
+        std::size_t stores;
+    };
+    const Case cases[] = {
+        {"entire project: the plan once with all storeys, the section once",
+         2,
+         API::FloorPlanDatabase,
+         false,
+         {2, 2, 2},
+         3},
+        {"current view on the plan: the current storey", 1, API::FloorPlanDatabase, false, {2, 1, 1}, 1},
+        {"current view on the section", 1, API::SectionDatabase, true, {1, 1, 2}, 1},
+        {"current view on the 3D window: nothing", 1, API::Model3DDatabase, false, {1, 1, 1}, 0},
+        {"current view on a layout: nothing", 1, API::LayoutDatabase, false, {1, 1, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from pen 1 everywhere.
+        for (const char* id : {"ground", "first", "section"})
+            host.getProject().findElementById(id)->record.object.contourPen = 1;
+        API::GuidRecord database;
+        if (c.database == API::LayoutDatabase)
+            database = host.getProject().addDatabase(API::LayoutDatabase, "L1").guid;
+        if (c.inSection)
+            database = section;
+        show(c.database, database);
+        remember(c.scope);
+        DG::AlertScript::Clear();
+
+        EXPECT_TRUE(::migration::runAttributeMigration());
+        EXPECT_EQ(pens(), c.pens);
+        EXPECT_EQ(host.countRequests(API::selectorFromText("MELM")), c.stores);
+        EXPECT_EQ(host.getUndoList(), std::vector<std::string>({"Attribute Migration"}));
+        EXPECT_TRUE(DG::AlertScript::GetRecords().empty());
+        EXPECT_EQ(host.getProgress().title, "Attribute Migration");
+        EXPECT_EQ(host.getProgress().phaseText, "Migrating Attributes");
+        // The drawing that was current is current again.
+        EXPECT_EQ(host.getProject().getCurrentDatabase().typeCode, c.database);
+    }
+}
+
+TEST_F(AttributeRun, CurrentSelectionMigratesTheSelectedElementsOnly)
+{
+    show(API::FloorPlanDatabase);
+    const API::GuidRecord ground = host.getProject().findElementById("ground")->record.header.guid;
+    host.getProject().select(API::FloorPlanDatabase, {}, {ground});
+    remember(0);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    EXPECT_EQ(pens(), std::vector<std::int16_t>({2, 1, 1}));
+    EXPECT_EQ(host.countRequests(API::selectorFromText("MELM")), 1u);
+}
+
+TEST_F(AttributeRun, GroupSuspensionIsRestoredEitherWay)
+{
+    for (const bool suspended : {false, true}) {
+        SCOPED_TRACE(suspended);
+        if (Host::get().areGroupsActive() == suspended)
+            Host::get().setGroupsActive(!suspended);
+        show(API::FloorPlanDatabase);
+        remember(2);
+        EXPECT_TRUE(::migration::runAttributeMigration());
+        EXPECT_EQ(Host::get().areGroupsActive(), !suspended);
+        // Suspended during the run when groups were active.
+        EXPECT_EQ(host.countRequests(API::selectorFromText("SUSP")), suspended ? 0u : 2u);
+    }
+}
+
+TEST_F(AttributeRun, WithoutARememberedConfigurationNothingStarts)
+{
+    show(API::FloorPlanDatabase);
+    remember(2, false);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    EXPECT_EQ(pens(), std::vector<std::int16_t>({1, 1, 1}));
+    EXPECT_TRUE(host.getUndoList().empty());
+    HistoryLog& log = Host::get().getTransactionLog();
+    ASSERT_GT(log.getCount(), 0u);
+    EXPECT_EQ(std::string(log.getEntry(log.getCount() - 1).text.cStr()), "FAILED INIT: Attribute Migration");
+}
+
+TEST_F(AttributeRun, TheMenuCommandRunsIt)
+{
+    show(API::FloorPlanDatabase);
+    remember(2);
+    EXPECT_FALSE(addon().publish(orvanta::Event(::migration::MigrateAttributes::Key)));
+    EXPECT_EQ(pens(), std::vector<std::int16_t>({2, 2, 2}));
+    EXPECT_EQ(host.getUndoList(), std::vector<std::string>({"Attribute Migration"}));
 }
 
 }  // namespace
