@@ -12,6 +12,8 @@
 #include "persistence/XMLWriter.h"
 #include "host/gsroot/UniString.h"
 
+#include <string>
+
 namespace orvanta {
 
 namespace {
@@ -38,9 +40,9 @@ bool renameFile(const Directory& folder, const String& from, const String& to)
     return file.rename(to);
 }
 
-// Writes store into the file name in folder, made anew; answers whether the
+// Writes root into the file name in folder, made anew; answers whether the
 // writer, the stream and the host all reported success.
-bool writeWhole(const Directory& folder, const String& name, PackageStore& store)
+bool writeWhole(const Directory& folder, const String& name, XMLShipping& root)
 {
     DataFile file(folder, name, DataFile::ReadWriteMode, DataFile::CreateWhenMissing);
     if (!file.exists() || !file.setPosition(0) || !file.setSize(0))
@@ -49,7 +51,7 @@ bool writeWhole(const Directory& folder, const String& name, PackageStore& store
     {
         DataBufferOut stream(file);
         XMLWriter writer(&stream);
-        written = writer.write(store, true, true, true, true);
+        written = writer.write(root, true, true, true, true);
         stream.flush();
         written = written && !stream.hasFailed();
     }
@@ -62,6 +64,21 @@ bool writeWhole(const Directory& folder, const String& name, PackageStore& store
 String previousName(const String& name)
 {
     return name + ".old";
+}
+
+// Answers name, else name with the first number from 1 that makes it, that no
+// file in folder bears, so that a save never takes a file it did not make;
+// empty when none of the first hundred is free.
+String unusedName(const Directory& folder, const String& name)
+{
+    if (!fileExists(folder, name))
+        return name;
+    for (std::int32_t number = 1; number <= 100; ++number) {
+        const String numbered = name + String(std::to_string(number).c_str());
+        if (!fileExists(folder, numbered))
+            return numbered;
+    }
+    return String();
 }
 
 }  // namespace
@@ -92,9 +109,21 @@ PreferenceRead readPreferenceFile(const Directory& folder, const String& name, P
 
 bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store)
 {
-    const String temporary = name + ".tmp";
-    const String previous = previousName(name);
-    if (!removeFile(folder, temporary) || !writeWhole(folder, temporary, store)) {
+    // The leftovers of an interrupted save are this folder's own; the
+    // previous file goes only while the file itself is there.
+    if (!removeFile(folder, name + ".tmp"))
+        return false;
+    if (fileExists(folder, name))
+        removeFile(folder, previousName(name));
+    return writeDocumentFile(folder, name, store);
+}
+
+bool writeDocumentFile(const Directory& folder, const String& name, XMLShipping& root)
+{
+    const String temporary = unusedName(folder, name + ".tmp");
+    if (temporary.isEmpty())
+        return false;
+    if (!writeWhole(folder, temporary, root)) {
         removeFile(folder, temporary);
         return false;
     }
@@ -106,8 +135,8 @@ bool writePreferenceFile(const Directory& folder, const String& name, PackageSto
     }
     // The old file steps aside before the new one takes its name, and comes
     // back when that fails: at no moment is there only a partial file.
-    removeFile(folder, previous);
-    if (!renameFile(folder, name, previous)) {
+    const String previous = unusedName(folder, previousName(name));
+    if (previous.isEmpty() || !renameFile(folder, name, previous)) {
         removeFile(folder, temporary);
         return false;
     }

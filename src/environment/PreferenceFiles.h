@@ -1,8 +1,9 @@
 #pragma once
 
-// Reading and writing a package store as a preference file, and the add-on's
-// module data in the open project. Neither ever leaves a user's saved
-// settings half-written or half-read.
+// Reading and writing a package store as a preference file, any document
+// that replaces a file the user keeps, and the add-on's module data in the
+// open project. None ever leaves a user's saved file half-written or
+// half-read.
 
 #include "foundation/String.h"
 
@@ -13,6 +14,7 @@ namespace orvanta {
 class Directory;
 class MemoryBlock;
 class PackageStore;
+class XMLShipping;
 
 /// What reading a preference file or module-data block came to.
 enum class PreferenceRead { Absent, Read, Failed };
@@ -27,11 +29,16 @@ String makeFileSafeName(const String& name);
 /// and must not be applied).
 PreferenceRead readPreferenceFile(const Directory& folder, const String& name, PackageStore& store);
 
-/// Writes store as a document (declaration, indentation, line breaks,
+/// Writes store as writeDocumentFile does, removing first what an
+/// interrupted save of name left in folder.
+bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store);
+
+/// Writes root as a document (declaration, indentation, line breaks,
 /// prefixes) into a temporary file beside name and, only when the writer,
 /// the stream and the flush all succeeded, puts it in the place of name.
-/// Answers false when anything failed; the old file is then left whole.
-bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store);
+/// Answers false when anything failed; the old file is then left whole. No
+/// temporary file stays, and no other file in folder is touched.
+bool writeDocumentFile(const Directory& folder, const String& name, XMLShipping& root);
 
 /// Deletes the file name in folder, with a previous file that an interrupted
 /// save may have left aside; answers whether neither is left.

@@ -22,6 +22,9 @@
 //       <item id> <type> <left> <top> <width> <height> ["text"] [options]
 //   end                                 a dialog resource; its items follow,
 //                                       one per line, numbered from 1 in order
+//   help <id> "anchor"                  the help texts of dialog <id> (its help
+//       <item id> "text" "anchor"       page's anchor), one item a line: its
+//   end                                 tooltip and its anchor on the page
 //
 // Item types: button, lefttext, centertext, righttext, textedit, multiedit,
 // intedit, checkbox, radio, icon, useritem, usercontrol, ucpopup, rolldown,
@@ -34,6 +37,7 @@
 //
 // Texts are UTF-8 in double quotes with the escapes \" \\ \n \t and \xHH.
 
+#include "host/dg/DialogHelp.h"
 #include "host/dg/DialogResource.h"
 
 #include <cctype>
@@ -341,6 +345,8 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
     std::vector<std::string> items;
     Resource* dialogResource = nullptr;
     DG::DialogResource dialog;
+    Resource* helpResource = nullptr;
+    DG::DialogHelp help;
     auto addResource = [&](std::uint32_t type, std::int32_t id, Parser& parser) -> Resource& {
         for (const Resource& existing : resources)
             if (existing.type == type && existing.id == id)
@@ -353,6 +359,24 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
         Parser parser(line, number);
         if (parser.atEnd())
             continue;
+        if (helpResource != nullptr) {
+            if (parser.peekWord() == "end") {
+                parser.word();
+                parser.expectEnd();
+                helpResource->bytes = help.Write();
+                helpResource = nullptr;
+            } else {
+                DG::DialogHelp::ItemHelp item;
+                item.item = number16(parser);
+                item.text = parser.text();
+                item.anchor = parser.text();
+                parser.expectEnd();
+                if (help.Find(item.item) != nullptr)
+                    parser.fail("the item has help already");
+                help.items.push_back(item);
+            }
+            continue;
+        }
         if (dialogResource != nullptr) {
             if (parser.peekWord() == "end") {
                 parser.word();
@@ -419,6 +443,12 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
             dialog = DG::DialogResource();
             parseDialogHeader(parser, dialog);
             dialogResource = &addResource(DialogType, id, parser);
+        } else if (keyword == "help") {
+            const auto id = static_cast<std::int32_t>(number16(parser));
+            help = DG::DialogHelp();
+            help.anchor = parser.text();
+            parser.expectEnd();
+            helpResource = &addResource(DG::DialogHelpResourceType, id, parser);
         } else if (keyword == "icon") {
             const auto id = static_cast<std::int32_t>(parser.number64());
             std::uint32_t type = IconType;
@@ -458,6 +488,8 @@ void parse(const std::string& sourcePath, std::vector<Resource>& resources, int 
         throw ParseError{"string list " + std::to_string(list->id) + " has no \"end\""};
     if (dialogResource != nullptr)
         throw ParseError{"dialog " + std::to_string(dialogResource->id) + " has no \"end\""};
+    if (helpResource != nullptr)
+        throw ParseError{"help " + std::to_string(helpResource->id) + " has no \"end\""};
 }
 
 std::string generate(const std::vector<Resource>& resources, const std::string& symbol)
