@@ -12,8 +12,9 @@ public:
 
     MigrateAttributes();
 
-    /// Runs "Attribute Migration" with the remembered scope and
-    /// configuration; answers false, leaving the event to later subscribers.
+    /// Shows "Migration Settings" titled "Migrate Attributes" and, on OK,
+    /// runs "Attribute Migration" with the scope and configuration chosen;
+    /// answers false, leaving the event to later subscribers.
     bool receive(const orvanta::Event& event) override;
 };
 

@@ -6,6 +6,7 @@
 #include "AttributeMigration.h"
 
 #include "AttributeConfigDatabase.h"
+#include "DialogScript.h"
 #include "MigrateAttributes.h"
 #include "MigrationPrefs.h"
 
@@ -401,6 +402,10 @@ TEST_F(HostElementMigration, ElementsLeftAlone)
 
 // ---- The run over the drawings of a scope -----------------------------------
 
+// "Migration Settings" and its "Entire Project" radio.
+constexpr std::int16_t OptionsResource = 32511;
+constexpr std::int16_t EntireProjectItem = 8;
+
 // Two storeys and a section, each with a chair drawn in pen 1, and a
 // configuration mapping pen 1 to pen 2 remembered for the run.
 class AttributeRun : public AttributeMigration {
@@ -546,13 +551,34 @@ TEST_F(AttributeRun, WithoutARememberedConfigurationNothingStarts)
     EXPECT_EQ(std::string(log.getEntry(log.getCount() - 1).text.cStr()), "FAILED INIT: Attribute Migration");
 }
 
-TEST_F(AttributeRun, TheMenuCommandRunsIt)
+TEST_F(AttributeRun, TheCommandRunsWhatTheOptionsDialogChose)
 {
-    show(API::FloorPlanDatabase);
-    remember(2);
-    EXPECT_FALSE(addon().publish(orvanta::Event(::migration::MigrateAttributes::Key)));
-    EXPECT_EQ(pens(), std::vector<std::int16_t>({2, 2, 2}));
-    EXPECT_EQ(host.getUndoList(), std::vector<std::string>({"Attribute Migration"}));
+    struct Case {
+        const char* name;
+        std::int16_t button;  // 1 OK, 2 Cancel
+        std::vector<std::int16_t> pens;
+        std::size_t undoSteps;
+    };
+    const Case cases[] = {{"OK over the entire project", 1, {2, 2, 2}, 1}, {"Cancel", 2, {1, 1, 1}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* id : {"ground", "first", "section"})
+            host.getProject().findElementById(id)->record.object.contourPen = 1;
+        show(API::FloorPlanDatabase);
+        remember(1);
+        std::string title;
+        DialogScript script;
+        script.then(OptionsResource, [&](std::int16_t id) {
+            title = DG::Testing::FindDialog(id)->title;
+            DG::Testing::Click(id, EntireProjectItem);
+            DG::Testing::Click(id, c.button);
+        });
+        EXPECT_FALSE(addon().publish(orvanta::Event(::migration::MigrateAttributes::Key)));
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(title, "Migrate Attributes");
+        EXPECT_EQ(pens(), c.pens);
+        EXPECT_EQ(host.getUndoList().size(), c.undoSteps);
+    }
 }
 
 }  // namespace
