@@ -11,6 +11,11 @@ public:
     static constexpr orvanta::EventKey Key{'MGRE', 'MRAE'};
 
     MigrateAttributes();
+
+    /// Shows "Migration Settings" titled "Migrate Attributes" and, on OK,
+    /// runs "Attribute Migration" with the scope and configuration chosen;
+    /// answers false, leaving the event to later subscribers.
+    bool receive(const orvanta::Event& event) override;
 };
 
 }  // namespace migration

@@ -1,0 +1,586 @@
+// The attribute migration element by element: mapped pens, fills (their flag
+// half kept as 1 or 0), composites, surfaces (always flagged) and building
+// materials role by role, attribute-valued parameters cell by cell, the pens
+// of text styles and of dimension points, and what is left alone.
+
+#include "AttributeMigration.h"
+
+#include "AttributeConfigDatabase.h"
+#include "DialogScript.h"
+#include "MigrateAttributes.h"
+#include "MigrationPrefs.h"
+
+#include "MigrationFixture.h"
+
+#include "host/api/AttributeRecords.h"
+#include "host/api/ElementRecords.h"
+#include "host/api/LabelRecords.h"
+#include "attributes/AttributeType.h"
+#include "attributes/Composite.h"
+#include "attributes/Fill.h"
+#include "attributes/Finish.h"
+#include "attributes/Material.h"
+#include "attributes/Pen.h"
+#include "attributes/TextStyle.h"
+#include "elements/DimensionMemo.h"
+#include "elements/GenericElement.h"
+#include "elements/Label.h"
+#include "environment/Event.h"
+#include "environment/Host.h"
+#include "foundation/HistoryLog.h"
+#include "host/dg/Alert.h"
+#include "parameters/FillParameter.h"
+#include "parameters/FinishParameter.h"
+#include "parameters/MaterialParameter.h"
+#include "parameters/ParameterMemo.h"
+#include "parameters/PenParameter.h"
+#include "parameters/StringParameter.h"
+#include "project/Plan.h"
+#include "project/Project.h"
+#include "standin/HostProject.h"
+#include "standin/LibraryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace migrationtest::attributerun {
+
+using namespace orvanta;
+using ::migration::AttributeConfiguration;
+using ::migration::AttributeConfigurationPtr;
+
+namespace {
+
+// A bare element whose attributes by role are plain index records, so that
+// a test can see exactly what the migration wrote, flag halves included.
+class RoleElement : public GenericElement {
+public:
+    RoleElement() : GenericElement(emptyRecord(), ElementLink()) {}
+
+    Element* clone() const override { return new RoleElement(*this); }
+
+    Pen* getPen(std::int32_t role) const override
+    {
+        return new Pen(AttributeLink(valueOf(pens, role), AttributeType::Pen));
+    }
+    void setPen(const Pen& pen, std::int32_t role) override { pens[role] = pen.getIndex(); }
+    Pattern* getFillOrComposite(std::int32_t role) const override
+    {
+        if (fills.count(role) != 0)
+            return new Fill(AttributeLink(fills.at(role), AttributeType::Fill));
+        if (composites.count(role) != 0)
+            return new Composite(AttributeLink(composites.at(role), AttributeType::Composite));
+        return nullptr;
+    }
+    void setFillOrComposite(const Pattern& pattern, std::int32_t role) override
+    {
+        if (dynamic_cast<const Composite*>(&pattern) != nullptr)
+            composites[role] = pattern.getLink().getIndexRecord();
+        else
+            fills[role] = pattern.getLink().getIndexRecord();
+    }
+    Finish* getFinish(std::int32_t role) const override
+    {
+        return new Finish(AttributeLink(valueOf(surfaces, role), AttributeType::Finish));
+    }
+    void setFinish(const Finish& finish, std::int32_t role) override
+    {
+        surfaces[role] = finish.getLink().getIndexRecord();
+    }
+    Material* getBuildingMaterial(std::int32_t role) const override
+    {
+        return new Material(AttributeLink(valueOf(materials, role), AttributeType::Material));
+    }
+    void setBuildingMaterial(const Material& material, std::int32_t role) override
+    {
+        materials[role] = material.getIndex();
+    }
+
+    std::map<std::int32_t, std::int32_t> pens, fills, composites, surfaces, materials;
+
+private:
+    static API::Element emptyRecord()
+    {
+        API::Element record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        return record;
+    }
+    static std::int32_t valueOf(const std::map<std::int32_t, std::int32_t>& map, std::int32_t role)
+    {
+        auto entry = map.find(role);
+        return entry != map.end() ? entry->second : 0;
+    }
+};
+
+// A role element with dimension points that holds them without a host.
+class DimensionElement : public RoleElement, public DimensionMemo {
+public:
+    DimensionElement() { setLoaded(true); }
+    void loadPart(std::uint64_t, ElementMemoStore*&) override {}
+};
+
+// A role element with a parameter list that holds it without a host.
+class ParameterElement : public RoleElement, public ParameterMemo {
+public:
+    ParameterElement() { setLoaded(true); }
+    void loadPart(std::uint64_t, ElementMemoStore*&) override {}
+};
+
+std::int32_t withFlag(std::int32_t index, std::uint16_t flag)
+{
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(flag) << 16) | static_cast<std::uint16_t>(index));
+}
+
+class AttributeMigration : public MigrationInProcess {
+protected:
+    void SetUp() override
+    {
+        MigrationInProcess::SetUp();
+        API::AttributeTable& table = host.getProject().getAttributes();
+        for (const char* name : {"Pen A", "Pen B", "Pen C", "Pen D"})
+            table.add(AttributeType::Pen, name);
+        for (const char* name : {"Fill A", "Fill B", "Fill C"})
+            table.add(AttributeType::Fill, name);
+        for (const char* name : {"Composite A", "Composite B"})
+            table.add(AttributeType::Composite, name);
+        for (const char* name : {"Surface A", "Surface B", "Surface C"})
+            table.add(AttributeType::Finish, name);
+        for (const char* name : {"Material A", "Material B"})
+            table.add(AttributeType::Material, name);
+        Host::get().reset();
+        configuration = std::make_shared<AttributeConfiguration>();
+    }
+
+    // Maps from to to in the configuration.
+    template <class Kind>
+    void map(std::int16_t from, std::int16_t to, bool use = true)
+    {
+        const Kind original{AttributeLink(from, Kind().getTypeCode())};
+        const Kind replacement{AttributeLink(to, Kind().getTypeCode())};
+        ASSERT_NE(configuration->makeMapping(original, replacement, use), nullptr);
+    }
+
+    AttributeConfigurationPtr configuration;
+};
+
+TEST_F(AttributeMigration, FindsOnlyMappingsInUse)
+{
+    map<Pen>(1, 2);
+    map<Pen>(3, 4, false);
+    struct Case {
+        std::int16_t pen;
+        std::int32_t replacement;  // 0: none
+    };
+    const Case cases[] = {{1, 2}, {3, 0}, {4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pen);
+        const std::unique_ptr<Attribute> found =
+            ::migration::findReplacement(Pen(AttributeLink(c.pen, AttributeType::Pen)), configuration);
+        EXPECT_EQ(found != nullptr ? found->getIndex() : 0, c.replacement);
+        EXPECT_TRUE(found == nullptr || dynamic_cast<Pen*>(found.get()) != nullptr);
+    }
+    EXPECT_EQ(::migration::findReplacement(Pen(AttributeLink(std::int16_t(1), AttributeType::Pen)), nullptr), nullptr);
+}
+
+TEST_F(AttributeMigration, PensOfEveryRoleFromOneToSeventeen)
+{
+    map<Pen>(1, 2);
+    map<Pen>(3, 4, false);
+    RoleElement element;
+    element.pens = {{0, 1}, {1, 1}, {9, 3}, {17, 1}, {18, 1}};
+    bool changed = false;
+    bool withMemo = false;
+    ::migration::replacePens(configuration, element, changed, withMemo);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(withMemo);
+    const std::map<std::int32_t, std::int32_t> expected = {{0, 1}, {1, 2}, {9, 3}, {17, 2}, {18, 1}};
+    for (const auto& [role, index] : expected)
+        EXPECT_EQ(element.pens[role], index) << "role " << role;
+}
+
+TEST_F(AttributeMigration, FillsKeepTheirFlagHalfAsOneOrZeroAndCompositesAreReplaced)
+{
+    map<Fill>(1, 2);
+    map<Composite>(1, 2);
+    RoleElement element;
+    element.fills = {{0, 1}, {1, withFlag(1, 7)}, {3, 1}, {5, 3}};
+    element.composites = {{2, 1}};
+    bool changed = false;
+    ::migration::replaceCompositesAndFills(configuration, element, changed);
+    EXPECT_TRUE(changed);
+    struct Case {
+        std::int32_t role;
+        std::int32_t record;
+    };
+    const Case cases[] = {{0, 1}, {1, withFlag(2, 1)}, {3, withFlag(2, 0)}, {5, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(element.fills[c.role], c.record) << "role " << c.role;
+    EXPECT_EQ(element.composites[2], 2);
+}
+
+TEST_F(AttributeMigration, SurfacesWithAFlagHalfAreReplacedAndAlwaysFlagged)
+{
+    map<Finish>(1, 2);
+    RoleElement element;
+    element.surfaces = {{0, withFlag(1, 3)}, {1, withFlag(1, 3)}, {2, 1}, {9, withFlag(1, 1)}};
+    bool changed = false;
+    ::migration::replaceSurfaces(configuration, element, changed);
+    EXPECT_TRUE(changed);
+    // Role 0 is not walked; role 2 has no flag half on an element that is
+    // not a library part.
+    const std::map<std::int32_t, std::int32_t> expected = {
+        {0, withFlag(1, 3)}, {1, withFlag(2, 1)}, {2, 1}, {9, withFlag(2, 1)}};
+    for (const auto& [role, record] : expected)
+        EXPECT_EQ(element.surfaces[role], record) << "role " << role;
+}
+
+TEST_F(AttributeMigration, ValidBuildingMaterialsOfRolesZeroAndOne)
+{
+    map<Material>(1, 2);
+    RoleElement element;
+    element.materials = {{0, 1}, {1, 1}, {2, 1}};
+    bool changed = false;
+    ::migration::replaceBuildingMaterials(configuration, element, changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(element.materials[0], 2);
+    EXPECT_EQ(element.materials[1], 2);
+    EXPECT_EQ(element.materials[2], 1);
+}
+
+TEST_F(AttributeMigration, AMappingNotInUseChangesNothing)
+{
+    map<Pen>(1, 2, false);
+    map<Fill>(1, 2, false);
+    map<Finish>(1, 2, false);
+    map<Material>(1, 2, false);
+    RoleElement element;
+    element.pens = {{1, 1}};
+    element.fills = {{1, 1}};
+    element.surfaces = {{1, withFlag(1, 1)}};
+    element.materials = {{0, 1}};
+    bool withMemo = false;
+    EXPECT_FALSE(::migration::migrateElement(element, configuration, withMemo, nullptr));
+    EXPECT_EQ(element.pens[1], 1);
+    EXPECT_EQ(element.fills[1], 1);
+    EXPECT_EQ(element.surfaces[1], withFlag(1, 1));
+    EXPECT_EQ(element.materials[0], 1);
+}
+
+TEST_F(AttributeMigration, AttributeParametersAreMappedCellByCellFromTheLast)
+{
+    map<Fill>(1, 3);
+    map<Pen>(2, 4);
+    map<Finish>(1, 2);
+    map<Material>(2, 1);
+    ParameterElement element;
+    auto fills = std::make_unique<FillParameter>(String("fills"), String(), 0, 2, 0, true);
+    fills->setValues({1, 2, 1, 1, 3, 1}, 2);
+    element.append(std::move(fills));
+    element.append(std::make_unique<PenParameter>(String("pen"), std::int16_t(2)));
+    element.append(std::make_unique<FinishParameter>(String("surface"), std::int16_t(1)));
+    element.append(std::make_unique<MaterialParameter>(String("material"), std::int16_t(2)));
+    element.append(std::make_unique<StringParameter>(String("name"), String("1")));
+
+    bool withMemo = false;
+    EXPECT_TRUE(::migration::migrateElement(element, configuration, withMemo, nullptr));
+    EXPECT_TRUE(withMemo);
+    const auto* mapped = dynamic_cast<FillParameter*>(element.find(String("fills")));
+    ASSERT_NE(mapped, nullptr);
+    EXPECT_EQ(mapped->getValues(), std::vector<std::int16_t>({3, 2, 3, 3, 3, 3}));
+    EXPECT_EQ(dynamic_cast<PenParameter*>(element.find(String("pen")))->getValues().at(0), 4);
+    EXPECT_EQ(dynamic_cast<FinishParameter*>(element.find(String("surface")))->getValues().at(0), 2);
+    EXPECT_EQ(dynamic_cast<MaterialParameter*>(element.find(String("material")))->getValues().at(0), 1);
+    EXPECT_EQ(element.find(String("name"))->getText(0, 0), String("1"));
+}
+
+TEST_F(AttributeMigration, ALibraryPartElementIsStoredWithItsMemoEvenUnchanged)
+{
+    ParameterElement element;
+    bool withMemo = false;
+    EXPECT_TRUE(::migration::migrateElement(element, configuration, withMemo, nullptr));
+    EXPECT_TRUE(withMemo);
+
+    RoleElement plain;
+    EXPECT_FALSE(::migration::migrateElement(plain, configuration, withMemo, nullptr));
+    EXPECT_FALSE(withMemo);
+}
+
+TEST_F(AttributeMigration, DimensionPointPensGoBackIntoThePoints)
+{
+    map<Pen>(1, 3);
+    DimensionElement element;
+    for (std::int16_t pen : {1, 2, 1}) {
+        API::DimensionElem record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.note.pen = pen;
+        element.appendPoint(new DimensionPoint(&record));
+    }
+    bool withMemo = false;
+    EXPECT_TRUE(::migration::migrateElement(element, configuration, withMemo, nullptr));
+    EXPECT_TRUE(withMemo);
+    std::vector<std::int16_t> pens;
+    for (std::uint32_t index = 0; index < element.getPointCount(); ++index)
+        pens.push_back(element.getPoint(index)->getRecord().note.pen);
+    EXPECT_EQ(pens, std::vector<std::int16_t>({3, 2, 3}));
+}
+
+// ---- Elements of the host ----------------------------------------------------
+
+class HostElementMigration : public AttributeMigration {
+protected:
+    // Places an element on the floor plan and answers the framework's element.
+    std::unique_ptr<Element> placed(std::int32_t type, void (*fill)(API::HostElement&))
+    {
+        API::HostElement& element = host.getProject().addElement(type);
+        fill(element);
+        Host::get().reset();
+        Plan* plan = Host::get().getPlan();
+        ElementLink link(Host::toGuid(element.record.header.guid), plan);
+        return std::unique_ptr<Element>(plan->getElement(link));
+    }
+};
+
+TEST_F(HostElementMigration, ATextLabelsPensAndTextStylePensAreMappedWithItsMemo)
+{
+    map<Pen>(1, 2);
+    std::unique_ptr<Element> element = placed(API::LabelType, [](API::HostElement& label) {
+        label.record.label.labelClass = API::TextLabelClass;
+        label.record.label.contourPen = 1;
+        label.record.label.textPen = 1;
+    });
+    auto* label = dynamic_cast<Label*>(element.get());
+    ASSERT_NE(label, nullptr);
+    StyledString text("Room");
+    TextStyle style;
+    style.setPen(Pen(AttributeLink(std::int16_t(1), AttributeType::Pen)));
+    text.applyStyle(style, 0);
+    label->setText(text, false);
+
+    bool withMemo = false;
+    EXPECT_TRUE(::migration::migrateElement(*label, configuration, withMemo, nullptr));
+    EXPECT_TRUE(withMemo);
+    EXPECT_EQ(std::unique_ptr<Pen>(label->getPen(1))->getIndex(), 2);
+    EXPECT_EQ(std::unique_ptr<Pen>(label->getPen(16))->getIndex(), 2);
+    EXPECT_EQ(label->getText().getStyleRun(0).value->getPen().getIndex(), 2);
+}
+
+TEST_F(HostElementMigration, ElementsLeftAlone)
+{
+    map<Pen>(1, 2);
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        void (*fill)(API::HostElement&);
+    };
+    const Case cases[] = {
+        {"an object whose part is missing", API::ObjectType,
+         [](API::HostElement& object) {
+             object.record.object.libraryPartIndex = 99;
+             object.record.object.contourPen = 1;
+         }},
+        {"a symbol label whose part is missing", API::LabelType,
+         [](API::HostElement& label) {
+             label.record.label.labelClass = API::SymbolLabelClass;
+             label.record.label.libraryPartIndex = 99;
+             label.record.label.contourPen = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Element> element = placed(c.type, c.fill);
+        ASSERT_NE(element, nullptr);
+        bool withMemo = true;
+        EXPECT_FALSE(::migration::migrateElement(*element, configuration, withMemo, nullptr));
+        EXPECT_EQ(std::unique_ptr<Pen>(element->getPen(1))->getIndex(), 1);
+    }
+}
+
+// ---- The run over the drawings of a scope -----------------------------------
+
+// "Migration Settings" and its "Entire Project" radio.
+constexpr std::int16_t OptionsResource = 32511;
+constexpr std::int16_t EntireProjectItem = 8;
+
+// Two storeys and a section, each with a chair drawn in pen 1, and a
+// configuration mapping pen 1 to pen 2 remembered for the run.
+class AttributeRun : public AttributeMigration {
+protected:
+    void SetUp() override
+    {
+        AttributeMigration::SetUp();
+        API::HostProject& project = host.getProject();
+        project.addStorey(1, 3.0, "First Floor");
+        section = project.addDatabase(API::SectionDatabase, "S1").guid;
+        API::StoredPart part;
+        part.kind = API::LibObjectKind;
+        part.documentName = "Chair";
+        const std::int32_t chair = project.getLibrary().addPart(part);
+        const auto placeChair = [chair](API::HostElement& element, const char* id) {
+            element.record.object.libraryPartIndex = chair;
+            element.record.object.contourPen = 1;
+            element.elementId = id;
+        };
+        placeChair(project.addElement(API::ObjectType, 0), "ground");
+        placeChair(project.addElement(API::ObjectType, 1), "first");
+        placeChair(project.addElementTo(API::SectionDatabase, section, API::ObjectType), "section");
+        Host::get().reset();
+    }
+
+    // Remembers the configuration and scope, as the options dialog does on OK.
+    void remember(std::int32_t scope, bool withConfiguration = true)
+    {
+        auto* database = dynamic_cast<::migration::AttributeConfigDatabase*>(
+            addon().getPackage(::migration::AttributeConfigDatabase::Code, ::migration::MigrationAddon::DatabaseScope));
+        ASSERT_NE(database, nullptr);
+        const Guid key = database->createRecord(Guid(), String("Run"), Guid());
+        database->getRecord(key, false)
+            ->makeMapping(Pen(AttributeLink(std::int16_t(1), AttributeType::Pen)),
+                          Pen(AttributeLink(std::int16_t(2), AttributeType::Pen)), true);
+        auto* prefs = dynamic_cast<::migration::MigrationPrefs*>(
+            Host::get().getProject()->getPackage(::migration::MigrationPrefs::Code));
+        ASSERT_NE(prefs, nullptr);
+        prefs->setScope(::migration::AttributeConfigDatabase::Code, scope);
+        if (withConfiguration)
+            prefs->setConfiguration(::migration::AttributeConfigDatabase::Code, key);
+    }
+
+    // Makes a database current in its window, as after the user's switch.
+    void show(std::int32_t type, const API::GuidRecord& guid = {})
+    {
+        ASSERT_TRUE(host.getProject().setCurrentDatabase(type, guid));
+        ASSERT_TRUE(host.getProject().setCurrentWindow(type, guid));
+        Host::get().reset();
+        host.clearLogs();
+    }
+
+    std::int16_t penOf(const char* id) { return host.getProject().findElementById(id)->record.object.contourPen; }
+
+    std::vector<std::int16_t> pens() { return {penOf("ground"), penOf("first"), penOf("section")}; }
+
+    API::GuidRecord section;
+};
+
+TEST_F(AttributeRun, MigratesTheDrawingsOfItsScope)
+{
+    struct Case {
+        const char* name;
+        std::int32_t scope;
+        std::int32_t database;
+        bool inSection;
+        std::vector<std::int16_t> pens;
+        std::size_t stores;
+    };
+    const Case cases[] = {
+        {"entire project: the plan once with all storeys, the section once",
+         2,
+         API::FloorPlanDatabase,
+         false,
+         {2, 2, 2},
+         3},
+        {"current view on the plan: the current storey", 1, API::FloorPlanDatabase, false, {2, 1, 1}, 1},
+        {"current view on the section", 1, API::SectionDatabase, true, {1, 1, 2}, 1},
+        {"current view on the 3D window: nothing", 1, API::Model3DDatabase, false, {1, 1, 1}, 0},
+        {"current view on a layout: nothing", 1, API::LayoutDatabase, false, {1, 1, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from pen 1 everywhere.
+        for (const char* id : {"ground", "first", "section"})
+            host.getProject().findElementById(id)->record.object.contourPen = 1;
+        API::GuidRecord database;
+        if (c.database == API::LayoutDatabase)
+            database = host.getProject().addDatabase(API::LayoutDatabase, "L1").guid;
+        if (c.inSection)
+            database = section;
+        show(c.database, database);
+        remember(c.scope);
+        DG::AlertScript::Clear();
+
+        EXPECT_TRUE(::migration::runAttributeMigration());
+        EXPECT_EQ(pens(), c.pens);
+        EXPECT_EQ(host.countRequests(API::selectorFromText("MELM")), c.stores);
+        EXPECT_EQ(host.getUndoList(), std::vector<std::string>({"Attribute Migration"}));
+        EXPECT_TRUE(DG::AlertScript::GetRecords().empty());
+        EXPECT_EQ(host.getProgress().title, "Attribute Migration");
+        EXPECT_EQ(host.getProgress().phaseText, "Migrating Attributes");
+        // The drawing that was current is current again.
+        EXPECT_EQ(host.getProject().getCurrentDatabase().typeCode, c.database);
+    }
+}
+
+TEST_F(AttributeRun, CurrentSelectionMigratesTheSelectedElementsOnly)
+{
+    show(API::FloorPlanDatabase);
+    const API::GuidRecord ground = host.getProject().findElementById("ground")->record.header.guid;
+    host.getProject().select(API::FloorPlanDatabase, {}, {ground});
+    remember(0);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    EXPECT_EQ(pens(), std::vector<std::int16_t>({2, 1, 1}));
+    EXPECT_EQ(host.countRequests(API::selectorFromText("MELM")), 1u);
+}
+
+TEST_F(AttributeRun, GroupSuspensionIsRestoredEitherWay)
+{
+    for (const bool suspended : {false, true}) {
+        SCOPED_TRACE(suspended);
+        if (Host::get().areGroupsActive() == suspended)
+            Host::get().setGroupsActive(!suspended);
+        show(API::FloorPlanDatabase);
+        remember(2);
+        EXPECT_TRUE(::migration::runAttributeMigration());
+        EXPECT_EQ(Host::get().areGroupsActive(), !suspended);
+        // Suspended during the run when groups were active.
+        EXPECT_EQ(host.countRequests(API::selectorFromText("SUSP")), suspended ? 0u : 2u);
+    }
+}
+
+TEST_F(AttributeRun, WithoutARememberedConfigurationNothingStarts)
+{
+    show(API::FloorPlanDatabase);
+    remember(2, false);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    EXPECT_EQ(pens(), std::vector<std::int16_t>({1, 1, 1}));
+    EXPECT_TRUE(host.getUndoList().empty());
+    HistoryLog& log = Host::get().getTransactionLog();
+    ASSERT_GT(log.getCount(), 0u);
+    EXPECT_EQ(std::string(log.getEntry(log.getCount() - 1).text.cStr()), "FAILED INIT: Attribute Migration");
+}
+
+TEST_F(AttributeRun, TheCommandRunsWhatTheOptionsDialogChose)
+{
+    struct Case {
+        const char* name;
+        std::int16_t button;  // 1 OK, 2 Cancel
+        std::vector<std::int16_t> pens;
+        std::size_t undoSteps;
+    };
+    const Case cases[] = {{"OK over the entire project", 1, {2, 2, 2}, 1}, {"Cancel", 2, {1, 1, 1}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* id : {"ground", "first", "section"})
+            host.getProject().findElementById(id)->record.object.contourPen = 1;
+        show(API::FloorPlanDatabase);
+        remember(1);
+        std::string title;
+        DialogScript script;
+        script.then(OptionsResource, [&](std::int16_t id) {
+            title = DG::Testing::FindDialog(id)->title;
+            DG::Testing::Click(id, EntireProjectItem);
+            DG::Testing::Click(id, c.button);
+        });
+        EXPECT_FALSE(addon().publish(orvanta::Event(::migration::MigrateAttributes::Key)));
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(title, "Migrate Attributes");
+        EXPECT_EQ(pens(), c.pens);
+        EXPECT_EQ(host.getUndoList().size(), c.undoSteps);
+    }
+}
+
+}  // namespace
+
+}  // namespace migrationtest::attributerun
