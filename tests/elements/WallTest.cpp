@@ -348,6 +348,7 @@ TEST_F(WallTest, TheReferenceLineAnswersLengthDirectionArcAndThickness)
 
     wall->setArcAngle(std::numbers::pi / 2.0);
     EXPECT_DOUBLE_EQ(wall->getArcRadius(), 2.0 / std::sin(std::numbers::pi / 4.0));
+    EXPECT_NEAR(wall->getLength(), std::sqrt(2.0) * std::numbers::pi, 1e-9) << "an arc's length";
     // Above pi the angle used is its complement: 3 pi / 2 uses pi / 4 as half-angle.
     wall->setArcAngle(3.0 * std::numbers::pi / 2.0);
     EXPECT_DOUBLE_EQ(wall->getArcRadius(), 2.0 / std::sin(std::numbers::pi / 4.0));
