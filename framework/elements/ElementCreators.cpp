@@ -4,6 +4,7 @@
 #include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/Skylight.h"
+#include "elements/Wall.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
 #include "project/Drawing.h"
@@ -67,7 +68,7 @@ void registerConstructionCreators()
     add(Skylight::SkylightType, &Skylight::create);
     // add(9, &Roof::create);
     // add(8, &Slab::create);
-    // add(1, &Wall::create);
+    add(Wall::WallType, &Wall::create);
     add(Window::WindowType, &Window::create);
     add(ZoneElement::ZoneType, &ZoneElement::create);
     // add(72, &BeamSegment::create);

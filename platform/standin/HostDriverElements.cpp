@@ -95,6 +95,8 @@ constexpr HandleField HandleFields[] = {
     {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegments},
     {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegments},
     {"assemblySegmentProfiles", &ElementMemo::assemblySegmentProfiles, MemoSegments},
+    {"wallFirstOpenings", &ElementMemo::wallFirstOpenings, MemoWallFirstOpenings},
+    {"wallSecondOpenings", &ElementMemo::wallSecondOpenings, MemoWallSecondOpenings},
 };
 
 struct ShellField {

@@ -223,7 +223,7 @@ template <typename F>
 void bind(F& f, WallPart& part)
 {
     f.field("subKind", part.subKind);
-    f.field("homeStoreyOnly", part.homeStoreyOnly);
+    f.field("onReachedStoreys", part.onReachedStoreys);
     f.field("height", part.height);
     f.field("thickness", part.thickness);
     f.field("begin", part.begin);
@@ -231,6 +231,20 @@ void bind(F& f, WallPart& part)
     f.field("arcAngle", part.arcAngle);
     f.field("referenceLineKind", part.referenceLineKind);
     f.field("bottomOffset", part.bottomOffset);
+    f.field("contourPen", part.contourPen);
+    f.field("pen10", part.pen10);
+    f.field("pen5", part.pen5);
+    f.field("lineStyle", part.lineStyle);
+    f.field("structureKind", part.structureKind);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("composite", part.composite);
+    f.field("cutFillPen", part.cutFillPen);
+    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
+    f.field("ownCutFillPens", part.ownCutFillPens);
+    f.field("profile", part.profile);
+    f.field("geometryKind", part.geometryKind);
+    f.field("offset", part.offset);
+    f.field("topLink", part.topLink);
 }
 
 template <typename F>

@@ -40,6 +40,14 @@ const std::vector<QuantityField> WallFields = {
     QUANTITY_FIELD(WallQuantity, volume),      QUANTITY_FIELD(WallQuantity, surfaceA),
     QUANTITY_FIELD(WallQuantity, surfaceB),    QUANTITY_FIELD(WallQuantity, length),
     QUANTITY_FIELD(WallQuantity, grossVolume), QUANTITY_FIELD(WallQuantity, holesSurface),
+    QUANTITY_FIELD(WallQuantity, surfaceC),    QUANTITY_FIELD(WallQuantity, perimeter),
+    QUANTITY_FIELD(WallQuantity, minHeight),   QUANTITY_FIELD(WallQuantity, maxHeight),
+    QUANTITY_FIELD(WallQuantity, holesVolume), QUANTITY_FIELD(WallQuantity, extraCount),
+    QUANTITY_FIELD(WallQuantity, extra1),      QUANTITY_FIELD(WallQuantity, extra2),
+    QUANTITY_FIELD(WallQuantity, extra3),      QUANTITY_FIELD(WallQuantity, extra4),
+    QUANTITY_FIELD(WallQuantity, extra5),      QUANTITY_FIELD(WallQuantity, extra6),
+    QUANTITY_FIELD(WallQuantity, extra7),      QUANTITY_FIELD(WallQuantity, extra8),
+    QUANTITY_FIELD(WallQuantity, extra9),
 };
 
 const std::vector<QuantityField> ObjectFields = {

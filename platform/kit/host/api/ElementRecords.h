@@ -263,21 +263,112 @@ struct ParagraphRecord {
     double extraMeasure2 = 0.0;
 };
 
-/// The part of a wall.
+/// A surface override of a wall: the surface index and whether it is in force.
+struct SurfaceOverride {
+    std::int16_t index = 0;
+    std::uint8_t reserved1[2] = {};
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved2[3] = {};
+};
+static_assert(sizeof(SurfaceOverride) == 8);
+
+/// Where the wall part starts in the host's wall record: the host's offsets
+/// of its fields are these plus WallPartStart.
+constexpr std::size_t WallPartStart = 112;
+
+/// The part of a wall (344 bytes; with the header, the host's 456-byte wall
+/// record). The layout is the host's, reserved bytes included.
 struct WallPart {
-    std::int32_t subKind = 0;
-    bool homeStoreyOnly = true;
-    double height = 0.0;
-    double thickness = 0.0;
-    API_Coord begin;
-    API_Coord end;
-    /// The reference line's arc angle (0: straight).
-    double arcAngle = 0.0;
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::int16_t pen10 = 0;
+    /// Line type index (low 16 bits).
+    std::int32_t lineStyle = 0;
+    std::uint8_t reserved1[4] = {};
+    /// 0 basic, 1 composite, 2 profile.
+    std::int32_t structureKind = 0;
+    /// Building material index (low 16 bits).
+    std::int32_t buildingMaterial = 0;
+    /// Composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    /// (value + 42) x 100.
+    std::int32_t codedIndex = 0;
+    std::uint8_t reserved2[4] = {};
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The own cut-fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t secondFillFlag = 0;
+    std::uint8_t reserved3[2] = {};
+    /// Finish roles 0, 1 and 4; 2; 3.
+    SurfaceOverride surfaces[3];
+    /// Profile index (low 16 bits).
+    std::int32_t profile = 0;
+    std::int16_t profileCode = 0;
+    std::uint8_t reserved4[2] = {};
+    /// Set: the centre line's shift keeps its sign.
+    std::uint8_t sideFlag = 0;
+    std::uint8_t reserved5[3] = {};
     /// Which line of the wall is its reference line (1: the centre line).
     std::int32_t referenceLineKind = 0;
+    /// 1 uses the end thickness, 2 has a polygon.
+    std::int32_t geometryKind = 0;
+    std::int32_t secondKind = 0;
+    double height = 0.0;
     /// The bottom's height above the home storey.
     double bottomOffset = 0.0;
+    std::uint8_t reserved6[8] = {};
+    double thickness = 0.0;
+    double endThickness = 0.0;
+    double secondOffset = 0.0;
+    /// The wall's offset from its reference line.
+    double offset = 0.0;
+    std::uint8_t reserved7[32] = {};
+    /// Shown on every storey it reaches (0: home storey only).
+    std::uint8_t onReachedStoreys = 0;
+    std::uint8_t reserved8[15] = {};
+    /// Storeys above the home storey the top is linked to; 0 for none.
+    std::int16_t topLink = 0;
+    std::uint8_t reserved9[6] = {};
+    API_Coord begin;
+    API_Coord end;
+    std::uint8_t reserved10[24] = {};
+    std::int32_t firstCode = 0;
+    std::int32_t secondCode = 0;
+    std::uint8_t reserved11[16] = {};
+    /// The reference line's arc angle (0: straight).
+    double arcAngle = 0.0;
+    std::uint8_t reserved12[10] = {};
+    std::int16_t pen5 = 0;
+    std::uint8_t reserved13[4] = {};
+    std::int32_t subKind = 0;
+    std::uint8_t reserved14[4] = {};
+    double recordValueA = 0.0;
+    double recordValueB = 0.0;
+    std::uint8_t reserved15[16] = {};
 };
+static_assert(sizeof(WallPart) + WallPartStart == 456);
+static_assert(offsetof(WallPart, lineStyle) + WallPartStart == 116);
+static_assert(offsetof(WallPart, structureKind) + WallPartStart == 124);
+static_assert(offsetof(WallPart, codedIndex) + WallPartStart == 136);
+static_assert(offsetof(WallPart, cutFillPen) + WallPartStart == 144);
+static_assert(offsetof(WallPart, ownCutFillPens) + WallPartStart == 148);
+static_assert(offsetof(WallPart, surfaces) + WallPartStart == 152);
+static_assert(offsetof(WallPart, profile) + WallPartStart == 176);
+static_assert(offsetof(WallPart, sideFlag) + WallPartStart == 184);
+static_assert(offsetof(WallPart, geometryKind) + WallPartStart == 192);
+static_assert(offsetof(WallPart, height) + WallPartStart == 200);
+static_assert(offsetof(WallPart, thickness) + WallPartStart == 224);
+static_assert(offsetof(WallPart, offset) + WallPartStart == 248);
+static_assert(offsetof(WallPart, onReachedStoreys) + WallPartStart == 288);
+static_assert(offsetof(WallPart, topLink) + WallPartStart == 304);
+static_assert(offsetof(WallPart, begin) + WallPartStart == 312);
+static_assert(offsetof(WallPart, end) + WallPartStart == 328);
+static_assert(offsetof(WallPart, firstCode) + WallPartStart == 368);
+static_assert(offsetof(WallPart, arcAngle) + WallPartStart == 392);
+static_assert(offsetof(WallPart, pen5) + WallPartStart == 410);
+static_assert(offsetof(WallPart, subKind) + WallPartStart == 416);
+static_assert(offsetof(WallPart, recordValueA) + WallPartStart == 424);
 
 /// The part of a column.
 struct ColumnPart {
@@ -334,6 +425,9 @@ constexpr std::uint64_t MemoAdditionalPolygon = 0x10000;
 constexpr std::uint64_t MemoShell = 0x20000;
 constexpr std::uint64_t MemoMorph = 0x40000;
 constexpr std::uint64_t MemoSegments = 0x80000;
+/// A wall's first and second opening lists.
+constexpr std::uint64_t MemoWallFirstOpenings = 0x40000;
+constexpr std::uint64_t MemoWallSecondOpenings = 0x80000;
 constexpr std::uint64_t MemoElementInfo = 0x100000;
 /// Every part but bit 30 and the two top bits.
 constexpr std::uint64_t MemoAll = 0x3fffffffbfffffffULL;
@@ -410,6 +504,9 @@ struct ElementMemo {
     GSHandle assemblySegmentCuts = nullptr;
     GSHandle assemblySegmentSchemes = nullptr;
     GSHandle assemblySegmentProfiles = nullptr;
+    /// A wall's openings (Guids, 16 bytes each) of its first and second list.
+    GSHandle wallFirstOpenings = nullptr;
+    GSHandle wallSecondOpenings = nullptr;
     /// The element's ID text; stored with the element when it is created or
     /// changed with its memo. Deleted by disposeElementMemo.
     GS::UniString* elemInfoString = nullptr;

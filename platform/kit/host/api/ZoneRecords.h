@@ -65,15 +65,57 @@ struct ZonePart {
 // they overlap (each element type reads its own block); in the mask they lie
 // one after the other. A mask entry is wanted when its first byte is 0xFF.
 
-/// The quantity block of walls.
+/// The quantity block of walls (288 bytes; the values between the named ones
+/// are the host's and not read here).
 struct WallQuantity {
     double volume;
+    double value2;
+    double holesSurface;
+    double length;
+    double values5[2];
     double surfaceA;
     double surfaceB;
-    double length;
+    double surfaceC;
+    double values10[3];
+    double extra8;
+    double extra6;
+    double perimeter;
+    double value16;
+    std::int32_t extraCount;
+    std::int32_t value17b;
+    double extra9;
+    double extra7;
+    double minHeight;
+    double maxHeight;
+    double values22[4];
+    double extra5;
+    double values27[2];
     double grossVolume;
-    double holesSurface;
+    double extra1;
+    double extra2;
+    double holesVolume;
+    double values33[2];
+    double extra3;
+    double extra4;
 };
+static_assert(offsetof(WallQuantity, surfaceA) == 48);
+static_assert(offsetof(WallQuantity, surfaceC) == 64);
+static_assert(offsetof(WallQuantity, extra8) == 96);
+static_assert(offsetof(WallQuantity, extra6) == 104);
+static_assert(offsetof(WallQuantity, perimeter) == 112);
+static_assert(offsetof(WallQuantity, extraCount) == 128);
+static_assert(offsetof(WallQuantity, extra9) == 136);
+static_assert(offsetof(WallQuantity, extra7) == 144);
+static_assert(offsetof(WallQuantity, minHeight) == 152);
+static_assert(offsetof(WallQuantity, maxHeight) == 160);
+static_assert(offsetof(WallQuantity, extra5) == 200);
+static_assert(offsetof(WallQuantity, grossVolume) == 224);
+static_assert(offsetof(WallQuantity, extra1) == 232);
+static_assert(offsetof(WallQuantity, extra2) == 240);
+static_assert(offsetof(WallQuantity, holesVolume) == 248);
+static_assert(offsetof(WallQuantity, extra3) == 272);
+static_assert(offsetof(WallQuantity, extra4) == 280);
+static_assert(sizeof(WallQuantity) == 288);
 
 /// The quantity block of objects and lamps.
 struct ObjectQuantity {
@@ -190,7 +232,7 @@ struct ElementQuantitiesMask {
     FreeFormQuantity freeForm;
     ZoneQuantity zone;
     /// The blocks of types the stand-in does not know.
-    std::uint8_t reserved[352];
+    std::uint8_t reserved[112];
     JoineryQuantity door;
     JoineryQuantity window;
     SkylightQuantity skylight;
