@@ -1,9 +1,14 @@
 #include "elements/ElementCreators.h"
 
+#include "elements/Beam.h"
+#include "elements/BeamSegment.h"
+#include "elements/Column.h"
+#include "elements/ColumnSegment.h"
 #include "elements/Door.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/Skylight.h"
+#include "elements/Slab.h"
 #include "elements/Wall.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
@@ -55,8 +60,8 @@ void registerAnnotationCreators()
 void registerConstructionCreators()
 {
     // Rows in order; a class not built yet keeps its place as a comment.
-    // add(3, &Beam::create);
-    // add(2, &Column::create);
+    add(Beam::BeamType, &Beam::create);
+    add(Column::ColumnType, &Column::create);
     add(Door::DoorType, &Door::create);
     add(Lamp::LampType, &Lamp::create);
     // add(10, &Mesh::create);
@@ -67,12 +72,12 @@ void registerConstructionCreators()
     // add(9, &PolyRoof::create);
     add(Skylight::SkylightType, &Skylight::create);
     // add(9, &Roof::create);
-    // add(8, &Slab::create);
+    add(Slab::SlabType, &Slab::create);
     add(Wall::WallType, &Wall::create);
     add(Window::WindowType, &Window::create);
     add(ZoneElement::ZoneType, &ZoneElement::create);
-    // add(72, &BeamSegment::create);
-    // add(73, &ColumnSegment::create);
+    add(BeamSegment::BeamSegmentType, &BeamSegment::create);
+    add(ColumnSegment::ColumnSegmentType, &ColumnSegment::create);
     // add(74, &Penetration::create);
 }
 

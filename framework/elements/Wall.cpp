@@ -13,11 +13,14 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "elements/Joinery.h"
+#include "elements/RelationPolygon.h"
+#include "host/api/RelationRecords.h"
 #include "environment/Host.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -28,6 +31,16 @@ namespace {
 
 constexpr std::uint64_t PolygonBit = PolygonMemo::MemoMask;
 constexpr std::uint64_t GablesBit = GableMemo::MemoMask;
+
+// The polygon header of the last wall relation read, of whichever wall made
+// it; it serves relation reads only.
+API::PolygonHeader lastRelationHeader{};
+
+// The side a connection entry names: the other wall's start or its end.
+std::int32_t sideOf(const API::WallConnection& entry)
+{
+    return entry.atStart != 0 ? Wall::Relation::StartSide : Wall::Relation::EndSide;
+}
 
 ElementLink wallLink()
 {
@@ -75,6 +88,23 @@ Wall::Wall(const Wall& other)
 
 Wall::~Wall() = default;
 
+Wall::Relation::Relation(const ElementLink& link, std::int32_t ownSide, std::int32_t otherSide)
+    : link(link), ownSide(ownSide), otherSide(otherSide)
+{
+}
+
+Wall* Wall::Relation::getWall() const
+{
+    Plan* plan = Host::get().getPlan();
+    if (plan == nullptr)
+        return nullptr;
+    std::unique_ptr<Element> element(plan->getElement(link));
+    auto* wall = dynamic_cast<Wall*>(element.get());
+    if (wall != nullptr)
+        element.release();
+    return wall;
+}
+
 void Wall::takeDefaults()
 {
     API::Element defaults;
@@ -83,6 +113,7 @@ void Wall::takeDefaults()
     record.header = defaults.header;
     record.wall = defaults.wall;
     record.header.hasMemo = true;
+    relations.reset();
 }
 
 Element* Wall::clone() const
@@ -380,9 +411,41 @@ double Wall::getLength() const
     return PolyEdge(getLocation(), getEndPoint()).getLength2D();
 }
 
+CadPolygon* Wall::getPolygon()
+{
+    if (!PolygonMemo::isPartValid() && !readRelationPolygon())
+        return nullptr;
+    return PolygonMemo::getPolygon();
+}
+
+const CadPolygon* Wall::getPolygon() const
+{
+    return const_cast<Wall*>(this)->getPolygon();
+}
+
+bool Wall::readRelationPolygon()
+{
+    if (!getGuid().isValid())
+        return false;
+    API::ElementRelationQuery query;
+    query.element = Host::toGuidRecord(getGuid());
+    query.typeId = API::WallType;
+    API::WallRelation relation;
+    if (Host::call<Requests::GetWallRelation>(&query, &relation) != API::NoError) {
+        API::disposeWallRelation(&relation);
+        return false;
+    }
+    lastRelationHeader = relation.polygon.counts;
+    readingRelation = true;
+    RelationPolygon::read(*this, relation.coords, relation.pends, relation.parcs);
+    readingRelation = false;
+    API::disposeWallRelation(&relation);
+    return true;
+}
+
 std::unique_ptr<CadPolygon> Wall::getOutline() const
 {
-    const CadPolygon* polygon = PolygonMemo::getPolygon();
+    const CadPolygon* polygon = getPolygon();
     return polygon != nullptr ? std::make_unique<CadPolygon>(*polygon) : nullptr;
 }
 
@@ -460,13 +523,11 @@ void Wall::loadPart(std::uint64_t mask, ElementMemoStore*& store)
 
 API::PolygonHeader& Wall::getHostHeader(MemoStore& store)
 {
-    // The counts come from the arrays themselves: a wall's own memo carries
-    // no header of its own, and counts taken elsewhere could overstate them.
-    const std::int32_t coords = entriesIn<API_Coord>(store.coords());
-    const std::int32_t ends = entriesIn<std::int32_t>(store.pends());
-    memoHeader.nCoords = coords > 0 ? coords - 1 : 0;
-    memoHeader.nSubPolys = ends > 0 ? ends - 1 : 0;
-    memoHeader.nArcs = entriesIn<API::PolyArc>(store.parcs());
+    // A relation read takes the header kept from it; a wall's own memo
+    // carries no header, so its arrays give the counts. Either way no read
+    // goes past the arrays.
+    memoHeader =
+        readingRelation ? RelationPolygon::within(lastRelationHeader, store) : RelationPolygon::countsOf(store);
     return memoHeader;
 }
 
@@ -799,6 +860,72 @@ const API::Element& Wall::getWallRecord() const
 API::Element& Wall::editWallRecord()
 {
     return record;
+}
+
+// ---- Relations -----------------------------------------------------------------------------
+
+bool Wall::loadRelations()
+{
+    if (relations != nullptr)
+        return true;
+    Drawing* drawing = getDatabase();
+    if (!Host::get().isProjectOpen() || drawing == nullptr)
+        return false;
+    API::ElementRelationQuery query;
+    query.element = Host::toGuidRecord(getGuid());
+    query.typeId = API::WallType;
+    API::WallRelation relation;
+    if (Host::call<Requests::GetWallRelation>(&query, &relation) != API::NoError) {
+        API::disposeWallRelation(&relation);
+        return false;
+    }
+    constexpr std::int32_t Start = Relation::StartSide;
+    constexpr std::int32_t End = Relation::EndSide;
+    constexpr std::int32_t Body = Relation::BodySide;
+    auto made = std::make_unique<std::vector<Relation>>();
+    for (int list = 0; list < 5; ++list) {
+        const GSHandle handle = relation.connections[list];
+        // The count never reaches past the list the host handed over.
+        const std::int32_t count = std::min(relation.connectionCounts[list], entriesIn<API::WallConnection>(handle));
+        for (std::int32_t i = count - 1; i >= 0; --i) {
+            const API::WallConnection& entry = reinterpret_cast<const API::WallConnection*>(*handle)[i];
+            const ElementLink other(Host::toGuid(entry.guid), drawing);
+            const std::int32_t f = sideOf(entry);
+            switch (list) {
+            case 0:
+                made->emplace_back(other, Start, f);
+                break;
+            case 1:
+                made->emplace_back(other, End, f);
+                break;
+            case 2:
+                made->emplace_back(other, f, Body);
+                break;
+            case 3:
+                made->emplace_back(other, Body, f);
+                break;
+            default:
+                made->emplace_back(other, Body, Body);
+                break;
+            }
+        }
+    }
+    API::disposeWallRelation(&relation);
+    if (!made->empty())
+        relations = std::move(made);
+    return true;
+}
+
+std::int32_t Wall::getRelationCount()
+{
+    return loadRelations() && relations != nullptr ? static_cast<std::int32_t>(relations->size()) : 0;
+}
+
+const Wall::Relation* Wall::getRelation(std::int32_t index)
+{
+    if (!loadRelations() || relations == nullptr || index < 0 || index >= static_cast<std::int32_t>(relations->size()))
+        return nullptr;
+    return &(*relations)[static_cast<std::size_t>(index)];
 }
 
 // ---- Storeys and placing -------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orvanta {
 
@@ -37,6 +38,37 @@ public:
     static constexpr std::int32_t TaperedKind = 1;
     /// The geometry kind whose outline is a polygon of the memo.
     static constexpr std::int32_t PolygonalKind = 2;
+
+    /// One connection of this wall to another wall.
+    class Relation {
+    public:
+        /// The wall's start, its end and its body.
+        static constexpr std::int32_t StartSide = 2;
+        static constexpr std::int32_t EndSide = 8;
+        static constexpr std::int32_t BodySide = 4;
+
+        /// The connection to the wall of link, at ownSide of this wall and
+        /// otherSide of the other.
+        Relation(const ElementLink& link, std::int32_t ownSide, std::int32_t otherSide);
+        virtual ~Relation() = default;
+        Relation(const Relation&) = default;
+        Relation& operator=(const Relation&) = default;
+
+        /// Answers the other wall's link.
+        const ElementLink& getLink() const { return link; }
+        /// Answers the side of this wall (2 start, 8 end, 4 body).
+        std::int32_t getOwnSide() const { return ownSide; }
+        /// Answers the side of the other wall.
+        std::int32_t getOtherSide() const { return otherSide; }
+        /// Answers the other wall read through the plan, owned by the
+        /// caller; null when it is not a wall or there is no plan.
+        Wall* getWall() const;
+
+    private:
+        ElementLink link;
+        std::int32_t ownSide;
+        std::int32_t otherSide;
+    };
 
     /// The factory: a new wall of record and link, or null for another type.
     static Element* create(const API::Element& record, const ElementLink& link);
@@ -127,6 +159,12 @@ public:
     double getHeight() const override;
     /// Answers the plan length of the reference line (straight or arc).
     double getLength() const override;
+    /// Answers the polygon; without one held, it is first read from the
+    /// host's relation data (null on a host error); when that holds none,
+    /// the polygon part loads as usual.
+    CadPolygon* getPolygon() override;
+    /// As the other form.
+    const CadPolygon* getPolygon() const override;
     /// Answers a copy of the wall polygon, or null.
     std::unique_ptr<CadPolygon> getOutline() const override;
     /// Moves the start to location's plan point and the bottom to its z (absolute).
@@ -266,6 +304,18 @@ public:
     /// Answers the record for writing.
     virtual API::Element& editWallRecord();
 
+    // ---- Relations ----
+
+    /// Reads the walls connected to this one from the host, once; true when
+    /// the read succeeded or the relations are already held. A wall without
+    /// connections keeps none, so a later call asks the host again.
+    bool loadRelations();
+    /// Answers the number of relations after loadRelations; 0 when it fails.
+    std::int32_t getRelationCount();
+    /// Answers the relation at index after loadRelations; null when it fails
+    /// or index is not below the count.
+    const Relation* getRelation(std::int32_t index);
+
     // ---- Storeys and placing ----
 
     /// Answers whether the wall reaches into storey by more than tolerance.
@@ -290,8 +340,14 @@ private:
     const API::SurfaceOverride* surfaceOfRole(std::int32_t role) const;
     void collectOpenings(std::uint64_t bit, ElementLinkList& list) const;
 
+    /// Reads the polygon from the host's relation data; false on a host error.
+    bool readRelationPolygon();
+
     API::Element record;
     API::PolygonHeader memoHeader{};
+    /// Set while the polygon is read from the relation data.
+    bool readingRelation = false;
+    std::unique_ptr<std::vector<Relation>> relations;
 };
 
 }  // namespace orvanta

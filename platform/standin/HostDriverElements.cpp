@@ -4,6 +4,7 @@
 // pairs, and the few single-element requests.
 
 #include "host/api/EditRecords.h"
+#include "host/vectorimage/ProfileVectorImage.h"
 #include "standin/HostDriver.h"
 #include "host/api/LibraryRecords.h"
 #include "host/api/PrimitiveRecords.h"
@@ -90,11 +91,10 @@ constexpr HandleField HandleFields[] = {
     {"shellContours", &ElementMemo::shellContours, MemoShell},
     {"morphBody", &ElementMemo::morphBody, MemoMorph},
     {"morphMaterialMapTable", &ElementMemo::morphMaterialMapTable, MemoMorph},
-    {"beamSegments", &ElementMemo::beamSegments, MemoSegments},
-    {"columnSegments", &ElementMemo::columnSegments, MemoSegments},
-    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegments},
-    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegments},
-    {"assemblySegmentProfiles", &ElementMemo::assemblySegmentProfiles, MemoSegments},
+    {"beamSegments", &ElementMemo::beamSegments, MemoBeamSegments},
+    {"columnSegments", &ElementMemo::columnSegments, MemoColumnSegments},
+    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegmentCuts},
+    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegmentSchemes},
     {"wallFirstOpenings", &ElementMemo::wallFirstOpenings, MemoWallFirstOpenings},
     {"wallSecondOpenings", &ElementMemo::wallSecondOpenings, MemoWallSecondOpenings},
 };
@@ -247,12 +247,69 @@ GSHandle giveParameters(const std::map<std::string, std::string>& stored)
     return handle;
 }
 
+// The segment profile records hold images, kept by their data: per record
+// the index, then per image a presence byte, its size and its data.
+std::string profileBytes(GSHandle profiles)
+{
+    std::string bytes;
+    if (profiles == nullptr || *profiles == nullptr)
+        return bytes;
+    const auto count = static_cast<std::size_t>(BMGetHandleSize(profiles)) / sizeof(SegmentProfileRecord);
+    const auto* records = reinterpret_cast<const SegmentProfileRecord*>(*profiles);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes.append(reinterpret_cast<const char*>(&records[i].segmentIndex), sizeof(std::int32_t));
+        for (const ::ProfileVectorImage* image : {records[i].imageA, records[i].imageB}) {
+            bytes.push_back(image != nullptr ? '\1' : '\0');
+            const std::string data = image != nullptr ? image->getData() : std::string();
+            const auto size = static_cast<std::uint32_t>(data.size());
+            bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+            bytes.append(data);
+        }
+    }
+    return bytes;
+}
+
+GSHandle profilesOf(const std::string& bytes)
+{
+    std::vector<SegmentProfileRecord> records;
+    std::size_t at = 0;
+    const auto take = [&bytes, &at](void* into, std::size_t size) {
+        if (bytes.size() - at < size)
+            return false;
+        std::memcpy(into, bytes.data() + at, size);
+        at += size;
+        return true;
+    };
+    while (at < bytes.size()) {
+        SegmentProfileRecord record;
+        if (!take(&record.segmentIndex, sizeof(std::int32_t)))
+            break;
+        for (::ProfileVectorImage** image : {&record.imageA, &record.imageB}) {
+            char present = 0;
+            std::uint32_t size = 0;
+            if (!take(&present, 1) || !take(&size, sizeof size) || bytes.size() - at < size)
+                break;
+            if (present != 0)
+                *image = new ::ProfileVectorImage(bytes.substr(at, size));
+            at += size;
+        }
+        records.push_back(record);
+    }
+    GSHandle handle =
+        BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(SegmentProfileRecord)), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr && !records.empty())
+        std::memcpy(*handle, records.data(), records.size() * sizeof(SegmentProfileRecord));
+    return handle;
+}
+
 // Takes the parts of mask (0: all) from a memo into the stored memo.
 void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
 {
     for (const HandleField& field : HandleFields)
         if (asked(mask, field.bit))
             keep(stored, field.name, bytesOf(memo.*field.member));
+    if (asked(mask, MemoSegmentProfiles))
+        keep(stored, "assemblySegmentProfiles", profileBytes(memo.assemblySegmentProfiles));
     if (asked(mask, MemoParameters))
         takeParameters(memo.params, stored);
     if (asked(mask, MemoParagraphs))
@@ -285,6 +342,9 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
     for (const HandleField& field : HandleFields)
         if (const std::string* bytes = find(field.name); bytes != nullptr && asked(mask, field.bit))
             memo.*field.member = handleOf(*bytes);
+    if (const std::string* bytes = find("assemblySegmentProfiles");
+        bytes != nullptr && asked(mask, MemoSegmentProfiles))
+        memo.assemblySegmentProfiles = profilesOf(*bytes);
     if (asked(mask, MemoParameters))
         memo.params = giveParameters(stored);
     if (asked(mask, MemoParagraphs))

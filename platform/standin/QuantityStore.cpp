@@ -89,6 +89,51 @@ const std::vector<QuantityField> SkylightFields = {
     QUANTITY_FIELD(SkylightQuantity, volume),
 };
 
+const std::vector<QuantityField> SlabFields = {
+    QUANTITY_FIELD(SlabQuantity, extra1),           QUANTITY_FIELD(SlabQuantity, extra2),
+    QUANTITY_FIELD(SlabQuantity, extra3),           QUANTITY_FIELD(SlabQuantity, extra4),
+    QUANTITY_FIELD(SlabQuantity, extra5),           QUANTITY_FIELD(SlabQuantity, extra6),
+    QUANTITY_FIELD(SlabQuantity, volume),           QUANTITY_FIELD(SlabQuantity, grossVolume),
+    QUANTITY_FIELD(SlabQuantity, outlinePerimeter), QUANTITY_FIELD(SlabQuantity, perimeter),
+    QUANTITY_FIELD(SlabQuantity, holesPerimeter),
+};
+
+const std::vector<QuantityField> ColumnFields = {
+    QUANTITY_FIELD(ColumnQuantity, extra1),      QUANTITY_FIELD(ColumnQuantity, extra2),
+    QUANTITY_FIELD(ColumnQuantity, extra3),      QUANTITY_FIELD(ColumnQuantity, extra4),
+    QUANTITY_FIELD(ColumnQuantity, extra5),      QUANTITY_FIELD(ColumnQuantity, extra6),
+    QUANTITY_FIELD(ColumnQuantity, extra7),      QUANTITY_FIELD(ColumnQuantity, sideArea),
+    QUANTITY_FIELD(ColumnQuantity, minHeight),   QUANTITY_FIELD(ColumnQuantity, maxHeight),
+    QUANTITY_FIELD(ColumnQuantity, grossVolume),
+};
+
+const std::vector<QuantityField> BeamFields = {
+    QUANTITY_FIELD(BeamQuantity, extra1),      QUANTITY_FIELD(BeamQuantity, extra2),
+    QUANTITY_FIELD(BeamQuantity, extra5),      QUANTITY_FIELD(BeamQuantity, extra6),
+    QUANTITY_FIELD(BeamQuantity, sideAreaA),   QUANTITY_FIELD(BeamQuantity, sideAreaB),
+    QUANTITY_FIELD(BeamQuantity, sideAreaC),   QUANTITY_FIELD(BeamQuantity, perimeter),
+    QUANTITY_FIELD(BeamQuantity, holeCount),   QUANTITY_FIELD(BeamQuantity, volume),
+    QUANTITY_FIELD(BeamQuantity, holesVolume),
+};
+
+const std::vector<QuantityField> ColumnSegmentFields = {
+    QUANTITY_FIELD(ColumnSegmentQuantity, sideArea),  QUANTITY_FIELD(ColumnSegmentQuantity, extra1),
+    QUANTITY_FIELD(ColumnSegmentQuantity, extra2),    QUANTITY_FIELD(ColumnSegmentQuantity, extra3),
+    QUANTITY_FIELD(ColumnSegmentQuantity, extra4),    QUANTITY_FIELD(ColumnSegmentQuantity, extra5),
+    QUANTITY_FIELD(ColumnSegmentQuantity, extra6),    QUANTITY_FIELD(ColumnSegmentQuantity, extra7),
+    QUANTITY_FIELD(ColumnSegmentQuantity, length),    QUANTITY_FIELD(ColumnSegmentQuantity, minHeight),
+    QUANTITY_FIELD(ColumnSegmentQuantity, maxHeight), QUANTITY_FIELD(ColumnSegmentQuantity, grossVolume),
+};
+
+const std::vector<QuantityField> BeamSegmentFields = {
+    QUANTITY_FIELD(BeamSegmentQuantity, sideAreaA),   QUANTITY_FIELD(BeamSegmentQuantity, sideAreaB),
+    QUANTITY_FIELD(BeamSegmentQuantity, sideAreaC),   QUANTITY_FIELD(BeamSegmentQuantity, extra1),
+    QUANTITY_FIELD(BeamSegmentQuantity, extra2),      QUANTITY_FIELD(BeamSegmentQuantity, extra5),
+    QUANTITY_FIELD(BeamSegmentQuantity, extra6),      QUANTITY_FIELD(BeamSegmentQuantity, volume),
+    QUANTITY_FIELD(BeamSegmentQuantity, holeCount),   QUANTITY_FIELD(BeamSegmentQuantity, perimeter),
+    QUANTITY_FIELD(BeamSegmentQuantity, holesVolume),
+};
+
 #undef QUANTITY_FIELD
 
 /// The quantity block of an element type: where it lies in the mask and its values.
@@ -106,6 +151,11 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock door{offsetof(ElementQuantitiesMask, door), &JoineryFields};
     static const QuantityBlock window{offsetof(ElementQuantitiesMask, window), &JoineryFields};
     static const QuantityBlock skylight{offsetof(ElementQuantitiesMask, skylight), &SkylightFields};
+    static const QuantityBlock slab{offsetof(ElementQuantitiesMask, slab), &SlabFields};
+    static const QuantityBlock column{offsetof(ElementQuantitiesMask, column), &ColumnFields};
+    static const QuantityBlock beam{offsetof(ElementQuantitiesMask, beam), &BeamFields};
+    static const QuantityBlock columnSegment{offsetof(ElementQuantitiesMask, columnSegment), &ColumnSegmentFields};
+    static const QuantityBlock beamSegment{offsetof(ElementQuantitiesMask, beamSegment), &BeamSegmentFields};
     switch (typeId) {
     case DoorType:
         return &door;
@@ -122,6 +172,16 @@ const QuantityBlock* blockOf(std::int32_t typeId)
         return &freeForm;
     case ZoneType:
         return &zone;
+    case SlabType:
+        return &slab;
+    case ColumnType:
+        return &column;
+    case BeamType:
+        return &beam;
+    case ColumnSegmentType:
+        return &columnSegment;
+    case BeamSegmentType:
+        return &beamSegment;
     default:
         return nullptr;
     }
@@ -264,6 +324,74 @@ ErrorCode answerElementRelation(HostProject& project, const ElementRelationQuery
             break;
         next = &answer->second;
     }
+    return NoError;
+}
+
+template <class T>
+GSHandle handleOf(const std::vector<T>& entries)
+{
+    if (entries.empty())
+        return nullptr;
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(entries.size() * sizeof(T)), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr)
+        std::memcpy(*handle, entries.data(), entries.size() * sizeof(T));
+    return handle;
+}
+
+// Fills the polygon of a relation record from the stored plan relation.
+template <class Record>
+void givePolygon(const PlanRelation& stored, Record& answer)
+{
+    answer.coords = handleOf(stored.coords);
+    answer.pends = handleOf(stored.pends);
+    answer.parcs = handleOf(stored.arcs);
+    answer.polygon.counts.nCoords = stored.coords.empty() ? 0 : static_cast<std::int32_t>(stored.coords.size() - 1);
+    answer.polygon.counts.nSubPolys = stored.pends.empty() ? 0 : static_cast<std::int32_t>(stored.pends.size() - 1);
+    answer.polygon.counts.nArcs = static_cast<std::int32_t>(stored.arcs.size());
+}
+
+// The element of a relation query, when it is of the query's type.
+ErrorCode checkRelationQuery(HostProject& project, const ElementRelationQuery* query,
+                             std::initializer_list<std::int32_t> types)
+{
+    if (query == nullptr)
+        return ErrBadParameters;
+    const HostElement* element = project.findElement(query->element);
+    if (element == nullptr)
+        return ErrBadId;
+    if (element->record.header.typeId != query->typeId ||
+        std::find(types.begin(), types.end(), query->typeId) == types.end())
+        return ErrBadElementType;
+    return NoError;
+}
+
+ErrorCode answerWallRelation(HostProject& project, const ElementRelationQuery* query, WallRelation* answer)
+{
+    if (answer == nullptr)
+        return ErrBadParameters;
+    if (const ErrorCode error = checkRelationQuery(project, query, {WallType}); error != NoError)
+        return error;
+    *answer = WallRelation{};
+    const PlanRelation* stored = project.getQuantities().findPlanRelation(query->element);
+    if (stored == nullptr)
+        return NoError;
+    givePolygon(*stored, *answer);
+    for (int list = 0; list < 5; ++list) {
+        answer->connections[list] = handleOf(stored->connections[list]);
+        answer->connectionCounts[list] = static_cast<std::int32_t>(stored->connections[list].size());
+    }
+    return NoError;
+}
+
+ErrorCode answerBeamRelation(HostProject& project, const ElementRelationQuery* query, BeamRelation* answer)
+{
+    if (answer == nullptr)
+        return ErrBadParameters;
+    if (const ErrorCode error = checkRelationQuery(project, query, {BeamType, BeamSegmentType}); error != NoError)
+        return error;
+    *answer = BeamRelation{};
+    if (const PlanRelation* stored = project.getQuantities().findPlanRelation(query->element); stored != nullptr)
+        givePolygon(*stored, *answer);
     return NoError;
 }
 
@@ -452,6 +580,13 @@ void QuantityStore::clear()
 {
     quantities.clear();
     relations.clear();
+    planRelations.clear();
+}
+
+const PlanRelation* QuantityStore::findPlanRelation(const GuidRecord& element) const
+{
+    const auto found = planRelations.find(element);
+    return found == planRelations.end() ? nullptr : &found->second;
 }
 
 const StoredQuantities* QuantityStore::findQuantities(const GuidRecord& element) const
@@ -478,7 +613,8 @@ std::vector<GuidRecord> QuantityStore::zonesListing(const GuidRecord& element) c
 bool QuantityStore::isValueName(const std::string& name)
 {
     for (const std::vector<QuantityField>* fields :
-         {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields})
+         {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields, &SlabFields,
+          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)
                 return true;
@@ -588,6 +724,14 @@ bool answerQuantityRequest(HostProject& project, Selector selector, void* parame
     case Requests::GetElementRelation::selector:
         *result = answerElementRelation(project, Requests::first<Requests::GetElementRelation>(parameter1),
                                         Requests::second<Requests::GetElementRelation>(parameter2));
+        return true;
+    case Requests::GetWallRelation::selector:
+        *result = answerWallRelation(project, Requests::first<Requests::GetWallRelation>(parameter1),
+                                     Requests::second<Requests::GetWallRelation>(parameter2));
+        return true;
+    case Requests::GetBeamRelation::selector:
+        *result = answerBeamRelation(project, Requests::first<Requests::GetBeamRelation>(parameter1),
+                                     Requests::second<Requests::GetBeamRelation>(parameter2));
         return true;
     default:
         return false;

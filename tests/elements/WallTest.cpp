@@ -17,6 +17,8 @@
 #include "project/Plan.h"
 #include "project/Project.h"
 
+#include "ShapeFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,22 +30,10 @@
 #include <vector>
 
 using namespace orvanta;
+using shapes::squareOf;
+using shapes::bytesOf;
 
 namespace {
-
-CadPolygon squareOf(double size, double x = 0.0, double y = 0.0)
-{
-    CadPolygon square(0, 0, true);
-    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {size, 0.0}, {size, size}, {0.0, size}})
-        square.push_back(new PolyPoint(CadPoint(x + dx, y + dy, 0.0), 0.0, 0));
-    return square;
-}
-
-template <typename T>
-std::string bytesOf(const std::vector<T>& values)
-{
-    return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
-}
 
 class WallTest : public envtest::InProcess {
 protected:
@@ -429,4 +419,107 @@ TEST_F(WallTest, TheTopStoreyIsCountedFromTheHomeStorey)
     EXPECT_EQ(wall->getWallRecord().wall.topLink, 0);
     wall->setTopStorey(nullptr);
     EXPECT_EQ(wall->getTopStorey(), nullptr);
+}
+
+// ---- Relations ----------------------------------------------------------------------
+
+namespace {
+
+API::WallConnection connectionTo(const API::HostElement& other, bool atStart)
+{
+    API::WallConnection entry;
+    entry.guid = other.record.header.guid;
+    entry.atStart = atStart ? 1 : 0;
+    return entry;
+}
+
+}  // namespace
+
+TEST_F(WallTest, RelationsWalkEachListFromItsLastEntryWithTheListsSides)
+{
+    API::HostElement& placed = placeWall();
+    std::vector<const API::HostElement*> others;
+    for (int i = 0; i < 6; ++i)
+        others.push_back(&placeWall());
+    API::PlanRelation& data = project().getQuantities().planRelationOf(placed.record.header.guid);
+    data.connections[0] = {connectionTo(*others[0], true), connectionTo(*others[1], false)};
+    data.connections[1] = {connectionTo(*others[2], true)};
+    data.connections[2] = {connectionTo(*others[3], false)};
+    data.connections[3] = {connectionTo(*others[4], true)};
+    data.connections[4] = {connectionTo(*others[5], false)};
+
+    struct Expected {
+        int other;
+        std::int32_t ownSide;
+        std::int32_t otherSide;
+    };
+    const std::vector<Expected> expected = {
+        {1, 2, 8}, {0, 2, 2}, {2, 8, 2}, {3, 8, 4}, {4, 4, 2}, {5, 4, 4},
+    };
+    const auto wall = wallOf(placed);
+    ASSERT_TRUE(wall->loadRelations());
+    ASSERT_EQ(wall->getRelationCount(), static_cast<std::int32_t>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Wall::Relation* relation = wall->getRelation(static_cast<std::int32_t>(i));
+        ASSERT_NE(relation, nullptr) << i;
+        EXPECT_EQ(relation->getLink().getGuid(), Host::toGuid(others[expected[i].other]->record.header.guid)) << i;
+        EXPECT_EQ(relation->getOwnSide(), expected[i].ownSide) << i;
+        EXPECT_EQ(relation->getOtherSide(), expected[i].otherSide) << i;
+    }
+    EXPECT_EQ(wall->getRelation(6), nullptr);
+    EXPECT_EQ(wall->getRelation(-1), nullptr);
+
+    // The list is read once; a copy and a reset forget it.
+    const std::size_t before = host.countRequests('GWRL');
+    EXPECT_EQ(wall->getRelationCount(), 6);
+    EXPECT_EQ(host.countRequests('GWRL'), before);
+    wall->resetToDefaults();
+    host.injectFailure('GWRL', API::ErrGeneral);
+    EXPECT_FALSE(wall->loadRelations());
+    EXPECT_EQ(wall->getRelationCount(), 0);
+}
+
+TEST_F(WallTest, AnUnconnectedWallHasNoRelationsAndAsksAgain)
+{
+    const auto wall = wallOf(placeWall());
+    EXPECT_EQ(wall->getRelationCount(), 0);
+    const std::size_t before = host.countRequests('GWRL');
+    EXPECT_TRUE(wall->loadRelations());
+    EXPECT_EQ(host.countRequests('GWRL'), before + 1);
+    EXPECT_EQ(wall->getRelation(0), nullptr);
+    EXPECT_FALSE(Wall().loadRelations()) << "an unplaced wall has no drawing";
+}
+
+TEST_F(WallTest, ARelatedWallIsReadThroughThePlan)
+{
+    registerConstructionCreators();
+    API::HostElement& placed = placeWall();
+    const API::HostElement& other = placeWall();
+    const API::HostElement& door = project().addElement(API::DoorType, 1);
+    project().getQuantities().planRelationOf(placed.record.header.guid).connections[4] = {
+        connectionTo(door, false), connectionTo(other, false)};
+    const auto wall = wallOf(placed);
+    ASSERT_EQ(wall->getRelationCount(), 2);
+    const std::unique_ptr<Wall> related(wall->getRelation(0)->getWall());
+    ASSERT_NE(related, nullptr);
+    EXPECT_EQ(related->getGuid(), Host::toGuid(other.record.header.guid));
+    EXPECT_EQ(wall->getRelation(1)->getWall(), nullptr) << "a door is not a wall";
+}
+
+TEST_F(WallTest, TheOutlineComesFromTheRelationDataWhenNoPolygonIsHeld)
+{
+    API::HostElement& placed = placeWall();
+    API::PlanRelation& data = project().getQuantities().planRelationOf(placed.record.header.guid);
+    data.coords = {{0, 0}, {0, -0.15}, {4, -0.15}, {4, 0.15}, {0, 0.15}, {0, -0.15}};
+    data.pends = {0, 5};
+    const auto wall = wallOf(placed);
+    const std::unique_ptr<CadPolygon> outline = wall->getOutline();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_NEAR(outline->getArea(), 1.2, 1e-9);
+    EXPECT_TRUE(wall->PolygonMemo::isLoaded());
+
+    // A host error gives no outline.
+    const auto failing = wallOf(placed);
+    host.injectFailure('GWRL', API::ErrGeneral);
+    EXPECT_EQ(failing->getOutline(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "host/api/LibraryRecords.h"
 #include "host/api/MemoHandleFields.h"
+#include "host/vectorimage/ProfileVectorImage.h"
 
 namespace API {
 
@@ -17,6 +18,17 @@ void disposeElementMemo(ElementMemo* memo)
             BMKillPtr(&paragraphs[i].tabs);
             BMKillPtr(&paragraphs[i].run);
             BMKillPtr(&paragraphs[i].eolPos);
+        }
+    }
+    // The segment profile records own their images.
+    if (memo->assemblySegmentProfiles != nullptr && *memo->assemblySegmentProfiles != nullptr) {
+        const auto count =
+            static_cast<std::size_t>(BMGetHandleSize(memo->assemblySegmentProfiles)) / sizeof(SegmentProfileRecord);
+        auto* profiles = reinterpret_cast<SegmentProfileRecord*>(*memo->assemblySegmentProfiles);
+        for (std::size_t i = 0; i < count; ++i) {
+            delete profiles[i].imageA;
+            delete profiles[i].imageB;
+            profiles[i].imageA = profiles[i].imageB = nullptr;
         }
     }
     // The parameters' grids are handles of their own.

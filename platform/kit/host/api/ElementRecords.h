@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class ProfileVectorImage;
+
 namespace API {
 
 // ---- Result codes of the project requests -----------------------------------
@@ -52,6 +54,8 @@ constexpr std::int32_t DoorType = 5;
 constexpr std::int32_t ObjectType = 6;
 constexpr std::int32_t LampType = 7;
 constexpr std::int32_t SlabType = 8;
+constexpr std::int32_t BeamSegmentType = 72;
+constexpr std::int32_t ColumnSegmentType = 73;
 constexpr std::int32_t ZoneType = 17;
 constexpr std::int32_t SkylightType = 44;
 constexpr std::int32_t SectionMarkerType = 25;
@@ -370,12 +374,212 @@ static_assert(offsetof(WallPart, pen5) + WallPartStart == 410);
 static_assert(offsetof(WallPart, subKind) + WallPartStart == 416);
 static_assert(offsetof(WallPart, recordValueA) + WallPartStart == 424);
 
-/// The part of a column.
+/// Where the parts of the construction elements start in the host's record:
+/// the host's offset of a field is its part offset plus this.
+constexpr std::size_t ConstructionPartStart = WallPartStart;
+
+/// The part of a column (264 bytes; with the header, the host's 376-byte
+/// column record). The layout is the host's, reserved bytes included.
 struct ColumnPart {
-    bool homeStoreyOnly = true;
+    std::uint8_t reserved1[24] = {};
+    /// Line type index (low 16 bits).
+    std::int32_t lineStyle = 0;
+    std::uint8_t recordFlag = 0;
+    std::uint8_t reserved2[7] = {};
+    std::int16_t recordValue = 0;
+    std::uint16_t recordCode = 0;
     double height = 0.0;
+    /// The bottom's height above the home storey.
+    double bottomOffset = 0.0;
+    std::uint8_t reserved3[56] = {};
     API_Coord origin;
+    /// Added to the rotation for the outline of the segments.
+    double sectionAngle = 0.0;
+    std::uint8_t reserved4[6] = {};
+    /// Shown on every storey it reaches (0: home storey only).
+    std::uint8_t onReachedStoreys = 0;
+    std::uint8_t slanted = 0;
+    std::uint8_t reserved5[8] = {};
+    double slantAngle = 0.0;
+    /// Rotation in plan (radians).
+    double rotation = 0.0;
+    std::uint8_t reserved6[28] = {};
+    /// Fill index of fill role 5 (low 16 bits).
+    std::int32_t fill = 0;
+    std::uint8_t reserved7[64] = {};
 };
+static_assert(offsetof(ColumnPart, lineStyle) + ConstructionPartStart == 136);
+static_assert(offsetof(ColumnPart, recordFlag) + ConstructionPartStart == 140);
+static_assert(offsetof(ColumnPart, recordValue) + ConstructionPartStart == 148);
+static_assert(offsetof(ColumnPart, height) + ConstructionPartStart == 152);
+static_assert(offsetof(ColumnPart, origin) + ConstructionPartStart == 224);
+static_assert(offsetof(ColumnPart, sectionAngle) + ConstructionPartStart == 240);
+static_assert(offsetof(ColumnPart, onReachedStoreys) + ConstructionPartStart == 254);
+static_assert(offsetof(ColumnPart, slantAngle) + ConstructionPartStart == 264);
+static_assert(offsetof(ColumnPart, rotation) + ConstructionPartStart == 272);
+static_assert(offsetof(ColumnPart, fill) + ConstructionPartStart == 308);
+static_assert(sizeof(ColumnPart) + ConstructionPartStart == 376);
+
+/// The part of a beam (288 bytes; with the header, the host's 400-byte beam
+/// record).
+struct BeamPart {
+    std::uint8_t reserved1[88] = {};
+    /// The bottom's height above the home storey.
+    double bottomOffset = 0.0;
+    std::uint8_t reserved2[8] = {};
+    API_Coord begin;
+    API_Coord end;
+    /// The reference line's arc angle in plan (0: straight).
+    double arcAngle = 0.0;
+    /// The path's midpoint above the straight chord (0: no vertical curve).
+    double rise = 0.0;
+    std::uint8_t reserved3[15] = {};
+    std::uint8_t slanted = 0;
+    double slantAngle = 0.0;
+    std::uint8_t reserved4[112] = {};
+};
+static_assert(offsetof(BeamPart, bottomOffset) + ConstructionPartStart == 200);
+static_assert(offsetof(BeamPart, begin) + ConstructionPartStart == 216);
+static_assert(offsetof(BeamPart, end) + ConstructionPartStart == 232);
+static_assert(offsetof(BeamPart, arcAngle) + ConstructionPartStart == 248);
+static_assert(offsetof(BeamPart, rise) + ConstructionPartStart == 256);
+static_assert(offsetof(BeamPart, slanted) + ConstructionPartStart == 279);
+static_assert(offsetof(BeamPart, slantAngle) + ConstructionPartStart == 280);
+static_assert(sizeof(BeamPart) + ConstructionPartStart == 400);
+
+/// A surface override of a segment: the 32-bit surface index and whether it
+/// is in force.
+struct SegmentSurface {
+    std::int32_t index = 0;
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(SegmentSurface) == 8);
+
+/// The part of a beam or column segment (144 bytes; with the header, the
+/// host's 256-byte beam segment record, whose first 248 bytes are the column
+/// segment's). Fields marked as the beam's or the column's are the other
+/// kind's reserved bytes.
+struct SegmentPart {
+    /// The owning beam or column.
+    GuidRecord ownerGuid;
+    std::int32_t structureKind = 0;
+    /// Building material (column: core material) index, 16 bits used.
+    std::int32_t buildingMaterial = 0;
+    /// Column: the section is circular.
+    std::uint8_t circular = 0;
+    std::uint8_t reserved1[3] = {};
+    std::int32_t profile = 0;
+    std::uint8_t reserved2[8] = {};
+    double extentX = 0.0;
+    double extentY = 0.0;
+    std::uint8_t reserved3[40] = {};
+    SegmentSurface surface208;
+    SegmentSurface surface216;
+    /// Beam: surface of finish role 3; column: its first half is the outer
+    /// building material index.
+    SegmentSurface surface224;
+    /// Beam: surface of finish role 7; column: the record value.
+    SegmentSurface surface232;
+    /// Beam: surface of finish roles 8 and 9; column: the outer thickness.
+    SegmentSurface surface240;
+    std::uint8_t reserved4[8] = {};
+};
+static_assert(offsetof(SegmentPart, ownerGuid) + ConstructionPartStart == 112);
+static_assert(offsetof(SegmentPart, structureKind) + ConstructionPartStart == 128);
+static_assert(offsetof(SegmentPart, circular) + ConstructionPartStart == 136);
+static_assert(offsetof(SegmentPart, profile) + ConstructionPartStart == 140);
+static_assert(offsetof(SegmentPart, extentX) + ConstructionPartStart == 152);
+static_assert(offsetof(SegmentPart, surface208) + ConstructionPartStart == 208);
+static_assert(offsetof(SegmentPart, surface240) + ConstructionPartStart == 240);
+static_assert(sizeof(SegmentPart) + ConstructionPartStart == 256);
+
+/// The host's size of one beam segment record (memo beamSegments).
+constexpr std::size_t BeamSegmentRecordSize = 256;
+/// The host's size of one column segment record (memo columnSegments).
+constexpr std::size_t ColumnSegmentRecordSize = 248;
+
+/// One cut at a segment end (memo assemblySegmentCuts, 16 bytes).
+struct SegmentCutRecord {
+    std::int32_t kind = 0;
+    std::int32_t reserved = 0;
+    double angle = 0.0;
+};
+static_assert(sizeof(SegmentCutRecord) == 16);
+
+/// How a segment takes its length (memo assemblySegmentSchemes, 24 bytes).
+struct SegmentSchemeRecord {
+    /// 0: fixed length; any other value: a proportion of the length left.
+    std::int32_t lengthKind = 0;
+    std::int32_t reserved = 0;
+    double fixedLength = 0.0;
+    double proportion = 0.0;
+};
+static_assert(sizeof(SegmentSchemeRecord) == 24);
+
+/// The profile override images of one segment (memo
+/// assemblySegmentProfiles, 24 bytes). Disposing the memo deletes the images.
+struct SegmentProfileRecord {
+    /// The segment's position in its assembly, from 0.
+    std::int32_t segmentIndex = 0;
+    std::int32_t reserved = 0;
+    ::ProfileVectorImage* imageA = nullptr;
+    ::ProfileVectorImage* imageB = nullptr;
+};
+static_assert(sizeof(SegmentProfileRecord) == 24);
+
+/// The part of a slab: the attributes by role, the thickness and levels, the
+/// outline's polygon counts and a local frame.
+struct SlabPart {
+    /// An own surface of a group of sides: the surface index and whether it
+    /// is in force.
+    struct Surface {
+        std::int16_t index = 0;
+        std::uint8_t reserved[2] = {};
+        std::uint8_t overridden = 0;
+        std::uint8_t reserved2[3] = {};
+    };
+
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::int32_t lineStyle = 0;
+    /// 0 basic, 1 composite.
+    std::int32_t structureKind = 0;
+    std::int32_t buildingMaterial = 0;
+    /// The composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    std::int16_t pen10 = 0;
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The slab's own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t secondFillFlag = 0;
+    /// The top and edges (roles 0, 1 and 6), the side (5) and the bottom (7).
+    Surface topSurface;
+    Surface sideSurface;
+    Surface bottomSurface;
+    double thickness = 0.0;
+    /// The reference plane above the home storey.
+    double referenceLevel = 0.0;
+    /// Which plane the reference level names (0 to 3).
+    std::int32_t referenceKind = 0;
+    std::uint8_t localFrameDefined = 0;
+    std::uint8_t bottomLevelReference[3] = {};
+    std::uint8_t topLevelReference[3] = {};
+    std::int16_t pen6 = 0;
+    std::int16_t pen8 = 0;
+    /// The fill index (role 2).
+    std::int32_t fill = 0;
+    /// The bottom below the reference plane; the host keeps it.
+    double bottomOffset = 0.0;
+    /// The outline's counts; its coordinates, ends and arcs lie in the memo.
+    PolygonHeader polygon;
+    std::int32_t localFrameKind = 0;
+    API_Coord localOrigin;
+    API_Coord localAxisX;
+    API_Coord localAxisY;
+};
+static_assert(sizeof(SlabPart::Surface) == 8);
 
 /// The full element record: the header, then one part per element kind. Only
 /// the part of the header's type is meaningful; records are copied whole.
@@ -389,6 +593,9 @@ struct Element {
     CutPlanePart cutPlane;
     WallPart wall;
     ColumnPart column;
+    BeamPart beam;
+    SegmentPart segment;
+    SlabPart slab;
     ZonePart zone;
     LabelPart label;
 };
@@ -424,11 +631,17 @@ constexpr std::uint64_t MemoSectionDepth = 0x8000;
 constexpr std::uint64_t MemoAdditionalPolygon = 0x10000;
 constexpr std::uint64_t MemoShell = 0x20000;
 constexpr std::uint64_t MemoMorph = 0x40000;
-constexpr std::uint64_t MemoSegments = 0x80000;
 /// A wall's first and second opening lists.
 constexpr std::uint64_t MemoWallFirstOpenings = 0x40000;
 constexpr std::uint64_t MemoWallSecondOpenings = 0x80000;
 constexpr std::uint64_t MemoElementInfo = 0x100000;
+/// The segment records of a beam, of a column, and the cuts, schemes and
+/// profile images of either.
+constexpr std::uint64_t MemoBeamSegments = 0x0200000000000000ULL;
+constexpr std::uint64_t MemoColumnSegments = 0x0400000000000000ULL;
+constexpr std::uint64_t MemoSegmentCuts = 0x0800000000000000ULL;
+constexpr std::uint64_t MemoSegmentSchemes = 0x1000000000000000ULL;
+constexpr std::uint64_t MemoSegmentProfiles = 0x2000000000000000ULL;
 /// Every part but bit 30 and the two top bits.
 constexpr std::uint64_t MemoAll = 0x3fffffffbfffffffULL;
 
@@ -511,6 +724,27 @@ struct ElementMemo {
     /// changed with its memo. Deleted by disposeElementMemo.
     GS::UniString* elemInfoString = nullptr;
 };
+
+/// One entry of ElementMemo::roofSides (one per polygon coordinate, the
+/// leading entry included).
+struct RoofSideRecord {
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    double value3 = 0.0;
+};
+static_assert(sizeof(RoofSideRecord) == 16);
+static_assert(offsetof(RoofSideRecord, value2) == 4);
+static_assert(offsetof(RoofSideRecord, value3) == 8);
+
+/// One entry of ElementMemo::sideMaterials: the surface of the edge that ends
+/// at the coordinate.
+struct SideMaterialRecord {
+    std::int32_t surfaceIndex = 0;
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(SideMaterialRecord) == 8);
+static_assert(offsetof(SideMaterialRecord, overridden) == 4);
 
 /// Kills every handle, pointer and text of a memo and nulls them; the memo
 /// record itself stays. Null does nothing.

@@ -111,6 +111,7 @@ struct PropertyDefinitionList;
 struct PropertyGroup;
 struct PropertyGroupList;
 struct PropertyWrite;
+struct BeamRelation;
 struct ElementRelation;
 struct ElementRelationQuery;
 struct Quantities;
@@ -118,6 +119,7 @@ struct QuantityQuery;
 struct RoomRelation;
 struct RoomRelationQuery;
 struct SelectionChange;
+struct WallRelation;
 struct SelectionInfo;
 struct SharingInfo;
 struct StoreyChange;
@@ -650,6 +652,10 @@ struct GetQuantities : Request<'GQTY', const QuantityQuery*, Quantities*> {};
 struct GetRoomRelations : Request<'ZREL', const RoomRelationQuery*, RoomRelation*> {};
 /// Answers the elements of a type related to an element (the zones beside an opening).
 struct GetElementRelation : Request<'GERL', const ElementRelationQuery*, ElementRelation*> {};
+/// Answers a wall's plan polygon and connections (RelationRecords.h).
+struct GetWallRelation : Request<'GWRL', const ElementRelationQuery*, WallRelation*> {};
+/// Answers the plan polygon of a beam or beam segment (RelationRecords.h).
+struct GetBeamRelation : Request<'GBRL', const ElementRelationQuery*, BeamRelation*> {};
 
 }  // namespace Requests
 }  // namespace API
