@@ -11,6 +11,7 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
+#include "elements/SurfaceOverride.h"
 #include "project/Drawing.h"
 
 #include <cmath>
@@ -47,13 +48,6 @@ auto* surfaceOf(Part& part, std::int32_t role)
     default:
         return static_cast<Surface*>(nullptr);
     }
-}
-
-Finish* finishOf(std::int16_t index, bool overridden)
-{
-    const std::int32_t word =
-        static_cast<std::int32_t>((overridden ? 1u << 16 : 0u) | static_cast<std::uint16_t>(index));
-    return new Finish(AttributeLink(word, AttributeType::Finish));
 }
 
 bool isMeasured(const ConstructionMemo::Core& skin)
@@ -306,14 +300,14 @@ Finish* Slab::getFinish(std::int32_t role) const
 {
     const API::SlabPart::Surface* own = surfaceOf(record.slab, role);
     if (own != nullptr && own->overridden != 0)
-        return finishOf(own->index, true);
+        return SurfaceOverride::finishWith(own->index, 1);
     if (getStructureKind() == 0) {
         const Material material(
             AttributeLink(static_cast<std::int16_t>(record.slab.buildingMaterial), AttributeType::Material));
         return new Finish(material.getSurface());
     }
     if (own == nullptr)
-        return finishOf(0, false);
+        return SurfaceOverride::finishWith(0, 0);
     if (role != 5) {
         const std::unique_ptr<Composite> composite = getComposite();
         const std::int32_t count = composite->getCoreCount();
@@ -321,7 +315,7 @@ Finish* Slab::getFinish(std::int32_t role) const
             if (const ConstructionMemo::Core* skin = composite->getCore(role == 7 ? count - 1 : 0))
                 return new Finish(skin->getMaterial().getSurface());
     }
-    return finishOf(own->index, false);
+    return SurfaceOverride::finishWith(own->index, 0);
 }
 
 void Slab::setFinish(const Finish& finish, std::int32_t role)
@@ -330,7 +324,7 @@ void Slab::setFinish(const Finish& finish, std::int32_t role)
     if (surface == nullptr)
         return;
     surface->index = finish.getLink().getIndex();
-    surface->overridden = (static_cast<std::uint32_t>(finish.getLink().getIndexRecord()) >> 16) != 0 ? 1 : 0;
+    surface->overridden = SurfaceOverride::flagOf(finish);
 }
 
 Pattern* Slab::getFillOrComposite(std::int32_t role) const

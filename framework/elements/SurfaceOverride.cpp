@@ -8,17 +8,24 @@ namespace orvanta {
 
 Finish* SurfaceOverride::finishOf(std::int32_t index, std::uint8_t flag)
 {
-    if (flag == 0)
-        return nullptr;
+    return flag != 0 ? finishWith(index, flag) : nullptr;
+}
+
+Finish* SurfaceOverride::finishWith(std::int32_t index, std::uint8_t flag)
+{
     const std::int32_t indexRecord = static_cast<std::uint16_t>(index) | (std::int32_t{flag} << 16);
     return new Finish(AttributeLink(indexRecord, AttributeType::Finish));
 }
 
+std::uint8_t SurfaceOverride::flagOf(const Finish& finish)
+{
+    return (static_cast<std::uint32_t>(finish.getLink().getIndexRecord()) >> 16) != 0 ? 1 : 0;
+}
+
 void SurfaceOverride::write(const Finish& finish, std::int32_t& index, std::uint8_t& flag)
 {
-    const AttributeLink& given = finish.getLink();
-    index = given.getIndex();
-    flag = (static_cast<std::uint32_t>(given.getIndexRecord()) >> 16) != 0 ? 1 : 0;
+    index = finish.getLink().getIndex();
+    flag = flagOf(finish);
 }
 
 }  // namespace orvanta

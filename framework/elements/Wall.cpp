@@ -14,6 +14,7 @@
 #include "elements/ElementQuantities.h"
 #include "elements/Joinery.h"
 #include "elements/RelationPolygon.h"
+#include "elements/SurfaceOverride.h"
 #include "host/api/RelationRecords.h"
 #include "environment/Host.h"
 #include "project/Drawing.h"
@@ -302,12 +303,9 @@ const API::SurfaceOverride* Wall::surfaceOfRole(std::int32_t role) const
 Finish* Wall::getFinish(std::int32_t role) const
 {
     const API::SurfaceOverride* surface = surfaceOfRole(role);
-    if (surface != nullptr && surface->overridden != 0) {
-        // The flag rides in the upper half of the index record.
-        const std::int32_t indexRecord =
-            static_cast<std::uint16_t>(surface->index) | (std::int32_t{surface->overridden} << 16);
-        return new Finish(AttributeLink(indexRecord, AttributeType::Finish));
-    }
+    if (surface != nullptr)
+        if (Finish* own = SurfaceOverride::finishOf(surface->index, surface->overridden); own != nullptr)
+            return own;
     return new Finish(Material(linkOf(record.wall.buildingMaterial, AttributeType::Material)).getSurface());
 }
 
@@ -316,9 +314,8 @@ void Wall::setFinish(const Finish& finish, std::int32_t role)
     auto* surface = const_cast<API::SurfaceOverride*>(surfaceOfRole(role));
     if (surface == nullptr)
         return;
-    const AttributeLink& given = finish.getLink();
-    surface->index = given.getIndex();
-    surface->overridden = (static_cast<std::uint32_t>(given.getIndexRecord()) >> 16) != 0 ? 1 : 0;
+    surface->index = finish.getLink().getIndex();
+    surface->overridden = SurfaceOverride::flagOf(finish);
 }
 
 Pattern* Wall::getFillOrComposite(std::int32_t role) const
