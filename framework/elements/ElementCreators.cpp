@@ -4,6 +4,7 @@
 #include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/Skylight.h"
+#include "elements/Slab.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
 #include "project/Drawing.h"
@@ -66,7 +67,7 @@ void registerConstructionCreators()
     // add(9, &PolyRoof::create);
     add(Skylight::SkylightType, &Skylight::create);
     // add(9, &Roof::create);
-    // add(8, &Slab::create);
+    add(Slab::SlabType, &Slab::create);
     // add(1, &Wall::create);
     add(Window::WindowType, &Window::create);
     add(ZoneElement::ZoneType, &ZoneElement::create);

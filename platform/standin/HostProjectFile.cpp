@@ -306,6 +306,37 @@ void bind(F& f, ColumnPart& part)
 }
 
 template <typename F>
+void bind(F& f, SlabPart& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("structureKind", part.structureKind);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("composite", part.composite);
+    f.field("pen10", part.pen10);
+    f.field("cutFillPen", part.cutFillPen);
+    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
+    f.field("ownCutFillPens", part.ownCutFillPens);
+    f.field("secondFillFlag", part.secondFillFlag);
+    f.field("topSurface", part.topSurface.index);
+    f.field("topSurfaceOverridden", part.topSurface.overridden);
+    f.field("sideSurface", part.sideSurface.index);
+    f.field("sideSurfaceOverridden", part.sideSurface.overridden);
+    f.field("bottomSurface", part.bottomSurface.index);
+    f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
+    f.field("thickness", part.thickness);
+    f.field("referenceLevel", part.referenceLevel);
+    f.field("referenceKind", part.referenceKind);
+    f.field("bottomOffset", part.bottomOffset);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("fill", part.fill);
+    f.field("polygonCoords", part.polygon.nCoords);
+    f.field("polygonSubPolys", part.polygon.nSubPolys);
+    f.field("polygonArcs", part.polygon.nArcs);
+}
+
+template <typename F>
 void bind(F& f, ElementHeader& header)
 {
     f.field("variation", header.variationId);
@@ -565,6 +596,7 @@ json elementToJson(const HostElement& element)
     partToJson(out, "cutPlane", element.record.cutPlane);
     partToJson(out, "wall", element.record.wall);
     partToJson(out, "column", element.record.column);
+    partToJson(out, "slab", element.record.slab);
     partToJson(out, "zone", element.record.zone);
     partToJson(out, "label", element.record.label);
     if (!element.elementId.empty())
@@ -631,6 +663,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "cutPlane", path, element.record.cutPlane);
     partFromJson(in, "wall", path, element.record.wall);
     partFromJson(in, "column", path, element.record.column);
+    partFromJson(in, "slab", path, element.record.slab);
     partFromJson(in, "zone", path, element.record.zone);
     partFromJson(in, "label", path, element.record.label);
     if (in.contains("id"))

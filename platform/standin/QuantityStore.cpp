@@ -81,6 +81,15 @@ const std::vector<QuantityField> SkylightFields = {
     QUANTITY_FIELD(SkylightQuantity, volume),
 };
 
+const std::vector<QuantityField> SlabFields = {
+    QUANTITY_FIELD(SlabQuantity, extra1),           QUANTITY_FIELD(SlabQuantity, extra2),
+    QUANTITY_FIELD(SlabQuantity, extra3),           QUANTITY_FIELD(SlabQuantity, extra4),
+    QUANTITY_FIELD(SlabQuantity, extra5),           QUANTITY_FIELD(SlabQuantity, extra6),
+    QUANTITY_FIELD(SlabQuantity, volume),           QUANTITY_FIELD(SlabQuantity, grossVolume),
+    QUANTITY_FIELD(SlabQuantity, outlinePerimeter), QUANTITY_FIELD(SlabQuantity, perimeter),
+    QUANTITY_FIELD(SlabQuantity, holesPerimeter),
+};
+
 #undef QUANTITY_FIELD
 
 /// The quantity block of an element type: where it lies in the mask and its values.
@@ -98,6 +107,7 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock door{offsetof(ElementQuantitiesMask, door), &JoineryFields};
     static const QuantityBlock window{offsetof(ElementQuantitiesMask, window), &JoineryFields};
     static const QuantityBlock skylight{offsetof(ElementQuantitiesMask, skylight), &SkylightFields};
+    static const QuantityBlock slab{offsetof(ElementQuantitiesMask, slab), &SlabFields};
     switch (typeId) {
     case DoorType:
         return &door;
@@ -114,6 +124,8 @@ const QuantityBlock* blockOf(std::int32_t typeId)
         return &freeForm;
     case ZoneType:
         return &zone;
+    case SlabType:
+        return &slab;
     default:
         return nullptr;
     }
@@ -470,7 +482,7 @@ std::vector<GuidRecord> QuantityStore::zonesListing(const GuidRecord& element) c
 bool QuantityStore::isValueName(const std::string& name)
 {
     for (const std::vector<QuantityField>* fields :
-         {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields})
+         {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields, &SlabFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)
                 return true;

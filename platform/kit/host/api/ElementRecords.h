@@ -286,6 +286,59 @@ struct ColumnPart {
     API_Coord origin;
 };
 
+/// The part of a slab: the attributes by role, the thickness and levels, the
+/// outline's polygon counts and a local frame.
+struct SlabPart {
+    /// An own surface of a group of sides: the surface index and whether it
+    /// is in force.
+    struct Surface {
+        std::int16_t index = 0;
+        std::uint8_t reserved[2] = {};
+        std::uint8_t overridden = 0;
+        std::uint8_t reserved2[3] = {};
+    };
+
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::int32_t lineStyle = 0;
+    /// 0 basic, 1 composite.
+    std::int32_t structureKind = 0;
+    std::int32_t buildingMaterial = 0;
+    /// The composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    std::int16_t pen10 = 0;
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The slab's own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t secondFillFlag = 0;
+    /// The top and edges (roles 0, 1 and 6), the side (5) and the bottom (7).
+    Surface topSurface;
+    Surface sideSurface;
+    Surface bottomSurface;
+    double thickness = 0.0;
+    /// The reference plane above the home storey.
+    double referenceLevel = 0.0;
+    /// Which plane the reference level names (0 to 3).
+    std::int32_t referenceKind = 0;
+    std::uint8_t localFrameDefined = 0;
+    std::uint8_t bottomLevelReference[3] = {};
+    std::uint8_t topLevelReference[3] = {};
+    std::int16_t pen6 = 0;
+    std::int16_t pen8 = 0;
+    /// The fill index (role 2).
+    std::int32_t fill = 0;
+    /// The bottom below the reference plane; the host keeps it.
+    double bottomOffset = 0.0;
+    /// The outline's counts; its coordinates, ends and arcs lie in the memo.
+    PolygonHeader polygon;
+    std::int32_t localFrameKind = 0;
+    API_Coord localOrigin;
+    API_Coord localAxisX;
+    API_Coord localAxisY;
+};
+static_assert(sizeof(SlabPart::Surface) == 8);
+
 /// The full element record: the header, then one part per element kind. Only
 /// the part of the header's type is meaningful; records are copied whole.
 struct Element {
@@ -298,6 +351,7 @@ struct Element {
     CutPlanePart cutPlane;
     WallPart wall;
     ColumnPart column;
+    SlabPart slab;
     ZonePart zone;
     LabelPart label;
 };
@@ -414,6 +468,27 @@ struct ElementMemo {
     /// changed with its memo. Deleted by disposeElementMemo.
     GS::UniString* elemInfoString = nullptr;
 };
+
+/// One entry of ElementMemo::roofSides (one per polygon coordinate, the
+/// leading entry included).
+struct RoofSideRecord {
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    double value3 = 0.0;
+};
+static_assert(sizeof(RoofSideRecord) == 16);
+static_assert(offsetof(RoofSideRecord, value2) == 4);
+static_assert(offsetof(RoofSideRecord, value3) == 8);
+
+/// One entry of ElementMemo::sideMaterials: the surface of the edge that ends
+/// at the coordinate.
+struct SideMaterialRecord {
+    std::int32_t surfaceIndex = 0;
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(SideMaterialRecord) == 8);
+static_assert(offsetof(SideMaterialRecord, overridden) == 4);
 
 /// Kills every handle, pointer and text of a memo and nulls them; the memo
 /// record itself stays. Null does nothing.

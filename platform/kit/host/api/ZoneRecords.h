@@ -155,6 +155,26 @@ struct SkylightQuantity {
     double values5[4];
 };
 
+/// The quantity block of slabs (the unnamed values are the host's).
+struct SlabQuantity {
+    double extra2;
+    double extra1;
+    double extra3;
+    double values4[2];
+    double volume;
+    double value7;
+    double outlinePerimeter;
+    double perimeter;
+    double holesPerimeter;
+    double extra5;
+    double extra4;
+    double extra6;
+    double grossVolume;
+};
+static_assert(offsetof(SlabQuantity, volume) == 40);
+static_assert(offsetof(SlabQuantity, outlinePerimeter) == 56);
+static_assert(offsetof(SlabQuantity, grossVolume) == 104);
+
 /// The element quantity record: one block per element type, overlapping.
 /// Zero-fill it before use.
 union ElementQuantity {
@@ -165,6 +185,7 @@ union ElementQuantity {
     JoineryQuantity door;
     JoineryQuantity window;
     SkylightQuantity skylight;
+    SlabQuantity slab;
 };
 
 /// The quantities of one skin of a composite structure.
@@ -194,10 +215,14 @@ struct ElementQuantitiesMask {
     JoineryQuantity door;
     JoineryQuantity window;
     SkylightQuantity skylight;
+    /// The blocks of further types the stand-in does not know.
+    std::uint8_t reservedBeforeSlab[160];
+    SlabQuantity slab;
 };
 static_assert(offsetof(ElementQuantitiesMask, door) == 696);
 static_assert(offsetof(ElementQuantitiesMask, window) == 944);
 static_assert(offsetof(ElementQuantitiesMask, skylight) == 1192);
+static_assert(offsetof(ElementQuantitiesMask, slab) == 1416);
 
 /// The quantity mask: the element-type blocks, then the composite entries.
 /// Zero-fill it before use.
