@@ -337,6 +337,39 @@ void bind(F& f, SlabPart& part)
 }
 
 template <typename F>
+void bind(F& f, RoofPart& part)
+{
+    f.field("roofClass", part.roofClass);
+    f.field("contourPen", part.contourPen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("structureKind", part.structureKind);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("composite", part.composite);
+    f.field("pen5", part.pen5);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("pen10", part.pen10);
+    f.field("cutFillPen", part.cutFillPen);
+    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
+    f.field("ownCutFillPens", part.ownCutFillPens);
+    f.field("topSurface", part.topSurface.index);
+    f.field("topSurfaceOverridden", part.topSurface.overridden);
+    f.field("sideSurface", part.sideSurface.index);
+    f.field("sideSurfaceOverridden", part.sideSurface.overridden);
+    f.field("bottomSurface", part.bottomSurface.index);
+    f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
+    f.field("bottomElevation", part.bottomElevation);
+    f.field("thickness", part.thickness);
+    f.field("slopeAngle", part.slopeAngle);
+    f.field("pivotBegin", part.pivotBegin);
+    f.field("pivotEnd", part.pivotEnd);
+    f.field("sideFlag", part.sideFlag);
+    f.field("polygonCoords", part.polygon.nCoords);
+    f.field("polygonSubPolys", part.polygon.nSubPolys);
+    f.field("polygonArcs", part.polygon.nArcs);
+}
+
+template <typename F>
 void bind(F& f, ElementHeader& header)
 {
     f.field("variation", header.variationId);
@@ -597,6 +630,7 @@ json elementToJson(const HostElement& element)
     partToJson(out, "wall", element.record.wall);
     partToJson(out, "column", element.record.column);
     partToJson(out, "slab", element.record.slab);
+    partToJson(out, "roof", element.record.roof);
     partToJson(out, "zone", element.record.zone);
     partToJson(out, "label", element.record.label);
     if (!element.elementId.empty())
@@ -664,6 +698,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "wall", path, element.record.wall);
     partFromJson(in, "column", path, element.record.column);
     partFromJson(in, "slab", path, element.record.slab);
+    partFromJson(in, "roof", path, element.record.roof);
     partFromJson(in, "zone", path, element.record.zone);
     partFromJson(in, "label", path, element.record.label);
     if (in.contains("id"))

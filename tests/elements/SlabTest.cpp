@@ -22,6 +22,7 @@
 #include "environment/Host.h"
 #include "project/Drawing.h"
 #include "project/Project.h"
+#include "RoleTable.h"
 #include "SampleElement.h"
 
 #include <gtest/gtest.h>
@@ -150,75 +151,8 @@ protected:
 
 // ---- Roles --------------------------------------------------------------------------
 
-/// The role operations a case exercises.
-enum class RoleOperation { Pen, LineStyle, Finish, FillOrComposite, Material };
-
-/// One row: on a record prepared so, the setter (when value is not 0) writes
-/// value into the field, and the getter then answers answer (the 32-bit index
-/// word; 0 for no object).
-struct RoleCase {
-    const char* what;
-    std::int32_t role;
-    RoleOperation operation;
-    std::function<void(API::Element&)> prepare;
-    std::int32_t value;
-    std::function<std::int32_t(const API::Element&)> field;
-    std::int32_t fieldAfter;
-    std::int32_t answer;
-};
-
-// Sets through the operation's setter: a fill, unless the value is negative,
-// which gives the composite of the value's size.
-void applySetter(Slab& slab, const RoleCase& c)
-{
-    switch (c.operation) {
-    case RoleOperation::Pen:
-        slab.setPen(Pen(AttributeLink(static_cast<std::int16_t>(c.value), AttributeType::Pen)), c.role);
-        break;
-    case RoleOperation::LineStyle:
-        slab.setLineStyle(LineStyle(AttributeLink(static_cast<std::int16_t>(c.value), AttributeType::LineStyle)),
-                          c.role);
-        break;
-    case RoleOperation::Finish:
-        slab.setFinish(Finish(AttributeLink(c.value, AttributeType::Finish)), c.role);
-        break;
-    case RoleOperation::FillOrComposite:
-        if (c.value < 0)
-            slab.setFillOrComposite(
-                Composite(AttributeLink(static_cast<std::int16_t>(-c.value), AttributeType::Composite)), c.role);
-        else
-            slab.setFillOrComposite(Fill(AttributeLink(static_cast<std::int16_t>(c.value), AttributeType::Fill)),
-                                    c.role);
-        break;
-    case RoleOperation::Material:
-        slab.setBuildingMaterial(Material(AttributeLink(static_cast<std::int16_t>(c.value), AttributeType::Material)),
-                                 c.role);
-        break;
-    }
-}
-
-// The getter's answer as an index word; composites answer their negated index.
-std::int32_t getterAnswer(const Slab& slab, const RoleCase& c)
-{
-    switch (c.operation) {
-    case RoleOperation::Pen:
-        return std::unique_ptr<Pen>(slab.getPen(c.role))->getLink().getIndexRecord();
-    case RoleOperation::LineStyle:
-        return std::unique_ptr<LineStyle>(slab.getLineStyle(c.role))->getLink().getIndexRecord();
-    case RoleOperation::Finish:
-        return std::unique_ptr<Finish>(slab.getFinish(c.role))->getLink().getIndexRecord();
-    case RoleOperation::FillOrComposite: {
-        const std::unique_ptr<Pattern> pattern(slab.getFillOrComposite(c.role));
-        if (pattern == nullptr)
-            return 0;
-        const std::int32_t index = pattern->getLink().getIndex();
-        return dynamic_cast<const Composite*>(pattern.get()) != nullptr ? -index : index;
-    }
-    case RoleOperation::Material:
-        return std::unique_ptr<Material>(slab.getBuildingMaterial(c.role))->getLink().getIndexRecord();
-    }
-    return 0;
-}
+using elementtest::RoleOperation;
+using RoleCase = elementtest::RoleCase<API::Element>;
 
 TEST_F(SlabTest, RolesAnswerAndWriteTheirRecordFields)
 {
@@ -336,9 +270,9 @@ TEST_F(SlabTest, RolesAnswerAndWriteTheirRecordFields)
         const auto slab = slabOf(placed);
         ASSERT_NE(slab, nullptr);
         if (c.value != 0)
-            applySetter(*slab, c);
+            elementtest::applyRole(*slab, c.operation, c.role, c.value);
         EXPECT_EQ(c.field(slab->getHostRecord()), c.fieldAfter);
-        EXPECT_EQ(getterAnswer(*slab, c), c.answer);
+        EXPECT_EQ(elementtest::answerRole(*slab, c.operation, c.role), c.answer);
     }
 }
 

@@ -175,6 +175,38 @@ static_assert(offsetof(SlabQuantity, volume) == 40);
 static_assert(offsetof(SlabQuantity, outlinePerimeter) == 56);
 static_assert(offsetof(SlabQuantity, grossVolume) == 104);
 
+/// The quantity block of roofs, single- and multi-plane (the unnamed values
+/// are the host's).
+struct RoofQuantity {
+    double sideAreaB;
+    double sideAreaA;
+    double sideAreaC;
+    double values4[2];
+    double volume;
+    double values7[2];
+    double perimeter;
+    double holesPerimeter;
+    double quantity2;
+    double quantity1;
+    double quantity3;
+    double value14;
+    double grossVolume;
+    double quantity4;
+    double quantity5;
+    double quantity6;
+    double quantity7;
+    double quantity8;
+    double quantity9;
+    double quantity10;
+    double quantity11;
+    double quantity12;
+};
+static_assert(offsetof(RoofQuantity, volume) == 40);
+static_assert(offsetof(RoofQuantity, perimeter) == 64);
+static_assert(offsetof(RoofQuantity, quantity1) == 88);
+static_assert(offsetof(RoofQuantity, grossVolume) == 112);
+static_assert(offsetof(RoofQuantity, quantity12) == 184);
+
 /// The element quantity record: one block per element type, overlapping.
 /// Zero-fill it before use.
 union ElementQuantity {
@@ -186,6 +218,7 @@ union ElementQuantity {
     JoineryQuantity window;
     SkylightQuantity skylight;
     SlabQuantity slab;
+    RoofQuantity roof;
 };
 
 /// The quantities of one skin of a composite structure.
@@ -218,11 +251,15 @@ struct ElementQuantitiesMask {
     /// The blocks of further types the stand-in does not know.
     std::uint8_t reservedBeforeSlab[160];
     SlabQuantity slab;
+    /// The blocks of further types the stand-in does not know.
+    std::uint8_t reservedBeforeRoof[168];
+    RoofQuantity roof;
 };
 static_assert(offsetof(ElementQuantitiesMask, door) == 696);
 static_assert(offsetof(ElementQuantitiesMask, window) == 944);
 static_assert(offsetof(ElementQuantitiesMask, skylight) == 1192);
 static_assert(offsetof(ElementQuantitiesMask, slab) == 1416);
+static_assert(offsetof(ElementQuantitiesMask, roof) == 1696);
 
 /// The quantity mask: the element-type blocks, then the composite entries.
 /// Zero-fill it before use.
@@ -308,8 +345,9 @@ struct RoomRelation {
 //
 // 'GERL' (const ElementRelationQuery*, ElementRelation* answer): the elements
 //   of a type related to an element; the stand-in answers the zones (type 17)
-//   beside a door, window or skylight: those whose room relations list it, in
-//   the order of their Guids. ErrBadId for an unknown element,
+//   whose room relations list the element, in the order of their Guids:
+//   beside a door, window or skylight the first two, under a roof all of
+//   them in a handle the caller kills. ErrBadId for an unknown element,
 //   ErrBadElementType for another related type, ErrBadParameters for a null
 //   record.
 
@@ -326,7 +364,9 @@ struct ElementRelation {
     GuidRecord first;
     /// The zone on the opening's second side; null for none.
     GuidRecord second;
-    std::uint8_t reserved[64] = {};
+    /// A roof's zones (Guids, 16 bytes each); null for none.
+    GSHandle zones = nullptr;
+    std::uint8_t reserved[56] = {};
 };
 static_assert(sizeof(ElementRelation) == 96);
 
