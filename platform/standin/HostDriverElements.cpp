@@ -1226,6 +1226,14 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         text << "type=" << header->typeId << ", " << guidOf(header->guid);
         break;
     }
+    case Requests::DecomposeElement::selector:
+        text << guidOf(*Requests::first<Requests::DecomposeElement>(parameter1));
+        break;
+    case Requests::GetConnectedElements::selector: {
+        const auto* query = Requests::first<Requests::GetConnectedElements>(parameter1);
+        text << guidOf(query->element) << ", type=" << query->typeId;
+        break;
+    }
     case Requests::GetElementMemo::selector: {
         const auto* request = Requests::first<Requests::GetElementMemo>(parameter1);
         text << guidOf(request->guid) << ", mask=0x" << std::hex << request->mask;

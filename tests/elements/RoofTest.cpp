@@ -34,6 +34,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -160,6 +161,24 @@ protected:
         ElementLink link(placed.record.header, plan());
         Element* made = ElementRegistry::makeElement(placed.record, link);
         return std::unique_ptr<Class>(dynamic_cast<Class*>(made));
+    }
+
+    /// Gives placed one plane per slope, each a copy of a stored outlined
+    /// roof; answers that roof's Guid.
+    API::GuidRecord addPlanes(API::HostElement& placed, std::initializer_list<double> slopes)
+    {
+        Roof outlined;
+        outlined.adoptPolygon(squareOf(3.0));
+        const API::HostElement& source = store(outlined);
+        for (const double slope : slopes) {
+            API::HostElementPart part;
+            part.id = {static_cast<std::int32_t>(placed.parts.size()), 0};
+            part.record = source.record;
+            part.record.roof.slopeAngle = slope;
+            part.memo = source.memo;
+            placed.parts.push_back(part);
+        }
+        return source.record.header.guid;
     }
 
     /// Stores roof as a new element and answers the host's copy.
@@ -705,17 +724,7 @@ TEST_F(RoofTest, WithoutAnOutlineTheMemoHoldsOnlyThePivotPolygon)
 TEST_F(RoofTest, AMultiPlaneRoofTakesOnlyTheRoofPartsOfItsDecompositionOnce)
 {
     API::HostElement& placed = placeRoof(Shelter::MultiPlaneClass);
-    Roof outlined;
-    outlined.adoptPolygon(squareOf(3.0));
-    API::HostElement& source = store(outlined);
-    for (const double slope : {0.2, 0.4}) {
-        API::HostElementPart part;
-        part.id = {static_cast<std::int32_t>(placed.parts.size()), 0};
-        part.record = source.record;
-        part.record.roof.slopeAngle = slope;
-        part.memo = source.memo;
-        placed.parts.push_back(part);
-    }
+    addPlanes(placed, {0.2, 0.4});
     API::HostElementPart slabPart;
     slabPart.record.header.typeId = API::SlabType;
     placed.parts.insert(placed.parts.begin() + 1, slabPart);
@@ -736,6 +745,22 @@ TEST_F(RoofTest, AMultiPlaneRoofTakesOnlyTheRoofPartsOfItsDecompositionOnce)
     const PolyRoof copy(*roof);
     EXPECT_EQ(copy.getRoofCount(), 2);
     EXPECT_EQ(host.countRequests('DCMP'), 2u);
+}
+
+TEST_F(RoofTest, DeletingAMultiPlaneRoofDeletesItsPlanes)
+{
+    API::HostElement& placed = placeRoof(Shelter::MultiPlaneClass);
+    // Each plane reads the user data of the element its record names, which
+    // it holds in a host block.
+    project().findElement(addPlanes(placed, {0.1, 0.2, 0.3}))->userData = API::UserDataBlock{1, 0x5757, 0, "data"};
+    EXPECT_EQ(roofOf<PolyRoof>(placed)->getRoofCount(), 3) << "a first decomposition fills the host's caches";
+    const std::int64_t handles = GS::MemoryManager::GetLiveHandleCount();
+    {
+        const auto roof = roofOf<PolyRoof>(placed);
+        EXPECT_EQ(roof->getRoofCount(), 3);
+        EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), handles + 3);
+    }
+    EXPECT_EQ(GS::MemoryManager::GetLiveHandleCount(), handles);
 }
 
 TEST_F(RoofTest, AMultiPlaneRoofWithoutPlanesHasNoSlopeAndAsksOnce)
