@@ -305,14 +305,17 @@ void bind(F& f, ColumnPart& part)
     f.field("origin", part.origin);
 }
 
-template <typename F>
-void bind(F& f, SlabPart& part)
+// The fields slabs and roofs share under the same names.
+template <typename F, typename Part>
+void bindShared(F& f, Part& part)
 {
     f.field("contourPen", part.contourPen);
     f.field("lineStyle", part.lineStyle);
     f.field("structureKind", part.structureKind);
     f.field("buildingMaterial", part.buildingMaterial);
     f.field("composite", part.composite);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
     f.field("pen10", part.pen10);
     f.field("cutFillPen", part.cutFillPen);
     f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
@@ -325,48 +328,32 @@ void bind(F& f, SlabPart& part)
     f.field("bottomSurface", part.bottomSurface.index);
     f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
     f.field("thickness", part.thickness);
-    f.field("referenceLevel", part.referenceLevel);
-    f.field("referenceKind", part.referenceKind);
-    f.field("bottomOffset", part.bottomOffset);
-    f.field("pen6", part.pen6);
-    f.field("pen8", part.pen8);
-    f.field("fill", part.fill);
     f.field("polygonCoords", part.polygon.nCoords);
     f.field("polygonSubPolys", part.polygon.nSubPolys);
     f.field("polygonArcs", part.polygon.nArcs);
 }
 
 template <typename F>
+void bind(F& f, SlabPart& part)
+{
+    bindShared(f, part);
+    f.field("referenceLevel", part.referenceLevel);
+    f.field("referenceKind", part.referenceKind);
+    f.field("bottomOffset", part.bottomOffset);
+    f.field("fill", part.fill);
+}
+
+template <typename F>
 void bind(F& f, RoofPart& part)
 {
+    bindShared(f, part);
     f.field("roofClass", part.roofClass);
-    f.field("contourPen", part.contourPen);
-    f.field("lineStyle", part.lineStyle);
-    f.field("structureKind", part.structureKind);
-    f.field("buildingMaterial", part.buildingMaterial);
-    f.field("composite", part.composite);
     f.field("pen5", part.pen5);
-    f.field("pen6", part.pen6);
-    f.field("pen8", part.pen8);
-    f.field("pen10", part.pen10);
-    f.field("cutFillPen", part.cutFillPen);
-    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
-    f.field("ownCutFillPens", part.ownCutFillPens);
-    f.field("topSurface", part.topSurface.index);
-    f.field("topSurfaceOverridden", part.topSurface.overridden);
-    f.field("sideSurface", part.sideSurface.index);
-    f.field("sideSurfaceOverridden", part.sideSurface.overridden);
-    f.field("bottomSurface", part.bottomSurface.index);
-    f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
     f.field("bottomElevation", part.bottomElevation);
-    f.field("thickness", part.thickness);
     f.field("slopeAngle", part.slopeAngle);
     f.field("pivotBegin", part.pivotBegin);
     f.field("pivotEnd", part.pivotEnd);
     f.field("sideFlag", part.sideFlag);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
 }
 
 template <typename F>
