@@ -56,10 +56,9 @@ public:
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
     /// Both polygon parts load through loadMemo.
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
-    // The outline answers the polygon part's names; the pivot polygon has
-    // accessors of its own.
+    // The outline takes a polygon by the polygon part's name; the pivot
+    // polygon has accessors of its own.
     using Shelter::adoptPolygon;
-    using Shelter::getPolygon;
 
     /// Answers the pivot polygon, loaded on demand (may be null).
     virtual CadPolygon* getPivotPolygon();

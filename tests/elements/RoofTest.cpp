@@ -700,6 +700,72 @@ TEST_F(RoofTest, EdgeEntriesAreMatchedByVertexIdOnly)
     }
 }
 
+TEST_F(RoofTest, OneFetchServesTheOutlineAndThePivotPolygon)
+{
+    PolyRoof roof;
+    roof.adoptPolygon(squareOf(6.0));
+    roof.adoptPivotPolygon(pivotSquareOf(6.0));
+    const API::HostElement& placed = store(roof);
+    const auto read = roofOf<PolyRoof>(placed);
+    const std::size_t fetched = host.countRequests('GMEM');
+    ASSERT_NE(static_cast<const Shelter&>(*read).getPolygon(), nullptr);
+    ASSERT_NE(read->getPivotPolygon(), nullptr);
+    EXPECT_EQ(host.countRequests('GMEM'), fetched + 1);
+}
+
+TEST_F(RoofTest, SegmentCountsAreReadNoFurtherThanTheirBlocks)
+{
+    PolyRoof roof;
+    roof.adoptPolygon(squareOf(6.0));
+    roof.adoptPivotPolygon(pivotSquareOf(6.0));
+    API::HostElement& placed = store(roof);
+    auto* entries = reinterpret_cast<API::PivotEdgeRecord*>(placed.memo["additionalPolyEdges"].data());
+    for (std::int32_t i = 0; i < 6; ++i)
+        entries[i].segmentSetCount = entries[i].segmentSetCount == 0 ? 0 : 40;
+    for (auto& [name, bytes] : placed.memo) {
+        if (name.ends_with("].sets")) {
+            auto* sets = reinterpret_cast<API::RoofSegmentSetRecord*>(bytes.data());
+            sets[0].segmentCount = 1000;
+        }
+    }
+    const auto read = roofOf<PolyRoof>(placed);
+    const CadPolygon* pivot = read->getPivotPolygon();
+    ASSERT_NE(pivot, nullptr);
+    // Read from the second coordinate on, the tag-3 vertex comes second.
+    const auto* vertex = dynamic_cast<const PivotPoint*>(&(*pivot)[1]);
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_EQ(vertex->getTag(), 3);
+    ASSERT_EQ(vertex->segmentSets.size(), 1u) << "the block holds one set";
+    EXPECT_EQ(vertex->segmentSets[0].segments.size(), 2u) << "and the set two segments";
+}
+
+TEST_F(RoofTest, EdgeDataStaysWithVerticesWhoseTagsAreRenumbered)
+{
+    // Two vertices share tag 1: storing gives the second a new one, and its
+    // entry follows it.
+    auto* pivot = pivotSquareOf(6.0);
+    auto* twin = new PivotPoint(API::PivotEdgeRecord(), CadPoint(3.0, 8.0, 0.0), 0.0, 1);
+    twin->value24 = 77;
+    pivot->push_back(twin);
+    PolyRoof roof;
+    roof.adoptPolygon(squareOf(6.0));
+    roof.adoptPivotPolygon(pivot);
+    const auto read = roofOf<PolyRoof>(store(roof));
+    const CadPolygon* loaded = read->getPivotPolygon();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->getVertexCount(), 5);
+    std::map<std::int32_t, const PivotPoint*> byTag;
+    for (std::int32_t i = 0; i < loaded->getVertexCount(); ++i)
+        if (const auto* vertex = dynamic_cast<const PivotPoint*>(&(*loaded)[i]))
+            byTag[vertex->getTag()] = vertex;
+    ASSERT_EQ(byTag.size(), 3u) << "both vertices of tag 1 and the one of tag 3, each under its own tag";
+    std::int32_t twins = 0;
+    for (const auto& [tag, vertex] : byTag)
+        twins += vertex->value24 == 77 ? 1 : 0;
+    EXPECT_EQ(twins, 1);
+    EXPECT_EQ(byTag.count(3), 1u);
+}
+
 TEST_F(RoofTest, WithoutAnOutlineTheMemoHoldsOnlyThePivotPolygon)
 {
     PolyRoof roof;
