@@ -181,6 +181,16 @@ protected:
         return source.record.header.guid;
     }
 
+    /// Stores a new multi-plane roof over a square with pivot (taken) and
+    /// answers the host's copy.
+    API::HostElement& storePolyRoof(CadPolygon* pivot)
+    {
+        PolyRoof roof;
+        roof.adoptPolygon(squareOf(6.0));
+        roof.adoptPivotPolygon(pivot);
+        return store(roof);
+    }
+
     /// Stores roof as a new element and answers the host's copy.
     API::HostElement& store(Shelter& roof)
     {
@@ -682,10 +692,7 @@ TEST_F(RoofTest, APivotPolygonTravelsThroughTheHostMemoWithItsSegments)
 
 TEST_F(RoofTest, EdgeEntriesAreMatchedByVertexIdOnly)
 {
-    PolyRoof roof;
-    roof.adoptPolygon(squareOf(6.0));
-    roof.adoptPivotPolygon(pivotSquareOf(6.0));
-    API::HostElement& placed = store(roof);
+    API::HostElement& placed = storePolyRoof(pivotSquareOf(6.0));
     // Entry ids 1 and 3 carry the data; renamed to 42, they match no vertex.
     auto* entries = reinterpret_cast<API::PivotEdgeRecord*>(placed.memo["additionalPolyEdges"].data());
     for (std::int32_t i = 1; i < 6; ++i)
@@ -702,10 +709,7 @@ TEST_F(RoofTest, EdgeEntriesAreMatchedByVertexIdOnly)
 
 TEST_F(RoofTest, OneFetchServesTheOutlineAndThePivotPolygon)
 {
-    PolyRoof roof;
-    roof.adoptPolygon(squareOf(6.0));
-    roof.adoptPivotPolygon(pivotSquareOf(6.0));
-    const API::HostElement& placed = store(roof);
+    const API::HostElement& placed = storePolyRoof(pivotSquareOf(6.0));
     const auto read = roofOf<PolyRoof>(placed);
     const std::size_t fetched = host.countRequests('GMEM');
     ASSERT_NE(static_cast<const Shelter&>(*read).getPolygon(), nullptr);
@@ -715,10 +719,7 @@ TEST_F(RoofTest, OneFetchServesTheOutlineAndThePivotPolygon)
 
 TEST_F(RoofTest, SegmentCountsAreReadNoFurtherThanTheirBlocks)
 {
-    PolyRoof roof;
-    roof.adoptPolygon(squareOf(6.0));
-    roof.adoptPivotPolygon(pivotSquareOf(6.0));
-    API::HostElement& placed = store(roof);
+    API::HostElement& placed = storePolyRoof(pivotSquareOf(6.0));
     auto* entries = reinterpret_cast<API::PivotEdgeRecord*>(placed.memo["additionalPolyEdges"].data());
     for (std::int32_t i = 0; i < 6; ++i)
         entries[i].segmentSetCount = entries[i].segmentSetCount == 0 ? 0 : 40;
@@ -747,10 +748,7 @@ TEST_F(RoofTest, EdgeDataStaysWithVerticesWhoseTagsAreRenumbered)
     auto* twin = new PivotPoint(API::PivotEdgeRecord(), CadPoint(3.0, 8.0, 0.0), 0.0, 1);
     twin->value24 = 77;
     pivot->push_back(twin);
-    PolyRoof roof;
-    roof.adoptPolygon(squareOf(6.0));
-    roof.adoptPivotPolygon(pivot);
-    const auto read = roofOf<PolyRoof>(store(roof));
+    const auto read = roofOf<PolyRoof>(storePolyRoof(pivot));
     const CadPolygon* loaded = read->getPivotPolygon();
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->getVertexCount(), 5);
