@@ -1,8 +1,11 @@
 #include "elements/BorderedPolygonMemo.h"
 
 #include "elements/BuiltPoint.h"
+#include "elements/Element.h"
+#include "elements/ElementMemoStore.h"
 #include "elements/MemoStore.h"
 #include "foundation/Memory.h"
+#include "project/Drawing.h"
 
 namespace orvanta {
 
@@ -109,6 +112,37 @@ void BorderedPolygonMemo::storeVertex(const PolyPoint& vertex, MemoStore& store,
         entry->value2 = built != nullptr ? built->getSide().value2 : 0;
         entry->value3 = built != nullptr ? built->getSide().value3 : 0.0;
     }
+}
+
+void BorderedPolygonMemo::loadOutline(const Element& owner, std::uint64_t mask, ElementMemoStore*& store)
+{
+    const std::uint64_t partMask = getMemoMask();
+    if (!Element::isBulkLoading() && !(isLoaded() && isPartValid()))
+        mask |= partMask;
+    const ElementLink& link = owner.getLink();
+    if (store == nullptr && link.getDatabaseLink().isDefined()) {
+        if (Drawing* database = owner.getDatabase())
+            store = new ElementMemoStore(database->getMemo(link, mask));
+    }
+    if (store == nullptr) {
+        setLoaded(true);
+        return;
+    }
+    if ((mask & partMask) != 0)
+        loadFrom(*store);
+}
+
+API::ElementMemo* BorderedPolygonMemo::makeOutlineMemo(std::uint64_t& mask) const
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!storeTo(store))
+        return nullptr;
+    API::ElementMemo* memo = store.getMemo();
+    store.setBorrowed(true);
+    mask = (memo->coords != nullptr ? MemoMask : 0) | (memo->roofEdgeTypes != nullptr ? EdgeTypesMask : 0) |
+           (memo->sideMaterials != nullptr ? SideMaterialsMask : 0) | (memo->roofSides != nullptr ? SidesMask : 0);
+    return memo;
 }
 
 }  // namespace orvanta

@@ -8,7 +8,14 @@
 
 #include <cstdint>
 
+namespace API {
+struct ElementMemo;
+}  // namespace API
+
 namespace orvanta {
+
+class Element;
+class ElementMemoStore;
 
 /// The polygon part of slabs and roofs.
 class BorderedPolygonMemo : public PolygonMemo {
@@ -42,6 +49,16 @@ public:
     void storeVertex(const PolyPoint& vertex, MemoStore& store, std::int32_t index) const override;
     /// Answers whether the owner keeps edge types.
     virtual bool hasEdgeTypes() const = 0;
+
+    /// The owner's loadMemo after its base step: adds the part's bits
+    /// (unless bulk loading) when the part is not loaded and valid, fetches
+    /// the memo into store when it is null and the owner has a drawing
+    /// (without one the part counts as loaded), and reads the part when mask
+    /// asks for it.
+    void loadOutline(const Element& owner, std::uint64_t mask, ElementMemoStore*& store);
+    /// Answers a new memo holding the outline and its edge data, with mask
+    /// set to the bits of what it holds; null and 0 when it cannot be written.
+    API::ElementMemo* makeOutlineMemo(std::uint64_t& mask) const;
 };
 
 }  // namespace orvanta

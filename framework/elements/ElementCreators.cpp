@@ -7,6 +7,8 @@
 #include "elements/Door.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
+#include "elements/PolyRoof.h"
+#include "elements/Roof.h"
 #include "elements/Skylight.h"
 #include "elements/Slab.h"
 #include "elements/Wall.h"
@@ -69,9 +71,9 @@ void registerConstructionCreators()
     // add(43, &Extrusion::create);
     // add(43, &Morph::create);
     // add(43, &Sweep::create);
-    // add(9, &PolyRoof::create);
+    add(PolyRoof::RoofType, &PolyRoof::create);
     add(Skylight::SkylightType, &Skylight::create);
-    // add(9, &Roof::create);
+    add(Roof::RoofType, &Roof::create);
     add(Slab::SlabType, &Slab::create);
     add(Wall::WallType, &Wall::create);
     add(Window::WindowType, &Window::create);

@@ -9,7 +9,6 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "attributes/Storey.h"
-#include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "elements/SurfaceOverride.h"
 #include "project/Drawing.h"
@@ -479,32 +478,12 @@ std::unique_ptr<API::Element> Slab::makeHostElement() const
 void Slab::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 {
     Element::loadMemo(mask, store);
-    const std::uint64_t partMask = getMemoMask();
-    if (!isBulkLoading() && !(PolygonMemo::isLoaded() && PolygonMemo::isPartValid()))
-        mask |= partMask;
-    if (store == nullptr && link.getDatabaseLink().isDefined()) {
-        if (Drawing* database = getDatabase())
-            store = new ElementMemoStore(database->getMemo(link, mask));
-    }
-    if (store == nullptr) {
-        PolygonMemo::setLoaded(true);
-        return;
-    }
-    if ((mask & partMask) != 0)
-        PolygonMemo::loadFrom(*store);
+    loadOutline(*this, mask, store);
 }
 
 API::ElementMemo* Slab::makeHostMemo(std::uint64_t& mask) const
 {
-    mask = 0;
-    ElementMemoStore store;
-    if (!PolygonMemo::storeTo(store))
-        return nullptr;
-    API::ElementMemo* memo = store.getMemo();
-    store.setBorrowed(true);
-    mask = (memo->coords != nullptr ? MemoMask : 0) | (memo->sideMaterials != nullptr ? SideMaterialsMask : 0) |
-           (memo->roofSides != nullptr ? SidesMask : 0);
-    return memo;
+    return makeOutlineMemo(mask);
 }
 
 void Slab::loadPart(std::uint64_t mask, ElementMemoStore*& store)

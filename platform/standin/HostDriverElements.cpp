@@ -51,6 +51,10 @@ struct HandleField {
     std::uint64_t bit;
 };
 
+// The additional polygon comes with either bit; its edges (additionalPolyEdges)
+// hold blocks of their own and are kept apart.
+constexpr std::uint64_t PivotPolygonBits = MemoAdditionalPolygon | MemoPivotPolygon;
+
 constexpr HandleField HandleFields[] = {
     {"coords", &ElementMemo::coords, MemoPolygon},
     {"pends", &ElementMemo::pends, MemoPolygon},
@@ -81,13 +85,12 @@ constexpr HandleField HandleFields[] = {
     {"cWSegGridMesh", &ElementMemo::cWSegGridMesh, MemoCurtainWall},
     {"cWSegPatternCells", &ElementMemo::cWSegPatternCells, MemoCurtainWall},
     {"cWallPanelDefaults", &ElementMemo::cWallPanelDefaults, MemoCurtainWall},
-    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof},
-    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof},
-    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, MemoAdditionalPolygon},
-    {"additionalPolyPends", &ElementMemo::additionalPolyPends, MemoAdditionalPolygon},
-    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, MemoAdditionalPolygon},
-    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, MemoAdditionalPolygon},
-    {"additionalPolyEdges", &ElementMemo::additionalPolyEdges, MemoAdditionalPolygon},
+    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof | MemoRoofEdgeTypes},
+    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof | MemoSideMaterials},
+    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, PivotPolygonBits},
+    {"additionalPolyPends", &ElementMemo::additionalPolyPends, PivotPolygonBits},
+    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, PivotPolygonBits},
+    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, PivotPolygonBits},
     {"shellContours", &ElementMemo::shellContours, MemoShell},
     {"morphBody", &ElementMemo::morphBody, MemoMorph},
     {"morphMaterialMapTable", &ElementMemo::morphMaterialMapTable, MemoMorph},
@@ -302,6 +305,88 @@ GSHandle profilesOf(const std::string& bytes)
     return handle;
 }
 
+// The pivot edges point to segment sets, which point to segments: the host
+// keeps the records with their pointers nulled and each block as a part of
+// its own ("additionalPolyEdges[i].sets", "...sets[j].segments").
+std::string pivotSetsPart(std::size_t edge)
+{
+    return "additionalPolyEdges[" + std::to_string(edge) + "].sets";
+}
+
+std::string pivotSegmentsPart(std::size_t edge, std::size_t set)
+{
+    return pivotSetsPart(edge) + "[" + std::to_string(set) + "].segments";
+}
+
+template <typename Record>
+std::vector<Record> recordsOf(const char* data, std::size_t size)
+{
+    std::vector<Record> records(size / sizeof(Record));
+    if (!records.empty())
+        std::memcpy(static_cast<void*>(records.data()), data, records.size() * sizeof(Record));
+    return records;
+}
+
+template <typename Record>
+std::string bytesOfRecords(const std::vector<Record>& records)
+{
+    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
+}
+
+void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("additionalPolyEdges"); });
+    if (handle == nullptr || *handle == nullptr)
+        return;
+    auto edges = recordsOf<PivotEdgeRecord>(*handle, static_cast<std::size_t>(BMGetHandleSize(handle)));
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        auto sets = recordsOf<RoofSegmentSetRecord>(edges[i].segmentSets,
+                                                    static_cast<std::size_t>(BMGetPtrSize(edges[i].segmentSets)));
+        for (std::size_t j = 0; j < sets.size(); ++j) {
+            keep(stored, pivotSegmentsPart(i, j), bytesOf(sets[j].segments, BMGetPtrSize(sets[j].segments)));
+            sets[j].segments = nullptr;
+        }
+        keep(stored, pivotSetsPart(i), bytesOfRecords(sets));
+        edges[i].segmentSets = nullptr;
+    }
+    stored["additionalPolyEdges"] = bytesOfRecords(edges);
+}
+
+GSPtr pointerOf(const std::string& bytes)
+{
+    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (pointer != nullptr)
+        std::memcpy(pointer, bytes.data(), bytes.size());
+    return pointer;
+}
+
+GSHandle givePivotEdges(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("additionalPolyEdges");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* edges = reinterpret_cast<PivotEdgeRecord*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(PivotEdgeRecord);
+    for (std::size_t i = 0; i < count; ++i) {
+        edges[i].segmentSets = nullptr;
+        auto sets = stored.find(pivotSetsPart(i));
+        if (sets == stored.end())
+            continue;
+        edges[i].segmentSets = pointerOf(sets->second);
+        if (edges[i].segmentSets == nullptr)
+            continue;
+        auto* set = reinterpret_cast<RoofSegmentSetRecord*>(edges[i].segmentSets);
+        for (std::size_t j = 0; j < sets->second.size() / sizeof(RoofSegmentSetRecord); ++j) {
+            auto segments = stored.find(pivotSegmentsPart(i, j));
+            set[j].segments = segments == stored.end() ? nullptr : pointerOf(segments->second);
+        }
+    }
+    return handle;
+}
+
 // Takes the parts of mask (0: all) from a memo into the stored memo.
 void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
 {
@@ -314,6 +399,8 @@ void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string,
         takeParameters(memo.params, stored);
     if (asked(mask, MemoParagraphs))
         takeParagraphs(memo.paragraphs, stored);
+    if (asked(mask, PivotPolygonBits))
+        takePivotEdges(memo.additionalPolyEdges, stored);
     if (asked(mask, MemoCurtainWall)) {
         keep(stored, "cWSegContour", bytesOf(memo.cWSegContour, BMGetPtrSize(memo.cWSegContour)));
         const CWSegmentPattern none;
@@ -349,6 +436,8 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
         memo.params = giveParameters(stored);
     if (asked(mask, MemoParagraphs))
         memo.paragraphs = giveParagraphs(stored);
+    if (asked(mask, PivotPolygonBits))
+        memo.additionalPolyEdges = givePivotEdges(stored);
     if (asked(mask, MemoCurtainWall)) {
         if (const std::string* bytes = find("cWSegContour"); bytes != nullptr) {
             memo.cWSegContour = BMAllocatePtr(CWSegContourBlockSize, ALLOCATE_CLEAR, 0);
@@ -561,6 +650,47 @@ public:
         if (element == nullptr)
             return ErrBadId;
         giveMemo(element->memo, request->mask, element->elementId, *memo);
+        return NoError;
+    }
+
+    ErrorCode decompose(const GuidRecord* guid, ElementDecomposer* decomposer)
+    {
+        if (guid == nullptr || decomposer == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = inCurrent(*guid);
+        if (element == nullptr)
+            return ErrBadId;
+        // Copies: the decomposer may change the project while it is called.
+        const ElementHeader parent = element->record.header;
+        const std::vector<HostElementPart> parts = element->parts;
+        for (const HostElementPart& part : parts) {
+            ElementMemo memo;
+            giveMemo(part.memo, 0, {}, memo);
+            const ErrorCode answer = decomposer->generatePartElement(parent, part.id, part.record, memo);
+            disposeElementMemo(&memo);
+            if (answer != NoError)
+                return answer;
+        }
+        return NoError;
+    }
+
+    // The stand-in connects the skylights to the roof or shell that holds them.
+    ErrorCode connected(const ConnectedElementsQuery* query, GSHandle* answer)
+    {
+        if (query == nullptr || answer == nullptr)
+            return ErrBadParameters;
+        *answer = nullptr;
+        if (inCurrent(query->element) == nullptr)
+            return ErrBadId;
+        std::string guids;
+        for (const HostElement& element : project.getElements()) {
+            const ElementHeader& header = element.record.header;
+            if (header.typeId == query->typeId && header.typeId == SkylightType &&
+                element.record.skylight.shelterGuid == query->element)
+                guids.append(reinterpret_cast<const char*>(&header.guid), sizeof header.guid);
+        }
+        if (!guids.empty())
+            *answer = handleOf(guids);
         return NoError;
     }
 
@@ -978,7 +1108,8 @@ constexpr Selector ElementSelectors[] = {
     Requests::CreateTypedRelation::selector,   Requests::EditElements::selector,
     Requests::PairElements::selector,          Requests::UnpairElements::selector,
     Requests::ElementRequestRPAS::selector,    Requests::ElementRequestDRWE::selector,
-    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector};
+    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector,
+    Requests::DecomposeElement::selector,      Requests::GetConnectedElements::selector};
 
 }  // namespace
 
@@ -1010,6 +1141,14 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
     case Requests::GetElementMemo::selector:
         *result = requests.getMemo(Requests::first<Requests::GetElementMemo>(parameter1),
                                    Requests::second<Requests::GetElementMemo>(parameter2));
+        break;
+    case Requests::DecomposeElement::selector:
+        *result = requests.decompose(Requests::first<Requests::DecomposeElement>(parameter1),
+                                     Requests::second<Requests::DecomposeElement>(parameter2));
+        break;
+    case Requests::GetConnectedElements::selector:
+        *result = requests.connected(Requests::first<Requests::GetConnectedElements>(parameter1),
+                                     Requests::second<Requests::GetConnectedElements>(parameter2));
         break;
     case Requests::CreateElement::selector:
         *result = requests.create(Requests::first<Requests::CreateElement>(parameter1),
@@ -1147,6 +1286,14 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
     case Requests::GetElementPartIdentity::selector: {
         const auto* header = static_cast<const ElementHeader*>(parameter1);
         text << "type=" << header->typeId << ", " << guidOf(header->guid);
+        break;
+    }
+    case Requests::DecomposeElement::selector:
+        text << guidOf(*Requests::first<Requests::DecomposeElement>(parameter1));
+        break;
+    case Requests::GetConnectedElements::selector: {
+        const auto* query = Requests::first<Requests::GetConnectedElements>(parameter1);
+        text << guidOf(query->element) << ", type=" << query->typeId;
         break;
     }
     case Requests::GetElementMemo::selector: {

@@ -351,14 +351,17 @@ void bind(F& f, SegmentPart& part)
     f.field("extentY", part.extentY);
 }
 
-template <typename F>
-void bind(F& f, SlabPart& part)
+// The fields slabs and roofs share under the same names.
+template <typename F, typename Part>
+void bindShared(F& f, Part& part)
 {
     f.field("contourPen", part.contourPen);
     f.field("lineStyle", part.lineStyle);
     f.field("structureKind", part.structureKind);
     f.field("buildingMaterial", part.buildingMaterial);
     f.field("composite", part.composite);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
     f.field("pen10", part.pen10);
     f.field("cutFillPen", part.cutFillPen);
     f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
@@ -371,15 +374,32 @@ void bind(F& f, SlabPart& part)
     f.field("bottomSurface", part.bottomSurface.index);
     f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
     f.field("thickness", part.thickness);
-    f.field("referenceLevel", part.referenceLevel);
-    f.field("referenceKind", part.referenceKind);
-    f.field("bottomOffset", part.bottomOffset);
-    f.field("pen6", part.pen6);
-    f.field("pen8", part.pen8);
-    f.field("fill", part.fill);
     f.field("polygonCoords", part.polygon.nCoords);
     f.field("polygonSubPolys", part.polygon.nSubPolys);
     f.field("polygonArcs", part.polygon.nArcs);
+}
+
+template <typename F>
+void bind(F& f, SlabPart& part)
+{
+    bindShared(f, part);
+    f.field("referenceLevel", part.referenceLevel);
+    f.field("referenceKind", part.referenceKind);
+    f.field("bottomOffset", part.bottomOffset);
+    f.field("fill", part.fill);
+}
+
+template <typename F>
+void bind(F& f, RoofPart& part)
+{
+    bindShared(f, part);
+    f.field("roofClass", part.roofClass);
+    f.field("pen5", part.pen5);
+    f.field("bottomElevation", part.bottomElevation);
+    f.field("slopeAngle", part.slopeAngle);
+    f.field("pivotBegin", part.pivotBegin);
+    f.field("pivotEnd", part.pivotEnd);
+    f.field("sideFlag", part.sideFlag);
 }
 
 template <typename F>
@@ -645,6 +665,7 @@ json elementToJson(const HostElement& element)
     partToJson(out, "beam", element.record.beam);
     partToJson(out, "segment", element.record.segment);
     partToJson(out, "slab", element.record.slab);
+    partToJson(out, "roof", element.record.roof);
     partToJson(out, "zone", element.record.zone);
     partToJson(out, "label", element.record.label);
     if (!element.elementId.empty())
@@ -714,6 +735,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "beam", path, element.record.beam);
     partFromJson(in, "segment", path, element.record.segment);
     partFromJson(in, "slab", path, element.record.slab);
+    partFromJson(in, "roof", path, element.record.roof);
     partFromJson(in, "zone", path, element.record.zone);
     partFromJson(in, "label", path, element.record.label);
     if (in.contains("id"))

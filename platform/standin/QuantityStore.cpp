@@ -134,6 +134,19 @@ const std::vector<QuantityField> BeamSegmentFields = {
     QUANTITY_FIELD(BeamSegmentQuantity, holesVolume),
 };
 
+const std::vector<QuantityField> RoofFields = {
+    QUANTITY_FIELD(RoofQuantity, sideAreaA),      QUANTITY_FIELD(RoofQuantity, sideAreaB),
+    QUANTITY_FIELD(RoofQuantity, sideAreaC),      QUANTITY_FIELD(RoofQuantity, volume),
+    QUANTITY_FIELD(RoofQuantity, grossVolume),    QUANTITY_FIELD(RoofQuantity, perimeter),
+    QUANTITY_FIELD(RoofQuantity, holesPerimeter), QUANTITY_FIELD(RoofQuantity, quantity1),
+    QUANTITY_FIELD(RoofQuantity, quantity2),      QUANTITY_FIELD(RoofQuantity, quantity3),
+    QUANTITY_FIELD(RoofQuantity, quantity4),      QUANTITY_FIELD(RoofQuantity, quantity5),
+    QUANTITY_FIELD(RoofQuantity, quantity6),      QUANTITY_FIELD(RoofQuantity, quantity7),
+    QUANTITY_FIELD(RoofQuantity, quantity8),      QUANTITY_FIELD(RoofQuantity, quantity9),
+    QUANTITY_FIELD(RoofQuantity, quantity10),     QUANTITY_FIELD(RoofQuantity, quantity11),
+    QUANTITY_FIELD(RoofQuantity, quantity12),
+};
+
 #undef QUANTITY_FIELD
 
 /// The quantity block of an element type: where it lies in the mask and its values.
@@ -156,6 +169,7 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock beam{offsetof(ElementQuantitiesMask, beam), &BeamFields};
     static const QuantityBlock columnSegment{offsetof(ElementQuantitiesMask, columnSegment), &ColumnSegmentFields};
     static const QuantityBlock beamSegment{offsetof(ElementQuantitiesMask, beamSegment), &BeamSegmentFields};
+    static const QuantityBlock roof{offsetof(ElementQuantitiesMask, roof), &RoofFields};
     switch (typeId) {
     case DoorType:
         return &door;
@@ -182,6 +196,8 @@ const QuantityBlock* blockOf(std::int32_t typeId)
         return &columnSegment;
     case BeamSegmentType:
         return &beamSegment;
+    case RoofType:
+        return &roof;
     default:
         return nullptr;
     }
@@ -312,11 +328,23 @@ ErrorCode answerElementRelation(HostProject& project, const ElementRelationQuery
 {
     if (query == nullptr || answer == nullptr)
         return ErrBadParameters;
-    if (project.findElement(query->element) == nullptr)
+    const HostElement* element = project.findElement(query->element);
+    if (element == nullptr)
         return ErrBadId;
     if (query->typeId != ZoneType)
         return ErrBadElementType;
     *answer = ElementRelation{};
+    if (element->record.header.typeId == RoofType) {
+        const std::vector<GuidRecord> zones = project.getQuantities().zonesListing(query->element);
+        if (!zones.empty()) {
+            const auto size = static_cast<GSSize>(zones.size() * sizeof(GuidRecord));
+            answer->zones = BMAllocateHandle(size, 0, 0);
+            if (answer->zones == nullptr)
+                return ErrGeneral;
+            std::memcpy(*answer->zones, zones.data(), static_cast<std::size_t>(size));
+        }
+        return NoError;
+    }
     GuidRecord* next = &answer->first;
     for (const GuidRecord& zone : project.getQuantities().zonesListing(query->element)) {
         *next = zone;
@@ -614,7 +642,7 @@ bool QuantityStore::isValueName(const std::string& name)
 {
     for (const std::vector<QuantityField>* fields :
          {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields, &SlabFields,
-          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields})
+          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)
                 return true;

@@ -7,7 +7,7 @@
 #include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/Penetration.h"
-#include "elements/Shelter.h"
+#include "elements/Roof.h"
 #include "elements/Skylight.h"
 #include "elements/Wall.h"
 #include "elements/Window.h"
@@ -877,21 +877,10 @@ TEST_F(FootprintTest, TheBottomElevationAddsTheWallsAndCountsFromTheStoreyAtHalf
     EXPECT_EQ(door->getStorey()->getIndex(), 1);
 }
 
-/// An element that can hold a skylight.
-class SampleShelter : public elementtest::SampleElement, public Shelter {
-public:
-    using SampleElement::SampleElement;
-    static Element* create(const API::Element& record, const ElementLink& link)
-    {
-        return record.header.typeId == RoofType ? new SampleShelter(record, link) : nullptr;
-    }
-    static constexpr std::int32_t RoofType = 9;
-};
-
 TEST_F(OpeningTest, ASkylightAnswersItsHolderOnlyWhenItIsAShelter)
 {
-    ElementRegistry::addCreator(element_id(SampleShelter::RoofType), &SampleShelter::create);
-    const API::HostElement& roof = project().addElement(SampleShelter::RoofType);
+    ElementRegistry::addCreator(element_id(Roof::RoofType), &Roof::create);
+    const API::HostElement& roof = project().addElement(API::RoofType);
     const API::HostElement& slab = project().addElement(API::SlabType);
     for (const auto& [holder, isShelter] : {std::pair{&roof, true}, {&slab, false}}) {
         SCOPED_TRACE(isShelter);

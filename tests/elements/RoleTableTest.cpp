@@ -19,6 +19,8 @@
 #include "elements/BeamSegment.h"
 #include "elements/Column.h"
 #include "elements/ColumnSegment.h"
+#include "elements/PolyRoof.h"
+#include "elements/Roof.h"
 #include "elements/Slab.h"
 #include "elements/Wall.h"
 #include "environment/Host.h"
@@ -29,8 +31,10 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace orvanta;
@@ -65,7 +69,7 @@ struct Given {
 using Factory = Element* (*)(const API::Element&, const ElementLink&);
 
 struct RoleRow {
-    const char* what;
+    std::string what;
     std::int32_t hostType;
     Factory create;
     /// Prepares the placed record before the element is made (its material too).
@@ -196,14 +200,20 @@ std::vector<std::int64_t> slabPens(const API::Element& r)
             r.slab.pen8, r.slab.ownCutFillPens};
 }
 
-std::vector<std::int64_t> slabSurfaces(const API::Element& r)
+/// The index and flag of each of the top, side and bottom surfaces.
+std::vector<std::int64_t> surfaceFields(std::initializer_list<const API::SlabPart::Surface*> surfaces)
 {
     std::vector<std::int64_t> fields;
-    for (const API::SlabPart::Surface* s : {&r.slab.topSurface, &r.slab.sideSurface, &r.slab.bottomSurface}) {
+    for (const API::SlabPart::Surface* s : surfaces) {
         fields.push_back(s->index);
         fields.push_back(s->overridden);
     }
     return fields;
+}
+
+std::vector<std::int64_t> slabSurfaces(const API::Element& r)
+{
+    return surfaceFields({&r.slab.topSurface, &r.slab.sideSurface, &r.slab.bottomSurface});
 }
 
 std::vector<std::int64_t> slabStructure(const API::Element& r)
@@ -309,9 +319,271 @@ constexpr std::int32_t Flagged = 1 << 16;
 constexpr std::int64_t B = Brick;
 constexpr std::int32_t OwnFlagged = Flagged | OwnSurface;
 
+// ---- Roofs ----
+
+std::vector<std::int64_t> roofPens(const API::Element& r)
+{
+    return {r.roof.contourPen, r.roof.pen10, r.roof.cutFillPen, r.roof.cutFillBackgroundPen,
+            r.roof.pen5,       r.roof.pen6,  r.roof.pen8,       r.roof.ownCutFillPens};
+}
+
+std::vector<std::int64_t> roofSurfaces(const API::Element& r)
+{
+    return surfaceFields({&r.roof.topSurface, &r.roof.sideSurface, &r.roof.bottomSurface});
+}
+
+std::vector<std::int64_t> roofStructure(const API::Element& r)
+{
+    return {r.roof.structureKind, r.roof.composite, r.roof.buildingMaterial};
+}
+
+std::vector<std::int64_t> roofLineStyle(const API::Element& r)
+{
+    return {r.roof.lineStyle};
+}
+
+/// Appends the roof rows for one roof class: single- and multi-plane roofs
+/// read their roles from the same roof part.
+void addRoofRows(std::vector<RoleRow>& table, std::int32_t roofClass, Factory made, const std::string& kind)
+{
+    const std::int32_t R = API::RoofType;
+    const auto brick = [roofClass](API::Element& r) {
+        r.roof.roofClass = roofClass;
+        r.roof.buildingMaterial = Brick;
+        r.roof.thickness = 0.3;
+    };
+    const auto floor = [brick](API::Element& r) {
+        brick(r);
+        r.roof.structureKind = 1;
+        r.roof.composite = Floor;
+    };
+    const auto negativeFloor = [brick](API::Element& r) {
+        brick(r);
+        r.roof.structureKind = 1;
+        r.roof.composite = -7;
+    };
+    const auto ownPens = [brick](API::Element& r) {
+        brick(r);
+        r.roof.ownCutFillPens = 1;
+    };
+    const auto ownSurfaces = [brick](API::Element& r) {
+        brick(r);
+        for (API::RoofPart::Surface* s : {&r.roof.topSurface, &r.roof.sideSurface, &r.roof.bottomSurface})
+            *s = {OwnSurface, {}, 1, {}};
+    };
+    const Given ownFinish{AttributeType::Finish, OwnFlagged};
+    const Given floorComposite{AttributeType::Composite, Floor};
+    const Given insulation{AttributeType::Material, Insulation};
+    const std::vector<std::int64_t> own = {OwnSurface, 1, OwnSurface, 1, OwnSurface, 1};
+    const std::vector<std::int64_t> noSurfaces(6, 0);
+    const RoleRow rows[] = {
+        // Pens: role 0 writes four pens; 11 and 12 follow the material
+        // while the own pens are not in force, and do not set them.
+        {"pen 0", R, made, brick, Operation::Pen, 0, PenSeven, roofPens, {7, 7, 7, 7, 0, 0, 0, 0}, 7},
+        {"pen 1", R, made, brick, Operation::Pen, 1, PenSeven, roofPens, {7, 0, 0, 0, 0, 0, 0, 0}, 7},
+        {"pen 5", R, made, brick, Operation::Pen, 5, PenSeven, roofPens, {0, 0, 0, 0, 7, 0, 0, 0}, 7},
+        {"pen 6", R, made, brick, Operation::Pen, 6, PenSeven, roofPens, {0, 0, 0, 0, 0, 7, 0, 0}, 7},
+        {"pen 8", R, made, brick, Operation::Pen, 8, PenSeven, roofPens, {0, 0, 0, 0, 0, 0, 7, 0}, 7},
+        {"pen 10", R, made, brick, Operation::Pen, 10, PenSeven, roofPens, {0, 7, 0, 0, 0, 0, 0, 0}, 7},
+        {"pen 11 from the material",
+         R,
+         made,
+         brick,
+         Operation::Pen,
+         11,
+         PenSeven,
+         roofPens,
+         {0, 0, 7, 0, 0, 0, 0, 0},
+         BrickCutFillPen},
+        {"pen 12 from the material",
+         R,
+         made,
+         brick,
+         Operation::Pen,
+         12,
+         PenSeven,
+         roofPens,
+         {0, 0, 0, 7, 0, 0, 0, 0},
+         BrickBackgroundPen},
+        {"pen 11 own", R, made, ownPens, Operation::Pen, 11, PenSeven, roofPens, {0, 0, 7, 0, 0, 0, 0, 1}, 7},
+        {"pen 12 own", R, made, ownPens, Operation::Pen, 12, PenSeven, roofPens, {0, 0, 0, 7, 0, 0, 0, 1}, 7},
+        {"pen 3 not answered", R, made, brick, Operation::Pen, 3, PenSeven, roofPens, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        // Line types.
+        {"line type 0",
+         R,
+         made,
+         brick,
+         Operation::LineStyle,
+         0,
+         Given{AttributeType::LineStyle, 4},
+         roofLineStyle,
+         {4},
+         4},
+        {"line type 1",
+         R,
+         made,
+         brick,
+         Operation::LineStyle,
+         1,
+         Given{AttributeType::LineStyle, 5},
+         roofLineStyle,
+         {5},
+         5},
+        {"line type 2 not answered",
+         R,
+         made,
+         brick,
+         Operation::LineStyle,
+         2,
+         Given{AttributeType::LineStyle, 6},
+         roofLineStyle,
+         {0},
+         0},
+        // Finishes: 9 is always the material's; setting 6 does nothing
+        // although its getter reads the top surface.
+        {"finish 0 is the material's", R, made, brick, Operation::Finish, 0, std::nullopt, roofSurfaces, noSurfaces,
+         BrickSurface},
+        {"finish 9 is the material's with own surfaces", R, made, ownSurfaces, Operation::Finish, 9, std::nullopt,
+         roofSurfaces, own, BrickSurface},
+        {"finish 6 own top", R, made, ownSurfaces, Operation::Finish, 6, std::nullopt, roofSurfaces, own, OwnFlagged},
+        {"finish 5 own side", R, made, ownSurfaces, Operation::Finish, 5, std::nullopt, roofSurfaces, own, OwnFlagged},
+        {"finish 7 own bottom", R, made, ownSurfaces, Operation::Finish, 7, std::nullopt, roofSurfaces, own,
+         OwnFlagged},
+        {"finish 1 set with the flag",
+         R,
+         made,
+         brick,
+         Operation::Finish,
+         1,
+         ownFinish,
+         roofSurfaces,
+         {OwnSurface, 1, 0, 0, 0, 0},
+         OwnFlagged},
+        {"finish 5 set",
+         R,
+         made,
+         brick,
+         Operation::Finish,
+         5,
+         ownFinish,
+         roofSurfaces,
+         {0, 0, OwnSurface, 1, 0, 0},
+         OwnFlagged},
+        {"finish 7 set without the flag",
+         R,
+         made,
+         ownSurfaces,
+         Operation::Finish,
+         7,
+         Given{AttributeType::Finish, OwnSurface},
+         roofSurfaces,
+         {OwnSurface, 1, OwnSurface, 1, OwnSurface, 0},
+         BrickSurface},
+        {"finish 6 set is ignored", R, made, brick, Operation::Finish, 6, ownFinish, roofSurfaces, noSurfaces,
+         BrickSurface},
+        // Fills and composites.
+        {"fill 0 is the material's cut fill",
+         R,
+         made,
+         brick,
+         Operation::FillOrComposite,
+         0,
+         std::nullopt,
+         roofStructure,
+         {0, 0, B},
+         BrickCutFill},
+        {"fill 0 refused",
+         R,
+         made,
+         brick,
+         Operation::FillOrComposite,
+         0,
+         Given{AttributeType::Fill, 4},
+         roofStructure,
+         {0, 0, B},
+         BrickCutFill},
+        {"composite 1",
+         R,
+         made,
+         brick,
+         Operation::FillOrComposite,
+         1,
+         floorComposite,
+         roofStructure,
+         {1, Floor, B},
+         -Floor},
+        {"composite 3",
+         R,
+         made,
+         brick,
+         Operation::FillOrComposite,
+         3,
+         floorComposite,
+         roofStructure,
+         {1, Floor, B},
+         -Floor},
+        {"composite -7 answered as -7",
+         R,
+         made,
+         negativeFloor,
+         Operation::FillOrComposite,
+         0,
+         std::nullopt,
+         roofStructure,
+         {1, -7, B},
+         -7},
+        {"fill 2 not answered",
+         R,
+         made,
+         brick,
+         Operation::FillOrComposite,
+         2,
+         floorComposite,
+         roofStructure,
+         {0, 0, B},
+         0},
+        // Building materials.
+        {"material 0",
+         R,
+         made,
+         brick,
+         Operation::BuildingMaterial,
+         0,
+         insulation,
+         roofStructure,
+         {0, 0, Insulation},
+         Insulation},
+        {"material 0 of a composite",
+         R,
+         made,
+         floor,
+         Operation::BuildingMaterial,
+         0,
+         std::nullopt,
+         roofStructure,
+         {1, Floor, B},
+         0},
+        {"material 1 not answered",
+         R,
+         made,
+         brick,
+         Operation::BuildingMaterial,
+         1,
+         insulation,
+         roofStructure,
+         {0, 0, B},
+         0},
+    };
+    for (RoleRow row : rows) {
+        row.what = kind + " " + row.what;
+        table.push_back(std::move(row));
+    }
+}
+
 const std::vector<RoleRow>& rows()
 {
-    static const std::vector<RoleRow> table = {
+    static const std::vector<RoleRow> table = [] {
+        std::vector<RoleRow> joined = {
         // Walls: pens. Role 0 writes four pens; 6 and 8 write but answer 0;
         // 11 and 12 follow the material while the own pens are not in force.
         {"wall pen 0", W, WallMade, brickWall, Operation::Pen, 0, PenSeven, wallPens, {7, 7, 7, 7, 0, 0}, 7},
@@ -544,7 +816,11 @@ const std::vector<RoleRow>& rows()
         {"column segment material 1 is the outer one", CS, ColumnSegmentMade, compositeSegment,
          Operation::BuildingMaterial, 1, Given{AttributeType::Material, Insulation}, columnSegmentFields,
          {0, 0, 0, 0, B, Insulation}, Insulation},
-    };
+        };
+        addRoofRows(joined, Shelter::SinglePlaneClass, &Roof::create, "roof");
+        addRoofRows(joined, Shelter::MultiPlaneClass, &PolyRoof::create, "multi-plane roof");
+        return joined;
+    }();
     return table;
 }
 

@@ -30,6 +30,13 @@ std::string bytesOf(const std::vector<T>& values)
     return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
 }
 
+/// The whole entries of T that the bytes of a stored memo field hold.
+template <typename T>
+std::int32_t countOf(const std::string& bytes)
+{
+    return static_cast<std::int32_t>(bytes.size() / sizeof(T));
+}
+
 /// The whole entries of T that a handle holds; none for null.
 template <typename T>
 std::vector<T> entriesOf(GSHandle handle)

@@ -75,11 +75,7 @@ CadPolygon* builtSquareOf(double size, std::int16_t surface)
     return square;
 }
 
-template <class T>
-std::int32_t countOf(const std::string& bytes)
-{
-    return static_cast<std::int32_t>(bytes.size() / sizeof(T));
-}
+using shapes::countOf;
 
 class SlabTest : public envtest::InProcess {
 protected:

@@ -279,7 +279,10 @@ TEST_F(QuantityStoreTest, EachTypeAnswersFromItsOwnSectionOfTheMask)
         {API::WindowType, 944, "volume", offsetof(API::JoineryQuantity, volume)},
         {API::SkylightType, 1192, "volume", offsetof(API::SkylightQuantity, volume)},
         {API::SlabType, 1416, "volume", offsetof(API::SlabQuantity, volume)},
+        {API::RoofType, 1696, "volume", offsetof(API::RoofQuantity, volume)},
         {45, 2160, "volume", offsetof(API::FreeFormQuantity, volume)},
+        {API::ObjectType, 2368, "volume", offsetof(API::ObjectQuantity, volume)},
+        {API::ZoneType, 2384, "value7", offsetof(API::ZoneQuantity, value7)},
         {API::ColumnSegmentType, 6688, "grossVolume", offsetof(API::ColumnSegmentQuantity, grossVolume)},
         {API::BeamSegmentType, 6952, "volume", offsetof(API::BeamSegmentQuantity, volume)},
     };

@@ -31,6 +31,20 @@ void disposeElementMemo(ElementMemo* memo)
             profiles[i].imageA = profiles[i].imageB = nullptr;
         }
     }
+    // The pivot edges own their segment sets, which own their segments.
+    if (memo->additionalPolyEdges != nullptr && *memo->additionalPolyEdges != nullptr) {
+        const auto count =
+            static_cast<std::size_t>(BMGetHandleSize(memo->additionalPolyEdges)) / sizeof(PivotEdgeRecord);
+        auto* edges = reinterpret_cast<PivotEdgeRecord*>(*memo->additionalPolyEdges);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto sets =
+                static_cast<std::size_t>(BMGetPtrSize(edges[i].segmentSets)) / sizeof(RoofSegmentSetRecord);
+            auto* set = reinterpret_cast<RoofSegmentSetRecord*>(edges[i].segmentSets);
+            for (std::size_t j = 0; j < sets; ++j)
+                BMKillPtr(&set[j].segments);
+            BMKillPtr(&edges[i].segmentSets);
+        }
+    }
     // The parameters' grids are handles of their own.
     disposeParameterHandle(&memo->params);
 #define API_KILL_FIELD(name) BMKillHandle(&memo->name);

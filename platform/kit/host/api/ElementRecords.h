@@ -54,6 +54,7 @@ constexpr std::int32_t DoorType = 5;
 constexpr std::int32_t ObjectType = 6;
 constexpr std::int32_t LampType = 7;
 constexpr std::int32_t SlabType = 8;
+constexpr std::int32_t RoofType = 9;
 constexpr std::int32_t BeamSegmentType = 72;
 constexpr std::int32_t ColumnSegmentType = 73;
 constexpr std::int32_t ZoneType = 17;
@@ -581,6 +582,102 @@ struct SlabPart {
 };
 static_assert(sizeof(SlabPart::Surface) == 8);
 
+/// The part of a roof (single-plane roofs, roof class 0, and multi-plane
+/// roofs, class 1). The host places it at offset 112 of its element record;
+/// the offsets below count from there, reserved bytes included, and the
+/// part ends where the roof's 752 leading bytes end.
+struct RoofPart {
+    using Surface = SlabPart::Surface;
+
+    /// 0 single-plane, 1 multi-plane.
+    std::int32_t roofClass = 0;
+    std::uint8_t reserved1[4] = {};
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::uint8_t reserved2[2] = {};
+    std::int32_t lineStyle = 0;
+    /// 0 basic, 1 composite.
+    std::int32_t structureKind = 0;
+    std::int32_t buildingMaterial = 0;
+    /// The composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    std::uint8_t reserved3[4] = {};
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The roof's own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t secondFillFlag = 0;
+    std::uint8_t reserved4[6] = {};
+    std::int16_t pen10 = 0;
+    std::int16_t pen6 = 0;
+    std::uint8_t reserved5[4] = {};
+    std::int16_t pen8 = 0;
+    std::int16_t pen5 = 0;
+    std::uint8_t reserved6[136] = {};
+    /// The top and edges (roles 0, 1 and 6), the side (5) and the bottom (7).
+    Surface topSurface;
+    Surface sideSurface;
+    Surface bottomSurface;
+    std::uint8_t reserved7[2] = {};
+    /// The level references: three flags, then two 16-bit values at +4 and
+    /// +6; the addition both share: a 16-bit value and a flag byte.
+    std::uint8_t bottomLevelReference[8] = {};
+    std::uint8_t topLevelReference[8] = {};
+    std::uint8_t levelReferenceAddition[4] = {};
+    std::uint8_t reserved8[18] = {};
+    /// The bottom above the home storey.
+    double bottomElevation = 0.0;
+    /// The thickness measured vertically.
+    double thickness = 0.0;
+    std::uint8_t reserved9[4] = {};
+    std::int32_t roofValue = 0;
+    std::uint8_t reserved10[24] = {};
+    /// A single-plane roof's slope (radians).
+    double slopeAngle = 0.0;
+    /// A single-plane roof's outline counts; the coordinates lie in the memo.
+    PolygonHeader polygon;
+    std::uint8_t reserved11[12] = {};
+    /// A single-plane roof's pivot line.
+    API_Coord pivotBegin;
+    API_Coord pivotEnd;
+    /// Which side of the pivot line rises.
+    std::uint8_t sideFlag = 0;
+    std::uint8_t reserved12[223] = {};
+    /// A multi-plane roof's pivot polygon counts (its coordinates lie in the
+    /// memo's additional polygon fields) and its outline counts.
+    PolygonHeader pivotPolygon;
+    std::uint8_t reserved13[12] = {};
+    PolygonHeader multiPlaneOutline;
+    std::uint8_t reserved14[12] = {};
+};
+/// Where the roof part begins in the host's record.
+constexpr std::size_t RoofPartOffset = 112;
+static_assert(offsetof(RoofPart, contourPen) == 120 - RoofPartOffset);
+static_assert(offsetof(RoofPart, lineStyle) == 124 - RoofPartOffset);
+static_assert(offsetof(RoofPart, composite) == 136 - RoofPartOffset);
+static_assert(offsetof(RoofPart, cutFillPen) == 144 - RoofPartOffset);
+static_assert(offsetof(RoofPart, ownCutFillPens) == 148 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen10) == 156 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen6) == 158 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen8) == 164 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen5) == 166 - RoofPartOffset);
+static_assert(offsetof(RoofPart, topSurface) == 304 - RoofPartOffset);
+static_assert(offsetof(RoofPart, bottomSurface) == 320 - RoofPartOffset);
+static_assert(offsetof(RoofPart, bottomLevelReference) == 330 - RoofPartOffset);
+static_assert(offsetof(RoofPart, topLevelReference) == 338 - RoofPartOffset);
+static_assert(offsetof(RoofPart, levelReferenceAddition) == 346 - RoofPartOffset);
+static_assert(offsetof(RoofPart, bottomElevation) == 368 - RoofPartOffset);
+static_assert(offsetof(RoofPart, thickness) == 376 - RoofPartOffset);
+static_assert(offsetof(RoofPart, roofValue) == 388 - RoofPartOffset);
+static_assert(offsetof(RoofPart, slopeAngle) == 416 - RoofPartOffset);
+static_assert(offsetof(RoofPart, polygon) == 424 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pivotBegin) == 448 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pivotEnd) == 464 - RoofPartOffset);
+static_assert(offsetof(RoofPart, sideFlag) == 480 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pivotPolygon) == 704 - RoofPartOffset);
+static_assert(offsetof(RoofPart, multiPlaneOutline) == 728 - RoofPartOffset);
+static_assert(sizeof(RoofPart) == 752 - RoofPartOffset);
+
 /// The full element record: the header, then one part per element kind. Only
 /// the part of the header's type is meaningful; records are copied whole.
 struct Element {
@@ -596,6 +693,7 @@ struct Element {
     BeamPart beam;
     SegmentPart segment;
     SlabPart slab;
+    RoofPart roof;
     ZonePart zone;
     LabelPart label;
 };
@@ -630,7 +728,6 @@ constexpr std::uint64_t MemoSectionLines = 0x4000;
 constexpr std::uint64_t MemoSectionDepth = 0x8000;
 constexpr std::uint64_t MemoAdditionalPolygon = 0x10000;
 constexpr std::uint64_t MemoShell = 0x20000;
-constexpr std::uint64_t MemoMorph = 0x40000;
 /// A wall's first and second opening lists.
 constexpr std::uint64_t MemoWallFirstOpenings = 0x40000;
 constexpr std::uint64_t MemoWallSecondOpenings = 0x80000;
@@ -642,8 +739,63 @@ constexpr std::uint64_t MemoColumnSegments = 0x0400000000000000ULL;
 constexpr std::uint64_t MemoSegmentCuts = 0x0800000000000000ULL;
 constexpr std::uint64_t MemoSegmentSchemes = 0x1000000000000000ULL;
 constexpr std::uint64_t MemoSegmentProfiles = 0x2000000000000000ULL;
+/// A roof's edge types and edge surfaces (also given with MemoRoof).
+constexpr std::uint64_t MemoRoofEdgeTypes = 0x80000000;
+constexpr std::uint64_t MemoSideMaterials = 0x100000000;
+/// A multi-plane roof's pivot polygon (also given with MemoAdditionalPolygon).
+constexpr std::uint64_t MemoPivotPolygon = 0x200000000;
+/// A morph's body and material map (bits 0x40000 and 0x80000 are the wall's).
+constexpr std::uint64_t MemoMorph = 0x400000000;
 /// Every part but bit 30 and the two top bits.
 constexpr std::uint64_t MemoAll = 0x3fffffffbfffffffULL;
+
+/// Every named part bit once: no two parts may share a bit, and each must be
+/// one that MemoAll asks for.
+constexpr std::uint64_t MemoPartBits[] = {
+    MemoPolygon,
+    MemoGables,
+    MemoParameters,
+    MemoRoof,
+    MemoMesh,
+    MemoDimension,
+    MemoBezier,
+    MemoTextContent,
+    MemoParagraphs,
+    MemoBeamHoles,
+    MemoLinks,
+    MemoPicture,
+    MemoDrawing,
+    MemoCurtainWall,
+    MemoSectionLines,
+    MemoSectionDepth,
+    MemoAdditionalPolygon,
+    MemoShell,
+    MemoWallFirstOpenings,
+    MemoWallSecondOpenings,
+    MemoElementInfo,
+    MemoBeamSegments,
+    MemoColumnSegments,
+    MemoSegmentCuts,
+    MemoSegmentSchemes,
+    MemoSegmentProfiles,
+    MemoRoofEdgeTypes,
+    MemoSideMaterials,
+    MemoPivotPolygon,
+    MemoMorph,
+};
+
+/// True when the part bits are single, distinct bits inside MemoAll.
+constexpr bool memoPartBitsDistinct()
+{
+    std::uint64_t seen = 0;
+    for (const auto bit : MemoPartBits) {
+        if (bit == 0 || (bit & (bit - 1)) != 0 || (seen & bit) != 0 || (MemoAll & bit) != bit)
+            return false;
+        seen |= bit;
+    }
+    return true;
+}
+static_assert(memoPartBitsDistinct(), "two memo parts share a mask bit");
 
 /// Size of the block behind ElementMemo::cWSegContour.
 constexpr GSSize CWSegContourBlockSize = 64;
@@ -746,6 +898,51 @@ struct SideMaterialRecord {
 static_assert(sizeof(SideMaterialRecord) == 8);
 static_assert(offsetof(SideMaterialRecord, overridden) == 4);
 
+/// One entry of ElementMemo::additionalPolyEdges (one per pivot polygon
+/// coordinate, the leading entry included). Its segment sets are a pointer
+/// block of the memo: disposeElementMemo frees them with their segments.
+struct PivotEdgeRecord {
+    std::int32_t vertexId = 0;
+    std::uint8_t reserved[4] = {};
+    /// RoofSegmentSetRecord array of segmentSetCount entries.
+    GSPtr segmentSets = nullptr;
+    std::int32_t segmentSetCount = 0;
+    std::int32_t value20 = 0;
+    std::int32_t value24 = 0;
+    std::int32_t value28 = 0;
+};
+static_assert(sizeof(PivotEdgeRecord) == 32);
+static_assert(offsetof(PivotEdgeRecord, segmentSets) == 8);
+static_assert(offsetof(PivotEdgeRecord, value20) == 20);
+
+/// One set of roof segments of a pivot edge.
+struct RoofSegmentSetRecord {
+    double value0 = 0.0;
+    /// RoofSegmentRecord array of segmentCount entries.
+    GSPtr segments = nullptr;
+    std::int32_t segmentCount = 0;
+    std::uint8_t reserved1[4] = {};
+    std::int16_t value24 = 0;
+    std::uint8_t reserved2[2] = {};
+    std::int16_t value28 = 0;
+    std::uint8_t reserved3[2] = {};
+    std::int16_t value32 = 0;
+    std::uint8_t reserved4[6] = {};
+    double value40 = 0.0;
+    double value48 = 0.0;
+};
+static_assert(sizeof(RoofSegmentSetRecord) == 56);
+static_assert(offsetof(RoofSegmentSetRecord, value24) == 24);
+static_assert(offsetof(RoofSegmentSetRecord, value32) == 32);
+static_assert(offsetof(RoofSegmentSetRecord, value40) == 40);
+
+/// One roof segment: a value and four corners.
+struct RoofSegmentRecord {
+    double value = 0.0;
+    API_Coord3D corners[4];
+};
+static_assert(sizeof(RoofSegmentRecord) == 104);
+
 /// Kills every handle, pointer and text of a memo and nulls them; the memo
 /// record itself stays. Null does nothing.
 void disposeElementMemo(ElementMemo* memo);
@@ -841,6 +1038,44 @@ struct ElementType {
 struct ElementMemoRequest {
     GuidRecord guid;
     std::uint64_t mask = 0;
+};
+
+// 'DCMP' (const GuidRecord* element, ElementDecomposer* decomposer): hands
+//   the decomposer each part the host makes of the element (a multi-plane
+//   roof: one single-plane roof per plane), in the host's order, and stops at
+//   the first part the decomposer refuses (its error is the answer). ErrBadId
+//   for an unknown element, ErrBadParameters for a null parameter.
+// 'GCON' (const ConnectedElementsQuery*, GSHandle* answer): the Guids (16
+//   bytes each) of the elements of a type connected to an element (the
+//   stand-in: the skylights of a roof); null when there are none. The caller
+//   kills the handle. ErrBadId for an unknown element.
+
+/// Identifies a part of a decomposed element.
+struct PartIdentifier {
+    std::int32_t main = 0;
+    std::int32_t sub = 0;
+};
+
+/// The caller's object that takes the parts of a decomposed element.
+class ElementDecomposer {
+public:
+    /// One part: the parent's header, the part's identifier, its record and
+    /// its memo (the host's, valid during the call). A non-zero answer stops
+    /// the decomposition.
+    virtual ErrorCode generatePartElement(const ElementHeader& parent, const PartIdentifier& part,
+                                          const Element& record, const ElementMemo& memo) = 0;
+
+protected:
+    ~ElementDecomposer() = default;
+};
+
+/// 'GCON' parameter 1.
+struct ConnectedElementsQuery {
+    GuidRecord element;
+    /// The type of the connected elements asked for.
+    std::int32_t typeId = 0;
+    /// Only those below this parent; null: any.
+    GuidRecord parent;
 };
 
 /// 'MELM' and 'CDEF' parameter 2.

@@ -331,6 +331,39 @@ static_assert(offsetof(BeamSegmentQuantity, perimeter) == 104);
 static_assert(offsetof(BeamSegmentQuantity, holesVolume) == 120);
 static_assert(sizeof(BeamSegmentQuantity) == 232);
 
+/// The quantity block of roofs, single- and multi-plane (the unnamed values
+/// are the host's).
+struct RoofQuantity {
+    double sideAreaB;
+    double sideAreaA;
+    double sideAreaC;
+    double values4[2];
+    double volume;
+    double values7[2];
+    double perimeter;
+    double holesPerimeter;
+    double quantity2;
+    double quantity1;
+    double quantity3;
+    double value14;
+    double grossVolume;
+    double quantity4;
+    double quantity5;
+    double quantity6;
+    double quantity7;
+    double quantity8;
+    double quantity9;
+    double quantity10;
+    double quantity11;
+    double quantity12;
+};
+static_assert(offsetof(RoofQuantity, volume) == 40);
+static_assert(offsetof(RoofQuantity, perimeter) == 64);
+static_assert(offsetof(RoofQuantity, quantity1) == 88);
+static_assert(offsetof(RoofQuantity, grossVolume) == 112);
+static_assert(offsetof(RoofQuantity, quantity12) == 184);
+static_assert(sizeof(RoofQuantity) == 192);
+
 /// The size of the host's element quantity record.
 constexpr std::size_t ElementQuantitySize = 1160;
 
@@ -347,6 +380,7 @@ union ElementQuantity {
     JoineryQuantity window;
     SkylightQuantity skylight;
     SlabQuantity slab;
+    RoofQuantity roof;
     ColumnSegmentQuantity columnSegment;
     BeamSegmentQuantity beamSegment;
     /// The host's record size; blocks of types the stand-in does not know
@@ -384,8 +418,11 @@ struct ElementQuantitiesMask {
     SkylightQuantity skylight;
     std::uint8_t reservedAfterSkylight[160];
     SlabQuantity slab;
-    /// Slab rest, then the mesh, roof and shell sections.
-    std::uint8_t reservedAfterSlab[632];
+    /// Slab rest, then the mesh section.
+    std::uint8_t reservedAfterSlab[168];
+    RoofQuantity roof;
+    /// Roof rest, then the shell section.
+    std::uint8_t reservedAfterRoof[272];
     FreeFormQuantity freeForm;
     /// Free-form rest, then the hatch section.
     std::uint8_t reservedAfterFreeForm[152];
@@ -403,8 +440,10 @@ static_assert(offsetof(ElementQuantitiesMask, door) == 696);
 static_assert(offsetof(ElementQuantitiesMask, window) == 944);
 static_assert(offsetof(ElementQuantitiesMask, skylight) == 1192);
 static_assert(offsetof(ElementQuantitiesMask, slab) == 1416);
+static_assert(offsetof(ElementQuantitiesMask, roof) == 1696);
 static_assert(offsetof(ElementQuantitiesMask, freeForm) == 2160);
 static_assert(offsetof(ElementQuantitiesMask, object) == 2368);
+static_assert(offsetof(ElementQuantitiesMask, zone) == 2384);
 static_assert(offsetof(ElementQuantitiesMask, columnSegment) == 6688);
 static_assert(offsetof(ElementQuantitiesMask, beamSegment) == 6952);
 static_assert(sizeof(ElementQuantitiesMask) == 7184);
@@ -493,8 +532,9 @@ struct RoomRelation {
 //
 // 'GERL' (const ElementRelationQuery*, ElementRelation* answer): the elements
 //   of a type related to an element; the stand-in answers the zones (type 17)
-//   beside a door, window or skylight: those whose room relations list it, in
-//   the order of their Guids. ErrBadId for an unknown element,
+//   whose room relations list the element, in the order of their Guids:
+//   beside a door, window or skylight the first two, under a roof all of
+//   them in a handle the caller kills. ErrBadId for an unknown element,
 //   ErrBadElementType for another related type, ErrBadParameters for a null
 //   record.
 
@@ -511,7 +551,9 @@ struct ElementRelation {
     GuidRecord first;
     /// The zone on the opening's second side; null for none.
     GuidRecord second;
-    std::uint8_t reserved[64] = {};
+    /// A roof's zones (Guids, 16 bytes each); null for none.
+    GSHandle zones = nullptr;
+    std::uint8_t reserved[56] = {};
 };
 static_assert(sizeof(ElementRelation) == 96);
 
