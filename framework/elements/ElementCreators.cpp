@@ -1,9 +1,17 @@
 #include "elements/ElementCreators.h"
 
+#include "elements/Beam.h"
+#include "elements/BeamSegment.h"
+#include "elements/Column.h"
+#include "elements/ColumnSegment.h"
 #include "elements/Door.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
+#include "elements/PolyRoof.h"
+#include "elements/Roof.h"
 #include "elements/Skylight.h"
+#include "elements/Slab.h"
+#include "elements/Wall.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
 #include "project/Drawing.h"
@@ -54,8 +62,8 @@ void registerAnnotationCreators()
 void registerConstructionCreators()
 {
     // Rows in order; a class not built yet keeps its place as a comment.
-    // add(3, &Beam::create);
-    // add(2, &Column::create);
+    add(Beam::BeamType, &Beam::create);
+    add(Column::ColumnType, &Column::create);
     add(Door::DoorType, &Door::create);
     add(Lamp::LampType, &Lamp::create);
     // add(10, &Mesh::create);
@@ -63,15 +71,15 @@ void registerConstructionCreators()
     // add(43, &Extrusion::create);
     // add(43, &Morph::create);
     // add(43, &Sweep::create);
-    // add(9, &PolyRoof::create);
+    add(PolyRoof::RoofType, &PolyRoof::create);
     add(Skylight::SkylightType, &Skylight::create);
-    // add(9, &Roof::create);
-    // add(8, &Slab::create);
-    // add(1, &Wall::create);
+    add(Roof::RoofType, &Roof::create);
+    add(Slab::SlabType, &Slab::create);
+    add(Wall::WallType, &Wall::create);
     add(Window::WindowType, &Window::create);
     add(ZoneElement::ZoneType, &ZoneElement::create);
-    // add(72, &BeamSegment::create);
-    // add(73, &ColumnSegment::create);
+    add(BeamSegment::BeamSegmentType, &BeamSegment::create);
+    add(ColumnSegment::ColumnSegmentType, &ColumnSegment::create);
     // add(74, &Penetration::create);
 }
 

@@ -110,6 +110,8 @@ ORVANTA_MEMO_FIELD(columnSegments)
 ORVANTA_MEMO_FIELD(assemblySegmentCuts)
 ORVANTA_MEMO_FIELD(assemblySegmentSchemes)
 ORVANTA_MEMO_FIELD(assemblySegmentProfiles)
+ORVANTA_MEMO_FIELD(wallFirstOpenings)
+ORVANTA_MEMO_FIELD(wallSecondOpenings)
 
 #undef ORVANTA_READ_SOURCE_FIELD
 #undef ORVANTA_MEMO_FIELD

@@ -1,7 +1,581 @@
 #include "elements/Shelter.h"
 
+#include "attributes/AttributeLink.h"
+#include "attributes/AttributeType.h"
+#include "attributes/Composite.h"
+#include "attributes/Fill.h"
+#include "attributes/Finish.h"
+#include "attributes/LineStyle.h"
+#include "attributes/Material.h"
+#include "attributes/Pen.h"
+#include "attributes/Storey.h"
+#include "elements/ElementQuantities.h"
+#include "elements/SurfaceOverride.h"
+#include "environment/Host.h"
+#include "foundation/Memory.h"
+#include "project/ElementLinkList.h"
+#include "project/Plan.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 namespace orvanta {
 
+namespace {
+
+constexpr double ThicknessTolerance = 1e-5;
+// The skylights a roof holds.
+constexpr std::int32_t SkylightType = 44;
+// The zones related to a roof.
+constexpr std::int32_t ZoneType = 17;
+constexpr std::size_t ZoneReserve = 50;
+
+// The own surface a getter reads for role; null for roles without one.
+const API::RoofPart::Surface* surfaceRead(const API::RoofPart& part, std::int32_t role)
+{
+    switch (role) {
+    case 0:
+    case 1:
+    case 6:
+        return &part.topSurface;
+    case 5:
+        return &part.sideSurface;
+    case 7:
+        return &part.bottomSurface;
+    default:
+        return nullptr;
+    }
+}
+
+// The own surface a setter writes for role: the top is not written for role 6.
+API::RoofPart::Surface* surfaceWritten(API::RoofPart& part, std::int32_t role)
+{
+    return role == 6 ? nullptr : const_cast<API::RoofPart::Surface*>(surfaceRead(part, role));
+}
+
+// The Guids of a host handle of Guids (none for null).
+std::vector<API::GuidRecord> guidsOf(GSHandle handle)
+{
+    std::vector<API::GuidRecord> guids;
+    if (handle == nullptr || *handle == nullptr)
+        return guids;
+    const auto* first = reinterpret_cast<const API::GuidRecord*>(*handle);
+    guids.assign(first, first + getHandleSize(handle) / static_cast<std::int32_t>(sizeof(API::GuidRecord)));
+    return guids;
+}
+
+}  // namespace
+
+// ---- Construction -------------------------------------------------------------
+
+Shelter::Shelter(const ElementLink& link) : Element(link) {}
+
+Shelter::Shelter(const API::Element& source, const ElementLink& link) : Element(link), record(source) {}
+
+Shelter::Shelter(const Shelter& other)
+    : Element(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other),
+      record(other.record)
+{
+}
+
 Shelter::~Shelter() = default;
+
+// ---- Levels ---------------------------------------------------------------------
+
+const std::uint8_t (&Shelter::levelReference(bool top) const)[8]
+{
+    return top ? record.roof.topLevelReference : record.roof.bottomLevelReference;
+}
+
+std::uint8_t (&Shelter::levelReference(bool top))[8]
+{
+    return top ? record.roof.topLevelReference : record.roof.bottomLevelReference;
+}
+
+ElementFillRecord Shelter::getLevelReference(bool top) const
+{
+    return ElementFillRecord(levelReference(top), record.roof.levelReferenceAddition);
+}
+
+void Shelter::setLevelReference(const ElementFillRecord& reference, bool top)
+{
+    reference.writeFirstPart(levelReference(top));
+}
+
+bool Shelter::isLevelReferenceSet(bool top) const
+{
+    const std::uint8_t(&flags)[8] = levelReference(top);
+    return flags[0] != 0 && flags[1] != 0 && flags[2] != 0;
+}
+
+bool Shelter::getLevelReferenceFlag2(bool top) const
+{
+    return levelReference(top)[1] != 0;
+}
+
+bool Shelter::getLevelReferenceFlag3(bool top) const
+{
+    return levelReference(top)[2] != 0;
+}
+
+void Shelter::setLevelReferenceFlags(std::uint8_t value, bool top)
+{
+    std::uint8_t(&flags)[8] = levelReference(top);
+    flags[0] = value;
+    flags[1] = value;
+    flags[2] = value;
+}
+
+void Shelter::setLevelReferenceFlag2(std::uint8_t value, bool top)
+{
+    levelReference(top)[1] = value;
+}
+
+void Shelter::setLevelReferenceFlag3(std::uint8_t value, bool top)
+{
+    levelReference(top)[2] = value;
+}
+
+// ---- Quantities -----------------------------------------------------------------
+
+double Shelter::quantity(double API::RoofQuantity::*value) const
+{
+    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::roof, value);
+}
+
+double Shelter::getSideAreaA() const
+{
+    return quantity(&API::RoofQuantity::sideAreaA);
+}
+
+double Shelter::getSideAreaB() const
+{
+    return quantity(&API::RoofQuantity::sideAreaB);
+}
+
+double Shelter::getSideAreaC() const
+{
+    return quantity(&API::RoofQuantity::sideAreaC);
+}
+
+double Shelter::getVolume() const
+{
+    return quantity(&API::RoofQuantity::volume);
+}
+
+double Shelter::getGrossVolume() const
+{
+    return quantity(&API::RoofQuantity::grossVolume);
+}
+
+double Shelter::getPerimeter() const
+{
+    return quantity(&API::RoofQuantity::perimeter);
+}
+
+double Shelter::getHolesPerimeter() const
+{
+    return quantity(&API::RoofQuantity::holesPerimeter);
+}
+
+double Shelter::getFirstSideArea() const
+{
+    return getSideAreaA();
+}
+
+double Shelter::getSecondSideArea() const
+{
+    return getSideAreaB();
+}
+
+double Shelter::getThirdSideArea() const
+{
+    return getSideAreaC();
+}
+
+double Shelter::getRoofQuantity1() const
+{
+    return quantity(&API::RoofQuantity::quantity1);
+}
+
+double Shelter::getRoofQuantity2() const
+{
+    return quantity(&API::RoofQuantity::quantity2);
+}
+
+double Shelter::getRoofQuantity3() const
+{
+    return quantity(&API::RoofQuantity::quantity3);
+}
+
+double Shelter::getRoofQuantity4() const
+{
+    return quantity(&API::RoofQuantity::quantity4);
+}
+
+double Shelter::getRoofQuantity5() const
+{
+    return quantity(&API::RoofQuantity::quantity5);
+}
+
+double Shelter::getRoofQuantity6() const
+{
+    return quantity(&API::RoofQuantity::quantity6);
+}
+
+double Shelter::getRoofQuantity7() const
+{
+    return quantity(&API::RoofQuantity::quantity7);
+}
+
+double Shelter::getRoofQuantity8() const
+{
+    return quantity(&API::RoofQuantity::quantity8);
+}
+
+double Shelter::getRoofQuantity9() const
+{
+    return quantity(&API::RoofQuantity::quantity9);
+}
+
+double Shelter::getRoofQuantity10() const
+{
+    return quantity(&API::RoofQuantity::quantity10);
+}
+
+double Shelter::getRoofQuantity11() const
+{
+    return quantity(&API::RoofQuantity::quantity11);
+}
+
+double Shelter::getRoofQuantity12() const
+{
+    return quantity(&API::RoofQuantity::quantity12);
+}
+
+std::int32_t Shelter::getHoleCount() const
+{
+    const CadPolygon* outline = getPolygon();
+    return outline != nullptr ? outline->getHoleCount() : 0;
+}
+
+double Shelter::getMaterialArea(std::int16_t index) const
+{
+    if (getStructureKind() != 0)
+        return Element::getMaterialArea(index);
+    const double thickness = record.roof.thickness;
+    if (std::abs(thickness) <= ThicknessTolerance)
+        return 0.0;
+    return getMaterialVolume(index) / thickness;
+}
+
+// ---- Roles ----------------------------------------------------------------------
+
+std::unique_ptr<Material> Shelter::getMaterial() const
+{
+    return std::make_unique<Material>(
+        AttributeLink(static_cast<std::int16_t>(record.roof.buildingMaterial), AttributeType::Material));
+}
+
+Pen* Shelter::getPen(std::int32_t role) const
+{
+    const API::RoofPart& part = record.roof;
+    std::int16_t index = 0;
+    switch (role) {
+    case 0:
+    case 1:
+        index = part.contourPen;
+        break;
+    case 5:
+        index = part.pen5;
+        break;
+    case 6:
+        index = part.pen6;
+        break;
+    case 8:
+        index = part.pen8;
+        break;
+    case 10:
+        index = part.pen10;
+        break;
+    case 11:
+        if (!hasOwnCutFillPens())
+            return new Pen(getMaterial()->getCutFillPen());
+        index = part.cutFillPen;
+        break;
+    case 12:
+        if (!hasOwnCutFillPens())
+            return new Pen(getMaterial()->getCutFillBackgroundPen());
+        index = part.cutFillBackgroundPen;
+        break;
+    default:
+        break;
+    }
+    return new Pen(AttributeLink(index, AttributeType::Pen));
+}
+
+void Shelter::setPen(const Pen& pen, std::int32_t role)
+{
+    API::RoofPart& part = record.roof;
+    const std::int16_t index = pen.getLink().getIndex();
+    switch (role) {
+    case 0:
+        part.contourPen = index;
+        part.pen10 = index;
+        part.cutFillPen = index;
+        part.cutFillBackgroundPen = index;
+        break;
+    case 1:
+        part.contourPen = index;
+        break;
+    case 5:
+        part.pen5 = index;
+        break;
+    case 6:
+        part.pen6 = index;
+        break;
+    case 8:
+        part.pen8 = index;
+        break;
+    case 10:
+        part.pen10 = index;
+        break;
+    case 11:
+        part.cutFillPen = index;
+        break;
+    case 12:
+        part.cutFillBackgroundPen = index;
+        break;
+    default:
+        break;
+    }
+}
+
+LineStyle* Shelter::getLineStyle(std::int32_t role) const
+{
+    const auto index = role == 0 || role == 1 ? static_cast<std::int16_t>(record.roof.lineStyle) : std::int16_t{0};
+    return new LineStyle(AttributeLink(index, AttributeType::LineStyle));
+}
+
+void Shelter::setLineStyle(const LineStyle& style, std::int32_t role)
+{
+    if (role == 0 || role == 1)
+        record.roof.lineStyle = style.getLink().getIndex();
+}
+
+Finish* Shelter::getFinish(std::int32_t role) const
+{
+    const API::RoofPart::Surface* own = surfaceRead(record.roof, role);
+    if (own == nullptr || own->overridden == 0)
+        return new Finish(getMaterial()->getSurface());
+    return SurfaceOverride::finishWith(own->index, 1);
+}
+
+void Shelter::setFinish(const Finish& finish, std::int32_t role)
+{
+    API::RoofPart::Surface* surface = surfaceWritten(record.roof, role);
+    if (surface == nullptr)
+        return;
+    surface->index = finish.getLink().getIndex();
+    surface->overridden = SurfaceOverride::flagOf(finish);
+}
+
+Pattern* Shelter::getFillOrComposite(std::int32_t role) const
+{
+    if (role != 0 && role != 1 && role != 3)
+        return nullptr;
+    if (getStructureKind() == 1) {
+        const auto index = static_cast<std::int16_t>(std::abs(record.roof.composite));
+        return index != 0 ? new Composite(AttributeLink(index, AttributeType::Composite)) : nullptr;
+    }
+    const std::unique_ptr<Material> material(getBuildingMaterial(0));
+    const Fill fill = material->getCutFill();
+    return fill.getLink().getIndex() != 0 ? new Fill(fill) : nullptr;
+}
+
+void Shelter::setFillOrComposite(const Pattern& pattern, std::int32_t role)
+{
+    const std::int16_t index = pattern.getLink().getIndex();
+    if (index <= 0 || (role != 0 && role != 1 && role != 3) || dynamic_cast<const Composite*>(&pattern) == nullptr)
+        return;
+    record.roof.structureKind = 1;
+    record.roof.composite = index;
+}
+
+Material* Shelter::getBuildingMaterial(std::int32_t role) const
+{
+    if (role != 0 || getStructureKind() != 0)
+        return new Material;
+    return getMaterial().release();
+}
+
+void Shelter::setBuildingMaterial(const Material& material, std::int32_t role)
+{
+    if (role == 0)
+        record.roof.buildingMaterial = material.getLink().getIndex();
+}
+
+std::int32_t Shelter::getStructureKind() const
+{
+    return record.roof.structureKind;
+}
+
+void Shelter::setStructureKind(std::int32_t kind)
+{
+    record.roof.structureKind = kind;
+}
+
+// ---- Geometry -------------------------------------------------------------------
+
+CadPoint Shelter::getLocation() const
+{
+    const CadPolygon* outline = getPolygon();
+    if (outline == nullptr || outline->getVertexCount() == 0)
+        return CadPoint();
+    const PolyPoint& first = (*outline)[0];
+    return CadPoint(first.getX(), first.getY(), getBottomElevation(true));
+}
+
+double Shelter::getBottomElevation(bool absolute) const
+{
+    double elevation = record.roof.bottomElevation;
+    if (absolute) {
+        if (const Storey* storey = getStorey())
+            elevation += storey->getLevel();
+    }
+    return elevation;
+}
+
+std::unique_ptr<CadPolygon> Shelter::getOutline() const
+{
+    const CadPolygon* outline = getPolygon();
+    return outline != nullptr ? std::unique_ptr<CadPolygon>(outline->clone()) : nullptr;
+}
+
+void Shelter::setLocation(const CadPoint& location)
+{
+    const CadPoint step = location - getLocation();
+    if (CadPolygon* outline = getPolygon())
+        *outline += step;
+    setBottomElevation(location.getZ(), true);
+}
+
+void Shelter::setBottomElevation(double elevation, bool)
+{
+    // Callers pass absolute values whatever the flag says.
+    double value = elevation;
+    if (const Storey* storey = getStorey())
+        value -= storey->getLevel();
+    record.roof.bottomElevation = value;
+}
+
+double Shelter::getThickness() const
+{
+    return record.roof.thickness;
+}
+
+void Shelter::setThickness(double thickness)
+{
+    record.roof.thickness = thickness;
+}
+
+// ---- Host memo ------------------------------------------------------------------
+
+void Shelter::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
+{
+    Element::loadMemo(mask, store);
+    loadOutline(*this, mask, store);
+}
+
+API::ElementMemo* Shelter::makeHostMemo(std::uint64_t& mask) const
+{
+    return makeOutlineMemo(mask);
+}
+
+void Shelter::loadPart(std::uint64_t mask, ElementMemoStore*& store)
+{
+    loadMemo(mask, store);
+}
+
+void Shelter::adoptPolygon(CadPolygon* outline)
+{
+    if (outline != nullptr)
+        outline->setClosed(true);
+    BorderedPolygonMemo::adoptPolygon(outline);
+}
+
+API::PolygonHeader& Shelter::getHostHeader(MemoStore&)
+{
+    return outlineHeader();
+}
+
+bool Shelter::hasEdgeTypes() const
+{
+    return true;
+}
+
+// ---- Roof values ----------------------------------------------------------------
+
+bool Shelter::hasOwnCutFillPens() const
+{
+    return record.roof.ownCutFillPens != 0;
+}
+
+bool Shelter::getSecondFillFlag() const
+{
+    return record.roof.secondFillFlag != 0;
+}
+
+std::int32_t Shelter::getRoofValue() const
+{
+    return record.roof.roofValue;
+}
+
+void Shelter::setOwnCutFillPens(bool own)
+{
+    record.roof.ownCutFillPens = own ? 1 : 0;
+}
+
+void Shelter::setSecondFillFlag(bool flag)
+{
+    record.roof.secondFillFlag = flag ? 1 : 0;
+}
+
+void Shelter::setRoofValue(std::int32_t value)
+{
+    record.roof.roofValue = value;
+}
+
+// ---- Relations ------------------------------------------------------------------
+
+void Shelter::collectSkylights(ElementLinkList& skylights) const
+{
+    Plan* plan = Host::get().getPlan();
+    if (plan == nullptr)
+        return;
+    API::ConnectedElementsQuery query;
+    query.element = Host::toGuidRecord(getGuid());
+    query.typeId = SkylightType;
+    GSHandle found = nullptr;
+    if (Host::call<Requests::GetConnectedElements>(&query, &found) == API::NoError)
+        skylights.appendGuids(guidsOf(found), plan);
+    disposeHandle(found);
+}
+
+std::unique_ptr<ElementLinkList> Shelter::getRelatedZones() const
+{
+    auto zones = std::make_unique<ElementLinkList>(ZoneReserve);
+    API::ElementRelationQuery query;
+    query.element = Host::toGuidRecord(getGuid());
+    query.typeId = ZoneType;
+    API::ElementRelation relation;
+    if (Host::call<Requests::GetElementRelation>(&query, &relation) == API::NoError) {
+        for (const API::GuidRecord& guid : guidsOf(relation.zones))
+            zones->append(ElementLink(Host::toGuid(guid)));
+    }
+    disposeHandle(relation.zones);
+    return zones;
+}
 
 }  // namespace orvanta

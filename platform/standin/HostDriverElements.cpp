@@ -4,6 +4,7 @@
 // pairs, and the few single-element requests.
 
 #include "host/api/EditRecords.h"
+#include "host/vectorimage/ProfileVectorImage.h"
 #include "standin/HostDriver.h"
 #include "host/api/LibraryRecords.h"
 #include "host/api/PrimitiveRecords.h"
@@ -50,6 +51,10 @@ struct HandleField {
     std::uint64_t bit;
 };
 
+// The additional polygon comes with either bit; its edges (additionalPolyEdges)
+// hold blocks of their own and are kept apart.
+constexpr std::uint64_t PivotPolygonBits = MemoAdditionalPolygon | MemoPivotPolygon;
+
 constexpr HandleField HandleFields[] = {
     {"coords", &ElementMemo::coords, MemoPolygon},
     {"pends", &ElementMemo::pends, MemoPolygon},
@@ -80,21 +85,21 @@ constexpr HandleField HandleFields[] = {
     {"cWSegGridMesh", &ElementMemo::cWSegGridMesh, MemoCurtainWall},
     {"cWSegPatternCells", &ElementMemo::cWSegPatternCells, MemoCurtainWall},
     {"cWallPanelDefaults", &ElementMemo::cWallPanelDefaults, MemoCurtainWall},
-    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof},
-    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof},
-    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, MemoAdditionalPolygon},
-    {"additionalPolyPends", &ElementMemo::additionalPolyPends, MemoAdditionalPolygon},
-    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, MemoAdditionalPolygon},
-    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, MemoAdditionalPolygon},
-    {"additionalPolyEdges", &ElementMemo::additionalPolyEdges, MemoAdditionalPolygon},
+    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof | MemoRoofEdgeTypes},
+    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof | MemoSideMaterials},
+    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, PivotPolygonBits},
+    {"additionalPolyPends", &ElementMemo::additionalPolyPends, PivotPolygonBits},
+    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, PivotPolygonBits},
+    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, PivotPolygonBits},
     {"shellContours", &ElementMemo::shellContours, MemoShell},
     {"morphBody", &ElementMemo::morphBody, MemoMorph},
     {"morphMaterialMapTable", &ElementMemo::morphMaterialMapTable, MemoMorph},
-    {"beamSegments", &ElementMemo::beamSegments, MemoSegments},
-    {"columnSegments", &ElementMemo::columnSegments, MemoSegments},
-    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegments},
-    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegments},
-    {"assemblySegmentProfiles", &ElementMemo::assemblySegmentProfiles, MemoSegments},
+    {"beamSegments", &ElementMemo::beamSegments, MemoBeamSegments},
+    {"columnSegments", &ElementMemo::columnSegments, MemoColumnSegments},
+    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegmentCuts},
+    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegmentSchemes},
+    {"wallFirstOpenings", &ElementMemo::wallFirstOpenings, MemoWallFirstOpenings},
+    {"wallSecondOpenings", &ElementMemo::wallSecondOpenings, MemoWallSecondOpenings},
 };
 
 struct ShellField {
@@ -250,16 +255,157 @@ GSHandle giveParameters(const std::map<std::string, std::string>& stored)
     return handle;
 }
 
+// The segment profile records hold images, kept by their data: per record
+// the index, then per image a presence byte, its size and its data.
+std::string profileBytes(GSHandle profiles)
+{
+    std::string bytes;
+    if (profiles == nullptr || *profiles == nullptr)
+        return bytes;
+    const auto count = static_cast<std::size_t>(BMGetHandleSize(profiles)) / sizeof(SegmentProfileRecord);
+    const auto* records = reinterpret_cast<const SegmentProfileRecord*>(*profiles);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes.append(reinterpret_cast<const char*>(&records[i].segmentIndex), sizeof(std::int32_t));
+        for (const ::ProfileVectorImage* image : {records[i].imageA, records[i].imageB}) {
+            bytes.push_back(image != nullptr ? '\1' : '\0');
+            const std::string data = image != nullptr ? image->getData() : std::string();
+            const auto size = static_cast<std::uint32_t>(data.size());
+            bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+            bytes.append(data);
+        }
+    }
+    return bytes;
+}
+
+GSHandle profilesOf(const std::string& bytes)
+{
+    std::vector<SegmentProfileRecord> records;
+    std::size_t at = 0;
+    const auto take = [&bytes, &at](void* into, std::size_t size) {
+        if (bytes.size() - at < size)
+            return false;
+        std::memcpy(into, bytes.data() + at, size);
+        at += size;
+        return true;
+    };
+    while (at < bytes.size()) {
+        SegmentProfileRecord record;
+        if (!take(&record.segmentIndex, sizeof(std::int32_t)))
+            break;
+        for (::ProfileVectorImage** image : {&record.imageA, &record.imageB}) {
+            char present = 0;
+            std::uint32_t size = 0;
+            if (!take(&present, 1) || !take(&size, sizeof size) || bytes.size() - at < size)
+                break;
+            if (present != 0)
+                *image = new ::ProfileVectorImage(bytes.substr(at, size));
+            at += size;
+        }
+        records.push_back(record);
+    }
+    GSHandle handle =
+        BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(SegmentProfileRecord)), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr && !records.empty())
+        std::memcpy(*handle, records.data(), records.size() * sizeof(SegmentProfileRecord));
+    return handle;
+}
+
+// The pivot edges point to segment sets, which point to segments: the host
+// keeps the records with their pointers nulled and each block as a part of
+// its own ("additionalPolyEdges[i].sets", "...sets[j].segments").
+std::string pivotSetsPart(std::size_t edge)
+{
+    return "additionalPolyEdges[" + std::to_string(edge) + "].sets";
+}
+
+std::string pivotSegmentsPart(std::size_t edge, std::size_t set)
+{
+    return pivotSetsPart(edge) + "[" + std::to_string(set) + "].segments";
+}
+
+template <typename Record>
+std::vector<Record> recordsOf(const char* data, std::size_t size)
+{
+    std::vector<Record> records(size / sizeof(Record));
+    if (!records.empty())
+        std::memcpy(static_cast<void*>(records.data()), data, records.size() * sizeof(Record));
+    return records;
+}
+
+template <typename Record>
+std::string bytesOfRecords(const std::vector<Record>& records)
+{
+    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
+}
+
+void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("additionalPolyEdges"); });
+    if (handle == nullptr || *handle == nullptr)
+        return;
+    auto edges = recordsOf<PivotEdgeRecord>(*handle, static_cast<std::size_t>(BMGetHandleSize(handle)));
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        auto sets = recordsOf<RoofSegmentSetRecord>(edges[i].segmentSets,
+                                                    static_cast<std::size_t>(BMGetPtrSize(edges[i].segmentSets)));
+        for (std::size_t j = 0; j < sets.size(); ++j) {
+            keep(stored, pivotSegmentsPart(i, j), bytesOf(sets[j].segments, BMGetPtrSize(sets[j].segments)));
+            sets[j].segments = nullptr;
+        }
+        keep(stored, pivotSetsPart(i), bytesOfRecords(sets));
+        edges[i].segmentSets = nullptr;
+    }
+    stored["additionalPolyEdges"] = bytesOfRecords(edges);
+}
+
+GSPtr pointerOf(const std::string& bytes)
+{
+    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (pointer != nullptr)
+        std::memcpy(pointer, bytes.data(), bytes.size());
+    return pointer;
+}
+
+GSHandle givePivotEdges(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("additionalPolyEdges");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* edges = reinterpret_cast<PivotEdgeRecord*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(PivotEdgeRecord);
+    for (std::size_t i = 0; i < count; ++i) {
+        edges[i].segmentSets = nullptr;
+        auto sets = stored.find(pivotSetsPart(i));
+        if (sets == stored.end())
+            continue;
+        edges[i].segmentSets = pointerOf(sets->second);
+        if (edges[i].segmentSets == nullptr)
+            continue;
+        auto* set = reinterpret_cast<RoofSegmentSetRecord*>(edges[i].segmentSets);
+        for (std::size_t j = 0; j < sets->second.size() / sizeof(RoofSegmentSetRecord); ++j) {
+            auto segments = stored.find(pivotSegmentsPart(i, j));
+            set[j].segments = segments == stored.end() ? nullptr : pointerOf(segments->second);
+        }
+    }
+    return handle;
+}
+
 // Takes the parts of mask (0: all) from a memo into the stored memo.
 void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
 {
     for (const HandleField& field : HandleFields)
         if (asked(mask, field.bit))
             keep(stored, field.name, bytesOf(memo.*field.member));
+    if (asked(mask, MemoSegmentProfiles))
+        keep(stored, "assemblySegmentProfiles", profileBytes(memo.assemblySegmentProfiles));
     if (asked(mask, MemoParameters))
         takeParameters(memo.params, stored);
     if (asked(mask, MemoParagraphs))
         takeParagraphs(memo.paragraphs, stored);
+    if (asked(mask, PivotPolygonBits))
+        takePivotEdges(memo.additionalPolyEdges, stored);
     if (asked(mask, MemoCurtainWall)) {
         keep(stored, "cWSegContour", bytesOf(memo.cWSegContour, BMGetPtrSize(memo.cWSegContour)));
         const CWSegmentPattern none;
@@ -288,10 +434,15 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
     for (const HandleField& field : HandleFields)
         if (const std::string* bytes = find(field.name); bytes != nullptr && asked(mask, field.bit))
             memo.*field.member = handleOf(*bytes);
+    if (const std::string* bytes = find("assemblySegmentProfiles");
+        bytes != nullptr && asked(mask, MemoSegmentProfiles))
+        memo.assemblySegmentProfiles = profilesOf(*bytes);
     if (asked(mask, MemoParameters))
         memo.params = giveParameters(stored);
     if (asked(mask, MemoParagraphs))
         memo.paragraphs = giveParagraphs(stored);
+    if (asked(mask, PivotPolygonBits))
+        memo.additionalPolyEdges = givePivotEdges(stored);
     if (asked(mask, MemoCurtainWall)) {
         if (const std::string* bytes = find("cWSegContour"); bytes != nullptr) {
             memo.cWSegContour = BMAllocatePtr(CWSegContourBlockSize, ALLOCATE_CLEAR, 0);
@@ -536,6 +687,47 @@ public:
         if (element == nullptr)
             return ErrBadId;
         giveMemo(element->memo, request->mask, element->elementId, *memo);
+        return NoError;
+    }
+
+    ErrorCode decompose(const GuidRecord* guid, ElementDecomposer* decomposer)
+    {
+        if (guid == nullptr || decomposer == nullptr)
+            return ErrBadParameters;
+        const HostElement* element = inCurrent(*guid);
+        if (element == nullptr)
+            return ErrBadId;
+        // Copies: the decomposer may change the project while it is called.
+        const ElementHeader parent = element->record.header;
+        const std::vector<HostElementPart> parts = element->parts;
+        for (const HostElementPart& part : parts) {
+            ElementMemo memo;
+            giveMemo(part.memo, 0, {}, memo);
+            const ErrorCode answer = decomposer->generatePartElement(parent, part.id, part.record, memo);
+            disposeElementMemo(&memo);
+            if (answer != NoError)
+                return answer;
+        }
+        return NoError;
+    }
+
+    // The stand-in connects the skylights to the roof or shell that holds them.
+    ErrorCode connected(const ConnectedElementsQuery* query, GSHandle* answer)
+    {
+        if (query == nullptr || answer == nullptr)
+            return ErrBadParameters;
+        *answer = nullptr;
+        if (inCurrent(query->element) == nullptr)
+            return ErrBadId;
+        std::string guids;
+        for (const HostElement& element : project.getElements()) {
+            const ElementHeader& header = element.record.header;
+            if (header.typeId == query->typeId && header.typeId == SkylightType &&
+                element.record.skylight.shelterGuid == query->element)
+                guids.append(reinterpret_cast<const char*>(&header.guid), sizeof header.guid);
+        }
+        if (!guids.empty())
+            *answer = handleOf(guids);
         return NoError;
     }
 
@@ -953,7 +1145,8 @@ constexpr Selector ElementSelectors[] = {
     Requests::CreateTypedRelation::selector,   Requests::EditElements::selector,
     Requests::PairElements::selector,          Requests::UnpairElements::selector,
     Requests::ElementRequestRPAS::selector,    Requests::ElementRequestDRWE::selector,
-    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector};
+    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector,
+    Requests::DecomposeElement::selector,      Requests::GetConnectedElements::selector};
 
 }  // namespace
 
@@ -985,6 +1178,14 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
     case Requests::GetElementMemo::selector:
         *result = requests.getMemo(Requests::first<Requests::GetElementMemo>(parameter1),
                                    Requests::second<Requests::GetElementMemo>(parameter2));
+        break;
+    case Requests::DecomposeElement::selector:
+        *result = requests.decompose(Requests::first<Requests::DecomposeElement>(parameter1),
+                                     Requests::second<Requests::DecomposeElement>(parameter2));
+        break;
+    case Requests::GetConnectedElements::selector:
+        *result = requests.connected(Requests::first<Requests::GetConnectedElements>(parameter1),
+                                     Requests::second<Requests::GetConnectedElements>(parameter2));
         break;
     case Requests::CreateElement::selector:
         *result = requests.create(Requests::first<Requests::CreateElement>(parameter1),
@@ -1123,6 +1324,14 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
     case Requests::GetElementPartIdentity::selector: {
         const auto* header = static_cast<const ElementHeader*>(parameter1);
         text << "type=" << header->typeId << ", " << guidOf(header->guid);
+        break;
+    }
+    case Requests::DecomposeElement::selector:
+        text << guidOf(*Requests::first<Requests::DecomposeElement>(parameter1));
+        break;
+    case Requests::GetConnectedElements::selector: {
+        const auto* query = Requests::first<Requests::GetConnectedElements>(parameter1);
+        text << guidOf(query->element) << ", type=" << query->typeId;
         break;
     }
     case Requests::GetElementMemo::selector: {

@@ -155,6 +155,15 @@ struct HostStorey {
     bool flag = false;
 };
 
+/// One part the host makes of an element when it decomposes it ('DCMP'):
+/// a plane of a multi-plane roof.
+struct HostElementPart {
+    PartIdentifier id;
+    Element record;
+    /// Memo parts by field name, as HostElement::memo.
+    std::map<std::string, std::string> memo;
+};
+
 /// One element of the project.
 struct HostElement {
     /// Header and type part; header.guid is the element's key.
@@ -186,6 +195,8 @@ struct HostElement {
     bool observed = false;
     /// The elements paired with this one ('PAIR'/'UPAR').
     std::vector<GuidRecord> pairs;
+    /// The parts 'DCMP' hands out, in order.
+    std::vector<HostElementPart> parts;
 };
 
 /// A lockable set of teamwork (e.g. "LayerSettingsDialog").

@@ -58,6 +58,8 @@ constexpr NamedCode ElementNames[] = {
     {"sectionMarker", SectionMarkerType},
     {"sectionElement", SectionElementType},
     {"elevationMarker", ElevationMarkerType},
+    {"beamSegment", BeamSegmentType},
+    {"columnSegment", ColumnSegmentType},
 };
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what)
@@ -223,7 +225,7 @@ template <typename F>
 void bind(F& f, WallPart& part)
 {
     f.field("subKind", part.subKind);
-    f.field("homeStoreyOnly", part.homeStoreyOnly);
+    f.field("onReachedStoreys", part.onReachedStoreys);
     f.field("height", part.height);
     f.field("thickness", part.thickness);
     f.field("begin", part.begin);
@@ -231,6 +233,20 @@ void bind(F& f, WallPart& part)
     f.field("arcAngle", part.arcAngle);
     f.field("referenceLineKind", part.referenceLineKind);
     f.field("bottomOffset", part.bottomOffset);
+    f.field("contourPen", part.contourPen);
+    f.field("pen10", part.pen10);
+    f.field("pen5", part.pen5);
+    f.field("lineStyle", part.lineStyle);
+    f.field("structureKind", part.structureKind);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("composite", part.composite);
+    f.field("cutFillPen", part.cutFillPen);
+    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
+    f.field("ownCutFillPens", part.ownCutFillPens);
+    f.field("profile", part.profile);
+    f.field("geometryKind", part.geometryKind);
+    f.field("offset", part.offset);
+    f.field("topLink", part.topLink);
 }
 
 template <typename F>
@@ -300,9 +316,90 @@ void bind(F& f, LabelPart& part)
 template <typename F>
 void bind(F& f, ColumnPart& part)
 {
-    f.field("homeStoreyOnly", part.homeStoreyOnly);
+    f.field("lineStyle", part.lineStyle);
     f.field("height", part.height);
+    f.field("bottomOffset", part.bottomOffset);
     f.field("origin", part.origin);
+    f.field("sectionAngle", part.sectionAngle);
+    f.field("onReachedStoreys", part.onReachedStoreys);
+    f.field("slanted", part.slanted);
+    f.field("slantAngle", part.slantAngle);
+    f.field("rotation", part.rotation);
+    f.field("fill", part.fill);
+}
+
+template <typename F>
+void bind(F& f, BeamPart& part)
+{
+    f.field("bottomOffset", part.bottomOffset);
+    f.field("begin", part.begin);
+    f.field("end", part.end);
+    f.field("arcAngle", part.arcAngle);
+    f.field("rise", part.rise);
+    f.field("slanted", part.slanted);
+    f.field("slantAngle", part.slantAngle);
+}
+
+template <typename F>
+void bind(F& f, SegmentPart& part)
+{
+    f.field("structureKind", part.structureKind);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("circular", part.circular);
+    f.field("profile", part.profile);
+    f.field("extentX", part.extentX);
+    f.field("extentY", part.extentY);
+}
+
+// The fields slabs and roofs share under the same names.
+template <typename F, typename Part>
+void bindShared(F& f, Part& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("structureKind", part.structureKind);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("composite", part.composite);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("pen10", part.pen10);
+    f.field("cutFillPen", part.cutFillPen);
+    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
+    f.field("ownCutFillPens", part.ownCutFillPens);
+    f.field("secondFillFlag", part.secondFillFlag);
+    f.field("topSurface", part.topSurface.index);
+    f.field("topSurfaceOverridden", part.topSurface.overridden);
+    f.field("sideSurface", part.sideSurface.index);
+    f.field("sideSurfaceOverridden", part.sideSurface.overridden);
+    f.field("bottomSurface", part.bottomSurface.index);
+    f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
+    f.field("thickness", part.thickness);
+    f.field("polygonCoords", part.polygon.nCoords);
+    f.field("polygonSubPolys", part.polygon.nSubPolys);
+    f.field("polygonArcs", part.polygon.nArcs);
+}
+
+template <typename F>
+void bind(F& f, SlabPart& part)
+{
+    bindShared(f, part);
+    f.field("referenceLevel", part.referenceLevel);
+    f.field("referenceKind", part.referenceKind);
+    f.field("bottomOffset", part.bottomOffset);
+    f.field("fill", part.fill);
+}
+
+template <typename F>
+void bind(F& f, RoofPart& part)
+{
+    bindShared(f, part);
+    f.field("roofClass", part.roofClass);
+    f.field("pen5", part.pen5);
+    f.field("bottomElevation", part.bottomElevation);
+    f.field("slopeAngle", part.slopeAngle);
+    f.field("pivotBegin", part.pivotBegin);
+    f.field("pivotEnd", part.pivotEnd);
+    f.field("sideFlag", part.sideFlag);
 }
 
 template <typename F>
@@ -565,6 +662,10 @@ json elementToJson(const HostElement& element)
     partToJson(out, "cutPlane", element.record.cutPlane);
     partToJson(out, "wall", element.record.wall);
     partToJson(out, "column", element.record.column);
+    partToJson(out, "beam", element.record.beam);
+    partToJson(out, "segment", element.record.segment);
+    partToJson(out, "slab", element.record.slab);
+    partToJson(out, "roof", element.record.roof);
     partToJson(out, "zone", element.record.zone);
     partToJson(out, "label", element.record.label);
     if (!element.elementId.empty())
@@ -631,6 +732,10 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "cutPlane", path, element.record.cutPlane);
     partFromJson(in, "wall", path, element.record.wall);
     partFromJson(in, "column", path, element.record.column);
+    partFromJson(in, "beam", path, element.record.beam);
+    partFromJson(in, "segment", path, element.record.segment);
+    partFromJson(in, "slab", path, element.record.slab);
+    partFromJson(in, "roof", path, element.record.roof);
     partFromJson(in, "zone", path, element.record.zone);
     partFromJson(in, "label", path, element.record.label);
     if (in.contains("id"))

@@ -40,6 +40,14 @@ const std::vector<QuantityField> WallFields = {
     QUANTITY_FIELD(WallQuantity, volume),      QUANTITY_FIELD(WallQuantity, surfaceA),
     QUANTITY_FIELD(WallQuantity, surfaceB),    QUANTITY_FIELD(WallQuantity, length),
     QUANTITY_FIELD(WallQuantity, grossVolume), QUANTITY_FIELD(WallQuantity, holesSurface),
+    QUANTITY_FIELD(WallQuantity, surfaceC),    QUANTITY_FIELD(WallQuantity, perimeter),
+    QUANTITY_FIELD(WallQuantity, minHeight),   QUANTITY_FIELD(WallQuantity, maxHeight),
+    QUANTITY_FIELD(WallQuantity, holesVolume), QUANTITY_FIELD(WallQuantity, extraCount),
+    QUANTITY_FIELD(WallQuantity, extra1),      QUANTITY_FIELD(WallQuantity, extra2),
+    QUANTITY_FIELD(WallQuantity, extra3),      QUANTITY_FIELD(WallQuantity, extra4),
+    QUANTITY_FIELD(WallQuantity, extra5),      QUANTITY_FIELD(WallQuantity, extra6),
+    QUANTITY_FIELD(WallQuantity, extra7),      QUANTITY_FIELD(WallQuantity, extra8),
+    QUANTITY_FIELD(WallQuantity, extra9),
 };
 
 const std::vector<QuantityField> ObjectFields = {
@@ -81,6 +89,64 @@ const std::vector<QuantityField> SkylightFields = {
     QUANTITY_FIELD(SkylightQuantity, volume),
 };
 
+const std::vector<QuantityField> SlabFields = {
+    QUANTITY_FIELD(SlabQuantity, extra1),           QUANTITY_FIELD(SlabQuantity, extra2),
+    QUANTITY_FIELD(SlabQuantity, extra3),           QUANTITY_FIELD(SlabQuantity, extra4),
+    QUANTITY_FIELD(SlabQuantity, extra5),           QUANTITY_FIELD(SlabQuantity, extra6),
+    QUANTITY_FIELD(SlabQuantity, volume),           QUANTITY_FIELD(SlabQuantity, grossVolume),
+    QUANTITY_FIELD(SlabQuantity, outlinePerimeter), QUANTITY_FIELD(SlabQuantity, perimeter),
+    QUANTITY_FIELD(SlabQuantity, holesPerimeter),
+};
+
+const std::vector<QuantityField> ColumnFields = {
+    QUANTITY_FIELD(ColumnQuantity, extra1),      QUANTITY_FIELD(ColumnQuantity, extra2),
+    QUANTITY_FIELD(ColumnQuantity, extra3),      QUANTITY_FIELD(ColumnQuantity, extra4),
+    QUANTITY_FIELD(ColumnQuantity, extra5),      QUANTITY_FIELD(ColumnQuantity, extra6),
+    QUANTITY_FIELD(ColumnQuantity, extra7),      QUANTITY_FIELD(ColumnQuantity, sideArea),
+    QUANTITY_FIELD(ColumnQuantity, minHeight),   QUANTITY_FIELD(ColumnQuantity, maxHeight),
+    QUANTITY_FIELD(ColumnQuantity, grossVolume),
+};
+
+const std::vector<QuantityField> BeamFields = {
+    QUANTITY_FIELD(BeamQuantity, extra1),      QUANTITY_FIELD(BeamQuantity, extra2),
+    QUANTITY_FIELD(BeamQuantity, extra5),      QUANTITY_FIELD(BeamQuantity, extra6),
+    QUANTITY_FIELD(BeamQuantity, sideAreaA),   QUANTITY_FIELD(BeamQuantity, sideAreaB),
+    QUANTITY_FIELD(BeamQuantity, sideAreaC),   QUANTITY_FIELD(BeamQuantity, perimeter),
+    QUANTITY_FIELD(BeamQuantity, holeCount),   QUANTITY_FIELD(BeamQuantity, volume),
+    QUANTITY_FIELD(BeamQuantity, holesVolume),
+};
+
+const std::vector<QuantityField> ColumnSegmentFields = {
+    QUANTITY_FIELD(ColumnSegmentQuantity, sideArea),  QUANTITY_FIELD(ColumnSegmentQuantity, extra1),
+    QUANTITY_FIELD(ColumnSegmentQuantity, extra2),    QUANTITY_FIELD(ColumnSegmentQuantity, extra3),
+    QUANTITY_FIELD(ColumnSegmentQuantity, extra4),    QUANTITY_FIELD(ColumnSegmentQuantity, extra5),
+    QUANTITY_FIELD(ColumnSegmentQuantity, extra6),    QUANTITY_FIELD(ColumnSegmentQuantity, extra7),
+    QUANTITY_FIELD(ColumnSegmentQuantity, length),    QUANTITY_FIELD(ColumnSegmentQuantity, minHeight),
+    QUANTITY_FIELD(ColumnSegmentQuantity, maxHeight), QUANTITY_FIELD(ColumnSegmentQuantity, grossVolume),
+};
+
+const std::vector<QuantityField> BeamSegmentFields = {
+    QUANTITY_FIELD(BeamSegmentQuantity, sideAreaA),   QUANTITY_FIELD(BeamSegmentQuantity, sideAreaB),
+    QUANTITY_FIELD(BeamSegmentQuantity, sideAreaC),   QUANTITY_FIELD(BeamSegmentQuantity, extra1),
+    QUANTITY_FIELD(BeamSegmentQuantity, extra2),      QUANTITY_FIELD(BeamSegmentQuantity, extra5),
+    QUANTITY_FIELD(BeamSegmentQuantity, extra6),      QUANTITY_FIELD(BeamSegmentQuantity, volume),
+    QUANTITY_FIELD(BeamSegmentQuantity, holeCount),   QUANTITY_FIELD(BeamSegmentQuantity, perimeter),
+    QUANTITY_FIELD(BeamSegmentQuantity, holesVolume),
+};
+
+const std::vector<QuantityField> RoofFields = {
+    QUANTITY_FIELD(RoofQuantity, sideAreaA),      QUANTITY_FIELD(RoofQuantity, sideAreaB),
+    QUANTITY_FIELD(RoofQuantity, sideAreaC),      QUANTITY_FIELD(RoofQuantity, volume),
+    QUANTITY_FIELD(RoofQuantity, grossVolume),    QUANTITY_FIELD(RoofQuantity, perimeter),
+    QUANTITY_FIELD(RoofQuantity, holesPerimeter), QUANTITY_FIELD(RoofQuantity, quantity1),
+    QUANTITY_FIELD(RoofQuantity, quantity2),      QUANTITY_FIELD(RoofQuantity, quantity3),
+    QUANTITY_FIELD(RoofQuantity, quantity4),      QUANTITY_FIELD(RoofQuantity, quantity5),
+    QUANTITY_FIELD(RoofQuantity, quantity6),      QUANTITY_FIELD(RoofQuantity, quantity7),
+    QUANTITY_FIELD(RoofQuantity, quantity8),      QUANTITY_FIELD(RoofQuantity, quantity9),
+    QUANTITY_FIELD(RoofQuantity, quantity10),     QUANTITY_FIELD(RoofQuantity, quantity11),
+    QUANTITY_FIELD(RoofQuantity, quantity12),
+};
+
 #undef QUANTITY_FIELD
 
 /// The quantity block of an element type: where it lies in the mask and its values.
@@ -98,6 +164,12 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock door{offsetof(ElementQuantitiesMask, door), &JoineryFields};
     static const QuantityBlock window{offsetof(ElementQuantitiesMask, window), &JoineryFields};
     static const QuantityBlock skylight{offsetof(ElementQuantitiesMask, skylight), &SkylightFields};
+    static const QuantityBlock slab{offsetof(ElementQuantitiesMask, slab), &SlabFields};
+    static const QuantityBlock column{offsetof(ElementQuantitiesMask, column), &ColumnFields};
+    static const QuantityBlock beam{offsetof(ElementQuantitiesMask, beam), &BeamFields};
+    static const QuantityBlock columnSegment{offsetof(ElementQuantitiesMask, columnSegment), &ColumnSegmentFields};
+    static const QuantityBlock beamSegment{offsetof(ElementQuantitiesMask, beamSegment), &BeamSegmentFields};
+    static const QuantityBlock roof{offsetof(ElementQuantitiesMask, roof), &RoofFields};
     switch (typeId) {
     case DoorType:
         return &door;
@@ -114,6 +186,18 @@ const QuantityBlock* blockOf(std::int32_t typeId)
         return &freeForm;
     case ZoneType:
         return &zone;
+    case SlabType:
+        return &slab;
+    case ColumnType:
+        return &column;
+    case BeamType:
+        return &beam;
+    case ColumnSegmentType:
+        return &columnSegment;
+    case BeamSegmentType:
+        return &beamSegment;
+    case RoofType:
+        return &roof;
     default:
         return nullptr;
     }
@@ -244,11 +328,23 @@ ErrorCode answerElementRelation(HostProject& project, const ElementRelationQuery
 {
     if (query == nullptr || answer == nullptr)
         return ErrBadParameters;
-    if (project.findElement(query->element) == nullptr)
+    const HostElement* element = project.findElement(query->element);
+    if (element == nullptr)
         return ErrBadId;
     if (query->typeId != ZoneType)
         return ErrBadElementType;
     *answer = ElementRelation{};
+    if (element->record.header.typeId == RoofType) {
+        const std::vector<GuidRecord> zones = project.getQuantities().zonesListing(query->element);
+        if (!zones.empty()) {
+            const auto size = static_cast<GSSize>(zones.size() * sizeof(GuidRecord));
+            answer->zones = BMAllocateHandle(size, 0, 0);
+            if (answer->zones == nullptr)
+                return ErrGeneral;
+            std::memcpy(*answer->zones, zones.data(), static_cast<std::size_t>(size));
+        }
+        return NoError;
+    }
     GuidRecord* next = &answer->first;
     for (const GuidRecord& zone : project.getQuantities().zonesListing(query->element)) {
         *next = zone;
@@ -256,6 +352,74 @@ ErrorCode answerElementRelation(HostProject& project, const ElementRelationQuery
             break;
         next = &answer->second;
     }
+    return NoError;
+}
+
+template <class T>
+GSHandle handleOf(const std::vector<T>& entries)
+{
+    if (entries.empty())
+        return nullptr;
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(entries.size() * sizeof(T)), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr)
+        std::memcpy(*handle, entries.data(), entries.size() * sizeof(T));
+    return handle;
+}
+
+// Fills the polygon of a relation record from the stored plan relation.
+template <class Record>
+void givePolygon(const PlanRelation& stored, Record& answer)
+{
+    answer.coords = handleOf(stored.coords);
+    answer.pends = handleOf(stored.pends);
+    answer.parcs = handleOf(stored.arcs);
+    answer.polygon.counts.nCoords = stored.coords.empty() ? 0 : static_cast<std::int32_t>(stored.coords.size() - 1);
+    answer.polygon.counts.nSubPolys = stored.pends.empty() ? 0 : static_cast<std::int32_t>(stored.pends.size() - 1);
+    answer.polygon.counts.nArcs = static_cast<std::int32_t>(stored.arcs.size());
+}
+
+// The element of a relation query, when it is of the query's type.
+ErrorCode checkRelationQuery(HostProject& project, const ElementRelationQuery* query,
+                             std::initializer_list<std::int32_t> types)
+{
+    if (query == nullptr)
+        return ErrBadParameters;
+    const HostElement* element = project.findElement(query->element);
+    if (element == nullptr)
+        return ErrBadId;
+    if (element->record.header.typeId != query->typeId ||
+        std::find(types.begin(), types.end(), query->typeId) == types.end())
+        return ErrBadElementType;
+    return NoError;
+}
+
+ErrorCode answerWallRelation(HostProject& project, const ElementRelationQuery* query, WallRelation* answer)
+{
+    if (answer == nullptr)
+        return ErrBadParameters;
+    if (const ErrorCode error = checkRelationQuery(project, query, {WallType}); error != NoError)
+        return error;
+    *answer = WallRelation{};
+    const PlanRelation* stored = project.getQuantities().findPlanRelation(query->element);
+    if (stored == nullptr)
+        return NoError;
+    givePolygon(*stored, *answer);
+    for (int list = 0; list < 5; ++list) {
+        answer->connections[list] = handleOf(stored->connections[list]);
+        answer->connectionCounts[list] = static_cast<std::int32_t>(stored->connections[list].size());
+    }
+    return NoError;
+}
+
+ErrorCode answerBeamRelation(HostProject& project, const ElementRelationQuery* query, BeamRelation* answer)
+{
+    if (answer == nullptr)
+        return ErrBadParameters;
+    if (const ErrorCode error = checkRelationQuery(project, query, {BeamType, BeamSegmentType}); error != NoError)
+        return error;
+    *answer = BeamRelation{};
+    if (const PlanRelation* stored = project.getQuantities().findPlanRelation(query->element); stored != nullptr)
+        givePolygon(*stored, *answer);
     return NoError;
 }
 
@@ -444,6 +608,13 @@ void QuantityStore::clear()
 {
     quantities.clear();
     relations.clear();
+    planRelations.clear();
+}
+
+const PlanRelation* QuantityStore::findPlanRelation(const GuidRecord& element) const
+{
+    const auto found = planRelations.find(element);
+    return found == planRelations.end() ? nullptr : &found->second;
 }
 
 const StoredQuantities* QuantityStore::findQuantities(const GuidRecord& element) const
@@ -470,7 +641,8 @@ std::vector<GuidRecord> QuantityStore::zonesListing(const GuidRecord& element) c
 bool QuantityStore::isValueName(const std::string& name)
 {
     for (const std::vector<QuantityField>* fields :
-         {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields})
+         {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields, &SlabFields,
+          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)
                 return true;
@@ -580,6 +752,14 @@ bool answerQuantityRequest(HostProject& project, Selector selector, void* parame
     case Requests::GetElementRelation::selector:
         *result = answerElementRelation(project, Requests::first<Requests::GetElementRelation>(parameter1),
                                         Requests::second<Requests::GetElementRelation>(parameter2));
+        return true;
+    case Requests::GetWallRelation::selector:
+        *result = answerWallRelation(project, Requests::first<Requests::GetWallRelation>(parameter1),
+                                     Requests::second<Requests::GetWallRelation>(parameter2));
+        return true;
+    case Requests::GetBeamRelation::selector:
+        *result = answerBeamRelation(project, Requests::first<Requests::GetBeamRelation>(parameter1),
+                                     Requests::second<Requests::GetBeamRelation>(parameter2));
         return true;
     default:
         return false;

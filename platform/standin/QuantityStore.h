@@ -5,6 +5,8 @@
 // they are stored per element by value name and answered for the values a
 // request's mask asks for.
 
+#include "host/api/PolygonRecords.h"
+#include "host/api/RelationRecords.h"
 #include "host/api/RequestRecords.h"
 #include "host/api/ZoneRecords.h"
 
@@ -36,6 +38,16 @@ struct StoredQuantities {
     std::vector<StoredPartQuantities> parts;
 };
 
+/// The plan relation data of a wall, beam or beam segment: its plan polygon
+/// (coordinates behind a leading entry, contour ends from a leading 0, arcs)
+/// and, for walls, the five connection lists of WallRelation.
+struct PlanRelation {
+    std::vector<API_Coord> coords;
+    std::vector<std::int32_t> pends;
+    std::vector<PolyArc> arcs;
+    std::vector<WallConnection> connections[5];
+};
+
 /// Quantity data of the open project.
 class QuantityStore {
 public:
@@ -54,6 +66,11 @@ public:
     void addSkin(const GuidRecord& element, double volume, double area, std::int16_t buildMatIndex);
     /// Answers the room relations of a zone for setting (made empty on first use).
     RoomRelation& relationsOf(const GuidRecord& zone) { return relations[zone]; }
+    /// Answers the plan relation data of a wall, beam or beam segment for
+    /// setting (made empty on first use).
+    PlanRelation& planRelationOf(const GuidRecord& element) { return planRelations[element]; }
+    /// Answers the plan relation data of an element, or null.
+    const PlanRelation* findPlanRelation(const GuidRecord& element) const;
     /// Removes every quantity and relation.
     void clear();
 
@@ -83,9 +100,11 @@ public:
 private:
     std::map<GuidRecord, StoredQuantities> quantities;
     std::map<GuidRecord, RoomRelation> relations;
+    std::map<GuidRecord, PlanRelation> planRelations;
 };
 
-/// Answers a request of an add-on that this store serves ('GQTY', 'ZREL', 'GERL'):
+/// Answers a request of an add-on that this store serves ('GQTY', 'ZREL', 'GERL',
+/// 'GWRL', 'GBRL'):
 /// true when selector is one of them (its result in *result), false otherwise.
 bool answerQuantityRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
                            ErrorCode* result);

@@ -7,7 +7,7 @@
 #include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/Penetration.h"
-#include "elements/Shelter.h"
+#include "elements/Roof.h"
 #include "elements/Skylight.h"
 #include "elements/Wall.h"
 #include "elements/Window.h"
@@ -141,7 +141,7 @@ TEST_F(OpeningTest, TheRegistryMakesEachRegisteredClassForItsType)
     } cases[] = {
         {API::DoorType, typeid(Door)},   {API::WindowType, typeid(Window)},       {API::SkylightType, typeid(Skylight)},
         {API::LampType, typeid(Lamp)},   {API::ZoneType, typeid(ZoneElement)},    {API::ObjectType, typeid(Object)},
-        {API::LabelType, typeid(Label)}, {API::WallType, typeid(GenericElement)},
+        {API::LabelType, typeid(Label)}, {API::WallType, typeid(Wall)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(elementtest::classMadeFor(c.type), c.made) << c.type;
@@ -215,25 +215,28 @@ TEST_F(OpeningTest, FactoriesTakeThePartIndexWhereTheirTypeKeepsIt)
     }
 }
 
+/// A host type no class of the framework registers.
+constexpr std::int32_t UnregisteredType = 99;
+
 /// An element whose memo cannot be read.
 class UnreadableElement : public elementtest::SampleElement {
 public:
     using SampleElement::SampleElement;
     static Element* create(const API::Element& record, const ElementLink& link)
     {
-        return record.header.typeId == API::WallType ? new UnreadableElement(record, link) : nullptr;
+        return record.header.typeId == UnregisteredType ? new UnreadableElement(record, link) : nullptr;
     }
     void loadMemo(std::uint64_t, ElementMemoStore*&) override { throw std::runtime_error("unreadable memo"); }
 };
 
 TEST_F(OpeningTest, TheCreationFlagIsRestoredWhenTheMemoCannotBeRead)
 {
-    ElementRegistry::addCreator(element_id(API::WallType), &UnreadableElement::create);
+    ElementRegistry::addCreator(element_id(UnregisteredType), &UnreadableElement::create);
     for (const bool before : {false, true}) {
         SCOPED_TRACE(before);
         Element::BulkLoad outer(before);
         API::Element record;
-        record.header.typeId = API::WallType;
+        record.header.typeId = UnregisteredType;
         ElementLink link;
         ElementMemoStore store;
         EXPECT_THROW(ElementRegistry::makeElement(record, link, &store), std::runtime_error);
@@ -874,21 +877,10 @@ TEST_F(FootprintTest, TheBottomElevationAddsTheWallsAndCountsFromTheStoreyAtHalf
     EXPECT_EQ(door->getStorey()->getIndex(), 1);
 }
 
-/// An element that can hold a skylight.
-class SampleShelter : public elementtest::SampleElement, public Shelter {
-public:
-    using SampleElement::SampleElement;
-    static Element* create(const API::Element& record, const ElementLink& link)
-    {
-        return record.header.typeId == RoofType ? new SampleShelter(record, link) : nullptr;
-    }
-    static constexpr std::int32_t RoofType = 9;
-};
-
 TEST_F(OpeningTest, ASkylightAnswersItsHolderOnlyWhenItIsAShelter)
 {
-    ElementRegistry::addCreator(element_id(SampleShelter::RoofType), &SampleShelter::create);
-    const API::HostElement& roof = project().addElement(SampleShelter::RoofType);
+    ElementRegistry::addCreator(element_id(Roof::RoofType), &Roof::create);
+    const API::HostElement& roof = project().addElement(API::RoofType);
     const API::HostElement& slab = project().addElement(API::SlabType);
     for (const auto& [holder, isShelter] : {std::pair{&roof, true}, {&slab, false}}) {
         SCOPED_TRACE(isShelter);

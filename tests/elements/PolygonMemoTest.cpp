@@ -4,6 +4,8 @@
 #include "elements/ElementMemoStore.h"
 #include "foundation/Memory.h"
 
+#include "ShapeFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +16,7 @@
 namespace {
 
 using namespace orvanta;
+using shapes::entriesOf;
 
 // An open chain, as polylines store it.
 class OpenPolygon : public PolygonConstructor {
@@ -29,15 +32,6 @@ GSHandle handleOf(const std::vector<T>& entries)
     if (bytes > 0)
         std::memcpy(*handle, entries.data(), static_cast<std::size_t>(bytes));
     return handle;
-}
-
-template <class T>
-std::vector<T> entriesOf(GSHandle handle)
-{
-    if (handle == nullptr)
-        return {};
-    const auto* data = reinterpret_cast<const T*>(*handle);
-    return std::vector<T>(data, data + getHandleSize(handle) / static_cast<std::int32_t>(sizeof(T)));
 }
 
 CadPolygon polygonOf(const std::vector<PolyPoint>& points, bool closed = true)

@@ -21,6 +21,8 @@
 #include "project/Plan.h"
 #include "project/Project.h"
 
+#include "ShapeFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,6 +32,7 @@
 #include <vector>
 
 using namespace orvanta;
+using shapes::squareOf;
 
 namespace {
 
@@ -40,14 +43,6 @@ void putText(GS::uchar_t (&field)[128], const std::u16string& text)
 {
     for (std::size_t i = 0; i < text.size() && i + 1 < 128; ++i)
         field[i] = text[i];
-}
-
-CadPolygon squareOf(double size, double x = 0.0, double y = 0.0)
-{
-    CadPolygon square(0, 0, true);
-    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {size, 0.0}, {size, size}, {0.0, size}})
-        square.push_back(new PolyPoint(CadPoint(x + dx, y + dy, 0.0), 0.0, 0));
-    return square;
 }
 
 class ZoneElementTest : public envtest::InProcess {

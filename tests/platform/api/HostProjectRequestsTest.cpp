@@ -251,6 +251,119 @@ TEST_F(HostProjectRequests, ParagraphsAreKeptWithTheirOwnBlocks)
     API::disposeElementMemo(&answer);
 }
 
+TEST_F(HostProjectRequests, PivotEdgesAreKeptWithTheirOwnBlocks)
+{
+    API::RoofSegmentRecord segments[2];
+    segments[1].corners[3].z = 4.5;
+    API::RoofSegmentSetRecord set;
+    set.value40 = 2.5;
+    set.segmentCount = 2;
+    set.segments = BMAllocatePtr(sizeof segments, 0, 0);
+    std::memcpy(set.segments, segments, sizeof segments);
+    API::PivotEdgeRecord edges[2];
+    edges[1].vertexId = 7;
+    edges[1].segmentSetCount = 1;
+    edges[1].segmentSets = BMAllocatePtr(sizeof set, 0, 0);
+    std::memcpy(edges[1].segmentSets, &set, sizeof set);
+    API::ElementMemo memo;
+    memo.additionalPolyEdges = BMAllocateHandle(sizeof edges, 0, 0);
+    std::memcpy(*memo.additionalPolyEdges, edges, sizeof edges);
+    API::Element roof;
+    roof.header.typeId = API::RoofType;
+    ASSERT_EQ(request('CELM', &roof, &memo), API::NoError);
+    API::disposeElementMemo(&memo);
+
+    // The pivot polygon comes with its own bit or the additional polygon's.
+    for (const std::uint64_t bit : {API::MemoPivotPolygon, API::MemoAdditionalPolygon}) {
+        API::ElementMemoRequest ask{roof.header.guid, bit};
+        API::ElementMemo answer;
+        ASSERT_EQ(request('GMEM', &ask, &answer), API::NoError);
+        ASSERT_EQ(BMGetHandleSize(answer.additionalPolyEdges), static_cast<GSSize>(sizeof edges));
+        const auto* read = reinterpret_cast<const API::PivotEdgeRecord*>(*answer.additionalPolyEdges);
+        EXPECT_EQ(read[0].segmentSets, nullptr);
+        EXPECT_EQ(read[1].vertexId, 7);
+        ASSERT_NE(read[1].segmentSets, nullptr) << "a block of its own, not the one the creator freed";
+        const auto* readSet = reinterpret_cast<const API::RoofSegmentSetRecord*>(read[1].segmentSets);
+        EXPECT_EQ(readSet->value40, 2.5);
+        ASSERT_NE(readSet->segments, nullptr);
+        EXPECT_EQ(reinterpret_cast<const API::RoofSegmentRecord*>(readSet->segments)[1].corners[3].z, 4.5);
+        API::disposeElementMemo(&answer);
+    }
+    API::ElementMemoRequest other{roof.header.guid, API::MemoPolygon};
+    API::ElementMemo answer;
+    ASSERT_EQ(request('GMEM', &other, &answer), API::NoError);
+    EXPECT_EQ(answer.additionalPolyEdges, nullptr);
+    API::disposeElementMemo(&answer);
+}
+
+/// Records the parts it is handed and refuses the one of a given identifier.
+class RecordingDecomposer : public API::ElementDecomposer {
+public:
+    ErrorCode generatePartElement(const API::ElementHeader& parent, const API::PartIdentifier& part,
+                                  const API::Element& record, const API::ElementMemo& memo) override
+    {
+        parents.push_back(parent.guid);
+        types.push_back(record.header.typeId);
+        coordinates.push_back(bytesOf(memo.coords));
+        return part.main == refused ? API::ErrGeneral : API::NoError;
+    }
+
+    std::int32_t refused = -1;
+    std::vector<GuidRecord> parents;
+    std::vector<std::int32_t> types;
+    std::vector<std::string> coordinates;
+};
+
+TEST_F(HostProjectRequests, DecompositionHandsEveryPartToTheDecomposerInOrder)
+{
+    API::HostElement& roof = project().addElement(API::RoofType);
+    for (const std::int32_t type : {API::RoofType, API::SlabType, API::RoofType}) {
+        API::HostElementPart part;
+        part.id.main = static_cast<std::int32_t>(roof.parts.size());
+        part.record.header.typeId = type;
+        part.memo["coords"] = std::string(16, static_cast<char>('a' + part.id.main));
+        roof.parts.push_back(part);
+    }
+    const GuidRecord guid = roof.record.header.guid;
+    RecordingDecomposer all;
+    ASSERT_EQ(request('DCMP', const_cast<GuidRecord*>(&guid), &all), API::NoError);
+    EXPECT_EQ(all.types, (std::vector<std::int32_t>{API::RoofType, API::SlabType, API::RoofType}));
+    EXPECT_EQ(all.parents, std::vector<GuidRecord>(3, guid));
+    EXPECT_EQ(all.coordinates[2], std::string(16, 'c')) << "each part with its own memo";
+
+    RecordingDecomposer stopping;
+    stopping.refused = 1;
+    EXPECT_EQ(request('DCMP', const_cast<GuidRecord*>(&guid), &stopping), API::ErrGeneral);
+    EXPECT_EQ(stopping.types.size(), 2u) << "nothing after the refused part";
+
+    const GuidRecord unknown = makeGuid(0x999);
+    EXPECT_EQ(request('DCMP', const_cast<GuidRecord*>(&unknown), &all), API::ErrBadId);
+    EXPECT_EQ(request('DCMP', nullptr, &all), API::ErrBadParameters);
+    EXPECT_EQ(request('DCMP', const_cast<GuidRecord*>(&guid), nullptr), API::ErrBadParameters);
+}
+
+TEST_F(HostProjectRequests, TheSkylightsOfARoofAreConnectedToIt)
+{
+    API::HostElement& roof = project().addElement(API::RoofType);
+    API::HostElement& held = project().addElement(API::SkylightType);
+    held.record.skylight.shelterGuid = roof.record.header.guid;
+    project().addElement(API::SkylightType);
+    API::ConnectedElementsQuery query;
+    query.element = roof.record.header.guid;
+    query.typeId = API::SkylightType;
+    GSHandle found = nullptr;
+    ASSERT_EQ(request('GCON', &query, &found), API::NoError);
+    EXPECT_EQ(guidsOf(found), std::vector<GuidRecord>{held.record.header.guid});
+
+    query.typeId = API::DoorType;
+    found = nullptr;
+    ASSERT_EQ(request('GCON', &query, &found), API::NoError);
+    EXPECT_EQ(found, nullptr) << "none of that type";
+    query.element = makeGuid(0x999);
+    EXPECT_EQ(request('GCON', &query, &found), API::ErrBadId);
+    EXPECT_EQ(request('GCON', nullptr, &found), API::ErrBadParameters);
+}
+
 TEST_F(HostProjectRequests, ElementToolsLockAndRefuseOtherDatabases)
 {
     struct Case {

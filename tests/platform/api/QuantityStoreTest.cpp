@@ -95,9 +95,12 @@ TEST_F(QuantityStoreTest, QuantityRequestsAreRefusedAsTheHostDoes)
         API::GuidRecord guid;
         API::ErrorCode expected;
     };
+    const API::GuidRecord marker = makeGuid(0x500);
+    project.addElement(API::SectionMarkerType, 0, 1, marker);
     const Case cases[] = {
         {"an unknown element", makeGuid(0x999), API::ErrBadId},
-        {"a type without quantities", BeamGuid, API::ErrBadElementType},
+        {"a type without quantities", marker, API::ErrBadElementType},
+        {"a beam", BeamGuid, API::NoError},
         {"an element without stored values", WallGuid, API::NoError},
     };
     for (const Case& c : cases)
@@ -259,32 +262,83 @@ TEST_F(QuantityStoreTest, IntegerValuesAreAnsweredAsWholeNumbersInRange)
     EXPECT_EQ(values.freeForm.value6, 7.9);
 }
 
-TEST_F(QuantityStoreTest, OpeningsAnswerFromTheirOwnBlocksOfTheMask)
+TEST_F(QuantityStoreTest, EachTypeAnswersFromItsOwnSectionOfTheMask)
 {
+    // The host's section starts: a value is answered only for the mask byte
+    // at its type's start plus its offset in the quantity record.
     const struct {
         std::int32_t type;
         std::size_t maskStart;
-        std::size_t volumeOffset;
+        const char* name;
+        std::size_t offset;
     } cases[] = {
-        {API::DoorType, 696, offsetof(API::JoineryQuantity, volume)},
-        {API::WindowType, 944, offsetof(API::JoineryQuantity, volume)},
-        {API::SkylightType, 1192, offsetof(API::SkylightQuantity, volume)},
+        {API::WallType, 0, "volume", offsetof(API::WallQuantity, volume)},
+        {API::ColumnType, 344, "grossVolume", offsetof(API::ColumnQuantity, grossVolume)},
+        {API::BeamType, 520, "volume", offsetof(API::BeamQuantity, volume)},
+        {API::DoorType, 696, "volume", offsetof(API::JoineryQuantity, volume)},
+        {API::WindowType, 944, "volume", offsetof(API::JoineryQuantity, volume)},
+        {API::SkylightType, 1192, "volume", offsetof(API::SkylightQuantity, volume)},
+        {API::SlabType, 1416, "volume", offsetof(API::SlabQuantity, volume)},
+        {API::RoofType, 1696, "volume", offsetof(API::RoofQuantity, volume)},
+        {45, 2160, "volume", offsetof(API::FreeFormQuantity, volume)},
+        {API::ObjectType, 2368, "volume", offsetof(API::ObjectQuantity, volume)},
+        {API::ZoneType, 2384, "value7", offsetof(API::ZoneQuantity, value7)},
+        {API::ColumnSegmentType, 6688, "grossVolume", offsetof(API::ColumnSegmentQuantity, grossVolume)},
+        {API::BeamSegmentType, 6952, "volume", offsetof(API::BeamSegmentQuantity, volume)},
     };
+    static_assert(sizeof(API::ElementQuantitiesMask) == 7184);
+    static_assert(sizeof(API::ElementQuantity) == 1160);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         const API::GuidRecord guid = makeGuid(0x600 + static_cast<unsigned>(c.type));
         project.addElement(c.type, 0, 1, guid);
-        store.setValue(guid, "volume", 3.5);
+        store.setValue(guid, c.name, 3.5);
         std::memset(&mask, 0, sizeof mask);
         std::memset(&values, 0, sizeof values);
         EXPECT_EQ(askQuantities(guid), API::NoError);
-        EXPECT_EQ(values.door.volume, 0.0) << "not wanted";
-        reinterpret_cast<std::uint8_t*>(&mask.elements)[c.maskStart + c.volumeOffset] = API::QuantityWanted;
-        EXPECT_EQ(askQuantities(guid), API::NoError);
         double volume = 0.0;
-        std::memcpy(&volume, reinterpret_cast<const std::uint8_t*>(&values) + c.volumeOffset, sizeof volume);
+        std::memcpy(&volume, reinterpret_cast<const std::uint8_t*>(&values) + c.offset, sizeof volume);
+        EXPECT_EQ(volume, 0.0) << "not wanted";
+        reinterpret_cast<std::uint8_t*>(&mask.elements)[c.maskStart + c.offset] = API::QuantityWanted;
+        EXPECT_EQ(askQuantities(guid), API::NoError);
+        std::memcpy(&volume, reinterpret_cast<const std::uint8_t*>(&values) + c.offset, sizeof volume);
         EXPECT_EQ(volume, 3.5);
     }
+}
+
+TEST_F(QuantityStoreTest, RelationRecordsAnswerThePlanPolygonAndTheWallsConnections)
+{
+    const API::GuidRecord other = makeGuid(0x800);
+    project.addElement(API::WallType, 0, 1, other);
+    API::PlanRelation& data = store.planRelationOf(WallGuid);
+    data.coords = {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}};
+    data.pends = {0, 4};
+    API::WallConnection connection;
+    connection.guid = other;
+    data.connections[3] = {connection, connection};
+    const auto ask = [this](API::Selector selector, const API::GuidRecord& guid, std::int32_t type, void* answer) {
+        API::ElementRelationQuery query;
+        query.element = guid;
+        query.typeId = type;
+        API::ErrorCode result = API::NoError;
+        EXPECT_TRUE(API::answerQuantityRequest(project, selector, &query, answer, &result));
+        return result;
+    };
+    API::WallRelation wall;
+    ASSERT_EQ(ask('GWRL', WallGuid, API::WallType, &wall), API::NoError);
+    EXPECT_EQ(wall.polygon.counts.nCoords, 4);
+    EXPECT_EQ(wall.polygon.counts.nSubPolys, 1);
+    EXPECT_EQ(wall.connectionCounts[3], 2);
+    EXPECT_EQ(BMGetHandleSize(wall.connections[3]), static_cast<GSSize>(2 * sizeof(API::WallConnection)));
+    EXPECT_EQ(wall.connections[0], nullptr);
+    API::disposeWallRelation(&wall);
+
+    API::BeamRelation beam;
+    EXPECT_EQ(ask('GBRL', BeamGuid, API::BeamType, &beam), API::NoError);
+    EXPECT_EQ(beam.coords, nullptr) << "no plan polygon stored";
+    EXPECT_EQ(ask('GBRL', WallGuid, API::BeamType, &beam), API::ErrBadElementType);
+    EXPECT_EQ(ask('GWRL', BeamGuid, API::BeamType, &wall), API::ErrBadElementType);
+    EXPECT_EQ(ask('GWRL', makeGuid(0x999), API::WallType, &wall), API::ErrBadId);
 }
 
 TEST_F(QuantityStoreTest, TheZonesBesideAnElementAreThoseWhoseRelationsListIt)

@@ -2,6 +2,7 @@
 
 #include "host/api/LibraryRecords.h"
 #include "host/api/MemoHandleFields.h"
+#include "host/vectorimage/ProfileVectorImage.h"
 
 namespace API {
 
@@ -17,6 +18,31 @@ void disposeElementMemo(ElementMemo* memo)
             BMKillPtr(&paragraphs[i].tabs);
             BMKillPtr(&paragraphs[i].run);
             BMKillPtr(&paragraphs[i].eolPos);
+        }
+    }
+    // The segment profile records own their images.
+    if (memo->assemblySegmentProfiles != nullptr && *memo->assemblySegmentProfiles != nullptr) {
+        const auto count =
+            static_cast<std::size_t>(BMGetHandleSize(memo->assemblySegmentProfiles)) / sizeof(SegmentProfileRecord);
+        auto* profiles = reinterpret_cast<SegmentProfileRecord*>(*memo->assemblySegmentProfiles);
+        for (std::size_t i = 0; i < count; ++i) {
+            delete profiles[i].imageA;
+            delete profiles[i].imageB;
+            profiles[i].imageA = profiles[i].imageB = nullptr;
+        }
+    }
+    // The pivot edges own their segment sets, which own their segments.
+    if (memo->additionalPolyEdges != nullptr && *memo->additionalPolyEdges != nullptr) {
+        const auto count =
+            static_cast<std::size_t>(BMGetHandleSize(memo->additionalPolyEdges)) / sizeof(PivotEdgeRecord);
+        auto* edges = reinterpret_cast<PivotEdgeRecord*>(*memo->additionalPolyEdges);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto sets =
+                static_cast<std::size_t>(BMGetPtrSize(edges[i].segmentSets)) / sizeof(RoofSegmentSetRecord);
+            auto* set = reinterpret_cast<RoofSegmentSetRecord*>(edges[i].segmentSets);
+            for (std::size_t j = 0; j < sets; ++j)
+                BMKillPtr(&set[j].segments);
+            BMKillPtr(&edges[i].segmentSets);
         }
     }
     // The parameters' grids are handles of their own.

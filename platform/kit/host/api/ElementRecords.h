@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class ProfileVectorImage;
+
 namespace API {
 
 // ---- Result codes of the project requests -----------------------------------
@@ -52,6 +54,9 @@ constexpr std::int32_t DoorType = 5;
 constexpr std::int32_t ObjectType = 6;
 constexpr std::int32_t LampType = 7;
 constexpr std::int32_t SlabType = 8;
+constexpr std::int32_t RoofType = 9;
+constexpr std::int32_t BeamSegmentType = 72;
+constexpr std::int32_t ColumnSegmentType = 73;
 constexpr std::int32_t ZoneType = 17;
 constexpr std::int32_t SkylightType = 44;
 constexpr std::int32_t SectionMarkerType = 25;
@@ -263,28 +268,415 @@ struct ParagraphRecord {
     double extraMeasure2 = 0.0;
 };
 
-/// The part of a wall.
+/// A surface override of a wall: the surface index and whether it is in force.
+struct SurfaceOverride {
+    std::int16_t index = 0;
+    std::uint8_t reserved1[2] = {};
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved2[3] = {};
+};
+static_assert(sizeof(SurfaceOverride) == 8);
+
+/// Where the wall part starts in the host's wall record: the host's offsets
+/// of its fields are these plus WallPartStart.
+constexpr std::size_t WallPartStart = 112;
+
+/// The part of a wall (344 bytes; with the header, the host's 456-byte wall
+/// record). The layout is the host's, reserved bytes included.
 struct WallPart {
-    std::int32_t subKind = 0;
-    bool homeStoreyOnly = true;
-    double height = 0.0;
-    double thickness = 0.0;
-    API_Coord begin;
-    API_Coord end;
-    /// The reference line's arc angle (0: straight).
-    double arcAngle = 0.0;
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::int16_t pen10 = 0;
+    /// Line type index (low 16 bits).
+    std::int32_t lineStyle = 0;
+    std::uint8_t reserved1[4] = {};
+    /// 0 basic, 1 composite, 2 profile.
+    std::int32_t structureKind = 0;
+    /// Building material index (low 16 bits).
+    std::int32_t buildingMaterial = 0;
+    /// Composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    /// (value + 42) x 100.
+    std::int32_t codedIndex = 0;
+    std::uint8_t reserved2[4] = {};
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The own cut-fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t secondFillFlag = 0;
+    std::uint8_t reserved3[2] = {};
+    /// Finish roles 0, 1 and 4; 2; 3.
+    SurfaceOverride surfaces[3];
+    /// Profile index (low 16 bits).
+    std::int32_t profile = 0;
+    std::int16_t profileCode = 0;
+    std::uint8_t reserved4[2] = {};
+    /// Set: the centre line's shift keeps its sign.
+    std::uint8_t sideFlag = 0;
+    std::uint8_t reserved5[3] = {};
     /// Which line of the wall is its reference line (1: the centre line).
     std::int32_t referenceLineKind = 0;
+    /// 1 uses the end thickness, 2 has a polygon.
+    std::int32_t geometryKind = 0;
+    std::int32_t secondKind = 0;
+    double height = 0.0;
     /// The bottom's height above the home storey.
     double bottomOffset = 0.0;
+    std::uint8_t reserved6[8] = {};
+    double thickness = 0.0;
+    double endThickness = 0.0;
+    double secondOffset = 0.0;
+    /// The wall's offset from its reference line.
+    double offset = 0.0;
+    std::uint8_t reserved7[32] = {};
+    /// Shown on every storey it reaches (0: home storey only).
+    std::uint8_t onReachedStoreys = 0;
+    std::uint8_t reserved8[15] = {};
+    /// Storeys above the home storey the top is linked to; 0 for none.
+    std::int16_t topLink = 0;
+    std::uint8_t reserved9[6] = {};
+    API_Coord begin;
+    API_Coord end;
+    std::uint8_t reserved10[24] = {};
+    std::int32_t firstCode = 0;
+    std::int32_t secondCode = 0;
+    std::uint8_t reserved11[16] = {};
+    /// The reference line's arc angle (0: straight).
+    double arcAngle = 0.0;
+    std::uint8_t reserved12[10] = {};
+    std::int16_t pen5 = 0;
+    std::uint8_t reserved13[4] = {};
+    std::int32_t subKind = 0;
+    std::uint8_t reserved14[4] = {};
+    double recordValueA = 0.0;
+    double recordValueB = 0.0;
+    std::uint8_t reserved15[16] = {};
 };
+static_assert(sizeof(WallPart) + WallPartStart == 456);
+static_assert(offsetof(WallPart, lineStyle) + WallPartStart == 116);
+static_assert(offsetof(WallPart, structureKind) + WallPartStart == 124);
+static_assert(offsetof(WallPart, codedIndex) + WallPartStart == 136);
+static_assert(offsetof(WallPart, cutFillPen) + WallPartStart == 144);
+static_assert(offsetof(WallPart, ownCutFillPens) + WallPartStart == 148);
+static_assert(offsetof(WallPart, surfaces) + WallPartStart == 152);
+static_assert(offsetof(WallPart, profile) + WallPartStart == 176);
+static_assert(offsetof(WallPart, sideFlag) + WallPartStart == 184);
+static_assert(offsetof(WallPart, geometryKind) + WallPartStart == 192);
+static_assert(offsetof(WallPart, height) + WallPartStart == 200);
+static_assert(offsetof(WallPart, thickness) + WallPartStart == 224);
+static_assert(offsetof(WallPart, offset) + WallPartStart == 248);
+static_assert(offsetof(WallPart, onReachedStoreys) + WallPartStart == 288);
+static_assert(offsetof(WallPart, topLink) + WallPartStart == 304);
+static_assert(offsetof(WallPart, begin) + WallPartStart == 312);
+static_assert(offsetof(WallPart, end) + WallPartStart == 328);
+static_assert(offsetof(WallPart, firstCode) + WallPartStart == 368);
+static_assert(offsetof(WallPart, arcAngle) + WallPartStart == 392);
+static_assert(offsetof(WallPart, pen5) + WallPartStart == 410);
+static_assert(offsetof(WallPart, subKind) + WallPartStart == 416);
+static_assert(offsetof(WallPart, recordValueA) + WallPartStart == 424);
 
-/// The part of a column.
+/// Where the parts of the construction elements start in the host's record:
+/// the host's offset of a field is its part offset plus this.
+constexpr std::size_t ConstructionPartStart = WallPartStart;
+
+/// The part of a column (264 bytes; with the header, the host's 376-byte
+/// column record). The layout is the host's, reserved bytes included.
 struct ColumnPart {
-    bool homeStoreyOnly = true;
+    std::uint8_t reserved1[24] = {};
+    /// Line type index (low 16 bits).
+    std::int32_t lineStyle = 0;
+    std::uint8_t recordFlag = 0;
+    std::uint8_t reserved2[7] = {};
+    std::int16_t recordValue = 0;
+    std::uint16_t recordCode = 0;
     double height = 0.0;
+    /// The bottom's height above the home storey.
+    double bottomOffset = 0.0;
+    std::uint8_t reserved3[56] = {};
     API_Coord origin;
+    /// Added to the rotation for the outline of the segments.
+    double sectionAngle = 0.0;
+    std::uint8_t reserved4[6] = {};
+    /// Shown on every storey it reaches (0: home storey only).
+    std::uint8_t onReachedStoreys = 0;
+    std::uint8_t slanted = 0;
+    std::uint8_t reserved5[8] = {};
+    double slantAngle = 0.0;
+    /// Rotation in plan (radians).
+    double rotation = 0.0;
+    std::uint8_t reserved6[28] = {};
+    /// Fill index of fill role 5 (low 16 bits).
+    std::int32_t fill = 0;
+    std::uint8_t reserved7[64] = {};
 };
+static_assert(offsetof(ColumnPart, lineStyle) + ConstructionPartStart == 136);
+static_assert(offsetof(ColumnPart, recordFlag) + ConstructionPartStart == 140);
+static_assert(offsetof(ColumnPart, recordValue) + ConstructionPartStart == 148);
+static_assert(offsetof(ColumnPart, height) + ConstructionPartStart == 152);
+static_assert(offsetof(ColumnPart, origin) + ConstructionPartStart == 224);
+static_assert(offsetof(ColumnPart, sectionAngle) + ConstructionPartStart == 240);
+static_assert(offsetof(ColumnPart, onReachedStoreys) + ConstructionPartStart == 254);
+static_assert(offsetof(ColumnPart, slantAngle) + ConstructionPartStart == 264);
+static_assert(offsetof(ColumnPart, rotation) + ConstructionPartStart == 272);
+static_assert(offsetof(ColumnPart, fill) + ConstructionPartStart == 308);
+static_assert(sizeof(ColumnPart) + ConstructionPartStart == 376);
+
+/// The part of a beam (288 bytes; with the header, the host's 400-byte beam
+/// record).
+struct BeamPart {
+    std::uint8_t reserved1[88] = {};
+    /// The bottom's height above the home storey.
+    double bottomOffset = 0.0;
+    std::uint8_t reserved2[8] = {};
+    API_Coord begin;
+    API_Coord end;
+    /// The reference line's arc angle in plan (0: straight).
+    double arcAngle = 0.0;
+    /// The path's midpoint above the straight chord (0: no vertical curve).
+    double rise = 0.0;
+    std::uint8_t reserved3[15] = {};
+    std::uint8_t slanted = 0;
+    double slantAngle = 0.0;
+    std::uint8_t reserved4[112] = {};
+};
+static_assert(offsetof(BeamPart, bottomOffset) + ConstructionPartStart == 200);
+static_assert(offsetof(BeamPart, begin) + ConstructionPartStart == 216);
+static_assert(offsetof(BeamPart, end) + ConstructionPartStart == 232);
+static_assert(offsetof(BeamPart, arcAngle) + ConstructionPartStart == 248);
+static_assert(offsetof(BeamPart, rise) + ConstructionPartStart == 256);
+static_assert(offsetof(BeamPart, slanted) + ConstructionPartStart == 279);
+static_assert(offsetof(BeamPart, slantAngle) + ConstructionPartStart == 280);
+static_assert(sizeof(BeamPart) + ConstructionPartStart == 400);
+
+/// A surface override of a segment: the 32-bit surface index and whether it
+/// is in force.
+struct SegmentSurface {
+    std::int32_t index = 0;
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(SegmentSurface) == 8);
+
+/// The part of a beam or column segment (144 bytes; with the header, the
+/// host's 256-byte beam segment record, whose first 248 bytes are the column
+/// segment's). Fields marked as the beam's or the column's are the other
+/// kind's reserved bytes.
+struct SegmentPart {
+    /// The owning beam or column.
+    GuidRecord ownerGuid;
+    std::int32_t structureKind = 0;
+    /// Building material (column: core material) index, 16 bits used.
+    std::int32_t buildingMaterial = 0;
+    /// Column: the section is circular.
+    std::uint8_t circular = 0;
+    std::uint8_t reserved1[3] = {};
+    std::int32_t profile = 0;
+    std::uint8_t reserved2[8] = {};
+    double extentX = 0.0;
+    double extentY = 0.0;
+    std::uint8_t reserved3[40] = {};
+    SegmentSurface surface208;
+    SegmentSurface surface216;
+    /// Beam: surface of finish role 3; column: its first half is the outer
+    /// building material index.
+    SegmentSurface surface224;
+    /// Beam: surface of finish role 7; column: the record value.
+    SegmentSurface surface232;
+    /// Beam: surface of finish roles 8 and 9; column: the outer thickness.
+    SegmentSurface surface240;
+    std::uint8_t reserved4[8] = {};
+};
+static_assert(offsetof(SegmentPart, ownerGuid) + ConstructionPartStart == 112);
+static_assert(offsetof(SegmentPart, structureKind) + ConstructionPartStart == 128);
+static_assert(offsetof(SegmentPart, circular) + ConstructionPartStart == 136);
+static_assert(offsetof(SegmentPart, profile) + ConstructionPartStart == 140);
+static_assert(offsetof(SegmentPart, extentX) + ConstructionPartStart == 152);
+static_assert(offsetof(SegmentPart, surface208) + ConstructionPartStart == 208);
+static_assert(offsetof(SegmentPart, surface240) + ConstructionPartStart == 240);
+static_assert(sizeof(SegmentPart) + ConstructionPartStart == 256);
+
+/// The host's size of one beam segment record (memo beamSegments).
+constexpr std::size_t BeamSegmentRecordSize = 256;
+/// The host's size of one column segment record (memo columnSegments).
+constexpr std::size_t ColumnSegmentRecordSize = 248;
+
+/// One cut at a segment end (memo assemblySegmentCuts, 16 bytes).
+struct SegmentCutRecord {
+    std::int32_t kind = 0;
+    std::int32_t reserved = 0;
+    double angle = 0.0;
+};
+static_assert(sizeof(SegmentCutRecord) == 16);
+
+/// How a segment takes its length (memo assemblySegmentSchemes, 24 bytes).
+struct SegmentSchemeRecord {
+    /// 0: fixed length; any other value: a proportion of the length left.
+    std::int32_t lengthKind = 0;
+    std::int32_t reserved = 0;
+    double fixedLength = 0.0;
+    double proportion = 0.0;
+};
+static_assert(sizeof(SegmentSchemeRecord) == 24);
+
+/// The profile override images of one segment (memo
+/// assemblySegmentProfiles, 24 bytes). Disposing the memo deletes the images.
+struct SegmentProfileRecord {
+    /// The segment's position in its assembly, from 0.
+    std::int32_t segmentIndex = 0;
+    std::int32_t reserved = 0;
+    ::ProfileVectorImage* imageA = nullptr;
+    ::ProfileVectorImage* imageB = nullptr;
+};
+static_assert(sizeof(SegmentProfileRecord) == 24);
+
+/// The part of a slab: the attributes by role, the thickness and levels, the
+/// outline's polygon counts and a local frame.
+struct SlabPart {
+    /// An own surface of a group of sides: the surface index and whether it
+    /// is in force.
+    struct Surface {
+        std::int16_t index = 0;
+        std::uint8_t reserved[2] = {};
+        std::uint8_t overridden = 0;
+        std::uint8_t reserved2[3] = {};
+    };
+
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::int32_t lineStyle = 0;
+    /// 0 basic, 1 composite.
+    std::int32_t structureKind = 0;
+    std::int32_t buildingMaterial = 0;
+    /// The composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    std::int16_t pen10 = 0;
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The slab's own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t secondFillFlag = 0;
+    /// The top and edges (roles 0, 1 and 6), the side (5) and the bottom (7).
+    Surface topSurface;
+    Surface sideSurface;
+    Surface bottomSurface;
+    double thickness = 0.0;
+    /// The reference plane above the home storey.
+    double referenceLevel = 0.0;
+    /// Which plane the reference level names (0 to 3).
+    std::int32_t referenceKind = 0;
+    std::uint8_t localFrameDefined = 0;
+    std::uint8_t bottomLevelReference[3] = {};
+    std::uint8_t topLevelReference[3] = {};
+    std::int16_t pen6 = 0;
+    std::int16_t pen8 = 0;
+    /// The fill index (role 2).
+    std::int32_t fill = 0;
+    /// The bottom below the reference plane; the host keeps it.
+    double bottomOffset = 0.0;
+    /// The outline's counts; its coordinates, ends and arcs lie in the memo.
+    PolygonHeader polygon;
+    std::int32_t localFrameKind = 0;
+    API_Coord localOrigin;
+    API_Coord localAxisX;
+    API_Coord localAxisY;
+};
+static_assert(sizeof(SlabPart::Surface) == 8);
+
+/// The part of a roof (single-plane roofs, roof class 0, and multi-plane
+/// roofs, class 1). The host places it at offset 112 of its element record;
+/// the offsets below count from there, reserved bytes included, and the
+/// part ends where the roof's 752 leading bytes end.
+struct RoofPart {
+    using Surface = SlabPart::Surface;
+
+    /// 0 single-plane, 1 multi-plane.
+    std::int32_t roofClass = 0;
+    std::uint8_t reserved1[4] = {};
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::uint8_t reserved2[2] = {};
+    std::int32_t lineStyle = 0;
+    /// 0 basic, 1 composite.
+    std::int32_t structureKind = 0;
+    std::int32_t buildingMaterial = 0;
+    /// The composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    std::uint8_t reserved3[4] = {};
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The roof's own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t secondFillFlag = 0;
+    std::uint8_t reserved4[6] = {};
+    std::int16_t pen10 = 0;
+    std::int16_t pen6 = 0;
+    std::uint8_t reserved5[4] = {};
+    std::int16_t pen8 = 0;
+    std::int16_t pen5 = 0;
+    std::uint8_t reserved6[136] = {};
+    /// The top and edges (roles 0, 1 and 6), the side (5) and the bottom (7).
+    Surface topSurface;
+    Surface sideSurface;
+    Surface bottomSurface;
+    std::uint8_t reserved7[2] = {};
+    /// The level references: three flags, then two 16-bit values at +4 and
+    /// +6; the addition both share: a 16-bit value and a flag byte.
+    std::uint8_t bottomLevelReference[8] = {};
+    std::uint8_t topLevelReference[8] = {};
+    std::uint8_t levelReferenceAddition[4] = {};
+    std::uint8_t reserved8[18] = {};
+    /// The bottom above the home storey.
+    double bottomElevation = 0.0;
+    /// The thickness measured vertically.
+    double thickness = 0.0;
+    std::uint8_t reserved9[4] = {};
+    std::int32_t roofValue = 0;
+    std::uint8_t reserved10[24] = {};
+    /// A single-plane roof's slope (radians).
+    double slopeAngle = 0.0;
+    /// A single-plane roof's outline counts; the coordinates lie in the memo.
+    PolygonHeader polygon;
+    std::uint8_t reserved11[12] = {};
+    /// A single-plane roof's pivot line.
+    API_Coord pivotBegin;
+    API_Coord pivotEnd;
+    /// Which side of the pivot line rises.
+    std::uint8_t sideFlag = 0;
+    std::uint8_t reserved12[223] = {};
+    /// A multi-plane roof's pivot polygon counts (its coordinates lie in the
+    /// memo's additional polygon fields) and its outline counts.
+    PolygonHeader pivotPolygon;
+    std::uint8_t reserved13[12] = {};
+    PolygonHeader multiPlaneOutline;
+    std::uint8_t reserved14[12] = {};
+};
+/// Where the roof part begins in the host's record.
+constexpr std::size_t RoofPartOffset = 112;
+static_assert(offsetof(RoofPart, contourPen) == 120 - RoofPartOffset);
+static_assert(offsetof(RoofPart, lineStyle) == 124 - RoofPartOffset);
+static_assert(offsetof(RoofPart, composite) == 136 - RoofPartOffset);
+static_assert(offsetof(RoofPart, cutFillPen) == 144 - RoofPartOffset);
+static_assert(offsetof(RoofPart, ownCutFillPens) == 148 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen10) == 156 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen6) == 158 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen8) == 164 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pen5) == 166 - RoofPartOffset);
+static_assert(offsetof(RoofPart, topSurface) == 304 - RoofPartOffset);
+static_assert(offsetof(RoofPart, bottomSurface) == 320 - RoofPartOffset);
+static_assert(offsetof(RoofPart, bottomLevelReference) == 330 - RoofPartOffset);
+static_assert(offsetof(RoofPart, topLevelReference) == 338 - RoofPartOffset);
+static_assert(offsetof(RoofPart, levelReferenceAddition) == 346 - RoofPartOffset);
+static_assert(offsetof(RoofPart, bottomElevation) == 368 - RoofPartOffset);
+static_assert(offsetof(RoofPart, thickness) == 376 - RoofPartOffset);
+static_assert(offsetof(RoofPart, roofValue) == 388 - RoofPartOffset);
+static_assert(offsetof(RoofPart, slopeAngle) == 416 - RoofPartOffset);
+static_assert(offsetof(RoofPart, polygon) == 424 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pivotBegin) == 448 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pivotEnd) == 464 - RoofPartOffset);
+static_assert(offsetof(RoofPart, sideFlag) == 480 - RoofPartOffset);
+static_assert(offsetof(RoofPart, pivotPolygon) == 704 - RoofPartOffset);
+static_assert(offsetof(RoofPart, multiPlaneOutline) == 728 - RoofPartOffset);
+static_assert(sizeof(RoofPart) == 752 - RoofPartOffset);
 
 /// The full element record: the header, then one part per element kind. Only
 /// the part of the header's type is meaningful; records are copied whole.
@@ -298,6 +690,10 @@ struct Element {
     CutPlanePart cutPlane;
     WallPart wall;
     ColumnPart column;
+    BeamPart beam;
+    SegmentPart segment;
+    SlabPart slab;
+    RoofPart roof;
     ZonePart zone;
     LabelPart label;
 };
@@ -332,11 +728,74 @@ constexpr std::uint64_t MemoSectionLines = 0x4000;
 constexpr std::uint64_t MemoSectionDepth = 0x8000;
 constexpr std::uint64_t MemoAdditionalPolygon = 0x10000;
 constexpr std::uint64_t MemoShell = 0x20000;
-constexpr std::uint64_t MemoMorph = 0x40000;
-constexpr std::uint64_t MemoSegments = 0x80000;
+/// A wall's first and second opening lists.
+constexpr std::uint64_t MemoWallFirstOpenings = 0x40000;
+constexpr std::uint64_t MemoWallSecondOpenings = 0x80000;
 constexpr std::uint64_t MemoElementInfo = 0x100000;
+/// The segment records of a beam, of a column, and the cuts, schemes and
+/// profile images of either.
+constexpr std::uint64_t MemoBeamSegments = 0x0200000000000000ULL;
+constexpr std::uint64_t MemoColumnSegments = 0x0400000000000000ULL;
+constexpr std::uint64_t MemoSegmentCuts = 0x0800000000000000ULL;
+constexpr std::uint64_t MemoSegmentSchemes = 0x1000000000000000ULL;
+constexpr std::uint64_t MemoSegmentProfiles = 0x2000000000000000ULL;
+/// A roof's edge types and edge surfaces (also given with MemoRoof).
+constexpr std::uint64_t MemoRoofEdgeTypes = 0x80000000;
+constexpr std::uint64_t MemoSideMaterials = 0x100000000;
+/// A multi-plane roof's pivot polygon (also given with MemoAdditionalPolygon).
+constexpr std::uint64_t MemoPivotPolygon = 0x200000000;
+/// A morph's body and material map (bits 0x40000 and 0x80000 are the wall's).
+constexpr std::uint64_t MemoMorph = 0x400000000;
 /// Every part but bit 30 and the two top bits.
 constexpr std::uint64_t MemoAll = 0x3fffffffbfffffffULL;
+
+/// Every named part bit once: no two parts may share a bit, and each must be
+/// one that MemoAll asks for.
+constexpr std::uint64_t MemoPartBits[] = {
+    MemoPolygon,
+    MemoGables,
+    MemoParameters,
+    MemoRoof,
+    MemoMesh,
+    MemoDimension,
+    MemoBezier,
+    MemoTextContent,
+    MemoParagraphs,
+    MemoBeamHoles,
+    MemoLinks,
+    MemoPicture,
+    MemoDrawing,
+    MemoCurtainWall,
+    MemoSectionLines,
+    MemoSectionDepth,
+    MemoAdditionalPolygon,
+    MemoShell,
+    MemoWallFirstOpenings,
+    MemoWallSecondOpenings,
+    MemoElementInfo,
+    MemoBeamSegments,
+    MemoColumnSegments,
+    MemoSegmentCuts,
+    MemoSegmentSchemes,
+    MemoSegmentProfiles,
+    MemoRoofEdgeTypes,
+    MemoSideMaterials,
+    MemoPivotPolygon,
+    MemoMorph,
+};
+
+/// True when the part bits are single, distinct bits inside MemoAll.
+constexpr bool memoPartBitsDistinct()
+{
+    std::uint64_t seen = 0;
+    for (const auto bit : MemoPartBits) {
+        if (bit == 0 || (bit & (bit - 1)) != 0 || (seen & bit) != 0 || (MemoAll & bit) != bit)
+            return false;
+        seen |= bit;
+    }
+    return true;
+}
+static_assert(memoPartBitsDistinct(), "two memo parts share a mask bit");
 
 /// Size of the block behind ElementMemo::cWSegContour.
 constexpr GSSize CWSegContourBlockSize = 64;
@@ -410,10 +869,79 @@ struct ElementMemo {
     GSHandle assemblySegmentCuts = nullptr;
     GSHandle assemblySegmentSchemes = nullptr;
     GSHandle assemblySegmentProfiles = nullptr;
+    /// A wall's openings (Guids, 16 bytes each) of its first and second list.
+    GSHandle wallFirstOpenings = nullptr;
+    GSHandle wallSecondOpenings = nullptr;
     /// The element's ID text; stored with the element when it is created or
     /// changed with its memo. Deleted by disposeElementMemo.
     GS::UniString* elemInfoString = nullptr;
 };
+
+/// One entry of ElementMemo::roofSides (one per polygon coordinate, the
+/// leading entry included).
+struct RoofSideRecord {
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    double value3 = 0.0;
+};
+static_assert(sizeof(RoofSideRecord) == 16);
+static_assert(offsetof(RoofSideRecord, value2) == 4);
+static_assert(offsetof(RoofSideRecord, value3) == 8);
+
+/// One entry of ElementMemo::sideMaterials: the surface of the edge that ends
+/// at the coordinate.
+struct SideMaterialRecord {
+    std::int32_t surfaceIndex = 0;
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(SideMaterialRecord) == 8);
+static_assert(offsetof(SideMaterialRecord, overridden) == 4);
+
+/// One entry of ElementMemo::additionalPolyEdges (one per pivot polygon
+/// coordinate, the leading entry included). Its segment sets are a pointer
+/// block of the memo: disposeElementMemo frees them with their segments.
+struct PivotEdgeRecord {
+    std::int32_t vertexId = 0;
+    std::uint8_t reserved[4] = {};
+    /// RoofSegmentSetRecord array of segmentSetCount entries.
+    GSPtr segmentSets = nullptr;
+    std::int32_t segmentSetCount = 0;
+    std::int32_t value20 = 0;
+    std::int32_t value24 = 0;
+    std::int32_t value28 = 0;
+};
+static_assert(sizeof(PivotEdgeRecord) == 32);
+static_assert(offsetof(PivotEdgeRecord, segmentSets) == 8);
+static_assert(offsetof(PivotEdgeRecord, value20) == 20);
+
+/// One set of roof segments of a pivot edge.
+struct RoofSegmentSetRecord {
+    double value0 = 0.0;
+    /// RoofSegmentRecord array of segmentCount entries.
+    GSPtr segments = nullptr;
+    std::int32_t segmentCount = 0;
+    std::uint8_t reserved1[4] = {};
+    std::int16_t value24 = 0;
+    std::uint8_t reserved2[2] = {};
+    std::int16_t value28 = 0;
+    std::uint8_t reserved3[2] = {};
+    std::int16_t value32 = 0;
+    std::uint8_t reserved4[6] = {};
+    double value40 = 0.0;
+    double value48 = 0.0;
+};
+static_assert(sizeof(RoofSegmentSetRecord) == 56);
+static_assert(offsetof(RoofSegmentSetRecord, value24) == 24);
+static_assert(offsetof(RoofSegmentSetRecord, value32) == 32);
+static_assert(offsetof(RoofSegmentSetRecord, value40) == 40);
+
+/// One roof segment: a value and four corners.
+struct RoofSegmentRecord {
+    double value = 0.0;
+    API_Coord3D corners[4];
+};
+static_assert(sizeof(RoofSegmentRecord) == 104);
 
 /// Kills every handle, pointer and text of a memo and nulls them; the memo
 /// record itself stays. Null does nothing.
@@ -510,6 +1038,44 @@ struct ElementType {
 struct ElementMemoRequest {
     GuidRecord guid;
     std::uint64_t mask = 0;
+};
+
+// 'DCMP' (const GuidRecord* element, ElementDecomposer* decomposer): hands
+//   the decomposer each part the host makes of the element (a multi-plane
+//   roof: one single-plane roof per plane), in the host's order, and stops at
+//   the first part the decomposer refuses (its error is the answer). ErrBadId
+//   for an unknown element, ErrBadParameters for a null parameter.
+// 'GCON' (const ConnectedElementsQuery*, GSHandle* answer): the Guids (16
+//   bytes each) of the elements of a type connected to an element (the
+//   stand-in: the skylights of a roof); null when there are none. The caller
+//   kills the handle. ErrBadId for an unknown element.
+
+/// Identifies a part of a decomposed element.
+struct PartIdentifier {
+    std::int32_t main = 0;
+    std::int32_t sub = 0;
+};
+
+/// The caller's object that takes the parts of a decomposed element.
+class ElementDecomposer {
+public:
+    /// One part: the parent's header, the part's identifier, its record and
+    /// its memo (the host's, valid during the call). A non-zero answer stops
+    /// the decomposition.
+    virtual ErrorCode generatePartElement(const ElementHeader& parent, const PartIdentifier& part,
+                                          const Element& record, const ElementMemo& memo) = 0;
+
+protected:
+    ~ElementDecomposer() = default;
+};
+
+/// 'GCON' parameter 1.
+struct ConnectedElementsQuery {
+    GuidRecord element;
+    /// The type of the connected elements asked for.
+    std::int32_t typeId = 0;
+    /// Only those below this parent; null: any.
+    GuidRecord parent;
 };
 
 /// 'MELM' and 'CDEF' parameter 2.

@@ -46,6 +46,7 @@ struct CommandInstallation;
 struct CommandParameter;
 struct CommandRegistration;
 struct Component3DRecord;
+struct ConnectedElementsQuery;
 struct DatabaseInfo;
 struct DefaultDefinitionQuery;
 struct DefaultPropertyQuery;
@@ -53,6 +54,7 @@ struct EditRecord;
 struct ElemInfo3D;
 struct Element;
 struct ElementChange;
+class ElementDecomposer;
 struct ElementClassificationChange;
 struct ElementClassificationQuery;
 struct ElementFilterTest;
@@ -113,6 +115,7 @@ struct PropertyDefinitionList;
 struct PropertyGroup;
 struct PropertyGroupList;
 struct PropertyWrite;
+struct BeamRelation;
 struct ElementRelation;
 struct ElementRelationQuery;
 struct Quantities;
@@ -120,6 +123,7 @@ struct QuantityQuery;
 struct RoomRelation;
 struct RoomRelationQuery;
 struct SelectionChange;
+struct WallRelation;
 struct SelectionInfo;
 struct SharingInfo;
 struct StoreyChange;
@@ -296,6 +300,10 @@ struct GetElementBox : Request<'CABO', const ElementHeader*, API_Box*> {};
 struct GetElementFullId : Request<'GCIS', const GuidRecord*, GS::UniString*> {};
 /// Answers an element's ID text alone.
 struct GetElementId : Request<'GEIS', const GuidRecord*, GS::UniString*> {};
+/// Hands a decomposer each part the host makes of an element.
+struct DecomposeElement : Request<'DCMP', const GuidRecord*, ElementDecomposer*> {};
+/// Answers the Guids of the elements of a type connected to an element.
+struct GetConnectedElements : Request<'GCON', const ConnectedElementsQuery*, GSHandle*> {};
 /// Answers the compact 22-character text of a Guid.
 struct GuidToCompactText : Request<'AGIG', const GuidRecord*, GS::UniString*> {};
 /// Answers the Guid of a compact 22-character text.
@@ -673,8 +681,13 @@ struct SetIfcAttribute : Request<'SIFA', IFCAttributeWrite*> {};
 struct GetQuantities : Request<'GQTY', const QuantityQuery*, Quantities*> {};
 /// Answers a zone's relations to the elements around it.
 struct GetRoomRelations : Request<'ZREL', const RoomRelationQuery*, RoomRelation*> {};
-/// Answers the elements of a type related to an element (the zones beside an opening).
+/// Answers the elements of a type related to an element (the zones beside an
+/// opening or under a roof).
 struct GetElementRelation : Request<'GERL', const ElementRelationQuery*, ElementRelation*> {};
+/// Answers a wall's plan polygon and connections (RelationRecords.h).
+struct GetWallRelation : Request<'GWRL', const ElementRelationQuery*, WallRelation*> {};
+/// Answers the plan polygon of a beam or beam segment (RelationRecords.h).
+struct GetBeamRelation : Request<'GBRL', const ElementRelationQuery*, BeamRelation*> {};
 
 }  // namespace Requests
 }  // namespace API

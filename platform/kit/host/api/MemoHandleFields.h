@@ -59,7 +59,9 @@
     X(columnSegments)                                  \
     X(assemblySegmentCuts)                             \
     X(assemblySegmentSchemes)                          \
-    X(assemblySegmentProfiles)
+    X(assemblySegmentProfiles)                         \
+    X(wallFirstOpenings)                               \
+    X(wallSecondOpenings)
 /// The handle fields only the element memo has.
 #define API_ELEMENT_MEMO_OWN_HANDLE_FIELDS(X)         \
     API_ELEMENT_MEMO_HANDLE_FIELDS_BEFORE_CONTOUR(X)  \

@@ -65,15 +65,57 @@ struct ZonePart {
 // they overlap (each element type reads its own block); in the mask they lie
 // one after the other. A mask entry is wanted when its first byte is 0xFF.
 
-/// The quantity block of walls.
+/// The quantity block of walls (288 bytes; the values between the named ones
+/// are the host's and not read here).
 struct WallQuantity {
     double volume;
+    double value2;
+    double holesSurface;
+    double length;
+    double values5[2];
     double surfaceA;
     double surfaceB;
-    double length;
+    double surfaceC;
+    double values10[3];
+    double extra8;
+    double extra6;
+    double perimeter;
+    double value16;
+    std::int32_t extraCount;
+    std::int32_t value17b;
+    double extra9;
+    double extra7;
+    double minHeight;
+    double maxHeight;
+    double values22[4];
+    double extra5;
+    double values27[2];
     double grossVolume;
-    double holesSurface;
+    double extra1;
+    double extra2;
+    double holesVolume;
+    double values33[2];
+    double extra3;
+    double extra4;
 };
+static_assert(offsetof(WallQuantity, surfaceA) == 48);
+static_assert(offsetof(WallQuantity, surfaceC) == 64);
+static_assert(offsetof(WallQuantity, extra8) == 96);
+static_assert(offsetof(WallQuantity, extra6) == 104);
+static_assert(offsetof(WallQuantity, perimeter) == 112);
+static_assert(offsetof(WallQuantity, extraCount) == 128);
+static_assert(offsetof(WallQuantity, extra9) == 136);
+static_assert(offsetof(WallQuantity, extra7) == 144);
+static_assert(offsetof(WallQuantity, minHeight) == 152);
+static_assert(offsetof(WallQuantity, maxHeight) == 160);
+static_assert(offsetof(WallQuantity, extra5) == 200);
+static_assert(offsetof(WallQuantity, grossVolume) == 224);
+static_assert(offsetof(WallQuantity, extra1) == 232);
+static_assert(offsetof(WallQuantity, extra2) == 240);
+static_assert(offsetof(WallQuantity, holesVolume) == 248);
+static_assert(offsetof(WallQuantity, extra3) == 272);
+static_assert(offsetof(WallQuantity, extra4) == 280);
+static_assert(sizeof(WallQuantity) == 288);
 
 /// The quantity block of objects and lamps.
 struct ObjectQuantity {
@@ -155,17 +197,197 @@ struct SkylightQuantity {
     double values5[4];
 };
 
+/// The quantity block of slabs (the unnamed values are the host's).
+struct SlabQuantity {
+    double extra2;
+    double extra1;
+    double extra3;
+    double values4[2];
+    double volume;
+    double value7;
+    double outlinePerimeter;
+    double perimeter;
+    double holesPerimeter;
+    double extra5;
+    double extra4;
+    double extra6;
+    double grossVolume;
+};
+static_assert(offsetof(SlabQuantity, volume) == 40);
+static_assert(offsetof(SlabQuantity, outlinePerimeter) == 56);
+static_assert(offsetof(SlabQuantity, grossVolume) == 104);
+
+/// The quantity block of columns (176 bytes; the unnamed values are the
+/// host's).
+struct ColumnQuantity {
+    double extra3;
+    double sideArea;
+    double extra1;
+    double extra2;
+    double minHeight;
+    double maxHeight;
+    double values7[2];
+    double extra4;
+    double extra5;
+    double values11[2];
+    double grossVolume;
+    double value14;
+    double extra6;
+    double extra7;
+    double values17[6];
+};
+static_assert(offsetof(ColumnQuantity, sideArea) == 8);
+static_assert(offsetof(ColumnQuantity, minHeight) == 32);
+static_assert(offsetof(ColumnQuantity, extra4) == 64);
+static_assert(offsetof(ColumnQuantity, grossVolume) == 96);
+static_assert(offsetof(ColumnQuantity, extra7) == 120);
+static_assert(sizeof(ColumnQuantity) == 176);
+
+/// The quantity block of beams (176 bytes; the unnamed values are the host's).
+struct BeamQuantity {
+    double value1;
+    double extra1;
+    double extra2;
+    double extra6;
+    double extra5;
+    double sideAreaA;
+    double sideAreaB;
+    double sideAreaC;
+    double perimeter;
+    double value10;
+    std::int32_t holeCount;
+    std::int32_t value11b;
+    double values12[2];
+    double volume;
+    double value15;
+    double holesVolume;
+    double values17[6];
+};
+static_assert(offsetof(BeamQuantity, extra1) == 8);
+static_assert(offsetof(BeamQuantity, sideAreaA) == 40);
+static_assert(offsetof(BeamQuantity, perimeter) == 64);
+static_assert(offsetof(BeamQuantity, holeCount) == 80);
+static_assert(offsetof(BeamQuantity, volume) == 104);
+static_assert(offsetof(BeamQuantity, holesVolume) == 120);
+static_assert(sizeof(BeamQuantity) == 176);
+
+/// The quantity block of column segments (264 bytes; the unnamed values are
+/// the host's).
+struct ColumnSegmentQuantity {
+    double sideArea;
+    double values2[2];
+    double extra5;
+    double values5[2];
+    double extra4;
+    double values8[3];
+    double grossVolume;
+    double value12;
+    double extra7;
+    double extra3;
+    double extra6;
+    double extra1;
+    double extra2;
+    double length;
+    double values18[4];
+    double minHeight;
+    double maxHeight;
+    double values24[9];
+};
+static_assert(offsetof(ColumnSegmentQuantity, extra5) == 24);
+static_assert(offsetof(ColumnSegmentQuantity, extra4) == 48);
+static_assert(offsetof(ColumnSegmentQuantity, grossVolume) == 80);
+static_assert(offsetof(ColumnSegmentQuantity, extra7) == 96);
+static_assert(offsetof(ColumnSegmentQuantity, extra1) == 120);
+static_assert(offsetof(ColumnSegmentQuantity, length) == 136);
+static_assert(offsetof(ColumnSegmentQuantity, minHeight) == 176);
+static_assert(sizeof(ColumnSegmentQuantity) == 264);
+
+/// The quantity block of beam segments (232 bytes; the unnamed values are
+/// the host's).
+struct BeamSegmentQuantity {
+    double sideAreaC;
+    double sideAreaA;
+    double sideAreaB;
+    double extra6;
+    double extra5;
+    double value6;
+    double extra2;
+    double extra1;
+    double values9[2];
+    double volume;
+    double value12;
+    std::int32_t holeCount;
+    std::int32_t value13b;
+    double perimeter;
+    double value15;
+    double holesVolume;
+    double values17[13];
+};
+static_assert(offsetof(BeamSegmentQuantity, extra6) == 24);
+static_assert(offsetof(BeamSegmentQuantity, extra1) == 56);
+static_assert(offsetof(BeamSegmentQuantity, volume) == 80);
+static_assert(offsetof(BeamSegmentQuantity, holeCount) == 96);
+static_assert(offsetof(BeamSegmentQuantity, perimeter) == 104);
+static_assert(offsetof(BeamSegmentQuantity, holesVolume) == 120);
+static_assert(sizeof(BeamSegmentQuantity) == 232);
+
+/// The quantity block of roofs, single- and multi-plane (the unnamed values
+/// are the host's).
+struct RoofQuantity {
+    double sideAreaB;
+    double sideAreaA;
+    double sideAreaC;
+    double values4[2];
+    double volume;
+    double values7[2];
+    double perimeter;
+    double holesPerimeter;
+    double quantity2;
+    double quantity1;
+    double quantity3;
+    double value14;
+    double grossVolume;
+    double quantity4;
+    double quantity5;
+    double quantity6;
+    double quantity7;
+    double quantity8;
+    double quantity9;
+    double quantity10;
+    double quantity11;
+    double quantity12;
+};
+static_assert(offsetof(RoofQuantity, volume) == 40);
+static_assert(offsetof(RoofQuantity, perimeter) == 64);
+static_assert(offsetof(RoofQuantity, quantity1) == 88);
+static_assert(offsetof(RoofQuantity, grossVolume) == 112);
+static_assert(offsetof(RoofQuantity, quantity12) == 184);
+static_assert(sizeof(RoofQuantity) == 192);
+
+/// The size of the host's element quantity record.
+constexpr std::size_t ElementQuantitySize = 1160;
+
 /// The element quantity record: one block per element type, overlapping.
 /// Zero-fill it before use.
 union ElementQuantity {
     ZoneQuantity zone;
     WallQuantity wall;
+    ColumnQuantity column;
+    BeamQuantity beam;
     ObjectQuantity object;
     FreeFormQuantity freeForm;
     JoineryQuantity door;
     JoineryQuantity window;
     SkylightQuantity skylight;
+    SlabQuantity slab;
+    RoofQuantity roof;
+    ColumnSegmentQuantity columnSegment;
+    BeamSegmentQuantity beamSegment;
+    /// The host's record size; blocks of types the stand-in does not know
+    /// fill the rest.
+    std::uint8_t bytes[ElementQuantitySize];
 };
+static_assert(sizeof(ElementQuantity) == ElementQuantitySize);
 
 /// The quantities of one skin of a composite structure.
 struct CompositeQuantity {
@@ -183,21 +405,48 @@ struct ElemPartQuantity {
     ElementQuantity quantity;
 };
 
-/// The element-type blocks of the quantity mask, one after the other.
+/// The element-type blocks of the quantity mask, one after the other, each
+/// at the host's section start (7,184 bytes). Blocks of types the stand-in
+/// does not know, and the rest of each known section, are reserved.
 struct ElementQuantitiesMask {
     WallQuantity wall;
-    ObjectQuantity object;
-    FreeFormQuantity freeForm;
-    ZoneQuantity zone;
-    /// The blocks of types the stand-in does not know.
-    std::uint8_t reserved[352];
+    std::uint8_t reservedAfterWall[56];
+    ColumnQuantity column;
+    BeamQuantity beam;
     JoineryQuantity door;
     JoineryQuantity window;
     SkylightQuantity skylight;
+    std::uint8_t reservedAfterSkylight[160];
+    SlabQuantity slab;
+    /// Slab rest, then the mesh section.
+    std::uint8_t reservedAfterSlab[168];
+    RoofQuantity roof;
+    /// Roof rest, then the shell section.
+    std::uint8_t reservedAfterRoof[272];
+    FreeFormQuantity freeForm;
+    /// Free-form rest, then the hatch section.
+    std::uint8_t reservedAfterFreeForm[152];
+    ObjectQuantity object;
+    ZoneQuantity zone;
+    /// Up to the curtain-wall sections, and those up to the column segments.
+    std::uint8_t reservedAfterZone[4080];
+    ColumnSegmentQuantity columnSegment;
+    BeamSegmentQuantity beamSegment;
 };
+static_assert(offsetof(ElementQuantitiesMask, wall) == 0);
+static_assert(offsetof(ElementQuantitiesMask, column) == 344);
+static_assert(offsetof(ElementQuantitiesMask, beam) == 520);
 static_assert(offsetof(ElementQuantitiesMask, door) == 696);
 static_assert(offsetof(ElementQuantitiesMask, window) == 944);
 static_assert(offsetof(ElementQuantitiesMask, skylight) == 1192);
+static_assert(offsetof(ElementQuantitiesMask, slab) == 1416);
+static_assert(offsetof(ElementQuantitiesMask, roof) == 1696);
+static_assert(offsetof(ElementQuantitiesMask, freeForm) == 2160);
+static_assert(offsetof(ElementQuantitiesMask, object) == 2368);
+static_assert(offsetof(ElementQuantitiesMask, zone) == 2384);
+static_assert(offsetof(ElementQuantitiesMask, columnSegment) == 6688);
+static_assert(offsetof(ElementQuantitiesMask, beamSegment) == 6952);
+static_assert(sizeof(ElementQuantitiesMask) == 7184);
 
 /// The quantity mask: the element-type blocks, then the composite entries.
 /// Zero-fill it before use.
@@ -283,8 +532,9 @@ struct RoomRelation {
 //
 // 'GERL' (const ElementRelationQuery*, ElementRelation* answer): the elements
 //   of a type related to an element; the stand-in answers the zones (type 17)
-//   beside a door, window or skylight: those whose room relations list it, in
-//   the order of their Guids. ErrBadId for an unknown element,
+//   whose room relations list the element, in the order of their Guids:
+//   beside a door, window or skylight the first two, under a roof all of
+//   them in a handle the caller kills. ErrBadId for an unknown element,
 //   ErrBadElementType for another related type, ErrBadParameters for a null
 //   record.
 
@@ -301,7 +551,9 @@ struct ElementRelation {
     GuidRecord first;
     /// The zone on the opening's second side; null for none.
     GuidRecord second;
-    std::uint8_t reserved[64] = {};
+    /// A roof's zones (Guids, 16 bytes each); null for none.
+    GSHandle zones = nullptr;
+    std::uint8_t reserved[56] = {};
 };
 static_assert(sizeof(ElementRelation) == 96);
 

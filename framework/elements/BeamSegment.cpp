@@ -1,0 +1,420 @@
+#include "elements/BeamSegment.h"
+
+#include "attributes/AttributeLink.h"
+#include "attributes/AttributeType.h"
+#include "attributes/ComplexProfile.h"
+#include "attributes/Finish.h"
+#include "attributes/Material.h"
+#include "attributes/Storey.h"
+#include "elements/ElementQuantities.h"
+#include "elements/MemoStore.h"
+#include "elements/RelationPolygon.h"
+#include "elements/SurfaceOverride.h"
+#include "environment/Host.h"
+
+#include <new>
+#include <vector>
+
+namespace orvanta {
+
+namespace {
+
+// The polygon header of the last beam segment relation read; it serves
+// relation reads only.
+API::PolygonHeader lastRelationHeader{};
+
+AttributeLink linkOf(std::int32_t index, attribute_id type)
+{
+    return AttributeLink(static_cast<std::int16_t>(index), type);
+}
+
+}  // namespace
+
+// ---- Construction -----------------------------------------------------------------
+
+Element* BeamSegment::create(const API::Element& record, const ElementLink& link)
+{
+    if (record.header.typeId != API::BeamSegmentType)
+        return nullptr;
+    return new (std::nothrow) BeamSegment(record, link);
+}
+
+GSHandle BeamSegment::segmentsOf(MemoStore& store)
+{
+    return store.beamSegments();
+}
+
+GSHandle* BeamSegment::segmentsSlot(MemoStore& store)
+{
+    return store.beamSegmentsSlot();
+}
+
+BeamSegment::BeamSegment() : Element(ElementLink(element_id(BeamSegmentType, 0), 0))
+{
+    takeDefaults();
+}
+
+BeamSegment::BeamSegment(const API::Element& source, const ElementLink& link) : Element(link)
+{
+    record.header = source.header;
+    record.segment = source.segment;
+}
+
+BeamSegment::BeamSegment(const API::SegmentRecord& source, const API::SegmentCutRecord& beginCut,
+                         const API::SegmentCutRecord& endCut, const API::SegmentSchemeRecord& scheme,
+                         const API::SegmentProfileRecord* profile, Drawing* database)
+    : Element(ElementLink(source.header, database)), AssemblySegment(beginCut, endCut, scheme, profile)
+{
+    record.header = source.header;
+    record.segment = source.segment;
+}
+
+BeamSegment::BeamSegment(const BeamSegment& other)
+    : Element(other), AssemblySegment(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), PolygonMemo(),
+      Part(other), record(other.record)
+{
+}
+
+BeamSegment::~BeamSegment() = default;
+
+void BeamSegment::takeDefaults()
+{
+    API::Element defaults;
+    Element::loadDefaults(defaults, nullptr);
+    const bool hasMemo = record.header.hasMemo;
+    record = API::Element();
+    record.header = defaults.header;
+    record.header.hasMemo = hasMemo;
+    record.segment = defaults.segment;
+}
+
+Element* BeamSegment::clone() const
+{
+    return new BeamSegment(*this);
+}
+
+bool BeamSegment::isPart() const
+{
+    return true;
+}
+
+const ElementLink& BeamSegment::getLink() const
+{
+    return Element::getLink();
+}
+
+ElementLink BeamSegment::getOwnerLink() const
+{
+    return ElementLink(Host::toGuid(record.segment.ownerGuid));
+}
+
+// ---- Quantities --------------------------------------------------------------------
+
+double BeamSegment::quantity(double API::BeamSegmentQuantity::*field) const
+{
+    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::beamSegment, field);
+}
+
+double BeamSegment::getSideAreaA() const
+{
+    return quantity(&API::BeamSegmentQuantity::sideAreaA);
+}
+
+double BeamSegment::getSideAreaB() const
+{
+    return quantity(&API::BeamSegmentQuantity::sideAreaB);
+}
+
+double BeamSegment::getSideAreaC() const
+{
+    return quantity(&API::BeamSegmentQuantity::sideAreaC);
+}
+
+double BeamSegment::getVolume() const
+{
+    return quantity(&API::BeamSegmentQuantity::volume);
+}
+
+std::int32_t BeamSegment::getHoleCount() const
+{
+    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::beamSegment,
+                                         &API::BeamSegmentQuantity::holeCount);
+}
+
+double BeamSegment::getHolesVolume() const
+{
+    return quantity(&API::BeamSegmentQuantity::holesVolume);
+}
+
+double BeamSegment::getHolesPerimeter() const
+{
+    const std::unique_ptr<CadPolygon> outline = getOutline();
+    double sum = 0.0;
+    for (std::int32_t i = 0; outline != nullptr && i < outline->getHoleCount(); ++i)
+        sum += outline->getHole(i).getPerimeter();
+    return sum;
+}
+
+double BeamSegment::getPerimeter() const
+{
+    return quantity(&API::BeamSegmentQuantity::perimeter);
+}
+
+double BeamSegment::getExtraQuantity1() const
+{
+    return quantity(&API::BeamSegmentQuantity::extra1);
+}
+
+double BeamSegment::getExtraQuantity2() const
+{
+    return quantity(&API::BeamSegmentQuantity::extra2);
+}
+
+double BeamSegment::getExtraQuantity3() const
+{
+    return quantity(&API::BeamSegmentQuantity::sideAreaB);
+}
+
+double BeamSegment::getExtraQuantity4() const
+{
+    return quantity(&API::BeamSegmentQuantity::sideAreaA);
+}
+
+double BeamSegment::getExtraQuantity5() const
+{
+    return quantity(&API::BeamSegmentQuantity::extra5);
+}
+
+double BeamSegment::getExtraQuantity6() const
+{
+    return quantity(&API::BeamSegmentQuantity::extra6);
+}
+
+// ---- Attributes by role ------------------------------------------------------------
+
+API::SegmentSurface* BeamSegment::surfaceOfRole(std::int32_t role)
+{
+    switch (role) {
+    case 0:
+    case 1:
+        return &record.segment.surface216;
+    case 2:
+        return &record.segment.surface208;
+    case 3:
+        return &record.segment.surface224;
+    case 7:
+        return &record.segment.surface232;
+    case 8:
+    case 9:
+        return &record.segment.surface240;
+    default:
+        return nullptr;
+    }
+}
+
+Finish* BeamSegment::getFinish(std::int32_t role) const
+{
+    const API::SegmentSurface* surface = const_cast<BeamSegment*>(this)->surfaceOfRole(role);
+    if (surface != nullptr)
+        if (Finish* own = SurfaceOverride::finishOf(surface->index, surface->overridden); own != nullptr)
+            return own;
+    const std::unique_ptr<Material> material(getBuildingMaterial(0));
+    return new Finish(material->getSurface());
+}
+
+void BeamSegment::setFinish(const Finish& finish, std::int32_t role)
+{
+    API::SegmentPart& part = record.segment;
+    std::vector<API::SegmentSurface*> written;
+    switch (role) {
+    case 0:
+    case 1:
+        written = {&part.surface208, &part.surface216, &part.surface224, &part.surface232, &part.surface240};
+        break;
+    case 2:
+        written = {&part.surface208};
+        break;
+    case 3:
+        written = {&part.surface224};
+        break;
+    case 6:
+        written = {&part.surface216};
+        break;
+    case 7:
+        written = {&part.surface232};
+        break;
+    case 8:
+    case 9:
+        written = {&part.surface240};
+        break;
+    default:
+        break;
+    }
+    for (API::SegmentSurface* surface : written)
+        SurfaceOverride::write(finish, surface->index, surface->overridden);
+}
+
+ComplexProfile* BeamSegment::getProfile(std::int32_t) const
+{
+    return new ComplexProfile(linkOf(record.segment.profile, AttributeType::ComplexProfile));
+}
+
+void BeamSegment::setProfile(const ComplexProfile& profile, std::int32_t)
+{
+    record.segment.profile = profile.getLink().getIndex();
+}
+
+Material* BeamSegment::getBuildingMaterial(std::int32_t role) const
+{
+    if (role != 0 || record.segment.structureKind != 0)
+        return new Material();
+    return new Material(linkOf(record.segment.buildingMaterial, AttributeType::Material));
+}
+
+void BeamSegment::setBuildingMaterial(const Material& material, std::int32_t role)
+{
+    if (role == 0)
+        record.segment.buildingMaterial = material.getLink().getIndex();
+}
+
+double BeamSegment::getMaterialArea(std::int16_t index) const
+{
+    const std::unique_ptr<Material> material(getBuildingMaterial(0));
+    return material->getLink().getIndex() == index ? getOutlineArea() : 0.0;
+}
+
+std::int32_t BeamSegment::getStructureKind() const
+{
+    return record.segment.structureKind;
+}
+
+// ---- Geometry ----------------------------------------------------------------------
+
+PolyEdge BeamSegment::getReferenceLine() const
+{
+    return const_cast<BeamSegment*>(this)->getReferenceEdge();
+}
+
+PolyPoint BeamSegment::getEndPoint() const
+{
+    return getReferenceLine().getEnd();
+}
+
+CadPoint BeamSegment::getLocation() const
+{
+    return getReferenceLine().getStart();
+}
+
+double BeamSegment::getBottomElevation(bool absolute) const
+{
+    const Storey* home = absolute ? nullptr : getStorey();
+    return getLocation().getZ() - (home != nullptr ? home->getLevel() : 0.0);
+}
+
+double BeamSegment::getExtentX() const
+{
+    return record.segment.extentX;
+}
+
+double BeamSegment::getExtentY() const
+{
+    return record.segment.extentY;
+}
+
+void BeamSegment::setExtentX(double value)
+{
+    record.segment.extentX = value;
+}
+
+void BeamSegment::setExtentY(double value)
+{
+    record.segment.extentY = value;
+}
+
+double BeamSegment::getLength() const
+{
+    return getReferenceLine().getLength();
+}
+
+std::unique_ptr<CadPolygon> BeamSegment::getOutline() const
+{
+    const CadPolygon* polygon = getPolygon();
+    return polygon != nullptr ? std::make_unique<CadPolygon>(*polygon) : nullptr;
+}
+
+CadPolygon* BeamSegment::getPolygon()
+{
+    if (!PolygonMemo::isPartValid() &&
+        !RelationPolygon::readBeamRelation(*this, getGuid(), API::BeamSegmentType, lastRelationHeader, readingRelation))
+        return nullptr;
+    return PolygonMemo::getPolygon();
+}
+
+const CadPolygon* BeamSegment::getPolygon() const
+{
+    return const_cast<BeamSegment*>(this)->getPolygon();
+}
+
+API::PolygonHeader& BeamSegment::getHostHeader(MemoStore& store)
+{
+    memoHeader =
+        readingRelation ? RelationPolygon::within(lastRelationHeader, store) : RelationPolygon::countsOf(store);
+    return memoHeader;
+}
+
+// ---- Host records and memo -------------------------------------------------------------
+
+std::unique_ptr<API::Element> BeamSegment::makeHostElement() const
+{
+    auto made = std::make_unique<API::Element>();
+    made->header = record.header;
+    made->segment = record.segment;
+    link.fillElemHead(made->header, true);
+    return made;
+}
+
+void BeamSegment::loadMemo(std::uint64_t, ElementMemoStore*&) {}
+
+API::ElementMemo* BeamSegment::makeHostMemo(std::uint64_t&) const
+{
+    return nullptr;
+}
+
+void BeamSegment::loadPart(std::uint64_t mask, ElementMemoStore*& store)
+{
+    loadMemo(mask, store);
+}
+
+const std::uint8_t* BeamSegment::getSegmentData() const
+{
+    return reinterpret_cast<const std::uint8_t*>(&record.segment.structureKind);
+}
+
+std::uint8_t* BeamSegment::getSegmentData()
+{
+    return reinterpret_cast<std::uint8_t*>(&record.segment.structureKind);
+}
+
+// ---- The beam segment's own operations ------------------------------------------------
+
+void BeamSegment::resetToDefaults()
+{
+    takeDefaults();
+}
+
+const API::Element& BeamSegment::getSegmentRecord() const
+{
+    return record;
+}
+
+API::Element& BeamSegment::editSegmentRecord()
+{
+    return record;
+}
+
+void BeamSegment::setOwnerLink(const ElementLink& owner)
+{
+    record.segment.ownerGuid = Host::toGuidRecord(owner.getGuid());
+}
+
+}  // namespace orvanta

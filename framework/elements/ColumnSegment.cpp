@@ -1,0 +1,468 @@
+#include "elements/ColumnSegment.h"
+
+#include "attributes/AttributeLink.h"
+#include "attributes/AttributeType.h"
+#include "attributes/ComplexProfile.h"
+#include "attributes/Fill.h"
+#include "attributes/Finish.h"
+#include "attributes/Material.h"
+#include "attributes/Storey.h"
+#include "elements/Column.h"
+#include "elements/ElementQuantities.h"
+#include "elements/MemoStore.h"
+#include "elements/SurfaceOverride.h"
+#include "environment/Host.h"
+#include "geometry/Cube.h"
+#include "project/Drawing.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <numbers>
+
+namespace orvanta {
+
+namespace {
+
+constexpr double tolerance = 1e-5;
+
+AttributeLink linkOf(std::int32_t index, attribute_id type)
+{
+    return AttributeLink(static_cast<std::int16_t>(index), type);
+}
+
+}  // namespace
+
+// ---- Construction -----------------------------------------------------------------
+
+Element* ColumnSegment::create(const API::Element& record, const ElementLink& link)
+{
+    if (record.header.typeId != API::ColumnSegmentType)
+        return nullptr;
+    return new (std::nothrow) ColumnSegment(record, link);
+}
+
+GSHandle ColumnSegment::segmentsOf(MemoStore& store)
+{
+    return store.columnSegments();
+}
+
+GSHandle* ColumnSegment::segmentsSlot(MemoStore& store)
+{
+    return store.columnSegmentsSlot();
+}
+
+ColumnSegment::ColumnSegment() : Element(ElementLink(element_id(ColumnSegmentType, 0), 0))
+{
+    takeDefaults();
+}
+
+ColumnSegment::ColumnSegment(const API::Element& source, const ElementLink& link) : Element(link)
+{
+    record.header = source.header;
+    record.segment = source.segment;
+}
+
+ColumnSegment::ColumnSegment(const API::SegmentRecord& source, const API::SegmentCutRecord& beginCut,
+                             const API::SegmentCutRecord& endCut, const API::SegmentSchemeRecord& scheme,
+                             const API::SegmentProfileRecord* profile, Drawing* database)
+    : Element(ElementLink(source.header, database)), AssemblySegment(beginCut, endCut, scheme, profile)
+{
+    record.header = source.header;
+    record.segment = source.segment;
+}
+
+ColumnSegment::ColumnSegment(const ColumnSegment& other)
+    : Element(other), AssemblySegment(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), Part(other),
+      record(other.record)
+{
+}
+
+ColumnSegment::~ColumnSegment() = default;
+
+void ColumnSegment::takeDefaults()
+{
+    API::Element defaults;
+    Element::loadDefaults(defaults, nullptr);
+    const bool hasMemo = record.header.hasMemo;
+    record = API::Element();
+    record.header = defaults.header;
+    record.header.hasMemo = hasMemo;
+    record.segment = defaults.segment;
+}
+
+Element* ColumnSegment::clone() const
+{
+    return new ColumnSegment(*this);
+}
+
+bool ColumnSegment::isPart() const
+{
+    return true;
+}
+
+const ElementLink& ColumnSegment::getLink() const
+{
+    return Element::getLink();
+}
+
+ElementLink ColumnSegment::getOwnerLink() const
+{
+    return ElementLink(Host::toGuid(record.segment.ownerGuid));
+}
+
+// ---- Quantities --------------------------------------------------------------------
+
+double ColumnSegment::quantity(double API::ColumnSegmentQuantity::*field) const
+{
+    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::columnSegment, field);
+}
+
+double ColumnSegment::getSideAreaA() const
+{
+    return quantity(&API::ColumnSegmentQuantity::sideArea);
+}
+
+double ColumnSegment::getSideAreaB() const
+{
+    return getSideAreaA();
+}
+
+double ColumnSegment::getSideAreaC() const
+{
+    return getSideAreaA();
+}
+
+double ColumnSegment::getFirstSideArea() const
+{
+    return getSideAreaA();
+}
+
+double ColumnSegment::getVolume() const
+{
+    ElementQuantities quantities;
+    quantities.markWanted(&quantities.mask()->columnSegment.extra1);
+    quantities.markWanted(&quantities.mask()->columnSegment.extra2);
+    quantities.fetch(link);
+    const API::ColumnSegmentQuantity& values = quantities.getValuesAs<API::ColumnSegmentQuantity>();
+    return values.extra2 + values.extra1;
+}
+
+double ColumnSegment::getGrossVolume() const
+{
+    return quantity(&API::ColumnSegmentQuantity::grossVolume);
+}
+
+double ColumnSegment::getMinHeight() const
+{
+    return quantity(&API::ColumnSegmentQuantity::minHeight);
+}
+
+double ColumnSegment::getMaxHeight() const
+{
+    return quantity(&API::ColumnSegmentQuantity::maxHeight);
+}
+
+double ColumnSegment::getLength() const
+{
+    return quantity(&API::ColumnSegmentQuantity::length);
+}
+
+double ColumnSegment::getExtraQuantity1() const
+{
+    return quantity(&API::ColumnSegmentQuantity::extra1);
+}
+
+double ColumnSegment::getExtraQuantity2() const
+{
+    return quantity(&API::ColumnSegmentQuantity::extra2);
+}
+
+double ColumnSegment::getExtraQuantity3() const
+{
+    return quantity(&API::ColumnSegmentQuantity::extra3);
+}
+
+double ColumnSegment::getExtraQuantity4() const
+{
+    return quantity(&API::ColumnSegmentQuantity::extra4);
+}
+
+double ColumnSegment::getExtraQuantity5() const
+{
+    return quantity(&API::ColumnSegmentQuantity::extra5);
+}
+
+double ColumnSegment::getExtraQuantity6() const
+{
+    return quantity(&API::ColumnSegmentQuantity::extra6);
+}
+
+double ColumnSegment::getExtraQuantity7() const
+{
+    return quantity(&API::ColumnSegmentQuantity::extra7);
+}
+
+// ---- Attributes by role ------------------------------------------------------------
+
+Finish* ColumnSegment::getFinish(std::int32_t role) const
+{
+    const API::SegmentSurface* surface = nullptr;
+    if (role == 0 || role == 1)
+        surface = &record.segment.surface208;
+    else if (role == 6 || role == 7)
+        surface = &record.segment.surface216;
+    if (surface != nullptr)
+        if (Finish* own = SurfaceOverride::finishOf(surface->index, surface->overridden); own != nullptr)
+            return own;
+    const std::unique_ptr<Material> material(getBuildingMaterial(0));
+    return new Finish(material->getSurface());
+}
+
+void ColumnSegment::setFinish(const Finish& finish, std::int32_t role)
+{
+    API::SegmentSurface* surface = nullptr;
+    if (role == 0 || role == 1)
+        surface = &record.segment.surface208;
+    else if (role == 6 || role == 7)
+        surface = &record.segment.surface216;
+    if (surface != nullptr)
+        SurfaceOverride::write(finish, surface->index, surface->overridden);
+}
+
+Pattern* ColumnSegment::cutFillOf(std::int32_t materialIndex) const
+{
+    const Fill fill = Material(linkOf(materialIndex, AttributeType::Material)).getCutFill();
+    return fill.getLink().getIndex() != 0 ? new Fill(fill) : nullptr;
+}
+
+Pattern* ColumnSegment::getFillOrComposite(std::int32_t role) const
+{
+    const API::SegmentPart& part = record.segment;
+    if (role == 0 || role == 1) {
+        if (part.surface208.overridden != 0)
+            return part.surface208.index != 0 ? new Fill(linkOf(part.surface208.index, AttributeType::Fill)) : nullptr;
+        const bool noOuterLayer = std::fabs(getOuterThickness()) <= tolerance;
+        return cutFillOf(noOuterLayer ? part.buildingMaterial : part.surface224.index);
+    }
+    if (role == 2) {
+        if (part.surface216.overridden != 0)
+            return part.surface216.index != 0 ? new Fill(linkOf(part.surface216.index, AttributeType::Fill)) : nullptr;
+        return cutFillOf(part.buildingMaterial);
+    }
+    return nullptr;
+}
+
+ComplexProfile* ColumnSegment::getProfile(std::int32_t) const
+{
+    return new ComplexProfile(linkOf(record.segment.profile, AttributeType::ComplexProfile));
+}
+
+void ColumnSegment::setProfile(const ComplexProfile& profile, std::int32_t)
+{
+    record.segment.profile = profile.getLink().getIndex();
+}
+
+Material* ColumnSegment::getBuildingMaterial(std::int32_t role) const
+{
+    if (role == 0 && record.segment.structureKind == 0)
+        return new Material(linkOf(record.segment.buildingMaterial, AttributeType::Material));
+    // The outer material's index is the first half of the field at 224.
+    if (role == 1)
+        return new Material(linkOf(record.segment.surface224.index, AttributeType::Material));
+    return new Material();
+}
+
+void ColumnSegment::setBuildingMaterial(const Material& material, std::int32_t role)
+{
+    if (role == 0)
+        record.segment.buildingMaterial = material.getLink().getIndex();
+    else if (role == 1)
+        record.segment.surface224.index = material.getLink().getIndex();
+}
+
+Material* ColumnSegment::getOuterMaterial() const
+{
+    return getBuildingMaterial(1);
+}
+
+double ColumnSegment::getMaterialArea(std::int16_t index) const
+{
+    const std::unique_ptr<Material> material(getBuildingMaterial(0));
+    return material->getLink().getIndex() == index ? getOutlineArea() : 0.0;
+}
+
+std::int32_t ColumnSegment::getStructureKind() const
+{
+    return record.segment.structureKind;
+}
+
+// ---- Geometry ----------------------------------------------------------------------
+
+PolyEdge ColumnSegment::getReferenceLine() const
+{
+    return const_cast<ColumnSegment*>(this)->getReferenceEdge();
+}
+
+PolyPoint ColumnSegment::getEndPoint() const
+{
+    return getReferenceLine().getEnd();
+}
+
+CadPoint ColumnSegment::getLocation() const
+{
+    return getReferenceLine().getStart();
+}
+
+double ColumnSegment::getBottomElevation(bool absolute) const
+{
+    const Storey* home = absolute ? nullptr : getStorey();
+    return getLocation().getZ() - (home != nullptr ? home->getLevel() : 0.0);
+}
+
+double ColumnSegment::getExtentX() const
+{
+    return record.segment.extentX;
+}
+
+double ColumnSegment::getExtentY() const
+{
+    return record.segment.extentY;
+}
+
+void ColumnSegment::setExtentX(double value)
+{
+    record.segment.extentX = value;
+}
+
+void ColumnSegment::setExtentY(double value)
+{
+    record.segment.extentY = value;
+}
+
+std::int32_t ColumnSegment::getRecordValue() const
+{
+    return record.segment.surface232.index;
+}
+
+bool ColumnSegment::isCircular() const
+{
+    return record.segment.circular != 0;
+}
+
+double ColumnSegment::getOuterThickness() const
+{
+    // The column keeps a double where the beam keeps its fifth surface.
+    double thickness = 0.0;
+    std::memcpy(&thickness, &record.segment.surface240, sizeof thickness);
+    return thickness;
+}
+
+double ColumnSegment::getOuterExtentX() const
+{
+    return getExtentX() + 2.0 * getOuterThickness();
+}
+
+double ColumnSegment::getOuterExtentY() const
+{
+    return getExtentY() + 2.0 * getOuterThickness();
+}
+
+double ColumnSegment::getDiameter() const
+{
+    return isCircular() && getExtentX() == getExtentY() ? getExtentY() : 0.0;
+}
+
+std::unique_ptr<CadPolygon> ColumnSegment::getOutline() const
+{
+    const CadPolygon* polygon = getOutlinePolygon();
+    return polygon != nullptr ? std::make_unique<CadPolygon>(*polygon) : nullptr;
+}
+
+const CadPolygon* ColumnSegment::getOutlinePolygon() const
+{
+    return const_cast<ColumnSegment*>(this)->getOutlinePolygon();
+}
+
+CadPolygon* ColumnSegment::getOutlinePolygon()
+{
+    if (outline != nullptr)
+        return outline.get();
+    Drawing* drawing = getLink().getDatabase();
+    if (drawing == nullptr)
+        return nullptr;
+    const std::unique_ptr<Element> owner(drawing->getElement(getOwnerLink()));
+    const auto* column = dynamic_cast<const Column*>(owner.get());
+    if (column == nullptr)
+        return nullptr;
+    double thickness = getOuterThickness();
+    double dx = getExtentX();
+    double dy = getExtentY();
+    if (isCircular()) {
+        const double c = std::cos(std::numbers::pi / 4.0);
+        dx *= c;
+        dy = dx;
+        thickness *= c;
+    }
+    const CadPoint corner(dx / 2.0 + thickness, dy / 2.0 + thickness, 0.0);
+    auto made = std::make_unique<CadPolygon>(Cube(CadPoint(-corner.getX(), -corner.getY(), 0.0), corner),
+                                             column->getSectionAngle() + column->getRotation());
+    if (isCircular())
+        for (PolyPoint* vertex : *made)
+            vertex->setArcAngle(std::numbers::pi / 2.0);
+    *made += getLocation();
+    outline = std::move(made);
+    return outline.get();
+}
+
+// ---- Host records and memo -------------------------------------------------------------
+
+std::unique_ptr<API::Element> ColumnSegment::makeHostElement() const
+{
+    auto made = std::make_unique<API::Element>();
+    made->header = record.header;
+    made->segment = record.segment;
+    link.fillElemHead(made->header, true);
+    return made;
+}
+
+void ColumnSegment::loadMemo(std::uint64_t, ElementMemoStore*&) {}
+
+API::ElementMemo* ColumnSegment::makeHostMemo(std::uint64_t&) const
+{
+    return nullptr;
+}
+
+const std::uint8_t* ColumnSegment::getSegmentData() const
+{
+    return reinterpret_cast<const std::uint8_t*>(&record.segment.structureKind);
+}
+
+std::uint8_t* ColumnSegment::getSegmentData()
+{
+    return reinterpret_cast<std::uint8_t*>(&record.segment.structureKind);
+}
+
+// ---- The column segment's own operations ------------------------------------------------
+
+void ColumnSegment::resetToDefaults()
+{
+    takeDefaults();
+}
+
+const API::Element& ColumnSegment::getSegmentRecord() const
+{
+    return record;
+}
+
+API::Element& ColumnSegment::editSegmentRecord()
+{
+    return record;
+}
+
+void ColumnSegment::setOwnerLink(const ElementLink& owner)
+{
+    record.segment.ownerGuid = Host::toGuidRecord(owner.getGuid());
+}
+
+}  // namespace orvanta

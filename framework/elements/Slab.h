@@ -1,0 +1,207 @@
+#pragma once
+
+// The host's slabs: a bordered outline polygon (its edges may carry their
+// own surfaces), a thickness placed by a reference plane, and attributes by
+// role from the slab part of the record. Quantities come from the host.
+
+#include "host/api/ElementRecords.h"
+#include "elements/BorderedPolygonMemo.h"
+#include "elements/ClassificationMemo.h"
+#include "elements/Element.h"
+#include "elements/IFCMemo.h"
+#include "elements/PropertyMemo.h"
+#include "geometry/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvanta {
+
+class Composite;
+
+/// A slab.
+class Slab : public Element,
+             public BorderedPolygonMemo,
+             public IFCMemo,
+             public PropertyMemo,
+             public ClassificationMemo {
+public:
+    /// The host element type of slabs.
+    static constexpr std::uint8_t SlabType = static_cast<std::uint8_t>(API::SlabType);
+
+    /// The registry's factory: a new slab of record and link, or null when
+    /// the record is not a slab's.
+    static Element* create(const API::Element& record, const ElementLink& link);
+
+    /// A new slab with the host's default settings; the header's memo byte
+    /// is set, so storing it needs its outline.
+    Slab();
+    /// The slab of link holding a copy of record.
+    Slab(const API::Element& record, const ElementLink& link);
+    /// A copy of the element, the outline (without edge data) and the IFC
+    /// data; properties and classifications start unloaded.
+    Slab(const Slab& other);
+    Slab& operator=(const Slab&) = delete;
+    ~Slab() override;
+
+    // ---- Element ----
+
+    /// Answers a heap copy (see the copy constructor).
+    Element* clone() const override;
+    /// Answers getExtraQuantity1.
+    double getSideAreaA() const override;
+    /// Answers getExtraQuantity2.
+    double getSideAreaB() const override;
+    /// Answers getExtraQuantity3.
+    double getSideAreaC() const override;
+    /// Answers the host's volume; 0 when the host fails.
+    double getVolume() const override;
+    /// Answers the host's gross volume; 0 when the host fails.
+    double getGrossVolume() const override;
+    /// Answers the number of holes of the outline; 0 without one.
+    std::int32_t getHoleCount() const override;
+    /// Answers the host's perimeter of the holes; 0 when the host fails.
+    double getHolesPerimeter() const override;
+    /// Answers the host's perimeter of the outline; 0 when the host fails.
+    double getOutlinePerimeter() const override;
+    /// Answers getOutlinePerimeter.
+    double getLength() const override;
+    /// Roles 0, 1: contour pen; 6, 8, 10: that role's pen; 11, 12: the own
+    /// cut fill pens when in force, else the building material's (of the
+    /// first skin for a composite); others an empty pen. Owned by the caller.
+    Pen* getPen(std::int32_t role) const override;
+    /// Roles 0 and 1: the line type; others an empty one. Owned by the caller.
+    LineStyle* getLineStyle(std::int32_t role) const override;
+    /// The role's own surface when in force, else the building material's
+    /// (a composite's first or last skin's); see the role table of slabs.
+    Finish* getFinish(std::int32_t role) const override;
+    /// Roles 0, 1, 3: the composite (composite slabs) or the material's cut
+    /// fill; role 2: the slab's fill; none for others or index 0.
+    Pattern* getFillOrComposite(std::int32_t role) const override;
+    /// Role 0 of a basic slab: its building material; an empty one otherwise.
+    Material* getBuildingMaterial(std::int32_t role) const override;
+    /// Basic slabs: the material's volume over the thickness (0 for a
+    /// thickness within 1e-5); composite slabs as any element.
+    double getMaterialArea(std::int16_t index) const override;
+    /// Answers the structure kind (0 basic, 1 composite).
+    std::int32_t getStructureKind() const override;
+    /// Role 0 writes the contour, role 10 and both cut fill pens; 1, 6, 8,
+    /// 10, 11, 12 that role's pen.
+    void setPen(const Pen& pen, std::int32_t role) override;
+    /// Role 2 stores any positive index as the fill; roles 0, 1, 3 take only
+    /// a composite and make the slab composite.
+    void setFillOrComposite(const Pattern& pattern, std::int32_t role) override;
+    /// Roles 0 and 1 write the line type.
+    void setLineStyle(const LineStyle& style, std::int32_t role) override;
+    /// Roles 0, 1, 6, 5 and 7 write their own surface with its flag.
+    void setFinish(const Finish& finish, std::int32_t role) override;
+    /// Role 0 writes the building material.
+    void setBuildingMaterial(const Material& material, std::int32_t role) override;
+    /// Writes the structure kind.
+    void setStructureKind(std::int32_t kind) override;
+    /// Answers the outline's first vertex at the absolute bottom elevation;
+    /// the origin without one.
+    CadPoint getLocation() const override;
+    /// Answers reference level plus bottom offset, plus the home storey's
+    /// level when absolute and the storey exists.
+    double getBottomElevation(bool absolute) const override;
+    /// Answers a copy of the outline (without edge data), null without one.
+    std::unique_ptr<CadPolygon> getOutline() const override;
+    /// Moves the outline by the step from getLocation to location, then sets
+    /// the bottom elevation to its z.
+    void setLocation(const CadPoint& location) override;
+    /// Takes elevation as absolute whatever the flag (callers pass absolute
+    /// values) and stores the reference level the reference kind gives.
+    void setBottomElevation(double elevation, bool absolute) override;
+    /// Answers a zero-filled record with the slab part, the header from the
+    /// link with its storey and the outline's counts.
+    std::unique_ptr<API::Element> makeHostElement() const override;
+    /// Adds the polygon part's bits (unless bulk loading) when it is not
+    /// loaded and valid, and reads it from store (fetched when null).
+    void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
+    /// A new memo holding the outline and its edge data with mask bits 1, 8
+    /// and 0x100000000 for what it holds; null and 0 when it fails.
+    API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
+    /// Answers the record.
+    const API::Element& getHostRecord() const override { return record; }
+    /// Answers the record for writing.
+    API::Element& editHostRecord() override { return record; }
+
+    // ---- Polygon part ----
+
+    /// Loads the memo through loadMemo.
+    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
+    /// Marks polygon (null allowed) closed and takes it.
+    void adoptPolygon(CadPolygon* polygon) override;
+    /// Answers the record's outline counts.
+    API::PolygonHeader& getHostHeader(MemoStore& store) override;
+    /// Answers false: slabs keep no edge types.
+    bool hasEdgeTypes() const override;
+
+    // ---- Slab values ----
+
+    /// Answers whether the own cut fill pens are in force.
+    virtual bool hasOwnCutFillPens() const;
+    /// Answers the second fill flag.
+    virtual bool getSecondFillFlag() const;
+    /// Answers whether all three flags of the top (else bottom) level
+    /// reference are set.
+    virtual bool isLevelReferenceSet(bool top) const;
+    /// Answers the second flag of the top (else bottom) level reference.
+    virtual bool getLevelReferenceFlag2(bool top) const;
+    /// Answers the third flag of the top (else bottom) level reference.
+    virtual bool getLevelReferenceFlag3(bool top) const;
+    /// Answers whether the local frame is defined; then kind gets its kind.
+    virtual bool getLocalFrameKind(std::int32_t& kind) const;
+    /// Writes whether the own cut fill pens are in force.
+    virtual void setOwnCutFillPens(bool own);
+    /// Writes the second fill flag.
+    virtual void setSecondFillFlag(bool flag);
+    /// Writes all three flags of the top (else bottom) level reference.
+    virtual void setLevelReferenceFlags(std::uint8_t value, bool top);
+    /// Writes the second flag of the top (else bottom) level reference.
+    virtual void setLevelReferenceFlag2(std::uint8_t value, bool top);
+    /// Writes the third flag of the top (else bottom) level reference.
+    virtual void setLevelReferenceFlag3(std::uint8_t value, bool top);
+    /// Answers the local frame's origin (z 0) when defined, else the origin.
+    virtual CadPoint getLocalOrigin() const;
+    /// Answers the local frame's first axis (z 0) when defined, else zero.
+    virtual Vector3 getLocalAxisX() const;
+    /// Answers the local frame's second axis (z 0) when defined, else zero.
+    virtual Vector3 getLocalAxisY() const;
+    /// Answers the reference kind (0 to 3).
+    virtual std::int32_t getReferenceKind() const;
+    /// Host quantities of the slab by the value each name gives; 0 when the
+    /// host fails.
+    virtual double getExtraQuantity1() const;
+    virtual double getExtraQuantity2() const;
+    virtual double getExtraQuantity3() const;
+    virtual double getExtraQuantity4() const;
+    virtual double getExtraQuantity5() const;
+    virtual double getExtraQuantity6() const;
+    /// Writes the reference kind.
+    virtual void setReferenceKind(std::int32_t kind);
+    /// Answers the thickness.
+    virtual double getThickness() const;
+    /// Answers the bottom's offset from the reference plane (the host's).
+    virtual double getReferenceOffset() const;
+    /// Writes the thickness.
+    virtual void setThickness(double thickness);
+    /// Takes the host's default slab part again and sets the memo byte.
+    virtual void resetToDefaults();
+
+    /// Answers the host's perimeter; 0 when the host fails.
+    double getPerimeter() const;
+
+private:
+    double quantity(double API::SlabQuantity::*value) const;
+    std::uint8_t* levelReference(bool top);
+    const std::uint8_t* levelReference(bool top) const;
+    std::unique_ptr<Composite> getComposite() const;
+    std::unique_ptr<Material> getStructureMaterial() const;
+    bool hasLocalFrame() const;
+
+    API::Element record;
+};
+
+}  // namespace orvanta
