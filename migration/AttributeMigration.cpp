@@ -11,6 +11,7 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "attributes/TextStyle.h"
+#include "elements/Assembly.h"
 #include "elements/ComponentElem.h"
 #include "elements/DimensionMemo.h"
 #include "elements/EditManager.h"
@@ -105,6 +106,24 @@ orvanta::Drawing::Filter filterFor(std::int32_t scope, bool storeyOnly)
 {
     return orvanta::Drawing::Filter(storeyOnly ? API::FilterOnCurrentStorey : 0, orvanta::element_id(),
                                     scope == CurrentSelection, false);
+}
+
+// A selected beam or column: its segments are changed and stored one by
+// one, and the assembly's own record is left as it was.
+void migrateSegments(orvanta::Drawing& drawing, orvanta::Element& element, orvanta::Assembly& assembly,
+                     const AttributeConfigurationPtr& configuration, orvanta::EditManager& editManager)
+{
+    if (!editManager.prepareElement(element, true, true, false))
+        return;
+    const std::uint32_t count = assembly.getSegmentCount();
+    for (std::uint32_t index = 0; index < count; ++index) {
+        orvanta::Element* segment = assembly.getSegment(index);
+        if (segment == nullptr)
+            continue;
+        bool withMemo = false;
+        if (migrateElement(*segment, configuration, withMemo, nullptr))
+            drawing.storeElement(*segment, false, withMemo);
+    }
 }
 
 bool isTextLabel(const orvanta::Element& element)
@@ -310,9 +329,14 @@ void migrateDrawing(orvanta::Drawing& drawing, AttributeConfigurationPtr configu
                 progress->step();
         }
         orvanta::Element& element = it.getReference();
-        bool withMemo = false;
-        if (migrateElement(element, configuration, withMemo, &editManager))
-            drawing.storeElement(element, false, withMemo);
+        auto* assembly = dynamic_cast<orvanta::Assembly*>(&element);
+        if (scope == CurrentSelection && assembly != nullptr)
+            migrateSegments(drawing, element, *assembly, configuration, editManager);
+        else {
+            bool withMemo = false;
+            if (migrateElement(element, configuration, withMemo, &editManager))
+                drawing.storeElement(element, false, withMemo);
+        }
         it.moveForward(true);
     }
 }

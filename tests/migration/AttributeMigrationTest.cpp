@@ -12,6 +12,7 @@
 
 #include "MigrationFixture.h"
 
+#include "host/api/AssemblyRecords.h"
 #include "host/api/AttributeRecords.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/LabelRecords.h"
@@ -44,6 +45,8 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -438,9 +441,9 @@ protected:
             addon().getPackage(::migration::AttributeConfigDatabase::Code, ::migration::MigrationAddon::DatabaseScope));
         ASSERT_NE(database, nullptr);
         const Guid key = database->createRecord(Guid(), String("Run"), Guid());
-        database->getRecord(key, false)
-            ->makeMapping(Pen(AttributeLink(std::int16_t(1), AttributeType::Pen)),
-                          Pen(AttributeLink(std::int16_t(2), AttributeType::Pen)), true);
+        remembered = database->getRecord(key, false);
+        remembered->makeMapping(Pen(AttributeLink(std::int16_t(1), AttributeType::Pen)),
+                                Pen(AttributeLink(std::int16_t(2), AttributeType::Pen)), true);
         auto* prefs = dynamic_cast<::migration::MigrationPrefs*>(
             Host::get().getProject()->getPackage(::migration::MigrationPrefs::Code));
         ASSERT_NE(prefs, nullptr);
@@ -463,6 +466,7 @@ protected:
     std::vector<std::int16_t> pens() { return {penOf("ground"), penOf("first"), penOf("section")}; }
 
     API::GuidRecord section;
+    AttributeConfigurationPtr remembered;
 };
 
 TEST_F(AttributeRun, MigratesTheDrawingsOfItsScope)
@@ -579,6 +583,255 @@ TEST_F(AttributeRun, TheCommandRunsWhatTheOptionsDialogChose)
         EXPECT_EQ(pens(), c.pens);
         EXPECT_EQ(host.getUndoList().size(), c.undoSteps);
     }
+}
+
+// ---- Beams and columns: the segments of an assembly ---------------------------
+
+// A beam on the ground floor whose two segments are made of material 1, with
+// the remembered configuration also mapping material 1 to material 2.
+class AssemblyRun : public AttributeRun {
+protected:
+    void SetUp() override
+    {
+        AttributeRun::SetUp();
+        API::HostProject& project = host.getProject();
+        API::HostElement& beam = project.addElement(API::BeamType, 0);
+        beam.record.beam.end = API_Coord{4.0, 0.0};
+        beamGuid = beam.record.header.guid;
+        std::vector<API::SegmentRecord> records;
+        for (int i = 0; i < 2; ++i) {
+            API::HostElement& segment = project.addElement(API::BeamSegmentType, 0);
+            segment.record.segment.ownerGuid = beamGuid;
+            segment.record.segment.buildingMaterial = 1;
+            segmentGuids.push_back(segment.record.header.guid);
+            API::SegmentRecord record;
+            record.header = segment.record.header;
+            record.segment = segment.record.segment;
+            records.push_back(record);
+        }
+        const std::vector<API::SegmentCutRecord> cuts(3);
+        std::vector<API::SegmentSchemeRecord> schemes(2);
+        for (API::SegmentSchemeRecord& scheme : schemes)
+            scheme.fixedLength = 2.0;
+        beam.memo["beamSegments"] = bytesOf(records);
+        beam.memo["assemblySegmentCuts"] = bytesOf(cuts);
+        beam.memo["assemblySegmentSchemes"] = bytesOf(schemes);
+        Host::get().reset();
+    }
+
+    template <class T>
+    static std::string bytesOf(const std::vector<T>& values)
+    {
+        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    }
+
+    void rememberWithMaterials(std::int32_t scope)
+    {
+        remember(scope);
+        remembered->makeMapping(Material(AttributeLink(std::int16_t(1), AttributeType::Material)),
+                                Material(AttributeLink(std::int16_t(2), AttributeType::Material)), true);
+    }
+
+    std::vector<std::int32_t> segmentMaterials()
+    {
+        std::vector<std::int32_t> materials;
+        for (const API::GuidRecord& guid : segmentGuids)
+            materials.push_back(host.getProject().findElement(guid)->record.segment.buildingMaterial);
+        return materials;
+    }
+
+    API::GuidRecord beamGuid;
+    std::vector<API::GuidRecord> segmentGuids;
+};
+
+TEST_F(AssemblyRun, ASelectedBeamHasItsSegmentsStoredAndNotItsOwnRecord)
+{
+    show(API::FloorPlanDatabase);
+    host.getProject().select(API::FloorPlanDatabase, {}, {beamGuid});
+    rememberWithMaterials(0);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    EXPECT_EQ(segmentMaterials(), std::vector<std::int32_t>({2, 2}));
+    EXPECT_EQ(host.countRequests(API::selectorFromText("MELM")), 2u);
+    // The chair on the same storey was not selected.
+    EXPECT_EQ(pens(), std::vector<std::int16_t>({1, 1, 1}));
+}
+
+TEST_F(AssemblyRun, OverTheCurrentViewTheBeamGoesThroughTheElementMigration)
+{
+    show(API::FloorPlanDatabase);
+    rememberWithMaterials(1);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    // The beam answers no role of its own and is not stored; its segments,
+    // elements of the storey in their own right, are.
+    EXPECT_EQ(segmentMaterials(), std::vector<std::int32_t>({2, 2}));
+    EXPECT_EQ(pens(), std::vector<std::int16_t>({2, 1, 1}));
+    EXPECT_EQ(host.countRequests(API::selectorFromText("MELM")), 3u);
+}
+
+// ---- Construction elements over the entire project ---------------------------
+
+// One attribute as an element answers it for a role.
+struct RoleValue {
+    std::int32_t kind;  // 0 pen, 1 fill or composite, 2 surface, 3 building material
+    std::int32_t role;
+    attribute_id type;
+    std::int32_t index;
+    std::uint16_t flag;
+
+    bool operator==(const RoleValue&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoleValue& value)
+{
+    return out << "kind " << value.kind << " role " << value.role << " type " << static_cast<int>(value.type) << " index "
+               << value.index << " flag " << value.flag;
+}
+
+std::optional<RoleValue> valueOf(std::int32_t kind, std::int32_t role, const Attribute* attribute)
+{
+    if (attribute == nullptr)
+        return std::nullopt;
+    const auto record = static_cast<std::uint32_t>(attribute->getLink().getIndexRecord());
+    return RoleValue{kind, role, attribute->getLink().getType(), static_cast<std::int16_t>(record & 0xffff),
+                     static_cast<std::uint16_t>(record >> 16)};
+}
+
+// Every role the run walks, as the element answers it.
+std::vector<RoleValue> rolesOf(const Element& element)
+{
+    std::vector<RoleValue> roles;
+    const auto add = [&roles](std::optional<RoleValue> value) {
+        if (value)
+            roles.push_back(*value);
+    };
+    for (std::int32_t role = 1; role <= 17; ++role)
+        add(valueOf(0, role, std::unique_ptr<Pen>(element.getPen(role)).get()));
+    for (std::int32_t role = 1; role <= 5; ++role) {
+        const std::unique_ptr<Pattern> pattern(element.getFillOrComposite(role));
+        add(valueOf(1, role, dynamic_cast<const Attribute*>(pattern.get())));
+    }
+    for (std::int32_t role = 1; role <= 9; ++role)
+        add(valueOf(2, role, std::unique_ptr<Finish>(element.getFinish(role)).get()));
+    for (std::int32_t role = 0; role <= 1; ++role)
+        add(valueOf(3, role, std::unique_ptr<Material>(element.getBuildingMaterial(role)).get()));
+    return roles;
+}
+
+// What the run makes of a role that answered value: attribute 1 of each
+// kind becomes attribute 2 (fills keep their flag half as 1 or 0, only
+// flagged surfaces are looked at and stay flagged); others stay.
+RoleValue migrated(RoleValue value)
+{
+    if (value.index != 1)
+        return value;
+    if (value.kind == 2 && value.flag == 0)
+        return value;
+    value.index = 2;
+    if (value.kind == 1 && value.type == AttributeType::Fill)
+        value.flag = value.flag != 0 ? 1 : 0;
+    if (value.kind == 2)
+        value.flag = 1;
+    return value;
+}
+
+// A wall, a slab, a roof, a multi-plane roof, a beam with two segments and a
+// column on the ground floor, each given attribute 1 of every kind in every
+// role its setters take; the remembered configuration maps attribute 1 to
+// attribute 2 of each kind.
+class ConstructionRun : public AssemblyRun {
+protected:
+    void SetUp() override
+    {
+        AssemblyRun::SetUp();
+        API::HostProject& project = host.getProject();
+        placed = {{"wall", project.addElement(API::WallType, 0).record.header.guid},
+                  {"slab", project.addElement(API::SlabType, 0).record.header.guid},
+                  {"roof", project.addElement(API::RoofType, 0).record.header.guid}};
+        API::HostElement& polyRoof = project.addElement(API::RoofType, 0);
+        polyRoof.record.roof.roofClass = 1;
+        placed.push_back({"multi-plane roof", polyRoof.record.header.guid});
+        placed.push_back({"column", project.addElement(API::ColumnType, 0).record.header.guid});
+        Host::get().reset();
+        for (const auto& [name, guid] : placed)
+            giveOldAttributes(guid);
+        placed.push_back({"beam", beamGuid});
+        placed.push_back({"beam segment 1", segmentGuids[0]});
+        placed.push_back({"beam segment 2", segmentGuids[1]});
+        Host::get().reset();
+    }
+
+    static std::unique_ptr<Element> read(const API::GuidRecord& guid)
+    {
+        Plan* plan = Host::get().getPlan();
+        return std::unique_ptr<Element>(plan->getElement(ElementLink(Host::toGuid(guid), plan)));
+    }
+
+    // Sets attribute 1 of every kind through the element class and writes
+    // the record back as the host keeps it.
+    void giveOldAttributes(const API::GuidRecord& guid)
+    {
+        const std::unique_ptr<Element> element = read(guid);
+        ASSERT_NE(element, nullptr);
+        for (std::int32_t role = 1; role <= 17; ++role)
+            element->setPen(Pen(AttributeLink(std::int16_t(1), AttributeType::Pen)), role);
+        for (std::int32_t role = 1; role <= 5; ++role)
+            element->setFillOrComposite(Composite(AttributeLink(std::int16_t(1), AttributeType::Composite)), role);
+        for (std::int32_t role = 1; role <= 5; ++role) {
+            const std::unique_ptr<Pattern> held(element->getFillOrComposite(role));
+            if (dynamic_cast<const Composite*>(held.get()) == nullptr)
+                element->setFillOrComposite(Fill(AttributeLink(withFlag(1, 1), AttributeType::Fill)), role);
+        }
+        for (std::int32_t role = 1; role <= 9; ++role)
+            element->setFinish(Finish(AttributeLink(withFlag(1, 1), AttributeType::Finish)), role);
+        for (std::int32_t role = 0; role <= 1; ++role)
+            element->setBuildingMaterial(Material(AttributeLink(std::int16_t(1), AttributeType::Material)), role);
+        host.getProject().findElement(guid)->record = *element->makeHostElement();
+    }
+
+    std::vector<std::pair<std::string, API::GuidRecord>> placed;
+};
+
+TEST_F(ConstructionRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
+{
+    std::map<std::string, std::vector<RoleValue>> before;
+    for (const auto& [name, guid] : placed) {
+        const std::unique_ptr<Element> element = read(guid);
+        ASSERT_NE(element, nullptr) << name;
+        before[name] = rolesOf(*element);
+    }
+
+    show(API::FloorPlanDatabase);
+    rememberWithMaterials(2);
+    remembered->makeMapping(Fill(AttributeLink(std::int16_t(1), AttributeType::Fill)),
+                            Fill(AttributeLink(std::int16_t(2), AttributeType::Fill)), true);
+    remembered->makeMapping(Composite(AttributeLink(std::int16_t(1), AttributeType::Composite)),
+                            Composite(AttributeLink(std::int16_t(2), AttributeType::Composite)), true);
+    remembered->makeMapping(Finish(AttributeLink(std::int16_t(1), AttributeType::Finish)),
+                            Finish(AttributeLink(std::int16_t(2), AttributeType::Finish)), true);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    Host::get().reset();
+
+    std::map<attribute_id, std::size_t> replacedByType;
+    for (const auto& [name, guid] : placed) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<Element> element = read(guid);
+        ASSERT_NE(element, nullptr);
+        const std::vector<RoleValue> after = rolesOf(*element);
+        ASSERT_EQ(after.size(), before[name].size());
+        std::size_t replaced = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i], migrated(before[name][i]));
+            if (!(migrated(before[name][i]) == before[name][i])) {
+                ++replaced;
+                ++replacedByType[after[i].type];
+            }
+        }
+        // The beam answers no role; every other element had work.
+        EXPECT_EQ(replaced == 0, name == "beam");
+    }
+    for (const attribute_id type : {AttributeType::Pen, AttributeType::Fill, AttributeType::Composite,
+                                    AttributeType::Finish, AttributeType::Material})
+        EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
 }
 
 }  // namespace
