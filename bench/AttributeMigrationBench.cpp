@@ -7,13 +7,12 @@
 
 #include "AttributeConfigDatabase.h"
 #include "AttributeMigration.h"
-#include "MigrationAddon.h"
+#include "MigrationEntry.h"
 #include "MigrationPrefs.h"
 
 #include "attributes/AttributeType.h"
 #include "attributes/Fill.h"
 #include "attributes/Pen.h"
-#include "environment/EntryHandlers.h"
 #include "environment/Host.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
@@ -29,22 +28,7 @@
 #include <string>
 #include <unistd.h>
 
-extern const GS::ResourceModule addonResources;
-
 namespace {
-
-const orvanta::AddonEntry entry{"Halden Tools Migration", 32526,           &migration::createAddon,
-                                &migration::destroyAddon, &addonResources, {0, 0, 0, 0}};
-
-std::int32_t importTable(const API::HostTable* table)
-{
-    return orvanta::importHostTable(table);
-}
-
-std::int32_t exportTable(API::EntryTable* table)
-{
-    return orvanta::exportEntryTable(table, entry);
-}
 
 // Migration loaded in a stand-in host holding elements placed objects.
 class GeneratedProject {
@@ -72,7 +56,7 @@ public:
             element.record.object.pen10 = 3;
             element.record.object.fill = 1;
         }
-        module = host.attach("migration", &importTable, &exportTable);
+        module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
         host.start(module);
         configure();
     }

@@ -2,7 +2,8 @@
 # Builds the project, then loads an add-on into the stand-in host program on
 # the shipped sample project with its shipped Migration preferences and plays
 # a scenario. By default Migration plays "Migrate Objects…" over the entire
-# project; "Reveal in Plan" runs the Shortcut add-on from its own scenario.
+# project, then "Migrate Attributes…" over the current view; "Reveal in Plan"
+# runs the Shortcut add-on from its own scenario.
 # Exits non-zero when a step's expectation fails.
 #
 #   scripts/run.sh [scenario.json [migration|shortcut]]
@@ -10,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 scenarios=$root/platform/standin/hostapp/scenarios
-scenario=${1:-$scenarios/migrate-objects.json}
+scenario=${1:-$scenarios/migrate-sample.json}
 scenario=$(cd "$(dirname "$scenario")" && pwd)/$(basename "$scenario")
 addon=${2:-}
 if [ -z "$addon" ]; then

@@ -133,6 +133,39 @@ TEST_F(TransactionUnit, InsideADatabaseBracketTransactionsRunDirectly)
     EXPECT_FALSE(addon().isInDatabaseBracket());
 }
 
+TEST_F(TransactionUnit, ElementsUnlockedByARunAreLockedAgainOnEveryPath)
+{
+    struct Case {
+        const char* name;
+        bool bracketed;
+        std::int32_t result;
+        bool throws;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"Undoable Success", false, 0, false, true}, {"Undoable Error", false, 7, false, false},
+        {"Undoable Throw", false, 0, true, false},   {"Direct Success", true, 0, false, true},
+        {"Direct Error", true, 7, false, false},     {"Direct Throw", true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bracketed)
+            addon().publishExternalEvent(orvanta::DatabaseEvent(-1), true);
+        const std::size_t locksBefore = host.countRequests('LOCK');
+        Step step(c.name, [&c](Step& self) -> std::int32_t {
+            self.getEditManager().noteUnlocked(orvanta::ElementLink(2, 0));
+            if (c.throws)
+                throw 3;
+            return c.result;
+        });
+        EXPECT_EQ(Host::get().makeTransaction(step), c.answer);
+        EXPECT_EQ(step.getEditManager().getUnlockedCount(), 0u);
+        EXPECT_EQ(host.countRequests('LOCK'), locksBefore + 1);
+        if (c.bracketed)
+            addon().publishExternalEvent(orvanta::DatabaseEvent(-2), true);
+    }
+}
+
 TEST_F(TransactionUnit, TheLogKeepsTheLast25Entries)
 {
     for (int i = 1; i <= 30; ++i) {

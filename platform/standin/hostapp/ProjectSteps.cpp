@@ -116,6 +116,34 @@ std::map<std::string, std::string> parametersOf(const API::HostElement& element)
     return values;
 }
 
+// The pens an element holds, by the project file's field names; only the
+// element kinds the sample scenarios migrate.
+std::map<std::string, std::int16_t> pensOf(const API::HostElement& element)
+{
+    const API::Element& record = element.record;
+    switch (record.header.typeId) {
+    case API::WallType:
+        return {{"contourPen", record.wall.contourPen},
+                {"pen10", record.wall.pen10},
+                {"pen5", record.wall.pen5},
+                {"cutFillPen", record.wall.cutFillPen},
+                {"cutFillBackgroundPen", record.wall.cutFillBackgroundPen}};
+    case API::ObjectType:
+    case API::LampType:
+        return {{"contourPen", record.object.contourPen},
+                {"pen10", record.object.pen10},
+                {"pen11", record.object.pen11},
+                {"pen12", record.object.pen12}};
+    case API::ZoneType:
+        return {{"contourPen", record.zone.contourPen},
+                {"pen2", record.zone.pen2},
+                {"pen6", record.zone.pen6},
+                {"pen8", record.zone.pen8}};
+    default:
+        throw std::invalid_argument("no pens read from element \"" + element.elementId + "\"");
+    }
+}
+
 }  // namespace
 
 bool playProjectStep(const std::string& action, const json& step, StepContext& context)
@@ -216,6 +244,29 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
                 const auto held = values.find(name);
                 const std::string shown = held == values.end() ? "none" : held->second;
                 context.report(shown == value.get<std::string>(), id + " " + name + " = " + shown);
+            }
+        }
+        return true;
+    }
+    if (action == "expectPens") {
+        // "elements": {"<id>": {"<pen field>": <index>}}: each element's pens
+        // are printed; the given ones are checked.
+        for (const auto& [id, wanted] : step.at("elements").items()) {
+            const API::HostElement* element = project.findElementById(id);
+            if (element == nullptr)
+                throw std::invalid_argument("no element \"" + id + "\" in the project");
+            const std::map<std::string, std::int16_t> pens = pensOf(*element);
+            std::string text = id + ":";
+            for (const auto& [name, index] : pens)
+                text += " " + name + "=" + std::to_string(index);
+            context.out << text << "\n";
+            for (const auto& [name, index] : wanted.items()) {
+                const auto held = pens.find(name);
+                if (held == pens.end())
+                    throw std::invalid_argument("no pen \"" + name + "\" on element \"" + id + "\"");
+                context.report(held->second == index.get<std::int16_t>(),
+                               id + " " + name + " = " + std::to_string(held->second) + ", expected " +
+                                   std::to_string(index.get<std::int16_t>()));
             }
         }
         return true;
