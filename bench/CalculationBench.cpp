@@ -140,7 +140,8 @@ ORVANTA_BENCH_ROWS(registerCalculationRows)
 {
     for (auto operators : orvanta::bench::sizes({1, 5, 10, 20}, 10)) {
         const std::string text = expressionOf(operators);
-        const std::string suffix = "/" + std::to_string(operators) + "ops";
+        std::string suffix(1, '/');
+        suffix += std::to_string(operators) + "ops";
         benchmark::RegisterBenchmark(("Calculation/read" + suffix).c_str(), readCalculation, text);
         benchmark::RegisterBenchmark(("Calculation/evaluate" + suffix).c_str(), evaluateRead, text);
         benchmark::RegisterBenchmark(("Calculation/evaluate/numbers" + suffix).c_str(), evaluateRead,

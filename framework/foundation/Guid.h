@@ -6,7 +6,9 @@
 #include "host/gsroot/Guid.h"
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace orvanta {
 
@@ -57,3 +59,15 @@ private:
 };
 
 }  // namespace orvanta
+
+/// Hashed containers key Guids by both halves (the host's 16-bit hash
+/// crowds large sets into few buckets).
+template <>
+struct std::hash<orvanta::Guid> {
+    /// Answers the hash of both halves.
+    std::size_t operator()(const orvanta::Guid& guid) const noexcept
+    {
+        const GS::Guid& value = guid.toHost();
+        return std::hash<std::uint64_t>()(value.GetHigh() ^ (value.GetLow() * 0x9E3779B97F4A7C15ull));
+    }
+};

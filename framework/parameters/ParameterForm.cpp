@@ -231,7 +231,10 @@ void ParameterForm<T>::setArray(bool on)
         setColumnCount(2);
         return;
     }
-    values.resize(std::min<std::size_t>(values.size(), 1));
+    // Only ever shrinks: erase, not resize, whose growing path GCC 12 -O3
+    // warns about.
+    if (values.size() > 1)
+        values.erase(values.begin() + 1, values.end());
     columns = 0;
 }
 

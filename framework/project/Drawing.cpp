@@ -59,7 +59,7 @@ Drawing::~Drawing() = default;
 
 void Drawing::reset()
 {
-    selection.reset();
+    dropSelection();
 }
 
 DatabaseLink Drawing::getDatabaseLink() const

@@ -13,8 +13,11 @@
 #include "project/Database.h"
 #include "project/ElementRegistry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace API {
 struct DatabaseInfo;
@@ -369,6 +372,7 @@ protected:
 private:
     void loadAllMemoParts(Element& element);
     bool findInSelection(const ElementLink& link, ElementLink& entry);
+    void indexSelection();
     void dropSelection();
     void changeSelection(ElementLinkList& list, bool sectionElements, bool add, bool recordError);
     bool readDatabaseInfo(API::DatabaseInfo& info) const;
@@ -378,6 +382,12 @@ private:
     Guid guid;
     std::unique_ptr<ElementLink> lastSelected;
     std::unique_ptr<ElementLinkList> selection;
+    // The first position of each Guid in the held selection and the
+    // positions of entries without one; built on the first lookup, dropped
+    // with the selection.
+    std::unordered_map<Guid, std::size_t> selectionIndex;
+    std::vector<std::size_t> selectionWithoutGuid;
+    bool selectionIndexed = false;
     std::int32_t lastError = 0;
     bool marqueeSelection = false;
     bool highlightActive = false;

@@ -81,7 +81,25 @@ bool Drawing::findInSelection(const ElementLink& link, ElementLink& entry)
     if (!loadSelection()) {
         return false;
     }
-    const std::size_t position = selection->find(link);
+    if (!selectionIndexed) {
+        indexSelection();
+    }
+    // Same answer as a scan for the first equal entry: a link with a Guid
+    // equals only entries with that Guid, one without only entries without.
+    std::size_t position = selection->size();
+    if (link.hasGuid()) {
+        const auto found = selectionIndex.find(link.getGuid());
+        if (found != selectionIndex.end()) {
+            position = found->second;
+        }
+    } else {
+        for (const std::size_t candidate : selectionWithoutGuid) {
+            if (*(*selection)[candidate] == link) {
+                position = candidate;
+                break;
+            }
+        }
+    }
     if (position >= selection->size()) {
         return false;
     }
@@ -89,9 +107,31 @@ bool Drawing::findInSelection(const ElementLink& link, ElementLink& entry)
     return true;
 }
 
+void Drawing::indexSelection()
+{
+    selectionIndex.clear();
+    selectionWithoutGuid.clear();
+    selectionIndex.reserve(selection->size());
+    for (std::size_t position = 0; position < selection->size(); ++position) {
+        const ElementLink* entry = (*selection)[position];
+        if (entry == nullptr) {
+            continue;
+        }
+        if (entry->hasGuid()) {
+            selectionIndex.try_emplace(entry->getGuid(), position);
+        } else {
+            selectionWithoutGuid.push_back(position);
+        }
+    }
+    selectionIndexed = true;
+}
+
 void Drawing::dropSelection()
 {
     selection.reset();
+    selectionIndex.clear();
+    selectionWithoutGuid.clear();
+    selectionIndexed = false;
 }
 
 bool Drawing::appendSelectedLinks(ElementLinkList& list)

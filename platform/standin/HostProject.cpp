@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace API {
 
@@ -112,16 +113,15 @@ HostProject::HostProject()
       model3D(std::make_unique<Model3DStore>()), quantities(std::make_unique<QuantityStore>()),
       primitives(std::make_unique<PrimitiveStore>()), navigator(std::make_unique<NavigatorStore>())
 {
-    HostDatabase plan;
-    plan.typeCode = FloorPlanDatabase;
-    plan.name = "Floor Plan";
-    plan.title = "Floor Plan";
-    databases.push_back(plan);
-    HostDatabase model;
-    model.typeCode = Model3DDatabase;
-    model.name = "3D";
-    model.title = "3D";
-    databases.push_back(model);
+    // Filled in place: GCC 12 at -O3 takes the copy of a filled local for a
+    // read of uninitialized bytes.
+    const std::pair<std::int32_t, const char*> fixed[] = {{FloorPlanDatabase, "Floor Plan"}, {Model3DDatabase, "3D"}};
+    for (const auto& [typeCode, name] : fixed) {
+        HostDatabase& database = databases.emplace_back();
+        database.typeCode = typeCode;
+        database.name = name;
+        database.title = name;
+    }
     addStorey(0, 0.0, "Ground Floor");
 }
 

@@ -64,9 +64,12 @@ std::string polygonText(const orvanta::PrimitivePolygon& polygon)
 {
     std::string text = polygon.isClosed() ? " closed" : " open";
     for (std::int32_t i = 0; i < polygon.getVertexCount(); ++i) {
-        text += " " + point(polygon[i]);
-        if (polygon[i].getArcAngle() != 0.0)
-            text += "~" + number(polygon[i].getArcAngle());
+        text += ' ';
+        text += point(polygon[i]);
+        if (polygon[i].getArcAngle() != 0.0) {
+            text += '~';
+            text += number(polygon[i].getArcAngle());
+        }
     }
     if (polygon.getHoleCount() > 0)
         text += " holes=" + std::to_string(polygon.getHoleCount());

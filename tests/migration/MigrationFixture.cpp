@@ -43,6 +43,10 @@ void MigrationInProcess::SetUp()
     Win::ClearOpenedDocuments();
     module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
     ASSERT_TRUE(host.start(module));
+    // The framework's state outlives one test's host in this process: start
+    // each test as a host call starts, with nothing cached from the last one.
+    orvanta::Host::get().reset();
+    orvanta::Host::get().getTransactionLog().clear();
     DG::AlertScript::Clear();
     GS::DebugOutput::Clear();
     host.clearLogs();

@@ -7,11 +7,13 @@
 #include "elements/Element.h"
 #include "environment/Host.h"
 #include "project/Drawing.h"
+#include "project/DrawingFilter.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +144,73 @@ TEST_F(SelectionTest, ChangesKeepTheListOnlyWhenTheHostTookIt)
         ASSERT_EQ(inHost.size(), expectedRecords.size());
         for (std::size_t index = 0; index < inHost.size(); ++index) {
             EXPECT_EQ(toGuid(inHost[index]), expected[index]);
+        }
+    }
+}
+
+enum class Reload { None, Select, RefusedSelect, Add, Remove, DeselectThenHost };
+
+struct LookupCase {
+    const char* name;
+    Reload reload;
+    std::vector<int> selected;  // positions among the placed elements afterwards
+};
+
+TEST_F(SelectionTest, SelectedOnlyLoadsFollowTheHeldSelection)
+{
+    const LookupCase cases[] = {
+        {"the host's selection as read", Reload::None, {0, 1}},
+        {"a select replaces it", Reload::Select, {2, 3}},
+        {"a refused select holds nothing", Reload::RefusedSelect, {}},
+        {"an addition is read again", Reload::Add, {0, 1, 2}},
+        {"a removal is read again", Reload::Remove, {1}},
+        {"after a deselect the host's next one", Reload::DeselectThenHost, {3}},
+    };
+    const Drawing::Filter selectedOnly(true, false);
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<API::GuidRecord> placed = {addElement(API::WallType), addElement(API::WallType),
+                                                     addElement(API::ColumnType), addElement(API::WallType)};
+        hostProject().select(API::FloorPlanDatabase, {}, {placed[0], placed[1]});
+        resetCaches();
+        auto loads = [&](std::size_t position) {
+            return std::unique_ptr<Element>(plan().loadElement(linkOf(placed[position], plan()), &selectedOnly)) !=
+                   nullptr;
+        };
+        // A first lookup, so that a stale answer would show after the change.
+        EXPECT_TRUE(loads(0));
+        EXPECT_FALSE(loads(2));
+
+        ElementLinkList list;
+        for (std::size_t position : {2u, 3u}) {
+            list.append(linkOf(placed[position], plan()));
+        }
+        switch (c.reload) {
+        case Reload::None:
+            break;
+        case Reload::RefusedSelect:
+            host.injectFailure('SELE', API::ErrGeneral, 1);
+            [[fallthrough]];
+        case Reload::Select:
+            plan().select(list);
+            break;
+        case Reload::Add:
+            plan().addToSelection(*list[0]);
+            break;
+        case Reload::Remove:
+            plan().removeFromSelection(linkOf(placed[0], plan()));
+            break;
+        case Reload::DeselectThenHost:
+            plan().deselectAll();
+            hostProject().select(API::FloorPlanDatabase, {}, {placed[3]});
+            break;
+        }
+
+        for (std::size_t position = 0; position < placed.size(); ++position) {
+            SCOPED_TRACE(position);
+            const bool expected =
+                std::find(c.selected.begin(), c.selected.end(), static_cast<int>(position)) != c.selected.end();
+            EXPECT_EQ(loads(position), expected);
         }
     }
 }

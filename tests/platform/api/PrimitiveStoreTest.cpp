@@ -335,7 +335,8 @@ TEST_F(PrimitiveStoreTest, TheSectionLoadsWhatItSaved)
 
 TEST_F(PrimitiveStoreTest, AnUnusableSectionIsRefusedAndTheContentKept)
 {
-    const std::string wall = "\"" + API::guidText(WallGuid) + "\"";
+    std::string wall(1, '"');
+    wall += API::guidText(WallGuid) + '"';
     struct Case {
         std::string section;
         const char* message;

@@ -28,7 +28,10 @@ bool parseWhole(const std::string& text, Number& value)
 
 std::string quoted(const GS::UniString& text)
 {
-    return "\"" + text.ToCStr() + "\"";
+    std::string out(1, '"');
+    out += text.ToCStr();
+    out += '"';
+    return out;
 }
 
 }  // namespace
@@ -217,8 +220,10 @@ std::string APIAttributeListTextItem::DescribeValue() const
     std::string out = quoted(text);
     if (!suggestions.empty()) {
         out += " suggests";
-        for (const GS::UniString& suggestion : suggestions)
-            out += " " + quoted(suggestion);
+        for (const GS::UniString& suggestion : suggestions) {
+            out += ' ';
+            out += quoted(suggestion);
+        }
     }
     return out;
 }
