@@ -1,20 +1,8 @@
-// Attributes by role of the construction element classes, as one table:
-// class x role x operation -> the record field the setter writes, its value
-// afterwards, and what the getter then answers. A new class adds its rows.
+// Attributes by role of the construction element classes (walls, slabs,
+// roofs, beams, columns and their segments).
 
-#include "support/InProcessFixture.h"
-#include "host/api/ElementRecords.h"
-#include "attributes/AttributeCreators.h"
-#include "attributes/AttributeLink.h"
-#include "attributes/AttributeType.h"
-#include "attributes/ComplexProfile.h"
-#include "attributes/Composite.h"
-#include "attributes/DatabaseLink.h"
-#include "attributes/Fill.h"
-#include "attributes/Finish.h"
-#include "attributes/LineStyle.h"
-#include "attributes/Material.h"
-#include "attributes/Pen.h"
+#include "RoleTable.h"
+
 #include "elements/Beam.h"
 #include "elements/BeamSegment.h"
 #include "elements/Column.h"
@@ -23,11 +11,6 @@
 #include "elements/Roof.h"
 #include "elements/Slab.h"
 #include "elements/Wall.h"
-#include "environment/Host.h"
-#include "project/Drawing.h"
-#include "project/Project.h"
-
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
@@ -38,53 +21,9 @@
 #include <vector>
 
 using namespace orvanta;
+using namespace orvanta::roletable;
 
 namespace {
-
-/// The building material every row's element is made of, and what it answers.
-constexpr std::int16_t Brick = 3;
-constexpr std::int16_t BrickCutFill = 5;
-constexpr std::int16_t BrickCutFillPen = 21;
-constexpr std::int16_t BrickBackgroundPen = 22;
-constexpr std::int16_t BrickSurface = 7;
-/// A second material, the first skin of the composite Floor (brick below it).
-constexpr std::int16_t Insulation = 4;
-constexpr std::int16_t InsulationCutFill = 6;
-constexpr std::int16_t InsulationCutFillPen = 31;
-constexpr std::int16_t InsulationBackgroundPen = 32;
-constexpr std::int16_t InsulationSurface = 8;
-/// A surface no material answers.
-constexpr std::int16_t OwnSurface = 9;
-/// The composite Floor: insulation, then brick.
-constexpr std::int16_t Floor = 1;
-
-enum class Operation { Pen, LineStyle, Finish, FillOrComposite, Profile, BuildingMaterial };
-
-/// What a setter is given: an attribute of a kind with a whole index record.
-struct Given {
-    attribute_id type;
-    std::int32_t indexRecord;
-};
-
-using Factory = Element* (*)(const API::Element&, const ElementLink&);
-
-struct RoleRow {
-    std::string what;
-    std::int32_t hostType;
-    Factory create;
-    /// Prepares the placed record before the element is made (its material too).
-    std::function<void(API::Element&)> arrange;
-    Operation operation;
-    std::int32_t role;
-    /// None: only the getter is asked.
-    std::optional<Given> given;
-    /// The record fields the row looks at, after the setter.
-    std::function<std::vector<std::int64_t>(const API::Element&)> fields;
-    std::vector<std::int64_t> expectedFields;
-    /// The getter's index record (a composite's negated); 0 also stands for
-    /// no object.
-    std::int32_t answer;
-};
 
 void brickWall(API::Element& r)
 {
@@ -824,85 +763,9 @@ const std::vector<RoleRow>& rows()
     return table;
 }
 
-/// Sets the attribute of the row's kind and answers the getter's index record.
-std::int32_t setAndGet(Element& element, const RoleRow& row)
-{
-    const std::int32_t role = row.role;
-    const auto link = [&] { return AttributeLink(row.given->indexRecord, row.given->type); };
-    switch (row.operation) {
-    case Operation::Pen:
-        if (row.given)
-            element.setPen(Pen(link()), role);
-        return std::unique_ptr<Pen>(element.getPen(role))->getLink().getIndexRecord();
-    case Operation::LineStyle:
-        if (row.given)
-            element.setLineStyle(LineStyle(link()), role);
-        return std::unique_ptr<LineStyle>(element.getLineStyle(role))->getLink().getIndexRecord();
-    case Operation::Finish:
-        if (row.given)
-            element.setFinish(Finish(link()), role);
-        return std::unique_ptr<Finish>(element.getFinish(role))->getLink().getIndexRecord();
-    case Operation::FillOrComposite: {
-        if (row.given && row.given->type == AttributeType::Composite)
-            element.setFillOrComposite(Composite(link()), role);
-        else if (row.given)
-            element.setFillOrComposite(Fill(link()), role);
-        const std::unique_ptr<Pattern> pattern(element.getFillOrComposite(role));
-        if (pattern == nullptr)
-            return 0;
-        const std::int32_t index = pattern->getLink().getIndexRecord();
-        return dynamic_cast<const Composite*>(pattern.get()) != nullptr ? -index : index;
-    }
-    case Operation::Profile:
-        if (row.given)
-            element.setProfile(ComplexProfile(link()), role);
-        return std::unique_ptr<ComplexProfile>(element.getProfile(role))->getLink().getIndexRecord();
-    case Operation::BuildingMaterial:
-        if (row.given)
-            element.setBuildingMaterial(Material(link()), role);
-        return std::unique_ptr<Material>(element.getBuildingMaterial(role))->getLink().getIndexRecord();
-    }
-    return -1;
-}
-
-class RoleTableTest : public envtest::InProcess {
-protected:
-    void SetUp() override
-    {
-        envtest::InProcess::SetUp();
-        registerAttributeCreators();
-        API::BuildingMaterialRecord& brick =
-            host.getProject().getAttributes().put(AttributeType::Material, Brick, "Brick").buildingMaterial;
-        brick.cutFill = BrickCutFill;
-        brick.cutFillPen = BrickCutFillPen;
-        brick.cutFillBackgroundPen = BrickBackgroundPen;
-        brick.cutSurface = BrickSurface;
-        API::AttributeTable& table = host.getProject().getAttributes();
-        API::BuildingMaterialRecord& insulation =
-            table.put(AttributeType::Material, Insulation, "Insulation").buildingMaterial;
-        insulation.cutFill = InsulationCutFill;
-        insulation.cutFillPen = InsulationCutFillPen;
-        insulation.cutFillBackgroundPen = InsulationBackgroundPen;
-        insulation.cutSurface = InsulationSurface;
-        const API::CompositeLineItem line{1, 1, 0, {}};
-        const std::int32_t floor =
-            table.addComposite("Floor", {{Insulation, 0, 0, 0, 0.1}, {Brick, 0, 0, 0, 0.2}}, {line, line, line});
-        ASSERT_EQ(floor, Floor);
-    }
-};
-
 }  // namespace
 
 TEST_F(RoleTableTest, EachRoleWritesItsFieldAndAnswersItsAttribute)
 {
-    Drawing* plan = Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()));
-    for (const RoleRow& row : rows()) {
-        API::HostElement& placed = host.getProject().addElement(row.hostType);
-        row.arrange(placed.record);
-        std::unique_ptr<Element> element(row.create(placed.record, ElementLink(placed.record.header, plan)));
-        ASSERT_NE(element, nullptr) << row.what;
-
-        EXPECT_EQ(setAndGet(*element, row), row.answer) << row.what;
-        EXPECT_EQ(row.fields(element->getHostRecord()), row.expectedFields) << row.what;
-    }
+    checkRows(rows());
 }
