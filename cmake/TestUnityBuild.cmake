@@ -11,11 +11,21 @@
 # ORVANTA_TEST_UNITY=OFF compiles every test source on its own.
 option(ORVANTA_TEST_UNITY "Compile the sources of the batched test programs together" ON)
 set(ORVANTA_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per batch")
+# Test code is glue around the framework, which keeps the build type's
+# optimization; optimizing the tests themselves costs almost half of their
+# compile time and gains nothing measurable in their run time.
+set(ORVANTA_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimization of the test programs' own sources")
 
 #   orvanta_batch_test_sources(<target> [EXCLUDE <sources relative to tests/>...])
 function(orvanta_batch_test_sources target)
   cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
-  if(NOT ORVANTA_TEST_UNITY OR NOT TARGET ${target})
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  if(ORVANTA_TEST_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE ${ORVANTA_TEST_OPTIMIZATION})
+  endif()
+  if(NOT ORVANTA_TEST_UNITY)
     return()
   endif()
   set_target_properties(${target} PROPERTIES
