@@ -37,6 +37,7 @@
 #include "parameters/ParameterList.h"
 #include "project/ComponentLink.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
@@ -427,6 +428,32 @@ bool ParameterPanel::initialise()
     return true;
 }
 
+void ParameterPanel::detachControls()
+{
+    orvanta::TabPanel::detachControls();
+    std::fill(std::begin(filters), std::end(filters), nullptr);
+    search = nullptr;
+    list = nullptr;
+    actionMenu = nullptr;
+    copyParameterMenu = nullptr;
+    copyRow = nullptr;
+    copyColumn = nullptr;
+    sourceMenu = nullptr;
+    methodMenu = nullptr;
+    value = nullptr;
+    calculation = nullptr;
+    sourceFromRow = nullptr;
+    sourceToRow = nullptr;
+    sourceFromColumn = nullptr;
+    sourceToColumn = nullptr;
+    targetRow = nullptr;
+    targetColumn = nullptr;
+    swap = nullptr;
+    single = nullptr;
+    apply = nullptr;
+    settings.reset();
+}
+
 ParameterPanelHost* ParameterPanel::findHost() const
 {
     return dynamic_cast<ParameterPanelHost*>(getParentPanel());
@@ -435,6 +462,8 @@ ParameterPanelHost* ParameterPanel::findHost() const
 void ParameterPanel::loadPairing()
 {
     parameterList.reset();
+    if (list == nullptr)
+        return;
     bool loaded = false;
     ParameterPanelHost* host = findHost();
     ObjectPairing* pairing = host != nullptr ? host->getSelectedPairing() : nullptr;
@@ -473,6 +502,8 @@ bool ParameterPanel::passesFilters(Action action) const
 
 void ParameterPanel::rebuildList()
 {
+    if (list == nullptr)
+        return;
     const std::int16_t row = list->getSelected(0);
     const String selectedName = row >= 0 ? list->getParameterName(row) : String();
     list->setUpdateEnabled(false);
@@ -521,6 +552,8 @@ void ParameterPanel::showItems(std::int16_t first, std::int16_t last, bool show)
 
 void ParameterPanel::refreshSelection()
 {
+    if (list == nullptr)
+        return;
     settings = std::make_shared<ActiveSettings>();
     const std::int16_t row = list->getSelected(0);
     if (row >= 0 && shownList)
@@ -655,6 +688,8 @@ void ParameterPanel::refreshSingleValue()
 
 void ParameterPanel::moveControls(const orvanta::ScreenPoint& offset)
 {
+    if (list == nullptr)
+        return;
     for (std::int16_t item = FirstRightItem; item <= LastRightItem; ++item) {
         if (orvanta::DialogControl* control = findControl(item))
             control->moveBy(offset, 0);

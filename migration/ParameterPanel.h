@@ -181,15 +181,22 @@ public:
 
     /// Sets the page's fix point, makes the controls and subscribes the handlers.
     bool initialise() override;
-    /// Shows the parameters of the holding dialog's selected pairing.
+    /// Deletes the controls with the page's; until the next initialise the
+    /// panel shows nothing.
+    void detachControls() override;
+    /// Shows the parameters of the holding dialog's selected pairing;
+    /// nothing before the controls are made.
     void loadPairing();
     /// Lists the parameters that pass the search text and the action
-    /// filters, keeping the selected one selected.
+    /// filters, keeping the selected one selected; nothing before the
+    /// controls are made.
     void rebuildList();
-    /// Shows the selected parameter's action and its migration's details.
+    /// Shows the selected parameter's action and its migration's details;
+    /// nothing before the controls are made.
     void refreshSelection();
     /// Moves every control of the right-hand column by offset and grows the
-    /// parameter list and the search text by it.
+    /// parameter list and the search text by it; nothing before the
+    /// controls are made.
     void moveControls(const orvanta::ScreenPoint& offset);
 
     /// Answers the settings being edited, or null before the first refresh.

@@ -173,6 +173,18 @@ TEST_F(ParameterPanelTest, TheListShowsTheReplacementsParametersOnlyWithAPairing
     }
 }
 
+TEST_F(ParameterPanelTest, APanelWhosePageIsNotOpenShowsNothing)
+{
+    ParameterPanel closed;
+    closed.loadPairing();
+    closed.rebuildList();
+    closed.refreshSelection();
+    closed.moveControls(orvanta::ScreenPoint(10, 0));
+    EXPECT_EQ(closed.getParameterList(), nullptr);
+    EXPECT_EQ(closed.getShownList(), nullptr);
+    EXPECT_EQ(closed.getActiveSettings(), nullptr);
+}
+
 TEST_F(ParameterPanelTest, TheSearchMatchesNamesAndDescriptionsInAnyCase)
 {
     struct Case {
@@ -558,6 +570,56 @@ TEST_F(ParameterPanelTest, AllObjectsReachesPairingsWithoutAMigrationOfTheName)
                 EXPECT_EQ(migrationsOf("Old Table").front(), chosen);
             }
             EXPECT_TRUE(migrationsOf("Old Lamp").empty()) << "its replacement has no label";
+        });
+    }
+}
+
+TEST_F(ParameterPanelTest, ApplyToOthersWithoutAMigrationOfItsOwnLeavesThePairingsTheirValues)
+{
+    // The chair's label has only a custom value; the table's label a
+    // migration, which goes, and no empty migration takes its place.
+    struct Case {
+        const char* name;
+        std::int16_t answer;
+    };
+    for (const Case& test : {Case{"Matching cases only", 1}, Case{"All Objects", 3}}) {
+        SCOPED_TRACE(test.name);
+        const Guid table = addMigration(database, "label", Action::applyValue);
+        pairing("Old Table").getParameterMigrations().assign({table});
+        pairing("Old Chair").getParameterMigrations().clear();
+        pairing("Old Chair").setCustomParameter(*text("label", "seat"));
+        withPanel("Old Chair", [&](std::int16_t page) {
+            selectParameter(page, "label");
+            EXPECT_EQ(panel().getActiveSettings()->action, Action::applyValue);
+            EXPECT_FALSE(panel().getActiveSettings()->migrationGuid.isValid());
+            DG::AlertScript::PushAnswer(test.answer);
+            ASSERT_TRUE(DG::Testing::Click(page, ParameterPanel::ApplyItem));
+            EXPECT_TRUE(migrationsOf("Old Chair").empty());
+            EXPECT_TRUE(migrationsOf("Old Table").empty());
+            EXPECT_TRUE(migrationsOf("Old Lamp").empty());
+        });
+    }
+}
+
+TEST_F(ParameterPanelTest, TheListShowsTheReplacementWithThePairingAppliedThroughTheWorkingCopy)
+{
+    // The custom value of label shows unless a migration of the working copy,
+    // which the add-on's stored parameter migrations lack, keeps its default.
+    struct Case {
+        const char* name;
+        bool migration;
+        std::string label;
+    };
+    for (const Case& test : {Case{"a custom value", false, "seat"}, Case{"a migration keeping the default", true, ""}}) {
+        SCOPED_TRACE(test.name);
+        pairing("Old Chair").getParameterMigrations().clear();
+        pairing("Old Chair").setCustomParameter(*text("label", "seat"));
+        if (test.migration)
+            pairing("Old Chair").getParameterMigrations().push_back(addMigration(database, "label", Action::keepDefault));
+        withPanel("Old Chair", [&](std::int16_t) {
+            const orvanta::Parameter* label = panel().getParameterList()->find(String("label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(std::string(label->getText(0, 0).cStr()), test.label);
         });
     }
 }
