@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <vector>
 
 namespace migration {
 
@@ -487,17 +488,17 @@ void ParameterPanel::loadPairing()
     rebuildList();
 }
 
-bool ParameterPanel::passesFilters(Action action) const
+std::vector<bool> ParameterPanel::checkedActions() const
 {
-    bool any = false;
-    for (const orvanta::CheckboxControl* filter : filters)
-        any = any || filter->isSelected(0);
-    if (!any)
-        return true;
     // The filter items by action, from keepDefault on.
     static constexpr std::int16_t FilterOfAction[] = {2, 3, 4, 4, 5, 6};
-    const auto index = static_cast<std::size_t>(action);
-    return index < std::size(FilterOfAction) && filters[FilterOfAction[index] - FirstFilterItem]->isSelected(0);
+    std::vector<bool> checked;
+    bool any = false;
+    for (std::int16_t item : FilterOfAction) {
+        checked.push_back(filters[item - FirstFilterItem]->isSelected(0));
+        any = any || checked.back();
+    }
+    return any ? checked : std::vector<bool>();
 }
 
 void ParameterPanel::rebuildList()
@@ -515,12 +516,19 @@ void ParameterPanel::rebuildList()
     if (parameterList && database != nullptr && pairing != nullptr) {
         const String needle = search->getItemText().toLower();
         ActionFinder actions(*pairing, *database);
+        // Empty when no filter is checked: then no action is looked up.
+        const std::vector<bool> checked = checkedActions();
         for (std::size_t index = 0; index < parameterList->size(); ++index) {
             const orvanta::Parameter& parameter = *parameterList->at(index);
             const bool found = needle.isEmpty() || parameter.getName().toLower().find(needle) >= 0 ||
                                parameter.getDescription().toLower().find(needle) >= 0;
-            if (!found || !passesFilters(actions.find(parameter, nullptr, nullptr)))
+            if (!found)
                 continue;
+            if (!checked.empty()) {
+                const auto action = static_cast<std::size_t>(actions.find(parameter, nullptr, nullptr));
+                if (action >= checked.size() || !checked[action])
+                    continue;
+            }
             if (!shownList)
                 shownList = std::make_shared<orvanta::ParameterList>();
             shownList->append(parameter.clone());

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orvanta {
 class Button;
@@ -213,7 +214,8 @@ private:
     void refreshSingleValue();
     void showItem(std::int16_t item, bool show);
     void showItems(std::int16_t first, std::int16_t last, bool show);
-    bool passesFilters(ParameterMigration::Action action) const;
+    // Per action, whether its filter item is checked; empty when none is.
+    std::vector<bool> checkedActions() const;
 
     void changeAction();
     void selectCopyParameter();
