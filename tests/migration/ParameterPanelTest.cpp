@@ -366,6 +366,33 @@ TEST_F(ParameterPanelTest, SourcesAreAddedAndRemoveTakesTheFirstEqualOne)
     });
 }
 
+TEST_F(ParameterPanelTest, TheSourceListShowsOnlyForAnArrayCopyingSources)
+{
+    struct Case {
+        const char* parameter;
+        Action action;
+        bool sources;
+        bool single;
+    };
+    for (const Case& test : {Case{"grid", Action::copySources, true, false},
+                             Case{"label", Action::copySources, false, false},
+                             Case{"grid", Action::applyValue, false, true},
+                             Case{"label", Action::keepDefault, false, false}}) {
+        SCOPED_TRACE(std::string(test.parameter) + " " + std::to_string(static_cast<int>(test.action)));
+        const Guid guid = addMigration(database, test.parameter, test.action);
+        database.getRecord(guid, false)->getSources().push_back(new migration::ValueSource(String("v")));
+        pairing("Old Chair").getParameterMigrations().assign({guid});
+        withPanel("Old Chair", [&](std::int16_t page) {
+            selectParameter(page, test.parameter);
+            EXPECT_EQ(shown(page, ParameterPanel::SourceLabelItem), test.sources);
+            EXPECT_EQ(shown(page, ParameterPanel::SourceItem), test.sources);
+            EXPECT_EQ(shown(page, ParameterPanel::ValueItem), test.sources) << "the selected source's value";
+            EXPECT_EQ(shown(page, ParameterPanel::SingleItem), test.single);
+            EXPECT_FALSE(shown(page, ParameterPanel::CopyParameterItem));
+        });
+    }
+}
+
 TEST_F(ParameterPanelTest, MethodValueAndIndexChangesGoIntoTheSelectedSource)
 {
     withPanel("Old Chair", [&](std::int16_t page) {
