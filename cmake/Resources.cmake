@@ -3,9 +3,9 @@
 # The source defines `const GS::ResourceModule <SYMBOL>` (default
 # addonResources), which the add-on hands to the host in its entry table.
 #
-#   orvanta_add_resources(<target> <source.ors> [SYMBOL <name>])
+#   orvanta_add_resources(<target> <source.ors> [SYMBOL <name>] [DEPENDS <included.ors>...])
 function(orvanta_add_resources target source)
-  cmake_parse_arguments(ARG "" "SYMBOL" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SYMBOL" "DEPENDS" ${ARGN})
   if(NOT ARG_SYMBOL)
     set(ARG_SYMBOL addonResources)
   endif()
@@ -15,8 +15,9 @@ function(orvanta_add_resources target source)
   add_custom_command(
     OUTPUT ${output}
     COMMAND orvanta_rc ${source_path} ${output} ${ARG_SYMBOL}
-    # Every add-on's resources include the framework's own texts.
-    DEPENDS orvanta_rc ${source_path} ${PROJECT_SOURCE_DIR}/src/environment/Framework.ors
+    # Every add-on's resources include the framework's own texts; DEPENDS
+    # names the other files the source includes.
+    DEPENDS orvanta_rc ${source_path} ${PROJECT_SOURCE_DIR}/src/environment/Framework.ors ${ARG_DEPENDS}
     COMMENT "Compiling resources ${source_name} for ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})

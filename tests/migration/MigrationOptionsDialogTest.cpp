@@ -6,6 +6,7 @@
 
 #include "DialogScript.h"
 #include "MigrationFixture.h"
+#include "MigrationTestSupport.h"
 
 #include "environment/Host.h"
 #include "host/api/ElementRecords.h"
@@ -303,11 +304,8 @@ TEST_F(OptionsDialog, TheDialogResourcesHoldTheirItemsAndHelpTexts)
     };
     for (const Dialog& d : dialogs) {
         SCOPED_TRACE(d.title);
-        const GS::ResourceEntry* layout =
-            RSFindResource(GS::DialogResourceType, d.id, orvanta::Host::getResources());
-        ASSERT_NE(layout, nullptr);
         DG::DialogResource resource;
-        ASSERT_TRUE(resource.Read(layout->data, layout->size));
+        ASSERT_TRUE(readDialogResource(d.id, resource));
         EXPECT_EQ(resource.title, d.title);
         EXPECT_EQ(resource.width, d.width);
         EXPECT_EQ(resource.height, d.height);
@@ -316,11 +314,8 @@ TEST_F(OptionsDialog, TheDialogResourcesHoldTheirItemsAndHelpTexts)
             texts.push_back(item.text);
         EXPECT_EQ(texts, d.texts);
 
-        const GS::ResourceEntry* entry =
-            RSFindResource(DG::DialogHelpResourceType, d.id, orvanta::Host::getResources());
-        ASSERT_NE(entry, nullptr);
         DG::DialogHelp help;
-        ASSERT_TRUE(help.Read(entry->data, entry->size));
+        ASSERT_TRUE(readDialogHelp(d.id, help));
         EXPECT_EQ(help.anchor, d.anchor);
         std::vector<std::pair<std::int16_t, std::string>> items;
         for (const auto& item : help.items)
@@ -328,6 +323,8 @@ TEST_F(OptionsDialog, TheDialogResourcesHoldTheirItemsAndHelpTexts)
         EXPECT_EQ(items, d.help);
         EXPECT_EQ(help.Find(1)->anchor, "Button_0");
         EXPECT_EQ(help.Find(3), nullptr) << "static texts have no help";
+        const GS::ResourceEntry* entry =
+            RSFindResource(DG::DialogHelpResourceType, d.id, orvanta::Host::getResources());
         EXPECT_FALSE(help.Read(entry->data, entry->size - 1)) << "a truncated resource";
     }
 }

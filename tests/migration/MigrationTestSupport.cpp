@@ -2,7 +2,9 @@
 
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
+#include "environment/Host.h"
 #include "foundation/String.h"
+#include "host/gsroot/Resources.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
 
@@ -48,6 +50,18 @@ bool writes(orvanta::XMLShipping& root)
     bool ok = false;
     write(root, false, &ok);
     return ok;
+}
+
+bool readDialogResource(std::int16_t id, DG::DialogResource& resource)
+{
+    const GS::ResourceEntry* entry = RSFindResource(GS::DialogResourceType, id, orvanta::Host::getResources());
+    return entry != nullptr && resource.Read(entry->data, entry->size);
+}
+
+bool readDialogHelp(std::int16_t id, DG::DialogHelp& help)
+{
+    const GS::ResourceEntry* entry = RSFindResource(DG::DialogHelpResourceType, id, orvanta::Host::getResources());
+    return entry != nullptr && help.Read(entry->data, entry->size);
 }
 
 }  // namespace migrationtest

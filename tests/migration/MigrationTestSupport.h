@@ -3,6 +3,8 @@
 // Writing and reading Migration's records as XML texts in the tests.
 
 #include "foundation/DateTime.h"
+#include "host/dg/DialogHelp.h"
+#include "host/dg/DialogResource.h"
 #include "persistence/XMLShipping.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,13 @@ void expectWrittenAndReadBack(T& root, T& fresh, const std::string& text)
     EXPECT_TRUE(readXML(text, fresh));
     EXPECT_EQ(writeXML(fresh), text);
 }
+
+/// Reads dialog resource id of the add-on's resources into resource; false
+/// when it is missing or cannot be read.
+bool readDialogResource(std::int16_t id, DG::DialogResource& resource);
+/// Reads the help resource of dialog id into help; false when it is missing
+/// or cannot be read.
+bool readDialogHelp(std::int16_t id, DG::DialogHelp& help);
 
 /// The edit time the tests stamp records with.
 inline orvanta::DateTime editTime()
