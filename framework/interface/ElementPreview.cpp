@@ -4,7 +4,9 @@
 #include "elements/Element.h"
 #include "interface/RenderContext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvanta {
 
@@ -14,15 +16,36 @@ constexpr double CentringTolerance = 1e-5;
 // The host's mode of a library part's 2D symbol.
 constexpr std::int16_t SymbolMode2D = 2;
 
-bool drawsBefore(const std::shared_ptr<Primitive>& first, const std::shared_ptr<Primitive>& second)
+// A primitive with its sort keys beside it, so that sorting reads no primitive.
+struct SortEntry {
+    std::int16_t orderKey;
+    std::int16_t pen;
+    std::int16_t lineType;
+    std::shared_ptr<Primitive> primitive;
+};
+
+bool drawsBefore(const SortEntry& first, const SortEntry& second)
 {
-    if (first->getOrderKey() != second->getOrderKey())
-        return first->getOrderKey() < second->getOrderKey();
-    const auto firstPen = static_cast<std::int16_t>(first->getPen());
-    const auto secondPen = static_cast<std::int16_t>(second->getPen());
-    if (firstPen != secondPen)
-        return firstPen < secondPen;
-    return static_cast<std::int16_t>(first->getLineType()) < static_cast<std::int16_t>(second->getLineType());
+    if (first.orderKey != second.orderKey)
+        return first.orderKey < second.orderKey;
+    if (first.pen != second.pen)
+        return first.pen < second.pen;
+    return first.lineType < second.lineType;
+}
+
+// Sorts the list stably by order key, then pen, then line type (signed
+// 16-bit comparisons).
+void sortForDrawing(PrimitiveList& primitives)
+{
+    std::vector<SortEntry> entries;
+    entries.reserve(primitives.size());
+    for (std::shared_ptr<Primitive>& primitive : primitives)
+        entries.push_back(SortEntry{primitive->getOrderKey(), static_cast<std::int16_t>(primitive->getPen()),
+                                    static_cast<std::int16_t>(primitive->getLineType()), std::move(primitive)});
+    std::stable_sort(entries.begin(), entries.end(), drawsBefore);
+    auto at = primitives.begin();
+    for (SortEntry& entry : entries)
+        *at++ = std::move(entry.primitive);
 }
 
 }  // namespace
@@ -78,7 +101,7 @@ void ElementPreview::addPrimitive(const std::shared_ptr<Primitive>& primitive, b
 
 void ElementPreview::draw(RenderContext& context, const CadPoint& offset)
 {
-    primitives.sort(drawsBefore);
+    sortForDrawing(primitives);
     computeBounds();
     for (const std::shared_ptr<Primitive>& primitive : primitives)
         primitive->draw(context, offset);

@@ -195,9 +195,13 @@ RenderControl::~RenderControl()
 
 bool RenderControl::publish(const Event& event)
 {
-    if (dynamic_cast<const ActionEvent*>(&event) != nullptr || dynamic_cast<const MoveEvent*>(&event) != nullptr) {
-        const auto* record =
-            static_cast<const DG::UserItemMouseEventArg*>(static_cast<const InterfaceEvent&>(event).getData());
+    // Only the item's own clicks and moves carry a mouse record; a broadcast
+    // action of the panel carries something else or nothing.
+    const auto* item = dynamic_cast<const InterfaceEvent*>(&event);
+    const bool mouseEvent =
+        dynamic_cast<const ActionEvent*>(&event) != nullptr || dynamic_cast<const MoveEvent*>(&event) != nullptr;
+    if (mouseEvent && item->getItemId() == getItemId(0)) {
+        const auto* record = static_cast<const DG::UserItemMouseEventArg*>(item->getData());
         if (record != nullptr) {
             lastMousePosition.x = record->mouseX;
             lastMousePosition.y = record->mouseY;

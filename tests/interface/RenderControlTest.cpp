@@ -10,6 +10,7 @@
 #include "host/dg/EventArgs.h"
 #include "host/dg/UserItem.h"
 #include "host/gx/Image.h"
+#include "interface/ActionEvent.h"
 #include "interface/DropEvent.h"
 #include "interface/PaintEvent.h"
 #include "interface/PaintSubscriber.h"
@@ -163,6 +164,21 @@ TEST_F(DialogTest, TheLastMouseEventIsKeptWithItsKeysAndButtons)
                        EXPECT_EQ(control->clone()->getKind(), RenderControl::Kind) << c.name;
                    });
     }
+}
+
+TEST_F(DialogTest, OnlyTheItemsOwnMouseEventsMoveTheLastMousePosition)
+{
+    RenderControl* control = nullptr;
+    withRender([&](ProbeDialog& self) { control = new RenderControl(ControlLink(Canvas, &self)); },
+               [&](std::int16_t id) {
+                   ASSERT_TRUE(UserItemTesting::Click(id, Canvas, mouse(12, 7, "shift left")));
+                   DG::UserItemMouseEventArg other;
+                   other.mouseX = 99;
+                   other.modifiers = 2;
+                   control->publish(orvanta::ActionEvent(1, ControlLink(0, control->getPanel()), &other, nullptr));
+                   EXPECT_EQ(control->getLastMousePosition().x, 12) << "a broadcast of the panel";
+                   EXPECT_EQ(control->getLastModifiers(), RenderControl::ShiftKey);
+               });
 }
 
 TEST_F(DialogTest, AMouseMoveTellsTheHostWhatTheSubscriberAnswered)
