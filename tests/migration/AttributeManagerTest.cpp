@@ -14,6 +14,7 @@
 #include "MigrationPrefs.h"
 
 #include "attributes/AttributeLink.h"
+#include "host/dg/FileDialog.h"
 #include "environment/Event.h"
 #include "environment/Host.h"
 #include "interface/ItemReceiver.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -343,6 +345,49 @@ TEST_F(AttributeManagerTest, OkStoresTheWorkingCopyAndCancelNothing)
         const std::string file = readFile(preferencePath(root));
         EXPECT_EQ(file.find("Green") != std::string::npos, c.stored) << file;
     }
+}
+
+// A configuration exported and imported again replaces the one of the same
+// Guid in the working copy, edits made since included; OK stores it.
+TEST_F(AttributeManagerTest, AnImportReplacesTheConfigurationOfTheSameGuid)
+{
+    const std::string path = root + "/pens.migration";
+    DG::FileDialog::ClearScript();
+    DG::FileDialog::ScriptChoice(path);
+    DialogScript script;
+    script.then(ManagerResource, [](std::int16_t id) {
+        DG::Testing::ClickListCell(id, ListItem, 1, 3);
+        DG::Testing::ChooseText(id, 4, "Export…");
+        DG::Testing::Click(id, 2);
+    });
+    // "Export Options": all configurations.
+    script.then(32514, [](std::int16_t id) { DG::Testing::Click(id, 1); });
+    orvanta::ItemReceiver cancelled(0);
+    addon().publish(orvanta::Event(migration::AttributeManager::Key, &cancelled));
+    EXPECT_EQ(cancelled.getValue(), 2);
+    ASSERT_NE(readFile(path).find("Red"), std::string::npos) << readFile(path);
+    EXPECT_EQ(storedDefault()->findMapping(*attribute(1, 3)), nullptr);
+
+    DG::FileDialog::ScriptChoice(path);
+    script.then(ManagerResource, [](std::int16_t id) {
+        DG::Testing::ClickListCell(id, ListItem, 2, 3);
+        DG::Testing::ChooseText(id, 4, "Import…");
+        EXPECT_EQ(rows(id), (std::vector<Row>{{"Red", -3, "Red"}, {"Blue", -4, ""}, {"Green", -4, ""}}));
+        std::vector<std::string> entries;
+        for (const DG::PopUpEntry& entry : DG::Testing::FindItem(id, 4)->entries)
+            entries.push_back(entry.text);
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "Default"), 1);
+        DG::Testing::Click(id, 1);
+    });
+    orvanta::ItemReceiver accepted(0);
+    addon().publish(orvanta::Event(migration::AttributeManager::Key, &accepted));
+    EXPECT_EQ(accepted.getValue(), 1);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(stored().getRecords().size(), 1u);
+    const auto* mapping = storedDefault()->findMapping(*attribute(1, 3));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_TRUE(mapping->use);
+    EXPECT_EQ(storedDefault()->findMapping(*attribute(1, 4)), nullptr);
 }
 
 // Growing the dialog moves OK, Cancel and the search icon, and grows the
