@@ -41,29 +41,17 @@ struct TreeViewSelectionEvent {
     Item source;
 };
 
-/// A click on a tree item (the item-click notification and the click with the item).
-struct TreeViewItemClickEvent {
+/// A notification about one tree item: the item-click notification, the
+/// click with the item, the double click, and the expansion and collapse of
+/// an item (one level) by the user.
+struct TreeViewItemEvent {
     Item source;
     std::int32_t treeItem = DG_TVI_NONE;
 };
-
-/// A click on a tree item, carrying the item.
-struct TreeViewClickEvent {
-    Item source;
-    std::int32_t treeItem = DG_TVI_NONE;
-};
-
-/// A double click on a tree item.
-struct TreeViewDoubleClickEvent {
-    Item source;
-    std::int32_t treeItem = DG_TVI_NONE;
-};
-
-/// An item was expanded or collapsed (one level) by the user.
-struct TreeViewExpandEvent {
-    Item source;
-    std::int32_t treeItem = DG_TVI_NONE;
-};
+using TreeViewItemClickEvent = TreeViewItemEvent;
+using TreeViewClickEvent = TreeViewItemEvent;
+using TreeViewDoubleClickEvent = TreeViewItemEvent;
+using TreeViewExpandEvent = TreeViewItemEvent;
 
 /// A drag-source notification: the effect the host gives (null: none).
 struct TreeViewDragSourceEvent {
