@@ -20,6 +20,8 @@ namespace orvanta {
 namespace {
 
 constexpr std::uint64_t pointsBit = DimensionMemo::PartMask;
+// The memo's insertion index that appends.
+constexpr std::uint32_t appendIndex = static_cast<std::uint32_t>(-1);
 
 element_id linearType()
 {
@@ -312,7 +314,7 @@ void LinearDimension::addPoint(DimensionPoint* point, bool copy)
         std::memcpy(bytes + 384, &record.linearDimension.int132, sizeof(std::int32_t));
         std::memcpy(bytes + 376, &record.linearDimension.double136, sizeof(double));
     }
-    DimensionMemo::appendPoint(point);
+    DimensionMemo::insertPoint(point, appendIndex);
     arrangePoints(getLocation());
 }
 
@@ -346,7 +348,7 @@ CadPoint LinearDimension::arrangePoints(const CadPoint& reference)
     // The points stay owned: the list is emptied without deleting them.
     DimensionMemo::clearPoints(true);
     for (const Placed& entry : placed)
-        DimensionMemo::appendPoint(entry.point);
+        DimensionMemo::insertPoint(entry.point, appendIndex);
     part.pointCount = static_cast<std::int32_t>(placed.size());
     if (placed.empty())
         return CadPoint();
@@ -374,6 +376,11 @@ void LinearDimension::insertPoint(DimensionPoint* point, std::uint32_t index)
 {
     DimensionMemo::insertPoint(point, index);
     arrangePoints(getLocation());
+}
+
+void LinearDimension::appendPoint(DimensionPoint* point)
+{
+    DimensionMemo::insertPoint(point, appendIndex);
 }
 
 void LinearDimension::clearPoints(bool release)

@@ -143,6 +143,8 @@ public:
     void setPoint(DimensionPoint* point, std::uint32_t index) override;
     /// Inserts point and arranges the points.
     void insertPoint(DimensionPoint* point, std::uint32_t index) override;
+    /// Appends point without arranging the points.
+    void appendPoint(DimensionPoint* point) override;
     /// Empties the list and sets the count to 0.
     void clearPoints(bool release) override;
     /// Removes the point and arranges the rest.
