@@ -7,6 +7,7 @@
 #include "elements/Column.h"
 #include "elements/ColumnSegment.h"
 #include "elements/Door.h"
+#include "elements/Hatch.h"
 #include "elements/Hotspot.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
@@ -52,7 +53,7 @@ void registerAnnotationCreators()
     add(Circle::HostType, &Circle::create);
     add(Circle::ArcType, &Circle::create);
     add(LinearDimension::HostType, &LinearDimension::create);
-    // add(18, &Hatch::create);
+    add(Hatch::HostType, &Hatch::create);
     add(Hotspot::HostType, &Hotspot::create);
     add(static_cast<std::uint8_t>(Label::HostType), &Label::create);
     add(LevelDimension::HostType, &LevelDimension::create);

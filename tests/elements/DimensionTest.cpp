@@ -9,6 +9,7 @@
 #include "elements/DimensionReference.h"
 #include "elements/ElementCreators.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/Hatch.h"
 #include "project/ElementRegistry.h"
 #include "elements/Hotspot.h"
 #include "elements/LevelDimension.h"
@@ -18,6 +19,7 @@
 #include "attributes/ArrowStyle.h"
 #include "foundation/Memory.h"
 #include "geometry/CadPolygon.h"
+#include "geometry/PolyPoint.h"
 #include "project/Drawing.h"
 #include "project/Project.h"
 
@@ -330,6 +332,7 @@ TEST_F(DimensionTest, FactoriesAnswerTheirTypesOnly)
         {"angular", &AngularDimension::create, {API::AngularDimensionType}},
         {"circle", &Circle::create, {API::CircleType, API::ArcType}},
         {"hotspot", &Hotspot::create, {API::HotspotType}},
+        {"hatch", &Hatch::create, {API::HatchType}},
     };
     for (const Case& c : cases)
         for (std::int32_t type = 1; type < 80; ++type) {
@@ -352,6 +355,7 @@ TEST_F(DimensionTest, RegistryMakesTheClassOfEachType)
         {API::CircleType, &typeid(Circle)},
         {API::ArcType, &typeid(Circle)},
         {API::HotspotType, &typeid(Hotspot)},
+        {API::HatchType, &typeid(Hatch)},
     };
     for (const auto& [type, made] : cases) {
         API::Element record;
@@ -361,6 +365,33 @@ TEST_F(DimensionTest, RegistryMakesTheClassOfEachType)
         ASSERT_NE(element, nullptr) << type;
         EXPECT_EQ(typeid(*element), *made) << type;
     }
+}
+
+TEST_F(DimensionTest, HatchOutlines)
+{
+    CadPolygon open(0, 0, false);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}})
+        open.addVertex(new PolyPoint(CadPoint(x, y, 0.0), 0.0, 0));
+    Hatch hatch(&open);
+    const std::unique_ptr<CadPolygon> outline = hatch.getOutline();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->isClosed());
+    EXPECT_EQ(outline->getVertexCount(), 3);
+    EXPECT_EQ(hatch.getHoleCount(), 0);
+    // The record written back counts the outline.
+    EXPECT_GT(hatch.makeHostElement()->hatch.polygon.nCoords, 0);
+    std::uint64_t mask = 0;
+    HostMemoPointer memo(hatch.makeHostMemo(mask));
+    EXPECT_EQ(mask, 1u);
+
+    const std::unique_ptr<Hatch> copy(dynamic_cast<Hatch*>(hatch.clone()));
+    EXPECT_EQ(copy->getOutline()->getVertexCount(), 3);
+
+    Hatch bare;
+    EXPECT_EQ(bare.getOutline(), nullptr);
+    EXPECT_EQ(bare.getHoleCount(), 0);
+    HostMemoPointer empty(bare.makeHostMemo(mask));
+    EXPECT_EQ(mask, 0u);
 }
 
 TEST_F(DimensionTest, PointMemoRoundTrip)

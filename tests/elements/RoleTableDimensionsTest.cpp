@@ -4,6 +4,7 @@
 
 #include "elements/AngularDimension.h"
 #include "elements/Circle.h"
+#include "elements/Hatch.h"
 #include "elements/Hotspot.h"
 #include "elements/LevelDimension.h"
 #include "elements/LinearDimension.h"
@@ -93,8 +94,43 @@ std::vector<std::int64_t> hotspotFields(const API::Element& r)
     return {r.hotspot.pen};
 }
 
+void ownHatch(API::Element& r)
+{
+    r.hatch.pen = 1;
+    r.hatch.foregroundPen = 2;
+    r.hatch.backgroundPen = 3;
+    r.hatch.fill = 4;
+    r.hatch.buildingMaterial = Brick;
+}
+
+void brickHatch(API::Element& r)
+{
+    ownHatch(r);
+    r.hatch.fillSource = Hatch::MaterialFill;
+}
+
+void brickHatchOwnForeground(API::Element& r)
+{
+    brickHatch(r);
+    r.hatch.penFlags = Hatch::OwnForegroundPen;
+}
+
+void brickHatchOwnBackground(API::Element& r)
+{
+    brickHatch(r);
+    r.hatch.penFlags = Hatch::OwnBackgroundPen;
+}
+
+std::vector<std::int64_t> hatchFields(const API::Element& r)
+{
+    return {r.hatch.pen, r.hatch.foregroundPen, r.hatch.backgroundPen, r.hatch.fill, r.hatch.buildingMaterial};
+}
+
 constexpr Given pen12{AttributeType::Pen, 12};
 constexpr Given line9{AttributeType::LineStyle, 9};
+constexpr Given fill7{AttributeType::Fill, 7};
+constexpr Given fill0{AttributeType::Fill, 0};
+constexpr Given insulation{AttributeType::Material, Insulation};
 
 TEST_F(RoleTableTest, DimensionsCirclesAndHotspots)
 {
@@ -346,6 +382,147 @@ TEST_F(RoleTableTest, DimensionsCirclesAndHotspots)
          std::nullopt,
          hotspotFields,
          {0},
+         0},
+        // Role 0 of a hatch sets its contour and both fill pens.
+        {"hatch pen 0",
+         API::HatchType,
+         &Hatch::create,
+         ownHatch,
+         Operation::Pen,
+         0,
+         pen12,
+         hatchFields,
+         {12, 12, 12, 4, Brick},
+         12},
+        {"hatch pen 6",
+         API::HatchType,
+         &Hatch::create,
+         ownHatch,
+         Operation::Pen,
+         6,
+         pen12,
+         hatchFields,
+         {1, 12, 3, 4, Brick},
+         12},
+        {"hatch pen 6 of its material",
+         API::HatchType,
+         &Hatch::create,
+         brickHatch,
+         Operation::Pen,
+         6,
+         pen12,
+         hatchFields,
+         {1, 12, 3, 4, Brick},
+         BrickCutFillPen},
+        {"hatch pen 6 kept with its material",
+         API::HatchType,
+         &Hatch::create,
+         brickHatchOwnForeground,
+         Operation::Pen,
+         6,
+         pen12,
+         hatchFields,
+         {1, 12, 3, 4, Brick},
+         12},
+        {"hatch pen 8 of its material",
+         API::HatchType,
+         &Hatch::create,
+         brickHatch,
+         Operation::Pen,
+         8,
+         pen12,
+         hatchFields,
+         {1, 2, 12, 4, Brick},
+         BrickBackgroundPen},
+        {"hatch pen 8 kept with its material",
+         API::HatchType,
+         &Hatch::create,
+         brickHatchOwnBackground,
+         Operation::Pen,
+         8,
+         pen12,
+         hatchFields,
+         {1, 2, 12, 4, Brick},
+         12},
+        {"hatch pen 2 ignored",
+         API::HatchType,
+         &Hatch::create,
+         ownHatch,
+         Operation::Pen,
+         2,
+         pen12,
+         hatchFields,
+         {1, 2, 3, 4, Brick},
+         0},
+        {"hatch fill 1",
+         API::HatchType,
+         &Hatch::create,
+         ownHatch,
+         Operation::FillOrComposite,
+         1,
+         fill7,
+         hatchFields,
+         {1, 2, 3, 7, Brick},
+         7},
+        {"hatch fill index 0 ignored",
+         API::HatchType,
+         &Hatch::create,
+         ownHatch,
+         Operation::FillOrComposite,
+         0,
+         fill0,
+         hatchFields,
+         {1, 2, 3, 4, Brick},
+         4},
+        {"hatch fill of its material",
+         API::HatchType,
+         &Hatch::create,
+         brickHatch,
+         Operation::FillOrComposite,
+         0,
+         fill7,
+         hatchFields,
+         {1, 2, 3, 7, Brick},
+         BrickCutFill},
+        {"hatch fill 2 none",
+         API::HatchType,
+         &Hatch::create,
+         ownHatch,
+         Operation::FillOrComposite,
+         2,
+         fill7,
+         hatchFields,
+         {1, 2, 3, 4, Brick},
+         0},
+        {"hatch material of its fill",
+         API::HatchType,
+         &Hatch::create,
+         brickHatch,
+         Operation::BuildingMaterial,
+         0,
+         insulation,
+         hatchFields,
+         {1, 2, 3, 4, Insulation},
+         Insulation},
+        {"hatch material without material fill",
+         API::HatchType,
+         &Hatch::create,
+         ownHatch,
+         Operation::BuildingMaterial,
+         0,
+         insulation,
+         hatchFields,
+         {1, 2, 3, 4, Insulation},
+         0},
+        {"hatch material role 1 ignored",
+         API::HatchType,
+         &Hatch::create,
+         brickHatch,
+         Operation::BuildingMaterial,
+         1,
+         insulation,
+         hatchFields,
+         {1, 2, 3, 4, Brick},
          0},
     };
     checkRows(rows);

@@ -834,10 +834,10 @@ TEST_F(ConstructionRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
         EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
 }
 
-// One dimension, circle, arc and hotspot of each type on the ground floor,
+// One dimension, circle, arc, hotspot and hatch of each type on the ground floor,
 // drawn in pen 1 in every pen field, the linear dimension with two points
 // whose texts are in pen 1 too.
-TEST_F(AttributeRun, DimensionsCirclesAndHotspotsHaveTheirPensReplaced)
+TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
 {
     API::HostProject& project = host.getProject();
     std::vector<std::pair<const char*, API::GuidRecord>> placed;
@@ -875,6 +875,9 @@ TEST_F(AttributeRun, DimensionsCirclesAndHotspotsHaveTheirPensReplaced)
     add("circle", API::CircleType, [](API::HostElement& e) { e.record.circle.pen = e.record.circle.pen134 = 1; });
     add("arc", API::ArcType, [](API::HostElement& e) { e.record.circle.pen = 1; });
     add("hotspot", API::HotspotType, [](API::HostElement& e) { e.record.hotspot.pen = 1; });
+    add("hatch", API::HatchType, [](API::HostElement& e) {
+        e.record.hatch.pen = e.record.hatch.foregroundPen = e.record.hatch.backgroundPen = 1;
+    });
     Host::get().reset();
 
     show(API::FloorPlanDatabase);
@@ -898,6 +901,8 @@ TEST_F(AttributeRun, DimensionsCirclesAndHotspotsHaveTheirPensReplaced)
                     return {r.radialDimension.pen, r.radialDimension.note.pen, r.radialDimension.arrow.pen};
                 case API::HotspotType:
                     return {r.hotspot.pen};
+                case API::HatchType:
+                    return {r.hatch.pen, r.hatch.foregroundPen, r.hatch.backgroundPen};
                 default:
                     return {r.circle.pen, r.circle.pen134};
                 }
@@ -911,6 +916,7 @@ TEST_F(AttributeRun, DimensionsCirclesAndHotspotsHaveTheirPensReplaced)
     EXPECT_EQ(fields("circle"), (std::vector<std::int32_t>{2, 2}));
     EXPECT_EQ(fields("arc"), (std::vector<std::int32_t>{2, 0}));
     EXPECT_EQ(fields("hotspot"), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(fields("hatch"), (std::vector<std::int32_t>{2, 2, 2}));
 
     // The text-style pens of the dimension's points went back into its memo.
     const std::string& stored = project.findElement(placed.front().second)->memo.at("dimElems");
