@@ -49,6 +49,8 @@ public:
     bool isValid() const { return valid; }
     /// Answers the host record.
     const API::DimensionElem& getRecord() const { return record; }
+    /// Answers the host record for writing.
+    API::DimensionElem& editRecord() { return record; }
 
 private:
     API::DimensionElem record;

@@ -1,13 +1,20 @@
 #include "elements/ElementCreators.h"
 
+#include "elements/AngularDimension.h"
 #include "elements/Beam.h"
+#include "elements/Circle.h"
 #include "elements/BeamSegment.h"
 #include "elements/Column.h"
 #include "elements/ColumnSegment.h"
 #include "elements/Door.h"
+#include "elements/Hatch.h"
+#include "elements/Hotspot.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
+#include "elements/LevelDimension.h"
+#include "elements/LinearDimension.h"
 #include "elements/PolyRoof.h"
+#include "elements/RadialDimension.h"
 #include "elements/Roof.h"
 #include "elements/Skylight.h"
 #include "elements/Slab.h"
@@ -42,19 +49,19 @@ void registerElementCreators()
 void registerAnnotationCreators()
 {
     // Rows in order; a class not built yet keeps its place as a comment.
-    // add(14, &AngularDimension::create);
-    // add(21, &Circle::create);
-    // add(22, &Circle::create);
-    // add(11, &LinearDimension::create);
-    // add(18, &Hatch::create);
-    // add(24, &Hotspot::create);
+    add(AngularDimension::HostType, &AngularDimension::create);
+    add(Circle::HostType, &Circle::create);
+    add(Circle::ArcType, &Circle::create);
+    add(LinearDimension::HostType, &LinearDimension::create);
+    add(Hatch::HostType, &Hatch::create);
+    add(Hotspot::HostType, &Hotspot::create);
     add(static_cast<std::uint8_t>(Label::HostType), &Label::create);
-    // add(13, &LevelDimension::create);
+    add(LevelDimension::HostType, &LevelDimension::create);
     // add(19, &LineElement::create);
     // add(31, &ImageElement::create);
     // add(30, &PlacedDrawing::create);
     // add(20, &PolyLine::create);
-    // add(12, &RadialDimension::create);
+    add(RadialDimension::HostType, &RadialDimension::create);
     // add(23, &Spline::create);
     // add(15, &Text::create);
 }

@@ -834,6 +834,100 @@ TEST_F(ConstructionRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
         EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
 }
 
+// One dimension, circle, arc, hotspot and hatch of each type on the ground floor,
+// drawn in pen 1 in every pen field, the linear dimension with two points
+// whose texts are in pen 1 too.
+TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
+{
+    API::HostProject& project = host.getProject();
+    std::vector<std::pair<const char*, API::GuidRecord>> placed;
+    // Adding an element may move the others: each is filled before the next.
+    const auto add = [&](const char* name, std::int32_t type, void (*fill)(API::HostElement&)) {
+        API::HostElement& element = project.addElement(type, 0);
+        fill(element);
+        placed.push_back({name, element.record.header.guid});
+    };
+    add("linear", API::LinearDimensionType, [](API::HostElement& e) {
+        API::LinearDimensionPart& line = e.record.linearDimension;
+        line.pen = line.pen298 = line.pen300 = line.note.pen = line.marker.pen = 1;
+        line.direction = API_Coord{1.0, 0.0};
+        std::string points(2 * sizeof(API::DimensionElem), '\0');
+        for (std::size_t i = 0; i < 2; ++i) {
+            API::DimensionElem point;
+            std::memset(static_cast<void*>(&point), 0, sizeof point);
+            point.note.pen = 1;
+            point.planCoord = API_Coord{static_cast<double>(i), 0.0};
+            std::memcpy(points.data() + i * sizeof point, &point, sizeof point);
+        }
+        e.memo["dimElems"] = points;
+    });
+    add("level", API::LevelDimensionType, [](API::HostElement& e) {
+        e.record.levelDimension.pen = e.record.levelDimension.note.pen = 1;
+    });
+    add("angular", API::AngularDimensionType, [](API::HostElement& e) {
+        API::AngularDimensionPart& part = e.record.angularDimension;
+        part.pen = part.note.pen = part.marker.pen = 1;
+    });
+    add("radial", API::RadialDimensionType, [](API::HostElement& e) {
+        API::RadialDimensionPart& part = e.record.radialDimension;
+        part.pen = part.note.pen = part.arrow.pen = 1;
+    });
+    add("circle", API::CircleType, [](API::HostElement& e) { e.record.circle.pen = e.record.circle.pen134 = 1; });
+    add("arc", API::ArcType, [](API::HostElement& e) { e.record.circle.pen = 1; });
+    add("hotspot", API::HotspotType, [](API::HostElement& e) { e.record.hotspot.pen = 1; });
+    add("hatch", API::HatchType, [](API::HostElement& e) {
+        e.record.hatch.pen = e.record.hatch.foregroundPen = e.record.hatch.backgroundPen = 1;
+    });
+    Host::get().reset();
+
+    show(API::FloorPlanDatabase);
+    remember(2);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+
+    const auto record = [&project](const API::GuidRecord& guid) { return project.findElement(guid)->record; };
+    const auto fields = [&](const char* name) -> std::vector<std::int32_t> {
+        for (const auto& [what, guid] : placed)
+            if (std::string(what) == name) {
+                const API::Element r = record(guid);
+                switch (r.header.typeId) {
+                case API::LinearDimensionType:
+                    return {r.linearDimension.pen, r.linearDimension.pen298, r.linearDimension.pen300,
+                            r.linearDimension.note.pen, r.linearDimension.marker.pen};
+                case API::LevelDimensionType:
+                    return {r.levelDimension.pen, r.levelDimension.note.pen};
+                case API::AngularDimensionType:
+                    return {r.angularDimension.pen, r.angularDimension.note.pen, r.angularDimension.marker.pen};
+                case API::RadialDimensionType:
+                    return {r.radialDimension.pen, r.radialDimension.note.pen, r.radialDimension.arrow.pen};
+                case API::HotspotType:
+                    return {r.hotspot.pen};
+                case API::HatchType:
+                    return {r.hatch.pen, r.hatch.foregroundPen, r.hatch.backgroundPen};
+                default:
+                    return {r.circle.pen, r.circle.pen134};
+                }
+            }
+        return {};
+    };
+    EXPECT_EQ(fields("linear"), (std::vector<std::int32_t>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(fields("level"), (std::vector<std::int32_t>{2, 2}));
+    EXPECT_EQ(fields("angular"), (std::vector<std::int32_t>{2, 2, 2}));
+    EXPECT_EQ(fields("radial"), (std::vector<std::int32_t>{2, 2, 2}));
+    EXPECT_EQ(fields("circle"), (std::vector<std::int32_t>{2, 2}));
+    EXPECT_EQ(fields("arc"), (std::vector<std::int32_t>{2, 0}));
+    EXPECT_EQ(fields("hotspot"), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(fields("hatch"), (std::vector<std::int32_t>{2, 2, 2}));
+
+    // The text-style pens of the dimension's points went back into its memo.
+    const std::string& stored = project.findElement(placed.front().second)->memo.at("dimElems");
+    ASSERT_EQ(stored.size(), 2 * sizeof(API::DimensionElem));
+    for (std::size_t i = 0; i < 2; ++i) {
+        API::DimensionElem point;
+        std::memcpy(static_cast<void*>(&point), stored.data() + i * sizeof point, sizeof point);
+        EXPECT_EQ(point.note.pen, 2) << i;
+    }
+}
+
 }  // namespace
 
 }  // namespace migrationtest::attributerun

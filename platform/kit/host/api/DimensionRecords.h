@@ -24,14 +24,17 @@ struct DimensionPoint {
     std::int32_t inIndex = 0;
     /// The referenced element.
     GuidRecord guid;
-    /// The point (x, y) and its height.
+    /// A value the host keeps with the point.
+    std::int32_t value = 0;
+    std::int32_t filler = 0;
+    /// The point in plan.
     double x = 0.0;
     double y = 0.0;
-    double z = 0.0;
     /// Bytes the host keeps with the point.
     std::uint8_t reserved[24] = {};
 };
 static_assert(sizeof(DimensionPoint) == 80);
+static_assert(offsetof(DimensionPoint, x) == 40);
 static_assert(offsetof(DimensionPoint, inIndex) == 12);
 static_assert(offsetof(DimensionPoint, guid) == 16);
 

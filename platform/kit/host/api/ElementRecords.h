@@ -9,6 +9,7 @@
 // the host hands out (handles, pointers) belong to the caller, who frees them.
 
 #include "host/api/AttributeRecords.h"
+#include "host/api/DimensionRecords.h"
 #include "host/api/GeometryRecords.h"
 #include "host/api/LabelRecords.h"
 #include "host/api/PolygonRecords.h"
@@ -678,6 +679,232 @@ static_assert(offsetof(RoofPart, pivotPolygon) == 704 - RoofPartOffset);
 static_assert(offsetof(RoofPart, multiPlaneOutline) == 728 - RoofPartOffset);
 static_assert(sizeof(RoofPart) == 752 - RoofPartOffset);
 
+// ---- Dimensions, circles, hatches and hotspots ------------------------------
+
+constexpr std::int32_t LinearDimensionType = 11;
+constexpr std::int32_t RadialDimensionType = 12;
+constexpr std::int32_t LevelDimensionType = 13;
+constexpr std::int32_t AngularDimensionType = 14;
+constexpr std::int32_t HatchType = 18;
+constexpr std::int32_t CircleType = 21;
+constexpr std::int32_t ArcType = 22;
+constexpr std::int32_t HotspotType = 24;
+
+/// Where the parts of the drawing elements start in the host's record, as
+/// the wall's does.
+constexpr std::size_t DrawingPartStart = WallPartStart;
+
+/// The part of a linear dimension (600 bytes; the host's record is 712).
+struct LinearDimensionPart {
+    /// The dimension line's pen (roles 0 and 1).
+    std::int16_t pen = 0;
+    std::int16_t reserved1 = 0;
+    std::int32_t int116 = 0;
+    /// 0 free, 1 along the x axis, 2 along the y axis.
+    std::int32_t orientation = 0;
+    std::int32_t int124 = 0;
+    std::uint8_t flag128 = 0;
+    std::uint8_t flag129 = 0;
+    std::uint8_t bits130 = 0;
+    std::uint8_t flag131 = 0;
+    /// Copied into added points.
+    std::int32_t int132 = 0;
+    double double136 = 0.0;
+    /// The text of the dimension.
+    NoteRecord note{};
+    std::uint8_t noteRest[120] = {};
+    std::uint8_t flag296 = 0;
+    std::uint8_t flag297 = 0;
+    /// Pen of role 8.
+    std::int16_t pen298 = 0;
+    /// Pen of role 2.
+    std::int16_t pen300 = 0;
+    std::uint8_t reserved2[138] = {};
+    /// The marker (pen: role 17).
+    ArrowRecord marker;
+    std::uint8_t reserved3 = 0;
+    /// The marker's extra value byte and two flags.
+    std::uint8_t markerValue = 0;
+    std::uint8_t markerFlagA = 0;
+    std::uint8_t markerFlagB = 0;
+    std::uint8_t reserved4[2] = {};
+    std::uint8_t flag462 = 0;
+    std::uint8_t reserved5[25] = {};
+    /// Where the dimension line starts.
+    API_Coord location;
+    API_Coord direction;
+    std::uint8_t reserved6[80] = {};
+    /// The number of points, written when they are arranged.
+    std::int32_t pointCount = 0;
+    std::uint8_t reserved7[108] = {};
+};
+static_assert(offsetof(LinearDimensionPart, int116) + DrawingPartStart == 116);
+static_assert(offsetof(LinearDimensionPart, orientation) + DrawingPartStart == 120);
+static_assert(offsetof(LinearDimensionPart, flag128) + DrawingPartStart == 128);
+static_assert(offsetof(LinearDimensionPart, bits130) + DrawingPartStart == 130);
+static_assert(offsetof(LinearDimensionPart, int132) + DrawingPartStart == 132);
+static_assert(offsetof(LinearDimensionPart, double136) + DrawingPartStart == 136);
+static_assert(offsetof(LinearDimensionPart, note) + DrawingPartStart == 144);
+static_assert(offsetof(LinearDimensionPart, flag296) + DrawingPartStart == 296);
+static_assert(offsetof(LinearDimensionPart, pen298) + DrawingPartStart == 298);
+static_assert(offsetof(LinearDimensionPart, pen300) + DrawingPartStart == 300);
+static_assert(offsetof(LinearDimensionPart, marker) + DrawingPartStart == 440);
+static_assert(offsetof(LinearDimensionPart, markerValue) + DrawingPartStart == 457);
+static_assert(offsetof(LinearDimensionPart, markerFlagB) + DrawingPartStart == 459);
+static_assert(offsetof(LinearDimensionPart, flag462) + DrawingPartStart == 462);
+static_assert(offsetof(LinearDimensionPart, location) + DrawingPartStart == 488);
+static_assert(offsetof(LinearDimensionPart, direction) + DrawingPartStart == 504);
+static_assert(offsetof(LinearDimensionPart, pointCount) + DrawingPartStart == 600);
+static_assert(sizeof(LinearDimensionPart) + DrawingPartStart == 712);
+
+/// The part of a level dimension (728 bytes; the host's record is 840).
+struct LevelDimensionPart {
+    /// Pen of roles 0 and 1.
+    std::int16_t pen = 0;
+    std::uint8_t reserved1[54] = {};
+    NoteRecord note{};
+    std::uint8_t reserved2[560] = {};
+    API_Coord location;
+    std::uint8_t reserved3[64] = {};
+};
+static_assert(offsetof(LevelDimensionPart, note) + DrawingPartStart == 168);
+static_assert(offsetof(LevelDimensionPart, location) + DrawingPartStart == 760);
+static_assert(sizeof(LevelDimensionPart) + DrawingPartStart == 840);
+
+/// The part of an angular dimension (768 bytes; the host's record is 880).
+struct AngularDimensionPart {
+    /// Pen of roles 0 and 1.
+    std::int16_t pen = 0;
+    std::int16_t reserved1 = 0;
+    std::int32_t int116 = 0;
+    std::int32_t int120 = 0;
+    std::int32_t int124 = 0;
+    double double128 = 0.0;
+    /// The marker (pen: role 17).
+    ArrowRecord marker;
+    std::uint8_t reserved2[32] = {};
+    NoteRecord note{};
+    std::uint8_t reserved3[264] = {};
+    /// The four measured points; each holds its plan point at its byte 40.
+    DimensionPoint bases[4];
+    std::uint8_t reserved4[80] = {};
+};
+static_assert(offsetof(AngularDimensionPart, int116) + DrawingPartStart == 116);
+static_assert(offsetof(AngularDimensionPart, int120) + DrawingPartStart == 120);
+static_assert(offsetof(AngularDimensionPart, double128) + DrawingPartStart == 128);
+static_assert(offsetof(AngularDimensionPart, marker) + DrawingPartStart == 136);
+static_assert(offsetof(AngularDimensionPart, note) + DrawingPartStart == 184);
+static_assert(offsetof(AngularDimensionPart, bases) + DrawingPartStart == 480);
+static_assert(offsetof(AngularDimensionPart, bases) + offsetof(DimensionPoint, x) + DrawingPartStart == 520);
+static_assert(sizeof(AngularDimensionPart) + DrawingPartStart == 880);
+
+/// The part of a radial dimension (504 bytes; the host's record is 616).
+struct RadialDimensionPart {
+    /// Pen of roles 0 and 1.
+    std::int16_t pen = 0;
+    std::int16_t reserved1 = 0;
+    std::int32_t secondCode = 0;
+    std::int32_t firstCode = 0;
+    std::uint8_t reserved2[20] = {};
+    /// The arrow (pen: role 17).
+    ArrowRecord arrow;
+    std::uint8_t reserved3[24] = {};
+    NoteRecord note{};
+    std::uint8_t reserved4[264] = {};
+    /// The measured point; its plan point is the location.
+    DimensionPoint point;
+    std::uint8_t reserved5[56] = {};
+};
+static_assert(offsetof(RadialDimensionPart, secondCode) + DrawingPartStart == 116);
+static_assert(offsetof(RadialDimensionPart, firstCode) + DrawingPartStart == 120);
+static_assert(offsetof(RadialDimensionPart, arrow) + DrawingPartStart == 144);
+static_assert(offsetof(RadialDimensionPart, note) + DrawingPartStart == 184);
+static_assert(offsetof(RadialDimensionPart, point) + DrawingPartStart == 480);
+static_assert(offsetof(RadialDimensionPart, point) + offsetof(DimensionPoint, x) + DrawingPartStart == 520);
+static_assert(sizeof(RadialDimensionPart) + DrawingPartStart == 616);
+
+/// The part of a circle or arc (176 bytes; the host's record is 288).
+struct CirclePart {
+    /// Pen of roles 0 and 1.
+    std::int32_t pen = 0;
+    /// Line type index (low 16 bits).
+    std::int32_t lineStyle = 0;
+    std::uint8_t flag120 = 0;
+    std::uint8_t reserved1[13] = {};
+    /// Pen of role 17.
+    std::int16_t pen134 = 0;
+    std::uint8_t reserved2[64] = {};
+    API_Coord centre;
+    double radius = 0.0;
+    double value224 = 0.0;
+    /// 1 for a circle.
+    double ratio = 0.0;
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+    std::uint8_t clockwise = 0;
+    std::uint8_t reserved3[31] = {};
+};
+static_assert(offsetof(CirclePart, lineStyle) + DrawingPartStart == 116);
+static_assert(offsetof(CirclePart, flag120) + DrawingPartStart == 120);
+static_assert(offsetof(CirclePart, pen134) + DrawingPartStart == 134);
+static_assert(offsetof(CirclePart, centre) + DrawingPartStart == 200);
+static_assert(offsetof(CirclePart, radius) + DrawingPartStart == 216);
+static_assert(offsetof(CirclePart, ratio) + DrawingPartStart == 232);
+static_assert(offsetof(CirclePart, endAngle) + DrawingPartStart == 248);
+static_assert(offsetof(CirclePart, clockwise) + DrawingPartStart == 256);
+static_assert(sizeof(CirclePart) + DrawingPartStart == 288);
+
+/// The part of a hatch (616 bytes; the host's record is 728).
+struct HatchPart {
+    /// Contour pen (roles 0 and 1).
+    std::int32_t pen = 0;
+    /// 1: the fill comes from the building material.
+    std::int32_t fillSource = 0;
+    /// 4 keeps the own foreground pen, 8 the own background pen.
+    std::uint8_t penFlags = 0;
+    std::uint8_t reserved1[3] = {};
+    /// Foreground pen (role 6).
+    std::int32_t foregroundPen = 0;
+    std::int16_t reserved2 = 0;
+    /// Background pen (role 8).
+    std::int16_t backgroundPen = 0;
+    std::int32_t fill = 0;
+    std::int32_t buildingMaterial = 0;
+    /// Line type index.
+    std::int32_t lineStyle = 0;
+    std::uint8_t reserved3[5] = {};
+    std::uint8_t flag149 = 0;
+    std::uint8_t reserved4[42] = {};
+    /// The area text.
+    NoteRecord note{};
+    std::uint8_t reserved5[264] = {};
+    /// Counts of the outline, filled when the record is written back.
+    PolygonHeader polygon;
+    std::uint8_t reserved6[228] = {};
+};
+static_assert(offsetof(HatchPart, fillSource) + DrawingPartStart == 116);
+static_assert(offsetof(HatchPart, penFlags) + DrawingPartStart == 120);
+static_assert(offsetof(HatchPart, foregroundPen) + DrawingPartStart == 124);
+static_assert(offsetof(HatchPart, backgroundPen) + DrawingPartStart == 130);
+static_assert(offsetof(HatchPart, fill) + DrawingPartStart == 132);
+static_assert(offsetof(HatchPart, buildingMaterial) + DrawingPartStart == 136);
+static_assert(offsetof(HatchPart, lineStyle) + DrawingPartStart == 140);
+static_assert(offsetof(HatchPart, flag149) + DrawingPartStart == 149);
+static_assert(offsetof(HatchPart, note) + DrawingPartStart == 192);
+static_assert(offsetof(HatchPart, polygon) + DrawingPartStart == 488);
+static_assert(sizeof(HatchPart) + DrawingPartStart == 728);
+
+/// The part of a hotspot (40 bytes; the host's record is 152).
+struct HotspotPart {
+    /// Pen of roles 0 and 1.
+    std::int16_t pen = 0;
+    std::uint8_t reserved1[6] = {};
+    API_Coord location;
+    std::uint8_t reserved2[16] = {};
+};
+static_assert(offsetof(HotspotPart, location) + DrawingPartStart == 120);
+static_assert(sizeof(HotspotPart) + DrawingPartStart == 152);
+
 /// The full element record: the header, then one part per element kind. Only
 /// the part of the header's type is meaningful; records are copied whole.
 struct Element {
@@ -696,6 +923,13 @@ struct Element {
     RoofPart roof;
     ZonePart zone;
     LabelPart label;
+    LinearDimensionPart linearDimension;
+    LevelDimensionPart levelDimension;
+    AngularDimensionPart angularDimension;
+    RadialDimensionPart radialDimension;
+    CirclePart circle;
+    HatchPart hatch;
+    HotspotPart hotspot;
 };
 
 /// The host neighbour record: one entry of the selection.

@@ -1,0 +1,64 @@
+#pragma once
+
+// The common base of the dimension elements: what they add to an element is
+// the fixed points they measure, answered as references.
+
+#include "elements/Element.h"
+#include "host/api/ElementRecords.h"
+
+#include <cstdint>
+
+namespace orvanta {
+
+class DimensionReference;
+class Font;
+
+/// A dimension element.
+class Dimension : public Element {
+public:
+    /// A dimension of link.
+    explicit Dimension(const ElementLink& link);
+    Dimension(const Dimension& other) = default;
+    ~Dimension() override;
+
+    /// Answers the number of fixed reference points.
+    virtual std::int32_t getReferenceCount() const = 0;
+    /// Answers a new reference of the point at index, owned by the caller;
+    /// null past the count.
+    virtual DimensionReference* getReference(std::int32_t index) const = 0;
+
+protected:
+    /// A new pen of a 16-bit pen index, owned by the caller.
+    static Pen* penOf(std::int32_t index);
+    /// A new font of a 16-bit font index, owned by the caller.
+    static Font* fontOf(std::int32_t index);
+    /// The 16-bit index an attribute is stored by.
+    static std::int16_t indexOf(const Attribute& attribute);
+    /// Answers whether role is one of the plan roles 0 and 1.
+    static bool isPlanRole(std::int32_t role) { return role == 0 || role == 1; }
+    /// A zero-filled full record with header and part copied in and the
+    /// header filled from the link with its storey.
+    template <typename Part>
+    std::unique_ptr<API::Element> makeRecord(Part API::Element::*part) const
+    {
+        auto made = std::make_unique<API::Element>();
+        made->header = getHostRecord().header;
+        (*made).*part = getHostRecord().*part;
+        link.fillElemHead(made->header, true);
+        return made;
+    }
+    /// Takes the host's defaults of the link's type: header and part, with
+    /// the header's memo flag set.
+    template <typename Part>
+    void takeDefaults(Part API::Element::*part)
+    {
+        API::Element defaults;
+        Element::loadDefaults(defaults, nullptr);
+        API::Element& record = editHostRecord();
+        record.header = defaults.header;
+        record.*part = defaults.*part;
+        record.header.hasMemo = true;
+    }
+};
+
+}  // namespace orvanta
