@@ -9,6 +9,7 @@
 // the host hands out (handles, pointers) belong to the caller, who frees them.
 
 #include "host/api/AttributeRecords.h"
+#include "host/api/DraftingRecords.h"
 #include "host/api/GeometryRecords.h"
 #include "host/api/LabelRecords.h"
 #include "host/api/PolygonRecords.h"
@@ -696,6 +697,12 @@ struct Element {
     RoofPart roof;
     ZonePart zone;
     LabelPart label;
+    // The drafting elements.
+    LinePart line;
+    PolylinePart polyline;
+    TextPart text;
+    SplinePart spline;
+    PicturePart picture;
 };
 
 /// The host neighbour record: one entry of the selection.
