@@ -9,15 +9,20 @@
 #include "elements/Door.h"
 #include "elements/Hatch.h"
 #include "elements/Hotspot.h"
+#include "elements/ImageElement.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
 #include "elements/LevelDimension.h"
+#include "elements/LineElement.h"
 #include "elements/LinearDimension.h"
+#include "elements/PolyLine.h"
 #include "elements/PolyRoof.h"
 #include "elements/RadialDimension.h"
 #include "elements/Roof.h"
 #include "elements/Skylight.h"
 #include "elements/Slab.h"
+#include "elements/Spline.h"
+#include "elements/Text.h"
 #include "elements/Wall.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
@@ -57,13 +62,13 @@ void registerAnnotationCreators()
     add(Hotspot::HostType, &Hotspot::create);
     add(static_cast<std::uint8_t>(Label::HostType), &Label::create);
     add(LevelDimension::HostType, &LevelDimension::create);
-    // add(19, &LineElement::create);
-    // add(31, &ImageElement::create);
+    add(static_cast<std::uint8_t>(LineElement::HostType), &LineElement::create);
+    add(static_cast<std::uint8_t>(ImageElement::HostType), &ImageElement::create);
     // add(30, &PlacedDrawing::create);
-    // add(20, &PolyLine::create);
+    add(static_cast<std::uint8_t>(PolyLine::HostType), &PolyLine::create);
     add(RadialDimension::HostType, &RadialDimension::create);
-    // add(23, &Spline::create);
-    // add(15, &Text::create);
+    add(static_cast<std::uint8_t>(Spline::HostType), &Spline::create);
+    add(static_cast<std::uint8_t>(Text::HostType), &Text::create);
 }
 
 void registerConstructionCreators()

@@ -53,6 +53,43 @@ LabelPart defaultLabelPart()
     return label;
 }
 
+// The host's settings of the drafting elements before the user changes them:
+// pen 1, solid line, a 2 mm text in the default font anchored top left.
+void setDefaultDrafting(std::int32_t typeId, Element& element)
+{
+    switch (typeId) {
+    case LineType:
+        element.line.pen = 1;
+        element.line.lineStyle = 1;
+        element.line.arrow.pen = 1;
+        break;
+    case PolylineType:
+        element.polyline.pen = 1;
+        element.polyline.lineStyle = 1;
+        element.polyline.arrow.pen = 1;
+        break;
+    case SplineType:
+        element.spline.pen = 1;
+        element.spline.lineStyle = 1;
+        element.spline.arrow.pen = 1;
+        break;
+    case TextType:
+        element.text.pen = 1;
+        element.text.pen1 = 1;
+        element.text.pen6 = 1;
+        element.text.font = 1;
+        element.text.setting2 = 0;
+        element.text.size = 2.0;
+        element.text.setting3 = 3.0;
+        break;
+    case PictureType:
+        element.picture.box = API_Box{0.0, 0.0, 1.0, 1.0};
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 bool isNull(const GuidRecord& guid)
@@ -368,6 +405,7 @@ Element& HostProject::getDefaultElement(std::int32_t typeId, std::int32_t variat
         entry->second.header.layerIndex = 1;
         if (typeId == LabelType)
             entry->second.label = defaultLabelPart();
+        setDefaultDrafting(typeId, entry->second);
     }
     return entry->second;
 }

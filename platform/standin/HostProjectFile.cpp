@@ -61,6 +61,11 @@ constexpr NamedCode ElementNames[] = {
     {"elevationMarker", ElevationMarkerType},
     {"beamSegment", BeamSegmentType},
     {"columnSegment", ColumnSegmentType},
+    {"text", TextType},
+    {"line", LineType},
+    {"polyline", PolylineType},
+    {"spline", SplineType},
+    {"picture", PictureType},
 };
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what)
@@ -312,6 +317,73 @@ void bind(F& f, LabelPart& part)
     f.field("location", part.location);
     f.field("pointB", part.pointB);
     f.field("pointC", part.pointC);
+}
+
+template <typename F>
+void bindArrow(F& f, ArrowRecord& arrow)
+{
+    f.field("arrowType", arrow.type);
+    f.field("arrowPen", arrow.pen);
+    f.field("arrowSize", arrow.size);
+}
+
+template <typename F>
+void bind(F& f, LinePart& part)
+{
+    f.field("pen", part.pen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("lineFlag", part.lineFlag);
+    bindArrow(f, part.arrow);
+    f.field("begin", part.begin);
+    f.field("end", part.end);
+}
+
+template <typename F>
+void bind(F& f, PolylinePart& part)
+{
+    f.field("pen", part.pen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("lineFlag", part.lineFlag);
+    bindArrow(f, part.arrow);
+    f.field("polygonCoords", part.polygon.nCoords);
+    f.field("polygonSubPolys", part.polygon.nSubPolys);
+    f.field("polygonArcs", part.polygon.nArcs);
+}
+
+template <typename F>
+void bind(F& f, SplinePart& part)
+{
+    f.field("pen", part.pen);
+    f.field("lineStyle", part.lineStyle);
+    bindArrow(f, part.arrow);
+    f.field("omitsDirections", part.omitsDirections);
+    f.field("closed", part.closed);
+    f.field("polygonCoords", part.polygon.nCoords);
+}
+
+template <typename F>
+void bind(F& f, TextPart& part)
+{
+    f.field("pen", part.pen);
+    f.field("styleValue", part.styleValue);
+    f.field("font", part.font);
+    f.field("anchor", part.anchor);
+    f.field("setting2", part.setting2);
+    f.field("size", part.size);
+    f.field("setting3", part.setting3);
+    f.field("pen1", part.pen1);
+    f.field("pen6", part.pen6);
+    f.field("location", part.location);
+    f.field("width", part.width);
+    f.field("height", part.height);
+    f.field("lineCount", part.lineCount);
+}
+
+template <typename F>
+void bind(F& f, PicturePart& part)
+{
+    f.field("box", part.box);
+    f.field("kind", part.kind);
 }
 
 template <typename F>
@@ -669,6 +741,11 @@ json elementToJson(const HostElement& element)
     partToJson(out, "roof", element.record.roof);
     partToJson(out, "zone", element.record.zone);
     partToJson(out, "label", element.record.label);
+    partToJson(out, "line", element.record.line);
+    partToJson(out, "polyline", element.record.polyline);
+    partToJson(out, "spline", element.record.spline);
+    partToJson(out, "text", element.record.text);
+    partToJson(out, "picture", element.record.picture);
     if (!element.elementId.empty())
         out["id"] = element.elementId;
     if (!element.idPrefix.empty())
@@ -739,6 +816,11 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "roof", path, element.record.roof);
     partFromJson(in, "zone", path, element.record.zone);
     partFromJson(in, "label", path, element.record.label);
+    partFromJson(in, "line", path, element.record.line);
+    partFromJson(in, "polyline", path, element.record.polyline);
+    partFromJson(in, "spline", path, element.record.spline);
+    partFromJson(in, "text", path, element.record.text);
+    partFromJson(in, "picture", path, element.record.picture);
     if (in.contains("id"))
         element.elementId = valueFromJson<std::string>(in["id"], path + ".id");
     if (in.contains("idPrefix"))

@@ -26,6 +26,12 @@
 #include "elements/DimensionMemo.h"
 #include "elements/GenericElement.h"
 #include "elements/Label.h"
+#include "elements/LineElement.h"
+#include "elements/PolyLine.h"
+#include "elements/Spline.h"
+#include "elements/SplinePoint.h"
+#include "elements/Text.h"
+#include "geometry/CadPolygon.h"
 #include "environment/Event.h"
 #include "environment/Host.h"
 #include "foundation/HistoryLog.h"
@@ -926,6 +932,101 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
         std::memcpy(static_cast<void*>(&point), stored.data() + i * sizeof point, sizeof point);
         EXPECT_EQ(point.note.pen, 2) << i;
     }
+// ---- Drafting elements -------------------------------------------------------
+
+// A line, a polyline, a spline, a text and a picture on the ground floor, made
+// by their classes with pen 1 in every pen role they take (the text's style
+// runs too) and stored as new elements.
+class DraftingRun : public AttributeRun {
+protected:
+    void SetUp() override
+    {
+        AttributeRun::SetUp();
+        show(API::FloorPlanDatabase);
+        Plan* plan = Host::get().getPlan();
+        const Pen one(AttributeLink(std::int16_t(1), AttributeType::Pen));
+        const auto place = [&](Element& element, const char* name) {
+            for (std::int32_t role = 0; role <= 17; ++role)
+                element.setPen(one, role);
+            ASSERT_TRUE(plan->storeElement(element, true, true)) << name;
+            placed.push_back({name, Host::toGuidRecord(element.getGuid())});
+        };
+        const auto shape = [] {
+            auto* polygon = new CadPolygon(2, 0, false);
+            polygon->push_back(new SplinePoint(CadPoint(0, 0, 0), 1.0, 1.0, 0.0));
+            polygon->push_back(new SplinePoint(CadPoint(3, 1, 0), 1.0, 1.0, 0.0));
+            return polygon;
+        };
+        LineElement line;
+        line.setEndPoint(CadPoint(2, 0, 0));
+        place(line, "line");
+        PolyLine polyline(shape());
+        place(polyline, "polyline");
+        Spline spline(shape());
+        place(spline, "spline");
+        Text text(String("Hall"));
+        TextStyle style(0, 2.0);
+        style.setPen(one);
+        StyledString content("Hall");
+        content.applyStyle(style, 0);
+        TextStyle other(1, 3.0);
+        other.setPen(Pen(AttributeLink(std::int16_t(5), AttributeType::Pen)));
+        content.applyStyle(other, 2);
+        text.setText(content, false);
+        place(text, "text");
+        API::HostElement& picture = host.getProject().addElement(API::PictureType, 0);
+        picture.record.picture.box = API_Box{0.0, 0.0, 1.0, 1.0};
+        placed.push_back({"picture", picture.record.header.guid});
+        Host::get().reset();
+        host.clearLogs();
+    }
+
+    static std::unique_ptr<Element> read(const API::GuidRecord& guid)
+    {
+        Plan* plan = Host::get().getPlan();
+        return std::unique_ptr<Element>(plan->getElement(ElementLink(Host::toGuid(guid), plan)));
+    }
+
+    std::vector<std::pair<std::string, API::GuidRecord>> placed;
+};
+
+TEST_F(DraftingRun, EveryPenRoleAndTextRunCarryingAMappedPenCarriesItsReplacement)
+{
+    const struct {
+        const char* name;
+        std::vector<std::int32_t> roles;
+    } expected[] = {
+        {"line", {0, 1, 17}},        {"polyline", {0, 1, 17}}, {"spline", {0, 1, 17}},
+        {"text", {0, 1, 6, 16}},     {"picture", {}},
+    };
+    remember(1);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    Host::get().reset();
+    // The four elements with pens and the ground floor's chair were stored;
+    // the picture answers no role.
+    EXPECT_EQ(host.countRequests(API::selectorFromText("MELM")), 5u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(placed[i].first);
+        ASSERT_EQ(placed[i].first, expected[i].name);
+        const std::unique_ptr<Element> element = read(placed[i].second);
+        ASSERT_NE(element, nullptr);
+        std::vector<std::int32_t> replaced;
+        for (std::int32_t role = 0; role <= 17; ++role) {
+            const std::int32_t index = std::unique_ptr<Pen>(element->getPen(role))->getIndex();
+            EXPECT_NE(index, 1) << "role " << role;
+            if (index == 2)
+                replaced.push_back(role);
+        }
+        EXPECT_EQ(replaced, expected[i].roles);
+    }
+    // The text's runs went back with its memo: the first run's pen is mapped,
+    // the second run (another pen) is left.
+    const std::unique_ptr<Element> text = read(placed[3].second);
+    const StyledString& content = dynamic_cast<Text&>(*text).getText();
+    ASSERT_EQ(content.getStyleRunCount(), 2);
+    EXPECT_EQ(content.getStyleRun(0).value->getPen().getIndex(), 2);
+    EXPECT_EQ(content.getStyleRun(1).value->getPen().getIndex(), 5);
+    EXPECT_EQ(dynamic_cast<Text&>(*text).getLineCount(), 1);
 }
 
 }  // namespace

@@ -165,6 +165,40 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
     EXPECT_EQ(loaded.getAttributes().find(2, 2)->header.flags, 1);
 }
 
+TEST(HostProjectFile, DraftingElementsLoadBackByName)
+{
+    HostProject project;
+    API::HostElement& line = project.addElement(API::LineType, 0, 1, makeGuid(0x301));
+    line.record.line.pen = (3 << 16) | 7;
+    line.record.line.end = {2.0, 1.0};
+    API::HostElement& polyline = project.addElement(API::PolylineType, 0, 1, makeGuid(0x302));
+    polyline.record.polyline.polygon.nCoords = 4;
+    API::HostElement& spline = project.addElement(API::SplineType, 0, 1, makeGuid(0x303));
+    spline.record.spline.omitsDirections = 1;
+    spline.record.spline.arrow.pen = 5;
+    API::HostElement& text = project.addElement(API::TextType, 0, 1, makeGuid(0x304));
+    text.record.text.pen6 = 8;
+    text.record.text.lineCount = 3;
+    API::HostElement& picture = project.addElement(API::PictureType, 0, 1, makeGuid(0x305));
+    picture.record.picture.box = {1.0, 2.0, 3.0, 4.0};
+    const std::string saved = project.saveText();
+    for (const char* name : {"\"line\"", "\"polyline\"", "\"spline\"", "\"text\"", "\"picture\""})
+        EXPECT_NE(saved.find(name), std::string::npos) << name;
+
+    HostProject loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.loadText(saved, &error)) << error;
+    EXPECT_EQ(loaded.saveText(), saved);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x301))->record.line.pen, (3 << 16) | 7);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x301))->record.line.end.x, 2.0);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x302))->record.polyline.polygon.nCoords, 4);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x303))->record.spline.omitsDirections, 1);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x303))->record.spline.arrow.pen, 5);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x304))->record.text.pen6, 8);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x304))->record.text.lineCount, 3);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x305))->record.picture.box.yMax, 4.0);
+}
+
 TEST(HostProjectFile, TheShippedSampleLoads)
 {
     const std::filesystem::path sample =

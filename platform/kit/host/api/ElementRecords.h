@@ -10,6 +10,7 @@
 
 #include "host/api/AttributeRecords.h"
 #include "host/api/DimensionRecords.h"
+#include "host/api/DraftingRecords.h"
 #include "host/api/GeometryRecords.h"
 #include "host/api/LabelRecords.h"
 #include "host/api/PolygonRecords.h"
@@ -930,6 +931,12 @@ struct Element {
     CirclePart circle;
     HatchPart hatch;
     HotspotPart hotspot;
+    // The drafting elements.
+    LinePart line;
+    PolylinePart polyline;
+    TextPart text;
+    SplinePart spline;
+    PicturePart picture;
 };
 
 /// The host neighbour record: one entry of the selection.
@@ -955,8 +962,10 @@ constexpr std::uint64_t MemoTextContent = 0x80;
 constexpr std::uint64_t MemoParagraphs = 0x100;
 constexpr std::uint64_t MemoBeamHoles = 0x200;
 constexpr std::uint64_t MemoLinks = 0x400;
-constexpr std::uint64_t MemoPicture = 0x800;
-constexpr std::uint64_t MemoDrawing = 0x1000;
+/// A placed drawing's drawing data.
+constexpr std::uint64_t MemoDrawing = 0x800;
+/// A picture element's picture (its part asks for the whole memo).
+constexpr std::uint64_t MemoPicture = 0x1000;
 constexpr std::uint64_t MemoCurtainWall = 0x2000;
 constexpr std::uint64_t MemoSectionLines = 0x4000;
 constexpr std::uint64_t MemoSectionDepth = 0x8000;
@@ -997,8 +1006,8 @@ constexpr std::uint64_t MemoPartBits[] = {
     MemoParagraphs,
     MemoBeamHoles,
     MemoLinks,
-    MemoPicture,
     MemoDrawing,
+    MemoPicture,
     MemoCurtainWall,
     MemoSectionLines,
     MemoSectionDepth,

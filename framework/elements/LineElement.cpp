@@ -1,0 +1,155 @@
+#include "elements/LineElement.h"
+
+#include "attributes/ArrowStyle.h"
+#include "attributes/LineStyle.h"
+#include "attributes/Pen.h"
+#include "elements/DraftingRoles.h"
+#include "geometry/CadPolygon.h"
+
+#include <cmath>
+#include <new>
+
+namespace orvanta {
+
+namespace {
+
+bool isPlanRole(std::int32_t role)
+{
+    return role == 0 || role == 1;
+}
+
+}  // namespace
+
+Element* LineElement::create(const API::Element& record, const ElementLink& link)
+{
+    if (record.header.typeId != HostType)
+        return nullptr;
+    return new (std::nothrow) LineElement(record, link);
+}
+
+LineElement::LineElement() : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+{
+    resetToDefaults();
+}
+
+LineElement::LineElement(const API::Element& source, const ElementLink& link) : Element(link)
+{
+    record.header = source.header;
+    record.line = source.line;
+}
+
+LineElement::LineElement(const LineElement& other) : Element(other), record(other.record) {}
+
+LineElement::~LineElement() = default;
+
+Element* LineElement::clone() const
+{
+    return new LineElement(*this);
+}
+
+bool LineElement::getLineFlag() const
+{
+    return record.line.lineFlag != 0;
+}
+
+void LineElement::setLineFlag(bool flag)
+{
+    record.line.lineFlag = flag ? 1 : 0;
+}
+
+CadPoint LineElement::getEndPoint() const
+{
+    return CadPoint(record.line.end.x, record.line.end.y, 0.0);
+}
+
+void LineElement::setEndPoint(const CadPoint& point)
+{
+    record.line.end = API_Coord{point.getX(), point.getY()};
+}
+
+void LineElement::resetToDefaults()
+{
+    API::Element defaults;
+    loadDefaults(defaults, nullptr);
+    record.header = defaults.header;
+    record.line = defaults.line;
+    record.header.hasMemo = false;
+    record.line.begin = API_Coord{0.0, 0.0};
+    record.line.end = API_Coord{0.0, 0.0};
+}
+
+Pen* LineElement::getPen(std::int32_t role) const
+{
+    return draftingPen(record.line.pen, record.line.arrow.pen, role);
+}
+
+LineStyle* LineElement::getLineStyle(std::int32_t role) const
+{
+    return draftingLineStyle(record.line.lineStyle, role);
+}
+
+ArrowStyle* LineElement::getArrowStyle(std::int32_t role) const
+{
+    return isPlanRole(role) ? new ArrowStyle(record.line.arrow) : nullptr;
+}
+
+void LineElement::setPen(const Pen& pen, std::int32_t role)
+{
+    setDraftingPen(record.line.pen, record.line.arrow.pen, pen, role);
+}
+
+void LineElement::setLineStyle(const LineStyle& style, std::int32_t role)
+{
+    setDraftingLineStyle(record.line.lineStyle, style, role);
+}
+
+void LineElement::setArrowStyle(const ArrowStyle& style, std::int32_t role)
+{
+    if (isPlanRole(role))
+        style.writeTo(record.line.arrow);
+}
+
+CadPoint LineElement::getLocation() const
+{
+    return CadPoint(record.line.begin.x, record.line.begin.y, 0.0);
+}
+
+double LineElement::getLength() const
+{
+    return getOutlinePerimeter();
+}
+
+double LineElement::getOutlinePerimeter() const
+{
+    return std::hypot(record.line.end.x - record.line.begin.x, record.line.end.y - record.line.begin.y);
+}
+
+std::unique_ptr<CadPolygon> LineElement::getOutline() const
+{
+    auto outline = std::make_unique<CadPolygon>(2, 0, false);
+    outline->push_back(new PolyPoint(getLocation(), 0.0, 0));
+    outline->push_back(new PolyPoint(getEndPoint(), 0.0, 0));
+    return outline;
+}
+
+void LineElement::setLocation(const CadPoint& location)
+{
+    record.line.begin = API_Coord{location.getX(), location.getY()};
+}
+
+std::unique_ptr<API::Element> LineElement::makeHostElement() const
+{
+    auto made = std::make_unique<API::Element>();
+    made->header = record.header;
+    made->line = record.line;
+    link.fillElemHead(made->header, true);
+    return made;
+}
+
+API::ElementMemo* LineElement::makeHostMemo(std::uint64_t& mask) const
+{
+    mask = 0;
+    return nullptr;
+}
+
+}  // namespace orvanta

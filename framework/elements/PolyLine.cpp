@@ -1,0 +1,144 @@
+#include "elements/PolyLine.h"
+
+#include "attributes/LineStyle.h"
+#include "attributes/Pen.h"
+#include "elements/DraftingRoles.h"
+#include "elements/ElementMemoStore.h"
+#include "geometry/CadPolygon.h"
+
+#include <new>
+
+namespace orvanta {
+
+Element* PolyLine::create(const API::Element& record, const ElementLink& link)
+{
+    if (record.header.typeId != HostType)
+        return nullptr;
+    return new (std::nothrow) PolyLine(record, link);
+}
+
+PolyLine::PolyLine(CadPolygon* polygon) : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+{
+    resetToDefaults();
+    if (polygon != nullptr)
+        adoptPolygon(polygon);
+}
+
+PolyLine::PolyLine(const API::Element& source, const ElementLink& link) : Element(link)
+{
+    record.header = source.header;
+    record.polyline = source.polyline;
+}
+
+PolyLine::PolyLine(const PolyLine& other) : Element(other), PolygonMemo(other), record(other.record) {}
+
+PolyLine::~PolyLine() = default;
+
+Element* PolyLine::clone() const
+{
+    return new PolyLine(*this);
+}
+
+bool PolyLine::getLineFlag() const
+{
+    return record.polyline.lineFlag != 0;
+}
+
+void PolyLine::setLineFlag(bool flag)
+{
+    record.polyline.lineFlag = flag ? 1 : 0;
+}
+
+void PolyLine::resetToDefaults()
+{
+    API::Element defaults;
+    loadDefaults(defaults, nullptr);
+    record.header = defaults.header;
+    record.polyline = defaults.polyline;
+    record.header.hasMemo = true;
+}
+
+Pen* PolyLine::getPen(std::int32_t role) const
+{
+    return draftingPen(record.polyline.pen, record.polyline.arrow.pen, role);
+}
+
+LineStyle* PolyLine::getLineStyle(std::int32_t role) const
+{
+    return draftingLineStyle(record.polyline.lineStyle, role);
+}
+
+void PolyLine::setPen(const Pen& pen, std::int32_t role)
+{
+    setDraftingPen(record.polyline.pen, record.polyline.arrow.pen, pen, role);
+}
+
+void PolyLine::setLineStyle(const LineStyle& style, std::int32_t role)
+{
+    setDraftingLineStyle(record.polyline.lineStyle, style, role);
+}
+
+std::unique_ptr<CadPolygon> PolyLine::getOutline() const
+{
+    const CadPolygon* held = getPolygon();
+    return held != nullptr ? std::make_unique<CadPolygon>(*held) : nullptr;
+}
+
+std::unique_ptr<API::Element> PolyLine::makeHostElement() const
+{
+    auto made = std::make_unique<API::Element>();
+    made->header = record.header;
+    made->polyline = record.polyline;
+    link.fillElemHead(made->header, true);
+    getHostCounts(made->polyline.polygon);
+    return made;
+}
+
+void PolyLine::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
+{
+    Element::loadMemo(mask, store);
+    if (!Element::isBulkLoading() && !(isLoaded() && isPartValid()))
+        mask |= getMemoMask();
+    if (!fetchDraftingMemo(*this, mask, store)) {
+        setLoaded(true);
+        return;
+    }
+    if ((mask & getMemoMask()) != 0)
+        loadFrom(*store);
+}
+
+API::ElementMemo* PolyLine::makeHostMemo(std::uint64_t& mask) const
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!storeTo(store))
+        return nullptr;
+    API::ElementMemo* memo = store.getMemo();
+    store.setBorrowed(true);
+    mask = memo->coords != nullptr ? getMemoMask() : 0;
+    return memo;
+}
+
+void PolyLine::loadPart(std::uint64_t mask, ElementMemoStore*& store)
+{
+    loadMemo(mask, store);
+}
+
+API::PolygonHeader& PolyLine::getHostHeader(MemoStore&)
+{
+    return record.polyline.polygon;
+}
+
+bool PolyLine::isClosed() const
+{
+    return false;
+}
+
+void PolyLine::adoptPolygon(CadPolygon* polygon)
+{
+    if (polygon != nullptr)
+        polygon->setClosed(false);
+    PolygonMemo::adoptPolygon(polygon);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,178 @@
+#include "elements/Spline.h"
+
+#include "attributes/ArrowStyle.h"
+#include "attributes/LineStyle.h"
+#include "attributes/Pen.h"
+#include "elements/DraftingRoles.h"
+#include "elements/ElementMemoStore.h"
+#include "geometry/CadPolygon.h"
+
+#include <new>
+
+namespace orvanta {
+
+namespace {
+
+bool isPlanRole(std::int32_t role)
+{
+    return role == 0 || role == 1;
+}
+
+}  // namespace
+
+Element* Spline::create(const API::Element& record, const ElementLink& link)
+{
+    if (record.header.typeId != HostType)
+        return nullptr;
+    return new (std::nothrow) Spline(record, link);
+}
+
+Spline::Spline(CadPolygon* polygon) : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+{
+    resetToDefaults();
+    if (polygon != nullptr) {
+        polygon->setClosed(isClosed());
+        adoptPolygon(polygon);
+    }
+}
+
+Spline::Spline(const API::Element& source, const ElementLink& link) : Element(link)
+{
+    record.header = source.header;
+    record.spline = source.spline;
+}
+
+Spline::Spline(const Spline& other) : Element(other), SplinePolygonMemo(other), record(other.record) {}
+
+Spline::~Spline() = default;
+
+Element* Spline::clone() const
+{
+    return new Spline(*this);
+}
+
+bool Spline::isClosed() const
+{
+    return record.spline.closed != 0;
+}
+
+void Spline::setOmitsDirections(bool flag)
+{
+    record.spline.omitsDirections = flag ? 1 : 0;
+}
+
+void Spline::setClosed(bool flag)
+{
+    record.spline.closed = flag ? 1 : 0;
+}
+
+CadPoint Spline::getEndPoint() const
+{
+    const CadPolygon* shape = getPolygon();
+    if (shape == nullptr || shape->getVertexCount() == 0)
+        return CadPoint();
+    const PolyPoint& last = (*shape)[shape->getVertexCount() - 1];
+    return CadPoint(last.getX(), last.getY(), last.getZ());
+}
+
+void Spline::resetToDefaults()
+{
+    API::Element defaults;
+    loadDefaults(defaults, nullptr);
+    record.header = defaults.header;
+    record.spline = defaults.spline;
+    record.header.hasMemo = true;
+}
+
+Pen* Spline::getPen(std::int32_t role) const
+{
+    return draftingPen(record.spline.pen, record.spline.arrow.pen, role);
+}
+
+void Spline::setPen(const Pen& pen, std::int32_t role)
+{
+    setDraftingPen(record.spline.pen, record.spline.arrow.pen, pen, role);
+}
+
+LineStyle* Spline::getLineStyle(std::int32_t role) const
+{
+    return draftingLineStyle(record.spline.lineStyle, role);
+}
+
+void Spline::setLineStyle(const LineStyle& style, std::int32_t role)
+{
+    setDraftingLineStyle(record.spline.lineStyle, style, role);
+}
+
+ArrowStyle* Spline::getArrowStyle(std::int32_t role) const
+{
+    return isPlanRole(role) ? new ArrowStyle(record.spline.arrow) : nullptr;
+}
+
+void Spline::setArrowStyle(const ArrowStyle& style, std::int32_t role)
+{
+    if (isPlanRole(role))
+        style.writeTo(record.spline.arrow);
+}
+
+CadPoint Spline::getLocation() const
+{
+    const CadPolygon* shape = getPolygon();
+    if (shape == nullptr || shape->getVertexCount() == 0)
+        return CadPoint();
+    const PolyPoint& first = (*shape)[0];
+    return CadPoint(first.getX(), first.getY(), first.getZ());
+}
+
+std::unique_ptr<CadPolygon> Spline::getOutline() const
+{
+    const CadPolygon* shape = getPolygon();
+    return shape != nullptr ? std::make_unique<CadPolygon>(*shape) : nullptr;
+}
+
+std::unique_ptr<API::Element> Spline::makeHostElement() const
+{
+    auto made = std::make_unique<API::Element>();
+    made->header = record.header;
+    made->spline = record.spline;
+    link.fillElemHead(made->header, true);
+    getHostCounts(made->spline.polygon);
+    return made;
+}
+
+void Spline::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
+{
+    Element::loadMemo(mask, store);
+    if (!Element::isBulkLoading() && !(isLoaded() && isPartValid()))
+        mask |= getMemoMask();
+    if (!fetchDraftingMemo(*this, mask, store)) {
+        setLoaded(true);
+        return;
+    }
+    if ((mask & getMemoMask()) != 0)
+        loadFrom(*store);
+}
+
+API::ElementMemo* Spline::makeHostMemo(std::uint64_t& mask) const
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!storeTo(store))
+        return nullptr;
+    API::ElementMemo* memo = store.getMemo();
+    store.setBorrowed(true);
+    mask = memo->coords != nullptr ? getMemoMask() : 0;
+    return memo;
+}
+
+void Spline::loadPart(std::uint64_t mask, ElementMemoStore*& store)
+{
+    loadMemo(mask, store);
+}
+
+bool Spline::omitsDirections() const
+{
+    return record.spline.omitsDirections != 0;
+}
+
+}  // namespace orvanta
