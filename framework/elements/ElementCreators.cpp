@@ -5,12 +5,17 @@
 #include "elements/Column.h"
 #include "elements/ColumnSegment.h"
 #include "elements/Door.h"
+#include "elements/Extrusion.h"
+#include "elements/FreeForm.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
+#include "elements/Morph.h"
+#include "elements/Penetration.h"
 #include "elements/PolyRoof.h"
 #include "elements/Roof.h"
 #include "elements/Skylight.h"
 #include "elements/Slab.h"
+#include "elements/Sweep.h"
 #include "elements/Wall.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
@@ -67,10 +72,10 @@ void registerConstructionCreators()
     add(Door::DoorType, &Door::create);
     add(Lamp::LampType, &Lamp::create);
     // add(10, &Mesh::create);
-    // add(45, &FreeForm::create);
-    // add(43, &Extrusion::create);
-    // add(43, &Morph::create);
-    // add(43, &Sweep::create);
+    add(FreeForm::FreeFormType, &FreeForm::create);
+    add(Profile::ShellType, &Extrusion::create);
+    add(Profile::ShellType, &Morph::create);
+    add(Profile::ShellType, &Sweep::create);
     add(PolyRoof::RoofType, &PolyRoof::create);
     add(Skylight::SkylightType, &Skylight::create);
     add(Roof::RoofType, &Roof::create);
@@ -80,7 +85,7 @@ void registerConstructionCreators()
     add(ZoneElement::ZoneType, &ZoneElement::create);
     add(BeamSegment::BeamSegmentType, &BeamSegment::create);
     add(ColumnSegment::ColumnSegmentType, &ColumnSegment::create);
-    // add(74, &Penetration::create);
+    add(Penetration::PenetrationType, &Penetration::create);
 }
 
 void registerCurtainWallCreators()
