@@ -13,6 +13,7 @@
 #include "attributes/Finish.h"
 #include "attributes/Pen.h"
 #include "elements/ElementCreators.h"
+#include "elements/ElementMemoStore.h"
 #include "elements/Extrusion.h"
 #include "elements/FreeForm.h"
 #include "elements/Morph.h"
@@ -51,6 +52,7 @@ protected:
     {
         envtest::InProcess::SetUp();
         registerAttributeCreators();
+        registerElementCreators();
         project().addStorey(1, 2.0, "First Floor");
     }
 
@@ -84,7 +86,6 @@ protected:
 
 TEST_F(SolidFormTest, TheRegistryMakesEachShellClassAndRefusesOthers)
 {
-    registerElementCreators();
     struct Case {
         std::int32_t shellClass;
         const std::type_info* made;
