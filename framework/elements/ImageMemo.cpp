@@ -80,4 +80,16 @@ Image* ImageMemo::getImage()
     return image.get();
 }
 
+void ImageMemo::setImage(Image* picture)
+{
+    if (picture != image.get())
+        image.reset(picture);
+    setLoaded(true);
+}
+
+void ImageMemo::deleteImage()
+{
+    image.reset();
+}
+
 }  // namespace orvanta

@@ -44,6 +44,10 @@ public:
     /// Loads the part and answers its picture (kept by the part); null
     /// without one.
     Image* getImage();
+    /// Takes image over (deleting the held picture) and marks the part loaded.
+    void setImage(Image* image);
+    /// Deletes the held picture; the part then holds none.
+    void deleteImage();
 
 private:
     std::unique_ptr<Image> image;

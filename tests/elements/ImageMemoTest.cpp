@@ -155,6 +155,29 @@ TEST_F(ImageMemoTest, CopiesOwnTheirPicture)
     EXPECT_FALSE(assigned.isLoaded());
 }
 
+TEST_F(ImageMemoTest, SetPictureIsStoredAndDeletedPictureIsNot)
+{
+    OwnedImage part;
+    part.setImage(new Image());
+    EXPECT_TRUE(part.isLoaded());
+    EXPECT_EQ(part.loads, 0);
+    std::vector<unsigned char> png = GX::MakeImageHeader(FTM::PngType, 6, 2);
+    ElementMemoStore source;
+    *source.pictHdlSlot() = handleOf(png);
+    OwnedImage loaded;
+    ASSERT_TRUE(loaded.loadFrom(source));
+    part.setImage(new Image(*loaded.getImage()));
+    ElementMemoStore target;
+    EXPECT_TRUE(part.storeTo(target));
+    EXPECT_EQ(bytesOf(target.pictHdl()), png);
+
+    part.deleteImage();
+    EXPECT_EQ(part.getImage(), nullptr);
+    ElementMemoStore empty;
+    EXPECT_TRUE(part.storeTo(empty));
+    EXPECT_EQ(empty.pictHdl(), nullptr);
+}
+
 TEST_F(ImageMemoTest, AStoreWithoutPictureFieldGivesFalseAndLeavesThePart)
 {
     ElementMemoStore source;

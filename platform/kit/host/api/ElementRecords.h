@@ -983,8 +983,10 @@ constexpr std::uint64_t MemoTextContent = 0x80;
 constexpr std::uint64_t MemoParagraphs = 0x100;
 constexpr std::uint64_t MemoBeamHoles = 0x200;
 constexpr std::uint64_t MemoLinks = 0x400;
-constexpr std::uint64_t MemoPicture = 0x800;
-constexpr std::uint64_t MemoDrawing = 0x1000;
+/// A placed drawing's drawing data.
+constexpr std::uint64_t MemoDrawing = 0x800;
+/// A picture element's picture (its part asks for the whole memo).
+constexpr std::uint64_t MemoPicture = 0x1000;
 constexpr std::uint64_t MemoCurtainWall = 0x2000;
 constexpr std::uint64_t MemoSectionLines = 0x4000;
 constexpr std::uint64_t MemoSectionDepth = 0x8000;
@@ -1025,8 +1027,8 @@ constexpr std::uint64_t MemoPartBits[] = {
     MemoParagraphs,
     MemoBeamHoles,
     MemoLinks,
-    MemoPicture,
     MemoDrawing,
+    MemoPicture,
     MemoCurtainWall,
     MemoSectionLines,
     MemoSectionDepth,
