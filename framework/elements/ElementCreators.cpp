@@ -11,6 +11,7 @@
 #include "elements/Lamp.h"
 #include "elements/Morph.h"
 #include "elements/Penetration.h"
+#include "elements/PlacedDrawing.h"
 #include "elements/PolyRoof.h"
 #include "elements/Roof.h"
 #include "elements/Skylight.h"
@@ -57,7 +58,7 @@ void registerAnnotationCreators()
     // add(13, &LevelDimension::create);
     // add(19, &LineElement::create);
     // add(31, &ImageElement::create);
-    // add(30, &PlacedDrawing::create);
+    add(PlacedDrawing::PlacedDrawingType, &PlacedDrawing::create);
     // add(20, &PolyLine::create);
     // add(12, &RadialDimension::create);
     // add(23, &Spline::create);

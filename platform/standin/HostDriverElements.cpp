@@ -498,12 +498,42 @@ bool carries(const ElementMemo& memo, std::uint64_t bit)
     }
 }
 
-// The bits of mask whose parts memo does not carry: storing it wipes them.
-std::uint64_t uncarriedParts(const ElementMemo& memo, std::uint64_t mask)
+// Whether the stored memo holds data of the part one mask bit names.
+bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
+{
+    for (const HandleField& field : HandleFields)
+        if ((field.bit & bit) != 0 && stored.count(field.name) != 0)
+            return true;
+    const auto anyStartingWith = [&stored](const std::string& prefix) {
+        const auto found = stored.lower_bound(prefix);
+        return found != stored.end() && found->first.starts_with(prefix);
+    };
+    switch (bit) {
+    case MemoParameters:
+        return anyStartingWith("params");
+    case MemoParagraphs:
+        return anyStartingWith("paragraphs");
+    case MemoSegmentProfiles:
+        return anyStartingWith("assemblySegmentProfiles");
+    case MemoAdditionalPolygon:
+    case MemoPivotPolygon:
+        return anyStartingWith("additionalPolyEdges");
+    case MemoCurtainWall:
+        return anyStartingWith("cWSeg");
+    case MemoShell:
+        return anyStartingWith("shellShapes");
+    default:
+        return false;
+    }
+}
+
+// The bits of mask whose parts the host holds and memo does not carry:
+// storing it wipes them.
+std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const std::map<std::string, std::string>& stored)
 {
     std::uint64_t missing = 0;
     for (std::uint64_t bit = 1; bit != 0; bit <<= 1)
-        if ((mask & bit) != 0 && !carries(memo, bit))
+        if ((mask & bit) != 0 && !carries(memo, bit) && holds(stored, bit))
             missing |= bit;
     return missing;
 }
@@ -848,10 +878,11 @@ public:
         mergeRecord(element->record, *record, change == nullptr ? nullptr : change->mask);
         if (change != nullptr && change->withMemo && change->memo != nullptr) {
             // A change names the parts it replaces; with mask 0 it replaces none.
-            if (const std::uint64_t missing = uncarriedParts(*change->memo, change->memoMask); missing != 0) {
+            if (const std::uint64_t missing = wipedParts(*change->memo, change->memoMask, element->memo);
+                missing != 0) {
                 std::ostringstream fault;
                 fault << guidText(record->header.guid) << ": mask 0x" << std::hex << change->memoMask
-                      << " names parts 0x" << missing << " the memo does not carry";
+                      << " wipes parts 0x" << missing << " the memo does not carry";
                 project.memoMaskFaults.push_back(fault.str());
             }
             if (change->memoMask != 0)
@@ -1210,24 +1241,25 @@ constexpr Selector ToolSelectors[] = {Requests::LockElements::selector,  Request
                                       Requests::SendToBack::selector,    Requests::SendBackward::selector};
 
 constexpr Selector ElementSelectors[] = {
-    Requests::GetElementAnyDatabase::selector, Requests::GetElement::selector,
-    Requests::GetElementHeader::selector,      Requests::GetElementMemo::selector,
-    Requests::CreateElement::selector,         Requests::ChangeElement::selector,
-    Requests::DeleteElements::selector,        Requests::GetElementUserData::selector,
-    Requests::SetElementUserData::selector,    Requests::GetDefaultElement::selector,
-    Requests::ChangeDefaultElement::selector,  Requests::ObserveElement::selector,
-    Requests::GetElementBox::selector,         Requests::GetElementFullId::selector,
-    Requests::GetElementId::selector,          Requests::GetNeighbourType::selector,
-    Requests::GetNeighbourPoint::selector,     Requests::GetElementPartIdentity::selector,
-    Requests::ListElements::selector,          Requests::TestElementFilter::selector,
-    Requests::GetElementLinks::selector,       Requests::GetElementLinkValues::selector,
-    Requests::RemoveElementLink::selector,     Requests::CreateElementLink::selector,
-    Requests::GetTypedRelations::selector,     Requests::GetTypedRelationType::selector,
-    Requests::CreateTypedRelation::selector,   Requests::EditElements::selector,
-    Requests::PairElements::selector,          Requests::UnpairElements::selector,
-    Requests::ElementRequestRPAS::selector,    Requests::ElementRequestDRWE::selector,
-    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector,
-    Requests::DecomposeElement::selector,      Requests::GetConnectedElements::selector};
+    Requests::GetElementAnyDatabase::selector,  Requests::GetElement::selector,
+    Requests::GetElementHeader::selector,       Requests::GetElementMemo::selector,
+    Requests::CreateElement::selector,          Requests::ChangeElement::selector,
+    Requests::DeleteElements::selector,         Requests::GetElementUserData::selector,
+    Requests::SetElementUserData::selector,     Requests::GetDefaultElement::selector,
+    Requests::ChangeDefaultElement::selector,   Requests::ObserveElement::selector,
+    Requests::GetElementBox::selector,          Requests::GetElementFullId::selector,
+    Requests::GetDrawingLink::selector,         Requests::GetElementId::selector,
+    Requests::GetNeighbourType::selector,       Requests::GetNeighbourPoint::selector,
+    Requests::GetElementPartIdentity::selector, Requests::ListElements::selector,
+    Requests::TestElementFilter::selector,      Requests::GetElementLinks::selector,
+    Requests::GetElementLinkValues::selector,   Requests::RemoveElementLink::selector,
+    Requests::CreateElementLink::selector,      Requests::GetTypedRelations::selector,
+    Requests::GetTypedRelationType::selector,   Requests::CreateTypedRelation::selector,
+    Requests::EditElements::selector,           Requests::PairElements::selector,
+    Requests::UnpairElements::selector,         Requests::ElementRequestRPAS::selector,
+    Requests::ElementRequestDRWE::selector,     Requests::RedrawElement::selector,
+    Requests::GetElementPartName::selector,     Requests::DecomposeElement::selector,
+    Requests::GetConnectedElements::selector};
 
 }  // namespace
 

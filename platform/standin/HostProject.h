@@ -367,8 +367,9 @@ public:
     std::vector<HighlightEntry> highlight;
     /// The option of the last highlight request.
     bool highlightOption = false;
-    /// One text per stored memo change whose mask named parts the memo did
-    /// not carry (the host wipes them); the test fixtures fail on any.
+    /// One text per stored memo change whose mask named parts the element
+    /// held and the memo did not carry (the host wipes them); the test
+    /// fixtures fail on any.
     std::vector<std::string> memoMaskFaults;
 
     // ---- Attributes ----

@@ -1,5 +1,5 @@
-// Attributes by role of penetrations, free forms and shells (extrusions,
-// sweeps and morphs), with their traps: a penetration's pen role 0 setting
+// Attributes by role of placed drawings, penetrations, free forms and shells
+// (extrusions, sweeps and morphs), with their traps: a penetration's pen role 0 setting
 // six pens, a free form's cut fill pen that follows the material until the
 // own pens are in force, a shell's pen role 0 leaving role 5 alone and its
 // finish role 6 written into the top surface.
@@ -10,6 +10,7 @@
 #include "elements/FreeForm.h"
 #include "elements/Morph.h"
 #include "elements/Penetration.h"
+#include "elements/PlacedDrawing.h"
 #include "elements/Sweep.h"
 
 #include <optional>
@@ -20,6 +21,7 @@ using namespace orvanta;
 using namespace orvanta::roletable;
 
 namespace {
+namespace solidrows {
 
 constexpr Given PenSeven{AttributeType::Pen, 7};
 constexpr Given StyleSeven{AttributeType::LineStyle, 7};
@@ -275,6 +277,27 @@ std::vector<RoleRow> freeFormRows()
     };
 }
 
+// ---- Placed drawings ----
+
+constexpr std::int32_t D = API::PlacedDrawingType;
+constexpr Factory DrawingMade = &PlacedDrawing::create;
+
+std::vector<std::int64_t> drawingPen(const API::Element& r)
+{
+    return {r.placedDrawing.pen};
+}
+
+std::vector<RoleRow> drawingRows()
+{
+    const auto& made = DrawingMade;
+    return {
+        {"placed drawing pen 0", D, made, nothing, Operation::Pen, 0, PenSeven, drawingPen, {7}, 7},
+        {"placed drawing pen 1", D, made, nothing, Operation::Pen, 1, PenSeven, drawingPen, {7}, 7},
+        {"placed drawing pen 2 ignored", D, made, nothing, Operation::Pen, 2, PenSeven, drawingPen, {0}, 0},
+        {"placed drawing line type ignored", D, made, nothing, Operation::LineStyle, 0, StyleSeven, drawingPen, {0}, 0},
+    };
+}
+
 // ---- Shells ----
 
 constexpr std::int32_t S = API::ShellType;
@@ -444,6 +467,8 @@ const std::vector<RoleRow>& rows()
         std::vector<RoleRow> joined = penetrationRows();
         const std::vector<RoleRow> forms = freeFormRows();
         joined.insert(joined.end(), forms.begin(), forms.end());
+        const std::vector<RoleRow> drawings = drawingRows();
+        joined.insert(joined.end(), drawings.begin(), drawings.end());
         addShellRows(joined, 0, &Extrusion::create, "extrusion");
         addShellRows(joined, 1, &Sweep::create, "sweep");
         addShellRows(joined, 2, &Morph::create, "morph");
@@ -452,9 +477,10 @@ const std::vector<RoleRow>& rows()
     return table;
 }
 
+}  // namespace solidrows
 }  // namespace
 
 TEST_F(RoleTableTest, SolidsAndPenetrationsWriteTheirFieldsByRole)
 {
-    checkRows(rows());
+    checkRows(solidrows::rows());
 }

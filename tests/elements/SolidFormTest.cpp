@@ -37,6 +37,7 @@
 using namespace orvanta;
 
 namespace {
+namespace solidformtest {
 
 CadPolygon* squareOf(double size)
 {
@@ -77,8 +78,8 @@ protected:
     /// Answers the element the registry makes of a placed one.
     static std::unique_ptr<Element> read(const API::HostElement& placed)
     {
-        return std::unique_ptr<Element>(
-            ElementRegistry::makeElement(placed.record, ElementLink(placed.record.header, plan())));
+        ElementLink link(placed.record.header, plan());
+        return std::unique_ptr<Element>(ElementRegistry::makeElement(placed.record, link));
     }
 };
 
@@ -352,4 +353,5 @@ TEST_F(SolidFormTest, FlagTriplesOfBothGroups)
     EXPECT_FALSE(morph.getFlagTripleThird(0));
 }
 
+}  // namespace solidformtest
 }  // namespace

@@ -883,3 +883,7 @@ TEST_F(SolidRun, EveryRoleOfPenetrationsFreeFormsAndShellsIsMigratedAndTheirBodi
         EXPECT_EQ(stored->memo.count("morphBody"), name == "penetration" ? 0u : 1u) << name;
     }
 }
+
+}  // namespace
+
+}  // namespace migrationtest::attributerun
