@@ -16,6 +16,11 @@
 #include "elements/LineElement.h"
 #include "elements/LinearDimension.h"
 #include "elements/PolyLine.h"
+#include "elements/Extrusion.h"
+#include "elements/FreeForm.h"
+#include "elements/Morph.h"
+#include "elements/Penetration.h"
+#include "elements/PlacedDrawing.h"
 #include "elements/PolyRoof.h"
 #include "elements/RadialDimension.h"
 #include "elements/Roof.h"
@@ -23,6 +28,7 @@
 #include "elements/Slab.h"
 #include "elements/Spline.h"
 #include "elements/Text.h"
+#include "elements/Sweep.h"
 #include "elements/Wall.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
@@ -64,7 +70,7 @@ void registerAnnotationCreators()
     add(LevelDimension::HostType, &LevelDimension::create);
     add(static_cast<std::uint8_t>(LineElement::HostType), &LineElement::create);
     add(static_cast<std::uint8_t>(ImageElement::HostType), &ImageElement::create);
-    // add(30, &PlacedDrawing::create);
+    add(PlacedDrawing::PlacedDrawingType, &PlacedDrawing::create);
     add(static_cast<std::uint8_t>(PolyLine::HostType), &PolyLine::create);
     add(RadialDimension::HostType, &RadialDimension::create);
     add(static_cast<std::uint8_t>(Spline::HostType), &Spline::create);
@@ -79,10 +85,10 @@ void registerConstructionCreators()
     add(Door::DoorType, &Door::create);
     add(Lamp::LampType, &Lamp::create);
     // add(10, &Mesh::create);
-    // add(45, &FreeForm::create);
-    // add(43, &Extrusion::create);
-    // add(43, &Morph::create);
-    // add(43, &Sweep::create);
+    add(FreeForm::FreeFormType, &FreeForm::create);
+    add(Profile::ShellType, &Extrusion::create);
+    add(Profile::ShellType, &Morph::create);
+    add(Profile::ShellType, &Sweep::create);
     add(PolyRoof::RoofType, &PolyRoof::create);
     add(Skylight::SkylightType, &Skylight::create);
     add(Roof::RoofType, &Roof::create);
@@ -92,7 +98,7 @@ void registerConstructionCreators()
     add(ZoneElement::ZoneType, &ZoneElement::create);
     add(BeamSegment::BeamSegmentType, &BeamSegment::create);
     add(ColumnSegment::ColumnSegmentType, &ColumnSegment::create);
-    // add(74, &Penetration::create);
+    add(Penetration::PenetrationType, &Penetration::create);
 }
 
 void registerCurtainWallCreators()

@@ -194,6 +194,9 @@ public:
     /// without being logged, as a benchmark of an add-on wants them.
     void setRequestLogging(bool on) { logRequests = on; }
 
+    /// Answers how many drawing-link objects 'GDLN' handed out are not deleted yet.
+    static std::int32_t countLiveDrawingLinkObjects();
+
     /// The generic request function handed to every add-on.
     static ErrorCode request(Context* context, Selector selector, void* parameter1, void* parameter2);
 

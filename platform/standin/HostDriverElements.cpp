@@ -467,6 +467,109 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
         memo.elemInfoString = new GS::UniString(elementId.c_str());
 }
 
+// Whether memo carries the part one mask bit names: one of the part's fields
+// is set. Bits that name no part are never carried.
+bool carries(const ElementMemo& memo, std::uint64_t bit)
+{
+    for (const HandleField& field : HandleFields)
+        if ((field.bit & bit) != 0 && memo.*field.member != nullptr)
+            return true;
+    const CWSegmentPattern none;
+    switch (bit) {
+    case MemoParameters:
+        return memo.params != nullptr;
+    case MemoParagraphs:
+        return memo.paragraphs != nullptr;
+    case MemoSegmentProfiles:
+        return memo.assemblySegmentProfiles != nullptr;
+    case MemoAdditionalPolygon:
+    case MemoPivotPolygon:
+        return memo.additionalPolyEdges != nullptr;
+    case MemoElementInfo:
+        return memo.elemInfoString != nullptr;
+    case MemoCurtainWall:
+        return memo.cWSegContour != nullptr || std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) != 0 ||
+               std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) != 0;
+    case MemoShell:
+        for (const ShellShapeRecord& shape : memo.shellShapes)
+            for (const ShellField& field : ShellFields)
+                if (shape.*field.member != nullptr)
+                    return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Whether the stored memo holds data of the part one mask bit names.
+bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
+{
+    for (const HandleField& field : HandleFields)
+        if ((field.bit & bit) != 0 && stored.count(field.name) != 0)
+            return true;
+    const auto anyStartingWith = [&stored](const std::string& prefix) {
+        const auto found = stored.lower_bound(prefix);
+        return found != stored.end() && found->first.starts_with(prefix);
+    };
+    switch (bit) {
+    case MemoParameters:
+        return anyStartingWith("params");
+    case MemoParagraphs:
+        return anyStartingWith("paragraphs");
+    case MemoSegmentProfiles:
+        return anyStartingWith("assemblySegmentProfiles");
+    case MemoAdditionalPolygon:
+    case MemoPivotPolygon:
+        return anyStartingWith("additionalPolyEdges");
+    case MemoCurtainWall:
+        return anyStartingWith("cWSeg");
+    case MemoShell:
+        return anyStartingWith("shellShapes");
+    default:
+        return false;
+    }
+}
+
+// The bits of mask whose parts the host holds and memo does not carry:
+// storing it wipes them.
+std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const std::map<std::string, std::string>& stored)
+{
+    std::uint64_t missing = 0;
+    for (std::uint64_t bit = 1; bit != 0; bit <<= 1)
+        if ((mask & bit) != 0 && !carries(memo, bit) && holds(stored, bit))
+            missing |= bit;
+    return missing;
+}
+
+// The host object a drawing link carries; the receiver deletes it.
+std::int32_t liveDrawingLinkObjects = 0;
+
+class StandInDrawingLinkObject : public DrawingLinkObject {
+public:
+    StandInDrawingLinkObject() { ++liveDrawingLinkObjects; }
+    ~StandInDrawingLinkObject() override { --liveDrawingLinkObjects; }
+    StandInDrawingLinkObject(const StandInDrawingLinkObject&) = delete;
+    StandInDrawingLinkObject& operator=(const StandInDrawingLinkObject&) = delete;
+};
+
+// The size of the block a drawing link carries at 560.
+constexpr GSSize DrawingLinkBlockSize = 32;
+
+ErrorCode drawingLinkOf(const HostElement* element, DrawingLinkRecord& record)
+{
+    if (element == nullptr)
+        return ErrBadId;
+    if (element->record.header.typeId != PlacedDrawingType)
+        return ErrBadElementType;
+    if (!element->drawingSource.has_value())
+        return ErrBadId;
+    record.code = element->drawingSource->code;
+    record.guid = element->drawingSource->view;
+    record.object = new StandInDrawingLinkObject;
+    record.data = BMAllocatePtr(DrawingLinkBlockSize, ALLOCATE_CLEAR, 0);
+    return NoError;
+}
+
 // Takes into stored the bytes of given whose mask bytes are non-zero (all of
 // them without a mask); the element's identity and the host's own values stay.
 void mergeRecord(Element& stored, const Element& given, const Element* mask)
@@ -777,7 +880,16 @@ public:
             return ErrLocked;
         mergeRecord(element->record, *record, change == nullptr ? nullptr : change->mask);
         if (change != nullptr && change->withMemo && change->memo != nullptr) {
-            takeMemo(*change->memo, change->memoMask, element->memo);
+            // A change names the parts it replaces; with mask 0 it replaces none.
+            if (const std::uint64_t missing = wipedParts(*change->memo, change->memoMask, element->memo);
+                missing != 0) {
+                std::ostringstream fault;
+                fault << guidText(record->header.guid) << ": mask 0x" << std::hex << change->memoMask
+                      << " wipes parts 0x" << missing << " the memo does not carry";
+                project.memoMaskFaults.push_back(fault.str());
+            }
+            if (change->memoMask != 0)
+                takeMemo(*change->memo, change->memoMask, element->memo);
             if (change->memo->elemInfoString != nullptr)
                 element->elementId = utf8(*change->memo->elemInfoString);
         }
@@ -1132,24 +1244,25 @@ constexpr Selector ToolSelectors[] = {Requests::LockElements::selector,  Request
                                       Requests::SendToBack::selector,    Requests::SendBackward::selector};
 
 constexpr Selector ElementSelectors[] = {
-    Requests::GetElementAnyDatabase::selector, Requests::GetElement::selector,
-    Requests::GetElementHeader::selector,      Requests::GetElementMemo::selector,
-    Requests::CreateElement::selector,         Requests::ChangeElement::selector,
-    Requests::DeleteElements::selector,        Requests::GetElementUserData::selector,
-    Requests::SetElementUserData::selector,    Requests::GetDefaultElement::selector,
-    Requests::ChangeDefaultElement::selector,  Requests::ObserveElement::selector,
-    Requests::GetElementBox::selector,         Requests::GetElementFullId::selector,
-    Requests::GetElementId::selector,          Requests::GetNeighbourType::selector,
-    Requests::GetNeighbourPoint::selector,     Requests::GetElementPartIdentity::selector,
-    Requests::ListElements::selector,          Requests::TestElementFilter::selector,
-    Requests::GetElementLinks::selector,       Requests::GetElementLinkValues::selector,
-    Requests::RemoveElementLink::selector,     Requests::CreateElementLink::selector,
-    Requests::GetTypedRelations::selector,     Requests::GetTypedRelationType::selector,
-    Requests::CreateTypedRelation::selector,   Requests::EditElements::selector,
-    Requests::PairElements::selector,          Requests::UnpairElements::selector,
-    Requests::ElementRequestRPAS::selector,    Requests::ElementRequestDRWE::selector,
-    Requests::RedrawElement::selector,         Requests::GetElementPartName::selector,
-    Requests::DecomposeElement::selector,      Requests::GetConnectedElements::selector};
+    Requests::GetElementAnyDatabase::selector,  Requests::GetElement::selector,
+    Requests::GetElementHeader::selector,       Requests::GetElementMemo::selector,
+    Requests::CreateElement::selector,          Requests::ChangeElement::selector,
+    Requests::DeleteElements::selector,         Requests::GetElementUserData::selector,
+    Requests::SetElementUserData::selector,     Requests::GetDefaultElement::selector,
+    Requests::ChangeDefaultElement::selector,   Requests::ObserveElement::selector,
+    Requests::GetElementBox::selector,          Requests::GetElementFullId::selector,
+    Requests::GetDrawingLink::selector,         Requests::GetElementId::selector,
+    Requests::GetNeighbourType::selector,       Requests::GetNeighbourPoint::selector,
+    Requests::GetElementPartIdentity::selector, Requests::ListElements::selector,
+    Requests::TestElementFilter::selector,      Requests::GetElementLinks::selector,
+    Requests::GetElementLinkValues::selector,   Requests::RemoveElementLink::selector,
+    Requests::CreateElementLink::selector,      Requests::GetTypedRelations::selector,
+    Requests::GetTypedRelationType::selector,   Requests::CreateTypedRelation::selector,
+    Requests::EditElements::selector,           Requests::PairElements::selector,
+    Requests::UnpairElements::selector,         Requests::ElementRequestRPAS::selector,
+    Requests::ElementRequestDRWE::selector,     Requests::RedrawElement::selector,
+    Requests::GetElementPartName::selector,     Requests::DecomposeElement::selector,
+    Requests::GetConnectedElements::selector};
 
 }  // namespace
 
@@ -1276,6 +1389,11 @@ ErrorCode SettingsDialogScript::run(HostProject& project, const ToolboxItem& ite
     return NoError;
 }
 
+std::int32_t HostDriver::countLiveDrawingLinkObjects()
+{
+    return liveDrawingLinkObjects;
+}
+
 bool HostDriver::answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
     const bool tool =
@@ -1350,6 +1468,13 @@ bool HostDriver::answerElements(Selector selector, void* parameter1, void* param
                                                        : NoError;
         if (*result == NoError)
             element->observed = *attach;
+        break;
+    }
+    case Requests::GetDrawingLink::selector: {
+        const auto* guid = Requests::first<Requests::GetDrawingLink>(parameter1);
+        auto* record = Requests::second<Requests::GetDrawingLink>(parameter2);
+        *result = guid == nullptr || record == nullptr ? ErrBadParameters
+                                                       : drawingLinkOf(project.findElement(*guid), *record);
         break;
     }
     case Requests::GetElementBox::selector: {

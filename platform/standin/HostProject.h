@@ -164,6 +164,13 @@ struct HostElementPart {
     std::map<std::string, std::string> memo;
 };
 
+/// Where a placed drawing comes from ('GDLN'): the host's link code and the
+/// navigator item of the source view.
+struct DrawingSource {
+    std::int32_t code = 0;
+    GuidRecord view;
+};
+
 /// One element of the project.
 struct HostElement {
     /// Header and type part; header.guid is the element's key.
@@ -197,6 +204,8 @@ struct HostElement {
     std::vector<GuidRecord> pairs;
     /// The parts 'DCMP' hands out, in order.
     std::vector<HostElementPart> parts;
+    /// The source of a placed drawing; none: 'GDLN' fails.
+    std::optional<DrawingSource> drawingSource;
 };
 
 /// A lockable set of teamwork (e.g. "LayerSettingsDialog").
@@ -358,6 +367,10 @@ public:
     std::vector<HighlightEntry> highlight;
     /// The option of the last highlight request.
     bool highlightOption = false;
+    /// One text per stored memo change whose mask named parts the element
+    /// held and the memo did not carry (the host wipes them); the test
+    /// fixtures fail on any.
+    std::vector<std::string> memoMaskFaults;
 
     // ---- Attributes ----
 

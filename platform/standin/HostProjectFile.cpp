@@ -66,6 +66,10 @@ constexpr NamedCode ElementNames[] = {
     {"polyline", PolylineType},
     {"spline", SplineType},
     {"picture", PictureType},
+    {"placedDrawing", PlacedDrawingType},
+    {"shell", ShellType},
+    {"freeForm", FreeFormType},
+    {"penetration", PenetrationType},
 };
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what)
@@ -476,6 +480,77 @@ void bind(F& f, RoofPart& part)
 }
 
 template <typename F>
+void bind(F& f, PenetrationPart& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("pen2", part.pen2);
+    f.field("pen5", part.pen5);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("pen10", part.pen10);
+    f.field("lineStyle", part.lineStyle);
+    f.field("lineStyle2", part.lineStyle2);
+    f.field("lineStyle3", part.lineStyle3);
+    f.field("lineStyle4", part.lineStyle4);
+    f.field("fill", part.fill);
+    f.field("width", part.width);
+    f.field("height", part.height);
+}
+
+// The fields free forms and shells share under the same names.
+template <typename F, typename Part>
+void bindSolid(F& f, Part& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("pen10", part.pen10);
+    f.field("cutFillPen", part.cutFillPen);
+    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
+    f.field("ownCutFillPens", part.ownCutFillPens);
+    f.field("lineStyle", part.lineStyle);
+    f.field("lineStyle4", part.lineStyle4);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("fill", part.fill);
+}
+
+template <typename F>
+void bind(F& f, FreeFormPart& part)
+{
+    bindSolid(f, part);
+    f.field("surface", part.surface.index);
+    f.field("surfaceOverridden", part.surface.overridden);
+    f.field("bottomElevation", part.bottomElevation);
+}
+
+template <typename F>
+void bind(F& f, ShellPart& part)
+{
+    bindSolid(f, part);
+    f.field("shellClass", part.shellClass);
+    f.field("pen5", part.pen5);
+    f.field("structureKind", part.structureKind);
+    f.field("composite", part.composite);
+    f.field("topSurface", part.topSurface.index);
+    f.field("topSurfaceOverridden", part.topSurface.overridden);
+    f.field("sideSurface", part.sideSurface.index);
+    f.field("sideSurfaceOverridden", part.sideSurface.overridden);
+    f.field("bottomSurface", part.bottomSurface.index);
+    f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
+}
+
+template <typename F>
+void bind(F& f, PlacedDrawingPart& part)
+{
+    f.field("pen", part.pen);
+    f.field("angle", part.angle);
+    f.field("scale1", part.scale1);
+    f.field("scale2", part.scale2);
+    f.field("location", part.location);
+    f.field("sourceItem", part.sourceItem);
+}
+
+template <typename F>
 void bind(F& f, ElementHeader& header)
 {
     f.field("variation", header.variationId);
@@ -746,6 +821,10 @@ json elementToJson(const HostElement& element)
     partToJson(out, "spline", element.record.spline);
     partToJson(out, "text", element.record.text);
     partToJson(out, "picture", element.record.picture);
+    partToJson(out, "penetration", element.record.penetration);
+    partToJson(out, "freeForm", element.record.freeForm);
+    partToJson(out, "shell", element.record.shell);
+    partToJson(out, "placedDrawing", element.record.placedDrawing);
     if (!element.elementId.empty())
         out["id"] = element.elementId;
     if (!element.idPrefix.empty())
@@ -821,6 +900,10 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "spline", path, element.record.spline);
     partFromJson(in, "text", path, element.record.text);
     partFromJson(in, "picture", path, element.record.picture);
+    partFromJson(in, "penetration", path, element.record.penetration);
+    partFromJson(in, "freeForm", path, element.record.freeForm);
+    partFromJson(in, "shell", path, element.record.shell);
+    partFromJson(in, "placedDrawing", path, element.record.placedDrawing);
     if (in.contains("id"))
         element.elementId = valueFromJson<std::string>(in["id"], path + ".id");
     if (in.contains("idPrefix"))

@@ -21,6 +21,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::int32_t FreeFormType = 45;
+constexpr std::int32_t ShellType = 43;
 constexpr std::int32_t CurtainWallType = 37;
 
 /// One value of a quantity block: its name, place in the block and kind.
@@ -147,6 +148,14 @@ const std::vector<QuantityField> RoofFields = {
     QUANTITY_FIELD(RoofQuantity, quantity12),
 };
 
+const std::vector<QuantityField> ShellFields = {
+    QUANTITY_FIELD(ShellQuantity, sideAreaA),        QUANTITY_FIELD(ShellQuantity, sideAreaB),
+    QUANTITY_FIELD(ShellQuantity, sideAreaC),        QUANTITY_FIELD(ShellQuantity, volume),
+    QUANTITY_FIELD(ShellQuantity, outlinePerimeter), QUANTITY_FIELD(ShellQuantity, perimeter),
+    QUANTITY_FIELD(ShellQuantity, holesPerimeter),   QUANTITY_FIELD(ShellQuantity, grossVolume),
+    QUANTITY_FIELD(ShellQuantity, outlineArea),      QUANTITY_FIELD(ShellQuantity, holeCount),
+};
+
 #undef QUANTITY_FIELD
 
 /// The quantity block of an element type: where it lies in the mask and its values.
@@ -170,6 +179,7 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock columnSegment{offsetof(ElementQuantitiesMask, columnSegment), &ColumnSegmentFields};
     static const QuantityBlock beamSegment{offsetof(ElementQuantitiesMask, beamSegment), &BeamSegmentFields};
     static const QuantityBlock roof{offsetof(ElementQuantitiesMask, roof), &RoofFields};
+    static const QuantityBlock shell{offsetof(ElementQuantitiesMask, shell), &ShellFields};
     switch (typeId) {
     case DoorType:
         return &door;
@@ -198,6 +208,8 @@ const QuantityBlock* blockOf(std::int32_t typeId)
         return &beamSegment;
     case RoofType:
         return &roof;
+    case ShellType:
+        return &shell;
     default:
         return nullptr;
     }
@@ -642,7 +654,7 @@ bool QuantityStore::isValueName(const std::string& name)
 {
     for (const std::vector<QuantityField>* fields :
          {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields, &SlabFields,
-          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields})
+          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields, &ShellFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)
                 return true;

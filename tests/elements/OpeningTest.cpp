@@ -617,7 +617,7 @@ TEST_F(OpeningTest, APenetrationKeepsItsSizesInItsRecord)
     record.header.typeId = API::DoorType;
     EXPECT_EQ(std::unique_ptr<Element>(Penetration::create(record, ElementLink())), nullptr);
     record.header.typeId = Penetration::PenetrationType;
-    record.opening.height = 0.4;
+    record.penetration.height = 0.4;
     std::unique_ptr<Element> made(Penetration::create(record, ElementLink()));
     auto* penetration = dynamic_cast<Penetration*>(made.get());
     ASSERT_NE(penetration, nullptr);
@@ -630,7 +630,7 @@ TEST_F(OpeningTest, APenetrationKeepsItsSizesInItsRecord)
     ASSERT_NE(copied, nullptr);
     EXPECT_DOUBLE_EQ(copied->getOpeningWidth(), 0.3);
     EXPECT_DOUBLE_EQ(copied->getOpeningHeight(), 0.4);
-    EXPECT_DOUBLE_EQ(penetration->makeHostElement()->opening.height, 0.5);
+    EXPECT_DOUBLE_EQ(penetration->makeHostElement()->penetration.height, 0.5);
 }
 
 // ---- Copies ------------------------------------------------------------------------------

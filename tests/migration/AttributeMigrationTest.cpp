@@ -49,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -689,8 +690,8 @@ struct RoleValue {
 
 std::ostream& operator<<(std::ostream& out, const RoleValue& value)
 {
-    return out << "kind " << value.kind << " role " << value.role << " type " << static_cast<int>(value.type) << " index "
-               << value.index << " flag " << value.flag;
+    return out << "kind " << value.kind << " role " << value.role << " type " << static_cast<int>(value.type)
+               << " index " << value.index << " flag " << value.flag;
 }
 
 std::optional<RoleValue> valueOf(std::int32_t kind, std::int32_t role, const Attribute* attribute)
@@ -794,50 +795,99 @@ protected:
         host.getProject().findElement(guid)->record = *element->makeHostElement();
     }
 
+    // Runs the migration over the floor plan and expects every role of each
+    // placed element that carried a mapped attribute to carry its
+    // replacement; every element but those named idle had work.
+    void expectEveryRoleMigrated(const std::vector<std::string>& idle)
+    {
+        std::map<std::string, std::vector<RoleValue>> before;
+        for (const auto& [name, guid] : placed) {
+            const std::unique_ptr<Element> element = read(guid);
+            ASSERT_NE(element, nullptr) << name;
+            before[name] = rolesOf(*element);
+        }
+
+        show(API::FloorPlanDatabase);
+        rememberWithMaterials(2);
+        remembered->makeMapping(Fill(AttributeLink(std::int16_t(1), AttributeType::Fill)),
+                                Fill(AttributeLink(std::int16_t(2), AttributeType::Fill)), true);
+        remembered->makeMapping(Composite(AttributeLink(std::int16_t(1), AttributeType::Composite)),
+                                Composite(AttributeLink(std::int16_t(2), AttributeType::Composite)), true);
+        remembered->makeMapping(Finish(AttributeLink(std::int16_t(1), AttributeType::Finish)),
+                                Finish(AttributeLink(std::int16_t(2), AttributeType::Finish)), true);
+        EXPECT_TRUE(::migration::runAttributeMigration());
+        Host::get().reset();
+
+        std::map<attribute_id, std::size_t> replacedByType;
+        for (const auto& [name, guid] : placed) {
+            SCOPED_TRACE(name);
+            const std::unique_ptr<Element> element = read(guid);
+            ASSERT_NE(element, nullptr);
+            const std::vector<RoleValue> after = rolesOf(*element);
+            ASSERT_EQ(after.size(), before[name].size());
+            std::size_t replaced = 0;
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                EXPECT_EQ(after[i], migrated(before[name][i]));
+                if (!(migrated(before[name][i]) == before[name][i])) {
+                    ++replaced;
+                    ++replacedByType[after[i].type];
+                }
+            }
+            EXPECT_EQ(replaced == 0, std::find(idle.begin(), idle.end(), name) != idle.end());
+        }
+        for (const attribute_id type : {AttributeType::Pen, AttributeType::Fill, AttributeType::Composite,
+                                        AttributeType::Finish, AttributeType::Material})
+            EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
+    }
+
     std::vector<std::pair<std::string, API::GuidRecord>> placed;
 };
 
 TEST_F(ConstructionRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
 {
-    std::map<std::string, std::vector<RoleValue>> before;
-    for (const auto& [name, guid] : placed) {
-        const std::unique_ptr<Element> element = read(guid);
-        ASSERT_NE(element, nullptr) << name;
-        before[name] = rolesOf(*element);
-    }
+    // The beam answers no role.
+    expectEveryRoleMigrated({"beam"});
+}
 
-    show(API::FloorPlanDatabase);
-    rememberWithMaterials(2);
-    remembered->makeMapping(Fill(AttributeLink(std::int16_t(1), AttributeType::Fill)),
-                            Fill(AttributeLink(std::int16_t(2), AttributeType::Fill)), true);
-    remembered->makeMapping(Composite(AttributeLink(std::int16_t(1), AttributeType::Composite)),
-                            Composite(AttributeLink(std::int16_t(2), AttributeType::Composite)), true);
-    remembered->makeMapping(Finish(AttributeLink(std::int16_t(1), AttributeType::Finish)),
-                            Finish(AttributeLink(std::int16_t(2), AttributeType::Finish)), true);
-    EXPECT_TRUE(::migration::runAttributeMigration());
-    Host::get().reset();
-
-    std::map<attribute_id, std::size_t> replacedByType;
-    for (const auto& [name, guid] : placed) {
-        SCOPED_TRACE(name);
-        const std::unique_ptr<Element> element = read(guid);
-        ASSERT_NE(element, nullptr);
-        const std::vector<RoleValue> after = rolesOf(*element);
-        ASSERT_EQ(after.size(), before[name].size());
-        std::size_t replaced = 0;
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i], migrated(before[name][i]));
-            if (!(migrated(before[name][i]) == before[name][i])) {
-                ++replaced;
-                ++replacedByType[after[i].type];
+// A penetration, a free form and a shell of each class on the ground floor
+// besides the construction elements; the solids hold bodies in the host
+// memo that their classes do not read.
+class SolidRun : public ConstructionRun {
+protected:
+    void SetUp() override
+    {
+        ConstructionRun::SetUp();
+        API::HostProject& project = host.getProject();
+        placed.clear();
+        const auto add = [&](const char* name, std::int32_t type, std::int32_t shellClass) {
+            API::HostElement& element = project.addElement(type, 0);
+            element.record.shell.shellClass = shellClass;
+            if (type != API::PenetrationType) {
+                element.memo["morphBody"] = "body";
+                element.record.header.hasMemo = true;
             }
-        }
-        // The beam answers no role; every other element had work.
-        EXPECT_EQ(replaced == 0, name == "beam");
+            placed.push_back({name, element.record.header.guid});
+        };
+        add("penetration", API::PenetrationType, 0);
+        add("free form", API::FreeFormType, 0);
+        add("extrusion", API::ShellType, 0);
+        add("sweep", API::ShellType, 1);
+        add("morph", API::ShellType, 2);
+        Host::get().reset();
+        for (const auto& [name, guid] : placed)
+            giveOldAttributes(guid);
+        Host::get().reset();
     }
-    for (const attribute_id type : {AttributeType::Pen, AttributeType::Fill, AttributeType::Composite,
-                                    AttributeType::Finish, AttributeType::Material})
-        EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
+};
+
+TEST_F(SolidRun, EveryRoleOfPenetrationsFreeFormsAndShellsIsMigratedAndTheirBodiesKept)
+{
+    expectEveryRoleMigrated({});
+    for (const auto& [name, guid] : placed) {
+        const API::HostElement* stored = host.getProject().findElement(guid);
+        ASSERT_NE(stored, nullptr) << name;
+        EXPECT_EQ(stored->memo.count("morphBody"), name == "penetration" ? 0u : 1u) << name;
+    }
 }
 
 // One dimension, circle, arc, hotspot and hatch of each type on the ground floor,

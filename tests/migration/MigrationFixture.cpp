@@ -54,6 +54,9 @@ void MigrationInProcess::SetUp()
 
 void MigrationInProcess::TearDown()
 {
+    // A stored memo whose mask names parts it does not carry wipes them in the host.
+    for (const std::string& fault : host.getProject().memoMaskFaults)
+        ADD_FAILURE() << fault;
     if (module != nullptr)
         host.unload(module);
     orvanta::Host::connect(nullptr);

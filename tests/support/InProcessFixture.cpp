@@ -89,6 +89,9 @@ void InProcess::restart()
 
 void InProcess::TearDown()
 {
+    // A stored memo whose mask names parts it does not carry wipes them in the host.
+    for (const std::string& fault : host.getProject().memoMaskFaults)
+        ADD_FAILURE() << fault;
     host.unload(module);
     orvanta::Host::connect(nullptr);
     std::filesystem::remove_all(root);

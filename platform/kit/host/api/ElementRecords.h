@@ -905,6 +905,263 @@ struct HotspotPart {
 };
 static_assert(offsetof(HotspotPart, location) + DrawingPartStart == 120);
 static_assert(sizeof(HotspotPart) + DrawingPartStart == 152);
+// ---- Penetrations, free forms, shells and placed drawings ---------------------
+
+constexpr std::int32_t PlacedDrawingType = 30;
+constexpr std::int32_t ShellType = 43;
+constexpr std::int32_t FreeFormType = 45;
+constexpr std::int32_t PenetrationType = 74;
+
+/// Where these parts start in the host's record.
+constexpr std::size_t OwnPartStart = 112;
+
+/// An overridable surface of a free form or shell: the index (a 16-bit index
+/// sign-extended) and whether it is in force.
+struct OwnSurface {
+    std::int32_t index = 0;
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(OwnSurface) == 8);
+
+/// The part of a penetration (the host's 464-byte record with the header).
+struct PenetrationPart {
+    std::uint8_t reserved1[24] = {};
+    std::uint8_t firstOption = 0;
+    std::uint8_t reserved2 = 0;
+    std::int16_t pen10 = 0;
+    /// Line type of role 4 (low 16 bits).
+    std::int32_t lineStyle4 = 0;
+    std::uint8_t reserved3[4] = {};
+    std::uint8_t secondOption = 0;
+    std::uint8_t reserved4[3] = {};
+    /// Line types of roles 0 and 1, of role 2.
+    std::int32_t lineStyle = 0;
+    std::int32_t lineStyle2 = 0;
+    /// The contour pen (roles 0 and 1).
+    std::int16_t contourPen = 0;
+    std::int16_t pen5 = 0;
+    std::uint8_t reserved5[8] = {};
+    /// Fill of roles 0 and 1 (low 16 bits).
+    std::int32_t fill = 0;
+    std::int16_t pen6 = 0;
+    std::int16_t pen8 = 0;
+    std::uint8_t reserved6[54] = {};
+    std::int16_t pen2 = 0;
+    std::int32_t lineStyle3 = 0;
+    std::uint8_t reserved7[120] = {};
+    double width = 0.0;
+    double height = 0.0;
+    std::uint8_t reserved8[88] = {};
+};
+static_assert(offsetof(PenetrationPart, firstOption) + OwnPartStart == 136);
+static_assert(offsetof(PenetrationPart, pen10) + OwnPartStart == 138);
+static_assert(offsetof(PenetrationPart, lineStyle4) + OwnPartStart == 140);
+static_assert(offsetof(PenetrationPart, secondOption) + OwnPartStart == 148);
+static_assert(offsetof(PenetrationPart, lineStyle) + OwnPartStart == 152);
+static_assert(offsetof(PenetrationPart, lineStyle2) + OwnPartStart == 156);
+static_assert(offsetof(PenetrationPart, contourPen) + OwnPartStart == 160);
+static_assert(offsetof(PenetrationPart, pen5) + OwnPartStart == 162);
+static_assert(offsetof(PenetrationPart, fill) + OwnPartStart == 172);
+static_assert(offsetof(PenetrationPart, pen6) + OwnPartStart == 176);
+static_assert(offsetof(PenetrationPart, pen8) + OwnPartStart == 178);
+static_assert(offsetof(PenetrationPart, pen2) + OwnPartStart == 234);
+static_assert(offsetof(PenetrationPart, lineStyle3) + OwnPartStart == 236);
+static_assert(offsetof(PenetrationPart, width) + OwnPartStart == 360);
+static_assert(offsetof(PenetrationPart, height) + OwnPartStart == 368);
+static_assert(sizeof(PenetrationPart) + OwnPartStart == 464);
+
+/// The part of a free form (the host's 712-byte record with the header).
+struct FreeFormPart {
+    std::uint8_t reserved1[24] = {};
+    /// The two flag triples (groups 0 and 1).
+    std::uint8_t firstFlags[3] = {};
+    std::uint8_t reserved2[5] = {};
+    std::uint8_t secondFlags[3] = {};
+    std::uint8_t reserved3[17] = {};
+    std::int32_t buildingMaterial = 0;
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t reserved4[3] = {};
+    std::int32_t lineStyle4 = 0;
+    std::int16_t pen10 = 0;
+    /// The contour pen (roles 0 and 1) and line type.
+    std::int16_t contourPen = 0;
+    std::int32_t lineStyle = 0;
+    std::uint8_t reserved5[8] = {};
+    /// Fill of role 5.
+    std::int32_t fill = 0;
+    std::int16_t pen6 = 0;
+    std::int16_t pen8 = 0;
+    std::uint8_t reserved6[116] = {};
+    OwnSurface surface;
+    std::uint8_t reserved7[184] = {};
+    /// The bottom above the home storey.
+    double bottomElevation = 0.0;
+    std::uint8_t reserved8[192] = {};
+};
+static_assert(offsetof(FreeFormPart, firstFlags) + OwnPartStart == 136);
+static_assert(offsetof(FreeFormPart, secondFlags) + OwnPartStart == 144);
+static_assert(offsetof(FreeFormPart, buildingMaterial) + OwnPartStart == 164);
+static_assert(offsetof(FreeFormPart, cutFillPen) + OwnPartStart == 168);
+static_assert(offsetof(FreeFormPart, cutFillBackgroundPen) + OwnPartStart == 170);
+static_assert(offsetof(FreeFormPart, ownCutFillPens) + OwnPartStart == 172);
+static_assert(offsetof(FreeFormPart, lineStyle4) + OwnPartStart == 176);
+static_assert(offsetof(FreeFormPart, pen10) + OwnPartStart == 180);
+static_assert(offsetof(FreeFormPart, contourPen) + OwnPartStart == 182);
+static_assert(offsetof(FreeFormPart, lineStyle) + OwnPartStart == 184);
+static_assert(offsetof(FreeFormPart, fill) + OwnPartStart == 196);
+static_assert(offsetof(FreeFormPart, pen6) + OwnPartStart == 200);
+static_assert(offsetof(FreeFormPart, pen8) + OwnPartStart == 202);
+static_assert(offsetof(FreeFormPart, surface) + OwnPartStart == 320);
+static_assert(offsetof(FreeFormPart, surface) + offsetof(OwnSurface, overridden) + OwnPartStart == 324);
+static_assert(offsetof(FreeFormPart, bottomElevation) + OwnPartStart == 512);
+static_assert(sizeof(FreeFormPart) + OwnPartStart == 712);
+
+/// The part of a shell (extrusion, sweep or morph by class; the host's
+/// 904-byte record with the header).
+struct ShellPart {
+    /// 0 extrusion, 1 sweep, 2 morph.
+    std::int32_t shellClass = 0;
+    std::uint8_t reserved1[4] = {};
+    /// The contour pen (roles 0 and 1) and line type.
+    std::int16_t contourPen = 0;
+    std::uint8_t reserved2[2] = {};
+    std::int32_t lineStyle = 0;
+    /// 1 composite, anything else basic.
+    std::int32_t structureKind = 0;
+    std::int32_t buildingMaterial = 0;
+    /// The composite index, kept as its absolute value.
+    std::int32_t composite = 0;
+    std::uint8_t reserved3[4] = {};
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
+    std::uint8_t reserved4[3] = {};
+    std::int32_t lineStyle4 = 0;
+    std::int16_t pen10 = 0;
+    std::int16_t pen6 = 0;
+    /// Fill of role 5.
+    std::int32_t fill = 0;
+    std::int16_t pen8 = 0;
+    std::int16_t pen5 = 0;
+    std::uint8_t reserved5[136] = {};
+    /// Roles 0, 1 and 6; 5; 7.
+    OwnSurface topSurface;
+    OwnSurface sideSurface;
+    OwnSurface bottomSurface;
+    std::uint8_t reserved6[2] = {};
+    /// The two flag triples (groups 0 and 1).
+    std::uint8_t firstFlags[3] = {};
+    std::uint8_t reserved7[5] = {};
+    std::uint8_t secondFlags[3] = {};
+    std::uint8_t reserved8[563] = {};
+};
+static_assert(offsetof(ShellPart, shellClass) + OwnPartStart == 112);
+static_assert(offsetof(ShellPart, contourPen) + OwnPartStart == 120);
+static_assert(offsetof(ShellPart, lineStyle) + OwnPartStart == 124);
+static_assert(offsetof(ShellPart, structureKind) + OwnPartStart == 128);
+static_assert(offsetof(ShellPart, buildingMaterial) + OwnPartStart == 132);
+static_assert(offsetof(ShellPart, composite) + OwnPartStart == 136);
+static_assert(offsetof(ShellPart, cutFillPen) + OwnPartStart == 144);
+static_assert(offsetof(ShellPart, cutFillBackgroundPen) + OwnPartStart == 146);
+static_assert(offsetof(ShellPart, ownCutFillPens) + OwnPartStart == 148);
+static_assert(offsetof(ShellPart, lineStyle4) + OwnPartStart == 152);
+static_assert(offsetof(ShellPart, pen10) + OwnPartStart == 156);
+static_assert(offsetof(ShellPart, pen6) + OwnPartStart == 158);
+static_assert(offsetof(ShellPart, fill) + OwnPartStart == 160);
+static_assert(offsetof(ShellPart, pen8) + OwnPartStart == 164);
+static_assert(offsetof(ShellPart, pen5) + OwnPartStart == 166);
+static_assert(offsetof(ShellPart, topSurface) + OwnPartStart == 304);
+static_assert(offsetof(ShellPart, sideSurface) + OwnPartStart == 312);
+static_assert(offsetof(ShellPart, bottomSurface) + OwnPartStart == 320);
+static_assert(offsetof(ShellPart, firstFlags) + OwnPartStart == 330);
+static_assert(offsetof(ShellPart, secondFlags) + OwnPartStart == 338);
+static_assert(sizeof(ShellPart) + OwnPartStart == 904);
+
+/// The part of a drawing placed on a layout (the host's 928-byte record with
+/// the header).
+struct PlacedDrawingPart {
+    /// UTF-8 texts and their modes (2: the text is used).
+    char text1[256] = {};
+    std::int32_t text1Mode = 0;
+    std::int32_t text2Mode = 0;
+    char text2[256] = {};
+    std::uint8_t reserved1 = 0;
+    std::uint8_t recordFlag = 0;
+    std::uint8_t reserved2[6] = {};
+    /// The angle on the layout (radians).
+    double angle = 0.0;
+    /// The drawing's scale is the product of the two factors.
+    double scale1 = 0.0;
+    std::uint8_t reserved3[8] = {};
+    double scale2 = 0.0;
+    std::uint8_t reserved4[8] = {};
+    std::int32_t value680 = 0;
+    std::uint8_t reserved5[14] = {};
+    /// Set when the outline was set from the source view.
+    std::uint8_t outlineFromView = 0;
+    std::uint8_t reserved6[5] = {};
+    /// The pen of roles 0 and 1.
+    std::int16_t pen = 0;
+    std::uint8_t reserved7[14] = {};
+    std::int32_t libraryPartIndex = 0;
+    std::uint8_t reserved8[52] = {};
+    API_Box bounds;
+    API_Coord location;
+    /// The outline's counts; its coordinates lie in the memo.
+    PolygonHeader polygon;
+    std::uint8_t reserved9[20] = {};
+    /// The source navigator item given at construction.
+    GuidRecord sourceItem;
+    API_Coord secondPosition;
+    std::uint8_t reserved10[40] = {};
+};
+static_assert(offsetof(PlacedDrawingPart, text1) + OwnPartStart == 112);
+static_assert(offsetof(PlacedDrawingPart, text1Mode) + OwnPartStart == 368);
+static_assert(offsetof(PlacedDrawingPart, text2Mode) + OwnPartStart == 372);
+static_assert(offsetof(PlacedDrawingPart, text2) + OwnPartStart == 376);
+static_assert(offsetof(PlacedDrawingPart, recordFlag) + OwnPartStart == 633);
+static_assert(offsetof(PlacedDrawingPart, angle) + OwnPartStart == 640);
+static_assert(offsetof(PlacedDrawingPart, scale1) + OwnPartStart == 648);
+static_assert(offsetof(PlacedDrawingPart, scale2) + OwnPartStart == 664);
+static_assert(offsetof(PlacedDrawingPart, value680) + OwnPartStart == 680);
+static_assert(offsetof(PlacedDrawingPart, outlineFromView) + OwnPartStart == 698);
+static_assert(offsetof(PlacedDrawingPart, pen) + OwnPartStart == 704);
+static_assert(offsetof(PlacedDrawingPart, libraryPartIndex) + OwnPartStart == 720);
+static_assert(offsetof(PlacedDrawingPart, bounds) + OwnPartStart == 776);
+static_assert(offsetof(PlacedDrawingPart, location) + OwnPartStart == 808);
+static_assert(offsetof(PlacedDrawingPart, polygon) + OwnPartStart == 824);
+static_assert(offsetof(PlacedDrawingPart, sourceItem) + OwnPartStart == 856);
+static_assert(offsetof(PlacedDrawingPart, secondPosition) + OwnPartStart == 872);
+static_assert(sizeof(PlacedDrawingPart) + OwnPartStart == 928);
+
+/// The host's object of a drawing link, deleted through its own (virtual)
+/// destructor by whoever receives the link.
+class DrawingLinkObject {
+public:
+    virtual ~DrawingLinkObject() = default;
+};
+
+/// The link of a placed drawing to its source ('GDLN'). The object at 24 and
+/// the block at 560 belong to the caller, who deletes and frees them.
+struct DrawingLinkRecord {
+    std::int32_t code = 0;
+    std::uint8_t reserved1[4] = {};
+    /// The source view's navigator item.
+    GuidRecord guid;
+    DrawingLinkObject* object = nullptr;
+    std::uint8_t reserved2[528] = {};
+    GSPtr data = nullptr;
+    std::uint8_t reserved3[16] = {};
+};
+static_assert(offsetof(DrawingLinkRecord, guid) == 8);
+static_assert(offsetof(DrawingLinkRecord, object) == 24);
+static_assert(offsetof(DrawingLinkRecord, data) == 560);
+static_assert(sizeof(DrawingLinkRecord) == 584);
 
 /// The full element record: the header, then one part per element kind. Only
 /// the part of the header's type is meaningful; records are copied whole.
@@ -937,6 +1194,10 @@ struct Element {
     TextPart text;
     SplinePart spline;
     PicturePart picture;
+    PenetrationPart penetration;
+    FreeFormPart freeForm;
+    ShellPart shell;
+    PlacedDrawingPart placedDrawing;
 };
 
 /// The host neighbour record: one entry of the selection.

@@ -52,6 +52,7 @@ struct DefaultDefinitionQuery;
 struct DefaultPropertyQuery;
 struct EditRecord;
 struct ElemInfo3D;
+struct DrawingLinkRecord;
 struct Element;
 struct ElementChange;
 class ElementDecomposer;
@@ -296,6 +297,9 @@ struct ChangeDefaultElement : Request<'CDEF', const Element*, ElementChange*> {}
 struct ObserveElement : Request<'OBSV', const GuidRecord*, const bool*> {};
 /// Answers an element's plan box.
 struct GetElementBox : Request<'CABO', const ElementHeader*, API_Box*> {};
+/// Answers the link of a placed drawing to its source; the caller deletes the
+/// record's object and frees its block.
+struct GetDrawingLink : Request<'GDLN', const GuidRecord*, DrawingLinkRecord*> {};
 /// Answers an element's full ID text (prefix and ID).
 struct GetElementFullId : Request<'GCIS', const GuidRecord*, GS::UniString*> {};
 /// Answers an element's ID text alone.

@@ -364,6 +364,35 @@ static_assert(offsetof(RoofQuantity, grossVolume) == 112);
 static_assert(offsetof(RoofQuantity, quantity12) == 184);
 static_assert(sizeof(RoofQuantity) == 192);
 
+/// The quantity block of shells (232 bytes; the unnamed values are the host's).
+struct ShellQuantity {
+    double sideAreaA;
+    double sideAreaB;
+    double sideAreaC;
+    double values4[2];
+    double volume;
+    double value7;
+    double outlinePerimeter;
+    double perimeter;
+    double holesPerimeter;
+    double values11[3];
+    double grossVolume;
+    double values15[12];
+    double outlineArea;
+    std::int32_t holeCount;
+    std::int32_t value28b;
+    double value29;
+};
+static_assert(offsetof(ShellQuantity, sideAreaC) == 16);
+static_assert(offsetof(ShellQuantity, volume) == 40);
+static_assert(offsetof(ShellQuantity, outlinePerimeter) == 56);
+static_assert(offsetof(ShellQuantity, perimeter) == 64);
+static_assert(offsetof(ShellQuantity, holesPerimeter) == 72);
+static_assert(offsetof(ShellQuantity, grossVolume) == 104);
+static_assert(offsetof(ShellQuantity, outlineArea) == 208);
+static_assert(offsetof(ShellQuantity, holeCount) == 216);
+static_assert(sizeof(ShellQuantity) == 232);
+
 /// The size of the host's element quantity record.
 constexpr std::size_t ElementQuantitySize = 1160;
 
@@ -381,6 +410,7 @@ union ElementQuantity {
     SkylightQuantity skylight;
     SlabQuantity slab;
     RoofQuantity roof;
+    ShellQuantity shell;
     ColumnSegmentQuantity columnSegment;
     BeamSegmentQuantity beamSegment;
     /// The host's record size; blocks of types the stand-in does not know
@@ -421,8 +451,9 @@ struct ElementQuantitiesMask {
     /// Slab rest, then the mesh section.
     std::uint8_t reservedAfterSlab[168];
     RoofQuantity roof;
-    /// Roof rest, then the shell section.
-    std::uint8_t reservedAfterRoof[272];
+    /// Roof rest.
+    std::uint8_t reservedAfterRoof[40];
+    ShellQuantity shell;
     FreeFormQuantity freeForm;
     /// Free-form rest, then the hatch section.
     std::uint8_t reservedAfterFreeForm[152];
@@ -441,6 +472,7 @@ static_assert(offsetof(ElementQuantitiesMask, window) == 944);
 static_assert(offsetof(ElementQuantitiesMask, skylight) == 1192);
 static_assert(offsetof(ElementQuantitiesMask, slab) == 1416);
 static_assert(offsetof(ElementQuantitiesMask, roof) == 1696);
+static_assert(offsetof(ElementQuantitiesMask, shell) == 1928);
 static_assert(offsetof(ElementQuantitiesMask, freeForm) == 2160);
 static_assert(offsetof(ElementQuantitiesMask, object) == 2368);
 static_assert(offsetof(ElementQuantitiesMask, zone) == 2384);

@@ -1,0 +1,30 @@
+#pragma once
+
+// What free forms and shells answer alike by role: the cut fill pens that
+// are their own or their building material's, and the surfaces that are
+// their own or the material's.
+
+#include "host/api/ElementRecords.h"
+
+#include <cstdint>
+
+namespace orvanta {
+
+class Finish;
+class Pen;
+
+/// The roles' helpers.
+namespace solidroles {
+
+/// Answers a new pen (caller owns): ownPen when own, else the cut fill pen
+/// (background: its background pen) of the building material of index.
+Pen* cutFillPen(std::int16_t material, bool own, std::int16_t ownPen, bool background);
+/// Answers a new surface (caller owns): surface's index marked overridden
+/// when it is given and in force, else the material's surface.
+Finish* finishOf(const API::OwnSurface* surface, std::int16_t material);
+/// Writes finish's 16-bit index (sign-extended) and overridden mark.
+void write(const Finish& finish, API::OwnSurface& surface);
+
+}  // namespace solidroles
+
+}  // namespace orvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+// The load step of a memo part that asks the host for the whole memo
+// (free forms' bodies, shells' profiles): what it fetches is the part's own
+// affair, the step only decides whether to ask and where from.
+
+#include <cstdint>
+
+namespace orvanta {
+
+class Element;
+class ElementMemoStore;
+class Memo;
+
+/// Widens mask by partMask (unless a bulk load runs) when part is not loaded
+/// and valid; without a store, fetches the owner's memo from its database
+/// into a new store (the slot's owner deletes it). An owner outside any
+/// database gets part marked loaded. With a store and a mask sharing a bit
+/// with partMask, part reads itself from the store.
+void loadWholeMemoPart(Memo& part, std::uint64_t partMask, const Element& owner, std::uint64_t mask,
+                       ElementMemoStore*& store);
+
+}  // namespace orvanta
