@@ -3,10 +3,17 @@
 #include "elements/Beam.h"
 #include "elements/BeamSegment.h"
 #include "elements/Column.h"
+#include "elements/CurtainWall.h"
+#include "elements/CurtainWallAccessory.h"
+#include "elements/CurtainWallFrame.h"
+#include "elements/CurtainWallJunction.h"
+#include "elements/CurtainWallPanel.h"
+#include "elements/CurtainWallSegment.h"
 #include "elements/ColumnSegment.h"
 #include "elements/Door.h"
 #include "elements/Label.h"
 #include "elements/Lamp.h"
+#include "elements/Mesh.h"
 #include "elements/PolyRoof.h"
 #include "elements/Roof.h"
 #include "elements/Skylight.h"
@@ -66,7 +73,7 @@ void registerConstructionCreators()
     add(Column::ColumnType, &Column::create);
     add(Door::DoorType, &Door::create);
     add(Lamp::LampType, &Lamp::create);
-    // add(10, &Mesh::create);
+    add(Mesh::MeshType, &Mesh::create);
     // add(45, &FreeForm::create);
     // add(43, &Extrusion::create);
     // add(43, &Morph::create);
@@ -85,13 +92,13 @@ void registerConstructionCreators()
 
 void registerCurtainWallCreators()
 {
-    // Rows in order; no class of the group is built yet.
-    // add(42, &CurtainWallAccessory::create);
-    // add(39, &CurtainWallFrame::create);
-    // add(41, &CurtainWallJunction::create);
-    // add(40, &CurtainWallPanel::create);
-    // add(37, &CurtainWall::create);
-    // add(38, &CurtainWallSegment::create);
+    // Rows in order.
+    add(CurtainWallAccessory::HostType, &CurtainWallAccessory::create);
+    add(CurtainWallFrame::HostType, &CurtainWallFrame::create);
+    add(CurtainWallJunction::HostType, &CurtainWallJunction::create);
+    add(CurtainWallPanel::HostType, &CurtainWallPanel::create);
+    add(CurtainWall::HostType, &CurtainWall::create);
+    add(CurtainWallSegment::HostType, &CurtainWallSegment::create);
 }
 
 }  // namespace orvanta
