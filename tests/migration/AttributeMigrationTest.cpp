@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -832,6 +833,74 @@ TEST_F(ConstructionRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
     for (const attribute_id type : {AttributeType::Pen, AttributeType::Fill, AttributeType::Composite,
                                     AttributeType::Finish, AttributeType::Material})
         EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
+}
+
+// A mesh, a curtain wall and each kind of curtain-wall member on the ground
+// floor, given attribute 1 of every kind in every role their setters take.
+class MeshAndCurtainWallRun : public ConstructionRun {
+protected:
+    void SetUp() override
+    {
+        ConstructionRun::SetUp();
+        API::HostProject& project = host.getProject();
+        placed.clear();
+        const std::pair<const char*, std::int32_t> types[] = {
+            {"mesh", API::MeshType},
+            {"curtain wall", API::CurtainWallType},
+            {"curtain-wall segment", API::CurtainWallSegmentType},
+            {"curtain-wall frame", API::CurtainWallFrameType},
+            {"curtain-wall panel", API::CurtainWallPanelType},
+            {"curtain-wall junction", API::CurtainWallJunctionType},
+            {"curtain-wall accessory", API::CurtainWallAccessoryType},
+        };
+        for (const auto& [name, type] : types)
+            placed.push_back({name, project.addElement(type, 0).record.header.guid});
+        // Pens 6 and 8 of a curtain wall count only when in force.
+        project.findElement(placed[1].second)->record.curtainWall.pens68InForce = 1;
+        Host::get().reset();
+        for (const auto& [name, guid] : placed)
+            giveOldAttributes(guid);
+        Host::get().reset();
+    }
+};
+
+TEST_F(MeshAndCurtainWallRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
+{
+    std::map<std::string, std::vector<RoleValue>> before;
+    for (const auto& [name, guid] : placed) {
+        const std::unique_ptr<Element> element = read(guid);
+        ASSERT_NE(element, nullptr) << name;
+        before[name] = rolesOf(*element);
+    }
+
+    show(API::FloorPlanDatabase);
+    rememberWithMaterials(2);
+    remembered->makeMapping(Fill(AttributeLink(std::int16_t(1), AttributeType::Fill)),
+                            Fill(AttributeLink(std::int16_t(2), AttributeType::Fill)), true);
+    remembered->makeMapping(Finish(AttributeLink(std::int16_t(1), AttributeType::Finish)),
+                            Finish(AttributeLink(std::int16_t(2), AttributeType::Finish)), true);
+    EXPECT_TRUE(::migration::runAttributeMigration());
+    Host::get().reset();
+
+    const std::vector<std::string> withoutRoles = {"curtain-wall segment", "curtain-wall junction",
+                                                   "curtain-wall accessory"};
+    for (const auto& [name, guid] : placed) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<Element> element = read(guid);
+        ASSERT_NE(element, nullptr);
+        const std::vector<RoleValue> after = rolesOf(*element);
+        ASSERT_EQ(after.size(), before[name].size());
+        std::size_t replaced = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i], migrated(before[name][i]));
+            replaced += migrated(before[name][i]) == before[name][i] ? 0 : 1;
+        }
+        const bool answersRoles =
+            std::find(withoutRoles.begin(), withoutRoles.end(), name) == withoutRoles.end();
+        EXPECT_EQ(replaced > 0, answersRoles);
+    }
+    // The mesh's building material is seen and replaced.
+    EXPECT_EQ(host.getProject().findElement(placed[0].second)->record.mesh.buildingMaterial, 2);
 }
 
 }  // namespace
