@@ -10,15 +10,6 @@
 
 namespace orvanta {
 
-namespace {
-
-CadPoint pointOf(const API_Coord3D& coord)
-{
-    return CadPoint(coord.x, coord.y, coord.z);
-}
-
-}  // namespace
-
 // ---- Construction -------------------------------------------------------------
 
 Element* CurtainWall::create(const API::Element& record, const ElementLink& link)
@@ -162,12 +153,12 @@ bool CurtainWall::isHomeStoreyOnly() const
 
 CadPoint CurtainWall::getLocation() const
 {
-    return pointOf(record.curtainWall.location);
+    return CadPoint(record.curtainWall.location);
 }
 
 PolyPoint CurtainWall::getEndPoint() const
 {
-    return PolyPoint(pointOf(record.curtainWall.endPoint), getArcAngle(), 0);
+    return PolyPoint(CadPoint(record.curtainWall.endPoint), getArcAngle(), 0);
 }
 
 double CurtainWall::getArcRadius() const

@@ -10,15 +10,6 @@
 
 namespace orvanta {
 
-namespace {
-
-CadPoint pointOf(const API_Coord3D& coord)
-{
-    return CadPoint(coord.x, coord.y, coord.z);
-}
-
-}  // namespace
-
 GSHandle CurtainWallFrame::recordsOf(const MemoStore& store)
 {
     return store.cWallFrames();
@@ -83,7 +74,7 @@ void CurtainWallFrame::setBuildingMaterial(const Material& material, std::int32_
 
 CadPoint CurtainWallFrame::getLocation() const
 {
-    return pointOf(part().location);
+    return CadPoint(part().location);
 }
 
 double CurtainWallFrame::getHeight() const
@@ -98,7 +89,7 @@ double CurtainWallFrame::getLength() const
 
 PolyPoint CurtainWallFrame::getEndPoint() const
 {
-    return PolyPoint(pointOf(part().endPoint), 0.0, 0);
+    return PolyPoint(CadPoint(part().endPoint), 0.0, 0);
 }
 
 PolyEdge CurtainWallFrame::getReferenceLine() const

@@ -7,15 +7,6 @@
 
 namespace orvanta {
 
-namespace {
-
-CadPoint pointOf(const API_Coord3D& coord)
-{
-    return CadPoint(coord.x, coord.y, coord.z);
-}
-
-}  // namespace
-
 GSHandle CurtainWallSegment::recordsOf(const MemoStore& store)
 {
     return store.cWallSegments();
@@ -90,12 +81,12 @@ bool CurtainWallSegment::isPart() const
 
 CadPoint CurtainWallSegment::getLocation() const
 {
-    return pointOf(record.cwSegment.location);
+    return CadPoint(record.cwSegment.location);
 }
 
 PolyPoint CurtainWallSegment::getEndPoint() const
 {
-    return PolyPoint(pointOf(record.cwSegment.endPoint), getArcAngle(), 0);
+    return PolyPoint(CadPoint(record.cwSegment.endPoint), getArcAngle(), 0);
 }
 
 double CurtainWallSegment::getArcRadius() const

@@ -789,50 +789,69 @@ protected:
         host.getProject().findElement(guid)->record = *element->makeHostElement();
     }
 
+    // How many roles the run replaced, by element name and by attribute type.
+    struct Replaced {
+        std::map<std::string, std::size_t> byElement;
+        std::map<attribute_id, std::size_t> byType;
+    };
+
+    // Reads every placed element's roles, runs the migration over the
+    // project mapping attribute 1 of every kind to 2 and checks that each
+    // role then answers what the run makes of its value.
+    Replaced runComparingRoles()
+    {
+        std::map<std::string, std::vector<RoleValue>> before;
+        for (const auto& [name, guid] : placed) {
+            const std::unique_ptr<Element> element = read(guid);
+            EXPECT_NE(element, nullptr) << name;
+            if (element != nullptr)
+                before[name] = rolesOf(*element);
+        }
+
+        show(API::FloorPlanDatabase);
+        rememberWithMaterials(2);
+        remembered->makeMapping(Fill(AttributeLink(std::int16_t(1), AttributeType::Fill)),
+                                Fill(AttributeLink(std::int16_t(2), AttributeType::Fill)), true);
+        remembered->makeMapping(Composite(AttributeLink(std::int16_t(1), AttributeType::Composite)),
+                                Composite(AttributeLink(std::int16_t(2), AttributeType::Composite)), true);
+        remembered->makeMapping(Finish(AttributeLink(std::int16_t(1), AttributeType::Finish)),
+                                Finish(AttributeLink(std::int16_t(2), AttributeType::Finish)), true);
+        EXPECT_TRUE(::migration::runAttributeMigration());
+        Host::get().reset();
+
+        Replaced replaced;
+        for (const auto& [name, guid] : placed) {
+            SCOPED_TRACE(name);
+            std::size_t& count = replaced.byElement[name];
+            const std::unique_ptr<Element> element = read(guid);
+            EXPECT_NE(element, nullptr);
+            if (element == nullptr)
+                continue;
+            const std::vector<RoleValue> after = rolesOf(*element);
+            EXPECT_EQ(after.size(), before[name].size());
+            for (std::size_t i = 0; i < after.size() && i < before[name].size(); ++i) {
+                EXPECT_EQ(after[i], migrated(before[name][i]));
+                if (!(migrated(before[name][i]) == before[name][i])) {
+                    ++count;
+                    ++replaced.byType[after[i].type];
+                }
+            }
+        }
+        return replaced;
+    }
+
     std::vector<std::pair<std::string, API::GuidRecord>> placed;
 };
 
 TEST_F(ConstructionRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
 {
-    std::map<std::string, std::vector<RoleValue>> before;
-    for (const auto& [name, guid] : placed) {
-        const std::unique_ptr<Element> element = read(guid);
-        ASSERT_NE(element, nullptr) << name;
-        before[name] = rolesOf(*element);
-    }
-
-    show(API::FloorPlanDatabase);
-    rememberWithMaterials(2);
-    remembered->makeMapping(Fill(AttributeLink(std::int16_t(1), AttributeType::Fill)),
-                            Fill(AttributeLink(std::int16_t(2), AttributeType::Fill)), true);
-    remembered->makeMapping(Composite(AttributeLink(std::int16_t(1), AttributeType::Composite)),
-                            Composite(AttributeLink(std::int16_t(2), AttributeType::Composite)), true);
-    remembered->makeMapping(Finish(AttributeLink(std::int16_t(1), AttributeType::Finish)),
-                            Finish(AttributeLink(std::int16_t(2), AttributeType::Finish)), true);
-    EXPECT_TRUE(::migration::runAttributeMigration());
-    Host::get().reset();
-
-    std::map<attribute_id, std::size_t> replacedByType;
-    for (const auto& [name, guid] : placed) {
-        SCOPED_TRACE(name);
-        const std::unique_ptr<Element> element = read(guid);
-        ASSERT_NE(element, nullptr);
-        const std::vector<RoleValue> after = rolesOf(*element);
-        ASSERT_EQ(after.size(), before[name].size());
-        std::size_t replaced = 0;
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i], migrated(before[name][i]));
-            if (!(migrated(before[name][i]) == before[name][i])) {
-                ++replaced;
-                ++replacedByType[after[i].type];
-            }
-        }
-        // The beam answers no role; every other element had work.
-        EXPECT_EQ(replaced == 0, name == "beam");
-    }
+    const Replaced replaced = runComparingRoles();
+    // The beam answers no role; every other element had work.
+    for (const auto& [name, guid] : placed)
+        EXPECT_EQ(replaced.byElement.at(name) == 0, name == "beam") << name;
     for (const attribute_id type : {AttributeType::Pen, AttributeType::Fill, AttributeType::Composite,
                                     AttributeType::Finish, AttributeType::Material})
-        EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
+        EXPECT_GT(replaced.byType.count(type) != 0 ? replaced.byType.at(type) : 0u, 0u) << static_cast<int>(type);
 }
 
 // A mesh, a curtain wall and each kind of curtain-wall member on the ground
@@ -866,38 +885,12 @@ protected:
 
 TEST_F(MeshAndCurtainWallRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
 {
-    std::map<std::string, std::vector<RoleValue>> before;
-    for (const auto& [name, guid] : placed) {
-        const std::unique_ptr<Element> element = read(guid);
-        ASSERT_NE(element, nullptr) << name;
-        before[name] = rolesOf(*element);
-    }
-
-    show(API::FloorPlanDatabase);
-    rememberWithMaterials(2);
-    remembered->makeMapping(Fill(AttributeLink(std::int16_t(1), AttributeType::Fill)),
-                            Fill(AttributeLink(std::int16_t(2), AttributeType::Fill)), true);
-    remembered->makeMapping(Finish(AttributeLink(std::int16_t(1), AttributeType::Finish)),
-                            Finish(AttributeLink(std::int16_t(2), AttributeType::Finish)), true);
-    EXPECT_TRUE(::migration::runAttributeMigration());
-    Host::get().reset();
-
+    const Replaced replaced = runComparingRoles();
     const std::vector<std::string> withoutRoles = {"curtain-wall segment", "curtain-wall junction",
                                                    "curtain-wall accessory"};
     for (const auto& [name, guid] : placed) {
-        SCOPED_TRACE(name);
-        const std::unique_ptr<Element> element = read(guid);
-        ASSERT_NE(element, nullptr);
-        const std::vector<RoleValue> after = rolesOf(*element);
-        ASSERT_EQ(after.size(), before[name].size());
-        std::size_t replaced = 0;
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i], migrated(before[name][i]));
-            replaced += migrated(before[name][i]) == before[name][i] ? 0 : 1;
-        }
-        const bool answersRoles =
-            std::find(withoutRoles.begin(), withoutRoles.end(), name) == withoutRoles.end();
-        EXPECT_EQ(replaced > 0, answersRoles);
+        const bool answersRoles = std::find(withoutRoles.begin(), withoutRoles.end(), name) == withoutRoles.end();
+        EXPECT_EQ(replaced.byElement.at(name) > 0, answersRoles) << name;
     }
     // The mesh's building material is seen and replaced.
     EXPECT_EQ(host.getProject().findElement(placed[0].second)->record.mesh.buildingMaterial, 2);
