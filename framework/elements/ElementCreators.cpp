@@ -5,6 +5,12 @@
 #include "elements/Circle.h"
 #include "elements/BeamSegment.h"
 #include "elements/Column.h"
+#include "elements/CurtainWall.h"
+#include "elements/CurtainWallAccessory.h"
+#include "elements/CurtainWallFrame.h"
+#include "elements/CurtainWallJunction.h"
+#include "elements/CurtainWallPanel.h"
+#include "elements/CurtainWallSegment.h"
 #include "elements/ColumnSegment.h"
 #include "elements/Door.h"
 #include "elements/Hatch.h"
@@ -21,6 +27,7 @@
 #include "elements/Morph.h"
 #include "elements/Penetration.h"
 #include "elements/PlacedDrawing.h"
+#include "elements/Mesh.h"
 #include "elements/PolyRoof.h"
 #include "elements/RadialDimension.h"
 #include "elements/Roof.h"
@@ -84,7 +91,7 @@ void registerConstructionCreators()
     add(Column::ColumnType, &Column::create);
     add(Door::DoorType, &Door::create);
     add(Lamp::LampType, &Lamp::create);
-    // add(10, &Mesh::create);
+    add(Mesh::MeshType, &Mesh::create);
     add(FreeForm::FreeFormType, &FreeForm::create);
     add(Profile::ShellType, &Extrusion::create);
     add(Profile::ShellType, &Morph::create);
@@ -103,13 +110,13 @@ void registerConstructionCreators()
 
 void registerCurtainWallCreators()
 {
-    // Rows in order; no class of the group is built yet.
-    // add(42, &CurtainWallAccessory::create);
-    // add(39, &CurtainWallFrame::create);
-    // add(41, &CurtainWallJunction::create);
-    // add(40, &CurtainWallPanel::create);
-    // add(37, &CurtainWall::create);
-    // add(38, &CurtainWallSegment::create);
+    // Rows in order.
+    add(CurtainWallAccessory::HostType, &CurtainWallAccessory::create);
+    add(CurtainWallFrame::HostType, &CurtainWallFrame::create);
+    add(CurtainWallJunction::HostType, &CurtainWallJunction::create);
+    add(CurtainWallPanel::HostType, &CurtainWallPanel::create);
+    add(CurtainWall::HostType, &CurtainWall::create);
+    add(CurtainWallSegment::HostType, &CurtainWallSegment::create);
 }
 
 }  // namespace orvanta

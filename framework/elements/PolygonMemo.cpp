@@ -287,12 +287,18 @@ void PolygonMemo::unlockHandles(MemoStore& store) const
     }
 }
 
+PolygonMemo::Handles PolygonMemo::getHandles(MemoStore& store) const
+{
+    return Handles{store.coords(), store.pends(), store.parcs(), store.vertexIDs()};
+}
+
 bool PolygonMemo::loadFrom(MemoStore& store)
 {
     setLoaded(false);
     polygon.reset();
     const API::PolygonHeader header = getHostHeader(store);
-    hasVertexIds = store.vertexIDs() != nullptr;
+    const Handles handles = getHandles(store);
+    hasVertexIds = handles.vertexIds != nullptr;
     Fields fields;
     if (!lockHandles(store, header, fields))
         return false;
@@ -300,12 +306,12 @@ bool PolygonMemo::loadFrom(MemoStore& store)
     // Every count and index read below is checked against the handle it
     // reads, in 64 bits so that no sum of the memo's numbers overflows: a memo
     // whose counts overstate its handles is refused, not read past.
-    const std::int64_t available = entriesOf<API_Coord>(store.coords());
+    const std::int64_t available = entriesOf<API_Coord>(handles.coords);
     const std::int64_t contours = fields.pends != nullptr ? header.nSubPolys : 1;
     const std::int64_t arcCount = header.nArcs;
-    bool sound = entriesOf<std::int32_t>(store.pends()) >= contours + 1 &&
-                 entriesOf<API::PolyArc>(store.parcs()) >= arcCount &&
-                 (!hasVertexIds || entriesOf<std::int32_t>(store.vertexIDs()) >= available) &&
+    bool sound = entriesOf<std::int32_t>(handles.pends) >= contours + 1 &&
+                 entriesOf<API::PolyArc>(handles.parcs) >= arcCount &&
+                 (!hasVertexIds || entriesOf<std::int32_t>(handles.vertexIds) >= available) &&
                  (fields.z == nullptr || entriesOf<double>(store.meshPolyZ()) >= available);
     const std::vector<double> angles =
         sound ? arcAnglesByEnd(fields.parcs, arcCount, available) : std::vector<double>();

@@ -27,6 +27,14 @@ public:
         double* z = nullptr;
     };
 
+    /// The polygon handles of a memo; null where absent.
+    struct Handles {
+        GSHandle coords = nullptr;
+        GSHandle pends = nullptr;
+        GSHandle parcs = nullptr;
+        GSHandle vertexIds = nullptr;
+    };
+
     /// The host memo mask bit of the part.
     static constexpr std::uint64_t MemoMask = 1;
 
@@ -92,6 +100,9 @@ public:
     virtual bool lockHandles(MemoStore& store, const API::PolygonHeader& header, Fields& fields) const;
     /// Unlocks store's polygon fields.
     virtual void unlockHandles(MemoStore& store) const;
+    /// Answers store's polygon handles, which loading measures; parts that
+    /// keep them elsewhere answer theirs.
+    virtual Handles getHandles(MemoStore& store) const;
 
     /// Fills header with the counts storeTo writes (all 0 without a polygon).
     void getHostCounts(API::PolygonHeader& header) const;

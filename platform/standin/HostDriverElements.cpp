@@ -66,8 +66,8 @@ constexpr HandleField HandleFields[] = {
     {"gables", &ElementMemo::gables, MemoGables},
     {"roofSides", &ElementMemo::roofSides, MemoRoof},
     {"meshPolyZ", &ElementMemo::meshPolyZ, MemoMesh},
-    {"meshLevelCoords", &ElementMemo::meshLevelCoords, MemoMesh},
-    {"meshLevelEnds", &ElementMemo::meshLevelEnds, MemoMesh},
+    {"meshLevelCoords", &ElementMemo::meshLevelCoords, MemoMesh | MemoMeshLevels},
+    {"meshLevelEnds", &ElementMemo::meshLevelEnds, MemoMesh | MemoMeshLevels},
     {"dimElems", &ElementMemo::dimElems, MemoDimension},
     {"bezierDirs", &ElementMemo::bezierDirs, MemoBezier},
     {"textContent", &ElementMemo::textContent, MemoTextContent},
@@ -80,11 +80,11 @@ constexpr HandleField HandleFields[] = {
     {"sectionLineCoords", &ElementMemo::sectionLineCoords, MemoSectionLines | MemoSectionDepth},
     {"sectionDistanceCoords", &ElementMemo::sectionDistanceCoords, MemoSectionDepth},
     {"sectionDepthCoords", &ElementMemo::sectionDepthCoords, MemoSectionDepth},
-    {"cWallSegments", &ElementMemo::cWallSegments, MemoCurtainWall},
-    {"cWallFrames", &ElementMemo::cWallFrames, MemoCurtainWall},
-    {"cWallPanels", &ElementMemo::cWallPanels, MemoCurtainWall},
-    {"cWallJunctions", &ElementMemo::cWallJunctions, MemoCurtainWall},
-    {"cWallAccessories", &ElementMemo::cWallAccessories, MemoCurtainWall},
+    {"cWallSegments", &ElementMemo::cWallSegments, MemoCurtainWall | MemoCWallSegments},
+    {"cWallFrames", &ElementMemo::cWallFrames, MemoCurtainWall | MemoCWallFrames},
+    {"cWallPanels", &ElementMemo::cWallPanels, MemoCurtainWall | MemoCWallPanels},
+    {"cWallJunctions", &ElementMemo::cWallJunctions, MemoCurtainWall | MemoCWallJunctions},
+    {"cWallAccessories", &ElementMemo::cWallAccessories, MemoCurtainWall | MemoCWallAccessories},
     {"cWSegGridMesh", &ElementMemo::cWSegGridMesh, MemoCurtainWall},
     {"cWSegPatternCells", &ElementMemo::cWSegPatternCells, MemoCurtainWall},
     {"cWallPanelDefaults", &ElementMemo::cWallPanelDefaults, MemoCurtainWall},
@@ -395,6 +395,46 @@ GSHandle givePivotEdges(const std::map<std::string, std::string>& stored)
     return handle;
 }
 
+// The segment contour block holds handles of its own: its counts and each
+// handle's bytes are kept as parts of their own.
+constexpr const char* ContourHandleNames[] = {"cWSegContour.coords", "cWSegContour.pends", "cWSegContour.parcs",
+                                              "cWSegContour.vertexIDs"};
+
+GSHandle* contourHandles(CWSegContourBlock& block)
+{
+    return &block.coords;
+}
+
+void takeContourBlock(GSPtr pointer, std::map<std::string, std::string>& stored)
+{
+    if (pointer == nullptr || BMGetPtrSize(pointer) < static_cast<GSSize>(sizeof(CWSegContourBlock))) {
+        keep(stored, "cWSegContour", std::string());
+        for (const char* name : ContourHandleNames)
+            keep(stored, name, std::string());
+        return;
+    }
+    auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
+    keep(stored, "cWSegContour", recordBytes(block.counts));
+    for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
+        keep(stored, ContourHandleNames[i], bytesOf(contourHandles(block)[i]));
+}
+
+GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
+{
+    const auto counts = stored.find("cWSegContour");
+    if (counts == stored.end())
+        return nullptr;
+    GSPtr pointer = BMAllocatePtr(CWSegContourBlockSize, ALLOCATE_CLEAR, 0);
+    if (pointer == nullptr)
+        return nullptr;
+    auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
+    recordFromBytes(counts->second, block.counts);
+    for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
+        if (const auto bytes = stored.find(ContourHandleNames[i]); bytes != stored.end())
+            contourHandles(block)[i] = handleOf(bytes->second);
+    return pointer;
+}
+
 // Takes the parts of mask (0: all) from a memo into the stored memo.
 void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
 {
@@ -409,8 +449,9 @@ void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string,
         takeParagraphs(memo.paragraphs, stored);
     if (asked(mask, PivotPolygonBits))
         takePivotEdges(memo.additionalPolyEdges, stored);
+    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
+        takeContourBlock(memo.cWSegContour, stored);
     if (asked(mask, MemoCurtainWall)) {
-        keep(stored, "cWSegContour", bytesOf(memo.cWSegContour, BMGetPtrSize(memo.cWSegContour)));
         const CWSegmentPattern none;
         keep(stored, "cWSegPrimaryPattern",
              std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) == 0 ? std::string()
@@ -446,13 +487,9 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
         memo.paragraphs = giveParagraphs(stored);
     if (asked(mask, PivotPolygonBits))
         memo.additionalPolyEdges = givePivotEdges(stored);
+    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
+        memo.cWSegContour = giveContourBlock(stored);
     if (asked(mask, MemoCurtainWall)) {
-        if (const std::string* bytes = find("cWSegContour"); bytes != nullptr) {
-            memo.cWSegContour = BMAllocatePtr(CWSegContourBlockSize, ALLOCATE_CLEAR, 0);
-            if (memo.cWSegContour != nullptr)
-                std::memcpy(memo.cWSegContour, bytes->data(),
-                            std::min(bytes->size(), static_cast<std::size_t>(CWSegContourBlockSize)));
-        }
         if (const std::string* bytes = find("cWSegPrimaryPattern"); bytes != nullptr)
             recordFromBytes(*bytes, memo.cWSegPrimaryPattern);
         if (const std::string* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)

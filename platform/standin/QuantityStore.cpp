@@ -21,8 +21,6 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::int32_t FreeFormType = 45;
-constexpr std::int32_t ShellType = 43;
-constexpr std::int32_t CurtainWallType = 37;
 
 /// One value of a quantity block: its name, place in the block and kind.
 struct QuantityField {
@@ -156,6 +154,31 @@ const std::vector<QuantityField> ShellFields = {
     QUANTITY_FIELD(ShellQuantity, outlineArea),      QUANTITY_FIELD(ShellQuantity, holeCount),
 };
 
+const std::vector<QuantityField> MeshFields = {
+    QUANTITY_FIELD(MeshQuantity, sideAreaB), QUANTITY_FIELD(MeshQuantity, sideAreaA),
+    QUANTITY_FIELD(MeshQuantity, sideAreaC), QUANTITY_FIELD(MeshQuantity, volume),
+    QUANTITY_FIELD(MeshQuantity, perimeter), QUANTITY_FIELD(MeshQuantity, holesPerimeter),
+};
+
+const std::vector<QuantityField> CurtainWallFields = {
+    QUANTITY_FIELD(CurtainWallQuantity, sideAreaC),
+    QUANTITY_FIELD(CurtainWallQuantity, surfaceArea),
+    QUANTITY_FIELD(CurtainWallQuantity, length),
+    QUANTITY_FIELD(CurtainWallQuantity, height),
+    {"extra1", offsetof(CurtainWallQuantity, extra) + 0 * sizeof(double), false},
+    {"extra2", offsetof(CurtainWallQuantity, extra) + 1 * sizeof(double), false},
+    {"extra3", offsetof(CurtainWallQuantity, extra) + 2 * sizeof(double), false},
+    {"extra4", offsetof(CurtainWallQuantity, extra) + 3 * sizeof(double), false},
+    {"extra5", offsetof(CurtainWallQuantity, extra) + 4 * sizeof(double), false},
+    {"extra6", offsetof(CurtainWallQuantity, extra) + 5 * sizeof(double), false},
+    {"extra7", offsetof(CurtainWallQuantity, extra) + 6 * sizeof(double), false},
+    {"extra8", offsetof(CurtainWallQuantity, extra) + 7 * sizeof(double), false},
+};
+
+const std::vector<QuantityField> CurtainWallPanelFields = {
+    QUANTITY_FIELD(CurtainWallPanelQuantity, surfaceArea),
+};
+
 #undef QUANTITY_FIELD
 
 /// The quantity block of an element type: where it lies in the mask and its values.
@@ -180,7 +203,16 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock beamSegment{offsetof(ElementQuantitiesMask, beamSegment), &BeamSegmentFields};
     static const QuantityBlock roof{offsetof(ElementQuantitiesMask, roof), &RoofFields};
     static const QuantityBlock shell{offsetof(ElementQuantitiesMask, shell), &ShellFields};
+    static const QuantityBlock mesh{offsetof(ElementQuantitiesMask, mesh), &MeshFields};
+    static const QuantityBlock curtainWall{offsetof(ElementQuantitiesMask, curtainWall), &CurtainWallFields};
+    static const QuantityBlock panel{offsetof(ElementQuantitiesMask, curtainWallPanel), &CurtainWallPanelFields};
     switch (typeId) {
+    case MeshType:
+        return &mesh;
+    case CurtainWallType:
+        return &curtainWall;
+    case CurtainWallPanelType:
+        return &panel;
     case DoorType:
         return &door;
     case WindowType:
@@ -335,18 +367,40 @@ bool lists(const RoomRelation& relation, const GuidRecord& element)
     return false;
 }
 
+// Whether a curtain wall of the project holds a panel of that Guid in its
+// memo (panels are elements of the host, though only their walls are listed).
+bool holdsPanel(const HostProject& project, const GuidRecord& panel)
+{
+    using PanelRecord = MemberRecord<CWPanelPart>;
+    for (const HostElement& element : project.getElements()) {
+        if (element.record.header.typeId != CurtainWallType)
+            continue;
+        const auto found = element.memo.find("cWallPanels");
+        if (found == element.memo.end())
+            continue;
+        const std::string& bytes = found->second;
+        for (std::size_t at = 0; at + sizeof(PanelRecord) <= bytes.size(); at += sizeof(PanelRecord)) {
+            PanelRecord record;
+            std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);
+            if (record.header.guid == panel)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The zones beside an element are those whose room relations list it.
 ErrorCode answerElementRelation(HostProject& project, const ElementRelationQuery* query, ElementRelation* answer)
 {
     if (query == nullptr || answer == nullptr)
         return ErrBadParameters;
     const HostElement* element = project.findElement(query->element);
-    if (element == nullptr)
+    if (element == nullptr && !(query->typeId == ZoneType && holdsPanel(project, query->element)))
         return ErrBadId;
     if (query->typeId != ZoneType)
         return ErrBadElementType;
     *answer = ElementRelation{};
-    if (element->record.header.typeId == RoofType) {
+    if (element != nullptr && element->record.header.typeId == RoofType) {
         const std::vector<GuidRecord> zones = project.getQuantities().zonesListing(query->element);
         if (!zones.empty()) {
             const auto size = static_cast<GSSize>(zones.size() * sizeof(GuidRecord));
@@ -654,7 +708,8 @@ bool QuantityStore::isValueName(const std::string& name)
 {
     for (const std::vector<QuantityField>* fields :
          {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields, &SlabFields,
-          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields, &ShellFields})
+          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields, &ShellFields,
+          &MeshFields, &CurtainWallFields, &CurtainWallPanelFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)
                 return true;

@@ -795,16 +795,23 @@ protected:
         host.getProject().findElement(guid)->record = *element->makeHostElement();
     }
 
-    // Runs the migration over the floor plan and expects every role of each
-    // placed element that carried a mapped attribute to carry its
-    // replacement; every element but those named idle had work.
-    void expectEveryRoleMigrated(const std::vector<std::string>& idle)
+    // How many roles the run replaced, by element name and by attribute type.
+    struct Replaced {
+        std::map<std::string, std::size_t> byElement;
+        std::map<attribute_id, std::size_t> byType;
+    };
+
+    // Reads every placed element's roles, runs the migration over the
+    // project mapping attribute 1 of every kind to 2 and checks that each
+    // role then answers what the run makes of its value.
+    Replaced runComparingRoles()
     {
         std::map<std::string, std::vector<RoleValue>> before;
         for (const auto& [name, guid] : placed) {
             const std::unique_ptr<Element> element = read(guid);
-            ASSERT_NE(element, nullptr) << name;
-            before[name] = rolesOf(*element);
+            EXPECT_NE(element, nullptr) << name;
+            if (element != nullptr)
+                before[name] = rolesOf(*element);
         }
 
         show(API::FloorPlanDatabase);
@@ -818,26 +825,39 @@ protected:
         EXPECT_TRUE(::migration::runAttributeMigration());
         Host::get().reset();
 
-        std::map<attribute_id, std::size_t> replacedByType;
+        Replaced replaced;
         for (const auto& [name, guid] : placed) {
             SCOPED_TRACE(name);
+            std::size_t& count = replaced.byElement[name];
             const std::unique_ptr<Element> element = read(guid);
-            ASSERT_NE(element, nullptr);
+            EXPECT_NE(element, nullptr);
+            if (element == nullptr)
+                continue;
             const std::vector<RoleValue> after = rolesOf(*element);
-            ASSERT_EQ(after.size(), before[name].size());
-            std::size_t replaced = 0;
-            for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after.size(), before[name].size());
+            for (std::size_t i = 0; i < after.size() && i < before[name].size(); ++i) {
                 EXPECT_EQ(after[i], migrated(before[name][i]));
                 if (!(migrated(before[name][i]) == before[name][i])) {
-                    ++replaced;
-                    ++replacedByType[after[i].type];
+                    ++count;
+                    ++replaced.byType[after[i].type];
                 }
             }
-            EXPECT_EQ(replaced == 0, std::find(idle.begin(), idle.end(), name) != idle.end());
         }
+        return replaced;
+    }
+
+    // Runs the migration over the floor plan and expects every role of each
+    // placed element that carried a mapped attribute to carry its
+    // replacement; every element but those named idle had work.
+    void expectEveryRoleMigrated(const std::vector<std::string>& idle)
+    {
+        const Replaced replaced = runComparingRoles();
+        for (const auto& [name, guid] : placed)
+            EXPECT_EQ(replaced.byElement.at(name) == 0, std::find(idle.begin(), idle.end(), name) != idle.end())
+                << name;
         for (const attribute_id type : {AttributeType::Pen, AttributeType::Fill, AttributeType::Composite,
                                         AttributeType::Finish, AttributeType::Material})
-            EXPECT_GT(replacedByType[type], 0u) << static_cast<int>(type);
+            EXPECT_GT(replaced.byType.count(type) != 0 ? replaced.byType.at(type) : 0u, 0u) << static_cast<int>(type);
     }
 
     std::vector<std::pair<std::string, API::GuidRecord>> placed;
@@ -1077,6 +1097,48 @@ TEST_F(DraftingRun, EveryPenRoleAndTextRunCarryingAMappedPenCarriesItsReplacemen
     EXPECT_EQ(content.getStyleRun(0).value->getPen().getIndex(), 2);
     EXPECT_EQ(content.getStyleRun(1).value->getPen().getIndex(), 5);
     EXPECT_EQ(dynamic_cast<Text&>(*text).getLineCount(), 1);
+}
+
+// A mesh, a curtain wall and each kind of curtain-wall member on the ground
+// floor, given attribute 1 of every kind in every role their setters take.
+class MeshAndCurtainWallRun : public ConstructionRun {
+protected:
+    void SetUp() override
+    {
+        ConstructionRun::SetUp();
+        API::HostProject& project = host.getProject();
+        placed.clear();
+        const std::pair<const char*, std::int32_t> types[] = {
+            {"mesh", API::MeshType},
+            {"curtain wall", API::CurtainWallType},
+            {"curtain-wall segment", API::CurtainWallSegmentType},
+            {"curtain-wall frame", API::CurtainWallFrameType},
+            {"curtain-wall panel", API::CurtainWallPanelType},
+            {"curtain-wall junction", API::CurtainWallJunctionType},
+            {"curtain-wall accessory", API::CurtainWallAccessoryType},
+        };
+        for (const auto& [name, type] : types)
+            placed.push_back({name, project.addElement(type, 0).record.header.guid});
+        // Pens 6 and 8 of a curtain wall count only when in force.
+        project.findElement(placed[1].second)->record.curtainWall.pens68InForce = 1;
+        Host::get().reset();
+        for (const auto& [name, guid] : placed)
+            giveOldAttributes(guid);
+        Host::get().reset();
+    }
+};
+
+TEST_F(MeshAndCurtainWallRun, EveryRoleCarryingAMappedAttributeCarriesItsReplacement)
+{
+    const Replaced replaced = runComparingRoles();
+    const std::vector<std::string> withoutRoles = {"curtain-wall segment", "curtain-wall junction",
+                                                   "curtain-wall accessory"};
+    for (const auto& [name, guid] : placed) {
+        const bool answersRoles = std::find(withoutRoles.begin(), withoutRoles.end(), name) == withoutRoles.end();
+        EXPECT_EQ(replaced.byElement.at(name) > 0, answersRoles) << name;
+    }
+    // The mesh's building material is seen and replaced.
+    EXPECT_EQ(host.getProject().findElement(placed[0].second)->record.mesh.buildingMaterial, 2);
 }
 
 }  // namespace

@@ -54,6 +54,12 @@ void disposeElementMemo(ElementMemo* memo)
         for (GSHandle* field :
              {&shape.coords, &shape.pends, &shape.parcs, &shape.vertexIDs, &shape.edgeData, &shape.bodyFlags})
             BMKillHandle(field);
+    if (memo->cWSegContour != nullptr &&
+        BMGetPtrSize(memo->cWSegContour) >= static_cast<GSSize>(sizeof(CWSegContourBlock))) {
+        auto* block = reinterpret_cast<CWSegContourBlock*>(memo->cWSegContour);
+        for (GSHandle* field : {&block->coords, &block->pends, &block->parcs, &block->vertexIDs})
+            BMKillHandle(field);
+    }
     BMKillPtr(&memo->cWSegContour);
     delete memo->elemInfoString;
     memo->elemInfoString = nullptr;

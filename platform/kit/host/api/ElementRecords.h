@@ -918,6 +918,20 @@ constexpr std::size_t OwnPartStart = 112;
 /// An overridable surface of a free form or shell: the index (a 16-bit index
 /// sign-extended) and whether it is in force.
 struct OwnSurface {
+// ---- Meshes and curtain walls -----------------------------------------------
+
+/// Element types of meshes and of curtain walls with their members.
+constexpr std::int32_t MeshType = 10;
+constexpr std::int32_t CurtainWallType = 37;
+constexpr std::int32_t CurtainWallSegmentType = 38;
+constexpr std::int32_t CurtainWallFrameType = 39;
+constexpr std::int32_t CurtainWallPanelType = 40;
+constexpr std::int32_t CurtainWallJunctionType = 41;
+constexpr std::int32_t CurtainWallAccessoryType = 42;
+
+/// An overridable surface of meshes and panels: the index (16-bit value in a
+/// 32-bit slot) and whether it is in force.
+struct OverridableFinish {
     std::int32_t index = 0;
     std::uint8_t overridden = 0;
     std::uint8_t reserved[3] = {};
@@ -980,6 +994,16 @@ struct FreeFormPart {
     std::uint8_t secondFlags[3] = {};
     std::uint8_t reserved3[17] = {};
     std::int32_t buildingMaterial = 0;
+static_assert(sizeof(OverridableFinish) == 8);
+
+/// The part of a mesh (with the header, the host's 320-byte mesh record).
+struct MeshPart {
+    /// Pens of roles 0 and 1, and of role 2.
+    std::int16_t contourPen = 0;
+    std::int16_t pen2 = 0;
+    std::int32_t lineStyle = 0;
+    std::int32_t buildingMaterial = 0;
+    std::uint8_t reserved1[4] = {};
     std::int16_t cutFillPen = 0;
     std::int16_t cutFillBackgroundPen = 0;
     /// The own cut fill pens are in force (else the material's).
@@ -1162,6 +1186,213 @@ static_assert(offsetof(DrawingLinkRecord, guid) == 8);
 static_assert(offsetof(DrawingLinkRecord, object) == 24);
 static_assert(offsetof(DrawingLinkRecord, data) == 560);
 static_assert(sizeof(DrawingLinkRecord) == 584);
+    std::uint8_t reserved2[3] = {};
+    std::int16_t pen10 = 0;
+    std::uint8_t reserved3[2] = {};
+    /// Surfaces of roles 0 and 1, of role 5 and of role 7.
+    OverridableFinish topSurface;
+    OverridableFinish sideSurface;
+    OverridableFinish bottomSurface;
+    std::uint8_t reserved4[3] = {};
+    std::uint8_t recordFlag = 0;
+    std::uint8_t reserved5[2] = {};
+    std::int16_t recordCode = 0;
+    std::uint8_t reserved6[4] = {};
+    /// The bottom above the home storey.
+    double bottomElevation = 0.0;
+    double extraValue = 0.0;
+    std::uint8_t reserved7[16] = {};
+    std::uint8_t firstTriple[3] = {};
+    std::uint8_t reserved8[5] = {};
+    std::uint8_t secondTriple[3] = {};
+    std::uint8_t reserved9[9] = {};
+    std::int16_t pen6 = 0;
+    std::int16_t pen8 = 0;
+    std::uint8_t reserved10[8] = {};
+    /// The outline's counts; coordinates and levels lie in the memo.
+    PolygonHeader polygon;
+    std::uint8_t reserved11[16] = {};
+    /// A block the host answers by address.
+    std::uint8_t subRecord[52] = {};
+};
+static_assert(offsetof(MeshPart, contourPen) + ConstructionPartStart == 112);
+static_assert(offsetof(MeshPart, pen2) + ConstructionPartStart == 114);
+static_assert(offsetof(MeshPart, lineStyle) + ConstructionPartStart == 116);
+static_assert(offsetof(MeshPart, buildingMaterial) + ConstructionPartStart == 120);
+static_assert(offsetof(MeshPart, cutFillPen) + ConstructionPartStart == 128);
+static_assert(offsetof(MeshPart, cutFillBackgroundPen) + ConstructionPartStart == 130);
+static_assert(offsetof(MeshPart, ownCutFillPens) + ConstructionPartStart == 132);
+static_assert(offsetof(MeshPart, pen10) + ConstructionPartStart == 136);
+static_assert(offsetof(MeshPart, topSurface) + ConstructionPartStart == 140);
+static_assert(offsetof(MeshPart, sideSurface) + ConstructionPartStart == 148);
+static_assert(offsetof(MeshPart, bottomSurface) + ConstructionPartStart == 156);
+static_assert(offsetof(MeshPart, recordFlag) + ConstructionPartStart == 167);
+static_assert(offsetof(MeshPart, recordCode) + ConstructionPartStart == 170);
+static_assert(offsetof(MeshPart, bottomElevation) + ConstructionPartStart == 176);
+static_assert(offsetof(MeshPart, extraValue) + ConstructionPartStart == 184);
+static_assert(offsetof(MeshPart, firstTriple) + ConstructionPartStart == 208);
+static_assert(offsetof(MeshPart, secondTriple) + ConstructionPartStart == 216);
+static_assert(offsetof(MeshPart, pen6) + ConstructionPartStart == 228);
+static_assert(offsetof(MeshPart, pen8) + ConstructionPartStart == 230);
+static_assert(offsetof(MeshPart, polygon) + ConstructionPartStart == 240);
+static_assert(offsetof(MeshPart, subRecord) + ConstructionPartStart == 268);
+static_assert(sizeof(MeshPart) + ConstructionPartStart == 320);
+
+/// The part of a curtain wall (with the header, the host's 2,864-byte record).
+struct CurtainWallPart {
+    std::uint8_t reserved1[4] = {};
+    /// The pen of roles 0 and 1.
+    std::int16_t contourPen = 0;
+    std::uint8_t reserved2[2] = {};
+    double recordValue = 0.0;
+    std::uint8_t reserved3[48] = {};
+    /// Zero when the element is shown on its home storey only.
+    std::uint8_t onReachedStoreys = 0;
+    std::uint8_t reserved4[39] = {};
+    std::int16_t pen5 = 0;
+    std::int16_t pen4 = 0;
+    std::int32_t lineStyle = 0;
+    std::uint8_t reserved5[4] = {};
+    std::int16_t pen3 = 0;
+    std::int16_t pen2 = 0;
+    std::uint8_t reserved6[8] = {};
+    std::int16_t pen6 = 0;
+    std::int16_t pen8 = 0;
+    /// The pens of roles 6 and 8 are in force.
+    std::uint8_t pens68InForce = 0;
+    std::uint8_t reserved7[139] = {};
+    API_Coord3D location;
+    API_Coord3D endPoint;
+    std::uint8_t reserved8[2272] = {};
+    /// The outline's counts; its coordinates lie in the memo.
+    PolygonHeader polygon;
+    std::uint8_t reserved9[128] = {};
+    std::int32_t recordCode = 0;
+    std::uint8_t reserved10[16] = {};
+};
+static_assert(offsetof(CurtainWallPart, contourPen) + ConstructionPartStart == 116);
+static_assert(offsetof(CurtainWallPart, recordValue) + ConstructionPartStart == 120);
+static_assert(offsetof(CurtainWallPart, onReachedStoreys) + ConstructionPartStart == 176);
+static_assert(offsetof(CurtainWallPart, pen5) + ConstructionPartStart == 216);
+static_assert(offsetof(CurtainWallPart, pen4) + ConstructionPartStart == 218);
+static_assert(offsetof(CurtainWallPart, lineStyle) + ConstructionPartStart == 220);
+static_assert(offsetof(CurtainWallPart, pen3) + ConstructionPartStart == 228);
+static_assert(offsetof(CurtainWallPart, pen2) + ConstructionPartStart == 230);
+static_assert(offsetof(CurtainWallPart, pen6) + ConstructionPartStart == 240);
+static_assert(offsetof(CurtainWallPart, pen8) + ConstructionPartStart == 242);
+static_assert(offsetof(CurtainWallPart, pens68InForce) + ConstructionPartStart == 244);
+static_assert(offsetof(CurtainWallPart, location) + ConstructionPartStart == 384);
+static_assert(offsetof(CurtainWallPart, endPoint) + ConstructionPartStart == 408);
+static_assert(offsetof(CurtainWallPart, polygon) + ConstructionPartStart == 2704);
+static_assert(offsetof(CurtainWallPart, recordCode) + ConstructionPartStart == 2844);
+static_assert(sizeof(CurtainWallPart) + ConstructionPartStart == 2864);
+
+/// The part of a curtain-wall segment (280-byte record).
+struct CWSegmentPart {
+    std::uint8_t reserved1[16] = {};
+    /// The start and end of the segment.
+    API_Coord3D location;
+    API_Coord3D endPoint;
+    std::uint8_t reserved2[56] = {};
+    /// The owning curtain wall.
+    GuidRecord ownerGuid;
+    std::uint8_t reserved3[32] = {};
+};
+static_assert(offsetof(CWSegmentPart, location) + ConstructionPartStart == 128);
+static_assert(offsetof(CWSegmentPart, endPoint) + ConstructionPartStart == 152);
+static_assert(offsetof(CWSegmentPart, ownerGuid) + ConstructionPartStart == 232);
+static_assert(sizeof(CWSegmentPart) + ConstructionPartStart == 280);
+
+/// The part of a curtain-wall frame (896-byte record).
+struct CWFramePart {
+    /// The pen of roles 0 and 1.
+    std::int16_t contourPen = 0;
+    std::uint8_t reserved1[2] = {};
+    /// The own surface and whether it is in force.
+    std::int32_t finish = 0;
+    std::uint8_t finishInForce = 0;
+    std::uint8_t reserved2[3] = {};
+    std::int32_t buildingMaterial = 0;
+    std::uint8_t reserved3[4] = {};
+    std::int16_t pen10 = 0;
+    std::uint8_t reserved4[70] = {};
+    GuidRecord ownerGuid;
+    std::uint8_t reserved5[68] = {};
+    API_Coord3D location;
+    API_Coord3D endPoint;
+    std::uint8_t reserved6[560] = {};
+};
+static_assert(offsetof(CWFramePart, finish) + ConstructionPartStart == 116);
+static_assert(offsetof(CWFramePart, finishInForce) + ConstructionPartStart == 120);
+static_assert(offsetof(CWFramePart, buildingMaterial) + ConstructionPartStart == 124);
+static_assert(offsetof(CWFramePart, pen10) + ConstructionPartStart == 132);
+static_assert(offsetof(CWFramePart, ownerGuid) + ConstructionPartStart == 204);
+static_assert(offsetof(CWFramePart, location) + ConstructionPartStart == 288);
+static_assert(offsetof(CWFramePart, endPoint) + ConstructionPartStart == 312);
+static_assert(sizeof(CWFramePart) + ConstructionPartStart == 896);
+
+/// The part of a curtain-wall panel (768-byte record).
+struct CWPanelPart {
+    /// The pen of roles 0 and 1.
+    std::int16_t contourPen = 0;
+    std::uint8_t reserved1[6] = {};
+    /// Surfaces of role 2, of role 3 and of roles 5 to 7.
+    OverridableFinish surface2;
+    OverridableFinish surface3;
+    OverridableFinish surface5;
+    std::int32_t buildingMaterial = 0;
+    std::uint8_t reserved2[4] = {};
+    std::int16_t pen10 = 0;
+    std::uint8_t reserved3[14] = {};
+    double recordValue = 0.0;
+    GuidRecord ownerGuid;
+    GuidRecord recordGuid;
+    std::uint8_t reserved4[8] = {};
+    std::int32_t recordCode = 0;
+    std::uint8_t reserved5[36] = {};
+    /// UTF-16, zero-terminated unless all 256 are used.
+    char16_t recordText[256] = {};
+};
+static_assert(offsetof(CWPanelPart, surface2) + ConstructionPartStart == 120);
+static_assert(offsetof(CWPanelPart, surface3) + ConstructionPartStart == 128);
+static_assert(offsetof(CWPanelPart, surface5) + ConstructionPartStart == 136);
+static_assert(offsetof(CWPanelPart, buildingMaterial) + ConstructionPartStart == 144);
+static_assert(offsetof(CWPanelPart, pen10) + ConstructionPartStart == 152);
+static_assert(offsetof(CWPanelPart, recordValue) + ConstructionPartStart == 168);
+static_assert(offsetof(CWPanelPart, ownerGuid) + ConstructionPartStart == 176);
+static_assert(offsetof(CWPanelPart, recordGuid) + ConstructionPartStart == 192);
+static_assert(offsetof(CWPanelPart, recordCode) + ConstructionPartStart == 216);
+static_assert(offsetof(CWPanelPart, recordText) + ConstructionPartStart == 256);
+static_assert(sizeof(CWPanelPart) + ConstructionPartStart == 768);
+
+/// The part of a curtain-wall junction (184-byte record); the rest is carried.
+struct CWJunctionPart {
+    std::uint8_t reserved1[8] = {};
+    GuidRecord ownerGuid;
+    std::uint8_t carried[48] = {};
+};
+static_assert(offsetof(CWJunctionPart, ownerGuid) + ConstructionPartStart == 120);
+static_assert(sizeof(CWJunctionPart) + ConstructionPartStart == 184);
+
+/// The part of a curtain-wall accessory (176-byte record); the rest is carried.
+struct CWAccessoryPart {
+    std::uint8_t reserved1[8] = {};
+    GuidRecord ownerGuid;
+    std::uint8_t carried[40] = {};
+};
+static_assert(offsetof(CWAccessoryPart, ownerGuid) + ConstructionPartStart == 120);
+static_assert(sizeof(CWAccessoryPart) + ConstructionPartStart == 176);
+
+/// Memo bits of the curtain wall's parts: the segment contour block and the
+/// member arrays.
+constexpr std::uint64_t MemoCWSegContour = 0x1000000;
+constexpr std::uint64_t MemoCWallSegments = 0x2000000;
+constexpr std::uint64_t MemoCWallFrames = 0x4000000;
+constexpr std::uint64_t MemoCWallPanels = 0x8000000;
+constexpr std::uint64_t MemoCWallJunctions = 0x10000000;
+constexpr std::uint64_t MemoCWallAccessories = 0x20000000;
+/// A mesh's level points (the host gives them with bit 0x20 as well).
+constexpr std::uint64_t MemoMeshLevels = 0x20;
 
 /// The full element record: the header, then one part per element kind. Only
 /// the part of the header's type is meaningful; records are copied whole.
@@ -1198,6 +1429,13 @@ struct Element {
     FreeFormPart freeForm;
     ShellPart shell;
     PlacedDrawingPart placedDrawing;
+    MeshPart mesh;
+    CurtainWallPart curtainWall;
+    CWSegmentPart cwSegment;
+    CWFramePart cwFrame;
+    CWPanelPart cwPanel;
+    CWJunctionPart cwJunction;
+    CWAccessoryPart cwAccessory;
 };
 
 /// The host neighbour record: one entry of the selection.
@@ -1286,6 +1524,12 @@ constexpr std::uint64_t MemoPartBits[] = {
     MemoSideMaterials,
     MemoPivotPolygon,
     MemoMorph,
+    MemoCWSegContour,
+    MemoCWallSegments,
+    MemoCWallFrames,
+    MemoCWallPanels,
+    MemoCWallJunctions,
+    MemoCWallAccessories,
 };
 
 /// True when the part bits are single, distinct bits inside MemoAll.
@@ -1300,6 +1544,43 @@ constexpr bool memoPartBitsDistinct()
     return true;
 }
 static_assert(memoPartBitsDistinct(), "two memo parts share a mask bit");
+
+/// One entry of a curtain wall's member array: the header and the member's
+/// part, the record bytes of its type.
+template <class Part>
+struct MemberRecord {
+    ElementHeader header;
+    std::uint8_t reserved[ConstructionPartStart - sizeof(ElementHeader)] = {};
+    Part part;
+};
+static_assert(sizeof(MemberRecord<CWSegmentPart>) == 280);
+static_assert(sizeof(MemberRecord<CWFramePart>) == 896);
+static_assert(sizeof(MemberRecord<CWPanelPart>) == 768);
+static_assert(sizeof(MemberRecord<CWJunctionPart>) == 184);
+static_assert(sizeof(MemberRecord<CWAccessoryPart>) == 176);
+
+/// One entry of ElementMemo::meshLevelCoords.
+struct MeshLevelCoord {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    std::int32_t vertexId = 0;
+    std::uint8_t reserved[4] = {};
+};
+static_assert(sizeof(MeshLevelCoord) == 32);
+
+/// The block behind ElementMemo::cWSegContour: the contour's counts, then
+/// handles of its coordinates, sub-polygon ends, arcs and vertex ids.
+struct CWSegContourBlock {
+    PolygonHeader counts;
+    std::uint8_t reserved[12] = {};
+    GSHandle coords = nullptr;
+    GSHandle pends = nullptr;
+    GSHandle parcs = nullptr;
+    GSHandle vertexIDs = nullptr;
+};
+static_assert(offsetof(CWSegContourBlock, coords) == 24);
+static_assert(offsetof(CWSegContourBlock, vertexIDs) == 48);
 
 /// Size of the block behind ElementMemo::cWSegContour.
 constexpr GSSize CWSegContourBlockSize = 64;

@@ -134,6 +134,38 @@ struct FreeFormQuantity {
     double value7;
 };
 
+/// The quantity block of meshes.
+struct MeshQuantity {
+    double sideAreaB;
+    double sideAreaA;
+    double sideAreaC;
+    double volume;
+    double reserved;
+    double perimeter;
+    double holesPerimeter;
+};
+
+/// The quantity block of curtain walls.
+struct CurtainWallQuantity {
+    double reserved1[5];
+    double sideAreaC;
+    double extra[8];
+    double surfaceArea;
+    double reserved2;
+    double length;
+    double height;
+};
+static_assert(offsetof(CurtainWallQuantity, sideAreaC) == 40);
+static_assert(offsetof(CurtainWallQuantity, surfaceArea) == 112);
+static_assert(offsetof(CurtainWallQuantity, height) == 136);
+
+/// The quantity block of curtain-wall panels.
+struct CurtainWallPanelQuantity {
+    double reserved[67];
+    double surfaceArea;
+};
+static_assert(offsetof(CurtainWallPanelQuantity, surfaceArea) == 536);
+
 /// The quantity block of zones: values 1 to 29; values 5 and 6 are integers.
 struct ZoneQuantity {
     double value1;
@@ -411,6 +443,9 @@ union ElementQuantity {
     SlabQuantity slab;
     RoofQuantity roof;
     ShellQuantity shell;
+    MeshQuantity mesh;
+    CurtainWallQuantity curtainWall;
+    CurtainWallPanelQuantity curtainWallPanel;
     ColumnSegmentQuantity columnSegment;
     BeamSegmentQuantity beamSegment;
     /// The host's record size; blocks of types the stand-in does not know
@@ -448,8 +483,9 @@ struct ElementQuantitiesMask {
     SkylightQuantity skylight;
     std::uint8_t reservedAfterSkylight[160];
     SlabQuantity slab;
-    /// Slab rest, then the mesh section.
-    std::uint8_t reservedAfterSlab[168];
+    std::uint8_t reservedAfterSlab[40];
+    MeshQuantity mesh;
+    std::uint8_t reservedAfterMesh[72];
     RoofQuantity roof;
     /// Roof rest.
     std::uint8_t reservedAfterRoof[40];
@@ -459,8 +495,13 @@ struct ElementQuantitiesMask {
     std::uint8_t reservedAfterFreeForm[152];
     ObjectQuantity object;
     ZoneQuantity zone;
-    /// Up to the curtain-wall sections, and those up to the column segments.
-    std::uint8_t reservedAfterZone[4080];
+    std::uint8_t reservedAfterZone[80];
+    CurtainWallQuantity curtainWall;
+    /// Up to the panel section.
+    std::uint8_t reservedAfterCurtainWall[1152];
+    CurtainWallPanelQuantity curtainWallPanel;
+    /// Up to the column segments.
+    std::uint8_t reservedAfterPanel[2160];
     ColumnSegmentQuantity columnSegment;
     BeamSegmentQuantity beamSegment;
 };
@@ -476,6 +517,9 @@ static_assert(offsetof(ElementQuantitiesMask, shell) == 1928);
 static_assert(offsetof(ElementQuantitiesMask, freeForm) == 2160);
 static_assert(offsetof(ElementQuantitiesMask, object) == 2368);
 static_assert(offsetof(ElementQuantitiesMask, zone) == 2384);
+static_assert(offsetof(ElementQuantitiesMask, mesh) == 1568);
+static_assert(offsetof(ElementQuantitiesMask, curtainWall) == 2688);
+static_assert(offsetof(ElementQuantitiesMask, curtainWallPanel) == 3984);
 static_assert(offsetof(ElementQuantitiesMask, columnSegment) == 6688);
 static_assert(offsetof(ElementQuantitiesMask, beamSegment) == 6952);
 static_assert(sizeof(ElementQuantitiesMask) == 7184);
