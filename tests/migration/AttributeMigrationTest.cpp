@@ -1002,6 +1002,8 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
         std::memcpy(static_cast<void*>(&point), stored.data() + i * sizeof point, sizeof point);
         EXPECT_EQ(point.note.pen, 2) << i;
     }
+}
+
 // ---- Drafting elements -------------------------------------------------------
 
 // A line, a polyline, a spline, a text and a picture on the ground floor, made

@@ -918,20 +918,6 @@ constexpr std::size_t OwnPartStart = 112;
 /// An overridable surface of a free form or shell: the index (a 16-bit index
 /// sign-extended) and whether it is in force.
 struct OwnSurface {
-// ---- Meshes and curtain walls -----------------------------------------------
-
-/// Element types of meshes and of curtain walls with their members.
-constexpr std::int32_t MeshType = 10;
-constexpr std::int32_t CurtainWallType = 37;
-constexpr std::int32_t CurtainWallSegmentType = 38;
-constexpr std::int32_t CurtainWallFrameType = 39;
-constexpr std::int32_t CurtainWallPanelType = 40;
-constexpr std::int32_t CurtainWallJunctionType = 41;
-constexpr std::int32_t CurtainWallAccessoryType = 42;
-
-/// An overridable surface of meshes and panels: the index (16-bit value in a
-/// 32-bit slot) and whether it is in force.
-struct OverridableFinish {
     std::int32_t index = 0;
     std::uint8_t overridden = 0;
     std::uint8_t reserved[3] = {};
@@ -994,16 +980,6 @@ struct FreeFormPart {
     std::uint8_t secondFlags[3] = {};
     std::uint8_t reserved3[17] = {};
     std::int32_t buildingMaterial = 0;
-static_assert(sizeof(OverridableFinish) == 8);
-
-/// The part of a mesh (with the header, the host's 320-byte mesh record).
-struct MeshPart {
-    /// Pens of roles 0 and 1, and of role 2.
-    std::int16_t contourPen = 0;
-    std::int16_t pen2 = 0;
-    std::int32_t lineStyle = 0;
-    std::int32_t buildingMaterial = 0;
-    std::uint8_t reserved1[4] = {};
     std::int16_t cutFillPen = 0;
     std::int16_t cutFillBackgroundPen = 0;
     /// The own cut fill pens are in force (else the material's).
@@ -1186,6 +1162,39 @@ static_assert(offsetof(DrawingLinkRecord, guid) == 8);
 static_assert(offsetof(DrawingLinkRecord, object) == 24);
 static_assert(offsetof(DrawingLinkRecord, data) == 560);
 static_assert(sizeof(DrawingLinkRecord) == 584);
+
+// ---- Meshes and curtain walls -----------------------------------------------
+
+/// Element types of meshes and of curtain walls with their members.
+constexpr std::int32_t MeshType = 10;
+constexpr std::int32_t CurtainWallType = 37;
+constexpr std::int32_t CurtainWallSegmentType = 38;
+constexpr std::int32_t CurtainWallFrameType = 39;
+constexpr std::int32_t CurtainWallPanelType = 40;
+constexpr std::int32_t CurtainWallJunctionType = 41;
+constexpr std::int32_t CurtainWallAccessoryType = 42;
+
+/// An overridable surface of meshes and panels: the index (16-bit value in a
+/// 32-bit slot) and whether it is in force.
+struct OverridableFinish {
+    std::int32_t index = 0;
+    std::uint8_t overridden = 0;
+    std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(OverridableFinish) == 8);
+
+/// The part of a mesh (with the header, the host's 320-byte mesh record).
+struct MeshPart {
+    /// Pens of roles 0 and 1, and of role 2.
+    std::int16_t contourPen = 0;
+    std::int16_t pen2 = 0;
+    std::int32_t lineStyle = 0;
+    std::int32_t buildingMaterial = 0;
+    std::uint8_t reserved1[4] = {};
+    std::int16_t cutFillPen = 0;
+    std::int16_t cutFillBackgroundPen = 0;
+    /// The own cut fill pens are in force (else the material's).
+    std::uint8_t ownCutFillPens = 0;
     std::uint8_t reserved2[3] = {};
     std::int16_t pen10 = 0;
     std::uint8_t reserved3[2] = {};
