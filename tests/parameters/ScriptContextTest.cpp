@@ -11,6 +11,7 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "foundation/DataBufferOut.h"
+#include "foundation/TracedException.h"
 #include "parameters/AttributeStatement.h"
 #include "parameters/FillParameter.h"
 #include "parameters/LineStyleParameter.h"
@@ -272,6 +273,24 @@ TEST_F(ScriptContextTest, SettingsDispatchByTypeCodeAndResetKeepsTheNames)
     EXPECT_EQ(context.getCurrentPenSlot(), -1);
     EXPECT_EQ(context.getCurrent(FillType), 0xFFFC);
     EXPECT_STREQ(context.getLinearGradientName().cStr(), "g");
+}
+
+TEST_F(ScriptContextTest, AnArrayRowPastASingleValueIsAnError)
+{
+    // The array mode finds the single value by name; a second index would
+    // need a second row, which a single value does not have.
+    ParameterList list;
+    list.append(std::make_unique<PenParameter>(String("pens"), std::int16_t{3}));
+    ScriptContext context(&list);
+    context.setPenParameter(0, String("pens"), String(), ScriptContext::Array);
+    EXPECT_EQ(write(context, {"the same index", PenType, 3, 0, true, true, 0, ""}), "pen pens\n");
+    try {
+        write(context, {"another index", PenType, 4, 0, true, true, 0, ""});
+        ADD_FAILURE() << "no exception";
+    } catch (const TracedException& exception) {
+        EXPECT_STREQ(exception.getType().cStr(), "out_of_range");
+    }
+    EXPECT_EQ(listText(list), "pens=3");
 }
 
 TEST_F(ScriptContextTest, MakeAttributeParameterRefusesWhatItCannotUse)
