@@ -10,6 +10,7 @@
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
 #include "elements/Element3D.h"
+#include "elements/SampleElement.h"
 #include "elements/PrimitiveArc.h"
 #include "elements/PrimitiveBody.h"
 #include "elements/PrimitiveDistortedHatch.h"
@@ -430,4 +431,17 @@ TEST_F(PrimitiveBodyTest, BodiesAreNeverHitAndBoundedByTheirModel)
     const PrimitiveBody none(nullptr);
     EXPECT_EQ(none.getBounds(), nullptr);
     EXPECT_EQ(script3D(none), "");
+}
+
+TEST_F(PrimitiveBodyTest, AnElementGivesItsLocationPensAndDrawingOrder)
+{
+    API::Element record{};
+    record.header.drawIndex = -3;
+    const elementtest::SampleElement element(record, ElementLink());
+    const PrimitivePoint point(element);
+    EXPECT_EQ(point.getSourceTag(), -3);
+    // The sample class has no pen or line style of its own: index 0.
+    EXPECT_EQ(point.getPen(), 0);
+    EXPECT_EQ(point.getLineType(), 0);
+    EXPECT_EQ(script2D(point), "hotspot2 0, 0\n");
 }
