@@ -182,11 +182,11 @@ public:
     const std::shared_ptr<ModelerAPI::MeshBody>& getHostBody() const { return hostBody; }
     /// Answers the surface lookup (may be null).
     const FinishLookup* getFinishLookup() const { return finishLookup; }
-
-private:
-    // The signed edge number (from 1) at a face position: stored or host.
+    /// Answers the signed edge number (from 1, negative when the face runs
+    /// the edge backwards) at a face position; Data::ContourEnd at a contour end.
     std::int32_t signedFaceEdge(std::int32_t face, std::int32_t position) const;
 
+private:
     std::shared_ptr<ModelerAPI::MeshBody> hostBody;
     std::shared_ptr<Data> data;
     const FinishLookup* finishLookup = nullptr;

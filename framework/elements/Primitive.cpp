@@ -1,11 +1,36 @@
 #include "elements/Primitive.h"
 
+#include "host/api/ElementRecords.h"
 #include "host/api/PrimitiveRecords.h"
+#include "attributes/LineStyle.h"
+#include "attributes/Pen.h"
+#include "elements/Element.h"
+#include "parameters/AttributeStatement.h"
+
+#include <memory>
 
 namespace orvanta {
 
 Primitive::Primitive(const API::PrimitiveHead& head, std::int32_t lineType, bool has2DScript, bool has3DScript)
     : sourceTag(head.sourceTag), pen(head.pen), lineType(lineType), with2DScript(has2DScript), with3DScript(has3DScript)
+{
+}
+
+namespace {
+
+template <class Kind>
+std::int32_t indexOf(std::unique_ptr<Kind> attribute)
+{
+    return attribute ? attribute->getIndex() : 0;
+}
+
+}  // namespace
+
+Primitive::Primitive(const Element& element, bool has2DScript, bool has3DScript)
+    : sourceTag(static_cast<std::int16_t>(element.getHostRecord().header.drawIndex)),
+      pen(indexOf(std::unique_ptr<Pen>(element.getPen(1)))),
+      lineType(indexOf(std::unique_ptr<LineStyle>(element.getLineStyle(1)))), with2DScript(has2DScript),
+      with3DScript(has3DScript)
 {
 }
 
@@ -18,6 +43,27 @@ Primitive::Primitive(std::int16_t sourceTag, std::int32_t pen, std::int32_t line
 bool Primitive::draw(PrimitiveTarget&, const CadPoint&) const
 {
     return true;
+}
+
+bool Primitive::writeScript2D(DataBufferOut&, ScriptContext*, const CadPoint&, std::int16_t) const
+{
+    return true;
+}
+
+bool Primitive::writeScript3D(DataBufferOut&, ScriptContext*, const CadPoint&, std::int16_t) const
+{
+    return true;
+}
+
+void Primitive::writeAttributes(DataBufferOut& out, ScriptContext* context, std::int16_t indent, std::int32_t penSlot,
+                                bool withLineType) const
+{
+    if (context == nullptr)
+        return;
+    writeAttributeStatement(Pen(AttributeLink(pen, AttributeType::Pen)), out, *context, indent, penSlot, true, true);
+    if (withLineType)
+        writeAttributeStatement(LineStyle(AttributeLink(lineType, AttributeType::LineStyle)), out, *context, indent, 0,
+                                true, true);
 }
 
 }  // namespace orvanta

@@ -2,16 +2,20 @@
 
 #include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
+#include "parameters/ScriptOutput.h"
+#include "foundation/DataBufferOut.h"
 #include "geometry/Vector3.h"
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace orvanta {
 
 namespace {
 
 constexpr double FullTurn = 2.0 * std::numbers::pi;
+constexpr double DegreesPerRadian = 57.29577951308232;
 // getPosition2D codes: at the start, on the arc, at the end.
 constexpr std::int32_t OnArcPositions = 2 | 4 | 8;
 
@@ -64,6 +68,53 @@ bool PrimitiveArc::draw(PrimitiveTarget& target, const CadPoint& offset) const
 {
     target.drawArc(*this, offset);
     return true;
+}
+
+bool PrimitiveArc::writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                                 std::int16_t indent) const
+{
+    if (!has2DScript())
+        return true;
+    writeAttributes(out, context, indent, 0, true);
+    const bool elliptic = std::fabs(ratio - 1.0) > ScriptNumberStep;
+    if (elliptic) {
+        writeScriptTabs(out, indent);
+        out << "rot2 ";
+        writeScriptNumber(out, axisAngle);
+        out << "\n";
+        writeScriptTabs(out, indent);
+        out << "mulx ";
+        writeScriptNumber(out, ratio);
+        out << "\n";
+    }
+    const double sweep = getSweepAngle();
+    const double turns = std::fmod(sweep, FullTurn);
+    writeScriptTabs(out, indent);
+    if (std::fabs(turns) <= ScriptNumberStep || std::fabs(std::fabs(turns) - FullTurn) <= ScriptNumberStep) {
+        out << "circle2 ";
+        writeScriptCoordinates(out, getCentre(), offset, true);
+        out << " ";
+        writeScriptNumber(out, getRadius());
+    } else {
+        double from = getStartAngle();
+        double to = from + sweep;
+        if (sweep < 0.0)
+            std::swap(from, to);
+        out << "arc2 ";
+        writeScriptCoordinates(out, getCentre(), offset, true);
+        out << " ";
+        writeScriptNumber(out, getRadius());
+        out << ", ";
+        writeScriptNumber(out, from * DegreesPerRadian);
+        out << ", ";
+        writeScriptNumber(out, to * DegreesPerRadian);
+    }
+    out << "\n";
+    if (elliptic) {
+        writeScriptTabs(out, indent);
+        out << "del 2\n";
+    }
+    return scriptResult(out);
 }
 
 }  // namespace orvanta

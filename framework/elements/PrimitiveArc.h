@@ -33,6 +33,11 @@ public:
     void move(const CadPoint& offset) override;
     /// Draws the arc into target.
     bool draw(PrimitiveTarget& target, const CadPoint& offset) const override;
+    /// Writes "circle2 " for a full turn, else "arc2 " with its angles in
+    /// degrees, framed by "rot2 " and "mulx " before and "del 2" after
+    /// when it is elliptic (see Primitive).
+    bool writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
 
     /// Answers the ratio of the ellipse's axes; 1 for a circular arc.
     double getRatio() const { return ratio; }

@@ -234,8 +234,8 @@ std::int32_t receivePrimitive(const API::PrimitiveRecord* record, const void* fi
         return 0;
     if (collector.resultFilter && !collector.resultFilter(*made))
         return 0;
-    made->setInOptionalBracket(collector.inOptionalBracket);
-    made->setInHatchBracket(collector.inHatchBracket);
+    made->setInFillLines(collector.inOptionalBracket);
+    made->setInHatch(collector.inHatchBracket);
     collector.receiver->push_back(std::move(made));
     return 0;
 }

@@ -17,6 +17,12 @@ public:
     PrimitiveDistortedHatch(const PrimitiveDistortedHatch&) = default;
     ~PrimitiveDistortedHatch() override;
 
+    /// Writes as a hatch, but a fill written with a context becomes
+    /// "poly2_b{5} " with the fill control, the pens, the distortion's
+    /// origin and its five values.
+    bool writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
+
     /// Answers the fill control value, always 8.
     std::int32_t getFillControl() const { return fillControl; }
     /// Answers the origin of the distorted pattern.

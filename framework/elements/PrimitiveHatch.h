@@ -43,6 +43,27 @@ public:
     /// Sets the fill index.
     virtual void setFillIndex(std::int16_t value) { fillIndex = value; }
 
+    /// Writes the vertex buffer, the contour and fill attributes and
+    /// "poly2_b " with status 2 × fill + contour, the fill and background
+    /// pens (or "poly2_a " without a fill) taking the buffer back with
+    /// "get(". An invalid polygon writes nothing.
+    bool writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
+    /// With a context, for a valid polygon with a 2D script: a gradient
+    /// defines its gradient fill once per script and sets it when another
+    /// fill came in between; any other fill writes its fill statement when
+    /// it changed. Answers true.
+    bool writeFillAttributes(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                             std::int16_t indent) const;
+
+protected:
+    /// Writes the vertex buffer and the contour and fill attributes; answers
+    /// the buffer's entry count (0: nothing written).
+    std::int16_t writeHatchHead(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                                std::int16_t indent) const;
+    /// Answers 2 with a fill plus 1 with a contour.
+    std::int32_t getStatus() const { return (hasFill() ? 2 : 0) + (hasContour() ? 1 : 0); }
+
 private:
     std::int16_t backgroundPen = 0;
     std::int16_t fillIndex = 0;

@@ -2,6 +2,8 @@
 
 #include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
+#include "parameters/ScriptOutput.h"
+#include "foundation/DataBufferOut.h"
 
 namespace orvanta {
 
@@ -38,6 +40,34 @@ bool PrimitiveLine::draw(PrimitiveTarget& target, const CadPoint& offset) const
 {
     target.drawLine(*this, offset);
     return true;
+}
+
+bool PrimitiveLine::writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                                  std::int16_t indent) const
+{
+    if (!has2DScript())
+        return true;
+    writeAttributes(out, context, indent, isInFillLines() ? 2 : 0, true);
+    writeScriptTabs(out, indent);
+    out << "line2 ";
+    writeScriptCoordinates(out, getStart(), offset, true);
+    out << " ";
+    writeScriptCoordinates(out, getEnd(), offset, false);
+    out << "\n";
+    return scriptResult(out);
+}
+
+bool PrimitiveLine::writeScript3D(DataBufferOut& out, ScriptContext*, const CadPoint& offset, std::int16_t indent) const
+{
+    if (!has3DScript())
+        return true;
+    writeScriptTabs(out, indent);
+    out << "lin_ ";
+    writeScriptCoordinates3D(out, getStart(), offset, true);
+    out << " ";
+    writeScriptCoordinates3D(out, getEnd(), offset, false);
+    out << "\n";
+    return scriptResult(out);
 }
 
 }  // namespace orvanta

@@ -28,6 +28,12 @@ public:
     void move(const CadPoint& offset) override;
     /// Draws the line into target.
     bool draw(PrimitiveTarget& target, const CadPoint& offset) const override;
+    /// Writes "line2 " (see Primitive), its pen in slot 2 when it belongs to fill lines.
+    bool writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
+    /// Writes "lin_ " (see Primitive).
+    bool writeScript3D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
 };
 
 }  // namespace orvanta

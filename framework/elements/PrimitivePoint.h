@@ -16,6 +16,8 @@ class PrimitivePoint : public CadPoint, public Primitive {
 public:
     /// The host's point record; line type 1.
     explicit PrimitivePoint(const API::PointPrimitive& record, bool has2DScript = true, bool has3DScript = false);
+    /// An element's location with its pen, line type and source tag.
+    explicit PrimitivePoint(const Element& element, bool has2DScript = true, bool has3DScript = false);
     /// A point of the values; line type 1.
     explicit PrimitivePoint(const CadPoint& point, std::int16_t sourceTag = 0, std::int32_t pen = DefaultPen,
                             bool has2DScript = true, bool has3DScript = false);
@@ -26,6 +28,12 @@ public:
     std::unique_ptr<Cube> getBounds() const override;
     /// Moves the location.
     void move(const CadPoint& offset) override;
+    /// Writes "hotspot2 " (see Primitive).
+    bool writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
+    /// Writes "hotspot " (see Primitive).
+    bool writeScript3D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
 };
 
 }  // namespace orvanta

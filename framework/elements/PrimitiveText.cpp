@@ -2,6 +2,8 @@
 
 #include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
+#include "parameters/ScriptOutput.h"
+#include "foundation/DataBufferOut.h"
 
 namespace orvanta {
 
@@ -39,6 +41,21 @@ bool PrimitiveText::draw(PrimitiveTarget& target, const CadPoint& offset) const
 {
     target.drawText(*this, offset);
     return true;
+}
+
+bool PrimitiveText::writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                                  std::int16_t indent) const
+{
+    if (!has2DScript())
+        return true;
+    writeAttributes(out, context, indent, 0, true);
+    writeScriptTabs(out, indent);
+    out << "text2 ";
+    writeScriptCoordinates(out, getAnchor(), offset, true);
+    out << " \"";
+    out << static_cast<const String&>(*this);
+    out << "\"\n";
+    return scriptResult(out);
 }
 
 }  // namespace orvanta

@@ -34,6 +34,11 @@ public:
     void move(const CadPoint& offset) override;
     /// Draws the text into target.
     bool draw(PrimitiveTarget& target, const CadPoint& offset) const override;
+    /// Writes "text2 " with the text between double quotes as it is: not
+    /// escaped, so a double quote inside ends the GDL string early. Only
+    /// library parts an add-on generates from its own texts are written.
+    bool writeScript2D(DataBufferOut& out, ScriptContext* context, const CadPoint& offset,
+                       std::int16_t indent) const override;
 
     /// Answers the anchor.
     const CadPoint& getAnchor() const { return *this; }

@@ -14,6 +14,9 @@ class Specification;
 class FinishParameter : public IntegerParameter {
 public:
     using IntegerParameter::IntegerParameter;
+    /// An IntegerParameter (see there) holding the surface's 16-bit index.
+    FinishParameter(const String& name, const String& description, const Finish& finish, std::int16_t flags,
+                    std::uint64_t rows, std::uint64_t columns, bool array);
 
     /// Answers a deep copy.
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<FinishParameter>(*this); }

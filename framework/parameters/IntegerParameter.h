@@ -12,6 +12,12 @@ namespace orvanta {
 class IntegerParameter : public ParameterForm<std::int16_t> {
 public:
     using ParameterForm::ParameterForm;
+    /// A parameter of name, description and flags (index 0) holding rows ×
+    /// columns copies of value, or columns copies when rows is 0. It is an
+    /// array when rows or columns is above 1 or array is set; its column
+    /// count is then columns (at least 1), else 0.
+    IntegerParameter(const String& name, const String& description, std::int16_t value, std::int16_t flags,
+                     std::uint64_t rows, std::uint64_t columns, bool array);
 
     /// Answers a deep copy.
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<IntegerParameter>(*this); }

@@ -14,6 +14,9 @@ class Specification;
 class LineStyleParameter : public IntegerParameter {
 public:
     using IntegerParameter::IntegerParameter;
+    /// An IntegerParameter (see there) holding the line type's 16-bit index.
+    LineStyleParameter(const String& name, const String& description, const LineStyle& lineStyle, std::int16_t flags,
+                       std::uint64_t rows, std::uint64_t columns, bool array);
 
     /// Answers a deep copy.
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<LineStyleParameter>(*this); }

@@ -14,6 +14,9 @@ class Specification;
 class MaterialParameter : public IntegerParameter {
 public:
     using IntegerParameter::IntegerParameter;
+    /// An IntegerParameter (see there) holding the building material's 16-bit index.
+    MaterialParameter(const String& name, const String& description, const Material& material, std::int16_t flags,
+                      std::uint64_t rows, std::uint64_t columns, bool array);
 
     /// Answers a deep copy.
     std::unique_ptr<Parameter> clone() const override { return std::make_unique<MaterialParameter>(*this); }

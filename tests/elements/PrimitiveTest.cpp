@@ -6,6 +6,7 @@
 #include "elements/PrimitiveDistortedHatch.h"
 #include "elements/PrimitiveLine.h"
 #include "elements/PrimitivePoint.h"
+#include "elements/PrimitiveTarget.h"
 #include "elements/PrimitiveText.h"
 #include "geometry/CadArc.h"
 #include "geometry/PolyPoint.h"
@@ -56,7 +57,67 @@ std::string boundsOf(const Primitive& primitive)
     return text(bounds->getMin()) + " " + text(bounds->getMax());
 }
 
+// Records what primitives draw into it, with the offset.
+class RecordingTarget : public PrimitiveTarget {
+public:
+    void drawLine(const PrimitiveLine& line, const CadPoint& offset) override
+    {
+        note("line", line.getStart(), offset);
+    }
+    void drawArc(const PrimitiveArc& arc, const CadPoint& offset) override { note("arc", arc.getCentre(), offset); }
+    void drawText(const PrimitiveText& text, const CadPoint& offset) override
+    {
+        note("text", text.getAnchor(), offset);
+    }
+    void drawPolygon(const PrimitivePolygon& polygon, const CadPoint& offset) override
+    {
+        note("polygon", polygon[0], offset);
+    }
+
+    std::string seen;
+
+private:
+    void note(const char* what, const CadPoint& at, const CadPoint& offset)
+    {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "%s %g,%g+%g,%g", what, at.getX(), at.getY(), offset.getX(),
+                      offset.getY());
+        seen += buffer;
+    }
+};
+
 }  // namespace
+
+TEST(PrimitiveTest, PrimitivesMoveAndDrawTheirGeometry)
+{
+    API::HatchRecord fill{};
+    fill.fillIndex = 1;
+    struct Case {
+        const char* what;
+        std::shared_ptr<Primitive> primitive;
+        const char* bounds;  // after a move by (1, 2)
+        const char* drawn;   // with the offset (3, 4)
+    };
+    const Case cases[] = {
+        {"a point draws nothing", std::make_shared<PrimitivePoint>(CadPoint(1, 1, 0)), "2,3 2,3", ""},
+        {"a line", std::make_shared<PrimitiveLine>(CadPoint(0, 0, 0), CadPoint(1, 0, 0)), "1,2 2,2",
+         "line 1,2+3,4"},
+        {"an arc", std::make_shared<PrimitiveArc>(CadArc(CadPoint(0, 0, 0), 1.0, std::numbers::pi / 2.0, 0.0,
+                                                         Vector3(0, 0, 1))),
+         "1,2 2,3", "arc 1,2+3,4"},
+        {"a text", std::make_shared<PrimitiveText>(String("A"), CadPoint(0, 0, 0), 0.0), "1,2 1,2", "text 1,2+3,4"},
+        {"a polygon draws nothing", std::make_shared<PrimitivePolygon>(square(1)), "1,2 2,3", ""},
+        {"a hatch draws nothing", std::make_shared<PrimitiveHatch>(polyRecord(1, 1, true), fill, square(1)),
+         "1,2 2,3", ""},
+    };
+    for (const Case& c : cases) {
+        c.primitive->move(CadPoint(1, 2, 0));
+        EXPECT_EQ(boundsOf(*c.primitive), c.bounds) << c.what;
+        RecordingTarget target;
+        EXPECT_TRUE(c.primitive->draw(target, CadPoint(3, 4, 0))) << c.what;
+        EXPECT_EQ(target.seen, c.drawn) << c.what;
+    }
+}
 
 TEST(PrimitiveTest, PrimitivesMadeFromValuesTakeTheDefaults)
 {
@@ -73,8 +134,8 @@ TEST(PrimitiveTest, PrimitivesMadeFromValuesTakeTheDefaults)
         EXPECT_EQ(primitive->getSourceTag(), 0);
         EXPECT_TRUE(primitive->has2DScript());
         EXPECT_FALSE(primitive->has3DScript());
-        EXPECT_FALSE(primitive->isInOptionalBracket());
-        EXPECT_FALSE(primitive->isInHatchBracket());
+        EXPECT_FALSE(primitive->isInFillLines());
+        EXPECT_FALSE(primitive->isInHatch());
     }
     EXPECT_EQ(arc.getRatio(), 1.0);
     EXPECT_EQ(arc.getAxisAngle(), 0.0);
