@@ -36,13 +36,14 @@ String styleText(std::int32_t item)
     return Host::get().getResourceString(PresetDialog::StringsId, item);
 }
 
-// The records of the collection's styles, to tell those an import brings.
-std::set<const PresetRecord*> recordsOf(const PresetDatabase* database)
+// The records of the collection's styles, to tell those an import brings; held, so that no
+// record read meanwhile can take the place of one replaced.
+std::set<std::shared_ptr<PresetRecord>> recordsOf(const PresetDatabase* database)
 {
-    std::set<const PresetRecord*> records;
+    std::set<std::shared_ptr<PresetRecord>> records;
     if (database != nullptr) {
         for (const auto& entry : *database)
-            records.insert(entry.second.get());
+            records.insert(entry.second);
     }
     return records;
 }
@@ -105,7 +106,7 @@ bool PresetDialog::importFile(UserDatabaseCollection& collection, DataFile& file
     auto database = dynamic_cast<PresetDatabase*>(collection.getPackage(PresetDatabase().getCode()));
     // The import reads into a copy of the working styles: what it brings are the records that
     // were not there before.
-    const std::set<const PresetRecord*> before = recordsOf(database);
+    const std::set<std::shared_ptr<PresetRecord>> before = recordsOf(database);
     bool read = false;
     if (typeName == styleText(LegacyFileText) && extension == "dat") {
         read = database != nullptr && database->importLegacyFile(file);
@@ -118,7 +119,7 @@ bool PresetDialog::importFile(UserDatabaseCollection& collection, DataFile& file
         return read;
     std::size_t imported = 0;
     for (const auto& entry : *database) {
-        if (entry.second && before.count(entry.second.get()) == 0)
+        if (entry.second && before.count(entry.second) == 0)
             ++imported;
     }
     if (imported > 0) {

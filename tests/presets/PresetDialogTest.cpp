@@ -12,6 +12,7 @@
 #include "persistence/UserDatabaseCollection.h"
 #include "persistence/XMLWriter.h"
 #include "foundation/DataBufferOut.h"
+#include "presets/PresetDialog.h"
 #include "presets/PresetEditor.h"
 #include "project/Project.h"
 #include "support/TemporaryFolder.h"
@@ -179,6 +180,39 @@ TEST_F(StylesDialog, OpensTitledWithTheAddonOnTheFirstTypeByKey)
     EXPECT_EQ(PresetDatabase::getCurrentType(), "lineStyle");
 }
 
+TEST_F(StylesDialog, WithoutRegisteredTypesListsNothing)
+{
+    add(lineStyle, "Dashed");
+    PresetDatabase::closeRegistry();
+    orvanta::PresetDialog dialog;
+    run(dialog, [&](std::int16_t id) {
+        EXPECT_TRUE(Testing::FindItem(id, TypeMenu)->entries.empty());
+        EXPECT_EQ(Testing::FindItem(id, TypeMenu)->selected, 0);
+        EXPECT_TRUE(rows(id).empty());
+        EXPECT_TRUE(enabled(id, Export)) << "the styles are there, of no known type";
+        Testing::Click(id, Cancel);
+    });
+}
+
+TEST_F(StylesDialog, GrowingMovesTheButtonsAndGrowsTheList)
+{
+    edit([&](std::int16_t id) {
+        const auto rectOf = [&](std::int16_t item) { return Testing::FindItem(id, item)->rect; };
+        const DG::Rect list = rectOf(List), ok = rectOf(Ok), insert = rectOf(New), type = rectOf(TypeMenu),
+                       status = rectOf(Status);
+        ASSERT_TRUE(Testing::Resize(id, 40, 30));
+        EXPECT_EQ(rectOf(List).right - list.right, 40);
+        EXPECT_EQ(rectOf(List).bottom - list.bottom, 30);
+        for (const auto& [item, before] : {std::pair{Ok, ok}, std::pair{TypeMenu, type}, std::pair{Status, status}}) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(rectOf(item).left - before.left, 40);
+            EXPECT_EQ(rectOf(item).top - before.top, 30);
+        }
+        EXPECT_EQ(rectOf(New).left - insert.left, 40);
+        EXPECT_EQ(rectOf(New).top, insert.top) << "the record buttons move across only";
+    });
+}
+
 TEST_F(StylesDialog, ListsTheStylesOfTheChosenType)
 {
     add(lineStyle, "Dashed");
@@ -295,6 +329,28 @@ TEST_F(StylesDialog, ImportMergesStylesByGuid)
     EXPECT_EQ(asked.filterTexts, (std::vector<std::string>{"Styles File (*.presets)", "Legacy Style File (*.dat)"}));
     EXPECT_EQ(alertTexts(), (std::vector<std::string>{"2 styles were imported from the selected file."}));
     EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Dashed from file", "Dotted", "Wide"}));
+}
+
+// The import reads into a copy of the styles shown: the count is of the styles the file brought.
+TEST_F(StylesDialog, AFileWithoutNewStylesImportsSilently)
+{
+    const Guid dashed = add(lineStyle, "Dashed");
+    PresetDatabase file;
+    const std::string emptyFile = writeStylesFile(file, "empty.presets");
+    auto older = std::make_shared<Style>(lineStyle);
+    older->rename(String("Dashed before"));
+    older->setEditTime(orvanta::DateTime());
+    file.addRecord(PresetDatabase::Entry(dashed, older));
+    const std::string olderFile = writeStylesFile(file, "older.presets");
+    for (const std::string& path : {emptyFile, olderFile}) {
+        SCOPED_TRACE(path);
+        DG::FileDialog::ScriptChoice(path, 0);
+        edit([&](std::int16_t id) {
+            ASSERT_TRUE(Testing::Click(id, Import));
+            EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed"}));
+        });
+        EXPECT_TRUE(alertTexts().empty());
+    }
 }
 
 TEST_F(StylesDialog, RefusedImportsKeepTheStyles)
