@@ -1,5 +1,7 @@
 #include "presets/PresetEditor.h"
 
+#include "presets/PresetDialog.h"
+
 namespace orvanta {
 
 void PresetEditor::getKeys(std::vector<EventKey>& keys)
@@ -9,6 +11,8 @@ void PresetEditor::getKeys(std::vector<EventKey>& keys)
 
 bool PresetEditor::receive(const Event&)
 {
+    PresetDialog dialog;
+    dialog.open(true);
     return true;
 }
 

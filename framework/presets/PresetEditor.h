@@ -15,8 +15,7 @@ public:
 
     /// Adds ('HOST','EPDB').
     void getKeys(std::vector<EventKey>& keys) override;
-    /// Takes the event; answers true. The styles dialog that edits the
-    /// styles comes with the dialogs of user databases.
+    /// Runs the Styles dialog; answers true whatever the user chose.
     bool receive(const Event& event) override;
 };
 

@@ -14,6 +14,7 @@
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
 #include "presets/Preset.h"
+#include "environment/OrvantaLibrary.h"
 #include "presets/PresetList.h"
 
 namespace orvanta {
@@ -303,6 +304,113 @@ TEST(PresetList, ReadsOneDefinitionPerPresetElementAndClearsOnReset)
     EXPECT_EQ(write(list), "<presetList>\n" + emptyPreset("a", "m") + emptyPreset("b", "n") + "</presetList>\n");
     ASSERT_TRUE(read("<presetList/>", list));
     EXPECT_TRUE(list.empty()) << "reading starts from an empty list";
+}
+
+TEST(Preset, EachDefinitionClassReadsWhatItWritesUnderItsOwnTag)
+{
+    // Each text is what the writer makes of the object read from it.
+    struct Case {
+        const char* what;
+        std::unique_ptr<XMLShipping> root;
+        std::string text;
+    };
+    const std::string parameter = "\t<parameter name=\"linePen\">\n\t\t<row>1</row>\n\t\t<column>0</column>\n"
+                                  "\t</parameter>\n";
+    Case cases[] = {
+        {"parameter", std::make_unique<PresetParameter>(),
+         "<presetParameter name=\"pen\">\n\t<row>2</row>\n\t<column>3</column>\n</presetParameter>\n"},
+        {"range", std::make_unique<IndexRange>(), "<indexRange row=\"1\" count=\"4\"/>\n"},
+        {"filter", std::make_unique<PresetFilter>(),
+         "<filter type=\"fill\" keyFilterField=\"allowed\">\n\t<keyParameter name=\"fillKey\">\n"
+         "\t\t<row>2</row>\n\t\t<column>0</column>\n\t</keyParameter>\n</filter>\n"},
+        {"setting with flags and legacy names", std::make_unique<PresetSetting>(),
+         "<presetSetting field=\"pen\">\n" + parameter +
+             "\t<flags name=\"penFlag\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n\t</flags>\n"
+             "\t<legacy name=\"oldPen\">\n\t\t<row>0</row>\n\t\t<column>2</column>\n\t</legacy>\n"
+             "\t<legacy name=\"olderPen\">\n\t\t<row>0</row>\n\t\t<column>0</column>\n\t</legacy>\n"
+             "</presetSetting>\n"},
+        {"setting without flags", std::make_unique<PresetSetting>(),
+         "<presetSetting field=\"pen\">\n" + parameter + "</presetSetting>\n"},
+        {"setting list", std::make_unique<PresetSettingList>(),
+         "<presetSettingList>\n\t<setting field=\"a\">\n\t\t<parameter name=\"p\">\n\t\t\t<row>0</row>\n"
+         "\t\t\t<column>0</column>\n\t\t</parameter>\n\t</setting>\n\t<setting field=\"b\">\n"
+         "\t\t<parameter name=\"q\">\n\t\t\t<row>0</row>\n\t\t\t<column>1</column>\n\t\t</parameter>\n"
+         "\t</setting>\n</presetSettingList>\n"},
+        {"empty setting list", std::make_unique<PresetSettingList>(), "<presetSettingList/>\n"},
+    };
+    for (Case& c : cases) {
+        ASSERT_TRUE(read(c.text, *c.root)) << c.what;
+        EXPECT_EQ(write(*c.root), c.text) << c.what;
+    }
+
+    // A definition with a filter writes it between the attributes and the parameters.
+    Preset filtered;
+    ASSERT_TRUE(read("<preset type=\"s\" menuName=\"m\"><filter type=\"f\" keyFilterField=\"k\">"
+                     "<keyParameter name=\"fk\"/></filter></preset>",
+                     filtered));
+    const std::string written = write(filtered);
+    EXPECT_EQ(written.substr(0, written.find("\t<nameParameter")),
+              "<preset type=\"s\" menuName=\"m\">\n\t<filter type=\"f\" keyFilterField=\"k\">\n"
+              "\t\t<keyParameter name=\"fk\">\n\t\t\t<row>0</row>\n\t\t\t<column>0</column>\n"
+              "\t\t</keyParameter>\n\t</filter>\n");
+    Preset again;
+    ASSERT_TRUE(read(written, again));
+    EXPECT_EQ(write(again), written);
+}
+
+TEST(Preset, ARefusedDefinitionFailsTheWholeLibraryConfiguration)
+{
+    // Stored configurations rely on the format: one refusal fails the read.
+    struct Case {
+        const char* presets;
+        bool read;
+    };
+    const Case cases[] = {
+        {"<preset type=\"a\" menuName=\"m\"/>", true},
+        {"<preset type=\"a\" menuName=\"m\"/><preset type=\"b\"/>", false},
+        {"<preset type=\"a\" menuName=\"m\"><settingList><setting field=\"\"/></settingList></preset>", false},
+        {"<preset type=\"a\" menuName=\"m\"><indexRange row=\"2\"/></preset>", false},
+        {"<preset type=\"a\" menuName=\"m\"><filter keyFilterField=\"k\"/></preset>", false},
+        {"<preset type=\"a\" menuName=\"m\"><statusParameter/></preset>", false},
+    };
+    for (const Case& c : cases) {
+        OrvantaLibrary library;
+        const std::string text = std::string("<orvantaLibrary><version>3</version><presetList>") + c.presets +
+                                 "</presetList></orvantaLibrary>";
+        EXPECT_EQ(read(text, library), c.read) << c.presets;
+    }
+}
+
+TEST(PresetSetting, LegacyParametersPastTheCountAreOutOfRange)
+{
+    PresetSetting none;
+    PresetSetting two;
+    two.addLegacyParameter(PresetParameter(String("old"), 0, 1));
+    two.addLegacyParameter(PresetParameter(String("older"), 0, 2));
+    struct Case {
+        const PresetSetting* setting;
+        std::uint64_t index;
+        const char* name;  // null: out of range
+    };
+    const Case cases[] = {
+        {&none, 0, nullptr}, {&two, 0, "old"}, {&two, 1, "older"}, {&two, 2, nullptr}, {&two, ~0ull, nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.name != nullptr) {
+            EXPECT_EQ(c.setting->getLegacyParameter(c.index).name, c.name) << c.index;
+            continue;
+        }
+        try {
+            c.setting->getLegacyParameter(c.index);
+            ADD_FAILURE() << c.index << " is past the count " << c.setting->getLegacyCount();
+        } catch (const TracedException& error) {
+            EXPECT_EQ(error.getType(), "out_of_range") << c.index;
+            EXPECT_EQ(error.getMessage(), "PresetSetting::getLegacyParameter") << c.index;
+        }
+    }
+    EXPECT_EQ(none.getLegacyCount(), 0u);
+    EXPECT_EQ(PresetSetting(two).getLegacyCount(), 2u) << "a copy keeps the legacy names";
+    EXPECT_EQ(PresetSetting(none).getLegacyCount(), 0u);
 }
 
 }  // namespace

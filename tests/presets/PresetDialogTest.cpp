@@ -1,0 +1,472 @@
+// The Styles dialog run by the styles editor on a copy of the project's
+// saved styles: scripted as a user would, with its file dialogs and alerts.
+
+#include "PresetFixture.h"
+
+#include "interface/DialogFixture.h"
+
+#include "environment/Event.h"
+#include "environment/Host.h"
+#include "foundation/DataFile.h"
+#include "host/dg/FileDialog.h"
+#include "persistence/UserDatabaseCollection.h"
+#include "persistence/XMLWriter.h"
+#include "foundation/DataBufferOut.h"
+#include "presets/PresetDialog.h"
+#include "presets/PresetEditor.h"
+#include "project/Project.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace presettest {
+namespace stylesdialog {
+namespace {
+
+using DG::Testing;
+
+// The items of the Styles dialog.
+enum Item : std::int16_t {
+    Ok = 1,
+    Cancel = 2,
+    New = 4,
+    Delete = 5,
+    Restore = 6,
+    Import = 7,
+    Export = 8,
+    Status = 9,
+    NameEdit = 11,
+    TypeMenu = 12,
+    List = 14
+};
+
+// The line type is listed first by key, the fill type first by name.
+const Style lineStyle("lineStyle");
+const Style fillStyle("zoneStyle");
+
+class StylesDialog : public dialogtest::DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        PresetDatabase::closeRegistry();
+        DG::AlertScript::Clear();
+        DG::FileDialog::ClearScript();
+        registerType(lineStyle, "Line Part", "Line Styles");
+        registerType(fillStyle, "Fill Part", "Fill Styles");
+    }
+    void TearDown() override
+    {
+        DG::FileDialog::ClearScript();
+        PresetDatabase::closeRegistry();
+        DialogTest::TearDown();
+    }
+
+    // Registers a type whose names are unique in the database.
+    static void registerType(const Style& style, const char* part, const char* alias)
+    {
+        std::unique_ptr<PresetRecord> prototype = std::make_unique<Style>(style);
+        PresetDatabase::registerPresetType(prototype, String(part), String(alias), 2);
+    }
+    // The project's styles.
+    static PresetDatabase& stored()
+    {
+        auto database =
+            dynamic_cast<PresetDatabase*>(orvanta::Host::get().getProject()->getPackage(PresetDatabase().getCode()));
+        EXPECT_NE(database, nullptr);
+        return *database;
+    }
+    // Adds a style to the project; answers its Guid.
+    static Guid add(const Style& type, const char* name, bool cut = false)
+    {
+        Guid guid;
+        addStyle(stored(), type, name, guid, cut);
+        return guid;
+    }
+    // The names of the project's styles of a type.
+    static std::vector<std::string> storedNames(const Style& type)
+    {
+        std::vector<std::string> names;
+        const auto sorted = stored().getSortedRecords();
+        for (const auto& entry : *sorted) {
+            if (entry.second->getTypeName() == String(type.getTag()))
+                names.push_back(std::string(entry.second->getName().cStr()) + (entry.second->isCut() ? " (cut)" : ""));
+        }
+        return names;
+    }
+
+    // Runs the editor with script as the user (the dialog is cancelled
+    // afterwards unless the script closed it).
+    static void edit(const std::function<void(std::int16_t)>& script)
+    {
+        DG::FunctionDriver driver([&](std::int16_t id) {
+            script(id);
+            if (Testing::IsDialogOpen(id))
+                Testing::Click(id, Cancel);
+        });
+        DG::ScopedModalDriver scope(driver);
+        EXPECT_TRUE(orvanta::Host::getAddon()->publish(orvanta::Event(orvanta::PresetEditor::Key)));
+    }
+
+    // The rows of the list, a selected one marked with "*".
+    static std::vector<std::string> rows(std::int16_t id)
+    {
+        std::vector<std::string> shown;
+        for (const DG::ListRow& row : Testing::FindItem(id, List)->list.rows)
+            shown.push_back((row.selected ? "*" : "") + (row.cells.empty() ? std::string() : row.cells[0].text));
+        return shown;
+    }
+    static bool enabled(std::int16_t id, std::int16_t item) { return Testing::FindItem(id, item)->enabled; }
+    // Selects the list's row of name.
+    static void select(std::int16_t id, const std::string& name)
+    {
+        const auto& list = Testing::FindItem(id, List)->list.rows;
+        for (std::size_t row = 0; row < list.size(); ++row) {
+            if (!list[row].cells.empty() && list[row].cells[0].text == name) {
+                ASSERT_TRUE(Testing::SelectListRows(id, List, {static_cast<std::int16_t>(row + 1)}));
+                return;
+            }
+        }
+        FAIL() << "no row " << name;
+    }
+    static std::vector<std::string> alertTexts()
+    {
+        std::vector<std::string> texts;
+        for (const DG::AlertRecord& alert : alerts())
+            texts.push_back(alert.text);
+        return texts;
+    }
+
+    // Writes a styles file of the records of database; answers its path.
+    std::string writeStylesFile(PresetDatabase& database, const char* name)
+    {
+        orvanta::String text;
+        {
+            orvanta::UserDatabaseCollection collection;
+            database.ship(collection, false, PresetDatabase::FilterList());
+            orvanta::DataBufferOut stream(text);
+            orvanta::XMLWriter writer(&stream);
+            EXPECT_TRUE(writer.write(collection, true, true, true, false));
+        }
+        return folder.write(name, text.cStr());
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(StylesDialog, OpensTitledWithTheAddonOnTheFirstTypeByKey)
+{
+    edit([&](std::int16_t id) {
+        const DG::DialogState* dialog = Testing::FindDialog(id);
+        EXPECT_EQ(dialog->resourceId, 32604);
+        EXPECT_EQ(dialog->title, "Unit Styles");
+        EXPECT_EQ(dialog->minWidth, 468);
+        EXPECT_EQ(dialog->minHeight, 363);
+        std::vector<std::string> types;
+        for (const DG::PopUpEntry& entry : Testing::FindItem(id, TypeMenu)->entries)
+            types.push_back(entry.text);
+        EXPECT_EQ(types, (std::vector<std::string>{"Fill Part", "Line Part"}));
+        EXPECT_EQ(Testing::FindItem(id, TypeMenu)->selected, 2);
+        EXPECT_EQ(Testing::FindItem(id, Status)->selected, 2) << "Current";
+        EXPECT_TRUE(rows(id).empty());
+        EXPECT_FALSE(enabled(id, Export)) << "no records to export";
+        EXPECT_FALSE(enabled(id, Delete));
+        EXPECT_FALSE(enabled(id, Restore));
+    });
+    EXPECT_EQ(PresetDatabase::getCurrentType(), "lineStyle");
+}
+
+TEST_F(StylesDialog, WithoutRegisteredTypesListsNothing)
+{
+    add(lineStyle, "Dashed");
+    PresetDatabase::closeRegistry();
+    orvanta::PresetDialog dialog;
+    run(dialog, [&](std::int16_t id) {
+        EXPECT_TRUE(Testing::FindItem(id, TypeMenu)->entries.empty());
+        EXPECT_EQ(Testing::FindItem(id, TypeMenu)->selected, 0);
+        EXPECT_TRUE(rows(id).empty());
+        EXPECT_TRUE(enabled(id, Export)) << "the styles are there, of no known type";
+        Testing::Click(id, Cancel);
+    });
+}
+
+TEST_F(StylesDialog, GrowingMovesTheButtonsAndGrowsTheList)
+{
+    edit([&](std::int16_t id) {
+        const auto rectOf = [&](std::int16_t item) { return Testing::FindItem(id, item)->rect; };
+        const DG::Rect list = rectOf(List), ok = rectOf(Ok), insert = rectOf(New), type = rectOf(TypeMenu),
+                       status = rectOf(Status);
+        ASSERT_TRUE(Testing::Resize(id, 40, 30));
+        EXPECT_EQ(rectOf(List).right - list.right, 40);
+        EXPECT_EQ(rectOf(List).bottom - list.bottom, 30);
+        for (const auto& [item, before] : {std::pair{Ok, ok}, std::pair{TypeMenu, type}, std::pair{Status, status}}) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(rectOf(item).left - before.left, 40);
+            EXPECT_EQ(rectOf(item).top - before.top, 30);
+        }
+        EXPECT_EQ(rectOf(New).left - insert.left, 40);
+        EXPECT_EQ(rectOf(New).top, insert.top) << "the record buttons move across only";
+    });
+}
+
+TEST_F(StylesDialog, ListsTheStylesOfTheChosenType)
+{
+    add(lineStyle, "Dashed");
+    add(fillStyle, "Brick");
+    edit([&](std::int16_t id) {
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed"}));
+        EXPECT_TRUE(enabled(id, Export));
+        ASSERT_TRUE(Testing::ChooseText(id, TypeMenu, "Fill Part"));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Brick"}));
+        EXPECT_EQ(PresetDatabase::getCurrentType(), "zoneStyle") << "new styles take the chosen type";
+    });
+    EXPECT_EQ(PresetDatabase::getCurrentType(), "zoneStyle") << "the last choice stays";
+}
+
+TEST_F(StylesDialog, NewCopiesTheSelectedStyleOrMakesAnUntitledOne)
+{
+    add(lineStyle, "Untitled");
+    add(lineStyle, "Dashed");
+    edit([&](std::int16_t id) {
+        ASSERT_TRUE(Testing::Click(id, New));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed", "Untitled", "*Untitled1"}));
+        EXPECT_EQ(Testing::FindDialog(id)->focus, NameEdit);
+        select(id, "Dashed");
+        ASSERT_TRUE(Testing::Click(id, New));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed", "*Dashed1", "Untitled", "Untitled1"}));
+        Testing::Click(id, Ok);
+    });
+    EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Dashed", "Dashed1", "Untitled", "Untitled1"}));
+}
+
+TEST_F(StylesDialog, DeletedStylesShowUnderTheirStatusAndComeBack)
+{
+    add(lineStyle, "Dashed");
+    add(lineStyle, "Dotted");
+    edit([&](std::int16_t id) {
+        select(id, "Dashed");
+        EXPECT_TRUE(enabled(id, Delete));
+        EXPECT_FALSE(enabled(id, Restore));
+        ASSERT_TRUE(Testing::Click(id, Delete));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"*Dotted"})) << "hidden under Current";
+        ASSERT_TRUE(Testing::ChooseText(id, Status, "Deleted"));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed"}));
+        select(id, "Dashed");
+        EXPECT_TRUE(enabled(id, Restore));
+        EXPECT_FALSE(enabled(id, Delete));
+        ASSERT_TRUE(Testing::Click(id, Restore));
+        EXPECT_TRUE(rows(id).empty());
+        ASSERT_TRUE(Testing::ChooseText(id, Status, "All"));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed", "Dotted"}));
+        select(id, "Dotted");
+        ASSERT_TRUE(Testing::Click(id, Delete));
+        Testing::Click(id, Ok);
+    });
+    EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Dashed", "Dotted (cut)"}));
+}
+
+TEST_F(StylesDialog, RenamingTrimsAndTakesOverTheNamesOfDeletedStyles)
+{
+    struct Case {
+        const char* what;
+        const char* typed;
+        std::vector<std::string> names;  // the stored names after OK
+        std::vector<std::string> alerts;
+    };
+    const std::vector<Case> cases = {
+        {"blanks, tabs and line breaks are trimmed", " \tLong dash\r\n", {"Dotted", "Long dash", "Old (cut)"}, {}},
+        {"a deleted style gives its name up", "Old", {"Dotted", "Old", "Old1 (cut)"}, {}},
+        {"a live name is refused",
+         "Dotted",
+         {"Dashed", "Dotted", "Old (cut)"},
+         {"The name 'Dotted' has already been used - please choose a unique name"}},
+        {"a blank name is refused silently", "  ", {"Dashed", "Dotted", "Old (cut)"}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        stored().clear();
+        DG::AlertScript::Clear();
+        add(lineStyle, "Dashed");
+        add(lineStyle, "Dotted");
+        add(lineStyle, "Old", true);
+        edit([&](std::int16_t id) {
+            select(id, "Dashed");
+            ASSERT_TRUE(Testing::SetText(id, NameEdit, test.typed));
+            Testing::Click(id, Ok);
+        });
+        EXPECT_EQ(storedNames(lineStyle), test.names);
+        EXPECT_EQ(alertTexts(), test.alerts);
+    }
+}
+
+TEST_F(StylesDialog, ImportMergesStylesByGuid)
+{
+    const Guid dashed = add(lineStyle, "Dashed");
+    // Older than the file's copy, which replaces it.
+    stored().getRecord(dashed, false)->setEditTime(orvanta::DateTime());
+    add(lineStyle, "Dotted");
+    PresetDatabase file;
+    auto renamed = std::make_shared<Style>(lineStyle);
+    renamed->rename(String("Dashed from file"));
+    renamed->touch();
+    file.addRecord(PresetDatabase::Entry(dashed, renamed));
+    Guid added;
+    addStyle(file, lineStyle, "Wide", added);
+    const std::string path = writeStylesFile(file, "styles.presets");
+
+    DG::FileDialog::ScriptChoice(path, 0);
+    edit([&](std::int16_t id) {
+        ASSERT_TRUE(Testing::Click(id, Import));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed from file", "Dotted", "Wide"}));
+        Testing::Click(id, Ok);
+    });
+    const DG::FileDialog::Record& asked = DG::FileDialog::GetLastRecord();
+    EXPECT_EQ(asked.title, "Style Import");
+    EXPECT_EQ(asked.filterTexts, (std::vector<std::string>{"Styles File (*.presets)", "Legacy Style File (*.dat)"}));
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{"2 styles were imported from the selected file."}));
+    EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Dashed from file", "Dotted", "Wide"}));
+}
+
+// The import reads into a copy of the styles shown: the count is of the styles the file brought.
+TEST_F(StylesDialog, AFileWithoutNewStylesImportsSilently)
+{
+    const Guid dashed = add(lineStyle, "Dashed");
+    PresetDatabase file;
+    const std::string emptyFile = writeStylesFile(file, "empty.presets");
+    auto older = std::make_shared<Style>(lineStyle);
+    older->rename(String("Dashed before"));
+    older->setEditTime(orvanta::DateTime());
+    file.addRecord(PresetDatabase::Entry(dashed, older));
+    const std::string olderFile = writeStylesFile(file, "older.presets");
+    for (const std::string& path : {emptyFile, olderFile}) {
+        SCOPED_TRACE(path);
+        DG::FileDialog::ScriptChoice(path, 0);
+        edit([&](std::int16_t id) {
+            ASSERT_TRUE(Testing::Click(id, Import));
+            EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed"}));
+        });
+        EXPECT_TRUE(alertTexts().empty());
+    }
+}
+
+TEST_F(StylesDialog, RefusedImportsKeepTheStyles)
+{
+    struct Case {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        std::int32_t filter;
+    };
+    PresetDatabase empty;
+    const std::string readFailed =
+        "The data file couldn't be read. Please check that the correct file has been selected selected and that it "
+        "isn't open in another application";
+    const std::vector<Case> cases = {
+        {"a legacy file chosen under Styles File", "styles.dat", std::string("OrvantaPresetFile\0Win\0" "6\0", 24), 0},
+        {"a styles file chosen under Legacy Style File", "other.presets", "<orvantaPresets/>", 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        DG::AlertScript::Clear();
+        add(lineStyle, "Dashed");
+        DG::FileDialog::ScriptChoice(folder.write(test.name, test.bytes), test.filter);
+        edit([&](std::int16_t id) {
+            ASSERT_TRUE(Testing::Click(id, Import));
+            EXPECT_EQ(rows(id), (std::vector<std::string>{"Dashed"}));
+            Testing::Click(id, Ok);
+        });
+        EXPECT_EQ(alertTexts(), (std::vector<std::string>{readFailed}));
+        EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Dashed"}));
+        stored().clear();
+    }
+}
+
+TEST_F(StylesDialog, ImportsALegacyStyleFileUnderItsOwnType)
+{
+    std::string bytes;
+    const auto text = [&](const std::string& value) { bytes += value + std::string(1, '\0'); };
+    const auto number = [&](std::int32_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto flag = [&](bool value) { bytes += value ? '\1' : '\0'; };
+    text("OrvantaPresetFile");
+    text("Win");
+    text("6");
+    flag(true);
+    number(1);  // top folders
+    text("");
+    text("second");
+    number(1);  // folders below
+    text("Line Styles");
+    text("");
+    number(0);  // folders below
+    number(1);  // styles
+    text("Legacy dash");
+    text("6B5A3F10-2C4D-4E8F-9A1B-0C2D3E4F5A6B");
+    number(1000000000);
+    number(7);
+    text("x");
+    flag(false);
+    flag(true);
+    number(1);  // values
+    text("orvaLinePen");
+    number(0);
+    number(5);
+    number(0);  // arrays
+    number(0);  // styles of the top folder
+    DG::FileDialog::ScriptChoice(folder.write("old.dat", bytes), 1);
+    edit([&](std::int16_t id) {
+        ASSERT_TRUE(Testing::ChooseText(id, TypeMenu, "Fill Part"));
+        ASSERT_TRUE(Testing::Click(id, Import));
+        EXPECT_TRUE(rows(id).empty()) << "a line style";
+        EXPECT_EQ(PresetDatabase::getCurrentType(), "zoneStyle") << "the shown type stays current";
+        ASSERT_TRUE(Testing::ChooseText(id, TypeMenu, "Line Part"));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Legacy dash"}));
+        Testing::Click(id, Ok);
+    });
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{"1 styles were imported from the selected file."}));
+    EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Legacy dash"}));
+}
+
+TEST_F(StylesDialog, ExportWritesAStylesFileThatReadsBack)
+{
+    add(lineStyle, "Dashed");
+    add(fillStyle, "Brick", true);
+    const std::string path = folder.path("out.presets");
+    DG::FileDialog::ScriptChoice(path, 0);
+    edit([&](std::int16_t id) { ASSERT_TRUE(Testing::Click(id, Export)); });
+    const DG::FileDialog::Record& asked = DG::FileDialog::GetLastRecord();
+    EXPECT_EQ(asked.type, DG::FileDialog::Save);
+    EXPECT_EQ(asked.title, "Style Export");
+    EXPECT_EQ(asked.filterTexts, (std::vector<std::string>{"Styles File (*.presets)"}));
+
+    stored().clear();
+    DG::FileDialog::ScriptChoice(path, 0);
+    edit([&](std::int16_t id) {
+        ASSERT_TRUE(Testing::Click(id, Import));
+        Testing::Click(id, Ok);
+    });
+    EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Dashed"}));
+    EXPECT_EQ(storedNames(fillStyle), (std::vector<std::string>{"Brick (cut)"}));
+}
+
+TEST_F(StylesDialog, OnlyOkStoresTheStylesAndWritesTheProject)
+{
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "OK" : "Cancel");
+        host.getModuleData().clear();
+        edit([&](std::int16_t id) {
+            ASSERT_TRUE(Testing::Click(id, New));
+            Testing::Click(id, accept ? Ok : Cancel);
+        });
+        EXPECT_EQ(storedNames(lineStyle), accept ? std::vector<std::string>{"Untitled"} : std::vector<std::string>{});
+        const API::StoredModuleData* written = host.getModuleData().find("unit", "");
+        EXPECT_EQ(written != nullptr && written->bytes.find("Untitled") != std::string::npos, accept);
+    }
+}
+
+}  // namespace
+}  // namespace stylesdialog
+}  // namespace presettest
