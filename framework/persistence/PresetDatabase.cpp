@@ -12,7 +12,7 @@
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"
 #include "foundation/TracedException.h"
-#include "parameters/StringArrayParameter.h"
+#include "parameters/StringParameter.h"
 #include "persistence/LegacyStyleFile.h"
 #include "persistence/RecordTexts.h"
 #include "persistence/UniqueName.h"
@@ -246,8 +246,8 @@ std::shared_ptr<PresetRecord> PresetDatabase::recordFromAlias(const String& alia
 
 bool PresetDatabase::fillValueList(StringParameter& parameter, const String& typeName, const Filter* keyFilter) const
 {
-    auto list = dynamic_cast<StringArrayParameter*>(&parameter);
-    if (list == nullptr)
+    // Any text array: a placed part's menu arrives as a plain text parameter with rows.
+    if (!parameter.isArray())
         return false;
     std::vector<String> names;
     for (const auto& entry : getRecords()) {
@@ -257,23 +257,24 @@ bool PresetDatabase::fillValueList(StringParameter& parameter, const String& typ
             continue;
         names.push_back(entry.second->getName());
     }
+    const StringParameter& shown = parameter;
     bool changed = false;
     if (names.empty()) {
-        if (list->getRowCount() > 1 || !list->getValueText(0).isEmpty()) {
-            list->setRowCount(1);
-            list->setValueText(0, String());
+        if (parameter.getRowCount() > 1 || !shown.getValue(0, 0).isEmpty()) {
+            parameter.setRowCount(1);
+            parameter.setValue(String(), 0, 0);
             changed = true;
         }
         return changed;
     }
-    if (list->getRowCount() != names.size()) {
-        list->setRowCount(static_cast<std::uint32_t>(names.size()));
+    if (parameter.getRowCount() != names.size()) {
+        parameter.setRowCount(names.size());
         changed = true;
     }
     std::sort(names.begin(), names.end());
-    for (std::uint32_t row = 0; row < names.size(); ++row) {
-        if (!(list->getValueText(row) == names[row])) {
-            list->setValueText(row, names[row]);
+    for (std::uint64_t row = 0; row < names.size(); ++row) {
+        if (!(shown.getValue(row, 0) == names[row])) {
+            parameter.setValue(names[row], row, 0);
             changed = true;
         }
     }
@@ -368,6 +369,25 @@ Guid PresetDatabase::createRecord(const Guid& templateKey, const String& name, c
 {
     if (getRecord(templateKey, false))
         return UserDatabase::createRecord(templateKey, name, wanted);
+    RecordPtr record = newNamedRecord(name);
+    Guid key = wanted;
+    if (!key.isValid())
+        generateGuid(key);
+    insertRecord(Entry(key, record));
+    return key;
+}
+
+Guid PresetDatabase::createRecordAsNamed(const String& name)
+{
+    RecordPtr record = newNamedRecord(name);
+    Guid key;
+    generateGuid(key);
+    storeRecord(key, record);
+    return key;
+}
+
+PresetDatabase::RecordPtr PresetDatabase::newNamedRecord(const String& name) const
+{
     std::unique_ptr<PresetRecord> made = newRecordOfType(String(), nullptr);
     if (!made) {
         std::string where = std::string(typeid(RecordList).name()) + "::RecordList::newEmptyRecord";
@@ -375,11 +395,7 @@ Guid PresetDatabase::createRecord(const Guid& templateKey, const String& name, c
     }
     RecordPtr record(std::move(made));
     record->rename(name.isEmpty() ? getRecordText(untitledRecordText) : name);
-    Guid key = wanted;
-    if (!key.isValid())
-        generateGuid(key);
-    insertRecord(Entry(key, record));
-    return key;
+    return record;
 }
 
 void PresetDatabase::insertRecord(const Entry& entry)

@@ -90,6 +90,10 @@ public:
     /// As the base, but a new record is a copy of the current type's prototype; throws
     /// TracedException "bad_alloc" when no type is registered.
     Guid createRecord(const Guid& templateKey, const String& name, const Guid& wanted) override;
+    /// Stores a new record of the current type named name ("Untitled" when empty) under a new
+    /// Guid, its name kept even where another record bears it; answers the Guid. Throws as
+    /// createRecord when no type is registered.
+    Guid createRecordAsNamed(const String& name);
     /// Stores entry's record under its Guid (a new one when null), its name made unique by the
     /// naming rule of its own type.
     void insertRecord(const Entry& entry) override;
@@ -97,6 +101,10 @@ public:
     ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) override;
     /// Answers "presetDatabase".
     const char* getTag() const override;
+
+private:
+    // A new record of the current type named name or "Untitled"; throws without a registered type.
+    RecordPtr newNamedRecord(const String& name) const;
 };
 
 }  // namespace orvanta

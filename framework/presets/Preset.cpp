@@ -322,11 +322,9 @@ void Preset::saveRecord(ParameterList& parameters, std::uint64_t r, PresetDataba
     // A record is made only of this definition's own type: when the type is
     // not registered nothing is saved, rather than a style of another type.
     if (!record && PresetDatabase::selectPart(type, true) != 0) {
-        const String untitled = getRecordText(untitledRecordText);
-        guid = database.createRecord(Guid(), name, Guid());
+        // A new style keeps the name typed, even one another style bears.
+        guid = database.createRecordAsNamed(name);
         record = database.getRecord(guid, false);
-        if (record)
-            record->rename(name.isEmpty() ? untitled : name);
     }
     if (!record)
         return;

@@ -6,6 +6,7 @@
 #include "host/api/EditRecords.h"
 #include "host/vectorimage/ProfileVectorImage.h"
 #include "standin/HostDriver.h"
+#include "standin/PartPlacement.h"
 #include "standin/SettingsDialogScript.h"
 #include "host/api/LibraryRecords.h"
 #include "host/api/PrimitiveRecords.h"
@@ -1743,6 +1744,22 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         break;
     }
     return text.str();
+}
+
+void keepParameters(const std::vector<StoredParameter>& parameters, std::map<std::string, std::string>& memo)
+{
+    GSHandle handle = parameterHandle(parameters);
+    takeParameters(handle, memo);
+    disposeParameterHandle(&handle);
+}
+
+HostElement& placePart(HostProject& project, std::int32_t partIndex)
+{
+    HostElement& element = project.addElement(ObjectType);
+    element.record.object.libraryPartIndex = partIndex;
+    if (const StoredPart* part = project.getLibrary().findPart(partIndex))
+        keepParameters(part->parameters, element.memo);
+    return element;
 }
 
 }  // namespace API

@@ -233,6 +233,30 @@ TEST_F(PresetApplyTest, OnlyTheRowsThePartHasAreProcessed)
     EXPECT_EQ(rows.textAt("styleKey", 1), text(wideGuid));
 }
 
+TEST_F(PresetApplyTest, TheRangeSaysWhichRowsAreGoverned)
+{
+    struct Case {
+        const char* range;  // the definition's range element
+        std::vector<std::int32_t> pens;
+    };
+    const Case cases[] = {
+        {"", {3, 0, 0}},  // without a range: row 0 only
+        {"<indexRange row=\"1\" count=\"2\"/>", {0, 7, 3}},
+        {"<indexRange row=\"1\" count=\"0\"></indexRange>", {0, 0, 0}},
+        {"<indexRange row=\"2\" count=\"5\"/>", {0, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<orvanta::Preset> ranged = readPreset(lineDefinition("lineStyle", "", c.range));
+        Part rows;
+        rows.text("styleName", {"Thin", "Wide", "Thin"}).text("styleEcho", {"", "", ""});
+        rows.text("styleKey", {"", "", ""}).number("styleStatus", {0, 0, 0});
+        rows.number("linePen", {0, 0, 0}).number("penFlag", {0, 0, 0});
+        ranged->applyTo(rows.list, database);
+        for (std::uint64_t row = 0; row < c.pens.size(); ++row)
+            EXPECT_EQ(rows.numberAt("linePen", row), c.pens[row]) << c.range << " row " << row;
+    }
+}
+
 TEST_F(PresetApplyTest, TheMenuOffersOnlyWhatTheKeyRecordsFieldHolds)
 {
     // A "fillStyle" record lists the line styles it allows; the part names it by "fillKey".

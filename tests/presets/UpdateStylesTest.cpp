@@ -2,7 +2,7 @@
 // update command loads each part's rows from the saved styles and stores the
 // parts that changed, as one undoable command.
 
-#include "PresetFixture.h"
+#include "PlacedPartFixture.h"
 
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"
@@ -12,7 +12,6 @@
 #include "environment/Event.h"
 #include "environment/Host.h"
 #include "environment/OrvantaLibrary.h"
-#include "host/gsroot/MemoryManager.h"
 #include "presets/PresetList.h"
 #include "presets/PresetUpdater.h"
 #include "project/ElementRegistry.h"
@@ -31,41 +30,11 @@ const char* const configuration =
     "<settingList><setting field=\"pen\"><parameter name=\"linePen\"/></setting></settingList>"
     "</preset></presetList>";
 
-API::StoredParameter textParameter(const char* name, const std::string& value)
-{
-    API::StoredParameter parameter;
-    parameter.type = API::ParTextType;
-    parameter.name = name;
-    parameter.texts = {value};
-    return parameter;
-}
-
-API::StoredParameter numberParameter(const char* name, double value)
-{
-    API::StoredParameter parameter;
-    parameter.type = API::ParIntegerType;
-    parameter.name = name;
-    parameter.numbers = {value};
-    return parameter;
-}
-
-std::string parameterBytes(const std::vector<API::StoredParameter>& parameters)
-{
-    GSHandle handle = API::parameterHandle(parameters);
-    std::string bytes(*handle, static_cast<std::size_t>(BMGetHandleSize(handle)));
-    API::disposeParameterHandle(&handle);
-    return bytes;
-}
-
-class UpdateStyles : public envtest::InProcess {
+class UpdateStyles : public PlacedPartFixture {
 protected:
     void SetUp() override
     {
-        InProcess::SetUp();
-        // The placed parts are made by the registry's element classes.
-        orvanta::ElementRegistry::clearCreators();
-        orvanta::ElementRegistry::initCreators(false);
-        PresetDatabase::closeRegistry();
+        PlacedPartFixture::SetUp();
         registerStyleType(Style().number("pen", 0), "Line Part");
         orvanta::DataBufferIn stream(configuration, static_cast<std::int32_t>(std::strlen(configuration)), 99);
         orvanta::XMLReader reader(&stream);
@@ -73,29 +42,14 @@ protected:
         styles = dynamic_cast<PresetDatabase*>(addon().getProjectPackage('PSET'));
         ASSERT_NE(styles, nullptr);
         addStyle(*styles, Style().number("pen", 3), "Thin", thinGuid);
-
-        API::StoredPart part;
-        part.kind = 4;
-        part.documentName = "Line Part";
-        part.fileName = "Line Part.gsm";
-        partIndex = host.getProject().getLibrary().addPart(part);
-    }
-    void TearDown() override
-    {
-        PresetDatabase::closeRegistry();
-        orvanta::ElementRegistry::clearCreators();
-        InProcess::TearDown();
     }
 
     // Places a part whose row names the style of key with the status code.
     API::HostElement& place(const std::string& key, std::int16_t code)
     {
-        API::HostElement& element = host.getProject().addElement(API::ObjectType);
-        element.record.object.libraryPartIndex = partIndex;
-        element.memo["params"] = parameterBytes({textParameter("styleName", ""), textParameter("styleEcho", ""),
-                                                 textParameter("styleKey", key), numberParameter("styleStatus", code),
-                                                 numberParameter("linePen", 0)});
-        return element;
+        return placeLinePart({storedTexts("styleName", {""}), storedTexts("styleEcho", {""}),
+                              storedTexts("styleKey", {key}), storedNumbers("styleStatus", {double(code)}),
+                              storedNumbers("linePen", {0})});
     }
 
     // Reads the placed part back through the plan: its pen, or -1 when it cannot be read.
@@ -113,7 +67,6 @@ protected:
 
     PresetDatabase* styles = nullptr;
     Guid thinGuid;
-    std::int32_t partIndex = 0;
 };
 
 TEST_F(UpdateStyles, EveryPlacedPartTakesItsStyleAfterTheUserAgreed)
