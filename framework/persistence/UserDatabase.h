@@ -569,6 +569,10 @@ protected:
     void storeRecord(const Key& key, const RecordPtr& record)
     {
         auto [entry, added] = records_.try_emplace(key);
+        if (!added && swapHeldName(key, entry->second.get(), record.get())) {
+            entry->second = record;
+            return;
+        }
         if (!added)
             forgetName(entry->second.get());
         entry->second = record;
@@ -654,6 +658,32 @@ private:
         forgetName(&record);
         record.rename(name);
         rememberName(key, &record);
+    }
+    // Where replacing held by fresh under key leaves every group's names as they are (the
+    // same name, counted alike), hands fresh held's place without taking the name out and
+    // back in (an import replaces each new record's placeholder so); false, nothing done,
+    // when it would not.
+    bool swapHeldName(const Key& key, Record* held, Record* fresh)
+    {
+        if (held == nullptr || fresh == nullptr || held == fresh || !(held->getName() == fresh->getName()))
+            return false;
+        for (auto& group : naming_.groups) {
+            NameGroup& names = group.second;
+            auto place = names.keys.find(held);
+            if (place == names.keys.end() || !(place->second == key) || !names.counts(*fresh) ||
+                names.keys.count(fresh) != 0)
+                return false;
+            auto holders = names.holders.find(held->getName().cStr());
+            if (holders == names.holders.end() || holders->second.count(key) == 0)
+                return false;
+        }
+        for (auto& group : naming_.groups) {
+            NameGroup& names = group.second;
+            names.keys.erase(held);
+            names.keys[fresh] = key;
+            names.holders.find(fresh->getName().cStr())->second[key] = fresh;
+        }
+        return true;
     }
     // Takes record's present name out of every group that holds it.
     void forgetName(Record* record)

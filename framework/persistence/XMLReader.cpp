@@ -709,6 +709,25 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
         return markup->kind;
     }
 
+    // A quoted attribute value may hold ">": the tag goes on to the first ">" outside quotes.
+    // Each byte is looked at once, however many pieces the tag is read in.
+    char quote = '\0';
+    for (std::size_t scanned = 0;;) {
+        for (; scanned < text.size(); ++scanned) {
+            const char character = text[scanned];
+            if (quote == '\0' && (character == '"' || character == '\''))
+                quote = character;
+            else if (character == quote)
+                quote = '\0';
+        }
+        if (quote == '\0')
+            break;
+        String more;
+        if (state.stream->readUntil('>', &more, true) != delimiterFound)
+            return tagError;
+        text += ">";
+        text += more.cStr();
+    }
     trimEnd(text);
     if (text.empty())
         return tagError;
