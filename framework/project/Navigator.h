@@ -166,7 +166,7 @@ public:
 private:
     const_iterator search(const String& name, std::int32_t map, std::int32_t itemType, const String& id,
                           const String& path, const String& separators) const;
-    void collectRun(const_iterator run, bool recursive, NodeListPointer& list) const;
+    void collectRun(const NodeListPointer& run, bool recursive, NodeListPointer& list) const;
 
     mutable NodeListPointer maps;
     std::int32_t lastResult = 0;

@@ -394,14 +394,22 @@ TEST_F(NavigatorEditingTest, ALayoutIsCreatedOnItsMasterAndErasedWithItsDatabase
     made = navigator().createLayout(second, nullptr, navigator().end(), navigator().end());
     ASSERT_FALSE(made == navigator().end());
     EXPECT_EQ(childNames({}, 4), (std::vector<std::string>{"Book", "A.02"})) << "not placed: left where the host put it";
+    // Made in the host, but not found again: the end all the same.
+    const std::size_t before = project.getDatabaseGuids(API::LayoutDatabase).size();
+    host.injectFailure('SNVI', API::ErrGeneral, 1);
+    orvanta::LayoutTarget lost(String("A.04"), String());
+    EXPECT_TRUE(navigator().createLayout(lost, masterLayout, navigator().end(), book) == navigator().end());
+    EXPECT_EQ(project.getDatabaseGuids(API::LayoutDatabase).size(), before + 1);
+    EXPECT_EQ(navigator().getResult(), API::ErrGeneral);
     orvanta::LayoutTarget unbound(String("A.03"), String());
     EXPECT_TRUE(navigator().createLayout(unbound, nullptr, navigator().end(), navigator().end()) == navigator().end());
 
     const std::size_t layouts = project.getDatabaseGuids(API::LayoutDatabase).size();
     const Navigator::iterator next = navigator().erase(made);
-    EXPECT_TRUE(next == navigator().end()) << "the last item of the layout map in mode 0";
+    ASSERT_FALSE(next == navigator().end());
+    EXPECT_EQ((*next)->getName(), String("A.04"));
     EXPECT_EQ(project.getDatabaseGuids(API::LayoutDatabase).size(), layouts - 1);
-    EXPECT_EQ(childNames({}, 4), (std::vector<std::string>{"Book"})) << "its item goes with the database";
+    EXPECT_EQ(childNames({}, 4), (std::vector<std::string>{"Book", "A.04"})) << "its item goes with the database";
 }
 
 TEST_F(NavigatorEditingTest, PublishSendsTheTargetsOfASetAFolderOrATarget)
