@@ -7,4 +7,9 @@ NavigationFolder::NavigationFolder(const String& name, std::int32_t map)
 {
 }
 
+bool PublisherFolder::publish(const IO::Location* folder)
+{
+    return canPublish() && publishBelow(*this, findSet(*this), folder);
+}
+
 }  // namespace orvanta

@@ -61,6 +61,9 @@ public:
     PublisherFolder* clone() const override { return new PublisherFolder(*this); }
     /// Answers 5.
     std::int32_t getMap() const override { return PublisherMapNumber; }
+    /// Publishes the targets below the folder as targets of its set; false
+    /// when the folder holds nothing.
+    bool publish(const IO::Location* folder) override;
 };
 
 }  // namespace orvanta

@@ -67,4 +67,9 @@ String NavigationMap::getId() const
 
 PublisherMap::PublisherMap(const String& name) : NavigationMap(namedSet(name), PublisherMapNumber) {}
 
+bool PublisherMap::publish(const IO::Location* folder)
+{
+    return publishBelow(*this, getGuid(), folder);
+}
+
 }  // namespace orvanta

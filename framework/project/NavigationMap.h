@@ -84,6 +84,9 @@ public:
     PublisherMap* clone() const override { return new PublisherMap(*this); }
     /// Answers 5.
     std::int32_t getMap() const override { return PublisherMapNumber; }
+    /// Publishes every target of the set, in walking order (none: an empty
+    /// list); false when the set holds nothing.
+    bool publish(const IO::Location* folder) override;
 };
 
 }  // namespace orvanta

@@ -28,4 +28,9 @@ MasterLayout::MasterLayout(const API::NavigatorItem& record)
 {
 }
 
+bool PublisherTarget::publish(const IO::Location* folder)
+{
+    return canPublish() && publishTargets(findSet(*this), {getGuid()}, folder);
+}
+
 }  // namespace orvanta

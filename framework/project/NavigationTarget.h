@@ -69,6 +69,8 @@ public:
     PublisherTarget* clone() const override { return new PublisherTarget(*this); }
     /// Answers 5.
     std::int32_t getMap() const override { return PublisherMapNumber; }
+    /// Publishes this target of its set.
+    bool publish(const IO::Location* folder) override;
 };
 
 }  // namespace orvanta

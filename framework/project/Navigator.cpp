@@ -363,21 +363,24 @@ Navigator::NodeListPointer Navigator::collect(const iterator& from, bool recursi
 {
     NodeListPointer list;
     if (from == iterator(nullptr, WalkAll)) {
-        collectRun(begin(NavigationData::NoMap, WalkSiblings), recursive, list);
+        collectRun(collectMaps(NavigationData::NoMap, false), recursive, list);
     } else {
         from.isValid(true);
-        collectRun(const_iterator(std::make_unique<Node>(Node::firstChild(from.getNode())), WalkSiblings), recursive,
-                   list);
+        collectRun(Node::children(from.getNode()), recursive, list);
     }
     return list;
 }
 
-void Navigator::collectRun(const_iterator run, bool recursive, NodeListPointer& list) const
+void Navigator::collectRun(const NodeListPointer& run, bool recursive, NodeListPointer& list) const
 {
-    for (; run != end(); ++run) {
-        append(list, run->deepCopy());
+    // Each run is read at once: stepping from sibling to sibling would read
+    // the whole run again at every step.
+    if (run == nullptr)
+        return;
+    for (const Node& node : *run) {
+        append(list, node.deepCopy());
         if (recursive)
-            collectRun(run->begin(), recursive, list);
+            collectRun(Node::children(node), recursive, list);
     }
 }
 

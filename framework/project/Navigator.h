@@ -17,7 +17,10 @@
 namespace orvanta {
 
 class DatabaseLink;
+class Layout;
+class LayoutTarget;
 class Storey;
+class View;
 
 /// The project navigator. Made by the Project on first use and deleted when
 /// the Project forgets its host data.
@@ -109,10 +112,61 @@ public:
     /// the first empty one. Answers whether there is a component.
     static bool splitPath(const String& path, const String& separators, std::vector<String>& components);
 
+    // ---- Editing ----
+    // Items go after position when it stands on a node (under its parent),
+    // else last under parent (first when parent has no child). Walks answered
+    // stand on the item in mode 0, or are the end when the host refused.
+
+    /// Answers the Guid of the item an item placed at position goes under:
+    /// position's parent, else parent, else mapRoot. Throws "out_of_range"
+    /// "...::isValid" when mapRoot (or the parent taken) is at the end.
+    Guid placementParent(const iterator& mapRoot, const iterator& position, const iterator& parent) const;
+    /// Moves node's item to its place ('SNIP'); answers whether the host did.
+    /// Throws "...::isValid" when position is at the end and parent too.
+    bool place(const iterator& mapRoot, const Node& node, const iterator& position, const iterator& parent);
+    /// Places item in its own map (the first root of that map) whatever the
+    /// outcome; answers a copy of item. Throws "...::isValid" at the end.
+    iterator move(const iterator& item, const iterator& position, const iterator& parent);
+    /// Creates a folder named name in the view map ('NHNV') or a layout
+    /// subset in the layout map ('CRSS') and places it; map 0 takes the map
+    /// of position's, else parent's item. The end without a view map, for
+    /// other maps, when the host refuses (its code the last result) or the
+    /// new subset cannot be found again or placed. Throws "...::isValid" for
+    /// a view-map folder with parent at the end.
+    iterator createFolder(const String& name, const iterator& position, const iterator& parent, std::int32_t map);
+    /// Answers the folder at path (split at any character of separators) in
+    /// map: found ones in mode 1; with create the missing folders are made
+    /// below the last one found. The map's root for an empty path; the end
+    /// for maps 0, 1 and 5 and whatever cannot be found or made. Throws
+    /// "...::isValid" when map has no root.
+    iterator findFolder(const String& path, std::int32_t map, const String& separators, bool create);
+    /// Creates view in the view map ('NHNV', with its settings; refused
+    /// settings are followed by 'CHNV' without them) and places it. With a
+    /// link that is not empty, a view of another item type than link's
+    /// drawing is replaced by a copy re-targeted to that drawing. The end
+    /// without a view or its settings, without link's drawing, or when the
+    /// host refuses (its code the last result).
+    iterator createView(std::unique_ptr<View>& view, const DatabaseLink& link, const iterator& position,
+                        const iterator& parent);
+    /// Creates a layout named as target on master (null: the master of
+    /// target's layout), takes it into target and places the layout's item
+    /// when position or parent stands on a node. The layout may be made and
+    /// the end answered all the same: when no single item shows it.
+    iterator createLayout(LayoutTarget& target, Layout* master, const iterator& position, const iterator& parent);
+    /// Writes view with its settings ('CHNV'; refused settings: again
+    /// without them) and takes the host's record; nothing without settings.
+    /// Answers a walk on a copy of view.
+    iterator updateView(View& view);
+    /// Answers the walk after item (in item's mode) and removes item: a
+    /// layout's database is deleted; a view is only written back ('CHNV'
+    /// with its record alone), which leaves it in the host. Throws
+    /// "...::isValid" at the end.
+    iterator erase(const iterator& item);
+
 private:
     const_iterator search(const String& name, std::int32_t map, std::int32_t itemType, const String& id,
                           const String& path, const String& separators) const;
-    void collectRun(const_iterator run, bool recursive, NodeListPointer& list) const;
+    void collectRun(const NodeListPointer& run, bool recursive, NodeListPointer& list) const;
 
     mutable NodeListPointer maps;
     std::int32_t lastResult = 0;
@@ -174,6 +228,9 @@ public:
     /// Answers node and its siblings in the host's order (for a map root:
     /// the map roots); null when there are none.
     static NodeListPointer siblings(const Node& node);
+    /// Answers the children of node in the host's order (one 'GNCI'); null
+    /// when there are none. Throws as operator-> const when not valid.
+    static NodeListPointer children(const Node& node);
 
     /// Moves to the next node of mode; at the end it keeps its item. Throws
     /// "out_of_range" "Navigator::Node::moveForward" when not valid.

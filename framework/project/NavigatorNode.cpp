@@ -157,6 +157,12 @@ Navigator::Node Navigator::Node::firstChild(const Node& node)
     return children != nullptr ? children->front() : Node();
 }
 
+Navigator::NodeListPointer Navigator::Node::children(const Node& node)
+{
+    const NavigationData* data = node.operator->();
+    return childrenOf(data->getGuid(), data->getMap(), false);
+}
+
 Navigator::Node Navigator::Node::parent(const Node& node)
 {
     if (node.getItem() != nullptr && isMapRoot(node))

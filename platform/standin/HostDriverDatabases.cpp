@@ -4,6 +4,7 @@
 // teamwork reservations and lockable sets, and the project settings.
 
 #include "standin/HostDriver.h"
+#include "standin/NavigatorStore.h"
 #include "host/api/RequestParameters.h"
 
 #include <algorithm>
@@ -157,6 +158,8 @@ public:
         database.reference = textOfField(info->reference);
         database.masterLayout = info->typeCode == LayoutDatabase ? info->masterLayoutGuid : GuidRecord();
         info->guid = database.guid;
+        if (info->typeCode == LayoutDatabase || info->typeCode == MasterLayoutDatabase)
+            project.getNavigator().addLayoutItem(info->typeCode, database.guid, database.name);
         return NoError;
     }
 
@@ -164,7 +167,12 @@ public:
     {
         if (!isDocumentType(info->typeCode))
             return ErrBadParameters;
-        return project.removeDatabase(info->typeCode, info->guid) ? NoError : ErrBadId;
+        const HostDatabase* database = project.findDatabase(info->typeCode, info->guid);
+        const std::int32_t typeCode = database != nullptr ? database->typeCode : info->typeCode;
+        if (!project.removeDatabase(info->typeCode, info->guid))
+            return ErrBadId;
+        project.getNavigator().removeDatabaseItems(typeCode, info->guid);
+        return NoError;
     }
 
     ErrorCode storeys(StoreyInfo* info)

@@ -9,6 +9,7 @@
 #include "standin/PartPlacement.h"
 #include "standin/SettingsDialogScript.h"
 #include "host/api/LibraryRecords.h"
+#include "host/api/NavigatorRecords.h"
 #include "host/api/PrimitiveRecords.h"
 #include "host/api/RequestParameters.h"
 
@@ -1719,6 +1720,25 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
     case Requests::DeleteDatabase::selector: {
         const auto* info = static_cast<const DatabaseInfo*>(parameter1);
         text << "type=" << info->typeCode << ", " << guidOf(info->guid);
+        break;
+    }
+    case Requests::SetNavigatorItemPosition::selector: {
+        const auto* position = Requests::second<Requests::SetNavigatorItemPosition>(parameter2);
+        text << guidOf(*Requests::first<Requests::SetNavigatorItemPosition>(parameter1));
+        if (position != nullptr)
+            text << ", parent=" << guidText(position->parent) << ", previous="
+                 << (position->previous != nullptr ? guidText(*position->previous) : std::string("none"));
+        break;
+    }
+    case Requests::CreateNavigatorItem::selector:
+    case Requests::ChangeNavigatorItem::selector: {
+        const auto* record = static_cast<const NavigatorItem*>(parameter1);
+        const bool settings =
+            selector == Requests::ChangeNavigatorItem::selector
+                ? parameter2 != nullptr
+                : parameter2 != nullptr &&
+                      Requests::second<Requests::CreateNavigatorItem>(parameter2)->settings != nullptr;
+        text << "type=" << record->itemType << ", " << guidOf(record->guid) << (settings ? ", with settings" : "");
         break;
     }
     case Requests::ChangeSelection::selector: {

@@ -592,6 +592,38 @@ bool answerNavigatorRequest(HostProject& project, Selector selector, void* param
         *result = NoError;
         return true;
     }
+    case Requests::SetNavigatorItemPosition::selector: {
+        const auto* guid = Requests::first<Requests::SetNavigatorItemPosition>(parameter1);
+        const auto* position = Requests::second<Requests::SetNavigatorItemPosition>(parameter2);
+        *result = guid == nullptr || position == nullptr ? ErrBadParameters : store.moveItem(*guid, *position);
+        return true;
+    }
+    case Requests::CreateNavigatorItem::selector: {
+        auto* record = Requests::first<Requests::CreateNavigatorItem>(parameter1);
+        *result = record == nullptr
+                      ? ErrBadParameters
+                      : store.createItem(project, *record, Requests::second<Requests::CreateNavigatorItem>(parameter2));
+        return true;
+    }
+    case Requests::ChangeNavigatorItem::selector: {
+        auto* record = Requests::first<Requests::ChangeNavigatorItem>(parameter1);
+        *result = record == nullptr
+                      ? ErrBadParameters
+                      : store.changeItem(project, *record, Requests::second<Requests::ChangeNavigatorItem>(parameter2));
+        return true;
+    }
+    case Requests::CreateSubSet::selector: {
+        const auto* subset = Requests::first<Requests::CreateSubSet>(parameter1);
+        const auto* parent = Requests::second<Requests::CreateSubSet>(parameter2);
+        *result = subset == nullptr || parent == nullptr ? ErrBadParameters : store.createSubSet(*subset, *parent);
+        return true;
+    }
+    case Requests::Publish::selector: {
+        const auto* record = Requests::first<Requests::Publish>(parameter1);
+        const auto* targets = Requests::second<Requests::Publish>(parameter2);
+        *result = record == nullptr || targets == nullptr ? ErrBadParameters : store.publish(*record, *targets);
+        return true;
+    }
     default:
         return false;
     }

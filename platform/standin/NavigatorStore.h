@@ -12,6 +12,7 @@
 #include "host/api/AttributeRecords.h"
 #include "host/api/NavigatorRecords.h"
 #include "host/api/RequestRecords.h"
+#include "host/gsroot/Array.h"
 
 #include <cstdint>
 #include <map>
@@ -67,6 +68,15 @@ struct NavigatorRoot {
     std::vector<GuidRecord> children;
 };
 
+/// One publishing of a publisher set ('PUBL').
+struct Publication {
+    /// The set's root Guid.
+    GuidRecord set;
+    /// The folder's path; empty when none was given.
+    std::string folder;
+    std::vector<GuidRecord> targets;
+};
+
 /// The navigator of the open project.
 class NavigatorStore {
 public:
@@ -109,6 +119,17 @@ public:
     bool rootIsParent = true;
     /// The Guid text of the last view the host opened ('GOVW').
     std::string openedView;
+    /// What 'PUBL' published, in order.
+    std::vector<Publication> publications;
+
+    // ---- The layout map follows the layout databases ----
+
+    /// Adds a layout (item type 14) or master layout (15) item for a new
+    /// layout database at the top of the layout map.
+    void addLayoutItem(std::int32_t databaseType, const GuidRecord& databaseGuid, const std::string& name);
+    /// Removes the items (with what is below them) of every map but the
+    /// project map that show a deleted database.
+    void removeDatabaseItems(std::int32_t databaseType, const GuidRecord& databaseGuid);
 
     // ---- The project map ----
 
@@ -147,6 +168,16 @@ public:
     ErrorCode search(const NavigatorItem& query, GSHandle& records) const;
     /// Fills the settings of a saved view, with host blocks the caller frees.
     ErrorCode getViewSettings(const NavigatorItem& view, ViewSettings& settings) const;
+    /// Moves an item under position's parent, after its previous item or first.
+    ErrorCode moveItem(const GuidRecord& guid, const NavigatorPosition& position);
+    /// Creates the view-map folder or view a record describes and fills it.
+    ErrorCode createItem(const HostProject& project, NavigatorItem& record, const NavigatorCreation* creation);
+    /// Writes the item of a record (with a view's settings) and fills it.
+    ErrorCode changeItem(const HostProject& project, NavigatorItem& record, const ViewSettings* settings);
+    /// Creates a layout subset named as subset under parent.
+    ErrorCode createSubSet(const SubSet& subset, const GuidRecord& parent);
+    /// Publishes targets of the set of record's root Guid.
+    ErrorCode publish(const PublishRecord& record, const GS::Array<GuidRecord>& targets);
 
 private:
     using SearchKey = std::tuple<std::int32_t, std::int32_t, std::int32_t, GuidRecord, std::int16_t>;
@@ -159,6 +190,13 @@ private:
     static SearchKey searchKeyOf(const NavigatorEntry& entry);
     NavigatorItem recordOf(const NavigatorEntry& entry) const;
     void removeTree(const GuidRecord& guid);
+    NavigatorEntry& insertItem(NavigatorEntry entry, std::vector<GuidRecord>& siblings);
+    void indexItem(const NavigatorEntry& entry);
+    void unindexItem(const NavigatorEntry& entry);
+    void detach(const NavigatorEntry& entry);
+    std::int32_t mapOf(const GuidRecord& guid) const;
+    static bool refusesSettings(const HostProject& project, const ViewSettings& settings);
+    static StoredViewSettings storedSettings(const ViewSettings& settings);
     void buildProjectMap(const HostProject& project);
     void placeKinds(const HostProject& project, const nlohmann::json& order, const GuidRecord& parent,
                     const std::string& place);

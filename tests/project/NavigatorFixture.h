@@ -7,6 +7,8 @@
 
 #include "support/InProcessFixture.h"
 
+#include "foundation/TracedException.h"
+
 #include "standin/HostProject.h"
 #include "environment/Host.h"
 #include "project/Navigator.h"
@@ -18,6 +20,18 @@
 #include <vector>
 
 namespace projecttest {
+
+/// The message of the traced exception action throws.
+template <class Action>
+std::string thrownMessage(Action action)
+{
+    try {
+        action();
+    } catch (const orvanta::TracedException& failure) {
+        return failure.getMessage().cStr();
+    }
+    return "nothing thrown";
+}
 
 class NavigatorFixture : public envtest::InProcess {
 protected:

@@ -24,18 +24,6 @@ using orvanta::String;
 
 class NavigatorTest : public NavigatorFixture {};
 
-// The message of the traced exception action throws.
-template <class Action>
-std::string thrownMessage(Action action)
-{
-    try {
-        action();
-    } catch (const orvanta::TracedException& failure) {
-        return failure.getMessage().cStr();
-    }
-    return "nothing thrown";
-}
-
 const std::vector<std::string> ProjectMapNames = {"Project Map", "Plans", "0. Ground Floor", "1. First Floor",
                                                   "2. Second Floor", "S1", "S2", "D1", "3D", "E1"};
 

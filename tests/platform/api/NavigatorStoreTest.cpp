@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,112 @@ TEST(NavigatorStore, RequestsAnswerRecordsAndFailAsTheHostDoes)
     EXPECT_EQ(store.getViewSettings(query, settings), API::ErrBadId) << "not a view";
     query.guid = API::GuidRecord();
     EXPECT_EQ(store.getViewSettings(query, settings), API::ErrBadParameters);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NavigatorStore, EditingRequestsRefuseWhatTheHostWouldNot)
+{
+    HostProject project;
+    const API::GuidRecord section = project.addDatabase(API::SectionDatabase, "S").guid;
+    NavigatorStore& store = project.getNavigator();
+    store.refreshProjectMap(project);
+    const API::GuidRecord folderA = store.addItem(2, {}, NavigatorStore::HostFolderType, "A").guid;
+    const API::GuidRecord view = store.addView(folderA, 3, "V", API::SectionDatabase, section).guid;
+    const API::GuidRecord folderB = store.addItem(2, {}, NavigatorStore::HostFolderType, "B").guid;
+    const API::GuidRecord book = store.addItem(4, {}, 16, "Book").guid;
+    const API::GuidRecord setA = store.addPublisherSet("Set A").rootGuid;
+    const API::GuidRecord target = store.addItem(5, setA, 3, "T").guid;
+    const API::GuidRecord setFolder = store.addItem(5, setA, 24, "F").guid;
+    const API::GuidRecord setB = store.addPublisherSet("Set B").rootGuid;
+    const API::GuidRecord sectionItem = store.findProjectItem(API::SectionDatabase, section)->guid;
+    const API::GuidRecord unknown = API::makeGuid(999);
+
+    const auto move = [&](const API::GuidRecord& item, const API::GuidRecord& parent, const API::GuidRecord* previous) {
+        API::NavigatorPosition position;
+        position.parent = parent;
+        position.previous = previous;
+        return store.moveItem(item, position);
+    };
+    const auto create = [&](std::int32_t map, std::int32_t type, const API::GuidRecord& database,
+                            const API::GuidRecord* parent, const char* combination) {
+        NavigatorItem record;
+        record.map = map;
+        record.itemType = type;
+        record.database.typeCode = API::isNull(database) ? 0 : API::SectionDatabase;
+        record.database.guid = database;
+        API::ViewSettings settings;
+        settings.ownLayers = 1;
+        std::strcpy(settings.layerCombination, combination);
+        const API::GuidRecord parents[2] = {parent != nullptr ? *parent : API::GuidRecord(), API::GuidRecord()};
+        API::NavigatorCreation creation;
+        creation.settings = &settings;
+        creation.parents = parent != nullptr ? parents : nullptr;
+        const API::ErrorCode result = store.createItem(project, record, &creation);
+        EXPECT_EQ(result == API::NoError || result == API::ErrViewSettingsRefused, !API::isNull(record.guid));
+        return result;
+    };
+    const auto change = [&](const API::GuidRecord& item, std::int32_t type) {
+        NavigatorItem record;
+        record.guid = item;
+        API::putTextField(record.name, "W");
+        record.map = 2;
+        record.itemType = type;
+        record.database.typeCode = API::SectionDatabase;
+        record.database.guid = section;
+        return store.changeItem(project, record, nullptr);
+    };
+    const auto subset = [&](const API::GuidRecord& parent) { return store.createSubSet(API::SubSet(), parent); };
+    const auto publish = [&](const API::GuidRecord& set, std::vector<API::GuidRecord> guids) {
+        GS::Array<API::GuidRecord> targets;
+        for (const API::GuidRecord& guid : guids)
+            targets.Push(guid);
+        API::PublishRecord record;
+        record.set = set;
+        return store.publish(record, targets);
+    };
+
+    struct Case {
+        const char* what;
+        std::function<API::ErrorCode()> request;
+        API::ErrorCode expected;
+    };
+    const Case cases[] = {
+        {"move: unknown item", [&] { return move(unknown, folderB, nullptr); }, API::ErrNotFound},
+        {"move: unknown parent", [&] { return move(view, unknown, nullptr); }, API::ErrNotFound},
+        {"move: parent in another map", [&] { return move(view, book, nullptr); }, API::ErrBadParameters},
+        {"move: below itself", [&] { return move(folderA, view, nullptr); }, API::ErrBadParameters},
+        {"move: previous of another parent", [&] { return move(view, folderB, &folderA); }, API::ErrBadParameters},
+        {"move: a project-map item", [&] { return move(sectionItem, store.findRoot(1)->rootGuid, nullptr); },
+         API::ErrBadParameters},
+        {"move: after itself", [&] { return move(view, folderA, &view); }, API::NoError},
+        {"move: first under another folder", [&] { return move(view, folderB, nullptr); }, API::NoError},
+        {"create: in the layout map", [&] { return create(4, 24, {}, nullptr, ""); }, API::ErrBadParameters},
+        {"create: a view of no database", [&] { return create(2, 3, {}, nullptr, ""); }, API::ErrBadParameters},
+        {"create: below a view", [&] { return create(2, 24, {}, &view, ""); }, API::ErrBadParameters},
+        {"create: settings of an unknown combination", [&] { return create(2, 3, section, &folderA, "Gone"); },
+         API::ErrViewSettingsRefused},
+        {"create: a view", [&] { return create(2, 3, section, &folderA, ""); }, API::NoError},
+        {"change: unknown item", [&] { return change(unknown, 3); }, API::ErrNotFound},
+        {"change: another item type", [&] { return change(view, 4); }, API::ErrBadParameters},
+        {"change: the view", [&] { return change(view, 3); }, API::NoError},
+        {"subset: unknown parent", [&] { return subset(unknown); }, API::ErrNotFound},
+        {"subset: parent in the view map", [&] { return subset(folderA); }, API::ErrBadParameters},
+        {"subset: under the book", [&] { return subset(book); }, API::NoError},
+        {"publish: unknown set", [&] { return publish(unknown, {}); }, API::ErrNotFound},
+        {"publish: a target of another set", [&] { return publish(setB, {target}); }, API::ErrBadParameters},
+        {"publish: a folder", [&] { return publish(setA, {setFolder}); }, API::ErrBadParameters},
+        {"publish: a target", [&] { return publish(setA, {target}); }, API::NoError},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.request(), c.expected) << c.what;
+    EXPECT_EQ(childNames(store, folderB, 2), (std::vector<std::string>{"W"})) << "moved and renamed";
+    EXPECT_EQ(childNames(store, folderA, 2), (std::vector<std::string>{"", ""})) << "the two views made";
+    EXPECT_EQ(childNames(store, book, 4), (std::vector<std::string>{""}));
+    ASSERT_EQ(store.publications.size(), 1u);
+    EXPECT_EQ(store.publications[0].targets, (std::vector<API::GuidRecord>{target}));
 }
 
 }  // namespace

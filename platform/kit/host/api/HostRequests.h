@@ -25,6 +25,11 @@ struct API_Coord;
 struct API_Tranmat;
 struct UCAttributeControlRecord;
 
+namespace GS {
+template <class T>
+class Array;
+}
+
 namespace Modeler {
 class Sight;
 }
@@ -94,7 +99,9 @@ struct MenuRegistration;
 struct ModelExport;
 struct ModuleDataInfo;
 struct ModuleDataInstallation;
+struct NavigatorCreation;
 struct NavigatorItem;
+struct NavigatorPosition;
 struct NavigatorSet;
 struct Neighbour;
 struct NeighbourList;
@@ -116,6 +123,7 @@ struct PropertyDefinitionList;
 struct PropertyGroup;
 struct PropertyGroupList;
 struct PropertyWrite;
+struct PublishRecord;
 struct BeamRelation;
 struct ElementRelation;
 struct ElementRelationQuery;
@@ -663,6 +671,16 @@ struct GetViewSettings : Request<'GNVI', const NavigatorItem*, ViewSettings*> {}
 struct GetSubSetDefaults : Request<'GSSD', SubSet*> {};
 /// Opens a saved view (its Guid as text).
 struct OpenView : Request<'GOVW', const GS::UniString*> {};
+/// Moves an item under a parent, after a sibling or first.
+struct SetNavigatorItemPosition : Request<'SNIP', const GuidRecord*, const NavigatorPosition*> {};
+/// Creates a view-map folder or saved view and fills its record.
+struct CreateNavigatorItem : Request<'NHNV', NavigatorItem*, const NavigatorCreation*> {};
+/// Writes an item (and a view's settings) and fills its record.
+struct ChangeNavigatorItem : Request<'CHNV', NavigatorItem*, const ViewSettings*> {};
+/// Creates a layout subset under a parent and fills its record.
+struct CreateSubSet : Request<'CRSS', SubSet*, const GuidRecord*> {};
+/// Publishes targets of a publisher set.
+struct Publish : Request<'PUBL', const PublishRecord*, const GS::Array<GuidRecord>*> {};
 
 // ---- IFC data (IfcRecords.h) ----------------------------------------------------
 

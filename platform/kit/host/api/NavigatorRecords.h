@@ -24,9 +24,39 @@
 // 'GSSD' (SubSet* answer, -): the host's defaults of a layout subset.
 // 'GOVW' (const GS::UniString*, -): opens the saved view whose Guid the text
 //   gives; ErrNotFound for a Guid that names no view.
+// 'SNIP' (const GuidRecord* item, const NavigatorPosition*): moves an item
+//   (not a map root, not a project-map item) under the parent, after the
+//   previous sibling or first; after itself it stays. ErrNotFound for an
+//   item or parent the host lacks, ErrBadParameters for a parent in another
+//   map, below the item itself, or a previous item that is not its child.
+// 'NHNV' (NavigatorItem* in/out, const NavigatorCreation* or null): creates a
+//   view-map item (map 2): a folder (item type 0, 1 or 24) or a saved view
+//   of an existing database (item types of the view map) with the given
+//   settings, under the first of the creation's parents or at the top of the
+//   map, as the last child; fills the record from the new item, its Guid
+//   included. ErrViewSettingsRefused when the settings name a layer
+//   combination the project lacks: the item is made all the same, without
+//   them. ErrBadParameters for another map, type or parent, a view whose
+//   database does not exist.
+// 'CHNV' (NavigatorItem* in/out, const ViewSettings* or null): writes the name,
+//   identifier and flags of the item of the record's Guid and, for a view,
+//   its database and storey, and its settings when given; fills the record
+//   from the item. ErrViewSettingsRefused (nothing written) for settings as
+//   'NHNV' refuses them; ErrNotFound for an unknown Guid, ErrBadParameters
+//   for a record of another map or item type.
+// 'CRSS' (SubSet* in/out, const GuidRecord* parent): creates a layout subset
+//   named as the subset record under the parent (the layout map's root, the
+//   layout book or a subset) as its last child. ErrNotFound for an unknown
+//   parent, ErrBadParameters for any other parent.
+// 'PUBL' (const PublishRecord*, const GS::Array<GuidRecord>*): publishes the
+//   listed targets of the publisher set whose root Guid the record gives,
+//   into its folder when it names one (an empty list publishes nothing).
+//   ErrNotFound for an unknown set, ErrBadParameters for a Guid that is no
+//   target of that set.
 
 #include "host/api/RequestRecords.h"
 #include "host/gsroot/UniString.h"
+#include "host/io/Location.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -141,6 +171,34 @@ static_assert(offsetof(ViewSettings, thirdBlock) == 856);
 static_assert(offsetof(ViewSettings, madeFromNothing) == 864);
 static_assert(offsetof(ViewSettings, transformation) == 872);
 static_assert(offsetof(ViewSettings, pair) == 968);
+
+/// Answered by 'NHNV' and 'CHNV' when the host did not take the view settings.
+constexpr ErrorCode ErrViewSettingsRefused = static_cast<ErrorCode>(0x81060067);
+
+/// 'SNIP' parameter 2: where an item goes.
+struct NavigatorPosition {
+    GuidRecord parent;
+    /// The sibling the item follows; null: it goes first.
+    const GuidRecord* previous = nullptr;
+};
+
+/// 'NHNV' parameter 2.
+struct NavigatorCreation {
+    /// The new view's settings, or null.
+    const ViewSettings* settings = nullptr;
+    /// Two Guids, the parent and a null Guid; null: at the top of the map.
+    const GuidRecord* parents = nullptr;
+};
+
+/// 'PUBL' parameter 1 (32 bytes).
+struct PublishRecord {
+    /// The root Guid of the publisher set.
+    GuidRecord set;
+    /// The folder to publish into, or null.
+    const IO::Location* folder = nullptr;
+    std::uint64_t reserved = 0;
+};
+static_assert(sizeof(PublishRecord) == 32);
 
 /// Releases the host data of one entry of a view's list block and nulls it;
 /// the entries themselves are the caller's to free.
