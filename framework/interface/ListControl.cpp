@@ -3,6 +3,7 @@
 #include "host/dg/DialogState.h"
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/ListBox.h"
+#include "interface/ItemStyle.h"
 #include "interface/ActionEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/DialogEvent.h"
@@ -27,21 +28,6 @@ constexpr std::uint16_t NoHit = 0xFFFF;
 std::int16_t host(std::int16_t index)
 {
     return static_cast<std::int16_t>(index + 1);
-}
-
-// Text style codes 1, 2 and 4 as the host's item style flags.
-std::int16_t hostStyle(std::int32_t style)
-{
-    switch (style) {
-    case 1:
-        return 16;
-    case 2:
-        return 32;
-    case 4:
-        return 48;
-    default:
-        return 0;
-    }
 }
 
 // The host font size bits of a size in points.
@@ -440,7 +426,7 @@ void ListControl::setTextStyle(const TextStyle& style, std::int16_t row)
     }
     if (!isValidRow(row))
         return;
-    DGListSetItemStyle(getDialogId(), getItemId(0), host(row), hostStyle(style.getStyle()));
+    DGListSetItemStyle(getDialogId(), getItemId(0), host(row), toHostItemStyle(style.getStyle()));
     setItemColour(style.getColour(), row);
 }
 
@@ -839,7 +825,7 @@ void ListControl::setHeaderItemStyle(const TextStyle& style, std::int16_t index)
     if (index >= 0 && index < getHeaderItemCount())
         DGListSetHeaderItemFont(
             getDialogId(), getItemId(0), host(index),
-            static_cast<std::int16_t>(hostSizeBits(style.getSizeInPoints()) | hostStyle(style.getStyle())));
+            static_cast<std::int16_t>(hostSizeBits(style.getSizeInPoints()) | toHostItemStyle(style.getStyle())));
 }
 
 void ListControl::setHeaderItemFlags(std::int16_t flag1, std::int16_t flag2, std::int16_t index)

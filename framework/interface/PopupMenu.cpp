@@ -2,6 +2,7 @@
 
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/PopUp.h"
+#include "interface/ItemStyle.h"
 #include "interface/ControlObserver.h"
 #include "interface/ItemCount.h"
 #include "interface/InterfacePanel.h"
@@ -22,21 +23,6 @@ constexpr std::int32_t Int32Kind = 6;
 std::int16_t hostItemCount(const ControlLink& link)
 {
     return DGPopUpGetItemCount(link.getPanelId(), link.getItemId());
-}
-
-// Entry styles 1, 2 and 4 as the host's font style flags.
-std::int16_t toHostStyle(std::int32_t style)
-{
-    switch (static_cast<std::int16_t>(style)) {
-    case 1:
-        return 16;
-    case 2:
-        return 32;
-    case 4:
-        return 48;
-    default:
-        return 0;
-    }
 }
 
 std::int16_t hostPosition(std::int16_t index)
@@ -327,7 +313,7 @@ void PopupMenu::setTextStyle(const TextStyle& style, std::int16_t index)
     }
     if (!isValidIndex(index, 0))
         return;
-    const std::int16_t hostStyle = toHostStyle(style.getStyle());
+    const std::int16_t hostStyle = toHostItemStyle(style.getStyle());
     if (isHostPopUp())
         DGPopUpSetItemStyle(getDialogId(), getItemId(0), hostPosition(index), hostStyle);
     else

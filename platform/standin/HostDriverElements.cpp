@@ -1444,6 +1444,13 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
         text << "storey=" << Requests::first<Requests::ChangeStorey>(parameter1)->index
              << ", flag=" << static_cast<int>(Requests::first<Requests::ChangeStorey>(parameter1)->flag);
         break;
+    case Requests::OpenProcessWindow::selector:
+    case Requests::SetProcessPhase::selector:
+        // The texts the user reads in the process window.
+        text << "text=" << static_cast<const GS::UniString*>(parameter1)->ToCStr();
+        if (parameter2 != nullptr)
+            text << ", count=" << *static_cast<const std::int32_t*>(parameter2);
+        break;
     default:
         break;
     }

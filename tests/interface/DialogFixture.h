@@ -29,6 +29,9 @@ constexpr std::int16_t ControlsDialog = 32001;
 constexpr std::int16_t PlainDialog = 32002;
 /// The dialog of a list with editors before and after it.
 constexpr std::int16_t ListsDialog = 32003;
+/// The dialog of a tree view, and its tree view item.
+constexpr std::int16_t TreesDialog = 32020;
+constexpr std::int16_t TreeItem = 3;
 
 /// Answers "CODE item method" of an interface event, "other" for the rest.
 inline std::string describeEvent(const orvanta::Event& event)

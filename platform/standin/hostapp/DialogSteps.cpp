@@ -1,5 +1,7 @@
 #include "DialogSteps.h"
 
+#include "TreeSteps.h"
+
 #include "standin/dg/Testing.h"
 #include "standin/vbal/Testing.h"
 
@@ -122,6 +124,7 @@ private:
                                           valueText(action.at("value")));
         } else if (kind == "tab") {
             done = DG::Testing::ClickTab(dialId, itemOf(action), action.at("tab").get<std::int16_t>());
+        } else if (playTreeAction(dialId, kind, action, *out, done)) {
         } else if (kind == "answer") {
             report(false, "\"answer\" while no alert is shown");
         } else {

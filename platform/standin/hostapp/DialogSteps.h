@@ -28,6 +28,7 @@
 //             "value" (a number, a text, a choice's text, true or false):
 //             selects the row of the attribute list on the item and enters
 //             the value
+//   "tree-select", "tree-click", "tree-expand", "tree-dump"  on tree views (TreeSteps.h)
 //   "answer"  "button": answers the alert being shown
 //   "dump"    prints the dialog
 //

@@ -11,6 +11,7 @@
 #include "environment/ProjectSubscriber.h"
 #include "environment/Transaction.h"
 #include "environment/ErrorAlert.h"
+#include "interface/TreeViewControl.h"
 #include "interface/ItemReceiver.h"
 #include "environment/NotifyAlert.h"
 #include "foundation/Formatting.h"
@@ -229,6 +230,7 @@ public:
         tabs->setPanel(new orvanta::TabPanel(32533), 1);
         new orvanta::Splitter(ControlLink(6, this));
         parameterList = new orvanta::ParameterEditList(ControlLink(7, this), 0);
+        tree = new orvanta::TreeViewControl(ControlLink(8, this));
         return true;
     }
 
@@ -239,6 +241,17 @@ public:
         parameterList->setParameters(parameters, -1);
         parameterList->redraw();
         parameterList->setUpdateEnabled(true);
+        const auto add = [](orvanta::TreeViewControl::iterator parent, const char* text) {
+            orvanta::TreeViewControl::iterator made = parent->appendChild();
+            made->setText(String(text));
+            return made;
+        };
+        orvanta::TreeViewControl::iterator parts = tree->begin(0);
+        parts->setText(String("Parts"));
+        const orvanta::TreeViewControl::iterator doors = add(parts, "Doors");
+        add(doors, "Door A");
+        add(doors, "Door B");
+        add(parts, "Windows");
     }
 
     void accept(const orvanta::Event&) override
@@ -254,6 +267,13 @@ public:
             summary += String(i == 1 ? "; " : ", ") + parameters[i]->getName() + String(" ") +
                        parameters[i]->getText(0, 0);
         summary += String("; edits ") + orvanta::toString(counter.edits);
+        String selected;
+        for (auto item = tree->begin(2); item != tree->end(); ++item)
+            selected += (selected.isEmpty() ? String() : String(", ")) + item->getText();
+        std::int32_t shown = 0;
+        for (auto item = tree->begin(3); item != tree->end(); ++item)
+            ++shown;
+        summary += String("; tree ") + selected + String(" of ") + orvanta::toString(shown) + String(" shown");
     }
 
     /// What OK took, empty until then.
@@ -264,6 +284,7 @@ private:
     orvanta::ListControl* list = nullptr;
     orvanta::TabControl* tabs = nullptr;
     orvanta::ParameterEditList* parameterList = nullptr;
+    orvanta::TreeViewControl* tree = nullptr;
     orvanta::ParameterList parameters;
     EditCounter counter;
 };

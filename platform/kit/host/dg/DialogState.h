@@ -9,10 +9,13 @@
 #include "host/gsroot/Guid.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace DG {
+
+struct TreeViewState;
 
 /// A 16-bit colour per channel.
 struct Colour16 {
@@ -137,6 +140,8 @@ struct ItemState {
     std::int16_t selectedTab = 1;
     /// List boxes: rows, tab fields and header.
     ListBoxState list;
+    /// Tree views: the items and the selection (TreeViewState.h), made on first use.
+    std::shared_ptr<TreeViewState> tree;
 };
 
 /// The kinds of panel.

@@ -19,8 +19,9 @@ struct DragDropEventArg {
     /// Target position relative to the panel or item.
     std::int16_t targetX = 0;
     std::int16_t targetY = 0;
-    /// Lists: the insert position and the position relative to it.
-    std::int16_t insertPosition = 0;
+    /// Lists and tree views: the insert position (a row, or a tree item) and
+    /// the position relative to it.
+    std::int32_t insertPosition = 0;
     std::int16_t relativePosition = 0;
     /// Whether a drag menu is asked for.
     bool dragMenu = false;

@@ -4,6 +4,7 @@ namespace {
 
 std::int16_t mouseX = 0;
 std::int16_t mouseY = 0;
+std::int16_t mouseModifiers = 0;
 
 }  // namespace
 
@@ -21,4 +22,21 @@ void DGSetMousePosition(std::int16_t x, std::int16_t y)
 {
     mouseX = x;
     mouseY = y;
+}
+
+bool DGGetMousePosition(std::int16_t dialId, DGMousePosData* data)
+{
+    if (data == nullptr)
+        return false;
+    *data = DGMousePosData{};
+    data->dialId = dialId;
+    data->localX = data->globalX = mouseX;
+    data->localY = data->globalY = mouseY;
+    data->modifiers = mouseModifiers;
+    return true;
+}
+
+void DGSetMouseModifiers(std::int16_t modifiers)
+{
+    mouseModifiers = modifiers;
 }
