@@ -15,4 +15,9 @@ Primitive::Primitive(std::int16_t sourceTag, std::int32_t pen, std::int32_t line
 {
 }
 
+bool Primitive::draw(PrimitiveTarget&, const CadPoint&) const
+{
+    return true;
+}
+
 }  // namespace orvanta

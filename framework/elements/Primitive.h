@@ -17,6 +17,8 @@ struct PrimitiveHead;
 
 namespace orvanta {
 
+class PrimitiveTarget;
+
 /// The interface of the drawing primitives.
 class Primitive {
 public:
@@ -37,6 +39,11 @@ public:
     virtual bool hitTest(const CadPoint& point, double tolerance) const = 0;
     /// Answers the primitive's bounds, owned by the caller (null when none).
     virtual std::unique_ptr<Cube> getBounds() const = 0;
+    /// Moves the primitive's geometry by offset.
+    virtual void move(const CadPoint& offset) = 0;
+    /// Draws the primitive into target, moved by offset; points, polygons
+    /// and hatches draw nothing here. Answers true.
+    virtual bool draw(PrimitiveTarget& target, const CadPoint& offset) const;
 
     /// Answers the value copied from the source (host record or element).
     std::int16_t getSourceTag() const { return sourceTag; }
@@ -56,6 +63,16 @@ public:
     void setInOptionalBracket(bool value) { inOptionalBracket = value; }
     /// Marks it drawn inside a hatch bracket or not.
     void setInHatchBracket(bool value) { inHatchBracket = value; }
+    /// Answers the key a drawing is sorted by first: the source tag.
+    std::int16_t getOrderKey() const { return sourceTag; }
+    /// Answers the number of the element it was collected for; 0 when unnumbered.
+    std::int32_t getElementNumber() const { return elementNumber; }
+    /// Answers its number among its element's primitives; 0 when unnumbered.
+    std::uint16_t getPrimitiveNumber() const { return primitiveNumber; }
+    /// Sets the number of the element it was collected for.
+    void setElementNumber(std::int32_t value) { elementNumber = value; }
+    /// Sets its number among its element's primitives.
+    void setPrimitiveNumber(std::uint16_t value) { primitiveNumber = value; }
 
 private:
     std::int16_t sourceTag = 0;
@@ -65,6 +82,8 @@ private:
     bool with3DScript = false;
     bool inOptionalBracket = false;
     bool inHatchBracket = false;
+    std::int32_t elementNumber = 0;
+    std::uint16_t primitiveNumber = 0;
 };
 
 /// The list the primitive collector fills; new primitives go at the end.

@@ -1,5 +1,6 @@
 #include "elements/PrimitiveArc.h"
 
+#include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
 #include "geometry/Vector3.h"
 
@@ -52,6 +53,17 @@ bool PrimitiveArc::hitTest(const CadPoint& point, double tolerance) const
 std::unique_ptr<Cube> PrimitiveArc::getBounds() const
 {
     return CadArc::getBounds();
+}
+
+void PrimitiveArc::move(const CadPoint& offset)
+{
+    CadArc::operator+=(offset);
+}
+
+bool PrimitiveArc::draw(PrimitiveTarget& target, const CadPoint& offset) const
+{
+    target.drawArc(*this, offset);
+    return true;
 }
 
 }  // namespace orvanta

@@ -29,6 +29,10 @@ public:
     bool hitTest(const CadPoint& point, double tolerance) const override;
     /// Answers the arc's bounds.
     std::unique_ptr<Cube> getBounds() const override;
+    /// Moves the centre.
+    void move(const CadPoint& offset) override;
+    /// Draws the arc into target.
+    bool draw(PrimitiveTarget& target, const CadPoint& offset) const override;
 
     /// Answers the ratio of the ellipse's axes; 1 for a circular arc.
     double getRatio() const { return ratio; }

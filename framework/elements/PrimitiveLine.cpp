@@ -1,5 +1,6 @@
 #include "elements/PrimitiveLine.h"
 
+#include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
 
 namespace orvanta {
@@ -26,6 +27,17 @@ std::unique_ptr<Cube> PrimitiveLine::getBounds() const
     auto bounds = std::make_unique<Cube>(getStart(), getEnd());
     bounds->normalise();
     return bounds;
+}
+
+void PrimitiveLine::move(const CadPoint& offset)
+{
+    Line::operator+=(offset);
+}
+
+bool PrimitiveLine::draw(PrimitiveTarget& target, const CadPoint& offset) const
+{
+    target.drawLine(*this, offset);
+    return true;
 }
 
 }  // namespace orvanta

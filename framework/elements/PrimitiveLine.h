@@ -24,6 +24,10 @@ public:
     bool hitTest(const CadPoint& point, double tolerance) const override;
     /// Answers the box spanned by start and end.
     std::unique_ptr<Cube> getBounds() const override;
+    /// Moves start and end.
+    void move(const CadPoint& offset) override;
+    /// Draws the line into target.
+    bool draw(PrimitiveTarget& target, const CadPoint& offset) const override;
 };
 
 }  // namespace orvanta

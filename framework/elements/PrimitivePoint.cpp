@@ -25,4 +25,9 @@ std::unique_ptr<Cube> PrimitivePoint::getBounds() const
     return std::make_unique<Cube>(*this, *this);
 }
 
+void PrimitivePoint::move(const CadPoint& offset)
+{
+    CadPoint::operator+=(offset);
+}
+
 }  // namespace orvanta

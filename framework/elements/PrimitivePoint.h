@@ -24,6 +24,8 @@ public:
     bool hitTest(const CadPoint& point, double tolerance) const override;
     /// Answers the box from the location to itself.
     std::unique_ptr<Cube> getBounds() const override;
+    /// Moves the location.
+    void move(const CadPoint& offset) override;
 };
 
 }  // namespace orvanta

@@ -39,4 +39,9 @@ std::unique_ptr<Cube> PrimitivePolygon::getBounds() const
     return CadPolygon::getBounds();
 }
 
+void PrimitivePolygon::move(const CadPoint& offset)
+{
+    CadPolygon::operator+=(offset);
+}
+
 }  // namespace orvanta

@@ -41,6 +41,8 @@ public:
     bool hitTest(const CadPoint& point, double tolerance) const override;
     /// Answers the polygon's bounds.
     std::unique_ptr<Cube> getBounds() const override;
+    /// Moves the outline and the holes.
+    void move(const CadPoint& offset) override;
 
     /// Answers whether the polygon is filled.
     virtual bool isFilled() const { return filled; }

@@ -1,5 +1,6 @@
 #include "elements/PrimitiveText.h"
 
+#include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
 
 namespace orvanta {
@@ -27,6 +28,17 @@ bool PrimitiveText::hitTest(const CadPoint& point, double tolerance) const
 std::unique_ptr<Cube> PrimitiveText::getBounds() const
 {
     return std::make_unique<Cube>(getAnchor(), getAnchor());
+}
+
+void PrimitiveText::move(const CadPoint& offset)
+{
+    CadPoint::operator+=(offset);
+}
+
+bool PrimitiveText::draw(PrimitiveTarget& target, const CadPoint& offset) const
+{
+    target.drawText(*this, offset);
+    return true;
 }
 
 }  // namespace orvanta

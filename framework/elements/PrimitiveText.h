@@ -30,6 +30,10 @@ public:
     bool hitTest(const CadPoint& point, double tolerance) const override;
     /// Answers the box from the anchor to itself.
     std::unique_ptr<Cube> getBounds() const override;
+    /// Moves the anchor.
+    void move(const CadPoint& offset) override;
+    /// Draws the text into target.
+    bool draw(PrimitiveTarget& target, const CadPoint& offset) const override;
 
     /// Answers the anchor.
     const CadPoint& getAnchor() const { return *this; }

@@ -1,6 +1,7 @@
 #include "interface/PaintEvent.h"
 
 #include "host/dg/DialogTypes.h"
+#include "host/graphix/NativeContext.h"
 
 namespace orvanta {
 
@@ -15,6 +16,13 @@ PaintEvent::~PaintEvent() = default;
 DG::DrawContext* PaintEvent::getDrawContext() const
 {
     return update->context;
+}
+
+std::unique_ptr<NewDisplay::NativeContext> PaintEvent::getContext() const
+{
+    if (update->context == nullptr)
+        return nullptr;
+    return std::make_unique<NewDisplay::NativeContext>(update->context);
 }
 
 }  // namespace orvanta

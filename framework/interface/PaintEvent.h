@@ -2,10 +2,16 @@
 
 #include "interface/InterfaceEvent.h"
 
+#include <memory>
+
 namespace DG {
 struct DrawContext;
 struct UserItemUpdateEvent;
 }  // namespace DG
+
+namespace NewDisplay {
+class NativeContext;
+}
 
 namespace orvanta {
 
@@ -19,6 +25,9 @@ public:
 
     /// Answers the host drawing context of the user item.
     DG::DrawContext* getDrawContext() const;
+    /// Answers a new native context on the user item's drawing context,
+    /// owned by the caller; null when the host gave none.
+    std::unique_ptr<NewDisplay::NativeContext> getContext() const;
 
 private:
     const DG::UserItemUpdateEvent* update;

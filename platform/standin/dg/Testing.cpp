@@ -161,7 +161,7 @@ void notifyClick(std::int16_t dialId, std::int16_t itemId, const ItemState& item
         model().notifyItem<ImageObserver>(dialId, itemId,
                                           [&](ImageObserver& observer) { observer.ImageClicked(event); });
     } else if (item.type == ItemType::UserItem) {
-        const UserItemClickEvent event{source};
+        const UserItemClickEvent event{source, {}};
         model().notifyItem<UserItemObserver>(dialId, itemId,
                                              [&](UserItemObserver& observer) { observer.UserItemClicked(event); });
     }
@@ -491,7 +491,7 @@ bool Testing::DoubleClick(std::int16_t dialId, std::int16_t itemId)
         model().notifyItem<ImageObserver>(dialId, itemId,
                                           [&](ImageObserver& observer) { observer.ImageDoubleClicked(event); });
     } else if (type == ItemType::UserItem) {
-        const UserItemDoubleClickEvent event{source};
+        const UserItemDoubleClickEvent event{source, {}};
         model().notifyItem<UserItemObserver>(
             dialId, itemId, [&](UserItemObserver& observer) { observer.UserItemDoubleClicked(event); });
     } else {

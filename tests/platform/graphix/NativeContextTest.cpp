@@ -4,8 +4,16 @@
 
 #include "host/graphix/NativeContext.h"
 
+#include "host/dg/DrawContext.h"
+#include "host/graphix/DisplayArc.h"
+#include "host/graphix/NativeImage.h"
+#include "host/gsroot/MemoryManager.h"
+#include "host/gx/Image.h"
+#include "host/textengine/Font.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +71,24 @@ TEST(NativeContext, RecordsEachCallAsOneLine)
              c.FillRect(0, -1, 5, 6, Color{7, 8, 9, 10});
          },
          "fill 0 -1 5 6 7 8 9 10"},
+        {"clear", [](NativeContext& c) { c.Clear(); }, "clear"},
+        {"arc",
+         [](NativeContext& c) { c.ArcTo(NewDisplay::DisplayArc::CreateCircularArc({10, 20}, 5, 1.5, -0.5)); },
+         "arc 10 20 5 1.5 -0.5"},
+        {"full circle", [](NativeContext& c) { c.ArcTo(NewDisplay::DisplayArc::CreateFullCircle({10, 20}, 5)); },
+         "circle 10 20 5"},
+        {"text", [](NativeContext& c) { c.DrawPlainText(TE::Font(), "Door 1", 3, 4, 0.25); },
+         "text 3 4 0.25 \"Door 1\""},
+        {"image",
+         [](NativeContext& c) {
+             const std::vector<unsigned char> png = GX::MakeImageHeader(FTM::PngType, 64, 32);
+             GSHandle handle = BMAllocateHandle(static_cast<GSSize>(png.size()), 0, 0);
+             std::copy(png.begin(), png.end(), *handle);
+             const GX::Image image(handle, FTM::UnknownType);
+             BMKillHandle(&handle);
+             c.DrawImage(NewDisplay::NativeImage(image, 1.0, false), 0.5, 0.5, 0, 1, 2, false, 1.0, 1, nullptr);
+         },
+         "image 64 32 at 1 2 scale 0.5 0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,3 +126,48 @@ TEST(NativeContext, KeepsTheCurrentStateInOrder)
 }
 
 }  // namespace
+
+TEST(NativeContext, AContextOnASurfaceRecordsThereAndPaintsItsRectangle)
+{
+    DG::DrawContext surface;
+    surface.dirty = DG::Rect{0, 0, 100, 50};
+    {
+        NativeContext first(&surface);
+        first.Clear();
+        EXPECT_TRUE(first.getCalls().empty());
+        const NewDisplay::Rect dirty = first.GetDirtyRect();
+        EXPECT_DOUBLE_EQ(dirty.right, 100.0);
+        EXPECT_DOUBLE_EQ(dirty.bottom, 50.0);
+    }
+    NativeContext second(&surface);
+    second.LineTo(1, 2);
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"clear", "line 1 2"}));
+    EXPECT_DOUBLE_EQ(NativeContext().GetDirtyRect().right, 0.0) << "no surface: an empty rectangle";
+}
+
+TEST(NativeImage, TakesItsSizeFromTheDecodedImageTimesTheFactor)
+{
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        double factor;
+        std::int32_t width;
+        std::int32_t height;
+    };
+    const Case cases[] = {
+        {"PNG header", GX::MakeImageHeader(FTM::PngType, 640, 480), 1.0, 640, 480},
+        {"PNG header, factor 2", GX::MakeImageHeader(FTM::PngType, 640, 480), 2.0, 1280, 960},
+        {"PNG of no width", GX::MakeImageHeader(FTM::PngType, 0, 480), 1.0, 0, 480},
+        {"not a picture", {'a', 'b', 'c'}, 1.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GSHandle handle = BMAllocateHandle(static_cast<GSSize>(c.bytes.size()), 0, 0);
+        std::copy(c.bytes.begin(), c.bytes.end(), *handle);
+        const GX::Image image(handle, FTM::UnknownType);
+        BMKillHandle(&handle);
+        const NewDisplay::NativeImage native(image, c.factor, false);
+        EXPECT_EQ(native.GetWidth(), c.width);
+        EXPECT_EQ(native.GetHeight(), c.height);
+    }
+}

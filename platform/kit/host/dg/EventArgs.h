@@ -25,6 +25,8 @@ struct DragDropEventArg {
     std::int16_t relativePosition = 0;
     /// Whether a drag menu is asked for.
     bool dragMenu = false;
+    /// Drags out of a user item: the drag format the host asks for.
+    std::int32_t requestedFormat = 0;
 };
 
 /// A panel resize record.

@@ -1,5 +1,11 @@
 #include "host/graphix/NativeContext.h"
 
+#include "host/dg/DrawContext.h"
+#include "host/graphix/DisplayArc.h"
+#include "host/graphix/NativeImage.h"
+#include "host/gsroot/UniString.h"
+#include "host/textengine/Font.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -37,9 +43,15 @@ NativeContext NativeContext::makeNull()
     return context;
 }
 
+NativeContext::NativeContext(DG::DrawContext* surface) : surface(surface) {}
+
 void NativeContext::record(const std::string& call)
 {
-    if (!null)
+    if (null)
+        return;
+    if (surface != nullptr)
+        surface->calls.push_back(call);
+    else
         calls.push_back(call);
 }
 
@@ -116,6 +128,40 @@ void NativeContext::FillRect(int left, int top, int right, int bottom, const Col
     std::ostringstream out;
     out << "fill " << left << ' ' << top << ' ' << right << ' ' << bottom << ' ' << text(color);
     record(out.str());
+}
+
+void NativeContext::Clear()
+{
+    record("clear");
+}
+
+void NativeContext::ArcTo(const DisplayArc& arc)
+{
+    if (arc.IsFullCircle())
+        record("circle " + text(arc.GetCentre()) + ' ' + text(arc.GetRadius()));
+    else
+        record("arc " + text(arc.GetCentre()) + ' ' + text(arc.GetRadius()) + ' ' + text(arc.GetStartAngle()) + ' ' +
+               text(arc.GetSweep()));
+}
+
+void NativeContext::DrawPlainText(const TE::Font&, const GS::UniString& characters, double x, double y, double angle)
+{
+    record("text " + text(Point{x, y}) + ' ' + text(angle) + " \"" + characters.ToCStr() + '"');
+}
+
+void NativeContext::DrawImage(const NativeImage& image, double scaleX, double scaleY, double, double x, double y, bool,
+                              double, std::int32_t, const void*)
+{
+    record("image " + std::to_string(image.GetWidth()) + ' ' + std::to_string(image.GetHeight()) + " at " +
+           text(Point{x, y}) + " scale " + text(scaleX) + ' ' + text(scaleY));
+}
+
+Rect NativeContext::GetDirtyRect() const
+{
+    if (surface == nullptr)
+        return {};
+    return {double(surface->dirty.left), double(surface->dirty.top), double(surface->dirty.right),
+            double(surface->dirty.bottom)};
 }
 
 }  // namespace NewDisplay

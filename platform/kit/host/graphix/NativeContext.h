@@ -8,7 +8,22 @@
 #include <string>
 #include <vector>
 
+namespace DG {
+struct DrawContext;
+}
+
+namespace GS {
+class UniString;
+}
+
+namespace TE {
+class Font;
+}
+
 namespace NewDisplay {
+
+class DisplayArc;
+class NativeImage;
 
 /// A colour of 8-bit channels.
 struct Color {
@@ -22,6 +37,14 @@ struct Color {
 struct Point {
     double x = 0.0;
     double y = 0.0;
+};
+
+/// A rectangle of the context's pixel space.
+struct Rect {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
 };
 
 /// A fill effect that runs from one colour at one point to another colour at
@@ -48,11 +71,17 @@ struct RadialGradientEffect {
 /// two-digit hex rows, "lineWidth w", "begin", "begin linear" (from colour,
 /// "at" x y, "to" colour, "at" x y), "begin radial" (inner colour, "r" radius,
 /// "to" outer colour, "r" radius, "at" x y), "move x y", "line x y", "end",
-/// "frame l t r b", "fill l t r b r g b a".
+/// "frame l t r b", "fill l t r b r g b a", "clear", "arc cx cy r start
+/// sweep", "circle cx cy r", "text x y angle "characters"", "image w h at x
+/// y scale sx sy".
 class NativeContext {
 public:
     /// A recording context.
     NativeContext() = default;
+    /// A context on a host drawing surface: its calls are recorded in the
+    /// surface (read only when a call is recorded), its dirty rectangle is
+    /// the surface's.
+    explicit NativeContext(DG::DrawContext* surface);
     /// The null context: answers IsNull and records nothing.
     static NativeContext makeNull();
 
@@ -83,8 +112,22 @@ public:
     void FrameRect(int left, int top, int right, int bottom);
     /// Fills a rectangle in a colour.
     void FillRect(int left, int top, int right, int bottom, const Color& color);
+    /// Clears the whole surface to the background colour.
+    void Clear();
+    /// Draws an arc or circle in the foreground colour.
+    void ArcTo(const DisplayArc& arc);
+    /// Draws a text in font with its anchor at (x, y), turned by angle (radians).
+    void DrawPlainText(const TE::Font& font, const GS::UniString& text, double x, double y, double angle);
+    /// Draws image with its top-left corner at (x, y), scaled by (scaleX,
+    /// scaleY) and turned by rotation; the further arguments choose
+    /// transparency, opacity, filtering and a blit effect (may be null).
+    void DrawImage(const NativeImage& image, double scaleX, double scaleY, double rotation, double x, double y,
+                   bool transparent, double opacity, std::int32_t filtering, const void* blitEffect);
+    /// Answers the rectangle being painted: the surface's, else empty.
+    Rect GetDirtyRect() const;
 
-    /// Answers the recorded calls, oldest first.
+    /// Answers the calls recorded in the context itself (not those recorded
+    /// in a surface), oldest first.
     const std::vector<std::string>& getCalls() const { return calls; }
     /// Forgets the recorded calls.
     void clearCalls() { calls.clear(); }
@@ -99,6 +142,7 @@ private:
     void record(const std::string& call);
 
     bool null = false;
+    DG::DrawContext* surface = nullptr;
     Color foreColor;
     Color backColor{255, 255, 255, 255};
     double lineWidth = 1.0;
