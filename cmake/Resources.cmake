@@ -12,12 +12,15 @@ function(orvanta_add_resources target source)
   get_filename_component(source_path ${source} ABSOLUTE)
   get_filename_component(source_name ${source} NAME_WE)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_${source_name}_resources.cpp)
+  # The pictures the source names live in icons/ beside it.
+  get_filename_component(source_dir ${source_path} DIRECTORY)
+  file(GLOB icons CONFIGURE_DEPENDS ${source_dir}/icons/*.png)
   add_custom_command(
     OUTPUT ${output}
     COMMAND orvanta_rc ${source_path} ${output} ${ARG_SYMBOL}
     # Every add-on's resources include the framework's own texts; DEPENDS
     # names the other files the source includes.
-    DEPENDS orvanta_rc ${source_path} ${PROJECT_SOURCE_DIR}/src/environment/Framework.ors ${ARG_DEPENDS}
+    DEPENDS orvanta_rc ${source_path} ${PROJECT_SOURCE_DIR}/src/environment/Framework.ors ${icons} ${ARG_DEPENDS}
     COMMENT "Compiling resources ${source_name} for ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})

@@ -159,11 +159,7 @@ private:
         orvanta::Addon* addon = orvanta::Host::getAddon();
         return addon != nullptr ? dynamic_cast<T*>(addon->getPackage(T::Code, 2)) : nullptr;
     }
-    static MigrationPrefs* findPrefs()
-    {
-        orvanta::Project* project = orvanta::Host::get().getProject();
-        return project != nullptr ? dynamic_cast<MigrationPrefs*>(project->getPackage(MigrationPrefs::Code)) : nullptr;
-    }
+    static MigrationPrefs* findPrefs() { return MigrationPrefs::ofProject(); }
     static bool hasSelection()
     {
         orvanta::Drawing* drawing = orvanta::Host::get().getCurrentDrawing();

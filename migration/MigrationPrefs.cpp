@@ -1,6 +1,15 @@
 #include "MigrationPrefs.h"
 
+#include "environment/Host.h"
+#include "project/Project.h"
+
 namespace migration {
+
+MigrationPrefs* MigrationPrefs::ofProject()
+{
+    orvanta::Project* project = orvanta::Host::get().getProject();
+    return project != nullptr ? dynamic_cast<MigrationPrefs*>(project->getPackage(Code)) : nullptr;
+}
 
 MigrationPrefs::MigrationPrefs()
 {

@@ -26,6 +26,9 @@ public:
     MigrationPrefs();
     MigrationPrefs(const MigrationPrefs& other) = default;
 
+    /// Answers the open project's package; null without a project or package.
+    static MigrationPrefs* ofProject();
+
     /// Answers the configuration stored under a database code; null when none.
     orvanta::Guid getConfiguration(std::uint32_t code) const;
     /// Answers the scope stored under a database code; 2 when none.

@@ -1,4 +1,5 @@
 #include "standin/HostDriver.h"
+#include "standin/SettingsDialogScript.h"
 
 #include "host/api/RequestParameters.h"
 #include "host/gsroot/MessageLoopExecutor.h"
@@ -486,8 +487,10 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         *item = state.toolbox;
         return NoError;
     }
-    case Requests::OpenToolSettings::selector:
-        return parameter1 == nullptr ? ErrBadParameters : NoError;
+    case Requests::OpenToolSettings::selector: {
+        const auto* item = Requests::first<Requests::OpenToolSettings>(parameter1);
+        return item == nullptr ? ErrBadParameters : SettingsDialogScript::run(project, *item);
+    }
     case Requests::CheckLayer::selector: {
         auto* check = Requests::first<Requests::CheckLayer>(parameter1);
         if (check == nullptr)

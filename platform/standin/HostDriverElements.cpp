@@ -6,6 +6,7 @@
 #include "host/api/EditRecords.h"
 #include "host/vectorimage/ProfileVectorImage.h"
 #include "standin/HostDriver.h"
+#include "standin/SettingsDialogScript.h"
 #include "host/api/LibraryRecords.h"
 #include "host/api/PrimitiveRecords.h"
 #include "host/api/RequestParameters.h"
@@ -16,6 +17,8 @@
 #include <cstring>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 namespace API {
 
@@ -1149,6 +1152,129 @@ constexpr Selector ElementSelectors[] = {
     Requests::DecomposeElement::selector,      Requests::GetConnectedElements::selector};
 
 }  // namespace
+
+namespace {
+
+std::vector<SettingsDialogAnswer>& settingsAnswers()
+{
+    static std::vector<SettingsDialogAnswer> answers;
+    return answers;
+}
+
+std::vector<SettingsDialogRun>& settingsRuns()
+{
+    static std::vector<SettingsDialogRun> runs;
+    return runs;
+}
+
+// The library-part index of a default record: placed parts keep it in the
+// part of the record that belongs to their type.
+std::int32_t& partIndexOf(Element& record, std::int32_t type)
+{
+    switch (type) {
+    case WindowType:
+    case DoorType:
+    case SkylightType:
+        return record.opening.libraryPartIndex;
+    case ZoneType:
+        return record.zone.stampIndex;
+    default:
+        return record.object.libraryPartIndex;
+    }
+}
+
+// Sets a single value by its written text; false when the parameter holds a grid.
+bool setValue(StoredParameter& parameter, const std::string& text)
+{
+    if (parameter.columns != 0)
+        return false;
+    if (parameter.type == ParTextType) {
+        parameter.texts.assign(1, text);
+        return true;
+    }
+    try {
+        parameter.numbers.assign(1, std::stod(text));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SettingsDialogScript::push(const SettingsDialogAnswer& answer)
+{
+    settingsAnswers().push_back(answer);
+}
+
+const std::vector<SettingsDialogRun>& SettingsDialogScript::getRuns()
+{
+    return settingsRuns();
+}
+
+std::size_t SettingsDialogScript::countPending()
+{
+    return settingsAnswers().size();
+}
+
+void SettingsDialogScript::clear()
+{
+    settingsAnswers().clear();
+    settingsRuns().clear();
+}
+
+ErrorCode SettingsDialogScript::run(HostProject& project, const ToolboxItem& item)
+{
+    if (item.typeId <= 0)
+        return ErrBadElementType;
+    SettingsDialogRun run{item.typeId, item.variationId, SettingsDialogAnswer::Action::Cancel, false};
+    SettingsDialogAnswer answer;
+    if (!settingsAnswers().empty()) {
+        answer = settingsAnswers().front();
+        settingsAnswers().erase(settingsAnswers().begin());
+        run.action = answer.action;
+        run.scripted = true;
+    }
+    settingsRuns().push_back(run);
+    if (answer.action == SettingsDialogAnswer::Action::Fail)
+        return answer.error;
+    if (answer.action == SettingsDialogAnswer::Action::Cancel)
+        return NoError;
+    // Everything is checked before the defaults change: a pick the host
+    // could not honour leaves them as they were.
+    std::int32_t picked = 0;
+    const LibraryStore& library = project.getLibrary();
+    std::vector<StoredParameter> parameters;
+    if (!answer.part.empty()) {
+        for (std::int32_t index = 1; index <= library.getPartCount() && picked == 0; ++index) {
+            const StoredPart* part = library.findPart(index);
+            if (part != nullptr && part->documentName == answer.part)
+                picked = index;
+        }
+        if (picked == 0)
+            return ErrBadParameters;
+        parameters = library.findPart(picked)->parameters;
+    } else {
+        GSHandle handle = giveParameters(project.getDefaultMemo(item.typeId, item.variationId));
+        const bool read = handle == nullptr || storedParameters(handle, parameters);
+        disposeParameterHandle(&handle);
+        if (!read)
+            return ErrBadParameters;
+    }
+    for (const auto& [name, text] : answer.values) {
+        auto found = std::find_if(parameters.begin(), parameters.end(),
+                                  [&](const StoredParameter& parameter) { return parameter.name == name; });
+        if (found == parameters.end() || !setValue(*found, text))
+            return ErrBadParameters;
+    }
+    Element& defaults = project.getDefaultElement(item.typeId, item.variationId);
+    if (picked != 0)
+        partIndexOf(defaults, item.typeId) = picked;
+    GSHandle handle = parameterHandle(parameters);
+    takeParameters(handle, project.getDefaultMemo(item.typeId, item.variationId));
+    disposeParameterHandle(&handle);
+    return NoError;
+}
 
 bool HostDriver::answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {

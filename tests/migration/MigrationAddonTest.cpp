@@ -11,6 +11,7 @@
 #include "ObjectManager.h"
 #include "ParameterMigrationDatabase.h"
 
+#include "DialogScript.h"
 #include "MigrationFixture.h"
 #include "MigrationTestSupport.h"
 
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -213,16 +215,19 @@ public:
 TEST_F(MigrationInProcess, EachMenuItemPublishesTheKeyOfItsTool)
 {
     migration::MigrationMenu& menu = dynamic_cast<migration::MigrationMenu&>(*addon().getTools().front());
+    // managed: the tool itself takes the event when nothing before it does
+    // (the attribute manager, whose dialog is cancelled here).
     struct Case {
         std::int32_t item;
         bool publishes;
         orvanta::EventKey key;
+        bool managed = false;
     };
     const Case cases[] = {{1, true, migration::MigrateObjects::Key},
                           {2, true, migration::MigrateAttributes::Key},
                           {3, false, {}},
                           {4, true, migration::ObjectManager::Key},
-                          {5, true, migration::AttributeManager::Key},
+                          {5, true, migration::AttributeManager::Key, true},
                           {6, false, {}},
                           {7, false, {}},
                           {8, false, {}},
@@ -236,7 +241,12 @@ TEST_F(MigrationInProcess, EachMenuItemPublishesTheKeyOfItsTool)
         for (const Case& test : cases) {
             SCOPED_TRACE(test.item);
             recorder.received.clear();
-            EXPECT_EQ(menu.handle(orvanta::MenuEvent(MigrationMenuList, test.item)), taken && test.publishes);
+            std::optional<DialogScript> script;
+            if (test.managed && !taken)
+                script.emplace().cancel(migration::AttributeManager::ResourceId);
+            EXPECT_EQ(menu.handle(orvanta::MenuEvent(MigrationMenuList, test.item)),
+                      test.publishes && (taken || test.managed));
+            EXPECT_TRUE(!script || script->finished());
             if (test.publishes) {
                 ASSERT_EQ(recorder.received.size(), 1u);
                 EXPECT_TRUE(recorder.received.front() == test.key);
@@ -248,11 +258,16 @@ TEST_F(MigrationInProcess, EachMenuItemPublishesTheKeyOfItsTool)
     }
 }
 
+// Of the tools, only the attribute manager takes its event yet.
 TEST_F(MigrationInProcess, TheToolsTakeNothingYet)
 {
     migration::MigrationMenu& menu = dynamic_cast<migration::MigrationMenu&>(*addon().getTools().front());
-    for (const std::int32_t item : {1, 2, 4, 5})
+    for (const std::int32_t item : {1, 2, 4})
         EXPECT_FALSE(menu.handle(orvanta::MenuEvent(MigrationMenuList, item))) << item;
+    DialogScript script;
+    script.cancel(migration::AttributeManager::ResourceId);
+    EXPECT_TRUE(menu.handle(orvanta::MenuEvent(MigrationMenuList, 5)));
+    EXPECT_TRUE(script.finished());
 }
 
 TEST_F(MigrationInProcess, AMenuEventOfAnotherListNeverReachesTheMenu)

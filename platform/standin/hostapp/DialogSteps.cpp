@@ -117,6 +117,9 @@ private:
             for (const json& row : action.at("rows"))
                 rows.push_back(row.get<std::int16_t>());
             done = DG::Testing::SelectListRows(dialId, itemOf(action), rows);
+        } else if (kind == "list-click") {
+            done = DG::Testing::ClickListCell(dialId, itemOf(action), action.at("row").get<std::int16_t>(),
+                                              action.at("column").get<std::int16_t>());
         } else if (kind == "cell-edit") {
             done = editCell(dialId, action);
         } else if (kind == "param") {
@@ -163,6 +166,22 @@ private:
         return editor != 0 && DG::Testing::SetText(dialId, editor, action.at("text").get<std::string>());
     }
 
+    // The texts of a list's rows, cell by cell; a cell showing only an icon
+    // gives "#" and the icon's resource id.
+    static json rowsOf(const DG::ItemState& item)
+    {
+        json rows = json::array();
+        for (const DG::ListRow& row : item.list.rows) {
+            json cells = json::array();
+            for (const DG::ListCell& cell : row.cells)
+                cells.push_back(cell.text.empty() && !cell.icon.IsEmpty()
+                                    ? "#" + std::to_string(cell.icon.GetResourceId())
+                                    : cell.text);
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+
     void expect(std::int16_t dialId, const json& action)
     {
         const DG::DialogState* dialog = DG::Testing::FindDialog(dialId);
@@ -202,6 +221,8 @@ private:
                 report(item->enabled == wanted["enabled"].get<bool>(), what + (item->enabled ? "enabled" : "disabled"));
             if (wanted.contains("visible"))
                 report(item->visible == wanted["visible"].get<bool>(), what + (item->visible ? "shown" : "hidden"));
+            if (wanted.contains("rows"))
+                report(rowsOf(*item) == wanted["rows"], what + "rows " + rowsOf(*item).dump());
         }
     }
 

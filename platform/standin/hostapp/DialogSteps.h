@@ -11,7 +11,9 @@
 // "answer". Every action is an object with "do":
 //
 //   "expect"  "title", "items": { "<id>": { "text", "value", "selected",
-//             "selectedText", "enabled", "visible", "checked" } }
+//             "selectedText", "enabled", "visible", "checked", "rows" } };
+//             "rows" of a list: [[cell text, ...], ...], a cell showing only
+//             an icon as "#" and its resource id ("#-3")
 //   "set"     "item" and "text" (an edit) or "value" (an integer edit, a
 //             user control such as an attribute chooser)
 //   "type"    "item", "text": typed character by character
@@ -21,6 +23,7 @@
 //   "closeBox";  "hotKey" "key" (a character or a code), "modifiers";
 //   "resize" "by": [dh, dv]
 //   "list-select"  "item", "rows": [row, ...] (from 1): the list's selection
+//   "list-click"   "item", "row", "column" (from 1): clicks a cell of a list
 //   "cell-edit"    "item", "row", "column" (from 1), "text": clicks the cell
 //                  and sets the text of the editor the list shows on it
 //   "tab"     "item", "tab" (from 1): clicks a tab

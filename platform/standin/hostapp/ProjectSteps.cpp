@@ -1,14 +1,19 @@
 #include "ProjectSteps.h"
 
 #include "standin/JsonDocument.h"
+#include "standin/SettingsDialogScript.h"
 #include "host/api/AttributeRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "host/gsroot/UniString.h"
+#include "host/io/FileSystem.h"
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +21,13 @@ namespace hostapp {
 
 namespace {
 
+using API::ErrorCode;
+using API::SettingsDialogAnswer;
+using API::SettingsDialogScript;
 using nlohmann::json;
+
+// The special folder of the preferences that add-ons share between projects.
+constexpr std::int32_t SharedPreferencesFolder = 14;
 
 const API::HostDatabase& databaseOf(const API::HostProject& project, const json& step)
 {
@@ -144,10 +155,58 @@ std::map<std::string, std::int16_t> pensOf(const API::HostElement& element)
     }
 }
 
+// Answers the bytes of a file; empty when it cannot be read.
+std::string readBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
 }  // namespace
 
 bool playProjectStep(const std::string& action, const json& step, StepContext& context)
 {
+    if (action == "settingsDialog") {
+        for (const json& entry : step.at("answers")) {
+            SettingsDialogAnswer answer;
+            if (entry.contains("fail")) {
+                answer.action = SettingsDialogAnswer::Action::Fail;
+                answer.error = entry["fail"].get<ErrorCode>();
+            } else if (!entry.value("cancel", false)) {
+                answer.action = SettingsDialogAnswer::Action::Accept;
+                answer.part = entry.value("part", std::string());
+                if (const auto values = entry.find("values"); values != entry.end()) {
+                    for (const auto& [name, value] : values->items())
+                        answer.values.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+                }
+            }
+            SettingsDialogScript::push(answer);
+        }
+        context.out << "settings dialog answers queued: " << SettingsDialogScript::countPending() << "\n";
+        return true;
+    }
+    if (action == "expectPreferences") {
+        const std::filesystem::path path = std::filesystem::path(IO::FileSystem::GetHostRoot()) /
+                                           IO::FileSystem::GetSpecialFolderName(SharedPreferencesFolder) / "Orvanta" /
+                                           step.at("file").get<std::string>();
+        const bool exists = std::filesystem::exists(path);
+        context.report(exists, "preference file " + path.string() + (exists ? "" : " missing"));
+        const std::string text = readBytes(path);
+        for (const json& wanted : step.value("contains", json::array()))
+            context.report(text.find(wanted.get<std::string>()) != std::string::npos,
+                           "preferences hold \"" + wanted.get<std::string>() + "\"");
+        for (const json& unwanted : step.value("lacks", json::array()))
+            context.report(text.find(unwanted.get<std::string>()) == std::string::npos,
+                           "preferences lack \"" + unwanted.get<std::string>() + "\"");
+        if (step.contains("sameAs"))
+            context.report(text == readBytes(step["sameAs"].get<std::string>()),
+                           "preferences equal " + step["sameAs"].get<std::string>());
+        context.out << "preferences checked: " << path.filename().string() << "\n";
+        return true;
+    }
+
     API::HostProject& project = context.driver.getProject();
     if (action == "loadProject" || action == "saveProject") {
         const std::string file = step.at("file").get<std::string>();

@@ -11,6 +11,12 @@
 //   {"do": "expectLayer", "layer": 3, "shown": true}             (shown optional)
 //   {"do": "currentDatabase", "database": "floorPlan"}
 //   {"do": "saveProject", "file": "out.json"}
+//   {"do": "settingsDialog", "answers": [{"part": "Chair B", "values":
+//    {"seatHeight": 0.5}}, {"cancel": true}, {"fail": -1}]}
+//     the user's doing in the host's next element settings dialogs, in order
+//   {"do": "expectPreferences", "file": "<name>.xml", "contains": ["text"],
+//    "lacks": ["text"], "sameAs": "<path>"}       (each check optional)
+//     the shared preference file of that name as the add-on left it
 //
 // A database is a type name ("floorPlan", "3d", "section" ...) or an object
 // with "type" and "guid"; an element is its ID text or its Guid text.
