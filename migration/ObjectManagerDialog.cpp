@@ -491,7 +491,9 @@ void ObjectManagerDialog::editPairing()
     auto* original = dynamic_cast<orvanta::ComponentElem*>(before.get());
     if (original != nullptr && orvanta::Host::get().openElementSettings(before->getLink())) {
         std::shared_ptr<orvanta::Element> after = makePrototypeElement(original->getComponentLink(), true);
-        if (auto* chosen = dynamic_cast<orvanta::ComponentElem*>(after.get())) {
+        auto* chosen = dynamic_cast<orvanta::ComponentElem*>(after.get());
+        // Defaults that name no loaded part (a zone's stamp follows its category) pair nothing.
+        if (chosen != nullptr && chosen->getComponentLink().isValid()) {
             const orvanta::ComponentLink picked = chosen->getComponentLink();
             if (picked != original->getComponentLink()) {
                 // Compared with the picked part's own defaults.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -1163,6 +1164,12 @@ bool HostProject::loadFile(const std::string& path, std::string* error)
         if (error != nullptr)
             *error = path + ": " + reason;
         return false;
+    }
+    // A library folder the file names relative to itself lies beside it.
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    for (StoredLibrary& library : getLibrary().getLibraries()) {
+        if (std::filesystem::path(library.path).is_relative())
+            library.path = (folder / library.path).lexically_normal().string();
     }
     return true;
 }

@@ -387,6 +387,9 @@ TEST_F(ObjectManagerTest, EditPairingTakesTheSettingsDialogsChoice)
         // The host does not report a cancel: the defaults it leaves are the part itself.
         {"a cancel leaves a self-pairing without custom values", "Window W", false, SettingsDialogAnswer{}, 1,
          "Window W", Values{}},
+        // A default zone takes its stamp from its category, not from the pick.
+        {"defaults naming no part pair nothing", "Stamp", false,
+         SettingsDialogAnswer{SettingsDialogAnswer::Action::Accept, "Stamp", {}, 0}, 1, "", Values{}},
         {"a failed request changes nothing", "Window W", false,
          SettingsDialogAnswer{SettingsDialogAnswer::Action::Fail, "", {}, -1}, 1, "", Values{}},
     };
