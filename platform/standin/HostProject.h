@@ -418,7 +418,8 @@ public:
     /// Answers the project as JSON text.
     std::string saveText() const;
     /// Loads a project file; false with a message naming the file and the bad
-    /// place on failure (the project stays as it was).
+    /// place on failure (the project stays as it was). Library folders and
+    /// part files named by relative paths are those beside the file.
     bool loadFile(const std::string& path, std::string* error);
     /// Saves the project into a file; false with a message on failure.
     bool saveFile(const std::string& path, std::string* error) const;

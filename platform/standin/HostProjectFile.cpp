@@ -1165,12 +1165,17 @@ bool HostProject::loadFile(const std::string& path, std::string* error)
             *error = path + ": " + reason;
         return false;
     }
-    // A library folder the file names relative to itself lies beside it.
+    // Library folders and part files the project file names by relative
+    // paths lie beside it, wherever the host runs.
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
-    for (StoredLibrary& library : getLibrary().getLibraries()) {
-        if (std::filesystem::path(library.path).is_relative())
-            library.path = (folder / library.path).lexically_normal().string();
-    }
+    const auto beside = [&folder](std::string& place) {
+        if (!place.empty() && std::filesystem::path(place).is_relative())
+            place = (folder / place).lexically_normal().string();
+    };
+    for (StoredLibrary& library : getLibrary().getLibraries())
+        beside(library.path);
+    for (std::int32_t index = 1; index <= getLibrary().getPartCount(); ++index)
+        beside(getLibrary().findPart(index)->location);
     return true;
 }
 

@@ -98,6 +98,21 @@ TEST_F(LibraryTreeTest, TheWalkKeepsFoldersThatHoldPartsAndThePartsTheFlagAllows
     }
 }
 
+TEST_F(LibraryTreeTest, TheSampleProjectsLibrariesShowEveryPart)
+{
+    std::string error;
+    ASSERT_TRUE(host.getProject().loadFile(
+        std::string(ORVANTA_SOURCE_DIR) + "/platform/standin/hostapp/projects/sample.json", &error))
+        << error;
+    const std::shared_ptr<LibraryTree> tree = LibraryTree::build(true, true, false);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(lines(*tree), (std::vector<std::string>{"Embedded Library/*", "  Stamp New.gsm", "Sample Library/",
+                                                      "  Furniture/", "    Chairs/", "      Chair A.gsm",
+                                                      "      Chair B.gsm", "  Openings/", "    Doors/",
+                                                      "      Door 100.gsm", "      Door 90.gsm", "    Windows/",
+                                                      "      Window W.gsm", "  Zones/", "    Stamp Old.gsm"}));
+}
+
 TEST_F(LibraryTreeTest, PartRecordsNameTheirLoadedPart)
 {
     makeFixture();

@@ -200,6 +200,18 @@ TEST(HostProjectFile, TheSampleHoldsTheLibraryAndThePlacedParts)
         names.push_back(project.getLibrary().findPart(index)->documentName);
     EXPECT_EQ(names, (std::vector<std::string>{"Chair A", "Chair B", "Door 90", "Door 100", "Window W", "Stamp Old",
                                                "Stamp New"}));
+    // The library folders and part files lie beside the project file.
+    const auto& libraries = project.getLibrary().getLibraries();
+    ASSERT_EQ(libraries.size(), 2u);
+    EXPECT_EQ(project.getLibrary().getEmbeddedIndex(), 0);
+    for (const API::StoredLibrary& library : libraries)
+        EXPECT_TRUE(std::filesystem::is_directory(library.path)) << library.path;
+    for (std::int32_t index = 1; index <= project.getLibrary().getPartCount(); ++index) {
+        const API::StoredPart& part = *project.getLibrary().findPart(index);
+        EXPECT_TRUE(std::filesystem::is_regular_file(part.location)) << part.location;
+        EXPECT_EQ(std::filesystem::path(part.location).stem().string(), part.documentName);
+        EXPECT_EQ(part.flag4, 1) << "listed by the object manager";
+    }
     std::set<std::string> chairParameters;
     for (const API::StoredParameter& parameter : project.getLibrary().findPart(1)->parameters)
         chairParameters.insert(parameter.name);
