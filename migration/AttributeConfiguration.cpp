@@ -45,12 +45,12 @@ public:
     }
 };
 
-attribute_index absoluteIndex(const orvanta::Attribute& attribute)
+}  // namespace
+
+attribute_index AttributeConfiguration::absoluteIndex(const orvanta::Attribute& attribute)
 {
     return static_cast<attribute_index>(std::abs(static_cast<std::int16_t>(attribute.getIndex() & 0xFFFF)));
 }
-
-}  // namespace
 
 orvanta::ShippingPtr AttributeConfiguration::AttributeMap::getChild(const orvanta::String& tag, const orvanta::String&)
 {

@@ -67,6 +67,9 @@ public:
     /// Drops the map, then resets the record.
     void resetValue() override;
 
+    /// Answers attribute's index as mappings keep it: its absolute value.
+    static attribute_index absoluteIndex(const orvanta::Attribute& attribute);
+
     /// Answers the first mapping of attribute's type whose old index is the
     /// attribute's absolute index or whose old name is its name; null when none.
     AttributeMapping* findMapping(const orvanta::Attribute& attribute) const;

@@ -3,6 +3,7 @@
 #include "AttributeConfigDatabase.h"
 #include "AttributeConfiguration.h"
 #include "AttributeMapping.h"
+#include "AttributeMappingList.h"
 #include "ConfigurationMenu.h"
 #include "ExportOptionsDialog.h"
 #include "MigrationPrefs.h"
@@ -39,7 +40,9 @@
 #include "parameters/Int32Setting.h"
 #include "project/Specification.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -122,10 +125,47 @@ struct Replacement {
     bool active = false;
 };
 
-Replacement replacementOf(const AttributeConfiguration& configuration, const orvanta::Attribute& original)
+// The mappings of one kind by original index and by original name, so that
+// listing a kind looks each attribute up once instead of walking the list.
+class MappingLookup {
+public:
+    MappingLookup(const AttributeConfiguration* configuration, orvanta::attribute_id type)
+    {
+        if (configuration == nullptr || !configuration->getMap())
+            return;
+        const auto& map = configuration->getMap();
+        const auto entry = map->find(type);
+        if (entry == map->end() || entry->second == nullptr)
+            return;
+        list = entry->second;
+        for (std::size_t position = 0; position < list->size(); ++position) {
+            byIndex.try_emplace((*list)[position].oldIndex, position);
+            byName.try_emplace((*list)[position].oldName, position);
+        }
+    }
+
+    // The first mapping naming attribute's index or its name; null when none does.
+    const AttributeMapping* find(const orvanta::Attribute& attribute) const
+    {
+        if (list == nullptr)
+            return nullptr;
+        std::size_t first = list->size();
+        if (const auto found = byIndex.find(AttributeConfiguration::absoluteIndex(attribute)); found != byIndex.end())
+            first = found->second;
+        if (const auto found = byName.find(attribute.getName()); found != byName.end())
+            first = std::min(first, found->second);
+        return first < list->size() ? &(*list)[first] : nullptr;
+    }
+
+private:
+    const AttributeMappingList* list = nullptr;
+    std::map<attribute_index, std::size_t> byIndex;
+    std::map<orvanta::String, std::size_t> byName;
+};
+
+Replacement replacementOf(const AttributeMapping* mapping, const orvanta::Attribute& original)
 {
     Replacement replacement;
-    const AttributeMapping* mapping = configuration.findMapping(original);
     if (mapping == nullptr)
         return replacement;
     const orvanta::attribute_id type = original.getTypeCode();
@@ -200,10 +240,11 @@ public:
         rows.clear();
         const orvanta::String text = search != nullptr ? search->getItemText().toLower() : orvanta::String();
         std::int16_t selected = -1;
+        const MappingLookup mappings(configuration.get(), type);
         orvanta::Specification::Filter kind(type, true, false);
         for (auto walk = specification->begin(false, kind); !walk.isEnd(); walk.moveForward(true)) {
             const orvanta::Attribute& original = walk.getReference();
-            const Replacement replacement = configuration ? replacementOf(*configuration, original) : Replacement();
+            const Replacement replacement = replacementOf(mappings.find(original), original);
             const orvanta::AttributeLink link(original.getLink().getIndex(), type);
             if (!passes(filter, link, replacement.link))
                 continue;
@@ -234,7 +275,7 @@ public:
         std::unique_ptr<orvanta::Attribute> original = findAttribute(entry->original);
         if (!original)
             return;
-        const Replacement replacement = replacementOf(*configuration, *original);
+        const Replacement replacement = replacementOf(configuration->findMapping(*original), *original);
         rows[static_cast<std::size_t>(row)].replacement =
             replacement.name.isEmpty() ? orvanta::AttributeLink()
                                        : orvanta::AttributeLink(replacement.index, entry->original.getType());

@@ -9,6 +9,7 @@
 #include "AttributeConfigDatabase.h"
 #include "AttributeConfiguration.h"
 #include "AttributeMapping.h"
+#include "AttributeMappingList.h"
 #include "DialogScript.h"
 #include "MigrationFixture.h"
 #include "MigrationPrefs.h"
@@ -234,6 +235,33 @@ TEST_F(AttributeManagerTest, FilterAndSearchNarrowTheList)
     }
     manage([&](std::int16_t id) {
         EXPECT_EQ(rows(id), (std::vector<Row>{{"Red", -3, "Blue"}, {"Blue", -4, ""}, {"Green", -4, "Green"}}));
+        DG::Testing::Click(id, 2);
+    });
+}
+
+// A pen's mapping is the first one naming its index or its name, as the
+// migration run finds it: a stale index loses to an earlier name.
+TEST_F(AttributeManagerTest, TheFirstMappingByIndexOrNameIsShown)
+{
+    mapPen(3, 5, true);
+    migration::AttributeMappingList& list = *storedDefault()->getMap()->at(1);
+    list.front().oldIndex = 9;
+    list.front().oldName = "Blue";
+    migration::AttributeMapping byIndex;
+    byIndex.oldIndex = 4;
+    byIndex.oldName = "Old blue";
+    byIndex.newIndex = 3;
+    byIndex.newName = "Red";
+    list.push_back(byIndex);
+    migration::AttributeMapping byName = byIndex;
+    byName.oldIndex = 8;
+    byName.oldName = "Green";
+    byName.newIndex = 4;
+    byName.newName = "Blue";
+    byName.use = false;
+    list.push_back(byName);
+    manage([&](std::int16_t id) {
+        EXPECT_EQ(rows(id), (std::vector<Row>{{"Red", -4, ""}, {"Blue", -3, "Green"}, {"Green", -4, "Blue"}}));
         DG::Testing::Click(id, 2);
     });
 }
