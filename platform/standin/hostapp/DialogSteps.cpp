@@ -143,6 +143,8 @@ private:
                 (std::filesystem::path(IO::FileSystem::GetHostRoot()) / action.at("file").get<std::string>()).string();
             DG::FileDialog::ScriptChoice(path);
             *out << "  the next file dialog picks " << action.at("file").get<std::string>() << "\n";
+        } else if (kind == "param-select") {
+            done = VBAL::Testing::SelectRow(dialId, itemOf(action), action.at("row").get<std::int16_t>());
         } else if (kind == "tab") {
             done = DG::Testing::ClickTab(dialId, itemOf(action), action.at("tab").get<std::int16_t>());
         } else if (playTreeAction(dialId, kind, action, *out, done)) {

@@ -218,6 +218,12 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
                                            IO::FileSystem::GetSpecialFolderName(SharedPreferencesFolder) / "Orvanta" /
                                            step.at("file").get<std::string>();
         const bool exists = std::filesystem::exists(path);
+        if (step.value("absent", false)) {
+            // A road that starts without the add-on's preference file.
+            context.report(!exists, "preference file " + path.string() + (exists ? " exists" : " absent"));
+            context.out << "preference file " << path.filename().string() << (exists ? " exists" : " absent") << "\n";
+            return true;
+        }
         context.report(exists, "preference file " + path.string() + (exists ? "" : " missing"));
         const std::string text = readBytes(path);
         for (const json& wanted : step.value("contains", json::array()))
