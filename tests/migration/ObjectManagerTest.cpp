@@ -32,6 +32,7 @@
 #include "standin/SettingsDialogScript.h"
 #include "standin/dg/Testing.h"
 #include "standin/dg/TreeViewTesting.h"
+#include "standin/dg/UserItemTesting.h"
 #include "standin/vbal/Testing.h"
 #include "support/LibraryFolders.h"
 #include "support/TemporaryFolder.h"
@@ -506,6 +507,42 @@ TEST_F(ObjectManagerTest, AnImportReplacesTheConfigurationOfTheSameGuid)
               1);
     EXPECT_EQ(stored().getRecords().size(), 1u);
     EXPECT_NE(shown()->findPairing(String("Old Chair")), nullptr);
+}
+
+// The previews paint white under the selected part; the replacement's is
+// prepared with its pairing and stays the type's default settings.
+TEST_F(ObjectManagerTest, PaintingTheReplacementPreviewMakesItTheTypesDefault)
+{
+    struct Case {
+        const char* name;
+        const char* part;
+        std::int16_t item;
+        const char* defaultPart;
+    };
+    const Case cases[] = {
+        {"no part selected", nullptr, Item::ReplacementPreviewItem, "Old Chair"},
+        {"the original's preview", "New Chair", Item::OriginalPreviewItem, "Old Chair"},
+        {"a part without pairing", "New Chair", Item::ReplacementPreviewItem, "Old Chair"},
+        {"the replacement's preview", "Old Chair", Item::ReplacementPreviewItem, "New Chair"},
+    };
+    const auto index = [](const char* name) { return orvanta::ComponentLink(String(name), 4).getIndex(); };
+    project().getDefaultElement(API::ObjectType).object.libraryPartIndex = index("Old Chair");
+    manage([&](std::int16_t id) {
+        showFolder(id, "Chairs");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.part != nullptr)
+                selectParts(id, {c.part});
+            DG::DrawContext surface;
+            ASSERT_TRUE(DG::UserItemTesting::Paint(id, c.item, surface));
+            ASSERT_FALSE(surface.calls.empty());
+            EXPECT_NE(surface.calls.back().find("255 255 255 255"), std::string::npos) << surface.calls.back();
+            EXPECT_EQ(project().getDefaultElement(API::ObjectType).object.libraryPartIndex, index(c.defaultPart));
+        }
+        DG::Testing::Click(id, 2);
+    });
+    EXPECT_EQ(project().getDefaultElement(API::ObjectType).object.libraryPartIndex, index("New Chair"))
+        << "kept after Cancel";
 }
 
 TEST_F(ObjectManagerTest, NoLoadedLibraryOpensNoDialog)
