@@ -7,6 +7,7 @@
 #include "ConfigurationMenu.h"
 #include "ExportOptionsDialog.h"
 #include "MigrationPrefs.h"
+#include "WorkingCopy.h"
 
 #include "attributes/Attribute.h"
 #include "attributes/AttributeLink.h"
@@ -433,21 +434,6 @@ public:
     }
 
 private:
-    // A copy of stored whose records share nothing with it, so that edits
-    // reach the stored database only through accept.
-    static std::unique_ptr<AttributeConfigDatabase> workingCopyOf(AttributeConfigDatabase& stored)
-    {
-        std::unique_ptr<AttributeConfigDatabase> copy = stored.copyFiltered(nullptr);
-        if (!copy)
-            return nullptr;
-        for (const auto& entry : *copy) {
-            if (entry.second && !copyRecordContent(*entry.second, *entry.second))
-                return nullptr;
-        }
-        copy->setCurrentRecord(stored.getCurrentRecordGuid());
-        return copy;
-    }
-
     class ResizeDialog : public orvanta::ResizeSubscriber {
     public:
         explicit ResizeDialog(AttributeManagerDialog* dialog) : dialog(dialog) {}

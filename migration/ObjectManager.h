@@ -11,6 +11,11 @@ public:
     static constexpr orvanta::EventKey Key{'MGRE', 'EOME'};
 
     ObjectManager();
+
+    /// Builds the tree of the loaded libraries and runs the manager's dialog
+    /// on it; answers the event with the dialog's result (1 OK, 2 Cancel, 2
+    /// as well when no library is loaded and no dialog opens); answers true.
+    bool receive(const orvanta::Event& event) override;
 };
 
 }  // namespace migration

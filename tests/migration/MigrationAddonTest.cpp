@@ -216,18 +216,20 @@ TEST_F(MigrationInProcess, EachMenuItemPublishesTheKeyOfItsTool)
 {
     migration::MigrationMenu& menu = dynamic_cast<migration::MigrationMenu&>(*addon().getTools().front());
     // managed: the tool itself takes the event when nothing before it does
-    // (the attribute manager, whose dialog is cancelled here).
+    // (the attribute manager, whose dialog is cancelled here, and the object
+    // manager, which opens no dialog without a loaded library).
     struct Case {
         std::int32_t item;
         bool publishes;
         orvanta::EventKey key;
         bool managed = false;
+        std::int16_t dialog = 0;
     };
     const Case cases[] = {{1, true, migration::MigrateObjects::Key},
                           {2, true, migration::MigrateAttributes::Key},
                           {3, false, {}},
-                          {4, true, migration::ObjectManager::Key},
-                          {5, true, migration::AttributeManager::Key, true},
+                          {4, true, migration::ObjectManager::Key, true},
+                          {5, true, migration::AttributeManager::Key, true, migration::AttributeManager::ResourceId},
                           {6, false, {}},
                           {7, false, {}},
                           {8, false, {}},
@@ -242,8 +244,8 @@ TEST_F(MigrationInProcess, EachMenuItemPublishesTheKeyOfItsTool)
             SCOPED_TRACE(test.item);
             recorder.received.clear();
             std::optional<DialogScript> script;
-            if (test.managed && !taken)
-                script.emplace().cancel(migration::AttributeManager::ResourceId);
+            if (test.dialog != 0 && !taken)
+                script.emplace().cancel(test.dialog);
             EXPECT_EQ(menu.handle(orvanta::MenuEvent(MigrationMenuList, test.item)),
                       test.publishes && (taken || test.managed));
             EXPECT_TRUE(!script || script->finished());
@@ -259,11 +261,13 @@ TEST_F(MigrationInProcess, EachMenuItemPublishesTheKeyOfItsTool)
 }
 
 // Of the tools, only the attribute manager takes its event yet.
-TEST_F(MigrationInProcess, TheToolsTakeNothingYet)
+TEST_F(MigrationInProcess, OnlyTheManagersTakeTheirEvents)
 {
     migration::MigrationMenu& menu = dynamic_cast<migration::MigrationMenu&>(*addon().getTools().front());
-    for (const std::int32_t item : {1, 2, 4})
+    for (const std::int32_t item : {1, 2})
         EXPECT_FALSE(menu.handle(orvanta::MenuEvent(MigrationMenuList, item))) << item;
+    // Without a loaded library the object manager answers without a dialog.
+    EXPECT_TRUE(menu.handle(orvanta::MenuEvent(MigrationMenuList, 4)));
     DialogScript script;
     script.cancel(migration::AttributeManager::ResourceId);
     EXPECT_TRUE(menu.handle(orvanta::MenuEvent(MigrationMenuList, 5)));

@@ -2,10 +2,13 @@
 
 #include "TreeSteps.h"
 
+#include "host/dg/FileDialog.h"
+#include "host/io/FileSystem.h"
 #include "standin/dg/Testing.h"
 #include "standin/vbal/Testing.h"
 
 #include <deque>
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
@@ -73,6 +76,15 @@ private:
     void play(std::int16_t dialId, const json& action)
     {
         const std::string kind = action.at("do").get<std::string>();
+        // An item of a tab page shown in the dialog: the page is a dialog of its own.
+        if (action.contains("page")) {
+            const auto resource = action["page"].get<std::int16_t>();
+            dialId = DG::Testing::FindDialogByResource(resource);
+            if (dialId == 0) {
+                report(false, "no tab page " + std::to_string(resource) + " is open for " + kind);
+                return;
+            }
+        }
         *out << "> " << kind;
         if (action.contains("item"))
             *out << " " << itemOf(action);
@@ -125,6 +137,14 @@ private:
         } else if (kind == "param") {
             done = VBAL::Testing::EditRow(dialId, itemOf(action), action.at("row").get<std::int16_t>(),
                                           valueText(action.at("value")));
+        } else if (kind == "fileChoice") {
+            // The file the user picks in the next open or save dialog, in the host's root folder.
+            const std::string path =
+                (std::filesystem::path(IO::FileSystem::GetHostRoot()) / action.at("file").get<std::string>()).string();
+            DG::FileDialog::ScriptChoice(path);
+            *out << "  the next file dialog picks " << action.at("file").get<std::string>() << "\n";
+        } else if (kind == "param-select") {
+            done = VBAL::Testing::SelectRow(dialId, itemOf(action), action.at("row").get<std::int16_t>());
         } else if (kind == "tab") {
             done = DG::Testing::ClickTab(dialId, itemOf(action), action.at("tab").get<std::int16_t>());
         } else if (playTreeAction(dialId, kind, action, *out, done)) {

@@ -85,16 +85,16 @@ std::string textOf(const GS::uchar_t* text, std::size_t count)
 }
 
 // The library-part index an element places; 0 for other elements.
-std::int32_t partIndexOf(const API::HostElement& element)
+std::int32_t partIndexOf(const API::Element& record)
 {
-    switch (element.record.header.typeId) {
+    switch (record.header.typeId) {
     case API::ObjectType:
     case API::LampType:
-        return element.record.object.libraryPartIndex;
+        return record.object.libraryPartIndex;
     case API::DoorType:
     case API::WindowType:
     case API::SkylightType:
-        return element.record.opening.libraryPartIndex;
+        return record.opening.libraryPartIndex;
     default:
         return 0;
     }
@@ -102,11 +102,11 @@ std::int32_t partIndexOf(const API::HostElement& element)
 
 // The single values of an element's stored parameters as texts, by name;
 // grids are left out.
-std::map<std::string, std::string> parametersOf(const API::HostElement& element)
+std::map<std::string, std::string> parametersOf(const std::map<std::string, std::string>& memo)
 {
     std::map<std::string, std::string> values;
-    const auto stored = element.memo.find("params");
-    if (stored == element.memo.end())
+    const auto stored = memo.find("params");
+    if (stored == memo.end())
         return values;
     const std::string& bytes = stored->second;
     for (std::size_t offset = 0; offset + sizeof(API::LibraryParameter) <= bytes.size();
@@ -164,6 +164,32 @@ std::string readBytes(const std::filesystem::path& path)
     return bytes.str();
 }
 
+// Prints what an element (or default settings) places with its single
+// values, and checks the part and values wanted names.
+void checkPart(const API::HostProject& project, const std::string& id, const API::Element& record,
+               const std::map<std::string, std::string>& memo, const json& wanted, StepContext& context)
+{
+    const API::StoredPart* part = project.getLibrary().findPart(partIndexOf(record));
+    const std::string partName = part != nullptr ? part->documentName : "no part";
+    const std::map<std::string, std::string> values = parametersOf(memo);
+    std::string text = id + ": " + partName;
+    const char* separator = " (";
+    for (const auto& [name, value] : values) {
+        text += separator + name + "=" + value;
+        separator = ", ";
+    }
+    context.out << text << (values.empty() ? "" : ")") << "\n";
+    if (wanted.contains("part"))
+        context.report(partName == wanted["part"].get<std::string>(), id + " places " + partName);
+    if (!wanted.contains("parameters"))
+        return;
+    for (const auto& [name, value] : wanted["parameters"].items()) {
+        const auto held = values.find(name);
+        const std::string shown = held == values.end() ? "none" : held->second;
+        context.report(shown == value.get<std::string>(), id + " " + name + " = " + shown);
+    }
+}
+
 }  // namespace
 
 bool playProjectStep(const std::string& action, const json& step, StepContext& context)
@@ -192,6 +218,12 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
                                            IO::FileSystem::GetSpecialFolderName(SharedPreferencesFolder) / "Orvanta" /
                                            step.at("file").get<std::string>();
         const bool exists = std::filesystem::exists(path);
+        if (step.value("absent", false)) {
+            // A road that starts without the add-on's preference file.
+            context.report(!exists, "preference file " + path.string() + (exists ? " exists" : " absent"));
+            context.out << "preference file " << path.filename().string() << (exists ? " exists" : " absent") << "\n";
+            return true;
+        }
         context.report(exists, "preference file " + path.string() + (exists ? "" : " missing"));
         const std::string text = readBytes(path);
         for (const json& wanted : step.value("contains", json::array()))
@@ -285,26 +317,15 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
             const API::HostElement* element = project.findElementById(id);
             if (element == nullptr)
                 throw std::invalid_argument("no element \"" + id + "\" in the project");
-            const API::StoredPart* part = project.getLibrary().findPart(partIndexOf(*element));
-            const std::string partName = part != nullptr ? part->documentName : "no part";
-            const std::map<std::string, std::string> values = parametersOf(*element);
-            std::string text = id + ": " + partName;
-            const char* separator = " (";
-            for (const auto& [name, value] : values) {
-                text += separator + name + "=" + value;
-                separator = ", ";
-            }
-            context.out << text << (values.empty() ? "" : ")") << "\n";
-            if (wanted.contains("part"))
-                context.report(partName == wanted["part"].get<std::string>(), id + " places " + partName);
-            if (!wanted.contains("parameters"))
-                continue;
-            for (const auto& [name, value] : wanted["parameters"].items()) {
-                const auto held = values.find(name);
-                const std::string shown = held == values.end() ? "none" : held->second;
-                context.report(shown == value.get<std::string>(), id + " " + name + " = " + shown);
-            }
+            checkPart(project, id, element->record, element->memo, wanted, context);
         }
+        return true;
+    }
+    if (action == "expectDefaults") {
+        // "typeId": the element type whose default settings hold "part" and "parameters" as for expectParts.
+        const auto typeId = step.at("typeId").get<std::int32_t>();
+        checkPart(project, "default settings of type " + std::to_string(typeId), project.getDefaultElement(typeId),
+                  project.getDefaultMemo(typeId), step, context);
         return true;
     }
     if (action == "expectPens") {
