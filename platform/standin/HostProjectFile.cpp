@@ -134,6 +134,15 @@ std::string bytesOfHex(const json& value, const std::string& path)
     return bytes;
 }
 
+// The counts of an outline whose coordinates lie in the memo.
+template <typename F>
+void bindPolygon(F& f, PolygonHeader& polygon)
+{
+    f.field("polygonCoords", polygon.nCoords);
+    f.field("polygonSubPolys", polygon.nSubPolys);
+    f.field("polygonArcs", polygon.nArcs);
+}
+
 template <typename F>
 void bind(F& f, ObjectPart& part)
 {
@@ -294,9 +303,7 @@ void bind(F& f, ZonePart& part)
     f.field("pen2", part.pen2);
     f.field("stampIndex", part.stampIndex);
     f.field("upperStoreyOffset", part.upperStoreyOffset);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
     f.field("point1", part.point1);
     f.field("point2", part.point2);
 }
@@ -364,9 +371,7 @@ void bind(F& f, PolylinePart& part)
     f.field("lineStyle", part.lineStyle);
     f.field("lineFlag", part.lineFlag);
     bindArrow(f, part.arrow);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
 }
 
 template <typename F>
@@ -488,9 +493,7 @@ void bind(F& f, HatchPart& part)
     f.field("buildingMaterial", part.buildingMaterial);
     f.field("lineStyle", part.lineStyle);
     bindNote(f, part.note);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
 }
 
 template <typename F>
@@ -529,9 +532,7 @@ void bind(F& f, MeshPart& part)
     f.field("bottomElevation", part.bottomElevation);
     f.field("pen6", part.pen6);
     f.field("pen8", part.pen8);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
 }
 
 template <typename F>
@@ -549,9 +550,7 @@ void bind(F& f, CurtainWallPart& part)
     f.field("lineStyle", part.lineStyle);
     bindPoint3D(f, "location", part.location);
     bindPoint3D(f, "endPoint", part.endPoint);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
 }
 
 template <typename F>
@@ -662,9 +661,7 @@ void bindShared(F& f, Part& part)
     f.field("bottomSurface", part.bottomSurface.index);
     f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
     f.field("thickness", part.thickness);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
 }
 
 template <typename F>
