@@ -70,6 +70,21 @@ constexpr NamedCode ElementNames[] = {
     {"shell", ShellType},
     {"freeForm", FreeFormType},
     {"penetration", PenetrationType},
+    {"linearDimension", LinearDimensionType},
+    {"radialDimension", RadialDimensionType},
+    {"levelDimension", LevelDimensionType},
+    {"angularDimension", AngularDimensionType},
+    {"hatch", HatchType},
+    {"circle", CircleType},
+    {"arc", ArcType},
+    {"hotspot", HotspotType},
+    {"mesh", MeshType},
+    {"curtainWall", CurtainWallType},
+    {"curtainWallSegment", CurtainWallSegmentType},
+    {"curtainWallFrame", CurtainWallFrameType},
+    {"curtainWallPanel", CurtainWallPanelType},
+    {"curtainWallJunction", CurtainWallJunctionType},
+    {"curtainWallAccessory", CurtainWallAccessoryType},
 };
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what)
@@ -117,6 +132,15 @@ std::string bytesOfHex(const json& value, const std::string& path)
     if (bad != std::string::npos)
         refuse(path, GS::HexRefusal(text, bad));
     return bytes;
+}
+
+// The counts of an outline whose coordinates lie in the memo.
+template <typename F>
+void bindPolygon(F& f, PolygonHeader& polygon)
+{
+    f.field("polygonCoords", polygon.nCoords);
+    f.field("polygonSubPolys", polygon.nSubPolys);
+    f.field("polygonArcs", polygon.nArcs);
 }
 
 template <typename F>
@@ -279,9 +303,7 @@ void bind(F& f, ZonePart& part)
     f.field("pen2", part.pen2);
     f.field("stampIndex", part.stampIndex);
     f.field("upperStoreyOffset", part.upperStoreyOffset);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
     f.field("point1", part.point1);
     f.field("point2", part.point2);
 }
@@ -349,9 +371,7 @@ void bind(F& f, PolylinePart& part)
     f.field("lineStyle", part.lineStyle);
     f.field("lineFlag", part.lineFlag);
     bindArrow(f, part.arrow);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
 }
 
 template <typename F>
@@ -388,6 +408,196 @@ void bind(F& f, PicturePart& part)
 {
     f.field("box", part.box);
     f.field("kind", part.kind);
+}
+
+template <typename F>
+void bindNote(F& f, NoteRecord& note)
+{
+    f.field("notePen", note.pen);
+    f.field("noteFont", note.font);
+    f.field("noteSize", note.size);
+    f.field("noteJustification", note.justification);
+    f.field("noteAngle", note.angle);
+}
+
+template <typename F>
+void bind(F& f, LinearDimensionPart& part)
+{
+    f.field("pen", part.pen);
+    f.field("orientation", part.orientation);
+    bindNote(f, part.note);
+    f.field("pen298", part.pen298);
+    f.field("pen300", part.pen300);
+    bindArrow(f, part.marker);
+    f.field("location", part.location);
+    f.field("direction", part.direction);
+    f.field("pointCount", part.pointCount);
+}
+
+template <typename F>
+void bind(F& f, LevelDimensionPart& part)
+{
+    f.field("pen", part.pen);
+    bindNote(f, part.note);
+    f.field("location", part.location);
+}
+
+template <typename F>
+void bind(F& f, AngularDimensionPart& part)
+{
+    f.field("pen", part.pen);
+    bindArrow(f, part.marker);
+    bindNote(f, part.note);
+    for (std::size_t i = 0; i < std::size(part.bases); ++i) {
+        const std::string name = "base" + std::to_string(i + 1);
+        f.field((name + "X").c_str(), part.bases[i].x);
+        f.field((name + "Y").c_str(), part.bases[i].y);
+    }
+}
+
+template <typename F>
+void bind(F& f, RadialDimensionPart& part)
+{
+    f.field("pen", part.pen);
+    f.field("firstCode", part.firstCode);
+    f.field("secondCode", part.secondCode);
+    bindArrow(f, part.arrow);
+    bindNote(f, part.note);
+    f.field("pointX", part.point.x);
+    f.field("pointY", part.point.y);
+}
+
+template <typename F>
+void bind(F& f, CirclePart& part)
+{
+    f.field("pen", part.pen);
+    f.field("lineStyle", part.lineStyle);
+    f.field("pen134", part.pen134);
+    f.field("centre", part.centre);
+    f.field("radius", part.radius);
+    f.field("ratio", part.ratio);
+    f.field("startAngle", part.startAngle);
+    f.field("endAngle", part.endAngle);
+    f.field("clockwise", part.clockwise);
+}
+
+template <typename F>
+void bind(F& f, HatchPart& part)
+{
+    f.field("pen", part.pen);
+    f.field("fillSource", part.fillSource);
+    f.field("penFlags", part.penFlags);
+    f.field("foregroundPen", part.foregroundPen);
+    f.field("backgroundPen", part.backgroundPen);
+    f.field("fill", part.fill);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("lineStyle", part.lineStyle);
+    bindNote(f, part.note);
+    bindPolygon(f, part.polygon);
+}
+
+template <typename F>
+void bind(F& f, HotspotPart& part)
+{
+    f.field("pen", part.pen);
+    f.field("location", part.location);
+}
+
+// A 3D point as three numbers named after it.
+template <typename F>
+void bindPoint3D(F& f, const std::string& name, API_Coord3D& point)
+{
+    f.field((name + "X").c_str(), point.x);
+    f.field((name + "Y").c_str(), point.y);
+    f.field((name + "Z").c_str(), point.z);
+}
+
+template <typename F>
+void bind(F& f, MeshPart& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("pen2", part.pen2);
+    f.field("lineStyle", part.lineStyle);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("cutFillPen", part.cutFillPen);
+    f.field("cutFillBackgroundPen", part.cutFillBackgroundPen);
+    f.field("ownCutFillPens", part.ownCutFillPens);
+    f.field("pen10", part.pen10);
+    f.field("topSurface", part.topSurface.index);
+    f.field("topSurfaceOverridden", part.topSurface.overridden);
+    f.field("sideSurface", part.sideSurface.index);
+    f.field("sideSurfaceOverridden", part.sideSurface.overridden);
+    f.field("bottomSurface", part.bottomSurface.index);
+    f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
+    f.field("bottomElevation", part.bottomElevation);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    bindPolygon(f, part.polygon);
+}
+
+template <typename F>
+void bind(F& f, CurtainWallPart& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("onReachedStoreys", part.onReachedStoreys);
+    f.field("pen2", part.pen2);
+    f.field("pen3", part.pen3);
+    f.field("pen4", part.pen4);
+    f.field("pen5", part.pen5);
+    f.field("pen6", part.pen6);
+    f.field("pen8", part.pen8);
+    f.field("pens68InForce", part.pens68InForce);
+    f.field("lineStyle", part.lineStyle);
+    bindPoint3D(f, "location", part.location);
+    bindPoint3D(f, "endPoint", part.endPoint);
+    bindPolygon(f, part.polygon);
+}
+
+template <typename F>
+void bind(F& f, CWSegmentPart& part)
+{
+    bindPoint3D(f, "location", part.location);
+    bindPoint3D(f, "endPoint", part.endPoint);
+    f.field("owner", part.ownerGuid);
+}
+
+template <typename F>
+void bind(F& f, CWFramePart& part)
+{
+    f.field("contourPen", part.contourPen);
+    f.field("finish", part.finish);
+    f.field("finishInForce", part.finishInForce);
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("pen10", part.pen10);
+    f.field("owner", part.ownerGuid);
+    bindPoint3D(f, "location", part.location);
+    bindPoint3D(f, "endPoint", part.endPoint);
+}
+
+template <typename F>
+void bind(F& f, CWPanelPart& part)
+{
+    f.field("contourPen", part.contourPen);
+    for (auto [name, surface] :
+         {std::pair{"surface2", &part.surface2}, {"surface3", &part.surface3}, {"surface5", &part.surface5}}) {
+        f.field(name, surface->index);
+        f.field((std::string(name) + "Overridden").c_str(), surface->overridden);
+    }
+    f.field("buildingMaterial", part.buildingMaterial);
+    f.field("pen10", part.pen10);
+    f.field("owner", part.ownerGuid);
+}
+
+template <typename F>
+void bind(F& f, CWJunctionPart& part)
+{
+    f.field("owner", part.ownerGuid);
+}
+
+template <typename F>
+void bind(F& f, CWAccessoryPart& part)
+{
+    f.field("owner", part.ownerGuid);
 }
 
 template <typename F>
@@ -451,9 +661,7 @@ void bindShared(F& f, Part& part)
     f.field("bottomSurface", part.bottomSurface.index);
     f.field("bottomSurfaceOverridden", part.bottomSurface.overridden);
     f.field("thickness", part.thickness);
-    f.field("polygonCoords", part.polygon.nCoords);
-    f.field("polygonSubPolys", part.polygon.nSubPolys);
-    f.field("polygonArcs", part.polygon.nArcs);
+    bindPolygon(f, part.polygon);
 }
 
 template <typename F>
@@ -825,6 +1033,20 @@ json elementToJson(const HostElement& element)
     partToJson(out, "freeForm", element.record.freeForm);
     partToJson(out, "shell", element.record.shell);
     partToJson(out, "placedDrawing", element.record.placedDrawing);
+    partToJson(out, "linearDimension", element.record.linearDimension);
+    partToJson(out, "levelDimension", element.record.levelDimension);
+    partToJson(out, "angularDimension", element.record.angularDimension);
+    partToJson(out, "radialDimension", element.record.radialDimension);
+    partToJson(out, "circle", element.record.circle);
+    partToJson(out, "hatch", element.record.hatch);
+    partToJson(out, "hotspot", element.record.hotspot);
+    partToJson(out, "mesh", element.record.mesh);
+    partToJson(out, "curtainWall", element.record.curtainWall);
+    partToJson(out, "curtainWallSegment", element.record.cwSegment);
+    partToJson(out, "curtainWallFrame", element.record.cwFrame);
+    partToJson(out, "curtainWallPanel", element.record.cwPanel);
+    partToJson(out, "curtainWallJunction", element.record.cwJunction);
+    partToJson(out, "curtainWallAccessory", element.record.cwAccessory);
     if (!element.elementId.empty())
         out["id"] = element.elementId;
     if (!element.idPrefix.empty())
@@ -904,6 +1126,20 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     partFromJson(in, "freeForm", path, element.record.freeForm);
     partFromJson(in, "shell", path, element.record.shell);
     partFromJson(in, "placedDrawing", path, element.record.placedDrawing);
+    partFromJson(in, "linearDimension", path, element.record.linearDimension);
+    partFromJson(in, "levelDimension", path, element.record.levelDimension);
+    partFromJson(in, "angularDimension", path, element.record.angularDimension);
+    partFromJson(in, "radialDimension", path, element.record.radialDimension);
+    partFromJson(in, "circle", path, element.record.circle);
+    partFromJson(in, "hatch", path, element.record.hatch);
+    partFromJson(in, "hotspot", path, element.record.hotspot);
+    partFromJson(in, "mesh", path, element.record.mesh);
+    partFromJson(in, "curtainWall", path, element.record.curtainWall);
+    partFromJson(in, "curtainWallSegment", path, element.record.cwSegment);
+    partFromJson(in, "curtainWallFrame", path, element.record.cwFrame);
+    partFromJson(in, "curtainWallPanel", path, element.record.cwPanel);
+    partFromJson(in, "curtainWallJunction", path, element.record.cwJunction);
+    partFromJson(in, "curtainWallAccessory", path, element.record.cwAccessory);
     if (in.contains("id"))
         element.elementId = valueFromJson<std::string>(in["id"], path + ".id");
     if (in.contains("idPrefix"))

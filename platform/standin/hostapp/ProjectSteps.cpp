@@ -3,6 +3,8 @@
 #include "standin/JsonDocument.h"
 #include "standin/SettingsDialogScript.h"
 #include "host/api/AttributeRecords.h"
+#include "host/api/DraftingRecords.h"
+#include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "host/gsroot/UniString.h"
 #include "host/io/FileSystem.h"
@@ -150,6 +152,14 @@ std::map<std::string, std::int16_t> pensOf(const API::HostElement& element)
                 {"pen2", record.zone.pen2},
                 {"pen6", record.zone.pen6},
                 {"pen8", record.zone.pen8}};
+    case API::LinearDimensionType:
+        return {{"pen", record.linearDimension.pen},
+                {"pen298", record.linearDimension.pen298},
+                {"pen300", record.linearDimension.pen300},
+                {"notePen", record.linearDimension.note.pen},
+                {"markerPen", record.linearDimension.marker.pen}};
+    case API::TextType:
+        return {{"pen", record.text.pen}, {"pen1", record.text.pen1}, {"pen6", record.text.pen6}};
     default:
         throw std::invalid_argument("no pens read from element \"" + element.elementId + "\"");
     }

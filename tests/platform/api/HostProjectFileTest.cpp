@@ -199,6 +199,81 @@ TEST(HostProjectFile, DraftingElementsLoadBackByName)
     EXPECT_EQ(loaded.findElement(makeGuid(0x305))->record.picture.box.yMax, 4.0);
 }
 
+TEST(HostProjectFile, DimensionsAndModelElementsLoadBackByName)
+{
+    HostProject project;
+    API::HostElement& linear = project.addElement(API::LinearDimensionType, 0, 1, makeGuid(0x401));
+    linear.record.linearDimension.pen = 4;
+    linear.record.linearDimension.pen300 = 6;
+    linear.record.linearDimension.note.pen = 9;
+    linear.record.linearDimension.marker.pen = 11;
+    linear.record.linearDimension.pointCount = 2;
+    linear.memo["dimElems"] = std::string("\x02\x00\x01", 3);
+    project.addElement(API::LevelDimensionType, 0, 1, makeGuid(0x402)).record.levelDimension.location = {1.0, 2.0};
+    API::HostElement& angular = project.addElement(API::AngularDimensionType, 0, 1, makeGuid(0x403));
+    angular.record.angularDimension.bases[3].y = 5.0;
+    angular.record.angularDimension.marker.size = 0.5;
+    project.addElement(API::RadialDimensionType, 0, 1, makeGuid(0x404)).record.radialDimension.point.x = 3.0;
+    project.addElement(API::CircleType, 0, 1, makeGuid(0x405)).record.circle.radius = 1.5;
+    project.addElement(API::ArcType, 0, 1, makeGuid(0x406)).record.circle.endAngle = 0.75;
+    API::HostElement& hatch = project.addElement(API::HatchType, 0, 1, makeGuid(0x407));
+    hatch.record.hatch.backgroundPen = 12;
+    hatch.record.hatch.polygon.nCoords = 5;
+    project.addElement(API::HotspotType, 0, 1, makeGuid(0x408)).record.hotspot.pen = 13;
+    API::HostElement& mesh = project.addElement(API::MeshType, 0, 1, makeGuid(0x409));
+    mesh.record.mesh.pen2 = 14;
+    mesh.record.mesh.sideSurface.overridden = 1;
+    API::HostElement& wall = project.addElement(API::CurtainWallType, 0, 1, makeGuid(0x40A));
+    wall.record.curtainWall.pen4 = 15;
+    wall.record.curtainWall.endPoint.z = 3.0;
+    project.addElement(API::CurtainWallSegmentType, 0, 1, makeGuid(0x40B)).record.cwSegment.ownerGuid =
+        makeGuid(0x40A);
+    project.addElement(API::CurtainWallFrameType, 0, 1, makeGuid(0x40C)).record.cwFrame.contourPen = 16;
+    project.addElement(API::CurtainWallPanelType, 0, 1, makeGuid(0x40D)).record.cwPanel.surface3.index = 7;
+    project.addElement(API::CurtainWallJunctionType, 0, 1, makeGuid(0x40E)).record.cwJunction.ownerGuid =
+        makeGuid(0x40A);
+    project.addElement(API::CurtainWallAccessoryType, 0, 1, makeGuid(0x40F)).record.cwAccessory.ownerGuid =
+        makeGuid(0x40A);
+    const std::string saved = project.saveText();
+    for (const char* name : {"\"linearDimension\"", "\"levelDimension\"", "\"angularDimension\"",
+                             "\"radialDimension\"", "\"circle\"", "\"arc\"", "\"hatch\"", "\"hotspot\"", "\"mesh\"",
+                             "\"curtainWall\"", "\"curtainWallSegment\"", "\"curtainWallFrame\"",
+                             "\"curtainWallPanel\"", "\"curtainWallJunction\"", "\"curtainWallAccessory\""})
+        EXPECT_NE(saved.find(name), std::string::npos) << name;
+
+    HostProject loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.loadText(saved, &error)) << error;
+    EXPECT_EQ(loaded.saveText(), saved);
+    const API::Element& linearRecord = loaded.findElement(makeGuid(0x401))->record;
+    EXPECT_EQ(linearRecord.header.typeId, API::LinearDimensionType);
+    EXPECT_EQ(linearRecord.linearDimension.pen, 4);
+    EXPECT_EQ(linearRecord.linearDimension.pen300, 6);
+    EXPECT_EQ(linearRecord.linearDimension.note.pen, 9);
+    EXPECT_EQ(linearRecord.linearDimension.marker.pen, 11);
+    EXPECT_EQ(linearRecord.linearDimension.pointCount, 2);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x401))->memo.at("dimElems"), std::string("\x02\x00\x01", 3));
+    EXPECT_EQ(loaded.findElement(makeGuid(0x402))->record.levelDimension.location.y, 2.0);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x403))->record.angularDimension.bases[3].y, 5.0);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x403))->record.angularDimension.marker.size, 0.5);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x404))->record.radialDimension.point.x, 3.0);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x405))->record.circle.radius, 1.5);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x406))->record.header.typeId, API::ArcType);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x406))->record.circle.endAngle, 0.75);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x407))->record.hatch.backgroundPen, 12);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x407))->record.hatch.polygon.nCoords, 5);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x408))->record.hotspot.pen, 13);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x409))->record.mesh.pen2, 14);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x409))->record.mesh.sideSurface.overridden, 1);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x40A))->record.curtainWall.pen4, 15);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x40A))->record.curtainWall.endPoint.z, 3.0);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x40B))->record.cwSegment.ownerGuid, makeGuid(0x40A));
+    EXPECT_EQ(loaded.findElement(makeGuid(0x40C))->record.cwFrame.contourPen, 16);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x40D))->record.cwPanel.surface3.index, 7);
+    EXPECT_EQ(loaded.findElement(makeGuid(0x40E))->record.cwJunction.ownerGuid, makeGuid(0x40A));
+    EXPECT_EQ(loaded.findElement(makeGuid(0x40F))->record.cwAccessory.ownerGuid, makeGuid(0x40A));
+}
+
 TEST(HostProjectFile, TheShippedSampleLoads)
 {
     const std::filesystem::path sample =
