@@ -7,6 +7,7 @@
 #include "attributes/Pen.h"
 #include "attributes/TextStyle.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/ElementQuantities.h"
 #include "geometry/CadPolygon.h"
 #include "project/Drawing.h"
 
@@ -249,6 +250,28 @@ API::PolygonHeader& Hatch::getHostHeader(MemoStore&)
 void Hatch::loadPart(std::uint64_t mask, ElementMemoStore*& store)
 {
     loadMemo(mask, store);
+}
+
+// ---- Quantities -----------------------------------------------------------------
+
+double Hatch::quantity(double API::HatchQuantity::*value) const
+{
+    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::hatch, value);
+}
+
+double Hatch::getSurfaceArea() const
+{
+    return quantity(&API::HatchQuantity::surfaceArea);
+}
+
+double Hatch::getHolesPerimeter() const
+{
+    return quantity(&API::HatchQuantity::holesPerimeter);
+}
+
+double Hatch::getPerimeter() const
+{
+    return quantity(&API::HatchQuantity::perimeter);
 }
 
 }  // namespace orvanta

@@ -88,6 +88,15 @@ public:
     /// Answers the record for writing.
     API::Element& editHostRecord() override { return record; }
 
+    // ---- Quantities ----
+
+    /// The hatched area, from the host's hatch quantities.
+    double getSurfaceArea() const override;
+    /// The perimeter of the holes.
+    double getHolesPerimeter() const override;
+    /// The perimeter of the outline with its holes.
+    double getPerimeter() const;
+
     // ---- Polygon memo ----
 
     /// Closes polygon before holding it.
@@ -100,6 +109,8 @@ public:
 private:
     // Answers whether the fill is the building material's.
     bool isMaterialFill() const;
+    // One hatch quantity, fetched with only its own field requested.
+    double quantity(double API::HatchQuantity::*value) const;
 
     API::Element record;
 };

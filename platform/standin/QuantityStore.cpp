@@ -154,6 +154,12 @@ const std::vector<QuantityField> ShellFields = {
     QUANTITY_FIELD(ShellQuantity, outlineArea),      QUANTITY_FIELD(ShellQuantity, holeCount),
 };
 
+const std::vector<QuantityField> HatchFields = {
+    QUANTITY_FIELD(HatchQuantity, surfaceArea),
+    QUANTITY_FIELD(HatchQuantity, holesPerimeter),
+    QUANTITY_FIELD(HatchQuantity, perimeter),
+};
+
 const std::vector<QuantityField> MeshFields = {
     QUANTITY_FIELD(MeshQuantity, sideAreaB), QUANTITY_FIELD(MeshQuantity, sideAreaA),
     QUANTITY_FIELD(MeshQuantity, sideAreaC), QUANTITY_FIELD(MeshQuantity, volume),
@@ -203,6 +209,7 @@ const QuantityBlock* blockOf(std::int32_t typeId)
     static const QuantityBlock beamSegment{offsetof(ElementQuantitiesMask, beamSegment), &BeamSegmentFields};
     static const QuantityBlock roof{offsetof(ElementQuantitiesMask, roof), &RoofFields};
     static const QuantityBlock shell{offsetof(ElementQuantitiesMask, shell), &ShellFields};
+    static const QuantityBlock hatch{offsetof(ElementQuantitiesMask, hatch), &HatchFields};
     static const QuantityBlock mesh{offsetof(ElementQuantitiesMask, mesh), &MeshFields};
     static const QuantityBlock curtainWall{offsetof(ElementQuantitiesMask, curtainWall), &CurtainWallFields};
     static const QuantityBlock panel{offsetof(ElementQuantitiesMask, curtainWallPanel), &CurtainWallPanelFields};
@@ -226,6 +233,8 @@ const QuantityBlock* blockOf(std::int32_t typeId)
         return &object;
     case FreeFormType:
         return &freeForm;
+    case HatchType:
+        return &hatch;
     case ZoneType:
         return &zone;
     case SlabType:
@@ -708,7 +717,7 @@ bool QuantityStore::isValueName(const std::string& name)
 {
     for (const std::vector<QuantityField>* fields :
          {&WallFields, &ObjectFields, &FreeFormFields, &ZoneFields, &JoineryFields, &SkylightFields, &SlabFields,
-          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields, &ShellFields,
+          &ColumnFields, &BeamFields, &ColumnSegmentFields, &BeamSegmentFields, &RoofFields, &ShellFields, &HatchFields,
           &MeshFields, &CurtainWallFields, &CurtainWallPanelFields})
         for (const QuantityField& field : *fields)
             if (name == field.name)

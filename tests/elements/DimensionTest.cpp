@@ -394,6 +394,23 @@ TEST_F(DimensionTest, HatchOutlines)
     EXPECT_EQ(mask, 0u);
 }
 
+TEST_F(DimensionTest, HatchQuantitiesComeFromTheHatchSection)
+{
+    Drawing* plan = Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()));
+    API::HostElement& placed = host.getProject().addElement(API::HatchType);
+    for (const auto& [name, value] :
+         {std::pair<std::string, double>{"surfaceArea", 12.0}, {"holesPerimeter", 4.0}, {"perimeter", 14.0}})
+        host.getProject().getQuantities().setValue(placed.record.header.guid, name, value);
+    const std::unique_ptr<Element> element(Hatch::create(placed.record, ElementLink(placed.record.header, plan)));
+    auto& hatch = dynamic_cast<Hatch&>(*element);
+
+    EXPECT_DOUBLE_EQ(hatch.getSurfaceArea(), 12.0);
+    EXPECT_DOUBLE_EQ(hatch.getHolesPerimeter(), 4.0);
+    EXPECT_DOUBLE_EQ(hatch.getPerimeter(), 14.0);
+    // A hatch not in the project answers nothing.
+    EXPECT_DOUBLE_EQ(Hatch().getPerimeter(), 0.0);
+}
+
 TEST_F(DimensionTest, PointMemoRoundTrip)
 {
     Drawing* plan = Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()));

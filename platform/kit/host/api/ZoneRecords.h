@@ -134,6 +134,16 @@ struct FreeFormQuantity {
     double value7;
 };
 
+/// The quantity block of hatches.
+struct HatchQuantity {
+    double surfaceArea;
+    double value2;
+    double holesPerimeter;
+    double perimeter;
+};
+static_assert(offsetof(HatchQuantity, holesPerimeter) == 16);
+static_assert(offsetof(HatchQuantity, perimeter) == 24);
+
 /// The quantity block of meshes.
 struct MeshQuantity {
     double sideAreaB;
@@ -437,6 +447,7 @@ union ElementQuantity {
     BeamQuantity beam;
     ObjectQuantity object;
     FreeFormQuantity freeForm;
+    HatchQuantity hatch;
     JoineryQuantity door;
     JoineryQuantity window;
     SkylightQuantity skylight;
@@ -492,7 +503,9 @@ struct ElementQuantitiesMask {
     ShellQuantity shell;
     FreeFormQuantity freeForm;
     /// Free-form rest, then the hatch section.
-    std::uint8_t reservedAfterFreeForm[152];
+    std::uint8_t reservedAfterFreeForm[88];
+    HatchQuantity hatch;
+    std::uint8_t reservedAfterHatch[32];
     ObjectQuantity object;
     ZoneQuantity zone;
     std::uint8_t reservedAfterZone[80];
@@ -515,6 +528,7 @@ static_assert(offsetof(ElementQuantitiesMask, slab) == 1416);
 static_assert(offsetof(ElementQuantitiesMask, roof) == 1696);
 static_assert(offsetof(ElementQuantitiesMask, shell) == 1928);
 static_assert(offsetof(ElementQuantitiesMask, freeForm) == 2160);
+static_assert(offsetof(ElementQuantitiesMask, hatch) == 2304);
 static_assert(offsetof(ElementQuantitiesMask, object) == 2368);
 static_assert(offsetof(ElementQuantitiesMask, zone) == 2384);
 static_assert(offsetof(ElementQuantitiesMask, mesh) == 1568);
