@@ -4,6 +4,10 @@
 #include <functional>
 #include <vector>
 
+namespace benchmark {
+class State;
+}
+
 namespace orvanta::bench {
 
 /// True when the program runs at its tiny size (CTest's smoke run).
@@ -11,6 +15,11 @@ bool isTiny();
 
 /// The sizes a row runs at: `full` normally, only `tinySize` in a tiny run.
 std::vector<std::int64_t> sizes(std::vector<std::int64_t> full, std::int64_t tinySize);
+
+/// Registers `name` with `own` and, beside it, "name/peerName" with `peer`,
+/// each at every size of `sizes(full, tinySize)`.
+void registerWithPeer(const char* name, void (*own)(benchmark::State&), const char* peerName,
+                      void (*peer)(benchmark::State&), std::vector<std::int64_t> full, std::int64_t tinySize);
 
 /// Keeps a function that registers benchmarks (benchmark::RegisterBenchmark)
 /// once the command line is read, so rows can pick their sizes by `isTiny`.

@@ -65,8 +65,6 @@ void drawPreviewPeer(benchmark::State& state)
 
 ORVANTA_BENCH_ROWS(registerElementPreviewRows)
 {
-    for (auto size : orvanta::bench::sizes({1'000, 10'000, 50'000}, 100)) {
-        benchmark::RegisterBenchmark("ElementPreview/draw", drawPreview)->Arg(size);
-        benchmark::RegisterBenchmark("ElementPreview/draw/stable_sort", drawPreviewPeer)->Arg(size);
-    }
+    orvanta::bench::registerWithPeer("ElementPreview/draw", drawPreview, "stable_sort", drawPreviewPeer,
+                                     {1'000, 10'000, 50'000}, 100);
 }

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace orvanta::bench {
 
@@ -35,6 +37,16 @@ bool addRows(std::function<void()> registerRows)
 {
     rowRegistrars().push_back(std::move(registerRows));
     return true;
+}
+
+void registerWithPeer(const char* name, void (*own)(benchmark::State&), const char* peerName,
+                      void (*peer)(benchmark::State&), std::vector<std::int64_t> full, std::int64_t tinySize)
+{
+    const std::string peerRow = std::string(name) + "/" + peerName;
+    for (const std::int64_t size : sizes(std::move(full), tinySize)) {
+        benchmark::RegisterBenchmark(name, own)->Arg(size);
+        benchmark::RegisterBenchmark(peerRow.c_str(), peer)->Arg(size);
+    }
 }
 
 }  // namespace orvanta::bench

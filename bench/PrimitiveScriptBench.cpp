@@ -86,8 +86,6 @@ void writeVectorsPeer(benchmark::State& state)
 
 ORVANTA_BENCH_ROWS(registerPrimitiveScriptRows)
 {
-    for (auto size : orvanta::bench::sizes({1'000, 10'000, 50'000}, 100)) {
-        benchmark::RegisterBenchmark("PrimitiveScript/body", writeBody)->Arg(size);
-        benchmark::RegisterBenchmark("PrimitiveScript/body/vectors", writeVectorsPeer)->Arg(size);
-    }
+    orvanta::bench::registerWithPeer("PrimitiveScript/body", writeBody, "vectors", writeVectorsPeer,
+                                     {1'000, 10'000, 50'000}, 100);
 }

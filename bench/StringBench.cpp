@@ -38,10 +38,8 @@ void appendCharactersPeer(benchmark::State& state)
 
 ORVANTA_BENCH_ROWS(registerStringRows)
 {
-    for (auto size : orvanta::bench::sizes({1'000, 10'000}, 100)) {
-        benchmark::RegisterBenchmark("String/append", appendCharacters)->Arg(size);
-        benchmark::RegisterBenchmark("String/append/std::string", appendCharactersPeer)->Arg(size);
-    }
+    orvanta::bench::registerWithPeer("String/append", appendCharacters, "std::string", appendCharactersPeer,
+                                     {1'000, 10'000}, 100);
 }
 
 namespace {
