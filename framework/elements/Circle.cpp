@@ -3,6 +3,7 @@
 #include "attributes/AttributeType.h"
 #include "attributes/LineStyle.h"
 #include "attributes/Pen.h"
+#include "elements/PlanRoles.h"
 #include "geometry/CadPolygon.h"
 #include "geometry/PolyPoint.h"
 
@@ -14,16 +15,6 @@ namespace orvanta {
 namespace {
 
 constexpr double twoPi = 2.0 * std::numbers::pi;
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
-}
-
-Pen* penOf(std::int32_t index)
-{
-    return new Pen(AttributeLink(static_cast<std::int16_t>(index), AttributeType::Pen));
-}
 
 }  // namespace
 

@@ -12,7 +12,7 @@ Dimension::~Dimension() = default;
 
 Pen* Dimension::penOf(std::int32_t index)
 {
-    return new Pen(AttributeLink(static_cast<std::int16_t>(index), AttributeType::Pen));
+    return orvanta::penOf(index);
 }
 
 Font* Dimension::fontOf(std::int32_t index)

@@ -4,6 +4,7 @@
 // the fixed points they measure, answered as references.
 
 #include "elements/Element.h"
+#include "elements/PlanRoles.h"
 #include "host/api/ElementRecords.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ protected:
     /// The 16-bit index an attribute is stored by.
     static std::int16_t indexOf(const Attribute& attribute);
     /// Answers whether role is one of the plan roles 0 and 1.
-    static bool isPlanRole(std::int32_t role) { return role == 0 || role == 1; }
+    static bool isPlanRole(std::int32_t role) { return orvanta::isPlanRole(role); }
     /// A zero-filled full record with header and part copied in and the
     /// header filled from the link with its storey.
     template <typename Part>

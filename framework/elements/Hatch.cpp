@@ -7,6 +7,7 @@
 #include "attributes/Pen.h"
 #include "attributes/TextStyle.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/PlanRoles.h"
 #include "elements/ElementQuantities.h"
 #include "geometry/CadPolygon.h"
 #include "project/Drawing.h"
@@ -16,16 +17,6 @@ namespace orvanta {
 namespace {
 
 constexpr std::uint64_t outlineBit = PolygonMemo::MemoMask;
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
-}
-
-Pen* penOf(std::int32_t index)
-{
-    return new Pen(AttributeLink(static_cast<std::int16_t>(index), AttributeType::Pen));
-}
 
 }  // namespace
 
