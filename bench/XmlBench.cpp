@@ -167,24 +167,26 @@ struct PlainRecord {
     std::string note;
 };
 
-const std::filesystem::path& folder()
-{
-    static const std::filesystem::path made = [] {
-        auto path = std::filesystem::temp_directory_path() / ("orvanta_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return made;
-}
+// The benchmark files' folder, removed with everything in it when the program
+// ends. It owns the path: a function-local static would be gone by then.
+struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orvanta_bench_" + std::to_string(::getpid()));
 
-// Removes the files when the program ends.
-struct FolderRemover {
-    ~FolderRemover()
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(folder(), ignored);
+        std::filesystem::remove_all(path, ignored);
     }
-} folderRemover;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+} benchFolder;
+
+const std::filesystem::path& folder()
+{
+    return benchFolder.path;
+}
 
 std::string noteText(std::int64_t index)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -19,9 +20,13 @@ namespace testsupport {
 inline std::string makeHostRoot(const std::string& prefix)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string root = (std::filesystem::temp_directory_path() /
-                              ("orvanta-" + prefix + "-" + std::to_string(::getpid()) + "-" + info->name()))
-                                 .string();
+    // A parameterised test's name carries a '/', which would nest the folder
+    // and leave its parent behind.
+    std::string name = info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::string root =
+        (std::filesystem::temp_directory_path() / ("orvanta-" + prefix + "-" + std::to_string(::getpid()) + "-" + name))
+            .string();
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     API::HostDriver::setHostRoot(root);
