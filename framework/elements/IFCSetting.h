@@ -16,15 +16,6 @@ namespace orvanta {
 /// and date. Made empty (state 1); every setter leaves state 2.
 class IFCSetting : public Setting {
 public:
-    static constexpr std::int32_t BooleanKind = 3;
-    static constexpr std::int32_t TimeKind = 4;
-    static constexpr std::int32_t IDKind = 5;
-    static constexpr std::int32_t Int32Kind = 6;
-    static constexpr std::int32_t Int64Kind = 7;
-    static constexpr std::int32_t LengthKind = 8;
-    static constexpr std::int32_t RealKind = 9;
-    static constexpr std::int32_t StringKind = 10;
-
     /// An empty value of kind (one of the kinds above).
     explicit IFCSetting(std::int32_t kind);
     IFCSetting(const IFCSetting&) = default;

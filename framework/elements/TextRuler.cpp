@@ -66,6 +66,7 @@ TextRuler& TextRuler::operator=(const TextRuler& other)
     paragraphCode = other.paragraphCode;
     paragraphMeasures = other.paragraphMeasures;
     tabList = other.tabList != nullptr ? std::make_unique<TabList>(*other.tabList) : nullptr;
+    record = other.record;
     return *this;
 }
 

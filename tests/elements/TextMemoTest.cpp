@@ -398,3 +398,16 @@ TEST_F(TextMemoTest, OffsetsAtThe32BitLimitsAreAddedWithoutOverflow)
 }
 
 }  // namespace
+
+TEST(TextRulerTest, AssignmentCopiesTheHeaderRecordAsCopyingDoes)
+{
+    TextRuler edited;
+    edited.editHostRecord().header.index = 7;
+    edited.paragraphCode = 2;
+    TextRuler assigned;
+    assigned = edited;
+    const TextRuler copied(edited);
+    EXPECT_EQ(assigned.getHostRecord().header.index, 7);
+    EXPECT_EQ(copied.getHostRecord().header.index, 7);
+    EXPECT_EQ(assigned.paragraphCode, 2);
+}
