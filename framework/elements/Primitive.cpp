@@ -1,6 +1,5 @@
 #include "elements/Primitive.h"
 
-#include "host/api/ElementRecords.h"
 #include "host/api/PrimitiveRecords.h"
 #include "attributes/LineStyle.h"
 #include "attributes/Pen.h"
@@ -18,18 +17,18 @@ Primitive::Primitive(const API::PrimitiveHead& head, std::int32_t lineType, bool
 
 namespace {
 
+// The whole index record: a line keeps bits above the 16-bit index in its pen.
 template <class Kind>
-std::int32_t indexOf(std::unique_ptr<Kind> attribute)
+std::int32_t indexRecordOf(std::unique_ptr<Kind> attribute)
 {
-    return attribute ? attribute->getIndex() : 0;
+    return attribute ? attribute->getLink().getIndexRecord() : 0;
 }
 
 }  // namespace
 
 Primitive::Primitive(const Element& element, bool has2DScript, bool has3DScript)
-    : sourceTag(static_cast<std::int16_t>(element.getHostRecord().header.drawIndex)),
-      pen(indexOf(std::unique_ptr<Pen>(element.getPen(1)))),
-      lineType(indexOf(std::unique_ptr<LineStyle>(element.getLineStyle(1)))), with2DScript(has2DScript),
+    : sourceTag(element.getDrawIndex()), pen(indexRecordOf(std::unique_ptr<Pen>(element.getPen(1)))),
+      lineType(indexRecordOf(std::unique_ptr<LineStyle>(element.getLineStyle(1)))), with2DScript(has2DScript),
       with3DScript(has3DScript)
 {
 }

@@ -1,5 +1,6 @@
 #include "elements/PrimitiveArc.h"
 
+#include "elements/Circle.h"
 #include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
 #include "parameters/ScriptOutput.h"
@@ -29,12 +30,27 @@ double sweepOf(const API::ArcPrimitive& record)
     return sweep;
 }
 
+// The element's own arc of a full circle carries no sweep, which the script
+// and the drawing take as a circle but the hit test and bounds as a point.
+CadArc arcOf(const Circle& element)
+{
+    CadArc arc = element.getArc();
+    if (element.isFullCircle())
+        arc.setSweepAngle(element.isClockwise() ? -FullTurn : FullTurn);
+    return arc;
+}
+
 }  // namespace
 
 PrimitiveArc::PrimitiveArc(const API::ArcPrimitive& record, bool has2DScript, bool has3DScript)
     : CadArc(CadPoint(record.centre, 0.0), record.radius, sweepOf(record), record.beginAngle, Vector3(0.0, 0.0, 1.0)),
       Primitive(record.head, static_cast<std::uint16_t>(record.lineType), has2DScript, has3DScript),
       ratio(record.ratio), axisAngle(record.axisAngle)
+{
+}
+
+PrimitiveArc::PrimitiveArc(const Circle& element, bool has2DScript, bool has3DScript)
+    : CadArc(arcOf(element)), Primitive(element, has2DScript, has3DScript)
 {
 }
 

@@ -11,6 +11,8 @@ struct ArcPrimitive;
 
 namespace orvanta {
 
+class Circle;
+
 /// An arc primitive: centre, radius, angles and axis are the CadArc base.
 class PrimitiveArc : public CadArc, public Primitive {
 public:
@@ -18,6 +20,10 @@ public:
     /// begin to its end angle (reduced into one turn, the other way when the
     /// record says so), its axis angle, ratio and line type.
     explicit PrimitiveArc(const API::ArcPrimitive& record, bool has2DScript = true, bool has3DScript = false);
+    /// A circle element's arc with its pen, line type and source tag; ratio
+    /// 1, axis angle 0. A full circle sweeps a whole turn, so that it is hit
+    /// and bounded all round.
+    explicit PrimitiveArc(const Circle& element, bool has2DScript = true, bool has3DScript = false);
     /// An arc of the values; ratio 1, axis angle 0.
     explicit PrimitiveArc(const CadArc& arc, std::int16_t sourceTag = 0, std::int32_t pen = DefaultPen,
                           std::int32_t lineType = DefaultLineType, bool has2DScript = true, bool has3DScript = false);

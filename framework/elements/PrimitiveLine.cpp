@@ -1,5 +1,6 @@
 #include "elements/PrimitiveLine.h"
 
+#include "elements/LineElement.h"
 #include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
 #include "parameters/ScriptOutput.h"
@@ -10,6 +11,11 @@ namespace orvanta {
 PrimitiveLine::PrimitiveLine(const API::LinePrimitive& record, bool has2DScript, bool has3DScript)
     : Line(CadPoint(record.begin, 0.0), CadPoint(record.end, 0.0)),
       Primitive(record.head, static_cast<std::uint16_t>(record.lineType), has2DScript, has3DScript)
+{
+}
+
+PrimitiveLine::PrimitiveLine(const LineElement& element, bool has2DScript, bool has3DScript)
+    : Line(element.getLocation(), element.getEndPoint()), Primitive(element, has2DScript, has3DScript)
 {
 }
 

@@ -11,11 +11,15 @@ struct LinePrimitive;
 
 namespace orvanta {
 
+class LineElement;
+
 /// A line primitive: start and end are the Line base.
 class PrimitiveLine : public Line, public Primitive {
 public:
     /// The host's line record: its ends at z 0 and its line type.
     explicit PrimitiveLine(const API::LinePrimitive& record, bool has2DScript = true, bool has3DScript = false);
+    /// A line element's start and end with its pen, line type and source tag.
+    explicit PrimitiveLine(const LineElement& element, bool has2DScript = true, bool has3DScript = false);
     /// A line of the values.
     PrimitiveLine(const CadPoint& start, const CadPoint& end, std::int16_t sourceTag = 0, std::int32_t pen = DefaultPen,
                   std::int32_t lineType = DefaultLineType, bool has2DScript = true, bool has3DScript = false);

@@ -1,6 +1,7 @@
 #include "elements/PrimitiveText.h"
 
 #include "elements/PrimitiveTarget.h"
+#include "elements/Text.h"
 #include "host/api/PrimitiveRecords.h"
 #include "parameters/ScriptOutput.h"
 #include "foundation/DataBufferOut.h"
@@ -11,6 +12,12 @@ PrimitiveText::PrimitiveText(const API::TextPrimitive& record, const String& tex
                              bool has2DScript)
     : String(text), CadPoint(record.anchor, 0.0), Primitive(record.head, lineType, has2DScript, false),
       angle(record.angle)
+{
+}
+
+PrimitiveText::PrimitiveText(const Text& element, bool has2DScript)
+    : String(element.getText().getText()), CadPoint(element.getLocation()), Primitive(element, has2DScript, false),
+      angle(element.getAngle())
 {
 }
 

@@ -12,6 +12,8 @@ struct TextPrimitive;
 
 namespace orvanta {
 
+class Text;
+
 /// A text primitive: the characters are the String base, the anchor the
 /// CadPoint base.
 class PrimitiveText : public String, public CadPoint, public Primitive {
@@ -20,6 +22,9 @@ public:
     /// z 0 and its angle; no 3D script.
     PrimitiveText(const API::TextPrimitive& record, const String& text, std::int32_t lineType = DefaultLineType,
                   bool has2DScript = true);
+    /// A text element's plain characters (its content loaded on demand),
+    /// location and angle with its pen, line type and source tag; no 3D script.
+    explicit PrimitiveText(const Text& element, bool has2DScript = true);
     /// A text of the values; line type 1.
     PrimitiveText(const String& text, const CadPoint& anchor, double angle, std::int16_t sourceTag = 0,
                   std::int32_t pen = DefaultPen, bool has2DScript = true, bool has3DScript = false);

@@ -138,6 +138,11 @@ void Text::resetToDefaults()
     setLocation(CadPoint());
 }
 
+double Text::getAngle() const
+{
+    return record.text.recordValue;
+}
+
 CadPoint Text::getAnchorPoint() const
 {
     const std::unique_ptr<Cube> bounds = getBounds(true);

@@ -60,6 +60,9 @@ public:
     /// Takes the host's default text, header byte cleared, styles the whole
     /// content in the default 12-point style and moves it to the origin.
     virtual void resetToDefaults();
+    /// Answers the text's rotation (radians): the double the record keeps
+    /// where a label keeps its angle.
+    virtual double getAngle() const;
     /// Answers the point of the anchor code on the text's plan bounds; the
     /// location without bounds.
     CadPoint getAnchorPoint() const;
