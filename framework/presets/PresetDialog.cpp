@@ -50,7 +50,8 @@ std::set<std::shared_ptr<PresetRecord>> recordsOf(const PresetDatabase* database
 
 }  // namespace
 
-PresetDialog::PresetDialog() : UserDataListDialog(ResourceId, styleText(RecordNameText)) {}
+// Deleted styles stay restorable: the dialog does not purge.
+PresetDialog::PresetDialog() : UserDataListDialog(ResourceId, styleText(RecordNameText), false) {}
 
 PresetDialog::~PresetDialog() = default;
 

@@ -3,7 +3,9 @@
 // The modal dialog in which the user edits the records of a user database:
 // new, delete, restore, rename, import, export and a status filter. It works
 // on a copy of the project's database; only OK stores the copy back into the
-// project, Cancel drops it with the dialog.
+// project, Cancel drops it with the dialog. A dialog that keeps the deleted
+// database may also purge deleted records for good, leaving their traces in
+// a copy of the project's deleted database.
 
 #include "environment/Addon.h"
 #include "environment/ConfirmAlert.h"
@@ -26,6 +28,7 @@
 #include "interface/StaticText.h"
 #include "interface/UserDataStatusMenu.h"
 #include "parameters/StringSetting.h"
+#include "persistence/DeletedDatabase.h"
 #include "persistence/RecordTexts.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
@@ -58,6 +61,7 @@ struct UserDataDialogTexts {
     static constexpr std::int32_t ExportTitle = 12;
     static constexpr std::int32_t ReadFailed = 14;
     static constexpr std::int32_t WriteFailed = 15;
+    static constexpr std::int32_t PurgeWarning = 24;
 };
 
 /// The record dialog over Database (its records copied when it is made), the
@@ -71,12 +75,23 @@ public:
     using iterator = typename View::iterator;
 
     /// A dialog of resourceId titled title, working on a copy of the project's
-    /// database of Database's code (none when the project has none).
-    UserDataDialog(std::int16_t resourceId, const String& title) : Dialog(resourceId, true, true, false), title(title)
+    /// database of Database's code (none when the project has none). With
+    /// keepDeleted it also works on a copy of the project's deleted database,
+    /// when the project holds one (registered by the add-on): only then can
+    /// deleted records be purged.
+    UserDataDialog(std::int16_t resourceId, const String& title, bool keepDeleted)
+        : Dialog(resourceId, true, true, false), title(title)
     {
         Project* project = Host::get().getProject();
-        if (auto stored = project != nullptr ? dynamic_cast<Database*>(project->getPackage(databaseCode())) : nullptr)
+        if (project == nullptr)
+            return;
+        if (auto stored = dynamic_cast<Database*>(project->getPackage(databaseCode())))
             database = stored->copyFiltered(nullptr);
+        // Not made without the project's own: a database the add-on does not register would
+        // never be saved with the project.
+        if (auto stored =
+                keepDeleted ? dynamic_cast<DeletedDatabase*>(project->getPackage(DeletedDatabase::Code)) : nullptr)
+            deleted = stored->copyFiltered(nullptr);
     }
 
     /// Makes the controls, fills the status pop-up, subscribes the handlers
@@ -89,8 +104,9 @@ public:
         refresh(Guid(), viewEnd());
         return true;
     }
-    /// Makes the selected record current, stores the working copy into the
-    /// project (announced) and writes the project's packages.
+    /// Makes the selected record current, stores the working copy (and the
+    /// deleted database when kept) into the project (announced) and writes the
+    /// project's packages.
     void accept(const Event&) override
     {
         const Entry selected = getSelectedRecord(viewEnd());
@@ -99,6 +115,8 @@ public:
         Project* project = Host::get().getProject();
         if (database && project != nullptr)
             project->addPackage(*database, true);
+        if (deleted && project != nullptr)
+            project->addPackage(*deleted, true);
         if (Addon* addon = Host::getAddon())
             addon->savePreferences(0);
     }
@@ -138,6 +156,9 @@ public:
     }
     /// Answers the working database (may be null).
     Database* getDatabase() const { return database.get(); }
+    /// Answers the working copy of the deleted database; null unless the
+    /// dialog keeps it.
+    DeletedDatabase* getDeletedDatabase() const { return deleted.get(); }
     /// Replaces the working database.
     virtual void setDatabase(std::unique_ptr<Database> replacement) { database = std::move(replacement); }
     /// Answers the record of guid, a missing one as a cut placeholder; null
@@ -199,12 +220,16 @@ public:
         return result;
     }
     /// Enables Restore for a deleted selected record, Delete for a live one
-    /// and Export when there are records.
+    /// (for any selected one when deleted records can be purged) and Export
+    /// when there are records.
     virtual void updateButtons()
     {
         const auto record = view != nullptr ? getRecord(view->getSelectedGuid(view->end())) : nullptr;
         restoreButton->setEnabled(record && record->isCut(), 0);
-        deleteButton->setEnabled(record && !record->isCut(), 0);
+        if (deleted)
+            deleteButton->setEnabled(view != nullptr && firstSelected() != view->end(), 0);
+        else
+            deleteButton->setEnabled(record && !record->isCut(), 0);
         exportButton->setEnabled(database && !database->getRecords().empty(), 0);
     }
 
@@ -343,6 +368,29 @@ protected:
         setDatabase(std::unique_ptr<Database>(read));
         return true;
     }
+    /// When the dialog keeps the deleted database and item's record exists:
+    /// leaves a trace of its Guid there and removes the record for good.
+    virtual void purge(const iterator& item)
+    {
+        if (!deleted || !database)
+            return;
+        const Guid guid = view->getGuid(item);
+        if (!database->getRecord(guid, false))
+            return;
+        deleted->recordPurged(guid, databaseCode());
+        database->removeRecord(guid);
+    }
+    /// When the dialog keeps the deleted database, voids the traces of the
+    /// records that the working database holds again, so that they are no
+    /// longer taken for purged.
+    virtual void applyPurged()
+    {
+        if (!deleted)
+            return;
+        deleted->voidReturned(databaseCode(), [this](const Guid& guid) {
+            return database && database->getRecord(guid, false) != nullptr;
+        });
+    }
     /// Answers whether typeName and extension are the dialog's own file type.
     bool isOwnFileType(const String& typeName, const String& extension) const
     {
@@ -416,6 +464,7 @@ private:
             Collection collection;
             prepareCollection(collection, true, filters);
             if (importFile(collection, *file, typeName, extension) && takeImported(collection)) {
+                applyPurged();
                 view->deselectAll();
                 refresh(Guid(), viewEnd());
             } else {
@@ -444,18 +493,44 @@ private:
         file->close();
     }
 
-    // Marks the selected rows' records deleted (or not) and lists them again.
-    void markSelected(bool deleted)
+    // Marks the selected live records deleted; the records already deleted are
+    // purged, when the dialog keeps the deleted database and the user confirms.
+    void removeSelected()
     {
         beforeChange();
-        const iterator first = firstSelected();
-        const std::int16_t firstRow = first != view->end() ? first->getIndex() : -1;
+        const std::int16_t firstRow = firstSelectedRow();
+        std::vector<std::int16_t> purgeRows;
         for (iterator row = view->begin(2); row != view->end(); ++row) {
             const auto record = getRecord(view->getGuid(row));
-            if (record && record->isCut() != deleted)
-                setDeleted(row, deleted);
+            if (record && !record->isCut())
+                setDeleted(row, true);
+            else if (record && deleted)
+                purgeRows.push_back(row->getIndex());
+        }
+        if (!purgeRows.empty() && ConfirmAlert(title).confirm(Host::get().getResourceString(
+                                      recordTextList, UserDataDialogTexts::PurgeWarning)) == 1) {
+            for (std::int16_t row : purgeRows)
+                purge(rowAt(row));
         }
         focusName(refresh(Guid(), rowAt(firstRow)));
+    }
+    // Marks the selected deleted records live again and lists them again.
+    void restoreSelected()
+    {
+        beforeChange();
+        const std::int16_t firstRow = firstSelectedRow();
+        for (iterator row = view->begin(2); row != view->end(); ++row) {
+            const auto record = getRecord(view->getGuid(row));
+            if (record && record->isCut())
+                setDeleted(row, false);
+        }
+        focusName(refresh(Guid(), rowAt(firstRow)));
+    }
+    // The index of the first selected row; -1 when none.
+    std::int16_t firstSelectedRow() const
+    {
+        const iterator first = firstSelected();
+        return first != view->end() ? first->getIndex() : -1;
     }
     // An iterator on row (end for -1).
     iterator rowAt(std::int16_t row) const
@@ -482,7 +557,7 @@ private:
         {
             reply(event);
             if (UserDataDialog* dialog = dialogOf(event))
-                dialog->markSelected(true);
+                dialog->removeSelected();
             return true;
         }
     };
@@ -492,7 +567,7 @@ private:
         {
             reply(event);
             if (UserDataDialog* dialog = dialogOf(event))
-                dialog->markSelected(false);
+                dialog->restoreSelected();
             return true;
         }
     };
@@ -593,6 +668,7 @@ private:
     ChangeSelection selection;
     ResizeDialog resize;
     std::unique_ptr<Database> database;
+    std::unique_ptr<DeletedDatabase> deleted;
     Button* okButton = nullptr;
     Button* cancelButton = nullptr;
     Button* newButton = nullptr;

@@ -22,9 +22,13 @@ public:
     /// The default list item.
     static constexpr std::int16_t DefaultListItem = 12;
 
-    /// A dialog of resourceId titled title: one column, the names in column
-    /// 0, the list on item 12 and the name edit on item 11.
-    UserDataListDialog(std::int16_t resourceId, const String& title) : Base(resourceId, title) {}
+    /// A dialog of resourceId titled title, keeping the deleted database when
+    /// keepDeleted is set: one column, the names in column 0, the list on item
+    /// 12 and the name edit on item 11.
+    UserDataListDialog(std::int16_t resourceId, const String& title, bool keepDeleted)
+        : Base(resourceId, title, keepDeleted)
+    {
+    }
 
     /// Answers the name column.
     std::int16_t getNameColumn() const { return nameColumn; }

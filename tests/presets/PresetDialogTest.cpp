@@ -9,14 +9,17 @@
 #include "environment/Host.h"
 #include "foundation/DataFile.h"
 #include "host/dg/FileDialog.h"
+#include "persistence/DeletedDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
 #include "persistence/XMLWriter.h"
 #include "foundation/DataBufferOut.h"
 #include "presets/PresetDialog.h"
 #include "presets/PresetEditor.h"
+#include "presets/UserDataListDialog.h"
 #include "project/Project.h"
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -465,6 +468,256 @@ TEST_F(StylesDialog, OnlyOkStoresTheStylesAndWritesTheProject)
         const API::StoredModuleData* written = host.getModuleData().find("unit", "");
         EXPECT_EQ(written != nullptr && written->bytes.find("Untitled") != std::string::npos, accept);
     }
+}
+
+
+// A record dialog over the styles that may keep the deleted database.
+class KeepingDialog : public orvanta::UserDataListDialog<PresetDatabase, orvanta::UserDatabaseCollection, KeepingDialog> {
+public:
+    explicit KeepingDialog(bool keep) : UserDataListDialog(32604, String("Style"), keep) {}
+    bool initialise() override
+    {
+        setListItem(List);
+        return UserDataListDialog::initialise();
+    }
+    std::int16_t getStringsId() const override { return 32707; }
+    std::int16_t getFileTypeIndex() const override { return 4; }
+    String getFileExtension() const override { return String("presets"); }
+};
+
+class KeepingDeleted : public StylesDialog {
+protected:
+    // The project keeps the traces of purged records.
+    static void registerTraces() { orvanta::Host::getAddon()->registerPackage(orvanta::DeletedDatabase(), 0); }
+    // The project's traces; null when it keeps none.
+    static orvanta::DeletedDatabase* traces()
+    {
+        return dynamic_cast<orvanta::DeletedDatabase*>(
+            orvanta::Host::get().getProject()->getPackage(orvanta::DeletedDatabase::Code));
+    }
+    // The project's traces as "name code", a void one marked " (void)".
+    static std::vector<std::string> traceList()
+    {
+        std::vector<std::string> shown;
+        if (orvanta::DeletedDatabase* database = traces()) {
+            for (const auto& entry : *database)
+                shown.push_back(std::string(entry.first.toString().cStr()) +
+                                (entry.second->getDatabaseCode() == 'PSET' ? " PSET" : " other") +
+                                (entry.second->isCut() ? " (void)" : ""));
+        }
+        return shown;
+    }
+    static std::string trace(const Guid& guid, bool isVoid = false)
+    {
+        return std::string(guid.toString().cStr()) + " PSET" + (isVoid ? " (void)" : "");
+    }
+    // Runs a keeping (or not) dialog with script as the user, cancelled
+    // afterwards unless the script closed it.
+    void runKeeping(bool keep, const std::function<void(std::int16_t)>& script)
+    {
+        KeepingDialog dialog(keep);
+        run(dialog, [&](std::int16_t id) {
+            script(id);
+            if (Testing::IsDialogOpen(id))
+                Testing::Click(id, Cancel);
+        });
+    }
+    // Purges a new deleted style named name with the user's OK; answers its Guid.
+    Guid purgeOne(const char* name)
+    {
+        const Guid guid = add(lineStyle, name, true);
+        runKeeping(true, [&](std::int16_t id) {
+            selectDeleted(id, {name});
+            ASSERT_TRUE(Testing::Click(id, Delete));
+            Testing::Click(id, Ok);
+        });
+        return guid;
+    }
+    // Shows the deleted styles and selects those of names.
+    static void selectDeleted(std::int16_t id, const std::vector<std::string>& names)
+    {
+        ASSERT_TRUE(Testing::ChooseText(id, Status, "All"));
+        std::vector<std::int16_t> picked;
+        const auto& list = Testing::FindItem(id, List)->list.rows;
+        for (std::size_t row = 0; row < list.size(); ++row) {
+            for (const std::string& name : names) {
+                if (!list[row].cells.empty() && list[row].cells[0].text == name)
+                    picked.push_back(static_cast<std::int16_t>(row + 1));
+            }
+        }
+        ASSERT_EQ(picked.size(), names.size());
+        ASSERT_TRUE(Testing::SelectListRows(id, List, picked));
+    }
+
+    const std::string purgeWarning =
+        "Permanently deleted records cannot be recovered\nAre you sure you want to continue ?";
+};
+
+TEST_F(KeepingDeleted, DeleteIsOfferedForDeletedRecordsOnlyWhenTheProjectKeepsTheTraces)
+{
+    struct Case {
+        const char* what;
+        bool registered;
+        bool keep;
+        bool styles;  // the Styles dialog itself
+        bool deleteEnabled;
+    };
+    const std::vector<Case> cases = {
+        {"a dialog without the option", true, false, false, false},
+        {"the option without traces in the project", false, true, false, false},
+        {"the option with the project's traces", true, true, false, true},
+        {"the Styles dialog never purges", true, false, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        PresetDatabase::closeRegistry();
+        restart();
+        registerType(lineStyle, "Line Part", "Line Styles");
+        if (test.registered)
+            registerTraces();
+        add(lineStyle, "Old", true);
+        add(lineStyle, "Live");
+        const auto check = [&](std::int16_t id) {
+            selectDeleted(id, {"Old"});
+            EXPECT_EQ(enabled(id, Delete), test.deleteEnabled);
+            EXPECT_TRUE(enabled(id, Restore));
+            selectDeleted(id, {"Live"});
+            EXPECT_TRUE(enabled(id, Delete));
+            EXPECT_FALSE(enabled(id, Restore));
+            ASSERT_TRUE(Testing::SelectListRows(id, List, {}));
+            EXPECT_FALSE(enabled(id, Delete)) << "nothing selected";
+        };
+        if (test.styles)
+            edit(check);
+        else
+            runKeeping(test.keep, check);
+        EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Live", "Old (cut)"}));
+        EXPECT_TRUE(traceList().empty());
+    }
+}
+
+TEST_F(KeepingDeleted, PurgingAsksFirstAndLeavesATraceOnlyWhenConfirmed)
+{
+    struct Case {
+        const char* what;
+        std::int16_t answer;
+        std::vector<std::string> shown;  // the list under "All" after Delete
+        std::vector<std::string> names;  // the stored names after OK
+        bool traced;
+    };
+    const std::vector<Case> cases = {
+        {"OK purges", 1, {"Live (deleted)", "Spare"}, {"Live (cut)", "Spare"}, true},
+        {"Cancel keeps the deleted record", 2, {"Live (deleted)", "Old (deleted)", "Spare"}, {"Live (cut)", "Old (cut)", "Spare"},
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        PresetDatabase::closeRegistry();
+        restart();
+        registerType(lineStyle, "Line Part", "Line Styles");
+        registerTraces();
+        DG::AlertScript::Clear();
+        const Guid old = add(lineStyle, "Old", true);
+        add(lineStyle, "Live");
+        add(lineStyle, "Spare");
+        DG::AlertScript::PushAnswer(test.answer);
+        runKeeping(true, [&](std::int16_t id) {
+            selectDeleted(id, {"Old", "Live"});
+            ASSERT_TRUE(Testing::Click(id, Delete));
+            std::vector<std::string> shown;
+            for (const DG::ListRow& row : Testing::FindItem(id, List)->list.rows)
+                shown.push_back(row.cells[0].text + (row.style != 0 ? " (deleted)" : ""));
+            EXPECT_EQ(shown, test.shown);
+            Testing::Click(id, Ok);
+        });
+        ASSERT_EQ(alerts().size(), 1u);
+        EXPECT_EQ(alerts()[0].title, "Style");
+        EXPECT_EQ(alerts()[0].text, "Permanently deleted records cannot be recovered\nAre you sure you want to continue ?");
+        EXPECT_EQ(alerts()[0].buttons[0], "OK");
+        EXPECT_EQ(alerts()[0].buttons[1], "Cancel");
+        EXPECT_EQ(storedNames(lineStyle), test.names);
+        EXPECT_EQ(traceList(), test.traced ? std::vector<std::string>{trace(old)} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(KeepingDeleted, TheTracesAreSavedWithTheProject)
+{
+    registerTraces();
+    const Guid old = purgeOne("Old");
+    const API::StoredModuleData* written = host.getModuleData().find("unit", "");
+    ASSERT_NE(written, nullptr);
+    EXPECT_NE(written->bytes.find("<deletedDatabase>"), std::string::npos);
+
+    traces()->clear();
+    host.postNotification(4);
+    EXPECT_EQ(traceList(), (std::vector<std::string>{trace(old)})) << "read back with the project";
+}
+
+TEST_F(KeepingDeleted, AMalformedTraceInTheProjectIsNotRead)
+{
+    registerTraces();
+    const Guid old = purgeOne("Old");
+    API::StoredModuleData data = *host.getModuleData().find("unit", "");
+    const std::size_t code = data.bytes.find("code=\"PSET\"");
+    ASSERT_NE(code, std::string::npos) << data.bytes;
+    data.bytes.replace(code, 12, "code=\"PS\"");
+    host.getModuleData().put("unit", "", data);
+    takeDebug();
+    host.postNotification(4);
+    EXPECT_NE(takeDebug().find("could not be read"), std::string::npos);
+    EXPECT_EQ(traceList(), (std::vector<std::string>{trace(old)})) << "what the project held is kept";
+    EXPECT_EQ(storedNames(lineStyle), std::vector<std::string>{}) << "the styles as they were after OK";
+}
+
+TEST_F(KeepingDeleted, ReimportingAPurgedRecordVoidsItsTrace)
+{
+    registerTraces();
+    const Guid old = add(lineStyle, "Old", true);
+    const Guid gone = add(lineStyle, "Gone", true);
+    PresetDatabase file;
+    auto back = std::make_shared<Style>(lineStyle);
+    back->rename(String("Old"));
+    file.addRecord(PresetDatabase::Entry(old, back));
+    const std::string path = writeStylesFile(file, "old.presets");
+
+    DG::AlertScript::PushAnswer(1);
+    runKeeping(true, [&](std::int16_t id) {
+        selectDeleted(id, {"Old", "Gone"});
+        ASSERT_TRUE(Testing::Click(id, Delete));
+        EXPECT_TRUE(rows(id).empty());
+        DG::FileDialog::ScriptChoice(path, 0);
+        ASSERT_TRUE(Testing::Click(id, Import));
+        EXPECT_EQ(rows(id), (std::vector<std::string>{"Old"})) << "back, as the file holds it";
+        Testing::Click(id, Ok);
+    });
+    EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Old"}));
+    std::vector<std::string> expected = {trace(old, true), trace(gone)};
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> actual = traceList();
+    std::sort(actual.begin(), actual.end());
+    EXPECT_EQ(actual, expected) << "only the returned record's trace is void";
+}
+
+// The dialog purges and revives a trace in its own copies: Cancel keeps the
+// project's styles and traces as they were, and writes nothing.
+TEST_F(KeepingDeleted, CancelLeavesTheProjectUntouched)
+{
+    registerTraces();
+    const Guid old = add(lineStyle, "Old", true);
+    add(lineStyle, "Live");
+    traces()->recordPurged(old, 'PSET');
+    traces()->voidReturned('PSET', [](const Guid&) { return true; });
+    host.getModuleData().clear();
+    DG::AlertScript::PushAnswer(1);
+    runKeeping(true, [&](std::int16_t id) {
+        selectDeleted(id, {"Old", "Live"});
+        ASSERT_TRUE(Testing::Click(id, Delete));
+        Testing::Click(id, Cancel);
+    });
+    EXPECT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(storedNames(lineStyle), (std::vector<std::string>{"Live", "Old (cut)"}));
+    EXPECT_EQ(traceList(), (std::vector<std::string>{trace(old, true)}));
+    EXPECT_EQ(host.getModuleData().find("unit", ""), nullptr) << "nothing written";
 }
 
 }  // namespace
