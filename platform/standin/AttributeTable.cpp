@@ -17,6 +17,20 @@ constexpr std::uint8_t LastTypeID = 17;
 
 }  // namespace
 
+bool putStampId(ZoneCategoryRecord& category, const std::string& uniqueId)
+{
+    const std::size_t joint = uniqueId.find("}-{");
+    GuidRecord main;
+    GuidRecord revision;
+    if (uniqueId.size() < 6 || uniqueId.front() != '{' || uniqueId.back() != '}' || joint == std::string::npos ||
+        !parseGuid(uniqueId.substr(1, joint - 1), &main) ||
+        !parseGuid(uniqueId.substr(joint + 3, uniqueId.size() - joint - 4), &revision))
+        return false;
+    std::memcpy(category.stampMainGuid, main.bytes, sizeof main.bytes);
+    std::memcpy(category.stampRevisionGuid, revision.bytes, sizeof revision.bytes);
+    return true;
+}
+
 /// One stored attribute; owns its record's texture location, its memo
 /// handles and its user data.
 struct AttributeTable::Entry {

@@ -16,6 +16,10 @@
 
 namespace API {
 
+/// Writes a library part's identity "{main Guid}-{revision Guid}" into a zone
+/// category's stamp Guids; false (Guids unchanged) when the text is not one.
+bool putStampId(ZoneCategoryRecord& category, const std::string& uniqueId);
+
 /// The attributes of one project, by type code and index (from 1).
 class AttributeTable {
 public:

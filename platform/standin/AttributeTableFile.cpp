@@ -50,15 +50,8 @@ std::string stampIdText(const ZoneCategoryRecord& category)
 
 void stampIdFromText(ZoneCategoryRecord& category, const std::string& text)
 {
-    const std::size_t joint = text.find("}-{");
-    GuidRecord main;
-    GuidRecord revision;
-    if (text.size() < 6 || text.front() != '{' || text.back() != '}' || joint == std::string::npos ||
-        !parseGuid(text.substr(1, joint - 1), &main) ||
-        !parseGuid(text.substr(joint + 3, text.size() - joint - 4), &revision))
+    if (!putStampId(category, text))
         throw std::invalid_argument("\"stampId\" is not \"{Guid}-{Guid}\"");
-    std::memcpy(category.stampMainGuid, main.bytes, sizeof main.bytes);
-    std::memcpy(category.stampRevisionGuid, revision.bytes, sizeof revision.bytes);
 }
 
 // Parameters (a zone category's stamp parameters) in the library file's form.

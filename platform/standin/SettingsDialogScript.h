@@ -1,10 +1,12 @@
 #pragma once
 
 // The host's element settings dialog ('SETD') as a script answers it: the
-// user picks a library part and sets parameter values (the host's default
-// settings of the element type change), cancels (nothing changes), or the
-// host fails to open it. Answers are used in order; a dialog opened without
-// one is cancelled and counted as unscripted.
+// user picks a library part of the kind the tool places and sets parameter
+// values (the host's default settings of the element type change), cancels
+// (nothing changes), or the host fails to open it. A zone's stamp belongs to
+// its category: the zone dialog shows the stamp of the chosen category, and
+// picking another stamp gives that category the stamp. Answers are used in
+// order; a dialog opened without one is cancelled and counted as unscripted.
 
 #include "host/api/RequestRecords.h"
 
@@ -27,6 +29,8 @@ struct SettingsDialogAnswer {
     std::vector<std::pair<std::string, std::string>> values;
     /// Fail: the host's answer.
     ErrorCode error = -1;
+    /// Accept, zone tool: the zone category chosen, by index; 0 keeps the default's.
+    std::int32_t category = 0;
 };
 
 /// One settings dialog the host opened.

@@ -27,6 +27,7 @@
 #include "parameters/Parameter.h"
 #include "parameters/ParameterList.h"
 #include "project/ComponentLink.h"
+#include "standin/AttributeTable.h"
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"
 #include "standin/SettingsDialogScript.h"
@@ -388,7 +389,7 @@ TEST_F(ObjectManagerTest, EditPairingTakesTheSettingsDialogsChoice)
         // The host does not report a cancel: the defaults it leaves are the part itself.
         {"a cancel leaves a self-pairing without custom values", "Window W", false, SettingsDialogAnswer{}, 1,
          "Window W", Values{}},
-        // A default zone takes its stamp from its category, not from the pick.
+        // A default zone without a category has no stamp: the host refuses the pick.
         {"defaults naming no part pair nothing", "Stamp", false,
          SettingsDialogAnswer{SettingsDialogAnswer::Action::Accept, "Stamp", {}, 0}, 1, "", Values{}},
         {"a failed request changes nothing", "Window W", false,
@@ -419,6 +420,54 @@ TEST_F(ObjectManagerTest, EditPairingTakesTheSettingsDialogsChoice)
             }
             DG::Testing::Click(id, 2);
         });
+    }
+}
+
+TEST_F(ObjectManagerTest, AZoneStampIsPairedThroughTheCategoryOfTheDefaultZone)
+{
+    librarytest::LibraryFolders(project().getLibrary(), disk.path())
+        .part("Lib/Misc/New Stamp.gsm", 1, API::LibZoneStampKind);
+    const std::int32_t living = project().getAttributes().addZoneCategory("Living", "L", "Stamp", API::ColourRecord{});
+    struct Case {
+        const char* name;
+        SettingsDialogAnswer answer;
+        std::string replacement;
+        std::string categoryStamp;
+    };
+    const Case cases[] = {
+        {"the picked stamp becomes the replacement",
+         SettingsDialogAnswer{SettingsDialogAnswer::Action::Accept, "New Stamp", {}, 0}, "New Stamp", "New Stamp"},
+        {"a cancel pairs the stamp with itself", SettingsDialogAnswer{}, "Stamp", "Stamp"},
+        {"a picked part that is no stamp pairs nothing",
+         SettingsDialogAnswer{SettingsDialogAnswer::Action::Accept, "New Chair", {}, 0}, "", "Stamp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        API::putTextField(project().getAttributes().edit(9, living)->zoneCategory.stampName, "Stamp");
+        project().getDefaultElement(API::ZoneType).zone.categoryIndex = static_cast<std::uint16_t>(living);
+        SettingsDialogScript::clear();
+        SettingsDialogScript::push(c.answer);
+        manage([&](std::int16_t id) {
+            showFolder(id, "Misc");
+            selectParts(id, {"Stamp"});
+            ASSERT_TRUE(DG::Testing::Click(id, Item::EditItem));
+            EXPECT_EQ(SettingsDialogScript::getRuns().size(), 1u);
+            migration::ObjectPairing* pairing = dialog(id).getConfiguration().second->findPairing(String("Stamp"));
+            if (c.replacement.empty()) {
+                EXPECT_EQ(pairing, nullptr);
+                EXPECT_EQ(itemText(id, Item::EditItem), "Select Object…");
+            } else {
+                ASSERT_NE(pairing, nullptr);
+                EXPECT_EQ(pairing->getMappedName(), String(c.replacement.c_str()));
+                ASSERT_NE(pairing->getReplacement(), nullptr);
+                EXPECT_EQ(pairing->getReplacement()->getKind(), API::LibZoneStampKind);
+                EXPECT_EQ(itemText(id, Item::ReplacementNameItem), c.replacement);
+            }
+            DG::Testing::Click(id, 2);
+        });
+        EXPECT_EQ(API::textOfField(project().getAttributes().find(9, living)->zoneCategory.stampName),
+                  c.categoryStamp);
+        EXPECT_EQ(shown()->findPairing(String("Stamp")), nullptr) << "Cancel stores no pairing";
     }
 }
 

@@ -213,6 +213,8 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
             } else if (!entry.value("cancel", false)) {
                 answer.action = SettingsDialogAnswer::Action::Accept;
                 answer.part = entry.value("part", std::string());
+                // The zone tool's category, chosen in the same dialog.
+                answer.category = entry.value("category", 0);
                 if (const auto values = entry.find("values"); values != entry.end()) {
                     for (const auto& [name, value] : values->items())
                         answer.values.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
