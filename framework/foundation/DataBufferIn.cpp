@@ -570,6 +570,15 @@ std::int32_t DataBufferIn::readPlainUntil(char delimiter, bool consume, const Ap
     // The run before the delimiter straight from the buffer; what is left (the end of the
     // block, a NUL, text that is no UTF-8) goes the general way.
     scan = true;
+    // Already at the delimiter (a tag's "<" after its text): nothing to scan.
+    if (position < size - characterReserve && data[position] == delimiter) {
+        if (consume) {
+            countLines(delimiter, '\0');
+            ++column;
+            ++position;
+        }
+        return DelimiterMet;
+    }
     // One table per delimiter, made once: clearing a fresh one costs more than the run.
     static const auto tables = [] {
         std::array<std::array<bool, 128>, 128> made{};

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/DataBufferIn.h"
 #include "foundation/Formatting.h"
 #include "foundation/String.h"
@@ -54,6 +58,26 @@ std::size_t findBlank(const std::string& text, bool blank, std::size_t from = 0)
 {
     for (std::size_t at = from; at < text.size(); ++at) {
         if (isBlank(text[at]) == blank)
+            return at;
+    }
+    return std::string::npos;
+}
+
+// The first position from from on holding a double quote or an apostrophe; npos for none.
+std::size_t findQuote(const std::string& text, std::size_t from)
+{
+    std::size_t at = from;
+#if defined(__SSE2__)
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\'')))));
+        if (quotes != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(quotes));
+    }
+#endif
+    for (; at < text.size(); ++at) {
+        if (text[at] == '"' || text[at] == '\'')
             return at;
     }
     return std::string::npos;
@@ -739,12 +763,15 @@ int XMLReader::readTag(State& state, std::string& text, String& name, String& pr
     // Each byte is looked at once, however many pieces the tag is read in.
     char quote = '\0';
     for (std::size_t scanned = 0;;) {
-        for (; scanned < text.size(); ++scanned) {
-            const char character = text[scanned];
-            if (quote == '\0' && (character == '"' || character == '\''))
-                quote = character;
-            else if (character == quote)
-                quote = '\0';
+        while (scanned < text.size()) {
+            // The next opening quote of either kind, then the next of the same kind.
+            const std::size_t found = quote == '\0' ? findQuote(text, scanned) : text.find(quote, scanned);
+            if (found == std::string::npos) {
+                scanned = text.size();
+                break;
+            }
+            quote = quote == '\0' ? text[found] : '\0';
+            scanned = found + 1;
         }
         if (quote == '\0')
             break;
