@@ -44,6 +44,9 @@ constexpr std::int32_t endOfData = 2;
 
 constexpr std::int32_t utf8 = 99;
 
+// The largest buffer the reference decoding keeps between texts.
+constexpr std::size_t keptScratchBytes = 64 * 1024;
+
 // Far deeper than any document of the system; keeps a hostile file from exhausting the stack.
 constexpr std::int32_t maxDepth = 512;
 
@@ -627,6 +630,9 @@ bool XMLReader::unescape(String& text)
     }
     decoded.append(at, end);
     assignBytes(text, decoded);
+    // A long text's buffer is not kept for the thread's life.
+    if (decoded.capacity() > keptScratchBytes)
+        std::string().swap(decoded);
     return complete;
 }
 
