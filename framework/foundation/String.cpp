@@ -298,7 +298,8 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding)
     // runs there) is for its callers, not for the text's own bookkeeping.
     String::resize(bytes);
     if (bytes > 0) {
-        copyMemory(buffer, text, bytes);
+        // Both blocks are there (the buffer was just made room in): a plain copy.
+        std::memcpy(buffer, text, static_cast<std::size_t>(bytes));
     }
     textChanged(buffer == nullptr ? 0 : bytes);
 }
@@ -1081,7 +1082,8 @@ void String::appendBytes(const char* bytes, std::int32_t count)
         throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
     }
     String::resize(length + count);
-    copyMemory(buffer + length, bytes, count);
+    // The bytes are never the String's own (callers copy those first): a plain copy.
+    std::memcpy(buffer + length, bytes, static_cast<std::size_t>(count));
     textChanged(length + count);
 }
 
