@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvanta {
 
 namespace {
@@ -322,6 +326,7 @@ std::int32_t DataBufferIn::readDelimitedBy(const char* delimiters, String* outpu
 
 namespace {
 
+#if !defined(__SSE2__)
 constexpr std::uint64_t everyByte = 0x0101010101010101ULL;
 constexpr std::uint64_t highBits = 0x8080808080808080ULL;
 
@@ -345,6 +350,21 @@ bool allPlain(const char* text, unsigned char delimiter)
 // Plain bytes in a row after which the rest of the run is tried eight bytes at a time: on
 // short runs the wide test costs more than it saves.
 constexpr std::int32_t longRun = 16;
+#endif
+
+#if defined(__SSE2__)
+// The number of plain bytes (as allPlain) at the start of the 16 bytes at text; 16 when all are.
+std::int32_t plainPrefix(const char* text, char delimiter)
+{
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(delimiter)), _mm_cmpeq_epi8(chunk, _mm_setzero_si128())),
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+    // High bytes show in the chunk's own sign bits.
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special) | _mm_movemask_epi8(chunk));
+    return mask == 0 ? 16 : __builtin_ctz(mask);
+}
+#endif
 
 }  // namespace
 
@@ -363,6 +383,17 @@ std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimi
         }
     };
     while (at < limit) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the next byte that is not plain.
+        if (onlyDelimiter >= 0) {
+            for (std::int32_t plain = 16; plain == 16 && limit - at >= 16;) {
+                plain = plainPrefix(data + at, static_cast<char>(onlyDelimiter));
+                at += plain;
+            }
+            if (at >= limit)
+                break;
+        }
+#endif
         const auto byte = static_cast<unsigned char>(data[at]);
         if (byte >= 0x80) {
             // With only ASCII delimiters a whole UTF-8 character is never one: it is
@@ -392,10 +423,12 @@ std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimi
         if (byte == 0 || asciiDelimiter[byte])
             break;
         ++at;
+#if !defined(__SSE2__)
         if (onlyDelimiter >= 0 && at - runStart >= longRun) {
             while (limit - at >= 8 && allPlain(data + at, static_cast<unsigned char>(onlyDelimiter)))
                 at += 8;
         }
+#endif
     }
     endRun();
     return at;
@@ -503,42 +536,78 @@ std::int32_t DataBufferIn::readUntil(const String& delimiters, String* output, b
 
 std::int32_t DataBufferIn::readUntil(char delimiter, String* output, bool consume)
 {
-    const auto byte = static_cast<unsigned char>(delimiter);
-    if (encoding == CC_UTF8 && byte != 0 && byte < 0x80) {
-        // The run before the delimiter straight from the buffer; what is left (the end of
-        // the block, a NUL, text that is no UTF-8) goes the general way.
-        scan = true;
-        // One table per delimiter, made once: clearing a fresh one costs more than the run.
-        static const auto tables = [] {
-            std::array<std::array<bool, 128>, 128> made{};
-            for (std::size_t index = 0; index < made.size(); ++index)
-                made[index][index] = true;
-            return made;
-        }();
-        const std::array<bool, 128>& isDelimiter = tables[byte];
-        const Counters before = saveCounters();
-        const std::int32_t start = position;
-        const std::int32_t at = scanPlainRun(isDelimiter, true, byte);
-        if (output != nullptr && at > start) {
-            try {
-                output->append(data + start, at - start, CC_UTF8);
-            } catch (...) {
-                restoreCounters(before);
-                throw;
-            }
-        }
-        position = at;
-        if (at < size - characterReserve && data[at] == delimiter) {
-            if (consume) {
-                countLines(delimiter, '\0');
-                ++column;
-                position = at + 1;
-            }
-            return DelimiterMet;
-        }
-    }
+    const auto appendRun = [output](const char* bytes, std::int32_t count) {
+        if (output != nullptr)
+            output->append(bytes, count, CC_UTF8);
+    };
+    const std::int32_t result = readPlainUntil(delimiter, consume, appendRun);
+    if (result >= 0)
+        return result;
     const char text[2] = {delimiter, '\0'};
     return readDelimitedBy(text, output, consume, false, false);
+}
+
+std::int32_t DataBufferIn::readUntil(char delimiter, std::string& output, bool consume)
+{
+    const auto appendRun = [&output](const char* bytes, std::int32_t count) {
+        output.append(bytes, static_cast<std::size_t>(count));
+    };
+    const std::int32_t result = readPlainUntil(delimiter, consume, appendRun);
+    if (result >= 0)
+        return result;
+    // The rest the general way; it gives whole UTF-8 characters, as a String would take them.
+    scan = true;
+    const char text[2] = {delimiter, '\0'};
+    return readDelimitedInto(text, &output, consume, false, false);
+}
+
+template <typename AppendRun>
+std::int32_t DataBufferIn::readPlainUntil(char delimiter, bool consume, const AppendRun& appendRun)
+{
+    const auto byte = static_cast<unsigned char>(delimiter);
+    if (encoding != CC_UTF8 || byte == 0 || byte >= 0x80)
+        return -1;
+    // The run before the delimiter straight from the buffer; what is left (the end of the
+    // block, a NUL, text that is no UTF-8) goes the general way.
+    scan = true;
+    // Already at the delimiter (a tag's "<" after its text): nothing to scan.
+    if (position < size - characterReserve && data[position] == delimiter) {
+        if (consume) {
+            countLines(delimiter, '\0');
+            ++column;
+            ++position;
+        }
+        return DelimiterMet;
+    }
+    // One table per delimiter, made once: clearing a fresh one costs more than the run.
+    static const auto tables = [] {
+        std::array<std::array<bool, 128>, 128> made{};
+        for (std::size_t index = 0; index < made.size(); ++index)
+            made[index][index] = true;
+        return made;
+    }();
+    const std::array<bool, 128>& isDelimiter = tables[byte];
+    const Counters before = saveCounters();
+    const std::int32_t start = position;
+    const std::int32_t at = scanPlainRun(isDelimiter, true, byte);
+    if (at > start) {
+        try {
+            appendRun(data + start, at - start);
+        } catch (...) {
+            restoreCounters(before);
+            throw;
+        }
+    }
+    position = at;
+    if (at < size - characterReserve && data[at] == delimiter) {
+        if (consume) {
+            countLines(delimiter, '\0');
+            ++column;
+            position = at + 1;
+        }
+        return DelimiterMet;
+    }
+    return -1;
 }
 
 DataBufferIn& DataBufferIn::readLine(String& output, bool keep)

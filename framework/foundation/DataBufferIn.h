@@ -108,6 +108,8 @@ public:
     std::int32_t readUntil(const String& delimiters, String* output, bool consume);
     /// Reads up to the byte delimiter.
     std::int32_t readUntil(char delimiter, String* output, bool consume);
+    /// Reads up to the byte delimiter, appending to output the bytes a String would take.
+    std::int32_t readUntil(char delimiter, std::string& output, bool consume);
     /// Reads one line ended by CR LF, LF CR, CR or LF into output (appended);
     /// keep appends the line end.
     DataBufferIn& readLine(String& output, bool keep = false);
@@ -160,6 +162,10 @@ private:
     // onlyDelimiter is the one delimiter byte when there is only one, else -1.
     std::int32_t scanPlainRun(const std::array<bool, 128>& asciiDelimiter, bool wholeCharacters,
                               std::int32_t onlyDelimiter = -1);
+    // readUntil's run of plain characters before delimiter, handed to appendRun; -1 when the
+    // rest must be read the general way.
+    template <typename AppendRun>
+    std::int32_t readPlainUntil(char delimiter, bool consume, const AppendRun& appendRun);
     std::int32_t readDelimitedInto(const char* delimiters, std::string* output, bool consume, bool keep, bool sequence);
     template <typename Value, typename Parse>
     DataBufferIn& readParsed(Value& value, Parse parse);

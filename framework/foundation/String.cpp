@@ -16,6 +16,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvanta {
 
 namespace {
@@ -52,7 +56,19 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
     while (budget < 0 || walked < budget) {
         if (budget >= 0) {
             // Plain ASCII (no NUL, nothing from 0x80) is a whole character a byte: skipped
-            // eight bytes at a time, then byte by byte, without decoding.
+            // sixteen or eight bytes at a time, then byte by byte, without decoding.
+#if defined(__SSE2__)
+            while (budget - walked >= 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + walked));
+                const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128())) |
+                                                         _mm_movemask_epi8(chunk));
+                if (stops != 0) {
+                    walked += __builtin_ctz(stops);
+                    break;
+                }
+                walked += 16;
+            }
+#endif
             while (budget - walked >= 8) {
                 std::uint64_t word = 0;
                 std::memcpy(&word, text + walked, sizeof word);
@@ -282,7 +298,8 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding)
     // runs there) is for its callers, not for the text's own bookkeeping.
     String::resize(bytes);
     if (bytes > 0) {
-        copyMemory(buffer, text, bytes);
+        // Both blocks are there (the buffer was just made room in): a plain copy.
+        std::memcpy(buffer, text, static_cast<std::size_t>(bytes));
     }
     textChanged(buffer == nullptr ? 0 : bytes);
 }
@@ -478,7 +495,13 @@ std::int32_t String::getCapacity() const
 
 bool String::isEmpty() const
 {
-    return buffer == nullptr || characterBytes(buffer) <= 0;
+    if (buffer == nullptr)
+        return true;
+    // A plain ASCII first byte is a whole character.
+    const auto first = static_cast<unsigned char>(buffer[0]);
+    if (first != 0 && first < 0x80)
+        return false;
+    return characterBytes(buffer) <= 0;
 }
 
 const char* String::cStr() const
@@ -503,6 +526,17 @@ bool String::operator==(const String& other) const
 
 bool String::operator==(const char* text) const
 {
+    if (buffer != nullptr && text != nullptr) {
+        // Equal plain ASCII bytes up to where the texts part: when both bytes there are plain
+        // ASCII or NUL, that decides, and as the general comparison below does.
+        std::size_t at = 0;
+        while (buffer[at] == text[at] && static_cast<unsigned char>(buffer[at] - 1) < 0x7F)
+            ++at;
+        const auto mine = static_cast<unsigned char>(buffer[at]);
+        const auto theirs = static_cast<unsigned char>(text[at]);
+        if (mine < 0x80 && theirs < 0x80)
+            return mine == theirs;
+    }
     // The same as comparing with String(text), without making one.
     const std::int32_t bytes = wholeCharacterBytes(text, -1);
     if (isEmpty() || bytes == 0) {
@@ -1048,7 +1082,8 @@ void String::appendBytes(const char* bytes, std::int32_t count)
         throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
     }
     String::resize(length + count);
-    copyMemory(buffer + length, bytes, count);
+    // The bytes are never the String's own (callers copy those first): a plain copy.
+    std::memcpy(buffer + length, bytes, static_cast<std::size_t>(count));
     textChanged(length + count);
 }
 

@@ -22,22 +22,33 @@ Target* shippingRole(Source* source)
         std::ptrdiff_t to = 0;
         bool found = false;
     };
-    thread_local std::array<Kept, 64> kept{};
+    thread_local std::array<Kept, 128> kept{};
     const auto* whole = static_cast<const char*>(dynamic_cast<const void*>(source));
     const std::ptrdiff_t from = reinterpret_cast<const char*>(source) - whole;
     const std::type_info* type = &typeid(*source);
-    // type_info objects lie close together: a multiplicative hash spreads them over the slots.
+    // type_info objects lie close together: a multiplicative hash spreads them over the pairs
+    // of slots. Each type may sit in either slot of its pair, so two types meeting in one
+    // slot do not keep pushing each other out (a reader alternates between a few types).
     const auto key = reinterpret_cast<std::uintptr_t>(type) + static_cast<std::uintptr_t>(from);
-    Kept& slot = kept[(key * 0x9E3779B97F4A7C15ULL) >> 58];
-    if (slot.type != type || slot.from != from) {
-        Target* target = dynamic_cast<Target*>(source);
-        slot.type = type;
-        slot.from = from;
-        slot.found = target != nullptr;
-        slot.to = target == nullptr ? 0 : reinterpret_cast<const char*>(target) - whole;
-        return target;
+    const std::size_t index = (key * 0x9E3779B97F4A7C15ULL) >> 57;
+    Kept* slot = &kept[index];
+    if (slot->type != type || slot->from != from) {
+        Kept& other = kept[index ^ 1];
+        if (other.type == type && other.from == from) {
+            slot = &other;
+        } else {
+            Target* target = dynamic_cast<Target*>(source);
+            // The newest type takes the first slot; the one there moves to the second.
+            if (slot->type != nullptr)
+                other = *slot;
+            slot->type = type;
+            slot->from = from;
+            slot->found = target != nullptr;
+            slot->to = target == nullptr ? 0 : reinterpret_cast<const char*>(target) - whole;
+            return target;
+        }
     }
-    return slot.found ? reinterpret_cast<Target*>(const_cast<char*>(whole) + slot.to) : nullptr;
+    return slot->found ? reinterpret_cast<Target*>(const_cast<char*>(whole) + slot->to) : nullptr;
 }
 
 }  // namespace orvanta

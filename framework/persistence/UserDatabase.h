@@ -17,6 +17,7 @@
 #include "foundation/String.h"
 #include "persistence/Package.h"
 #include "persistence/RecordTexts.h"
+#include "persistence/ShippingRole.h"
 #include "persistence/UniqueName.h"
 #include "persistence/UserDataRecord.h"
 #include "persistence/UserDatabaseCollection.h"
@@ -76,15 +77,24 @@ public:
         /// record) pair and for a key already present.
         bool insert(Shipping& child) override
         {
-            auto pair = dynamic_cast<XMLPair*>(&child);
+            // Each read record is asked so: the casts are remembered per class.
+            auto pair = shippingRole<XMLPair>(&child);
             if (pair == nullptr)
                 return false;
-            auto key = dynamic_cast<XMLUnitKey<Key>*>(pair->getKey());
-            auto record = dynamic_cast<Record*>(pair->getValue());
-            if (key == nullptr || record == nullptr || Base::count(key->getKey()) != 0)
+            auto key = shippingRole<XMLUnitKey<Key>>(pair->getKey());
+            auto record = shippingRole<Record>(pair->getValue());
+            if (key == nullptr || record == nullptr)
+                return false;
+            auto [entry, added] = Base::try_emplace(key->getKey());
+            if (!added)
                 return false;
             pair->releaseValue().release();
-            Base::emplace(key->getKey(), RecordPtr(record));
+            try {
+                entry->second = RecordPtr(record);
+            } catch (...) {
+                Base::erase(entry);
+                throw;
+            }
             return true;
         }
         /// Answers a new record with its defaults, owned by the caller.

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/DataBufferIn.h"
 #include "foundation/Formatting.h"
 #include "foundation/String.h"
@@ -40,6 +44,9 @@ constexpr std::int32_t endOfData = 2;
 
 constexpr std::int32_t utf8 = 99;
 
+// The largest buffer the reference decoding keeps between texts.
+constexpr std::size_t keptScratchBytes = 64 * 1024;
+
 // Far deeper than any document of the system; keeps a hostile file from exhausting the stack.
 constexpr std::int32_t maxDepth = 512;
 
@@ -54,6 +61,26 @@ std::size_t findBlank(const std::string& text, bool blank, std::size_t from = 0)
 {
     for (std::size_t at = from; at < text.size(); ++at) {
         if (isBlank(text[at]) == blank)
+            return at;
+    }
+    return std::string::npos;
+}
+
+// The first position from from on holding a double quote or an apostrophe; npos for none.
+std::size_t findQuote(const std::string& text, std::size_t from)
+{
+    std::size_t at = from;
+#if defined(__SSE2__)
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\'')))));
+        if (quotes != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(quotes));
+    }
+#endif
+    for (; at < text.size(); ++at) {
+        if (text[at] == '"' || text[at] == '\'')
             return at;
     }
     return std::string::npos;
@@ -190,16 +217,16 @@ bool isPlainName(const std::string& name)
 // and attributes stays empty: reading them as elements would give the same. Otherwise
 // attributes gets them as child elements ("<name>value</name>\n" each). False for an
 // attribute without "=", with an empty name or without a closing quote.
-bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeText>* plain = nullptr)
+// The tag text is taken in text (changed on the way) and its name given to name.
+bool splitAttributes(std::string& text, String& name, String& attributes, std::vector<AttributeText>* plain = nullptr)
 {
     attributes.clear();
     if (plain != nullptr)
         plain->clear();
-    std::string text(tagText.cStr());
     trimStart(text);
     std::size_t nameEnd = findBlank(text, true);
     if (nameEnd == std::string::npos) {
-        assignBytes(tagText, text);
+        assignBytes(name, text);
         return true;
     }
     // Taken apart straight into plain when given: its buffer serves every tag.
@@ -231,7 +258,7 @@ bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeT
         part.name = std::move(name);
         at = close + 1;
     }
-    assignBytes(tagText, text, nameEnd);
+    assignBytes(name, text, nameEnd);
     if (allPlain) {
         for (AttributeText& part : parts) {
             const std::size_t colon = part.name.find(':');
@@ -250,6 +277,12 @@ bool splitAttributes(String& tagText, String& attributes, std::vector<AttributeT
     return true;
 }
 
+bool splitAttributes(String& tagText, String& attributes)
+{
+    std::string text(tagText.cStr());
+    return splitAttributes(text, tagText, attributes);
+}
+
 // The target of a processing instruction: its first word, references resolved. False for a
 // reference without ";".
 bool instructionTarget(const String& text, String& target)
@@ -258,6 +291,18 @@ bool instructionTarget(const String& text, String& target)
     trimStart(bytes);
     target = fromBytes(bytes.substr(0, findBlank(bytes, true)));
     return XMLReader::unescape(target);
+}
+
+// The character of one of the five entity names; NUL for any other name.
+char entityCharacter(std::string_view name)
+{
+    // Told apart by length and first letter before the whole name is compared.
+    for (const XMLEntity& entity : xmlEntities) {
+        if (name.size() == std::char_traits<char>::length(entity.name) && name[0] == entity.name[0] &&
+            name == entity.name)
+            return entity.character;
+    }
+    return '\0';
 }
 
 // A character reference's number as text, most significant byte first; "?" when the number is
@@ -467,6 +512,8 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
 // element at that depth rather than being made anew for each.
 struct ReadFrame {
     AttributeScratch attributeTexts;
+    // The bytes between a tag's brackets.
+    std::string tag;
     String text;
     String name;
     String prefix;
@@ -550,33 +597,42 @@ bool XMLReader::unescape(String& text)
     // Most texts read are empty (a tag without prefix) or have no reference.
     if (*bytes == '\0')
         return true;
-    const char* ampersand = std::strchr(bytes, '&');
+    const std::size_t length = std::strlen(bytes);
+    const char* end = bytes + length;
+    auto ampersand = static_cast<const char*>(std::memchr(bytes, '&', length));
     if (ampersand == nullptr)
         return true;
     // Decoded in one pass: a replacement is never rescanned, and the text after an "&"
-    // without a following ";" is kept as it is.
-    std::string decoded;
-    decoded.reserve(std::strlen(bytes));
+    // without a following ";" is kept as it is. The buffer serves every text of the thread.
+    thread_local std::string decoded;
+    decoded.assign(bytes, ampersand);
     bool complete = true;
-    const char* at = bytes;
-    for (; ampersand != nullptr; ampersand = std::strchr(at, '&')) {
-        const char* semicolon = std::strchr(ampersand, ';');
-        if (semicolon == nullptr) {
+    const char* at = ampersand;
+    while (at < end) {
+        if (*at != '&') {
+            decoded += *at++;
+            continue;
+        }
+        const char* semicolon = at + 1;
+        while (semicolon < end && *semicolon != ';')
+            ++semicolon;
+        if (semicolon == end) {
             complete = false;
             break;
         }
-        decoded.append(at, ampersand);
-        const std::string_view name(ampersand + 1, static_cast<std::size_t>(semicolon - ampersand - 1));
-        const auto entity = std::find_if(xmlEntities.begin(), xmlEntities.end(),
-                                         [&](const XMLEntity& known) { return name == known.name; });
-        if (entity != xmlEntities.end())
-            decoded += entity->character;
+        const std::string_view name(at + 1, static_cast<std::size_t>(semicolon - at - 1));
+        const char character = entityCharacter(name);
+        if (character != '\0')
+            decoded += character;
         else
             decoded += resolveEntity(fromBytes(std::string(name))).cStr();
         at = semicolon + 1;
     }
-    decoded += at;
+    decoded.append(at, end);
     assignBytes(text, decoded);
+    // A long text's buffer is not kept for the thread's life.
+    if (decoded.capacity() > keptScratchBytes)
+        std::string().swap(decoded);
     return complete;
 }
 
@@ -603,7 +659,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
         if (!text.isEmpty() && !shipping.readText(text))
             return false;
 
-        int kind = readTag(state, name, prefix);
+        int kind = readTag(state, frame.tag, name, prefix);
         switch (kind) {
         case processingInstruction: {
             String target;
@@ -627,7 +683,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
         case startTag:
         case emptyElementTag: {
             String attributes;
-            if (!splitAttributes(name, attributes, &plainAttributes) || !unescape(name) || !unescape(prefix))
+            if (!splitAttributes(frame.tag, name, attributes, &plainAttributes) || !unescape(name) || !unescape(prefix))
                 return false;
             ShippingPtr child;
             bool unknown = false;
@@ -672,7 +728,7 @@ bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
     return readElement(attributeState, node, 0);
 }
 
-int XMLReader::readTag(State& state, String& name, String& prefix)
+int XMLReader::readTag(State& state, std::string& text, String& name, String& prefix)
 {
     std::int32_t skipped = state.stream->readUntil('<', nullptr, true);
     if (skipped == endOfData)
@@ -681,28 +737,28 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
         return tagError;
     name.clear();
     prefix.clear();
-    if (state.stream->readUntil('>', &name, true) != delimiterFound)
+    text.clear();
+    if (state.stream->readUntil('>', text, true) != delimiterFound)
         return tagError;
 
-    std::string text(name.cStr());
     trimStart(text);
     const Markup* markup = nullptr;
+    // Every markup opener starts with "!" or "?".
+    const bool mayBeMarkup = !text.empty() && (text[0] == '!' || text[0] == '?');
     for (const Markup& candidate : markups) {
-        if (startsWith(text, candidate.opener)) {
+        if (mayBeMarkup && startsWith(text, candidate.opener)) {
             markup = &candidate;
             break;
         }
     }
 
     if (markup != nullptr) {
-        text.erase(0, std::string(markup->opener).size());
-        std::string terminator(markup->terminator);
+        text.erase(0, std::strlen(markup->opener));
+        const std::string terminator(markup->terminator);
         while (!endsWith(text, terminator)) {
-            String more;
-            if (state.stream->readUntil('>', &more, true) != delimiterFound)
+            text += '>';
+            if (state.stream->readUntil('>', text, true) != delimiterFound)
                 return tagError;
-            text += ">";
-            text += more.cStr();
         }
         text.erase(text.size() - terminator.size());
         assignBytes(name, text);
@@ -713,20 +769,21 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
     // Each byte is looked at once, however many pieces the tag is read in.
     char quote = '\0';
     for (std::size_t scanned = 0;;) {
-        for (; scanned < text.size(); ++scanned) {
-            const char character = text[scanned];
-            if (quote == '\0' && (character == '"' || character == '\''))
-                quote = character;
-            else if (character == quote)
-                quote = '\0';
+        while (scanned < text.size()) {
+            // The next opening quote of either kind, then the next of the same kind.
+            const std::size_t found = quote == '\0' ? findQuote(text, scanned) : text.find(quote, scanned);
+            if (found == std::string::npos) {
+                scanned = text.size();
+                break;
+            }
+            quote = quote == '\0' ? text[found] : '\0';
+            scanned = found + 1;
         }
         if (quote == '\0')
             break;
-        String more;
-        if (state.stream->readUntil('>', &more, true) != delimiterFound)
+        text += '>';
+        if (state.stream->readUntil('>', text, true) != delimiterFound)
             return tagError;
-        text += ">";
-        text += more.cStr();
     }
     trimEnd(text);
     if (text.empty())
@@ -747,7 +804,9 @@ int XMLReader::readTag(State& state, String& name, String& prefix)
         assignBytes(prefix, text, colon);
         text.erase(0, colon + 1);
     }
-    assignBytes(name, text);
+    // A start tag's name is cut from its attributes by the caller.
+    if (kind == endTag)
+        assignBytes(name, text);
     return kind;
 }
 

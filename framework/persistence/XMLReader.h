@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvanta {
 
@@ -50,7 +51,8 @@ private:
     // The same, shipping being node seen as a Shipping.
     bool readElement(State& state, XMLShipping& node, Shipping& shipping, std::int32_t depth);
     bool readAttributes(XMLShipping& node, const String& attributes);
-    int readTag(State& state, String& name, String& prefix);
+    // Reads the next tag into text; name is given markup's content and an end tag's name.
+    int readTag(State& state, std::string& text, String& name, String& prefix);
     bool readDeclaration(State& state, const String& name, const String& attributes);
 
     std::unique_ptr<State> state_;

@@ -4,6 +4,8 @@
 #include "foundation/Guid.h"
 #include "foundation/String.h"
 
+#include <string_view>
+
 namespace orvanta {
 
 // Text
@@ -31,9 +33,44 @@ bool XMLTypeProxy<bool>::writeText(String& out)
     return true;
 }
 
+namespace {
+
+// The flag a plain ASCII text names ("true", "false", "1", "0" in any case): 1 true, 0 false,
+// -1 for any other ASCII text, -2 when the text is not plain ASCII.
+int asciiFlag(const char* text)
+{
+    char lower[6] = {};
+    std::size_t length = 0;
+    for (; text[length] != '\0'; ++length) {
+        const auto byte = static_cast<unsigned char>(text[length]);
+        if (byte >= 0x80)
+            return -2;
+        if (length < sizeof lower - 1)
+            lower[length] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    }
+    if (length >= sizeof lower)
+        return -1;
+    const std::string_view word(lower, length);
+    if (word == "true" || word == "1")
+        return 1;
+    if (word == "false" || word == "0")
+        return 0;
+    return -1;
+}
+
+}  // namespace
+
 template <>
 bool XMLTypeProxy<bool>::readText(const String& text)
 {
+    // Plain ASCII needs no host case conversion; other texts take the general way.
+    const int flag = asciiFlag(text.cStr());
+    if (flag >= -1) {
+        if (flag < 0)
+            return false;
+        *member_ = flag == 1;
+        return true;
+    }
     String lower = text.toLower();
     if (lower == "true" || lower == "1") {
         *member_ = true;

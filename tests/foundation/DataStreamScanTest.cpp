@@ -75,13 +75,29 @@ TEST(DataStreamScan, DelimitedReadsMatchCharacterByCharacterReading)
 
         // Every tenth input read from a file: long ones then cross the stream's blocks.
         const bool fromFile = round % 10 == 0;
+        const auto open = [&](DataBufferIn& stream, std::optional<DataFile>& file, const std::string& name) {
+            if (fromFile) {
+                file.emplace(String(folder.write(name + std::to_string(round), input).c_str()), DataFile::ReadMode);
+                stream.setSource(&*file, CC_UTF8);
+            } else {
+                stream.setSource(input.data(), static_cast<std::int32_t>(input.size()), CC_UTF8);
+            }
+        };
         std::optional<DataFile> file;
         DataBufferIn in;
-        if (fromFile) {
-            file.emplace(String(folder.write("input" + std::to_string(round), input).c_str()), DataFile::ReadMode);
-            in.setSource(&*file, CC_UTF8);
-        } else {
-            in.setSource(input.data(), static_cast<std::int32_t>(input.size()), CC_UTF8);
+        open(in, file, "input");
+        // The same input read again into std::string texts, which take the same bytes.
+        std::optional<DataFile> fileAgain;
+        DataBufferIn again;
+        open(again, fileAgain, "again");
+        for (std::size_t index = 0; index < expected.size(); ++index) {
+            std::string bytes = "kept";
+            const bool last = index + 1 == expected.size();
+            ASSERT_EQ(again.readUntil('<', bytes, true), last ? DataBufferIn::EndOfSource : DataBufferIn::DelimiterMet)
+                << round;
+            ASSERT_EQ(bytes, "kept" + expected[index].text) << round << " piece " << index;
+            ASSERT_EQ(again.getLine(), expected[index].line) << round << " piece " << index;
+            ASSERT_EQ(again.getColumn(), expected[index].column) << round << " piece " << index;
         }
         for (std::size_t index = 0; index < expected.size(); ++index) {
             String text;

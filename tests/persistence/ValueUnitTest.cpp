@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/DateTime.h"
 #include "foundation/Guid.h"
@@ -57,6 +59,29 @@ TEST(XMLTypeProxyTest, ReadsFlagsInAnyCase)
         XMLTypeProxy<bool> proxy(&value, "flag");
         EXPECT_EQ(proxy.readText(String(c.text)), c.read) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+// Plain ASCII flags are read without the host's case conversion: the same answers as
+// lower-casing the text first, on random texts of letters of the words, others and non-ASCII.
+TEST(XMLTypeProxyTest, FlagsReadAsTheirLowerCase)
+{
+    const std::vector<std::string> pieces = {"t", "R", "u", "E", "f", "A", "l", "S", "1", "0", "TRUE", "false",
+                                             " ", "x", "\xC3\xA9", "\xC3\x9C", "\xC3\x9F", "\xE2\x80\xA0"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::string input;
+        const int count = std::uniform_int_distribution<int>(0, 6)(random);
+        for (int index = 0; index < count; ++index)
+            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        const String text(input.c_str());
+        const String lower = text.toLower();
+        const bool expectedRead = lower == "true" || lower == "1" || lower == "false" || lower == "0";
+        bool value = round % 2 == 0;
+        const bool expectedValue = expectedRead ? lower == "true" || lower == "1" : value;
+        XMLTypeProxy<bool> proxy(&value, "flag");
+        ASSERT_EQ(proxy.readText(text), expectedRead) << input;
+        ASSERT_EQ(value, expectedValue) << input;
     }
 }
 

@@ -1,6 +1,7 @@
 // The reader's fast paths against straightforward references on random input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
@@ -132,6 +133,40 @@ TEST(XMLReaderFastPath, AttributesReadAsTheirElements)
         const bool expected = testing::readXML("<rec>" + elements + content + "</rec>", fromElements);
         ASSERT_EQ(read, expected) << attributes;
         ASSERT_EQ(fromAttributes.summary(), fromElements.summary()) << attributes;
+    }
+}
+
+// A ">" inside a quoted attribute value belongs to the value: the tag reads as the same tag
+// with each such ">" written as its reference, whatever the quotes and lengths around it.
+TEST(XMLReaderFastPath, QuotedGreaterThanReadsAsItsReference)
+{
+    const std::vector<std::string> names = {"a", "b", "p:c"};
+    const std::vector<std::string> pieces = {"x", ">", "'", "\"", " ", "a value longer than sixteen bytes", "é"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 5000; ++round) {
+        std::string raw;
+        std::string escaped;
+        const int count = std::uniform_int_distribution<int>(1, 3)(random);
+        for (int index = 0; index < count; ++index) {
+            const std::string& name = names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)];
+            std::string value = randomText(random, pieces, 6);
+            // The quote the value does not hold; a value holding both loses its apostrophes.
+            char quote = value.find('"') == std::string::npos ? '"' : '\'';
+            if (quote == '\'' && value.find('\'') != std::string::npos)
+                value.erase(std::remove(value.begin(), value.end(), '\''), value.end());
+            std::string reference;
+            for (char character : value)
+                reference += character == '>' ? std::string("&gt;") : std::string(1, character);
+            raw += " " + name + "=" + quote + value + quote;
+            escaped += " " + name + "=" + quote + reference + quote;
+        }
+        const std::string content = round % 2 == 0 ? "" : "<b>in</b>";
+        NotingRecord fromRaw;
+        NotingRecord fromEscaped;
+        const bool read = testing::readXML("<rec" + raw + ">" + content + "</rec>", fromRaw);
+        const bool expected = testing::readXML("<rec" + escaped + ">" + content + "</rec>", fromEscaped);
+        ASSERT_EQ(read, expected) << raw;
+        ASSERT_EQ(fromRaw.summary(), fromEscaped.summary()) << raw;
     }
 }
 
