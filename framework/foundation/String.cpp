@@ -51,6 +51,9 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
         if (length <= static_cast<std::size_t>(INT32_MAX)) {
             budget = static_cast<std::int32_t>(length);
         }
+    } else {
+        // A budget past the NUL would let the word-wide scans below read beyond the text.
+        budget = static_cast<std::int32_t>(strnlen(text, static_cast<std::size_t>(budget)));
     }
     std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
