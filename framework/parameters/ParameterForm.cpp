@@ -185,15 +185,30 @@ struct Cells<String> {
 
 }  // namespace
 
-bool isGridReadable(const API::LibraryParameter& record)
+namespace {
+
+// Whether the record's handle holds its grid's cells of cell bytes each.
+bool gridFits(const API::LibraryParameter& record, std::uint64_t cell)
 {
     const GSHandle grid = API::gridOf(record);
     if (grid == nullptr)
         return true;
     const auto bytes = static_cast<std::uint64_t>(getHandleSize(grid));
-    // Each text takes at least its NUL unit, each number a double.
-    const std::uint64_t cell = record.typeId == API::ParTextType ? sizeof(GS::uchar_t) : sizeof(double);
     return gridCount(record) <= bytes / cell;
+}
+
+// The least bytes a cell of the form takes: a text its NUL unit, a number a double.
+template <class T>
+constexpr std::uint64_t leastCellBytes()
+{
+    return std::is_same_v<T, String> ? sizeof(GS::uchar_t) : sizeof(double);
+}
+
+}  // namespace
+
+bool isGridReadable(const API::LibraryParameter& record)
+{
+    return gridFits(record, record.typeId == API::ParTextType ? leastCellBytes<String>() : leastCellBytes<double>());
 }
 
 template <class T>
@@ -521,8 +536,9 @@ bool ParameterForm<T>::unpack(const API::LibraryParameter& record)
     if (grid == nullptr)
         return true;
     // Dimensions that promise more than the handle holds are refused before
-    // anything is allocated.
-    if (!isGridReadable(record))
+    // anything is allocated. The form reads its own cells, whatever type the
+    // record names: a number form on a text grid reads doubles.
+    if (!gridFits(record, leastCellBytes<T>()))
         return false;
     Cells<T>::readGrid(grid, gridCount(record), values);
     return true;

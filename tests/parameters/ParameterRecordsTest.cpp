@@ -184,8 +184,10 @@ TEST_F(ParameterRecordsTest, GridsAreCheckedAgainstTheirHandlesBeforeAnythingIsM
         if (parameter != nullptr) {
             EXPECT_EQ(parameter->getRowCount() * parameter->getColumnCount(), c.values);
         }
+        // A number form reads doubles, so a text grid fits it only when its handle holds that many.
         orvanta::RealParameter direct(String("r"), String(), 0, 1, 0, true);
-        EXPECT_EQ(direct.unpack(record), c.readable);
+        const bool fitsNumbers = c.type != API::ParTextType || static_cast<std::size_t>(c.size) >= c.values * sizeof(double);
+        EXPECT_EQ(direct.unpack(record), c.readable && fitsNumbers);
         BMKillHandle(&record.array);
     }
 }
