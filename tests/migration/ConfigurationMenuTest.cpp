@@ -171,10 +171,12 @@ TEST_F(ConfigurationMenuTest, TheCommandsNameTheCurrentConfiguration)
     DialogScript script;
     std::vector<std::string> shown;
     std::vector<std::string> afterChoice;
+    Guid current;
     run(script, [&](std::int16_t id) {
         shown = entries(id);
         DG::Testing::ChooseText(id, PopupItem, "Chairs");
         afterChoice = entries(id);
+        current = dialog->menu->getCurrent();
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"New Configuration…", "Duplicate \"Default\"", "Edit \"Default\"…",
                                                "Delete \"Default\"", "Import…", "Export…", "-", "Chairs",
@@ -182,7 +184,7 @@ TEST_F(ConfigurationMenuTest, TheCommandsNameTheCurrentConfiguration)
     EXPECT_EQ(afterChoice, (std::vector<std::string>{"New Configuration…", "Duplicate \"Chairs\"",
                                                      "Edit \"Chairs\"…", "Delete \"Chairs\"", "Import…", "Export…",
                                                      "-", "Chairs", "Default"}));
-    EXPECT_EQ(dialog->menu->getCurrent(), chairsGuid);
+    EXPECT_EQ(current, chairsGuid);
 }
 
 // New, Duplicate and Edit ask for a unique name; a clash keeps the request
@@ -252,8 +254,12 @@ TEST_F(ConfigurationMenuTest, ADuplicateOwnsItsPairings)
     copy.getRecord(chairsGuid, false)->makePairing(String("Chair A"), orvanta::ComponentLink());
     DialogScript script;
     script.enterNames({"Seats"});
-    run(script, [&](std::int16_t id) { DG::Testing::Choose(id, PopupItem, DuplicateCommand); });
-    const Guid seatsGuid = dialog->menu->getCurrent();
+    // The menu is the dialog's control: read it while the dialog is open.
+    Guid seatsGuid;
+    run(script, [&](std::int16_t id) {
+        DG::Testing::Choose(id, PopupItem, DuplicateCommand);
+        seatsGuid = dialog->menu->getCurrent();
+    });
     ASSERT_NE(seatsGuid, chairsGuid);
     auto seats = copy.getRecord(seatsGuid, false);
     auto chairs = copy.getRecord(chairsGuid, false);
