@@ -134,7 +134,9 @@ protected:
     std::vector<std::string> names() const
     {
         std::vector<std::string> result;
-        for (const auto& entry : *copy.getSortedRecords())
+        // Held: a range over a temporary's contents outlives the temporary.
+        const auto sorted = copy.getSortedRecords();
+        for (const auto& entry : *sorted)
             result.push_back(entry.second->getName().cStr());
         return result;
     }
