@@ -9,6 +9,7 @@
 # such a name is listed with EXCLUDE and compiles on its own.
 #
 # ORVANTA_TEST_UNITY=OFF compiles every test source on its own.
+include(${CMAKE_CURRENT_LIST_DIR}/UnityBuild.cmake)
 option(ORVANTA_TEST_UNITY "Compile the sources of the batched test programs together" ON)
 set(ORVANTA_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per batch")
 # Test code is glue around the framework, which keeps the build type's
@@ -28,17 +29,6 @@ function(orvanta_batch_test_sources target)
   if(NOT ORVANTA_TEST_UNITY)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON
-    UNITY_BUILD_BATCH_SIZE ${ORVANTA_TEST_UNITY_BATCH})
-  # A fixture in the unnamed namespace is the tree's habit; GCC takes an
-  # included source for a header and would warn about every test using one.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
-  if(ARG_EXCLUDE)
-    list(TRANSFORM ARG_EXCLUDE PREPEND ${PROJECT_SOURCE_DIR}/tests/)
-    set_source_files_properties(${ARG_EXCLUDE} TARGET_DIRECTORY ${target}
-      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
+  list(TRANSFORM ARG_EXCLUDE PREPEND ${PROJECT_SOURCE_DIR}/tests/)
+  orvanta_unity_batches(${target} ${ORVANTA_TEST_UNITY_BATCH} ${ARG_EXCLUDE})
 endfunction()

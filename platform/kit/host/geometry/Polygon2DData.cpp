@@ -27,6 +27,8 @@ using BPoint = bg::model::d2::point_xy<double>;
 // Counter-clockwise outer rings and closed rings, like the oriented record.
 using BPolygon = bg::model::polygon<BPoint, false, true>;
 using BMultiPolygon = bg::model::multi_polygon<BPolygon>;
+// Unions and differences always take two multi-polygons: each further pair of
+// types instantiates Boost's overlay again, most of this file's compile time.
 
 constexpr double tolerance = 1e-5;
 constexpr double pi = 3.14159265358979323846;
@@ -227,13 +229,13 @@ bool toRegion(const std::vector<Contour>& contours, BMultiPolygon& region)
     region.clear();
     if (contours.empty())
         return false;
-    BPolygon outline;
-    if (!toRegion(contours.front(), outline))
+    BMultiPolygon outline{BPolygon{}};
+    if (!toRegion(contours.front(), outline.front()))
         return false;
     BMultiPolygon holes;
     for (std::size_t c = 1; c < contours.size(); ++c) {
-        BPolygon hole;
-        if (!toRegion(contours[c], hole))
+        BMultiPolygon hole{BPolygon{}};
+        if (!toRegion(contours[c], hole.front()))
             return false;
         BMultiPolygon merged;
         bg::union_(holes, hole, merged);
@@ -538,7 +540,7 @@ GSErrCode ResizePolygon2DDataContour(const Polygon2DData& polygon, std::int32_t 
             if (c == resized)
                 bg::union_(holes, grown, merged);
             else
-                bg::union_(holes, rings[c], merged);
+                bg::union_(holes, BMultiPolygon{rings[c]}, merged);
             holes = std::move(merged);
         }
         BMultiPolygon region;
