@@ -427,14 +427,24 @@ public:
         }
         insertRecord(entry);
     }
-    /// Stores entry's record under its Guid (a new one when null) with its name made unique.
+    /// Stores entry's record under its Guid (a new one when null) with the name createRecord
+    /// would give a new record named like it; the edit time changes only with the name.
     virtual void insertRecord(const Entry& entry)
     {
-        Key key = createRecord(Key{}, entry.second->getName(), entry.first);
-        auto created = find(key);
-        if (created == end())
+        // A record class without defaults cannot be made, so createRecord would store nothing.
+        if (!entry.second || !std::is_default_constructible_v<Record>)
             return;
-        entry.second->rename(created->second->getName());
+        Record& record = *entry.second;
+        const String proposed = record.getName();
+        const DateTime edited = record.getEditTime();
+        // Named in place: a new record made first only to take its name costs one per import.
+        record.rename(proposed.isEmpty() ? getRecordText(untitledRecordText) : proposed);
+        Key key = entry.first;
+        if (!isValidKey(key))
+            generateGuid(key);
+        makeNameUnique(record);
+        if (record.getName() == proposed)
+            record.setEditTime(edited);
         storeRecord(key, entry.second);
     }
     /// Answers the entry of key, or end.
