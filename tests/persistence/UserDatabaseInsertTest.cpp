@@ -67,8 +67,8 @@ TEST(UserDatabaseInsertTest, InsertingInPlaceGivesWhatTheReferenceGives)
             // A null Guid would be given a new one, different in each database: only an
             // import of a record without key (dropped) uses it.
             const Guid key = kind >= 5 && random() % 8 == 0 ? Guid() : keys[random() % keys.size()];
-            for (ConfigurationDatabase* database : {static_cast<ConfigurationDatabase*>(&fast),
-                                                    static_cast<ConfigurationDatabase*>(&reference)}) {
+            for (ConfigurationDatabase* database :
+                 {static_cast<ConfigurationDatabase*>(&fast), static_cast<ConfigurationDatabase*>(&reference)}) {
                 auto record = std::make_shared<Configuration>(name, value);
                 record->setEditTime(DateTime(year, 1, 1, 12, 0, 0));
                 switch (kind) {
