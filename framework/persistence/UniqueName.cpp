@@ -1,5 +1,6 @@
 #include "persistence/UniqueName.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,8 +72,11 @@ void NameNumbers::add(std::string_view name)
 {
     const std::size_t length = baseLength(name);
     std::uint64_t number = 0;
-    if (digitsValue(name.substr(length), number))
-        ++numbers_[std::string(name.substr(0, length))][number];
+    if (!digitsValue(name.substr(length), number))
+        return;
+    std::vector<std::uint64_t>& added = numbers_[std::string(name.substr(0, length))].added;
+    added.push_back(number);
+    std::push_heap(added.begin(), added.end());
 }
 
 void NameNumbers::remove(std::string_view name)
@@ -84,12 +88,17 @@ void NameNumbers::remove(std::string_view name)
     auto base = numbers_.find(std::string(name.substr(0, length)));
     if (base == numbers_.end())
         return;
-    auto counted = base->second.find(number);
-    if (counted == base->second.end())
-        return;
-    if (--counted->second == 0)
-        base->second.erase(counted);
-    if (base->second.empty())
+    Heaps& heaps = base->second;
+    heaps.removed.push_back(number);
+    std::push_heap(heaps.removed.begin(), heaps.removed.end());
+    // What is taken back was added, so a top taken back is the top added as well.
+    while (!heaps.removed.empty() && !heaps.added.empty() && heaps.removed.front() == heaps.added.front()) {
+        std::pop_heap(heaps.added.begin(), heaps.added.end());
+        heaps.added.pop_back();
+        std::pop_heap(heaps.removed.begin(), heaps.removed.end());
+        heaps.removed.pop_back();
+    }
+    if (heaps.added.empty())
         numbers_.erase(base);
 }
 
@@ -99,7 +108,7 @@ String NameNumbers::numbered(std::string_view proposed) const
     const std::size_t width = base.empty() ? 0 : proposed.size() - base.size();
     // Numbers too long for 64 bits are not counted, so a base may have none.
     auto numbers = numbers_.find(base);
-    const std::uint64_t highest = numbers == numbers_.end() ? 0 : numbers->second.rbegin()->first;
+    const std::uint64_t highest = numbers == numbers_.end() ? 0 : numbers->second.added.front();
     std::string unique = base + padded(std::to_string(highest + 1), width);
     return String(unique.c_str());
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,8 +31,14 @@ public:
     String numbered(std::string_view proposed) const;
 
 private:
-    // Per base, the uses of each number that follows it.
-    std::unordered_map<std::string, std::map<std::uint64_t, std::size_t>> numbers_;
+    // The numbers of one base as two heaps: those added and those taken back. The highest
+    // number added and not taken back is on top once equal tops are dropped together, with
+    // no allocation a number as a tree would need.
+    struct Heaps {
+        std::vector<std::uint64_t> added;
+        std::vector<std::uint64_t> removed;
+    };
+    std::unordered_map<std::string, Heaps> numbers_;
 };
 
 /// The taken names of a group, kept so that makeUniqueName's answer costs a lookup instead of
