@@ -681,6 +681,9 @@ private:
     // Renames record, keeping the groups that hold it up to date.
     void renameIndexed(Record& record, const String& name)
     {
+        // Most names are unique already: nothing to rename nor to look up.
+        if (record.getName() == name)
+            return;
         const std::pair<Key, Record*>* held = nullptr;
         for (auto& group : naming_.groups) {
             if (auto place = heldPlace(group.second, record))
