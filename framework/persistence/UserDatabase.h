@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -373,7 +374,7 @@ public:
         Record* clashing = nullptr;
         if (naming_.depth > 0) {
             NameGroup& names = nameGroup(group, counts);
-            auto holders = names.holders.find(proposed.cStr());
+            auto holders = names.holders.find(std::string_view(proposed.cStr()));
             clash = holders != names.holders.end();
             if (clash) {
                 unique = names.numbers.numbered(proposed.cStr());
@@ -620,9 +621,14 @@ private:
 
     // The names of the records one makeNameUniqueAmong group counts, while names are indexed.
     // One entry a name: an import adds tens of thousands.
+    // Hashes names as views, so that looking a record's name up copies nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
     struct NameGroup {
         std::function<bool(const Record&)> counts;
-        std::unordered_map<std::string, Holders> holders;
+        std::unordered_map<std::string, Holders, NameHash, std::equal_to<>> holders;
         NameNumbers numbers;
     };
     struct NameIndexing {
@@ -648,7 +654,7 @@ private:
     // The place of record among the holders of its present name in names, or null.
     static std::pair<Key, Record*>* heldPlace(NameGroup& names, const Record& record)
     {
-        auto holders = names.holders.find(record.getName().cStr());
+        auto holders = names.holders.find(std::string_view(record.getName().cStr()));
         if (holders == names.holders.end())
             return nullptr;
         for (auto& place : holders->second) {
@@ -723,7 +729,7 @@ private:
             return;
         for (auto& group : naming_.groups) {
             NameGroup& names = group.second;
-            auto holders = names.holders.find(record->getName().cStr());
+            auto holders = names.holders.find(std::string_view(record->getName().cStr()));
             if (holders == names.holders.end())
                 continue;
             Holders& held = holders->second;
