@@ -1,5 +1,6 @@
 #include "persistence/UniqueName.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,14 +68,56 @@ String makeUniqueName(const String& proposed, const std::vector<const String*>& 
     return String(unique.c_str());
 }
 
+void NameNumbers::add(std::string_view name)
+{
+    const std::size_t length = baseLength(name);
+    std::uint64_t number = 0;
+    if (!digitsValue(name.substr(length), number))
+        return;
+    std::vector<std::uint64_t>& added = numbers_[std::string(name.substr(0, length))].added;
+    added.push_back(number);
+    std::push_heap(added.begin(), added.end());
+}
+
+void NameNumbers::remove(std::string_view name)
+{
+    const std::size_t length = baseLength(name);
+    std::uint64_t number = 0;
+    if (!digitsValue(name.substr(length), number))
+        return;
+    auto base = numbers_.find(std::string(name.substr(0, length)));
+    if (base == numbers_.end())
+        return;
+    Heaps& heaps = base->second;
+    heaps.removed.push_back(number);
+    std::push_heap(heaps.removed.begin(), heaps.removed.end());
+    // What is taken back was added, so a top taken back is the top added as well.
+    while (!heaps.removed.empty() && !heaps.added.empty() && heaps.removed.front() == heaps.added.front()) {
+        std::pop_heap(heaps.added.begin(), heaps.added.end());
+        heaps.added.pop_back();
+        std::pop_heap(heaps.removed.begin(), heaps.removed.end());
+        heaps.removed.pop_back();
+    }
+    if (heaps.added.empty())
+        numbers_.erase(base);
+}
+
+String NameNumbers::numbered(std::string_view proposed) const
+{
+    const std::string base(proposed.substr(0, baseLength(proposed)));
+    const std::size_t width = base.empty() ? 0 : proposed.size() - base.size();
+    // Numbers too long for 64 bits are not counted, so a base may have none.
+    auto numbers = numbers_.find(base);
+    const std::uint64_t highest = numbers == numbers_.end() ? 0 : numbers->second.added.front();
+    std::string unique = base + padded(std::to_string(highest + 1), width);
+    return String(unique.c_str());
+}
+
 void UniqueNameIndex::add(const String& name)
 {
     const std::string_view text(name.cStr());
     ++uses_[std::string(text)];
-    const std::size_t length = baseLength(text);
-    std::uint64_t number = 0;
-    if (digitsValue(text.substr(length), number))
-        ++numbers_[std::string(text.substr(0, length))][number];
+    numbers_.add(text);
 }
 
 void UniqueNameIndex::remove(const String& name)
@@ -85,31 +128,13 @@ void UniqueNameIndex::remove(const String& name)
         return;
     if (--used->second == 0)
         uses_.erase(used);
-    const std::size_t length = baseLength(text);
-    std::uint64_t number = 0;
-    if (!digitsValue(text.substr(length), number))
-        return;
-    auto base = numbers_.find(std::string(text.substr(0, length)));
-    auto counted = base->second.find(number);
-    if (--counted->second == 0)
-        base->second.erase(counted);
-    if (base->second.empty())
-        numbers_.erase(base);
+    numbers_.remove(text);
 }
 
 String UniqueNameIndex::makeUnique(const String& proposed, bool& clash) const
 {
-    const std::string name(proposed.cStr());
-    clash = uses_.count(name) != 0;
-    if (!clash)
-        return proposed;
-    const std::string base = name.substr(0, baseLength(name));
-    const std::size_t width = base.empty() ? 0 : name.size() - base.size();
-    // Numbers too long for 64 bits are not counted, so a base may have none.
-    auto numbers = numbers_.find(base);
-    const std::uint64_t highest = numbers == numbers_.end() ? 0 : numbers->second.rbegin()->first;
-    std::string unique = base + padded(std::to_string(highest + 1), width);
-    return String(unique.c_str());
+    clash = uses_.count(proposed.cStr()) != 0;
+    return clash ? numbers_.numbered(proposed.cStr()) : proposed;
 }
 
 }  // namespace orvanta

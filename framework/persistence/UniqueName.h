@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +17,29 @@ namespace orvanta {
 /// proposed's trailing digits ("Style" gives "Style1", "Copy 007" gives "Copy 008").
 /// clash is set when a name equals proposed.
 String makeUniqueName(const String& proposed, const std::vector<const String*>& names, bool& clash);
+
+/// The numbers that follow each base (a name less its trailing digits) among taken names, so
+/// that the numbered name makeUniqueName answers on a clash costs a lookup. Names may be taken
+/// more than once.
+class NameNumbers {
+public:
+    /// Counts the number of name as taken once more.
+    void add(std::string_view name);
+    /// Takes back one use of the number of name, which must have been added.
+    void remove(std::string_view name);
+    /// Answers what makeUniqueName answers for proposed when a taken name equals it.
+    String numbered(std::string_view proposed) const;
+
+private:
+    // The numbers of one base as two heaps: those added and those taken back. The highest
+    // number added and not taken back is on top once equal tops are dropped together, with
+    // no allocation a number as a tree would need.
+    struct Heaps {
+        std::vector<std::uint64_t> added;
+        std::vector<std::uint64_t> removed;
+    };
+    std::unordered_map<std::string, Heaps> numbers_;
+};
 
 /// The taken names of a group, kept so that makeUniqueName's answer costs a lookup instead of
 /// a pass over every name. Names may be taken more than once.
@@ -32,8 +55,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::size_t> uses_;
-    // Per base (a name less its trailing digits), the uses of each number that follows it.
-    std::unordered_map<std::string, std::map<std::uint64_t, std::size_t>> numbers_;
+    NameNumbers numbers_;
 };
 
 }  // namespace orvanta

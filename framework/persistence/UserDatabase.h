@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -383,9 +384,14 @@ public:
         Record* clashing = nullptr;
         if (naming_.depth > 0) {
             NameGroup& names = nameGroup(group, counts);
-            unique = names.taken.makeUnique(proposed, clash);
-            if (clash)
-                clashing = names.holders.at(proposed.cStr()).rbegin()->second;
+            auto holders = names.holders.find(std::string_view(proposed.cStr()));
+            clash = holders != names.holders.end();
+            if (clash) {
+                unique = names.numbers.numbered(proposed.cStr());
+                clashing = holders->second.back().second;
+            } else {
+                unique = proposed;
+            }
         } else {
             std::vector<const String*> names;
             for (const auto& entry : records_) {
@@ -437,14 +443,24 @@ public:
         }
         insertRecord(entry);
     }
-    /// Stores entry's record under its Guid (a new one when null) with its name made unique.
+    /// Stores entry's record under its Guid (a new one when null) with the name createRecord
+    /// would give a new record named like it; the edit time changes only with the name.
     virtual void insertRecord(const Entry& entry)
     {
-        Key key = createRecord(Key{}, entry.second->getName(), entry.first);
-        auto created = find(key);
-        if (created == end())
+        // A record class without defaults cannot be made, so createRecord would store nothing.
+        if (!entry.second || !std::is_default_constructible_v<Record>)
             return;
-        entry.second->rename(created->second->getName());
+        Record& record = *entry.second;
+        const String proposed = record.getName();
+        const DateTime edited = record.getEditTime();
+        // Named in place: a new record made first only to take its name costs one per import.
+        record.rename(proposed.isEmpty() ? getRecordText(untitledRecordText) : proposed);
+        Key key = entry.first;
+        if (!isValidKey(key))
+            generateGuid(key);
+        makeNameUnique(record);
+        if (record.getName() == proposed)
+            record.setEditTime(edited);
         storeRecord(key, entry.second);
     }
     /// Answers the entry of key, or end.
@@ -610,13 +626,20 @@ private:
         return RecordPtr(typed);
     }
 
+    // The records holding a name, in key order: on a clash the last one hands the name over.
+    using Holders = std::vector<std::pair<Key, Record*>>;
+
     // The names of the records one makeNameUniqueAmong group counts, while names are indexed.
+    // One entry a name: an import adds tens of thousands.
+    // Hashes names as views, so that looking a record's name up copies nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
     struct NameGroup {
         std::function<bool(const Record&)> counts;
-        UniqueNameIndex taken;
-        // The records holding each name by key: a clash hands its name over from the last one.
-        std::unordered_map<std::string, std::map<Key, Record*>> holders;
-        std::unordered_map<const Record*, Key> keys;
+        std::unordered_map<std::string, Holders, NameHash, std::equal_to<>> holders;
+        NameNumbers numbers;
     };
     struct NameIndexing {
         NameIndexing() = default;
@@ -638,13 +661,33 @@ private:
             addName(made, entry.first, entry.second.get());
         return made;
     }
+    // The place of record among the holders of its present name in names, or null.
+    static std::pair<Key, Record*>* heldPlace(NameGroup& names, const Record& record)
+    {
+        auto holders = names.holders.find(std::string_view(record.getName().cStr()));
+        if (holders == names.holders.end())
+            return nullptr;
+        for (auto& place : holders->second) {
+            if (place.second == &record)
+                return &place;
+        }
+        return nullptr;
+    }
     static void addName(NameGroup& names, const Key& key, Record* record)
     {
         if (record == nullptr || !names.counts(*record))
             return;
-        names.taken.add(record->getName());
-        names.holders[record->getName().cStr()][key] = record;
-        names.keys[record] = key;
+        const char* name = record->getName().cStr();
+        Holders& holders = names.holders[name];
+        auto place = std::lower_bound(
+            holders.begin(), holders.end(), key,
+            [](const std::pair<Key, Record*>& held, const Key& wanted) { return held.first < wanted; });
+        if (place != holders.end() && place->first == key) {
+            place->second = record;
+            return;
+        }
+        holders.emplace(place, key, record);
+        names.numbers.add(name);
     }
     void rememberName(const Key& key, Record* record)
     {
@@ -654,45 +697,39 @@ private:
     // Renames record, keeping the groups that hold it up to date.
     void renameIndexed(Record& record, const String& name)
     {
-        const Key* held = nullptr;
+        // Most names are unique already: nothing to rename nor to look up.
+        if (record.getName() == name)
+            return;
+        const std::pair<Key, Record*>* held = nullptr;
         for (auto& group : naming_.groups) {
-            auto key = group.second.keys.find(&record);
-            if (key != group.second.keys.end())
-                held = &key->second;
+            if (auto place = heldPlace(group.second, record))
+                held = place;
         }
         if (held == nullptr) {
             record.rename(name);
             return;
         }
-        const Key key = *held;
+        const Key key = held->first;
         forgetName(&record);
         record.rename(name);
         rememberName(key, &record);
     }
     // Where replacing held by fresh under key leaves every group's names as they are (the
     // same name, counted alike), hands fresh held's place without taking the name out and
-    // back in (an import replaces each new record's placeholder so); false, nothing done,
-    // when it would not.
+    // back in; false, nothing done, when it would not.
     bool swapHeldName(const Key& key, Record* held, Record* fresh)
     {
         if (held == nullptr || fresh == nullptr || held == fresh || !(held->getName() == fresh->getName()))
             return false;
         for (auto& group : naming_.groups) {
             NameGroup& names = group.second;
-            auto place = names.keys.find(held);
-            if (place == names.keys.end() || !(place->second == key) || !names.counts(*fresh) ||
-                names.keys.count(fresh) != 0)
-                return false;
-            auto holders = names.holders.find(held->getName().cStr());
-            if (holders == names.holders.end() || holders->second.count(key) == 0)
+            auto place = heldPlace(names, *held);
+            if (place == nullptr || !(place->first == key) || !names.counts(*fresh) ||
+                heldPlace(names, *fresh) != nullptr)
                 return false;
         }
-        for (auto& group : naming_.groups) {
-            NameGroup& names = group.second;
-            names.keys.erase(held);
-            names.keys[fresh] = key;
-            names.holders.find(fresh->getName().cStr())->second[key] = fresh;
-        }
+        for (auto& group : naming_.groups)
+            heldPlace(group.second, *held)->second = fresh;
         return true;
     }
     // Takes record's present name out of every group that holds it.
@@ -702,16 +739,18 @@ private:
             return;
         for (auto& group : naming_.groups) {
             NameGroup& names = group.second;
-            auto key = names.keys.find(record);
-            if (key == names.keys.end())
+            auto holders = names.holders.find(std::string_view(record->getName().cStr()));
+            if (holders == names.holders.end())
                 continue;
-            auto holders = names.holders.find(record->getName().cStr());
-            if (holders != names.holders.end() && holders->second.erase(key->second) != 0) {
-                names.taken.remove(record->getName());
-                if (holders->second.empty())
-                    names.holders.erase(holders);
-            }
-            names.keys.erase(key);
+            Holders& held = holders->second;
+            auto place = std::find_if(held.begin(), held.end(),
+                                      [record](const std::pair<Key, Record*>& one) { return one.second == record; });
+            if (place == held.end())
+                continue;
+            held.erase(place);
+            names.numbers.remove(record->getName().cStr());
+            if (held.empty())
+                names.holders.erase(holders);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "persistence/PersistenceFixtures.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
@@ -9,6 +10,14 @@
 #include "persistence/XMLWriter.h"
 
 namespace orvanta::testing {
+
+String randomRecordName(std::mt19937& random)
+{
+    static const char* const bases[] = {"Wall", "wall", "Copy ", "Untitled", "Missing ", ""};
+    static const char* const numbers[] = {"", "", "1", "2", "01", "007", "18446744073709551616"};
+    std::string name = std::string(bases[random() % std::size(bases)]) + numbers[random() % std::size(numbers)];
+    return String(name.c_str());
+}
 
 std::string writeXML(XMLShipping& root, bool withDeclaration, bool indent, bool lineBreaks, bool prefixes)
 {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ void changeBoth(Database& first, Database& second, int kind, const Guid& key, co
         }
     }
 }
+
+/// A name from a small vocabulary, so that clashes, numbered names, padding and case recur.
+String randomRecordName(std::mt19937& random);
 
 /// Writes root with the given flags into a text.
 std::string writeXML(XMLShipping& root, bool withDeclaration, bool indent, bool lineBreaks, bool prefixes);

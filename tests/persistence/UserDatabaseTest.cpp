@@ -290,15 +290,6 @@ TEST(UserDatabaseFileTest, StoreWithADatabaseRoundTripsThroughAFile)
     EXPECT_EQ(testing::writeFile(read), file);
 }
 
-// A name from a small vocabulary, so that clashes, numbered names, padding and case recur.
-String randomRecordName(std::mt19937& random)
-{
-    static const char* const bases[] = {"Wall", "wall", "Copy ", "Untitled", "Missing ", ""};
-    static const char* const numbers[] = {"", "", "1", "2", "01", "007", "18446744073709551616"};
-    std::string name = std::string(bases[random() % std::size(bases)]) + numbers[random() % std::size(numbers)];
-    return String(name.c_str());
-}
-
 std::vector<std::string> stateOf(const ConfigurationDatabase& database)
 {
     std::vector<std::string> state;
@@ -321,7 +312,7 @@ TEST(UserDatabaseTest, IndexedNamesGiveTheNamesOfTheFullPass)
         indexed.beginNameIndex();
         for (int step = 0; step < 150; ++step) {
             const Guid& key = keys[random() % keys.size()];
-            const String name = randomRecordName(random);
+            const String name = testing::randomRecordName(random);
             const int year = 1990 + static_cast<int>(random() % 3);
             const int kind = static_cast<int>(random() % 8);
             if (kind == 4) {
