@@ -44,7 +44,8 @@ CalculationGrammar::CalculationGrammar(std::vector<std::string>& names, std::vec
     sourceKeyword = qi::standard::string("property")[_val += _1] | qi::standard::string("parameter")[_val += _1];
     bracketedName = qi::lit("(\"") >> +(qi::standard::char_ - qi::lit("\")"))[_val += _1] >> qi::lit("\")");
     index = qi::lit('[') >> +(qi::standard::char_('0', '9')[_val += _1]) >> qi::lit(']');
-    word = +((qi::standard::alnum | qi::standard::char_('_'))[_val += _1]);
+    // isalnum in the C locale, as a set: the character classes refuse bytes from 0x80.
+    word = +(qi::standard::char_("a-zA-Z0-9_")[_val += _1]);
 }
 
 bool CalculationGrammar::admitGroup(CalculationIterator opening, int depth)
@@ -66,7 +67,7 @@ bool parseCalculation(CalculationParse& parse, const String& text)
         CalculationIterator end = begin + std::strlen(bytes);
         CalculationIterator position = begin;
         CalculationGrammar grammar(parse.names, parse.numbers, parse.texts);
-        bool read = qi::phrase_parse(position, end, grammar, qi::standard::space, parse.shape);
+        bool read = qi::phrase_parse(position, end, grammar, CalculationSkipper(" \t\n\v\f\r"), parse.shape);
         if (grammar.isTooDeep()) {
             parse.errorPosition = static_cast<std::uint64_t>(grammar.getTooDeepPosition() - begin);
             return false;

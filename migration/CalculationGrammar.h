@@ -16,8 +16,9 @@ namespace migration {
 /// The bytes read: unsigned, so that UTF-8 bytes reach the character classes
 /// as values of an unsigned char.
 using CalculationIterator = const unsigned char*;
-/// The white space skipped between tokens (the C library's isspace).
-using CalculationSkipper = boost::spirit::qi::standard::space_type;
+/// The white space skipped between tokens: the C library's isspace in the C
+/// locale, as a set, so that bytes from 0x80 are simply not space.
+using CalculationSkipper = boost::spirit::qi::char_set<boost::spirit::char_encoding::standard, false, false>;
 
 /// The Spirit Qi grammar over the bytes of a calculation text; its attribute
 /// is the shape, and it appends the operands to the lists it was made over.
