@@ -6,18 +6,10 @@
 #include "attributes/Pen.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/PlanRoles.h"
 #include "project/Drawing.h"
 
 namespace orvanta {
-
-namespace {
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
-}
-
-}  // namespace
 
 Pen* draftingPen(std::int32_t penWord, std::int16_t arrowPen, std::int32_t role)
 {

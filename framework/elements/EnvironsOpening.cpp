@@ -6,15 +6,11 @@
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"
 #include "attributes/Pen.h"
+#include "elements/PlanRoles.h"
 
 namespace orvanta {
 
 namespace {
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
-}
 
 bool isFillRole(std::int32_t role)
 {

@@ -7,6 +7,7 @@
 #include "attributes/Pen.h"
 #include "attributes/TextStyle.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/PlanRoles.h"
 #include "elements/StyledString.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"
@@ -29,11 +30,6 @@ constexpr std::uint64_t textBits = TextMemo::MemoMask;
 element_id labelType()
 {
     return element_id(static_cast<std::uint8_t>(Label::HostType), 0);
-}
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
 }
 
 Library* projectLibrary(const ElementLink& link)

@@ -4,21 +4,13 @@
 #include "attributes/LineStyle.h"
 #include "attributes/Pen.h"
 #include "elements/DraftingRoles.h"
+#include "elements/PlanRoles.h"
 #include "geometry/CadPolygon.h"
 
 #include <cmath>
 #include <new>
 
 namespace orvanta {
-
-namespace {
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
-}
-
-}  // namespace
 
 Element* LineElement::create(const API::Element& record, const ElementLink& link)
 {

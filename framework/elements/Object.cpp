@@ -1,6 +1,5 @@
 #include "elements/Object.h"
 
-#include "host/api/LibraryRecords.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"
@@ -8,9 +7,11 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
+#include "elements/PlanRoles.h"
 #include "environment/Host.h"
 #include "geometry/Cube.h"
 #include "geometry/GeometryConstants.h"
+#include "host/api/LibraryRecords.h"
 #include "project/Library.h"
 #include "project/ObjectSource.h"
 #include "project/Project.h"
@@ -81,11 +82,6 @@ void fromFillRecord(const ElementFillRecord& source, API::ElementFillRecord& dis
     std::memcpy(&display.values[1], first + 6, 2);
     std::memcpy(&display.values[2], second, 2);
     display.flags[3] = second[2];
-}
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
 }
 
 bool isFillRole(std::int32_t role)

@@ -5,20 +5,12 @@
 #include "attributes/Pen.h"
 #include "elements/DraftingRoles.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/PlanRoles.h"
 #include "geometry/CadPolygon.h"
 
 #include <new>
 
 namespace orvanta {
-
-namespace {
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
-}
-
-}  // namespace
 
 Element* Spline::create(const API::Element& record, const ElementLink& link)
 {

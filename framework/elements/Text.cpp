@@ -7,6 +7,7 @@
 #include "attributes/TextStyle.h"
 #include "elements/DraftingRoles.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/PlanRoles.h"
 #include "foundation/TextUtilities.h"
 #include "geometry/Cube.h"
 
@@ -19,16 +20,6 @@ namespace {
 
 // 12 points in millimetres.
 constexpr double DefaultSize = 4.2333333333336;
-
-bool isPlanRole(std::int32_t role)
-{
-    return role == 0 || role == 1;
-}
-
-Pen* penOf(std::int16_t index)
-{
-    return new Pen(AttributeLink(index, AttributeType::Pen));
-}
 
 void writeStyle(API::TextPart& part, const TextStyle& style)
 {
