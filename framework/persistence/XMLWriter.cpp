@@ -6,6 +6,10 @@
 #include <string_view>
 #include <deque>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/DataBufferOut.h"
 #include "foundation/String.h"
 #include "persistence/ShippingContainer.h"
@@ -59,7 +63,27 @@ std::size_t findEntityCharacter(std::string_view text, std::size_t from = 0)
             table[static_cast<unsigned char>(character)] = true;
         return table;
     }();
-    for (std::size_t at = from; at < text.size(); ++at) {
+    std::size_t at = from;
+#if defined(__SSE2__)
+    // Values are mostly plain text: sixteen bytes at a time while none of them needs a reference.
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i apos = _mm_set1_epi8('\'');
+    const __m128i greater = _mm_set1_epi8('>');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i quote = _mm_set1_epi8('"');
+    while (at < text.size() && text.size() - at >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, apos)),
+                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, greater), _mm_cmpeq_epi8(chunk, less)),
+                                      _mm_cmpeq_epi8(chunk, quote)));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (mask != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(mask));
+        at += 16;
+    }
+#endif
+    for (; at < text.size(); ++at) {
         if (isEntityCharacter[static_cast<unsigned char>(text[at])])
             return at;
     }
@@ -303,16 +327,16 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name,
         String& text = state_->text;
         text.clear();
         unit->writeText(text);
-        name += " ";
+        name.push_back(' ');
         const char* prefix = unit->getPrefix();
         if (prefixes && prefix != nullptr && *prefix != '\0') {
             name += textOf(prefix);
-            name += ":";
+            name.push_back(':');
         }
         name += textOf(unit->getTag());
-        name += "=\"";
+        name.append("=\"", 2);
         escapeInto(text, [&name](std::string_view piece) { name += piece; });
-        name += "\"";
+        name.push_back('"');
     }
     return empty;
 }
@@ -326,31 +350,30 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
     std::string& text = state.pending;
     if (kind == endTag)
         --state.depth;
+    // Single characters pushed rather than appended as texts: that would measure each one.
     if (state.startOpen && state.lineBreaks && kind != endTag)
-        text += "\n";
-    if (state.indent && (kind != endTag || !state.startOpen)) {
-        for (std::int32_t level = 0; level < state.depth; ++level)
-            text += "\t";
-    }
-    text += "<";
+        text.push_back('\n');
+    if (state.indent && (kind != endTag || !state.startOpen) && state.depth > 0)
+        text.append(static_cast<std::size_t>(state.depth), '\t');
+    text.push_back('<');
     if (kind == endTag)
-        text += "/";
+        text.push_back('/');
     if (!prefix.empty()) {
         text += prefix;
-        text += ":";
+        text.push_back(':');
     }
     text += name;
     if (kind == startTag) {
         state.startOpen = true;
         ++state.depth;
-        text += ">";
+        text.push_back('>');
     } else {
         if (kind == emptyElementTag)
-            text += "/";
+            text.push_back('/');
         state.startOpen = false;
-        text += ">";
+        text.push_back('>');
         if (state.lineBreaks)
-            text += "\n";
+            text.push_back('\n');
     }
     return state.emit(std::string_view());
 }
