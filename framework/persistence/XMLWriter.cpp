@@ -1,5 +1,6 @@
 #include "persistence/XMLWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -350,31 +351,37 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
     std::string& text = state.pending;
     if (kind == endTag)
         --state.depth;
-    // Single characters pushed rather than appended as texts: that would measure each one.
-    if (state.startOpen && state.lineBreaks && kind != endTag)
-        text.push_back('\n');
-    if (state.indent && (kind != endTag || !state.startOpen) && state.depth > 0)
-        text.append(static_cast<std::size_t>(state.depth), '\t');
-    text.push_back('<');
+    const bool breakBefore = state.startOpen && state.lineBreaks && kind != endTag;
+    const std::size_t tabs = state.indent && (kind != endTag || !state.startOpen) && state.depth > 0
+                                 ? static_cast<std::size_t>(state.depth)
+                                 : 0;
+    const bool breakAfter = kind != startTag && state.lineBreaks;
+    // The whole tag is measured first and written in place: growing the text piece by piece
+    // costs more than the tag's few bytes.
+    const std::size_t size = (breakBefore ? 1 : 0) + tabs + 2 + (kind == startTag ? 0 : 1) +
+                             (prefix.empty() ? 0 : prefix.size() + 1) + name.size() + (breakAfter ? 1 : 0);
+    const std::size_t start = text.size();
+    text.resize(start + size);
+    char* out = text.data() + start;
+    if (breakBefore)
+        *out++ = '\n';
+    out = std::fill_n(out, tabs, '\t');
+    *out++ = '<';
     if (kind == endTag)
-        text.push_back('/');
+        *out++ = '/';
     if (!prefix.empty()) {
-        text += prefix;
-        text.push_back(':');
+        out = std::copy(prefix.begin(), prefix.end(), out);
+        *out++ = ':';
     }
-    text += name;
-    if (kind == startTag) {
-        state.startOpen = true;
+    out = std::copy(name.begin(), name.end(), out);
+    if (kind == emptyElementTag)
+        *out++ = '/';
+    *out++ = '>';
+    if (breakAfter)
+        *out = '\n';
+    if (kind == startTag)
         ++state.depth;
-        text.push_back('>');
-    } else {
-        if (kind == emptyElementTag)
-            text.push_back('/');
-        state.startOpen = false;
-        text.push_back('>');
-        if (state.lineBreaks)
-            text.push_back('\n');
-    }
+    state.startOpen = kind == startTag;
     return state.emit(std::string_view());
 }
 
