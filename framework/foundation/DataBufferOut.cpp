@@ -211,7 +211,8 @@ void DataBufferOut::flushToText()
         if (capacity < expected && expected < INT32_MAX)
             textTarget->reserve(static_cast<std::int32_t>(
                 std::min<std::int64_t>(std::max<std::int64_t>(expected, std::int64_t{capacity} * 2), INT32_MAX - 1)));
-        textTarget->append(buffer, complete, CC_UTF8);
+        // Already measured as whole characters: appended without a second scan.
+        textTarget->appendBytes(buffer, complete);
         written = static_cast<std::int32_t>(std::min<std::int64_t>(expected, INT32_MAX));
     }
     const std::int32_t rest = held - complete;

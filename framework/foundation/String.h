@@ -262,6 +262,9 @@ public:
     String& setNumber(double value);
 
 private:
+    // Hands over bytes it has already measured as whole characters, sparing a second scan.
+    friend class DataBufferOut;
+
     // Appends bytes known to be whole UTF-8 characters.
     void appendBytes(const char* bytes, std::int32_t count);
     // Byte offset of character position (-1 when it cannot be reached).

@@ -1,10 +1,15 @@
 #include "persistence/XMLWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <deque>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/DataBufferOut.h"
 #include "foundation/String.h"
@@ -59,7 +64,27 @@ std::size_t findEntityCharacter(std::string_view text, std::size_t from = 0)
             table[static_cast<unsigned char>(character)] = true;
         return table;
     }();
-    for (std::size_t at = from; at < text.size(); ++at) {
+    std::size_t at = from;
+#if defined(__SSE2__)
+    // Values are mostly plain text: sixteen bytes at a time while none of them needs a reference.
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i apos = _mm_set1_epi8('\'');
+    const __m128i greater = _mm_set1_epi8('>');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i quote = _mm_set1_epi8('"');
+    while (at < text.size() && text.size() - at >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, apos)),
+                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, greater), _mm_cmpeq_epi8(chunk, less)),
+                                      _mm_cmpeq_epi8(chunk, quote)));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (mask != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(mask));
+        at += 16;
+    }
+#endif
+    for (; at < text.size(); ++at) {
         if (isEntityCharacter[static_cast<unsigned char>(text[at])])
             return at;
     }
@@ -303,16 +328,16 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name,
         String& text = state_->text;
         text.clear();
         unit->writeText(text);
-        name += " ";
+        name.push_back(' ');
         const char* prefix = unit->getPrefix();
         if (prefixes && prefix != nullptr && *prefix != '\0') {
             name += textOf(prefix);
-            name += ":";
+            name.push_back(':');
         }
         name += textOf(unit->getTag());
-        name += "=\"";
+        name.append("=\"", 2);
         escapeInto(text, [&name](std::string_view piece) { name += piece; });
-        name += "\"";
+        name.push_back('"');
     }
     return empty;
 }
@@ -326,32 +351,37 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
     std::string& text = state.pending;
     if (kind == endTag)
         --state.depth;
-    if (state.startOpen && state.lineBreaks && kind != endTag)
-        text += "\n";
-    if (state.indent && (kind != endTag || !state.startOpen)) {
-        for (std::int32_t level = 0; level < state.depth; ++level)
-            text += "\t";
-    }
-    text += "<";
+    const bool breakBefore = state.startOpen && state.lineBreaks && kind != endTag;
+    const std::size_t tabs = state.indent && (kind != endTag || !state.startOpen) && state.depth > 0
+                                 ? static_cast<std::size_t>(state.depth)
+                                 : 0;
+    const bool breakAfter = kind != startTag && state.lineBreaks;
+    // The whole tag is measured first and written in place: growing the text piece by piece
+    // costs more than the tag's few bytes.
+    const std::size_t size = (breakBefore ? 1 : 0) + tabs + 2 + (kind == startTag ? 0 : 1) +
+                             (prefix.empty() ? 0 : prefix.size() + 1) + name.size() + (breakAfter ? 1 : 0);
+    const std::size_t start = text.size();
+    text.resize(start + size);
+    char* out = text.data() + start;
+    if (breakBefore)
+        *out++ = '\n';
+    out = std::fill_n(out, tabs, '\t');
+    *out++ = '<';
     if (kind == endTag)
-        text += "/";
+        *out++ = '/';
     if (!prefix.empty()) {
-        text += prefix;
-        text += ":";
+        out = std::copy(prefix.begin(), prefix.end(), out);
+        *out++ = ':';
     }
-    text += name;
-    if (kind == startTag) {
-        state.startOpen = true;
+    out = std::copy(name.begin(), name.end(), out);
+    if (kind == emptyElementTag)
+        *out++ = '/';
+    *out++ = '>';
+    if (breakAfter)
+        *out = '\n';
+    if (kind == startTag)
         ++state.depth;
-        text += ">";
-    } else {
-        if (kind == emptyElementTag)
-            text += "/";
-        state.startOpen = false;
-        text += ">";
-        if (state.lineBreaks)
-            text += "\n";
-    }
+    state.startOpen = kind == startTag;
     return state.emit(std::string_view());
 }
 
