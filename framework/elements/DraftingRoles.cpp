@@ -41,14 +41,4 @@ void setDraftingLineStyle(std::int32_t& styleWord, const LineStyle& style, std::
         styleWord = style.getLink().getIndexRecord();
 }
 
-bool fetchDraftingMemo(const Element& owner, std::uint64_t mask, ElementMemoStore*& store)
-{
-    const ElementLink& link = owner.getLink();
-    if (store == nullptr && link.getDatabaseLink().isDefined()) {
-        if (Drawing* database = owner.getDatabase())
-            store = new ElementMemoStore(database->getMemo(link, mask));
-    }
-    return store != nullptr;
-}
-
 }  // namespace orvanta

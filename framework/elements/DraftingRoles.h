@@ -25,8 +25,4 @@ LineStyle* draftingLineStyle(std::int32_t styleWord, std::int32_t role);
 /// Roles 0 and 1: the style's whole index word into styleWord; other roles nothing.
 void setDraftingLineStyle(std::int32_t& styleWord, const LineStyle& style, std::int32_t role);
 
-/// Fills an empty store slot with the host memo of owner (mask) when owner is
-/// placed in a drawing; answers whether the slot then holds a store.
-bool fetchDraftingMemo(const Element& owner, std::uint64_t mask, ElementMemoStore*& store);
-
 }  // namespace orvanta

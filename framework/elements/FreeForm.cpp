@@ -144,21 +144,12 @@ void FreeForm::setPen(const Pen& pen, std::int32_t role)
 
 LineStyle* FreeForm::getLineStyle(std::int32_t role) const
 {
-    std::int16_t index = 0;
-    if (role == 0 || role == 1)
-        index = static_cast<std::int16_t>(record.freeForm.lineStyle);
-    else if (role == 4)
-        index = static_cast<std::int16_t>(record.freeForm.lineStyle4);
-    return new LineStyle(AttributeLink(index, AttributeType::LineStyle));
+    return solidroles::lineStyleOf(record.freeForm.lineStyle, record.freeForm.lineStyle4, role);
 }
 
 void FreeForm::setLineStyle(const LineStyle& style, std::int32_t role)
 {
-    const std::int32_t index = style.getLink().getIndex();
-    if (role == 0 || role == 1)
-        record.freeForm.lineStyle = index;
-    if (role == 0 || role == 4)
-        record.freeForm.lineStyle4 = index;
+    solidroles::writeLineStyle(style, role, record.freeForm.lineStyle, record.freeForm.lineStyle4);
 }
 
 Finish* FreeForm::getFinish(std::int32_t role) const

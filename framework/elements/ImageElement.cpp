@@ -1,7 +1,7 @@
 #include "elements/ImageElement.h"
 
-#include "elements/DraftingRoles.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/WholeMemoPart.h"
 #include "geometry/Cube.h"
 
 #include <algorithm>
@@ -87,14 +87,7 @@ std::unique_ptr<API::Element> ImageElement::makeHostElement() const
 void ImageElement::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 {
     Element::loadMemo(mask, store);
-    if (!Element::isBulkLoading() && !(isLoaded() && isPartValid()))
-        mask |= getPartMask();
-    if (!fetchDraftingMemo(*this, mask, store)) {
-        setLoaded(true);
-        return;
-    }
-    if ((mask & getPartMask()) != 0)
-        loadFrom(*store);
+    loadWholeMemoPart(*this, getPartMask(), *this, mask, store);
 }
 
 API::ElementMemo* ImageElement::makeHostMemo(std::uint64_t& mask) const

@@ -4,6 +4,7 @@
 #include "attributes/Pen.h"
 #include "elements/DraftingRoles.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/WholeMemoPart.h"
 #include "geometry/CadPolygon.h"
 
 #include <new>
@@ -97,14 +98,7 @@ std::unique_ptr<API::Element> PolyLine::makeHostElement() const
 void PolyLine::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 {
     Element::loadMemo(mask, store);
-    if (!Element::isBulkLoading() && !(isLoaded() && isPartValid()))
-        mask |= getMemoMask();
-    if (!fetchDraftingMemo(*this, mask, store)) {
-        setLoaded(true);
-        return;
-    }
-    if ((mask & getMemoMask()) != 0)
-        loadFrom(*store);
+    loadWholeMemoPart(*this, getMemoMask(), *this, mask, store);
 }
 
 API::ElementMemo* PolyLine::makeHostMemo(std::uint64_t& mask) const

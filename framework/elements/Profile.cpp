@@ -190,21 +190,12 @@ void Profile::setPen(const Pen& pen, std::int32_t role)
 
 LineStyle* Profile::getLineStyle(std::int32_t role) const
 {
-    std::int16_t index = 0;
-    if (role == 0 || role == 1)
-        index = static_cast<std::int16_t>(record.shell.lineStyle);
-    else if (role == 4)
-        index = static_cast<std::int16_t>(record.shell.lineStyle4);
-    return new LineStyle(AttributeLink(index, AttributeType::LineStyle));
+    return solidroles::lineStyleOf(record.shell.lineStyle, record.shell.lineStyle4, role);
 }
 
 void Profile::setLineStyle(const LineStyle& style, std::int32_t role)
 {
-    const std::int32_t index = style.getLink().getIndex();
-    if (role == 0 || role == 1)
-        record.shell.lineStyle = index;
-    if (role == 0 || role == 4)
-        record.shell.lineStyle4 = index;
+    solidroles::writeLineStyle(style, role, record.shell.lineStyle, record.shell.lineStyle4);
 }
 
 Finish* Profile::getFinish(std::int32_t role) const

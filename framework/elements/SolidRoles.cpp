@@ -3,6 +3,7 @@
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/Finish.h"
+#include "attributes/LineStyle.h"
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "elements/SurfaceOverride.h"
@@ -36,6 +37,25 @@ Finish* finishOf(const API::OwnSurface* surface, std::int16_t material)
 void write(const Finish& finish, API::OwnSurface& surface)
 {
     SurfaceOverride::write(finish, surface.index, surface.overridden);
+}
+
+LineStyle* lineStyleOf(std::int32_t lineStyle, std::int32_t lineStyle4, std::int32_t role)
+{
+    std::int16_t index = 0;
+    if (role == 0 || role == 1)
+        index = static_cast<std::int16_t>(lineStyle);
+    else if (role == 4)
+        index = static_cast<std::int16_t>(lineStyle4);
+    return new LineStyle(AttributeLink(index, AttributeType::LineStyle));
+}
+
+void writeLineStyle(const LineStyle& style, std::int32_t role, std::int32_t& lineStyle, std::int32_t& lineStyle4)
+{
+    const std::int32_t index = style.getLink().getIndex();
+    if (role == 0 || role == 1)
+        lineStyle = index;
+    if (role == 0 || role == 4)
+        lineStyle4 = index;
 }
 
 }  // namespace orvanta::solidroles

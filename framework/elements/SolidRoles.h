@@ -1,8 +1,8 @@
 #pragma once
 
 // What free forms and shells answer alike by role: the cut fill pens that
-// are their own or their building material's, and the surfaces that are
-// their own or the material's.
+// are their own or their building material's, the surfaces that are their
+// own or the material's, and their two line styles.
 
 #include "host/api/ElementRecords.h"
 
@@ -11,6 +11,7 @@
 namespace orvanta {
 
 class Finish;
+class LineStyle;
 class Pen;
 
 /// The roles' helpers.
@@ -24,6 +25,12 @@ Pen* cutFillPen(std::int16_t material, bool own, std::int16_t ownPen, bool backg
 Finish* finishOf(const API::OwnSurface* surface, std::int16_t material);
 /// Writes finish's 16-bit index (sign-extended) and overridden mark.
 void write(const Finish& finish, API::OwnSurface& surface);
+/// Answers a new line style (caller owns): lineStyle for roles 0 and 1,
+/// lineStyle4 for role 4, index 0 for the other roles.
+LineStyle* lineStyleOf(std::int32_t lineStyle, std::int32_t lineStyle4, std::int32_t role);
+/// Writes style's index into lineStyle for roles 0 and 1 and into lineStyle4
+/// for roles 0 and 4.
+void writeLineStyle(const LineStyle& style, std::int32_t role, std::int32_t& lineStyle, std::int32_t& lineStyle4);
 
 }  // namespace solidroles
 

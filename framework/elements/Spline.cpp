@@ -6,6 +6,7 @@
 #include "elements/DraftingRoles.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PlanRoles.h"
+#include "elements/WholeMemoPart.h"
 #include "geometry/CadPolygon.h"
 
 #include <new>
@@ -135,14 +136,7 @@ std::unique_ptr<API::Element> Spline::makeHostElement() const
 void Spline::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 {
     Element::loadMemo(mask, store);
-    if (!Element::isBulkLoading() && !(isLoaded() && isPartValid()))
-        mask |= getMemoMask();
-    if (!fetchDraftingMemo(*this, mask, store)) {
-        setLoaded(true);
-        return;
-    }
-    if ((mask & getMemoMask()) != 0)
-        loadFrom(*store);
+    loadWholeMemoPart(*this, getMemoMask(), *this, mask, store);
 }
 
 API::ElementMemo* Spline::makeHostMemo(std::uint64_t& mask) const

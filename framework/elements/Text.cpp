@@ -8,6 +8,7 @@
 #include "elements/DraftingRoles.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PlanRoles.h"
+#include "elements/WholeMemoPart.h"
 #include "foundation/TextUtilities.h"
 #include "geometry/Cube.h"
 
@@ -229,7 +230,7 @@ void Text::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
     Element::loadMemo(mask, store);
     if (!Element::isBulkLoading() && !(isLoaded() && isPartValid()))
         mask |= getMemoMask();
-    if (!fetchDraftingMemo(*this, mask, store)) {
+    if (!fetchOwnerMemo(*this, mask, store)) {
         setLoaded(true);
         return;
     }

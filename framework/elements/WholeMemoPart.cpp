@@ -7,17 +7,22 @@
 
 namespace orvanta {
 
-void loadWholeMemoPart(Memo& part, std::uint64_t partMask, const Element& owner, std::uint64_t mask,
-                       ElementMemoStore*& store)
+bool fetchOwnerMemo(const Element& owner, std::uint64_t mask, ElementMemoStore*& store)
 {
-    if (!Element::isBulkLoading() && !(part.isLoaded() && part.isPartValid()))
-        mask |= partMask;
     const ElementLink& link = owner.getLink();
     if (store == nullptr && link.getDatabaseLink().isDefined()) {
         if (Drawing* database = owner.getDatabase())
             store = new ElementMemoStore(database->getMemo(link, mask));
     }
-    if (store == nullptr) {
+    return store != nullptr;
+}
+
+void loadWholeMemoPart(Memo& part, std::uint64_t partMask, const Element& owner, std::uint64_t mask,
+                       ElementMemoStore*& store)
+{
+    if (!Element::isBulkLoading() && !(part.isLoaded() && part.isPartValid()))
+        mask |= partMask;
+    if (!fetchOwnerMemo(owner, mask, store)) {
         part.setLoaded(true);
         return;
     }

@@ -12,6 +12,10 @@ class Element;
 class ElementMemoStore;
 class Memo;
 
+/// Fills an empty store slot with the host memo of owner (mask) when owner is
+/// placed in a database; answers whether the slot then holds a store.
+bool fetchOwnerMemo(const Element& owner, std::uint64_t mask, ElementMemoStore*& store);
+
 /// Widens mask by partMask (unless a bulk load runs) when part is not loaded
 /// and valid; without a store, fetches the owner's memo from its database
 /// into a new store (the slot's owner deletes it). An owner outside any
