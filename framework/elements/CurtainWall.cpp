@@ -6,6 +6,7 @@
 #include "attributes/Pen.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
+#include "elements/WholeMemoPart.h"
 #include "project/Drawing.h"
 
 namespace orvanta {
@@ -279,28 +280,14 @@ std::unique_ptr<API::Element> CurtainWall::makeHostElement() const
 void CurtainWall::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 {
     Element::loadMemo(mask, store);
-    Memo* const parts[] = {static_cast<AccessoryMemo*>(this), static_cast<FrameMemo*>(this),
-                           static_cast<JunctionMemo*>(this),  static_cast<PanelMemo*>(this),
-                           static_cast<PolygonMemo*>(this),   static_cast<CurtainWallSegmentMemo*>(this)};
-    const std::uint64_t bits[] = {AccessoryMemo::MemoMask, FrameMemo::MemoMask,   JunctionMemo::MemoMask,
-                                  PanelMemo::MemoMask,     PolygonMemo::MemoMask, CurtainWallSegmentMemo::MemoMask};
-    if (!Element::isBulkLoading())
-        for (std::size_t i = 0; i < std::size(parts); ++i)
-            if (!parts[i]->isLoaded() || !parts[i]->isPartValid())
-                mask |= bits[i];
-    if (store == nullptr) {
-        Drawing* database = getDatabase();
-        API::ElementMemo* memo = database != nullptr ? database->getMemo(link, mask) : nullptr;
-        if (memo == nullptr) {
-            for (Memo* part : parts)
-                part->setLoaded(true);
-            return;
-        }
-        store = new ElementMemoStore(memo);
-    }
-    for (std::size_t i = 0; i < std::size(parts); ++i)
-        if ((mask & bits[i]) != 0)
-            parts[i]->loadFrom(*store);
+    loadMemoParts(*this,
+                  {{static_cast<AccessoryMemo*>(this), AccessoryMemo::MemoMask},
+                   {static_cast<FrameMemo*>(this), FrameMemo::MemoMask},
+                   {static_cast<JunctionMemo*>(this), JunctionMemo::MemoMask},
+                   {static_cast<PanelMemo*>(this), PanelMemo::MemoMask},
+                   {static_cast<PolygonMemo*>(this), PolygonMemo::MemoMask},
+                   {static_cast<CurtainWallSegmentMemo*>(this), CurtainWallSegmentMemo::MemoMask}},
+                  mask, store);
 }
 
 API::ElementMemo* CurtainWall::makeHostMemo(std::uint64_t& mask) const

@@ -2,6 +2,7 @@
 
 #include "elements/ElementMemoStore.h"
 #include "elements/MemoStore.h"
+#include "elements/WholeMemoPart.h"
 #include "environment/Host.h"
 #include "project/Drawing.h"
 
@@ -142,26 +143,10 @@ std::unique_ptr<API::Element> CurtainWallSegment::makeHostElement() const
 void CurtainWallSegment::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 {
     Element::loadMemo(mask, store);
-    if (!Element::isBulkLoading()) {
-        if (!CurtainWallSegmentContour::isLoaded() || !CurtainWallSegmentContour::isPartValid())
-            mask |= API::MemoPolygon;
-        if (!FrameMemo::isLoaded() || !FrameMemo::isPartValid())
-            mask |= FrameMemo::MemoMask;
-    }
-    if (store == nullptr) {
-        Drawing* database = getDatabase();
-        API::ElementMemo* memo = database != nullptr ? database->getMemo(link, mask) : nullptr;
-        if (memo == nullptr) {
-            CurtainWallSegmentContour::setLoaded(true);
-            FrameMemo::setLoaded(true);
-            return;
-        }
-        store = new ElementMemoStore(memo);
-    }
-    if ((mask & API::MemoPolygon) != 0)
-        CurtainWallSegmentContour::loadFrom(*store);
-    if ((mask & FrameMemo::MemoMask) != 0)
-        FrameMemo::loadFrom(*store);
+    loadMemoParts(*this,
+                  {{static_cast<CurtainWallSegmentContour*>(this), API::MemoPolygon},
+                   {static_cast<FrameMemo*>(this), FrameMemo::MemoMask}},
+                  mask, store);
 }
 
 API::ElementMemo* CurtainWallSegment::makeHostMemo(std::uint64_t& mask) const

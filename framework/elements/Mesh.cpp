@@ -11,6 +11,7 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "elements/SurfaceOverride.h"
+#include "elements/WholeMemoPart.h"
 #include "project/Drawing.h"
 
 namespace orvanta {
@@ -376,22 +377,12 @@ std::unique_ptr<API::Element> Mesh::makeHostElement() const
 void Mesh::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 {
     Element::loadMemo(mask, store);
-    if (!Element::isBulkLoading()) {
-        if (!PolygonLevelMemo::isLoaded() || !PolygonLevelMemo::isPartValid())
-            mask |= PolygonLevelMemo::MemoMask;
-        if (!MeshMemo::isLoaded() || !MeshMemo::isPartValid())
-            mask |= MeshMemo::MemoMask;
-    }
-    if (store == nullptr) {
-        Drawing* database = getDatabase();
-        API::ElementMemo* memo = database != nullptr ? database->getMemo(link, mask) : nullptr;
-        if (memo == nullptr) {
-            PolygonLevelMemo::setLoaded(true);
-            MeshMemo::setLoaded(true);
-            return;
-        }
-        store = new ElementMemoStore(memo);
-    }
+    if (!fetchMemoParts(*this,
+                        {{static_cast<PolygonLevelMemo*>(this), PolygonLevelMemo::MemoMask},
+                         {static_cast<MeshMemo*>(this), MeshMemo::MemoMask}},
+                        mask, store))
+        return;
+    // The level points join both parts: both are read when either is asked for.
     if ((mask & (PolygonLevelMemo::MemoMask | MeshMemo::MemoMask)) == 0)
         return;
     PolygonLevelMemo::loadFrom(*store);

@@ -30,4 +30,35 @@ void loadWholeMemoPart(Memo& part, std::uint64_t partMask, const Element& owner,
         part.loadFrom(*store);
 }
 
+bool fetchMemoParts(const Element& owner, std::initializer_list<MemoPartBits> parts, std::uint64_t& mask,
+                    ElementMemoStore*& store)
+{
+    if (!Element::isBulkLoading()) {
+        for (const MemoPartBits& entry : parts)
+            if (!entry.part->isLoaded() || !entry.part->isPartValid())
+                mask |= entry.bits;
+    }
+    if (store == nullptr) {
+        Drawing* database = owner.getDatabase();
+        API::ElementMemo* memo = database != nullptr ? database->getMemo(owner.getLink(), mask) : nullptr;
+        if (memo == nullptr) {
+            for (const MemoPartBits& entry : parts)
+                entry.part->setLoaded(true);
+            return false;
+        }
+        store = new ElementMemoStore(memo);
+    }
+    return true;
+}
+
+void loadMemoParts(const Element& owner, std::initializer_list<MemoPartBits> parts, std::uint64_t mask,
+                   ElementMemoStore*& store)
+{
+    if (!fetchMemoParts(owner, parts, mask, store))
+        return;
+    for (const MemoPartBits& entry : parts)
+        if ((mask & entry.bits) != 0)
+            entry.part->loadFrom(*store);
+}
+
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 // affair, the step only decides whether to ask and where from.
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace orvanta {
 
@@ -23,5 +24,23 @@ bool fetchOwnerMemo(const Element& owner, std::uint64_t mask, ElementMemoStore*&
 /// with partMask, part reads itself from the store.
 void loadWholeMemoPart(Memo& part, std::uint64_t partMask, const Element& owner, std::uint64_t mask,
                        ElementMemoStore*& store);
+
+/// A memo part of an element with several and its bits in the memo mask.
+struct MemoPartBits {
+    Memo* part;
+    std::uint64_t bits;
+};
+
+/// Widens mask by the bits of each part not loaded and valid (unless a bulk
+/// load runs); without a store, asks the owner's database for its memo into a
+/// new store (the slot's owner deletes it). No memo (no database, or none in
+/// the host) marks every part loaded and answers false; true with a store.
+bool fetchMemoParts(const Element& owner, std::initializer_list<MemoPartBits> parts, std::uint64_t& mask,
+                    ElementMemoStore*& store);
+
+/// fetchMemoParts, then each part whose bits mask shares reads itself from the
+/// store.
+void loadMemoParts(const Element& owner, std::initializer_list<MemoPartBits> parts, std::uint64_t mask,
+                   ElementMemoStore*& store);
 
 }  // namespace orvanta
