@@ -92,14 +92,7 @@ void ImageElement::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 
 API::ElementMemo* ImageElement::makeHostMemo(std::uint64_t& mask) const
 {
-    mask = 0;
-    ElementMemoStore store;
-    if (!storeTo(store))
-        return nullptr;
-    API::ElementMemo* memo = store.getMemo();
-    store.setBorrowed(true);
-    mask = memo->pictHdl != nullptr ? getPartMask() : 0;
-    return memo;
+    return storeMemoPart(static_cast<const ImageMemo&>(*this), getPartMask(), &API::ElementMemo::pictHdl, mask);
 }
 
 void ImageElement::loadPart(std::uint64_t mask, ElementMemoStore*& store)

@@ -103,14 +103,7 @@ void PolyLine::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 
 API::ElementMemo* PolyLine::makeHostMemo(std::uint64_t& mask) const
 {
-    mask = 0;
-    ElementMemoStore store;
-    if (!storeTo(store))
-        return nullptr;
-    API::ElementMemo* memo = store.getMemo();
-    store.setBorrowed(true);
-    mask = memo->coords != nullptr ? getMemoMask() : 0;
-    return memo;
+    return storeMemoPart(static_cast<const PolygonMemo&>(*this), getMemoMask(), &API::ElementMemo::coords, mask);
 }
 
 void PolyLine::loadPart(std::uint64_t mask, ElementMemoStore*& store)

@@ -141,14 +141,7 @@ void Spline::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 
 API::ElementMemo* Spline::makeHostMemo(std::uint64_t& mask) const
 {
-    mask = 0;
-    ElementMemoStore store;
-    if (!storeTo(store))
-        return nullptr;
-    API::ElementMemo* memo = store.getMemo();
-    store.setBorrowed(true);
-    mask = memo->coords != nullptr ? getMemoMask() : 0;
-    return memo;
+    return storeMemoPart(static_cast<const SplinePolygonMemo&>(*this), getMemoMask(), &API::ElementMemo::coords, mask);
 }
 
 void Spline::loadPart(std::uint64_t mask, ElementMemoStore*& store)

@@ -243,14 +243,7 @@ void Text::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 
 API::ElementMemo* Text::makeHostMemo(std::uint64_t& mask) const
 {
-    mask = 0;
-    ElementMemoStore store;
-    if (!storeTo(store))
-        return nullptr;
-    API::ElementMemo* memo = store.getMemo();
-    store.setBorrowed(true);
-    mask = memo->textContent != nullptr ? getMemoMask() : 0;
-    return memo;
+    return storeMemoPart(static_cast<const TextMemo&>(*this), getMemoMask(), &API::ElementMemo::textContent, mask);
 }
 
 void Text::loadPart(std::uint64_t mask, ElementMemoStore*& store)

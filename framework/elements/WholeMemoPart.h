@@ -4,14 +4,16 @@
 // (free forms' bodies, shells' profiles): what it fetches is the part's own
 // affair, the step only decides whether to ask and where from.
 
+#include "elements/ElementMemoStore.h"
+#include "elements/Memo.h"
+#include "host/api/ElementRecords.h"
+
 #include <cstdint>
 #include <initializer_list>
 
 namespace orvanta {
 
 class Element;
-class ElementMemoStore;
-class Memo;
 
 /// Fills an empty store slot with the host memo of owner (mask) when owner is
 /// placed in a database; answers whether the slot then holds a store.
@@ -42,5 +44,21 @@ bool fetchMemoParts(const Element& owner, std::initializer_list<MemoPartBits> pa
 /// store.
 void loadMemoParts(const Element& owner, std::initializer_list<MemoPartBits> parts, std::uint64_t mask,
                    ElementMemoStore*& store);
+
+/// Writes part into a new host memo that the caller owns (null when the part
+/// cannot be written); mask gets partMask when the part filled field, else 0.
+template <class Field>
+API::ElementMemo* storeMemoPart(const Memo& part, std::uint64_t partMask, Field API::ElementMemo::*field,
+                                std::uint64_t& mask)
+{
+    mask = 0;
+    ElementMemoStore store;
+    if (!part.storeTo(store))
+        return nullptr;
+    API::ElementMemo* memo = store.getMemo();
+    store.setBorrowed(true);
+    mask = memo->*field != nullptr ? partMask : 0;
+    return memo;
+}
 
 }  // namespace orvanta
