@@ -67,29 +67,16 @@ TEST(UserDatabaseInsertTest, InsertingInPlaceGivesWhatTheReferenceGives)
             // A null Guid would be given a new one, different in each database: only an
             // import of a record without key (dropped) uses it.
             const Guid key = kind >= 5 && random() % 8 == 0 ? Guid() : keys[random() % keys.size()];
-            for (ConfigurationDatabase* database :
-                 {static_cast<ConfigurationDatabase*>(&fast), static_cast<ConfigurationDatabase*>(&reference)}) {
+            const auto makeRecord = [&] {
                 auto record = std::make_shared<Configuration>(name, value);
                 record->setEditTime(DateTime(year, 1, 1, 12, 0, 0));
-                switch (kind) {
-                case 0:
-                    database->createRecord(Guid(), name, key);
-                    break;
-                case 1:
-                    database->setCut(key, true);
-                    break;
-                case 2:
-                    database->removeRecord(key);
-                    break;
-                case 3:
-                    database->getRecordOrPlaceholder(key, true);
-                    break;
-                case 4:
-                    database->insertRecord({key, record});
-                    break;
-                default:
-                    database->addRecord({key, record});
-                }
+                return record;
+            };
+            if (kind == 4) {
+                fast.insertRecord({key, makeRecord()});
+                reference.insertRecord({key, makeRecord()});
+            } else {
+                testing::changeBoth<ConfigurationDatabase>(fast, reference, kind, key, name, makeRecord);
             }
             ASSERT_EQ(stateOf(fast), stateOf(reference)) << "round " << round << " step " << step;
         }
