@@ -4,13 +4,14 @@
 #include "attributes/AttributeType.h"
 #include "attributes/Pen.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/WholeMemoPart.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"
-#include "project/Drawing.h"
 #include "geometry/Matrix3x3.h"
 #include "geometry/Matrix4x4.h"
 #include "geometry/ZRotater.h"
 #include "project/ComponentLink.h"
+#include "project/Drawing.h"
 #include "project/NavigationData.h"
 #include "project/Navigator.h"
 #include "project/View.h"
@@ -304,11 +305,7 @@ void PlacedDrawing::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
         if (!(DrawingDataMemo::isLoaded() && DrawingDataMemo::isPartValid()))
             mask |= DrawingDataMemo::getPartMask();
     }
-    if (store == nullptr && link.getDatabaseLink().isDefined()) {
-        if (Drawing* database = getDatabase())
-            store = new ElementMemoStore(database->getMemo(link, mask));
-    }
-    if (store == nullptr) {
+    if (!fetchOwnerMemo(*this, mask, store)) {
         PolygonMemo::setLoaded(true);
         DrawingDataMemo::setLoaded(true);
         return;
