@@ -202,19 +202,10 @@ void DataBufferOut::flush()
 void DataBufferOut::flushToText()
 {
     const std::int32_t complete = countCompleteBytes(buffer, held, CC_UTF8);
-    if (complete > 0) {
-        // The text grows by exactly what is added: make room ahead, doubling, so that
-        // flushing a long text copies it a bounded number of times. written is the
-        // text's expected length; it only decides the room, never what is appended.
-        const std::int64_t expected = std::int64_t{written} + complete;
-        const std::int32_t capacity = textTarget->getCapacity();
-        if (capacity < expected && expected < INT32_MAX)
-            textTarget->reserve(static_cast<std::int32_t>(
-                std::min<std::int64_t>(std::max<std::int64_t>(expected, std::int64_t{capacity} * 2), INT32_MAX - 1)));
-        // Already measured as whole characters: appended without a second scan.
-        textTarget->appendBytes(buffer, complete);
-        written = static_cast<std::int32_t>(std::min<std::int64_t>(expected, INT32_MAX));
-    }
+    // Already measured as whole characters: appended without a second scan. The text grows
+    // geometrically, so flushing a long text copies it a bounded number of times.
+    textTarget->appendBytes(buffer, complete);
+    written = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{written} + complete, INT32_MAX));
     const std::int32_t rest = held - complete;
     if (rest > longestIncomplete) {
         // A NUL or a malformed sequence: a String cannot hold it.
@@ -244,6 +235,25 @@ void DataBufferOut::flushToPointer()
     copyMemory(target + written, buffer, held);
     written += held;
     held = 0;
+}
+
+char* DataBufferOut::room(std::int32_t count, std::int32_t& free)
+{
+    free = 0;
+    if (state != Good || buffer == nullptr || count > BufferSize)
+        return nullptr;
+    if (count > BufferSize - held) {
+        flush();
+        if (state != Good || count > BufferSize - held)
+            return nullptr;
+    }
+    free = BufferSize - held;
+    return buffer + held;
+}
+
+void DataBufferOut::commit(std::int32_t count)
+{
+    held += std::clamp(count, 0, BufferSize - held);
 }
 
 DataBufferOut& DataBufferOut::operator<<(const String& text)

@@ -62,6 +62,13 @@ public:
     /// Hands the held bytes to the target. Without a target the bytes are
     /// dropped and the stream fails.
     void flush();
+    /// Answers where at least count more bytes (at most BufferSize) can be put behind the held
+    /// ones, flushing first when they do not fit, and sets free to the bytes that fit there; null
+    /// (free 0) when the state is not 0 or the room cannot be made. Bytes put there count once
+    /// commit is called, before any other member.
+    char* room(std::int32_t count, std::int32_t& free);
+    /// Adds count bytes put at room's answer to the held bytes.
+    void commit(std::int32_t count);
 
     /// Writes the UTF-8 bytes of text (no NUL).
     DataBufferOut& operator<<(const String& text);

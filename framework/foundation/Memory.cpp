@@ -65,16 +65,25 @@ void resizePtr(GSPtr& pointer, std::int32_t size)
     if (oldSize == size) {
         return;
     }
-    // Allocated without clearing: the kept bytes are copied over and only the rest is
-    // cleared, which gives the same block as clearing it all first.
+    // The kept bytes are copied over and only the rest is cleared, which gives the same block
+    // as clearing it all first.
+    const std::int32_t kept = std::max(std::min(oldSize, size), 0);
+    regrowPtr(pointer, size, kept);
+    if ((AllocationFlags & ALLOCATE_CLEAR) != 0 && size > kept) {
+        std::memset(pointer + kept, 0, static_cast<std::size_t>(size - kept));
+    }
+}
+
+void regrowPtr(GSPtr& pointer, std::int32_t size, std::int32_t kept)
+{
     GSPtr grown = newPointer(size, AllocationFlags & ~ALLOCATE_CLEAR);
+    if (pointer == nullptr) {
+        pointer = grown;
+        return;
+    }
     try {
-        const std::int32_t kept = std::max(std::min(oldSize, size), 0);
         if (kept > 0) {
             copyMemory(grown, pointer, kept);
-        }
-        if ((AllocationFlags & ALLOCATE_CLEAR) != 0 && size > kept) {
-            std::memset(grown + kept, 0, static_cast<std::size_t>(size - kept));
         }
         disposePtr(pointer);
     } catch (...) {

@@ -16,6 +16,10 @@ GSPtr allocatePtr(std::int32_t size);
 /// smaller of both sizes' bytes; a null variable is allocated, the same size
 /// does nothing. The variable is unchanged when it throws.
 void resizePtr(GSPtr& pointer, std::int32_t size);
+/// Replaces the pointer in the variable (null: none yet) by a new one of size bytes holding
+/// its first kept bytes (at most both sizes); the others are left as they come, for callers
+/// that write them at once. The variable is unchanged when it throws.
+void regrowPtr(GSPtr& pointer, std::int32_t size, std::int32_t kept);
 /// A new pointer holding a copy of all bytes of pointer; null gives null.
 GSPtr clonePtr(GSConstPtr pointer);
 /// The size of a pointer in bytes; 0 for null. Throws "orvanta::getPtrSize".

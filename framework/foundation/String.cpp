@@ -4,6 +4,7 @@
 #include "foundation/TracedException.h"
 #include "host/io/Name.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <iterator>
@@ -268,8 +269,7 @@ void String::resize(std::int32_t length)
         buffer = allocatePtr(length + 1);
         capacity = length;
     } else if (buffer != nullptr && capacity < length) {
-        resizePtr(buffer, length + 1);
-        capacity = length;
+        grow(length, capacity + 1);
     }
     if (buffer != nullptr) {
         buffer[length] = '\0';
@@ -431,8 +431,7 @@ void String::reserve(std::int32_t bytes)
         capacity = bytes;
         textChanged(-1);
     } else if (capacity < bytes) {
-        resizePtr(buffer, bytes + 1);
-        capacity = bytes;
+        grow(bytes, capacity + 1);
     }
 }
 
@@ -1084,10 +1083,26 @@ void String::appendBytes(const char* bytes, std::int32_t count)
     if (count > INT32_MAX - 1 - length) {
         throw TracedException(String("bad_alloc"), String("orvanta::allocatePtr"));
     }
-    String::resize(length + count);
+    const std::int32_t needed = length + count;
+    if (buffer == nullptr) {
+        String::resize(needed);
+    } else if (capacity < needed) {
+        // Twice as much: a text appended to piece by piece is copied a bounded number of
+        // times in all. Only the text is kept; the room behind it is written next.
+        const std::int64_t ahead = std::int64_t{capacity} * 2;
+        grow(static_cast<std::int32_t>(std::clamp<std::int64_t>(ahead, needed, INT32_MAX - 1)), length);
+    }
     // The bytes are never the String's own (callers copy those first): a plain copy.
     std::memcpy(buffer + length, bytes, static_cast<std::size_t>(count));
-    textChanged(length + count);
+    buffer[needed] = '\0';
+    textChanged(needed);
+}
+
+void String::grow(std::int32_t bytes, std::int32_t kept)
+{
+    // Not cleared: the caller writes the bytes behind the kept ones before they are read.
+    regrowPtr(buffer, bytes + 1, kept);
+    capacity = bytes;
 }
 
 std::int32_t String::offsetOf(std::int32_t position) const

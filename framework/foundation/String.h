@@ -267,6 +267,8 @@ private:
 
     // Appends bytes known to be whole UTF-8 characters.
     void appendBytes(const char* bytes, std::int32_t count);
+    // Replaces the buffer by one of bytes bytes and the NUL holding its first kept bytes.
+    void grow(std::int32_t bytes, std::int32_t kept);
     // Byte offset of character position (-1 when it cannot be reached).
     std::int32_t offsetOf(std::int32_t position) const;
     // Shared walk of the four set searches.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "foundation/Formatting.h"
 #include "foundation/Guid.h"
@@ -26,7 +27,12 @@ public:
     /// digits, a Guid in its text form); true.
     bool writeText(String& out) override
     {
-        out = toString(*member_);
+        // Numbers are formatted in out's own buffer as toString formats them, without a
+        // temporary String.
+        if constexpr (isPlainNumber)
+            out.setNumber(*member_);
+        else
+            out = toString(*member_);
         return true;
     }
     /// Sets the member from its text form; false when the text is not one of the type.
@@ -47,6 +53,11 @@ public:
     virtual void setValue(const T& value) { *member_ = value; }
 
 private:
+    static constexpr bool isPlainNumber = std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint16_t> ||
+                                          std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
+                                          std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t> ||
+                                          std::is_same_v<T, double>;
+
     T* member_;
     const char* tag_;
     const char* prefix_;

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <deque>
+#include <charconv>
+#include <climits>
+#include <iterator>
+#include <locale>
+#include <cstdint>
+#include <typeinfo>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,6 +22,7 @@
 #include "persistence/ShippingUnit.h"
 #include "persistence/XMLEntities.h"
 #include "persistence/XMLShipping.h"
+#include "persistence/XMLTypeProxy.h"
 #include "persistence/XMLUnit.h"
 #include "persistence/ShippingRole.h"
 
@@ -31,37 +37,62 @@ constexpr int endTag = 5;
 // Stream states that end writing: 1 or 4.
 constexpr int failedStateMask = 5;
 
-// Bytes gathered before they go to the stream.
-constexpr std::size_t batchBytes = 16384;
-
 const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 
 // The whole UTF-8 characters of a tag text, as a String made of it holds them (null: none).
 std::string_view textOf(const char* text)
 {
-    return text == nullptr ? std::string_view() : std::string_view(text, countCompleteBytes(text, -1, CC_UTF8));
+    if (text == nullptr)
+        return {};
+    // Tags are short and plain ASCII: measured byte by byte without decoding.
+    std::size_t length = 0;
+    while (static_cast<unsigned char>(text[length] - 1) < 0x7F)
+        ++length;
+    if (text[length] == '\0')
+        return {text, length};
+    return {text, static_cast<std::size_t>(countCompleteBytes(text, -1, CC_UTF8))};
 }
 
-// The reference that stands for character, or null when it needs none.
-const char* entityOf(char character)
+// The references of the entities, in the entities' order.
+constexpr std::array<std::string_view, xmlEntities.size()> references = {"&amp;", "&apos;", "&gt;", "&lt;", "&quot;"};
+
+constexpr bool referencesMatchEntities()
 {
-    for (const XMLEntity& entity : xmlEntities) {
-        if (character == entity.character)
-            return entity.name;
+    for (std::size_t index = 0; index < xmlEntities.size(); ++index) {
+        const std::string_view name(xmlEntities[index].name);
+        const std::string_view reference = references[index];
+        if (reference.size() != name.size() + 2 || reference.front() != '&' || reference.back() != ';' ||
+            reference.substr(1, name.size()) != name)
+            return false;
     }
-    return nullptr;
+    return true;
+}
+static_assert(referencesMatchEntities());
+
+// The reference written for an entity character ("&amp;" for "&"); empty for other characters.
+std::string_view referenceOf(char character)
+{
+    for (std::size_t index = 0; index < xmlEntities.size(); ++index) {
+        if (character == xmlEntities[index].character)
+            return references[index];
+    }
+    return {};
 }
 
 constexpr std::string_view entityCharacters = "&'><\"";
 
-// The position of the first entity character of text from from on, npos when there is none:
-// one table look-up a byte rather than a search of the set for each.
+// The position of the first entity character of text from from on (with orNonAscii also of
+// the first byte from 0x80 on), npos when there is none: one table look-up a byte rather
+// than a search of the set for each.
+template <bool orNonAscii = false>
 std::size_t findEntityCharacter(std::string_view text, std::size_t from = 0)
 {
-    static const auto isEntityCharacter = [] {
+    static const auto isStop = [] {
         std::array<bool, 256> table{};
         for (char character : entityCharacters)
             table[static_cast<unsigned char>(character)] = true;
+        for (std::size_t byte = 0x80; byte < table.size() && orNonAscii; ++byte)
+            table[byte] = true;
         return table;
     }();
     std::size_t at = from;
@@ -78,14 +109,15 @@ std::size_t findEntityCharacter(std::string_view text, std::size_t from = 0)
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, amp), _mm_cmpeq_epi8(chunk, apos)),
                          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, greater), _mm_cmpeq_epi8(chunk, less)),
                                       _mm_cmpeq_epi8(chunk, quote)));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        // The sign bit of a byte is set exactly from 0x80 on.
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(orNonAscii ? _mm_or_si128(hits, chunk) : hits));
         if (mask != 0)
             return at + static_cast<std::size_t>(__builtin_ctz(mask));
         at += 16;
     }
 #endif
     for (; at < text.size(); ++at) {
-        if (isEntityCharacter[static_cast<unsigned char>(text[at])])
+        if (isStop[static_cast<unsigned char>(text[at])])
             return at;
     }
     return std::string_view::npos;
@@ -107,27 +139,131 @@ void forEachEscapedPiece(std::string_view text, Sink&& sink)
     for (std::size_t at = findEntityCharacter(text); at != std::string_view::npos;
          at = findEntityCharacter(text, run)) {
         sinkRun(at);
-        sink(std::string_view("&"));
-        sink(std::string_view(entityOf(text[at])));
-        sink(std::string_view(";"));
+        sink(referenceOf(text[at]));
         run = at + 1;
     }
     sinkRun(text.size());
 }
 
-// What escape makes of text, handed to sink in pieces: text's bytes unchanged when
-// no character needs a reference.
+// What escaping a String made of text gives (its whole characters, as textOf measures them),
+// handed to sink. Plain ASCII runs go as they are found, without measuring characters; from
+// the first byte above ASCII on, the rest goes the general way.
 template <class Sink>
-void escapeInto(const String& text, Sink&& sink)
+void forEachEscapedPieceOfWhole(const char* text, Sink&& sink)
 {
-    const std::string_view bytes(text.cStr());
-    if (findEntityCharacter(bytes) == std::string_view::npos)
-        sink(bytes);
-    else
-        forEachEscapedPiece(bytes, sink);
+    const std::string_view bytes(text);
+    std::size_t run = 0;
+    for (std::size_t at = findEntityCharacter<true>(bytes); at != std::string_view::npos;
+         at = findEntityCharacter<true>(bytes, run)) {
+        if (at > run)
+            sink(bytes.substr(run, at - run));
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80) {
+            forEachEscapedPiece(textOf(text + at), sink);
+            return;
+        }
+        sink(referenceOf(bytes[at]));
+        run = at + 1;
+    }
+    if (run < bytes.size())
+        sink(bytes.substr(run));
 }
 
 }  // namespace
+
+// The roles of one node the writer asks for, found once per dynamic type.
+struct XMLWriter::Roles {
+    XMLShipping* node = nullptr;
+    ShippingContainer* container = nullptr;
+    ShippingUnit* unit = nullptr;
+    XMLUnit* xmlUnit = nullptr;
+    // Exactly a bound text, number or flag (no class derived from it): written from the member.
+    XMLTypeProxy<String>* plainText = nullptr;
+    XMLTypeProxy<std::int32_t>* plainNumber = nullptr;
+    XMLTypeProxy<bool>* plainFlag = nullptr;
+};
+
+// The roles of each dynamic type met, kept as distances from the whole object: within one
+// complete type they never change, so a node costs one look-up instead of a cast per role.
+class XMLWriter::RoleTable {
+public:
+    Roles of(Shipping& shipping)
+    {
+        auto* whole = static_cast<char*>(dynamic_cast<void*>(&shipping));
+        const std::type_info* type = &typeid(shipping);
+        const std::ptrdiff_t from = reinterpret_cast<char*>(&shipping) - whole;
+        const auto key = reinterpret_cast<std::uintptr_t>(type) + static_cast<std::uintptr_t>(from);
+        Entry& entry = entries_[(key * 0x9E3779B97F4A7C15ULL) >> (64 - tableBits)];
+        if (entry.type != type || entry.from != from)
+            entry = find(shipping, whole, type, from);
+        Roles roles;
+        roles.node = at<XMLShipping>(whole, entry.node);
+        roles.container = at<ShippingContainer>(whole, entry.container);
+        roles.unit = at<ShippingUnit>(whole, entry.unit);
+        roles.xmlUnit = at<XMLUnit>(whole, entry.xmlUnit);
+        if (entry.plain != none) {
+            if (entry.plainKind == PlainKind::text)
+                roles.plainText = at<XMLTypeProxy<String>>(whole, entry.plain);
+            else if (entry.plainKind == PlainKind::number)
+                roles.plainNumber = at<XMLTypeProxy<std::int32_t>>(whole, entry.plain);
+            else
+                roles.plainFlag = at<XMLTypeProxy<bool>>(whole, entry.plain);
+        }
+        return roles;
+    }
+
+private:
+    static constexpr std::ptrdiff_t none = PTRDIFF_MIN;
+    static constexpr int tableBits = 6;
+
+    enum class PlainKind : std::uint8_t { text, number, flag };
+
+    struct Entry {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t from = 0;
+        std::ptrdiff_t node = none;
+        std::ptrdiff_t container = none;
+        std::ptrdiff_t unit = none;
+        std::ptrdiff_t xmlUnit = none;
+        std::ptrdiff_t plain = none;
+        PlainKind plainKind = PlainKind::text;
+    };
+
+    template <class Role>
+    static Role* at(char* whole, std::ptrdiff_t distance)
+    {
+        return distance == none ? nullptr : reinterpret_cast<Role*>(whole + distance);
+    }
+    template <class Role>
+    static std::ptrdiff_t distanceOf(Shipping& shipping, const char* whole)
+    {
+        auto* role = dynamic_cast<Role*>(&shipping);
+        return role == nullptr ? none : reinterpret_cast<const char*>(role) - whole;
+    }
+    static Entry find(Shipping& shipping, const char* whole, const std::type_info* type, std::ptrdiff_t from)
+    {
+        Entry entry;
+        entry.type = type;
+        entry.from = from;
+        entry.node = distanceOf<XMLShipping>(shipping, whole);
+        entry.container = distanceOf<ShippingContainer>(shipping, whole);
+        entry.unit = distanceOf<ShippingUnit>(shipping, whole);
+        entry.xmlUnit = distanceOf<XMLUnit>(shipping, whole);
+        // Exactly one of the bound values whose writeText the writer knows: no class replaces it.
+        if (*type == typeid(XMLTypeProxy<String>)) {
+            entry.plain = distanceOf<XMLTypeProxy<String>>(shipping, whole);
+            entry.plainKind = PlainKind::text;
+        } else if (*type == typeid(XMLTypeProxy<std::int32_t>)) {
+            entry.plain = distanceOf<XMLTypeProxy<std::int32_t>>(shipping, whole);
+            entry.plainKind = PlainKind::number;
+        } else if (*type == typeid(XMLTypeProxy<bool>)) {
+            entry.plain = distanceOf<XMLTypeProxy<bool>>(shipping, whole);
+            entry.plainKind = PlainKind::flag;
+        }
+        return entry;
+    }
+
+    std::array<Entry, std::size_t{1} << tableBits> entries_{};
+};
 
 struct XMLWriter::State {
     DataBufferOut* stream = nullptr;
@@ -138,30 +274,67 @@ struct XMLWriter::State {
     bool lineBreaks = true;
     // Values' texts, reused so that writing a value seldom allocates.
     String text;
-    // Bytes not yet handed to the stream: handing over every piece costs more than the piece.
-    // Handed over when they fill a batch and before any public call returns.
-    std::string pending;
-    // The names and prefixes of the elements being written, one each per depth, reused.
-    // (A deque: growing it for a deeper element keeps the outer ones' references.)
-    std::deque<std::string> names;
-    std::deque<std::string> prefixes;
-    std::size_t nesting = 0;
+    // The attributes of the start tag being put together, reused.
+    std::string attributes;
+    RoleTable roles;
+    // Whether numbers are written as in the C locale (set by write: the locale is global).
+    bool plainNumbers = false;
+    // The part of the stream's buffer being written in place: bytes from base to at are put but
+    // not yet counted by the stream; room ends at end. Closed before any public call returns.
+    char* base = nullptr;
+    char* at = nullptr;
+    char* end = nullptr;
 
     bool streamGood() const { return (stream->getState() & failedStateMask) == 0; }
-    bool handOver()
+    // Hands the bytes put to the stream and gives its room back.
+    void close()
     {
-        if (!pending.empty()) {
-            stream->write(pending.data(), static_cast<std::int32_t>(pending.size()));
-            pending.clear();
-        }
-        return streamGood();
+        if (at != base)
+            stream->commit(static_cast<std::int32_t>(at - base));
+        base = at = end = nullptr;
     }
-    bool emit(std::string_view text)
+    // Makes room for count bytes at at; false when the stream cannot give it (failed, or more
+    // than its buffer).
+    bool room(std::size_t count)
     {
-        pending.append(text);
-        return pending.size() < batchBytes || handOver();
+        if (static_cast<std::size_t>(end - at) >= count)
+            return true;
+        close();
+        if (count > static_cast<std::size_t>(DataBufferOut::BufferSize))
+            return false;
+        std::int32_t free = 0;
+        base = at = stream->room(static_cast<std::int32_t>(count), free);
+        end = at == nullptr ? nullptr : at + free;
+        return at != nullptr;
+    }
+    void put(std::string_view bytes)
+    {
+        if (room(bytes.size())) {
+            std::memcpy(at, bytes.data(), bytes.size());
+            at += bytes.size();
+            return;
+        }
+        // Longer than the stream's buffer, or a failed stream: the stream's own write.
+        if (bytes.size() <= static_cast<std::size_t>(INT32_MAX))
+            stream->write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    }
+    // What escaping a String made of text gives.
+    void putEscapedWhole(const char* text)
+    {
+        forEachEscapedPieceOfWhole(text, [this](std::string_view piece) { put(piece); });
     }
 };
+
+namespace {
+
+// Closes the writer's room in the stream however a public call ends.
+template <class State>
+struct Closing {
+    State& state;
+    ~Closing() { state.close(); }
+};
+
+}  // namespace
 
 XMLWriter::XMLWriter(DataBufferOut* stream)
 {
@@ -172,6 +345,8 @@ XMLWriter::~XMLWriter() = default;
 
 void XMLWriter::setStream(DataBufferOut* stream)
 {
+    if (state_)
+        state_->close();
     state_.reset();
     auto state = std::make_unique<State>();
     if (stream == nullptr) {
@@ -184,20 +359,24 @@ void XMLWriter::setStream(DataBufferOut* stream)
 
 bool XMLWriter::write(XMLShipping& root, bool withDeclaration, bool indent, bool lineBreaks, bool prefixes)
 {
-    state_->indent = indent && lineBreaks;
-    state_->lineBreaks = lineBreaks;
+    State& state = *state_;
+    const Closing<State> closing{state};
+    state.indent = indent && lineBreaks;
+    state.lineBreaks = lineBreaks;
+    state.plainNumbers = std::locale() == std::locale::classic();
     // A stream that has failed already takes nothing: the tree is not walked.
-    bool written = state_->streamGood();
+    bool written = state.streamGood();
     if (written && withDeclaration) {
-        std::string text(declaration);
+        state.put(declaration);
         if (lineBreaks)
-            text += "\n";
-        written = emit(text);
+            state.put("\n");
+        written = state.streamGood();
     }
     if (written)
         written = writeElement(root, prefixes);
-    const bool handed = state_->handOver();
-    state_->stream->flush();
+    state.close();
+    const bool handed = state.streamGood();
+    state.stream->flush();
     return written && handed;
 }
 
@@ -215,103 +394,93 @@ String& XMLWriter::escape(String& text)
 bool XMLWriter::writeText(const String& text)
 {
     // The escaped form of the text's whole characters, as escaping a copy of it writes.
+    const Closing<State> closing{*state_};
     if (!text.isEmpty())
-        forEachEscapedPiece(textOf(text.cStr()), [this](std::string_view piece) { emit(piece); });
-    state_->handOver();
+        state_->putEscapedWhole(text.cStr());
     return true;
-}
-
-bool XMLWriter::emitEscaped(const String& text)
-{
-    // Written straight to the stream: an escaped copy would cost a String per value.
-    // An escaped text always holds a reference; an unchanged one is written unless empty.
-    const std::string_view bytes(text.cStr());
-    if (findEntityCharacter(bytes) == std::string_view::npos)
-        return text.isEmpty() || emit(bytes);
-    forEachEscapedPiece(bytes, [this](std::string_view piece) { emit(piece); });
-    return state_->streamGood();
 }
 
 bool XMLWriter::writeRaw(const String& text)
 {
+    const Closing<State> closing{*state_};
     if (!text.isEmpty())
-        emit(text.cStr());
-    state_->handOver();
+        state_->put(text.cStr());
     return true;
-}
-
-bool XMLWriter::emit(std::string_view text)
-{
-    return state_->emit(text);
 }
 
 bool XMLWriter::writeElement(XMLShipping& node, bool prefixes)
 {
     auto shipping = shippingRole<Shipping>(&node);
-    return shipping != nullptr && writeElement(node, *shipping, prefixes);
+    return shipping != nullptr && writeElement(node, state_->roles.of(*shipping), prefixes);
 }
 
-bool XMLWriter::writeElement(XMLShipping& node, Shipping& shipping, bool prefixes)
+bool XMLWriter::writeElement(XMLShipping& node, const Roles& roles, bool prefixes)
 {
-    // Tags are put together as plain bytes: a String would be reallocated for every piece.
     State& state = *state_;
-    // This element's name and prefix buffers: the ones of its depth, kept for its siblings.
-    const std::size_t level = state.nesting;
-    if (state.names.size() <= level) {
-        state.names.resize(level + 1);
-        state.prefixes.resize(level + 1);
-    }
-    struct Nesting {
-        std::size_t& depth;
-        ~Nesting() { --depth; }
-    } nesting{++state.nesting};
+    // Views of the node's own texts: they stay while the node is written.
     const std::string_view tag = textOf(node.getTag());
-    std::string& name = state.names[level];
-    name.assign(tag);
-    std::string& prefix = state.prefixes[level];
-    prefix.assign(prefixes ? textOf(node.getPrefix()) : std::string_view());
+    const std::string_view prefix = prefixes ? textOf(node.getPrefix()) : std::string_view();
 
-    if (auto container = shippingRole<ShippingContainer>(&shipping)) {
-        bool empty = writeAttributes(*container, name, prefixes);
-        if (!writeTag(name, prefix, empty ? emptyElementTag : startTag))
+    if (ShippingContainer* container = roles.container) {
+        const bool empty = writeAttributes(*container, prefixes);
+        if (!writeTag(tag, state.attributes, prefix, empty ? emptyElementTag : startTag))
             return false;
         if (empty)
             return true;
-        std::uint64_t count = container->getChildCount();
+        const std::uint64_t count = container->getChildCount();
         for (std::uint64_t index = 0; index < count; ++index) {
             if (container->stopWriting())
                 break;
             ShippingPtr child = container->makeChild(index, false);
             if (!child || !child->isEnabled())
                 continue;
-            // One cast per child: attribute units answer isAttribute through XMLShipping.
-            auto element = shippingRole<XMLShipping>(child.get());
-            if (element != nullptr && element->isAttribute())
+            const Roles childRoles = state.roles.of(*child);
+            // Attribute units answer isAttribute through XMLShipping.
+            if (childRoles.node != nullptr && childRoles.node->isAttribute())
                 continue;
-            if (element == nullptr || !writeElement(*element, *child, prefixes))
+            if (childRoles.node == nullptr || !writeElement(*childRoles.node, childRoles, prefixes))
                 return false;
         }
     } else {
-        if (!writeTag(name, prefix, startTag))
+        if (!writeTag(tag, std::string_view(), prefix, startTag))
             return false;
-        if (auto unit = shippingRole<ShippingUnit>(&shipping)) {
-            String& text = state_->text;
+        if (roles.plainText != nullptr) {
+            // A bound text is written from its member: what copying it into a String keeps.
+            state.putEscapedWhole(roles.plainText->XMLTypeProxy<String>::getValuePointer()->cStr());
+        } else if (roles.plainFlag != nullptr) {
+            state.put(*roles.plainFlag->XMLTypeProxy<bool>::getValuePointer() ? "1" : "0");
+        } else if (roles.plainNumber != nullptr && state.plainNumbers) {
+            // The decimal text setNumber makes in the C locale, straight into the output.
+            char digits[16];
+            const auto end = std::to_chars(std::begin(digits), std::end(digits),
+                                           *roles.plainNumber->XMLTypeProxy<std::int32_t>::getValuePointer());
+            state.put(std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)));
+        } else if (ShippingUnit* unit = roles.unit) {
+            String& text = state.text;
             text.clear();
             if (!unit->writeText(text))
                 return false;
-            if (!emitEscaped(text))
-                return false;
+            // An escaped text always holds a reference; an unchanged one is written unless empty.
+            const std::string_view bytes(text.cStr());
+            if (findEntityCharacter(bytes) == std::string_view::npos)
+                state.put(bytes);
+            else
+                forEachEscapedPiece(bytes, [&state](std::string_view piece) { state.put(piece); });
         }
+        if (!state.streamGood())
+            return false;
     }
-    return writeTag(tag, prefix, endTag);
+    return writeTag(tag, std::string_view(), prefix, endTag);
 }
 
-bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name, bool prefixes)
+bool XMLWriter::writeAttributes(ShippingContainer& container, bool prefixes)
 {
+    std::string& attributes = state_->attributes;
+    attributes.clear();
     if (!container.hasAttributes())
         return false;
     bool empty = true;
-    std::uint64_t count = container.getChildCount();
+    const std::uint64_t count = container.getChildCount();
     for (std::uint64_t index = 0; index < count; ++index) {
         ShippingPtr child = container.makeChild(index, true);
         if (!child) {
@@ -320,35 +489,46 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, std::string& name,
         }
         if (!child->isEnabled())
             continue;
-        auto unit = shippingRole<XMLUnit>(child.get());
+        const Roles roles = state_->roles.of(*child);
+        XMLUnit* unit = roles.xmlUnit;
         if (unit == nullptr || !unit->isAttribute()) {
             empty = false;
             continue;
         }
-        String& text = state_->text;
-        text.clear();
-        unit->writeText(text);
-        name.push_back(' ');
+        const char* text = nullptr;
+        if (roles.plainText != nullptr) {
+            text = roles.plainText->XMLTypeProxy<String>::getValuePointer()->cStr();
+        } else {
+            String& value = state_->text;
+            value.clear();
+            unit->writeText(value);
+            text = value.cStr();
+        }
+        attributes.push_back(' ');
         const char* prefix = unit->getPrefix();
         if (prefixes && prefix != nullptr && *prefix != '\0') {
-            name += textOf(prefix);
-            name.push_back(':');
+            attributes += textOf(prefix);
+            attributes.push_back(':');
         }
-        name += textOf(unit->getTag());
-        name.append("=\"", 2);
-        escapeInto(text, [&name](std::string_view piece) { name += piece; });
-        name.push_back('"');
+        attributes += textOf(unit->getTag());
+        attributes.append("=\"", 2);
+        const auto append = [&attributes](std::string_view piece) { attributes += piece; };
+        if (roles.plainText != nullptr)
+            forEachEscapedPieceOfWhole(text, append);
+        else if (findEntityCharacter(text) == std::string_view::npos)
+            attributes += text;
+        else
+            forEachEscapedPiece(text, append);
+        attributes.push_back('"');
     }
     return empty;
 }
 
-bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kind)
+bool XMLWriter::writeTag(std::string_view name, std::string_view attributes, std::string_view prefix, int kind)
 {
-    if (name.empty())
+    if (name.empty() && attributes.empty())
         return true;
     State& state = *state_;
-    // Put together right behind the bytes not yet handed over.
-    std::string& text = state.pending;
     if (kind == endTag)
         --state.depth;
     const bool breakBefore = state.startOpen && state.lineBreaks && kind != endTag;
@@ -356,13 +536,19 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
                                  ? static_cast<std::size_t>(state.depth)
                                  : 0;
     const bool breakAfter = kind != startTag && state.lineBreaks;
-    // The whole tag is measured first and written in place: growing the text piece by piece
-    // costs more than the tag's few bytes.
+    // The whole tag is measured first and written in place, in the stream's buffer when it fits.
     const std::size_t size = (breakBefore ? 1 : 0) + tabs + 2 + (kind == startTag ? 0 : 1) +
-                             (prefix.empty() ? 0 : prefix.size() + 1) + name.size() + (breakAfter ? 1 : 0);
-    const std::size_t start = text.size();
-    text.resize(start + size);
-    char* out = text.data() + start;
+                             (prefix.empty() ? 0 : prefix.size() + 1) + name.size() + attributes.size() +
+                             (breakAfter ? 1 : 0);
+    std::string large;
+    char* out = nullptr;
+    if (state.room(size)) {
+        out = state.at;
+        state.at += size;
+    } else {
+        large.resize(size);
+        out = large.data();
+    }
     if (breakBefore)
         *out++ = '\n';
     out = std::fill_n(out, tabs, '\t');
@@ -374,15 +560,18 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view prefix, int kin
         *out++ = ':';
     }
     out = std::copy(name.begin(), name.end(), out);
+    out = std::copy(attributes.begin(), attributes.end(), out);
     if (kind == emptyElementTag)
         *out++ = '/';
     *out++ = '>';
     if (breakAfter)
         *out = '\n';
+    if (!large.empty())
+        state.put(large);
     if (kind == startTag)
         ++state.depth;
     state.startOpen = kind == startTag;
-    return state.emit(std::string_view());
+    return state.streamGood();
 }
 
 }  // namespace orvanta

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace orvanta {
@@ -39,15 +38,16 @@ public:
 
 private:
     struct State;
+    struct Roles;
+    class RoleTable;
 
     bool writeElement(XMLShipping& node, bool prefixes);
-    // node's tree, shipping being the same object seen as a Shipping.
-    bool writeElement(XMLShipping& node, Shipping& shipping, bool prefixes);
-    // Writes what escaping text gives (nothing for an empty text); answers whether the stream is good.
-    bool emitEscaped(const String& text);
-    bool writeAttributes(ShippingContainer& container, std::string& name, bool prefixes);
-    bool writeTag(std::string_view name, std::string_view prefix, int kind);
-    bool emit(std::string_view text);
+    // node's tree, roles being the node's roles.
+    bool writeElement(XMLShipping& node, const Roles& roles, bool prefixes);
+    // Puts the attributes of container into the state's attribute text; true when it has no
+    // element content.
+    bool writeAttributes(ShippingContainer& container, bool prefixes);
+    bool writeTag(std::string_view name, std::string_view attributes, std::string_view prefix, int kind);
 
     std::unique_ptr<State> state_;
 };
