@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <deque>
+#include <functional>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -10,6 +16,7 @@
 #include <vector>
 
 #include "foundation/DataBufferOut.h"
+#include "foundation/DataFile.h"
 #include "foundation/DateTime.h"
 #include "foundation/Memory.h"
 #include "foundation/MemoryBlock.h"
@@ -20,6 +27,8 @@
 #include "persistence/XMLEntities.h"
 #include "persistence/XMLTypeProxy.h"
 #include "persistence/XMLWriter.h"
+
+#include <unistd.h>
 
 namespace orvanta {
 namespace {
@@ -172,6 +181,305 @@ TEST(XMLWriterFastPath, StringTargetTakesRandomPiecesAsTheyWereWritten)
     }
 }
 
+
+// The writer as its steps read, without a fast path: every value through its unit's
+// writeText, escaped by replacing entity by entity, tags put together as Strings.
+class ReferenceWriter {
+public:
+    ReferenceWriter(bool indent, bool lineBreaks) : indent_(indent && lineBreaks), lineBreaks_(lineBreaks) {}
+
+    bool write(XMLShipping& root, bool withDeclaration, bool prefixes)
+    {
+        if (withDeclaration)
+            out += std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>") + (lineBreaks_ ? "\n" : "");
+        return writeElement(root, prefixes);
+    }
+
+    std::string out;
+
+private:
+    static String escaped(const String& text)
+    {
+        String copy(text);
+        for (const XMLEntity& entity : xmlEntities)
+            copy.replaceAll(String(std::string(1, entity.character).c_str()),
+                            String((std::string("&") + entity.name + ";").c_str()));
+        return copy;
+    }
+
+    bool writeElement(XMLShipping& node, bool prefixes)
+    {
+        auto shipping = dynamic_cast<Shipping*>(&node);
+        if (shipping == nullptr)
+            return false;
+        String name(node.getTag());
+        const String prefix = prefixes ? String(node.getPrefix()) : String();
+        if (auto container = dynamic_cast<ShippingContainer*>(shipping)) {
+            const bool empty = writeAttributes(*container, name, prefixes);
+            writeTag(name, prefix, empty ? 3 : 2);
+            if (empty)
+                return true;
+            for (std::uint64_t index = 0; index < container->getChildCount(); ++index) {
+                if (container->stopWriting())
+                    break;
+                ShippingPtr child = container->makeChild(index, false);
+                if (!child || !child->isEnabled())
+                    continue;
+                auto unit = dynamic_cast<XMLUnit*>(child.get());
+                if (unit != nullptr && unit->isAttribute())
+                    continue;
+                auto element = dynamic_cast<XMLShipping*>(child.get());
+                if (element == nullptr || !writeElement(*element, prefixes))
+                    return false;
+            }
+        } else {
+            writeTag(name, prefix, 2);
+            if (auto unit = dynamic_cast<ShippingUnit*>(shipping)) {
+                String text;
+                if (!unit->writeText(text))
+                    return false;
+                out += escaped(text).cStr();
+            }
+        }
+        writeTag(String(node.getTag()), prefix, 5);
+        return true;
+    }
+
+    bool writeAttributes(ShippingContainer& container, String& name, bool prefixes)
+    {
+        if (!container.hasAttributes())
+            return false;
+        bool result = true;
+        for (std::uint64_t index = 0; index < container.getChildCount(); ++index) {
+            ShippingPtr child = container.makeChild(index, true);
+            if (!child) {
+                result = false;
+                continue;
+            }
+            if (!child->isEnabled())
+                continue;
+            auto unit = dynamic_cast<XMLUnit*>(child.get());
+            if (unit == nullptr || !unit->isAttribute()) {
+                result = false;
+                continue;
+            }
+            String text;
+            unit->writeText(text);
+            name += " ";
+            if (prefixes && !String(unit->getPrefix()).isEmpty())
+                name += String(unit->getPrefix()) + ":";
+            name += String(unit->getTag()) + "=\"" + escaped(text) + "\"";
+        }
+        return result;
+    }
+
+    void writeTag(const String& name, const String& prefix, int kind)
+    {
+        if (name.isEmpty())
+            return;
+        std::string head;
+        if (kind == 5)
+            --depth_;
+        if (startOpen_ && lineBreaks_ && kind != 5)
+            head += "\n";
+        if (indent_ && (kind != 5 || !startOpen_))
+            head += String(depth_, '\t').cStr();
+        head += kind == 5 ? "</" : "<";
+        if (!prefix.isEmpty())
+            head += std::string(prefix.cStr()) + ":";
+        std::string text = head + name.cStr();
+        if (kind == 2) {
+            startOpen_ = true;
+            ++depth_;
+            text += ">";
+        } else {
+            text += kind == 3 ? "/>" : ">";
+            startOpen_ = false;
+            if (lineBreaks_)
+                text += "\n";
+        }
+        out += text;
+    }
+
+    std::int32_t depth_ = 0;
+    bool startOpen_ = false;
+    bool indent_;
+    bool lineBreaks_;
+};
+
+// A bound text whose own writeText the writer must ask: it marks the text.
+class MarkedText : public XMLTypeProxy<String> {
+public:
+    using XMLTypeProxy<String>::XMLTypeProxy;
+    bool writeText(String& out) override
+    {
+        out = String("[") + *getValuePointer() + "]";
+        return true;
+    }
+};
+
+// A random tree of containers, bound values of every kind the writer treats apart, derived
+// units, disabled, missing and misplaced children, with the values it binds.
+class RandomTree {
+public:
+    explicit RandomTree(std::mt19937& random) : random_(random) { root = makeNode(0); }
+
+    testing::TestNode* root = nullptr;
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+
+    const char* pick(const std::vector<const char*>& choices)
+    {
+        return choices[static_cast<std::size_t>(below(static_cast<int>(choices.size())))];
+    }
+
+    String* newText()
+    {
+        texts_.push_back(std::make_unique<String>(randomText(random_).c_str()));
+        String& text = *texts_.back();
+        // Now and then a byte that ends the whole characters, written behind the String's back.
+        if (below(8) == 0 && text.getLength() > 2)
+            *text[text.getLength() / 2] = '\xFF';
+        return &text;
+    }
+
+    testing::TestNode* makeNode(int depth)
+    {
+        nodes_.push_back(std::make_unique<testing::TestNode>(pick({"node", "n", "", "élément", "list"}), below(4) != 0,
+                                                             pick({nullptr, "", "p", "ns"})));
+        testing::TestNode* node = nodes_.back().get();
+        const int children = below(depth == 0 ? 12 : 6);
+        for (int index = 0; index < children; ++index)
+            node->makers.push_back(makeMaker(depth));
+        return node;
+    }
+
+    testing::TestNode::Maker makeMaker(int depth)
+    {
+        const bool attribute = below(3) == 0;
+        const bool enabled = below(6) != 0;
+        const bool everyPass = below(5) == 0;
+        const char* tag = pick({"a", "value", "x1", "ü"});
+        const char* prefix = pick({nullptr, "", "q"});
+        std::function<ShippingPtr()> make;
+        switch (below(depth < 3 ? 8 : 7)) {
+        case 0:
+        case 1: {
+            String* text = newText();
+            make = [=] { return std::make_unique<XMLTypeProxy<String>>(text, tag, attribute, prefix); };
+            break;
+        }
+        case 2: {
+            numbers_.push_back(std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(random_));
+            std::int32_t* number = &numbers_.back();
+            make = [=] { return std::make_unique<XMLTypeProxy<std::int32_t>>(number, tag, attribute, prefix); };
+            break;
+        }
+        case 3: {
+            flags_.push_back(below(2) == 0);
+            bool* flag = &flags_.back();
+            make = [=] { return std::make_unique<XMLTypeProxy<bool>>(flag, tag, attribute, prefix); };
+            break;
+        }
+        case 4: {
+            doubles_.push_back(std::uniform_real_distribution<double>(-1e7, 1e7)(random_));
+            double* value = &doubles_.back();
+            make = [=] { return std::make_unique<XMLTypeProxy<double>>(value, tag, attribute, prefix); };
+            break;
+        }
+        case 5: {
+            String* text = newText();
+            make = [=] { return std::make_unique<MarkedText>(text, tag, attribute, prefix); };
+            break;
+        }
+        case 6:
+            make = [] { return ShippingPtr(); };
+            break;
+        default: {
+            testing::TestNode* child = makeNode(depth + 1);
+            make = [child] { return std::make_unique<XMLAssemblyProxy>(child); };
+            break;
+        }
+        }
+        return [=](bool attributesOnly) -> ShippingPtr {
+            if (!everyPass && attributesOnly != attribute)
+                return nullptr;
+            ShippingPtr child = make();
+            if (child)
+                child->setEnabled(enabled);
+            return child;
+        };
+    }
+
+    std::mt19937& random_;
+    std::vector<std::unique_ptr<testing::TestNode>> nodes_;
+    std::vector<std::unique_ptr<String>> texts_;
+    std::deque<std::int32_t> numbers_;
+    std::deque<bool> flags_;
+    std::deque<double> doubles_;
+};
+
+// What the writer puts into a file.
+std::string writeToFile(XMLShipping& root, bool declaration, bool indent, bool lineBreaks, bool prefixes,
+                        bool& result)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("orvanta_writer_" + std::to_string(::getpid()) + ".xml");
+    std::filesystem::remove(path);
+    {
+        DataFile file(String(path.string().c_str()), DataFile::ReadWriteMode, DataFile::CreateWhenMissing);
+        DataBufferOut stream(file);
+        XMLWriter writer(&stream);
+        result = writer.write(root, declaration, indent, lineBreaks, prefixes);
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::filesystem::remove(path);
+    return text;
+}
+
+TEST(XMLWriterFastPath, TreesWrittenAsTheStraightforwardWriterWritesThem)
+{
+    std::mt19937 random(1859);
+    for (int round = 0; round < 300; ++round) {
+        RandomTree tree(random);
+        const bool declaration = round % 2 == 0;
+        const bool indent = round % 3 != 0;
+        const bool lineBreaks = round % 5 != 0;
+        const bool prefixes = round % 7 != 0;
+        ReferenceWriter reference(indent, lineBreaks);
+        const bool expected = reference.write(*tree.root, declaration, prefixes);
+
+        String text;
+        bool written = false;
+        {
+            DataBufferOut stream(text);
+            XMLWriter writer(&stream);
+            written = writer.write(*tree.root, declaration, indent, lineBreaks, prefixes);
+        }
+        ASSERT_EQ(written, expected) << "round " << round;
+        ASSERT_EQ(std::string(text.cStr()), reference.out) << "round " << round;
+
+        MemoryBlock block;
+        {
+            DataBufferOut stream(block);
+            XMLWriter writer(&stream);
+            ASSERT_EQ(writer.write(*tree.root, declaration, indent, lineBreaks, prefixes), expected);
+        }
+        ASSERT_EQ(std::string(block.getData() != nullptr ? block.getData() : "",
+                              static_cast<std::size_t>(block.getSize())),
+                  reference.out)
+            << "round " << round;
+
+        if (round % 10 == 0) {
+            ASSERT_EQ(writeToFile(*tree.root, declaration, indent, lineBreaks, prefixes, written), reference.out)
+                << "round " << round;
+            ASSERT_EQ(written, expected);
+        }
+    }
+}
 
 // A field as a stream writes it, "0" put before a single character.
 std::string referenceField(int value)
