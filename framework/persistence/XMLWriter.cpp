@@ -239,7 +239,9 @@ private:
         auto* role = dynamic_cast<Role*>(&shipping);
         return role == nullptr ? none : reinterpret_cast<const char*>(role) - whole;
     }
-    static Entry find(Shipping& shipping, const char* whole, const std::type_info* type, std::ptrdiff_t from)
+    // Out of line: it runs once per type, and inlined it would weigh on every look-up.
+    [[gnu::noinline]] static Entry find(Shipping& shipping, const char* whole, const std::type_info* type,
+                                        std::ptrdiff_t from)
     {
         Entry entry;
         entry.type = type;
@@ -540,34 +542,34 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view attributes, std
     const std::size_t size = (breakBefore ? 1 : 0) + tabs + 2 + (kind == startTag ? 0 : 1) +
                              (prefix.empty() ? 0 : prefix.size() + 1) + name.size() + attributes.size() +
                              (breakAfter ? 1 : 0);
-    std::string large;
-    char* out = nullptr;
+    const auto compose = [&](char* out) {
+        if (breakBefore)
+            *out++ = '\n';
+        out = std::fill_n(out, tabs, '\t');
+        *out++ = '<';
+        if (kind == endTag)
+            *out++ = '/';
+        if (!prefix.empty()) {
+            out = std::copy(prefix.begin(), prefix.end(), out);
+            *out++ = ':';
+        }
+        out = std::copy(name.begin(), name.end(), out);
+        out = std::copy(attributes.begin(), attributes.end(), out);
+        if (kind == emptyElementTag)
+            *out++ = '/';
+        *out++ = '>';
+        if (breakAfter)
+            *out = '\n';
+    };
     if (state.room(size)) {
-        out = state.at;
+        compose(state.at);
         state.at += size;
     } else {
-        large.resize(size);
-        out = large.data();
-    }
-    if (breakBefore)
-        *out++ = '\n';
-    out = std::fill_n(out, tabs, '\t');
-    *out++ = '<';
-    if (kind == endTag)
-        *out++ = '/';
-    if (!prefix.empty()) {
-        out = std::copy(prefix.begin(), prefix.end(), out);
-        *out++ = ':';
-    }
-    out = std::copy(name.begin(), name.end(), out);
-    out = std::copy(attributes.begin(), attributes.end(), out);
-    if (kind == emptyElementTag)
-        *out++ = '/';
-    *out++ = '>';
-    if (breakAfter)
-        *out = '\n';
-    if (!large.empty())
+        // Longer than the stream's buffer (or a failed stream): put together apart.
+        std::string large(size, '\0');
+        compose(large.data());
         state.put(large);
+    }
     if (kind == startTag)
         ++state.depth;
     state.startOpen = kind == startTag;
