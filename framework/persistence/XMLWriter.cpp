@@ -39,6 +39,45 @@ constexpr int failedStateMask = 5;
 
 const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 
+// Copies count bytes, at least one Word's and at most two Words' worth, as two overlapping
+// moves of a Word.
+template <class Word>
+[[gnu::always_inline]] inline void copyEnds(char* out, const char* from, std::size_t count)
+{
+    Word head{};
+    Word tail{};
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + count - sizeof(Word), sizeof(Word));
+    std::memcpy(out, &head, sizeof(Word));
+    std::memcpy(out + count - sizeof(Word), &tail, sizeof(Word));
+}
+
+// Copies count bytes to out and answers the end: tags, references and most values are a few
+// bytes, which moves of a fixed width copy cheaper than a call of memcpy.
+[[gnu::always_inline]] inline char* copyPiece(char* out, const char* from, std::size_t count)
+{
+    if (count > 16) {
+        std::memcpy(out, from, count);
+    } else if (count >= 8) {
+        copyEnds<std::uint64_t>(out, from, count);
+    } else if (count >= 4) {
+        copyEnds<std::uint32_t>(out, from, count);
+    } else if (count > 0) {
+        out[0] = from[0];
+        out[count / 2] = from[count / 2];
+        out[count - 1] = from[count - 1];
+    }
+    return out + count;
+}
+
+[[gnu::always_inline]] inline char* copyPiece(char* out, std::string_view piece)
+{
+    return copyPiece(out, piece.data(), piece.size());
+}
+
+// Tabs enough for most depths, copied as a piece.
+constexpr std::string_view someTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+
 // The whole UTF-8 characters of a tag text, as a String made of it holds them (null: none).
 std::string_view textOf(const char* text)
 {
@@ -180,6 +219,16 @@ struct XMLWriter::Roles {
     XMLTypeProxy<String>* plainText = nullptr;
     XMLTypeProxy<std::int32_t>* plainNumber = nullptr;
     XMLTypeProxy<bool>* plainFlag = nullptr;
+    // Set with any of the three: their classes replace neither isEnabled nor isAttribute, so
+    // these are answered without a virtual call.
+    bool plain = false;
+
+    bool isEnabled(const Shipping& shipping) const
+    {
+        return plain ? shipping.Shipping::isEnabled() : shipping.isEnabled();
+    }
+    // For a node with the XML role.
+    bool isAttribute() const { return plain ? xmlUnit->XMLUnit::isAttribute() : node->isAttribute(); }
 };
 
 // The roles of each dynamic type met, kept as distances from the whole object: within one
@@ -200,7 +249,8 @@ public:
         roles.container = at<ShippingContainer>(whole, entry.container);
         roles.unit = at<ShippingUnit>(whole, entry.unit);
         roles.xmlUnit = at<XMLUnit>(whole, entry.xmlUnit);
-        if (entry.plain != none) {
+        roles.plain = entry.plain != none;
+        if (roles.plain) {
             if (entry.plainKind == PlainKind::text)
                 roles.plainText = at<XMLTypeProxy<String>>(whole, entry.plain);
             else if (entry.plainKind == PlainKind::number)
@@ -312,8 +362,7 @@ struct XMLWriter::State {
     void put(std::string_view bytes)
     {
         if (room(bytes.size())) {
-            std::memcpy(at, bytes.data(), bytes.size());
-            at += bytes.size();
+            at = copyPiece(at, bytes);
             return;
         }
         // Longer than the stream's buffer, or a failed stream: the stream's own write.
@@ -434,11 +483,13 @@ bool XMLWriter::writeElement(XMLShipping& node, const Roles& roles, bool prefixe
             if (container->stopWriting())
                 break;
             ShippingPtr child = container->makeChild(index, false);
-            if (!child || !child->isEnabled())
+            if (!child)
                 continue;
             const Roles childRoles = state.roles.of(*child);
+            if (!childRoles.isEnabled(*child))
+                continue;
             // Attribute units answer isAttribute through XMLShipping.
-            if (childRoles.node != nullptr && childRoles.node->isAttribute())
+            if (childRoles.node != nullptr && childRoles.isAttribute())
                 continue;
             if (childRoles.node == nullptr || !writeElement(*childRoles.node, childRoles, prefixes))
                 return false;
@@ -489,11 +540,11 @@ bool XMLWriter::writeAttributes(ShippingContainer& container, bool prefixes)
             empty = false;
             continue;
         }
-        if (!child->isEnabled())
-            continue;
         const Roles roles = state_->roles.of(*child);
+        if (!roles.isEnabled(*child))
+            continue;
         XMLUnit* unit = roles.xmlUnit;
-        if (unit == nullptr || !unit->isAttribute()) {
+        if (unit == nullptr || !roles.isAttribute()) {
             empty = false;
             continue;
         }
@@ -545,16 +596,16 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view attributes, std
     const auto compose = [&](char* out) {
         if (breakBefore)
             *out++ = '\n';
-        out = std::fill_n(out, tabs, '\t');
+        out = tabs <= someTabs.size() ? copyPiece(out, someTabs.data(), tabs) : std::fill_n(out, tabs, '\t');
         *out++ = '<';
         if (kind == endTag)
             *out++ = '/';
         if (!prefix.empty()) {
-            out = std::copy(prefix.begin(), prefix.end(), out);
+            out = copyPiece(out, prefix);
             *out++ = ':';
         }
-        out = std::copy(name.begin(), name.end(), out);
-        out = std::copy(attributes.begin(), attributes.end(), out);
+        out = copyPiece(out, name);
+        out = copyPiece(out, attributes);
         if (kind == emptyElementTag)
             *out++ = '/';
         *out++ = '>';
