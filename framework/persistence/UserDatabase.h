@@ -7,8 +7,10 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -86,8 +88,11 @@ public:
             auto record = shippingRole<Record>(pair->getValue());
             if (key == nullptr || record == nullptr)
                 return false;
-            auto [entry, added] = Base::try_emplace(key->getKey());
-            if (!added)
+            // Files are written in key order: each entry then goes after the last one, found
+            // without a search.
+            const std::size_t before = Base::size();
+            auto entry = Base::try_emplace(Base::end(), key->getKey());
+            if (Base::size() == before)
                 return false;
             pair->releaseValue().release();
             try {
@@ -200,24 +205,31 @@ public:
             /// duplicates or rejected records never fail the read.
             bool insert(Shipping& child) override
             {
-                auto pair = dynamic_cast<XMLPair*>(&child);
+                auto pair = shippingRole<XMLPair>(&child);
                 if (pair == nullptr)
                     return true;
-                RecordList& records = view_->database_->records_;
+                UserDatabase& database = *view_->database_;
+                RecordList& records = database.records_;
                 Key key{};
                 Entry existing;
-                if (auto unitKey = dynamic_cast<XMLUnitKey<Key>*>(pair->getKey())) {
+                auto place = records.end();
+                if (auto unitKey = shippingRole<XMLUnitKey<Key>>(pair->getKey())) {
                     key = unitKey->getKey();
-                    if (auto found = records.find(key); found != records.end())
-                        existing = Entry(found->first, found->second);
+                    // Files are written in key order: most keys come after every present one.
+                    place = records.empty() || records.rbegin()->first < key ? records.end() : records.lower_bound(key);
+                    if (place != records.end() && place->first == key)
+                        existing = Entry(place->first, place->second);
                 }
-                auto record = dynamic_cast<Record*>(pair->getValue());
+                auto record = shippingRole<Record>(pair->getValue());
                 if (record == nullptr)
                     return true;
                 pair->releaseValue().release();
                 Entry entry(key, RecordPtr(record));
-                if (view_->accept(entry, existing))
-                    view_->database_->addRecord(entry);
+                if (view_->accept(entry, existing)) {
+                    // Adding looks the key up and stores it again: both reuse this lookup.
+                    PlaceHint hint(database, key, place);
+                    database.addRecord(entry);
+                }
                 return true;
             }
             /// Does nothing: entering the records through a view keeps the database's records.
@@ -357,6 +369,7 @@ public:
     /// Removes every entry without a record.
     virtual void purgeEmpty()
     {
+        hint_.active = false;
         for (auto entry = records_.begin(); entry != records_.end();) {
             if (entry->second)
                 ++entry;
@@ -421,7 +434,7 @@ public:
     void endNameIndex()
     {
         if (naming_.depth > 0 && --naming_.depth == 0)
-            naming_.groups.clear();
+            naming_.drop();
     }
     /// Fills key with a new value.
     virtual void generateGuid(Key& key) { key.generate(); }
@@ -431,7 +444,7 @@ public:
     {
         if (!isValidKey(entry.first) || !entry.second)
             return;
-        auto present = find(entry.first);
+        auto present = hintedFind(entry.first);
         if (present != end() && !present->second) {
             erase(present);
             present = end();
@@ -470,6 +483,7 @@ public:
     /// Removes the entry, releasing its record.
     virtual void erase(typename RecordList::iterator position)
     {
+        hint_.active = false;
         forgetName(position->second.get());
         records_.erase(position);
     }
@@ -543,8 +557,9 @@ public:
     /// Empties the records, then resets the current record.
     void clear() override
     {
+        hint_.active = false;
         records_.clear();
-        naming_.groups.clear();
+        naming_.drop();
         resetValue();
     }
     /// Sets the current record to the null Guid.
@@ -594,7 +609,10 @@ protected:
     /// Stores record under key, replacing what was there, with the name it has.
     void storeRecord(const Key& key, const RecordPtr& record)
     {
-        auto [entry, added] = records_.try_emplace(key);
+        const std::size_t before = records_.size();
+        auto entry =
+            hint_.active && hint_.key == key ? records_.try_emplace(hint_.place, key) : records_.try_emplace(key).first;
+        const bool added = records_.size() != before;
         if (!added && swapHeldName(key, entry->second.get(), record.get())) {
             entry->second = record;
             return;
@@ -627,7 +645,7 @@ private:
     }
 
     // The records holding a name, in key order: on a clash the last one hands the name over.
-    using Holders = std::vector<std::pair<Key, Record*>>;
+    using Holders = std::pmr::vector<std::pair<Key, Record*>>;
 
     // The names of the records one makeNameUniqueAmong group counts, while names are indexed.
     // One entry a name: an import adds tens of thousands.
@@ -636,16 +654,26 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
+    // The index's names and holders lie in its arena: made one after another and dropped all
+    // at once when the index ends, instead of a heap block and its release each.
     struct NameGroup {
+        explicit NameGroup(std::pmr::memory_resource* arena) : holders(arena) {}
         std::function<bool(const Record&)> counts;
-        std::unordered_map<std::string, Holders, NameHash, std::equal_to<>> holders;
+        std::pmr::unordered_map<std::pmr::string, Holders, NameHash, std::equal_to<>> holders;
         NameNumbers numbers;
     };
     struct NameIndexing {
         NameIndexing() = default;
         // A copy of a database starts without index.
         NameIndexing(const NameIndexing&) {}
+        // Drops every group, then the arena they lay in.
+        void drop()
+        {
+            groups.clear();
+            arena.release();
+        }
         int depth = 0;
+        std::pmr::monotonic_buffer_resource arena;
         std::map<std::string, NameGroup> groups;
     };
 
@@ -655,7 +683,7 @@ private:
         auto found = naming_.groups.find(group);
         if (found != naming_.groups.end())
             return found->second;
-        NameGroup& made = naming_.groups[group];
+        NameGroup& made = naming_.groups.try_emplace(group, &naming_.arena).first->second;
         made.counts = counts;
         for (const auto& entry : records_)
             addName(made, entry.first, entry.second.get());
@@ -678,7 +706,11 @@ private:
         if (record == nullptr || !names.counts(*record))
             return;
         const char* name = record->getName().cStr();
-        Holders& holders = names.holders[name];
+        // One search: a name taken already leaves only the node just made behind, in the arena.
+        Holders& holders = names.holders
+                               .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(name)),
+                                        std::forward_as_tuple())
+                               .first->second;
         auto place = std::lower_bound(
             holders.begin(), holders.end(), key,
             [](const std::pair<Key, Record*>& held, const Key& wanted) { return held.first < wanted; });
@@ -754,9 +786,45 @@ private:
         }
     }
 
+    // Where a key's entry is or goes, from the lookup an import makes before adding a record,
+    // so that adding it does not search again. Erasing drops it: its place may be gone.
+    struct Hint {
+        Hint() = default;
+        // A copy of a database starts without hint: the place is in the other's records.
+        Hint(const Hint&) {}
+        bool active = false;
+        Key key{};
+        typename RecordList::iterator place{};
+    };
+    // Offers place, the first entry not before key, to the lookups while it lives.
+    class PlaceHint {
+    public:
+        PlaceHint(UserDatabase& database, const Key& key, typename RecordList::iterator place) : database_(database)
+        {
+            database_.hint_.active = true;
+            database_.hint_.key = key;
+            database_.hint_.place = place;
+        }
+        PlaceHint(const PlaceHint&) = delete;
+        PlaceHint& operator=(const PlaceHint&) = delete;
+        ~PlaceHint() { database_.hint_.active = false; }
+
+    private:
+        UserDatabase& database_;
+    };
+    // find, answered from the hint when it is for key.
+    typename RecordList::iterator hintedFind(const Key& key)
+    {
+        if (!hint_.active || !(hint_.key == key))
+            return records_.find(key);
+        const auto place = hint_.place;
+        return place != records_.end() && place->first == key ? place : records_.end();
+    }
+
     RecordList records_;
     Key current_{};
     NameIndexing naming_;
+    Hint hint_;
 };
 
 }  // namespace orvanta

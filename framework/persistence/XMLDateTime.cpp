@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "foundation/String.h"
 
@@ -37,7 +38,7 @@ void appendTwoDigits(std::string& text, int value)
 }
 
 // Reads the two-digit field at position; false unless both characters are decimal digits.
-bool readField(const std::string& text, std::size_t position, int& field)
+bool readField(std::string_view text, std::size_t position, int& field)
 {
     if (position + 2 > text.size())
         return false;
@@ -125,11 +126,12 @@ bool XMLDateTime::readText(const String& text)
 {
     wasRead_ = true;
     valid_ = false;
-    std::int32_t length = text.getLength();
-    std::int32_t needed = format_ == 1 ? 10 : (format_ == 2 || format_ == 4) ? 8 : 19;
-    if (length < needed)
+    // Read in place. Every one of the needed leading bytes must be a digit or a separator, so
+    // counting bytes instead of characters refuses the same texts.
+    const std::string_view bytes(text.cStr());
+    const std::size_t needed = format_ == 1 ? 10 : (format_ == 2 || format_ == 4) ? 8 : 19;
+    if (bytes.size() < needed)
         return false;
-    std::string bytes(text.cStr());
 
     int year = 0;
     int month = 0;

@@ -10,64 +10,61 @@ namespace orvanta {
 
 namespace {
 
-std::uint64_t countOf(const Shipping* node, std::uint64_t absent)
-{
-    if (node == nullptr)
-        return absent;
-    if (auto container = shippingRole<const ShippingContainer>(node))
-        return container->getChildCount();
-    return 1;
-}
-
-ShippingPtr childOf(Shipping* node, std::uint64_t index, bool attributesOnly)
-{
-    if (node == nullptr)
-        return nullptr;
-    if (auto container = shippingRole<ShippingContainer>(node))
-        return container->makeChild(index, attributesOnly);
-    if (auto unit = shippingRole<XMLUnit>(node))
-        return std::make_unique<XMLUnitProxy>(unit);
-    return nullptr;
-}
-
 bool sameText(const char* text, const String& other)
 {
     return other == (text != nullptr ? text : "");
 }
 
-ShippingPtr lookUp(Shipping* node, const String& tag, const String& prefix)
-{
-    if (node == nullptr)
-        return nullptr;
-    if (auto unit = shippingRole<XMLUnit>(node)) {
-        const char* unitPrefix = unit->getPrefix();
-        bool prefixMatches = unitPrefix == nullptr || *unitPrefix == '\0' || sameText(unitPrefix, prefix);
-        if (sameText(unit->getTag(), tag) && prefixMatches)
-            return std::make_unique<XMLUnitProxy>(unit);
-        return nullptr;
-    }
-    if (auto assembly = shippingRole<XMLAssembly>(node))
-        return assembly->getChild(tag, prefix);
-    if (auto array = shippingRole<XMLArray>(node))
-        return array->getChild(tag, prefix);
-    return nullptr;
-}
-
 }  // namespace
 
-XMLPair::XMLPair(ShippingPtr key, ShippingPtr value, const char* tag, const char* prefix)
-    : tag_(tag), prefix_(prefix), key_(std::move(key)), value_(std::move(value)), keyCount_(countOf(key_.get(), 0)),
-      valueCount_(countOf(value_.get(), 1))
+XMLPair::Roles XMLPair::rolesOf(Shipping* node, bool named)
 {
+    Roles roles;
+    if (node == nullptr)
+        return roles;
+    // Only the roles the pair asks for: a unit is never looked into as an assembly or array.
+    roles.unit = shippingRole<XMLUnit>(node);
+    if (roles.unit == nullptr) {
+        roles.assembly = shippingRole<XMLAssembly>(node);
+        if (roles.assembly == nullptr)
+            roles.array = shippingRole<XMLArray>(node);
+    }
+    roles.container = shippingRole<ShippingContainer>(node);
+    if (named)
+        roles.element = shippingRole<const XMLShipping>(node);
+    return roles;
+}
+
+XMLPair::XMLPair(ShippingPtr key, ShippingPtr value, const char* tag, const char* prefix)
+    : tag_(tag), prefix_(prefix), key_(std::move(key)), value_(std::move(value)), keyRoles_(rolesOf(key_.get(), false)),
+      valueRoles_(rolesOf(value_.get(), tag_ == nullptr || prefix_ == nullptr))
+{
+    keyCount_ = !key_ ? 0 : keyRoles_.container != nullptr ? keyRoles_.container->getChildCount() : 1;
+    valueCount_ = !value_ ? 1 : valueRoles_.container != nullptr ? valueRoles_.container->getChildCount() : 1;
 }
 
 XMLPair::~XMLPair() = default;
 
 ShippingPtr XMLPair::getChild(const String& tag, const String& prefix)
 {
-    if (ShippingPtr child = lookUp(key_.get(), tag, prefix))
-        return child;
-    return lookUp(value_.get(), tag, prefix);
+    // The key is a unit as a rule: its tag alone tells whether the child is the key.
+    for (const Roles* roles : {&keyRoles_, &valueRoles_}) {
+        if (XMLUnit* unit = roles->unit) {
+            const char* unitPrefix = unit->getPrefix();
+            const bool prefixMatches = unitPrefix == nullptr || *unitPrefix == '\0' || sameText(unitPrefix, prefix);
+            if (sameText(unit->getTag(), tag) && prefixMatches)
+                return std::make_unique<XMLUnitProxy>(unit);
+            continue;
+        }
+        ShippingPtr child;
+        if (roles->assembly != nullptr)
+            child = roles->assembly->getChild(tag, prefix);
+        else if (roles->array != nullptr)
+            child = roles->array->getChild(tag, prefix);
+        if (child)
+            return child;
+    }
+    return nullptr;
 }
 
 Shipping* XMLPair::getKey() const
@@ -82,11 +79,13 @@ Shipping* XMLPair::getValue() const
 
 ShippingPtr XMLPair::releaseKey()
 {
+    keyRoles_ = Roles();
     return std::move(key_);
 }
 
 ShippingPtr XMLPair::releaseValue()
 {
+    valueRoles_ = Roles();
     return std::move(value_);
 }
 
@@ -102,25 +101,28 @@ bool XMLPair::hasAttributes() const
 
 ShippingPtr XMLPair::makeChild(std::uint64_t index, bool attributesOnly)
 {
-    if (index < keyCount_)
-        return childOf(key_.get(), index, attributesOnly);
-    return childOf(value_.get(), index - keyCount_, attributesOnly);
+    const bool ofKey = index < keyCount_;
+    const Roles& roles = ofKey ? keyRoles_ : valueRoles_;
+    const std::uint64_t childIndex = ofKey ? index : index - keyCount_;
+    if (roles.container != nullptr)
+        return roles.container->makeChild(childIndex, attributesOnly);
+    if (roles.unit != nullptr)
+        return std::make_unique<XMLUnitProxy>(roles.unit);
+    return nullptr;
 }
 
 const char* XMLPair::getTag() const
 {
     if (tag_ != nullptr)
         return tag_;
-    auto value = shippingRole<const XMLShipping>(value_.get());
-    return value != nullptr ? value->getTag() : nullptr;
+    return valueRoles_.element != nullptr ? valueRoles_.element->getTag() : nullptr;
 }
 
 const char* XMLPair::getPrefix() const
 {
     if (prefix_ != nullptr)
         return prefix_;
-    auto value = shippingRole<const XMLShipping>(value_.get());
-    return value != nullptr ? value->getPrefix() : nullptr;
+    return valueRoles_.element != nullptr ? valueRoles_.element->getPrefix() : nullptr;
 }
 
 void XMLPair::resetValue()

@@ -4,6 +4,9 @@
 
 namespace orvanta {
 
+class XMLArray;
+class XMLUnit;
+
 /// One map entry: a key node and a value node shipped as one element. The element is named by
 /// the pair's tag, or the value's tag when the pair has none; its children are the key's
 /// (or the key unit itself) followed by the value's (or the value unit itself).
@@ -43,12 +46,26 @@ public:
     bool readEmpty() override;
 
 private:
+    // The roles of a node, found once when the pair is made: a pair answers several children
+    // of each entry read or written.
+    struct Roles {
+        XMLUnit* unit = nullptr;
+        XMLAssembly* assembly = nullptr;
+        XMLArray* array = nullptr;
+        ShippingContainer* container = nullptr;
+        // Only for the value, when the pair takes its tag or prefix from it.
+        const XMLShipping* element = nullptr;
+    };
+    static Roles rolesOf(Shipping* node, bool named);
+
     const char* tag_;
     const char* prefix_;
     ShippingPtr key_;
     ShippingPtr value_;
     std::uint64_t keyCount_;
     std::uint64_t valueCount_;
+    Roles keyRoles_;
+    Roles valueRoles_;
 };
 
 }  // namespace orvanta

@@ -19,6 +19,22 @@ String randomRecordName(std::mt19937& random)
     return String(name.c_str());
 }
 
+std::vector<std::string> recordStates(const ConfigurationDatabase& database)
+{
+    std::vector<std::string> state;
+    for (const auto& entry : database.getRecords()) {
+        std::string line = entry.first.toString().cStr();
+        if (!entry.second) {
+            state.push_back(line + " empty");
+            continue;
+        }
+        const Configuration& record = *entry.second;
+        state.push_back(line + " " + record.getName().cStr() + (record.isCut() ? " cut " : " ") +
+                        std::to_string(record.getEditTime().getYear()) + " " + std::to_string(record.value));
+    }
+    return state;
+}
+
 std::string writeXML(XMLShipping& root, bool withDeclaration, bool indent, bool lineBreaks, bool prefixes)
 {
     String text;

@@ -129,6 +129,10 @@ public:
     const char* tag;
 };
 
+/// Each entry of a configuration database as "Guid name [cut] year value" ("Guid empty" for an
+/// entry without record), in Guid order.
+std::vector<std::string> recordStates(const ConfigurationDatabase& database);
+
 }  // namespace orvanta::testing
 
 namespace orvanta::testing {

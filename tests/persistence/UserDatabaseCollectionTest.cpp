@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,56 @@ TEST_F(Export, FileWithoutTheExpectedElementsLeavesTheCopyEmpty)
     target.ship(collection, true, {});
     ASSERT_TRUE(testing::readXML("<orvantaPresets><presetDatabase/></orvantaPresets>", collection));
     EXPECT_TRUE(dynamic_cast<ConfigurationDatabase*>(collection.getPackage('TCDB'))->getRecords().empty());
+}
+
+// An import gives what adding each record of the file in turn gives, whether its Guid is new
+// and after every present one, new among present ones, present (older or newer), or present
+// without a record.
+TEST(UserDatabaseCollectionTest, ImportAddsEachRecordAsAddingItDoes)
+{
+    std::mt19937 random(27);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Guid> keys(12);
+        for (Guid& key : keys)
+            key.generate();
+        const auto made = [&](std::int32_t value) {
+            auto record = std::make_shared<Configuration>(testing::randomRecordName(random), value);
+            record->setEditTime(DateTime(1990 + static_cast<int>(random() % 3), 1, 1, 12, 0, 0));
+            record->setCut(random() % 5 == 0);
+            return record;
+        };
+        ConfigurationDatabase source;
+        ConfigurationDatabase present;
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            if (random() % 3 != 0)
+                source.addRecord({keys[index], made(static_cast<std::int32_t>(index))});
+            if (random() % 3 == 0)
+                present.addRecord({keys[index], made(100 + static_cast<std::int32_t>(index))});
+        }
+        UserDatabaseCollection exported;
+        source.ship(exported, false, {});
+        const std::string file = testing::writeFile(exported);
+
+        UserDatabaseCollection collection;
+        ConfigurationDatabase target;
+        target.ship(collection, true, {});
+        auto imported = dynamic_cast<ConfigurationDatabase*>(collection.getPackage('TCDB'));
+        ASSERT_NE(imported, nullptr);
+        ConfigurationDatabase expected;
+        for (ConfigurationDatabase* database : {imported, &expected}) {
+            database->merge(present);
+            if (round % 4 == 0 && database->begin() != database->end())
+                database->begin()->second.reset();
+        }
+        ASSERT_TRUE(testing::readXML(file, collection));
+
+        ConfigurationDatabase read;
+        ASSERT_TRUE(testing::readXML(testing::writeXML(source, false, false, false, false), read));
+        for (const auto& entry : read.getRecords())
+            expected.addRecord({entry.first, entry.second});
+        expected.purgeEmpty();
+        ASSERT_EQ(testing::recordStates(*imported), testing::recordStates(expected)) << "round " << round;
+    }
 }
 
 TEST(UserDatabaseCollectionTest, StoreAndOwnership)

@@ -28,19 +28,6 @@ public:
     }
 };
 
-// Each record's Guid, name, cut flag, edit year and value, in Guid order.
-std::vector<std::string> stateOf(const ConfigurationDatabase& database)
-{
-    std::vector<std::string> state;
-    for (const auto& entry : database.getRecords()) {
-        const Configuration& record = *entry.second;
-        state.push_back(std::string(entry.first.toString().cStr()) + " " + record.getName().cStr() +
-                        (record.isCut() ? " cut " : " ") + std::to_string(record.getEditTime().getYear()) + " " +
-                        std::to_string(record.value));
-    }
-    return state;
-}
-
 // Imports, creations, deletions and placeholders, the same on a database that inserts in place
 // and on the reference, with and without the import's name index: the same records, names,
 // flags and edit times (a record renamed is touched, one that keeps its name is not).
@@ -78,7 +65,8 @@ TEST(UserDatabaseInsertTest, InsertingInPlaceGivesWhatTheReferenceGives)
             } else {
                 testing::changeBoth<ConfigurationDatabase>(fast, reference, kind, key, name, makeRecord);
             }
-            ASSERT_EQ(stateOf(fast), stateOf(reference)) << "round " << round << " step " << step;
+            ASSERT_EQ(testing::recordStates(fast), testing::recordStates(reference))
+                << "round " << round << " step " << step;
         }
         if (indexed) {
             fast.endNameIndex();

@@ -262,6 +262,8 @@ TEST(XMLDateTimeTest, ReadsEachFormatAndZone)
         {1, "2020-07-02", 2020, 7, 2, 0, 0, 0, 0},
         {2, "23:59:59", 0, 0, 0, 23, 59, 59, 9999},
         {4, "09:05:07-01:00", 0, 0, 0, 9, 5, 7, -60},
+        // What follows the fields may be any text.
+        {1, "2020-07-02\xC3\xA9", 2020, 7, 2, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         DateTime value;
@@ -299,6 +301,10 @@ TEST(XMLDateTimeTest, MalformedTextFailsAndKeepsTheValue)
         {3, "2020-07-02T09:05"},
         {3, "2020-07-02T09:05:07+x"},
         {4, "12:00:0a"},
+        // Long enough in bytes, too short in characters, or a digit given as a two-byte one.
+        {1, "2020-07-\xC3\xA9"},
+        {2, "09:05:0\xC3\xA9"},
+        {0, "2020-07-02T09:05:0\xC3\xA9"},
     };
     for (const Case& c : cases) {
         DateTime value = sample(60);

@@ -1,8 +1,11 @@
 #include "host/gsroot/Guid.h"
+#include "host/gsroot/HexText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <string>
 #include <set>
 #include <utility>
 
@@ -77,6 +80,57 @@ TEST(GSGuidTest, ByteTextFormIsStrictAndMatchesTheGuid)
         std::uint8_t kept[16] = {7};
         EXPECT_FALSE(GS::GuidBytesFromText(bad, kept)) << bad;
         EXPECT_EQ(kept[0], 7) << bad;
+    }
+}
+
+// The byte form read one character at a time: dashes at 8, 13, 18 and 23, a hexadecimal
+// digit everywhere else.
+bool referenceBytesFromText(std::string_view text, std::uint8_t (&bytes)[16])
+{
+    if (text.size() != 36)
+        return false;
+    std::uint8_t read[16] = {};
+    int digit = 0;
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        if (position == 8 || position == 13 || position == 18 || position == 23) {
+            if (text[position] != '-')
+                return false;
+            continue;
+        }
+        const int value = GS::HexDigitValue(text[position]);
+        if (value < 0)
+            return false;
+        read[digit / 2] = static_cast<std::uint8_t>(read[digit / 2] << 4 | value);
+        ++digit;
+    }
+    std::memcpy(bytes, read, sizeof read);
+    return true;
+}
+
+TEST(GSGuidTest, ByteTextReadingAgreesWithCharacterByCharacterReading)
+{
+    std::mt19937 random(27);
+    const std::string digits = "0123456789abcdefABCDEF";
+    for (int round = 0; round < 20000; ++round) {
+        // A well-formed text, then a few characters of it replaced by any byte, or its length changed.
+        std::string text;
+        for (int position = 0; position < 36; ++position) {
+            const bool dash = position == 8 || position == 13 || position == 18 || position == 23;
+            text += dash ? '-' : digits[random() % digits.size()];
+        }
+        const int changes = static_cast<int>(random() % 4);
+        for (int change = 0; change < changes; ++change)
+            text[random() % text.size()] = static_cast<char>(random() % 256);
+        if (random() % 8 == 0)
+            text.resize(34 + random() % 5, digits[random() % digits.size()]);
+
+        std::uint8_t expected[16];
+        std::uint8_t read[16];
+        std::memset(expected, 0x5A, sizeof expected);
+        std::memset(read, 0x5A, sizeof read);
+        const bool expectedOk = referenceBytesFromText(text, expected);
+        ASSERT_EQ(GS::GuidBytesFromText(text, read), expectedOk) << text;
+        ASSERT_EQ(std::memcmp(read, expected, sizeof read), 0) << text;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "host/gsroot/Guid.h"
 
-#include "host/gsroot/HexText.h"
-
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <random>
@@ -56,21 +55,35 @@ bool GuidBytesFromText(std::string_view text, std::uint8_t (&bytes)[16])
 {
     if (text.size() != Guid::TextLength)
         return false;
-    std::uint8_t read[16] = {};
-    int digit = 0;
-    for (int position = 0; position < Guid::TextLength; ++position) {
-        const char character = text[static_cast<std::size_t>(position)];
-        if (isDashPosition(position)) {
-            if (character != '-')
-                return false;
-            continue;
-        }
-        const int value = HexDigitValue(character);
-        if (value < 0)
+    for (int dash : DashPositions) {
+        if (text[static_cast<std::size_t>(dash)] != '-')
             return false;
-        read[digit / 2] = static_cast<std::uint8_t>(read[digit / 2] << 4 | value);
-        ++digit;
     }
+    // Keys are read by the ten thousand: a table per byte and fixed digit places, no search.
+    static constexpr auto Values = [] {
+        std::array<std::int8_t, 256> values{};
+        values.fill(-1);
+        for (int digit = 0; digit < 10; ++digit)
+            values['0' + digit] = static_cast<std::int8_t>(digit);
+        for (int digit = 0; digit < 6; ++digit) {
+            values['a' + digit] = static_cast<std::int8_t>(10 + digit);
+            values['A' + digit] = static_cast<std::int8_t>(10 + digit);
+        }
+        return values;
+    }();
+    static constexpr std::uint8_t DigitPositions[32] = {0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 14, 15, 16, 17,
+                                                        19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35};
+    std::uint8_t read[16];
+    int malformed = 0;
+    for (int index = 0; index < 16; ++index) {
+        const int high = Values[static_cast<unsigned char>(text[DigitPositions[2 * index]])];
+        const int low = Values[static_cast<unsigned char>(text[DigitPositions[2 * index + 1]])];
+        // A refused character is -1: it leaves the sign bit set.
+        malformed |= high | low;
+        read[index] = static_cast<std::uint8_t>((high & 0xF) << 4 | (low & 0xF));
+    }
+    if (malformed < 0)
+        return false;
     std::copy(std::begin(read), std::end(read), std::begin(bytes));
     return true;
 }
