@@ -561,6 +561,31 @@ std::int32_t DataBufferIn::readUntil(char delimiter, std::string& output, bool c
     return readDelimitedInto(text, &output, consume, false, false);
 }
 
+std::int32_t DataBufferIn::readUntil(char delimiter, std::string_view& run, std::string& spill, bool consume)
+{
+    // The plain run is handed over at most once, and stays where it is until the next read.
+    const char* start = nullptr;
+    std::int32_t count = 0;
+    const auto keepRun = [&start, &count](const char* bytes, std::int32_t length) {
+        start = bytes;
+        count = length;
+    };
+    const std::int32_t result = readPlainUntil(delimiter, consume, keepRun);
+    spill.clear();
+    if (result >= 0) {
+        run = count > 0 ? std::string_view(start, static_cast<std::size_t>(count)) : std::string_view();
+        return result;
+    }
+    // The rest the general way: the run read so far goes first, as the next fill moves it.
+    if (count > 0)
+        spill.append(start, static_cast<std::size_t>(count));
+    scan = true;
+    const char text[2] = {delimiter, '\0'};
+    const std::int32_t rest = readDelimitedInto(text, &spill, consume, false, false);
+    run = spill;
+    return rest;
+}
+
 template <typename AppendRun>
 std::int32_t DataBufferIn::readPlainUntil(char delimiter, bool consume, const AppendRun& appendRun)
 {
