@@ -306,6 +306,15 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding)
         textChanged(bytes);
         return;
     }
+    if (buffer != nullptr && bytes <= capacity) {
+        // The buffer holds it already: most texts assigned again and again are short.
+        if (bytes > 0) {
+            std::memcpy(buffer, text, static_cast<std::size_t>(bytes));
+        }
+        buffer[bytes] = '\0';
+        textChanged(bytes);
+        return;
+    }
     // String's own resize: a derived text's resize (a styled text drops
     // runs there) is for its callers, not for the text's own bookkeeping.
     String::resize(bytes);

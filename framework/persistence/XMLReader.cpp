@@ -66,6 +66,22 @@ std::size_t findBlank(std::string_view text, bool blank, std::size_t from = 0)
     return std::string::npos;
 }
 
+// The first position from from on holding byte; npos for none. The first bytes are looked at
+// inline: most names and texts between tags are shorter than a library search's call costs.
+std::size_t findByte(std::string_view text, char byte, std::size_t from = 0)
+{
+    std::size_t at = from;
+    for (const std::size_t inlineEnd = std::min(text.size(), from + 16); at < inlineEnd; ++at) {
+        if (text[at] == byte)
+            return at;
+    }
+    if (at >= text.size())
+        return std::string_view::npos;
+    const void* found = std::memchr(text.data() + at, byte, text.size() - at);
+    return found == nullptr ? std::string_view::npos
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+}
+
 // The first position from from on holding a double quote or an apostrophe; npos for none.
 std::size_t findQuote(std::string_view text, std::size_t from)
 {
@@ -257,7 +273,7 @@ bool splitAttributes(std::string_view text, std::string_view& name, String& attr
         const std::size_t start = findBlank(text, false, at);
         if (start == std::string_view::npos)
             break;
-        const std::size_t equals = text.find('=', start);
+        const std::size_t equals = findByte(text, '=', start);
         if (equals == std::string_view::npos)
             return false;
         const std::string_view attributeName = trimEnd(trimStart(text.substr(start, equals - start)));
@@ -266,19 +282,19 @@ bool splitAttributes(std::string_view text, std::string_view& name, String& attr
         const std::size_t open = findQuote(text, equals + 1);
         if (open == std::string_view::npos)
             return false;
-        const std::size_t close = text.find(text[open], open + 1);
+        const std::size_t close = findByte(text, text[open], open + 1);
         if (close == std::string_view::npos)
             return false;
         AttributeText& part = parts.emplace_back();
         part.value = text.substr(open + 1, close - open - 1);
         part.name = attributeName;
-        allPlain = allPlain && isPlainName(attributeName) && part.value.find('<') == std::string_view::npos;
+        allPlain = allPlain && isPlainName(attributeName) && findByte(part.value, '<') == std::string_view::npos;
         at = close + 1;
     }
     name = text.substr(0, nameEnd);
     if (allPlain) {
         for (AttributeText& part : parts) {
-            const std::size_t colon = part.name.find(':');
+            const std::size_t colon = findByte(part.name, ':');
             if (colon != std::string_view::npos) {
                 part.prefix = part.name.substr(0, colon);
                 part.name.remove_prefix(colon + 1);
@@ -366,35 +382,33 @@ std::uint64_t hexValue(const std::string& digits)
 // following ";" (the rest is kept as it is). The bytes may be target's own.
 bool decodeReferences(std::string_view bytes, String& target)
 {
-    const char* ampersand = static_cast<const char*>(std::memchr(bytes.data(), '&', bytes.size()));
+    const std::size_t first = findByte(bytes, '&');
     // Most texts have no reference: taken as they are (their own bytes are left alone).
-    if (ampersand == nullptr) {
+    if (first == std::string_view::npos) {
         assignBytes(target, bytes);
         return true;
     }
-    const char* end = bytes.data() + bytes.size();
     // Decoded in one pass: a replacement is never rescanned, and the text after an "&"
     // without a following ";" is kept as it is. The buffer serves every text of the thread.
     thread_local std::string decoded;
-    decoded.assign(bytes.data(), ampersand);
+    decoded.assign(bytes.data(), first);
     bool complete = true;
-    const char* at = ampersand;
-    while (at < end) {
-        const char* next = static_cast<const char*>(std::memchr(at, '&', static_cast<std::size_t>(end - at)));
+    std::size_t at = first;
+    while (at < bytes.size()) {
+        const std::size_t next = findByte(bytes, '&', at);
         if (next != at) {
             // The plain bytes up to the next reference in one piece.
-            const char* plainEnd = next != nullptr ? next : end;
-            decoded.append(at, plainEnd);
+            const std::size_t plainEnd = std::min(next, bytes.size());
+            decoded.append(bytes, at, plainEnd - at);
             at = plainEnd;
             continue;
         }
-        const auto semicolon =
-            static_cast<const char*>(std::memchr(at + 1, ';', static_cast<std::size_t>(end - at - 1)));
-        if (semicolon == nullptr) {
+        const std::size_t semicolon = findByte(bytes, ';', at + 1);
+        if (semicolon == std::string_view::npos) {
             complete = false;
             break;
         }
-        const std::string_view name(at + 1, static_cast<std::size_t>(semicolon - at - 1));
+        const std::string_view name = bytes.substr(at + 1, semicolon - at - 1);
         const char character = entityCharacter(name);
         if (character != '\0')
             decoded += character;
@@ -402,7 +416,7 @@ bool decodeReferences(std::string_view bytes, String& target)
             decoded += XMLReader::resolveEntity(fromBytes(name)).cStr();
         at = semicolon + 1;
     }
-    decoded.append(at, end);
+    decoded.append(bytes.substr(std::min(at, bytes.size())));
     assignBytes(target, decoded);
     // A long text's buffer is not kept for the thread's life.
     if (decoded.capacity() > keptScratchBytes)
@@ -415,9 +429,13 @@ bool decodeReferences(std::string_view bytes, String& target)
 bool sameTag(std::string_view bytes, const char* tag, String& name)
 {
     // The same bytes without a reference name the same tag.
-    if (tag != nullptr && std::strncmp(tag, bytes.data(), bytes.size()) == 0 && tag[bytes.size()] == '\0' &&
-        bytes.find('&') == std::string_view::npos)
-        return true;
+    if (tag != nullptr) {
+        std::size_t at = 0;
+        while (at < bytes.size() && tag[at] != '\0' && tag[at] == bytes[at])
+            ++at;
+        if (at == bytes.size() && tag[at] == '\0' && findByte(bytes, '&') == std::string_view::npos)
+            return true;
+    }
     return decodeReferences(bytes, name) && name == tag;
 }
 
@@ -858,7 +876,7 @@ int XMLReader::readTag(State& state, std::string& text, std::string_view& tag, S
     }
     if (bytes.empty())
         return tagError;
-    const std::size_t colon = bytes.find(':');
+    const std::size_t colon = findByte(bytes, ':');
     if (colon != std::string_view::npos) {
         const std::size_t space = findBlank(bytes, true);
         if (space == std::string_view::npos || colon < space) {

@@ -1,6 +1,7 @@
 // Counting the whole UTF-8 characters of a text against decoding them one by one.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <random>
@@ -69,6 +70,43 @@ TEST(StringWholeBytes, EqualityWithATextMatchesEqualityWithItsString)
             second = first;
         const String text(first.c_str());
         ASSERT_EQ(text == second.c_str(), text == String(second.c_str())) << first << " / " << second;
+    }
+}
+
+// A String of raw bytes: filled, then appended to, so that its length is known while its bytes
+// need not be whole characters (a malformed first byte makes it empty).
+String rawString(const std::string& head, const std::string& tail)
+{
+    String text;
+    text.setLength(static_cast<std::int32_t>(head.size()), head.empty() ? 'x' : head[0]);
+    text.append(tail.c_str());
+    return text;
+}
+
+TEST(StringWholeBytes, EqualityOfTwoStringsMatchesTheHostComparison)
+{
+    const std::vector<std::string> pieces = {"a", "b", "é", "€", "\x80", "\xC3", "", "ab"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::array<std::string, 4> parts;
+        for (std::string& part : parts) {
+            const int count = std::uniform_int_distribution<int>(0, 2)(random);
+            for (int index = 0; index < count; ++index)
+                part += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        }
+        if (round % 3 == 0) {
+            parts[2] = parts[0];
+            parts[3] = parts[1];
+        }
+        // Each side made from a text or from raw bytes, in every pairing.
+        const bool firstRaw = round % 4 < 2;
+        const bool secondRaw = round % 2 == 0;
+        const String first = firstRaw ? rawString(parts[0], parts[1]) : String((parts[0] + parts[1]).c_str());
+        const String second = secondRaw ? rawString(parts[2], parts[3]) : String((parts[2] + parts[3]).c_str());
+        const bool expected = CHCompareTexts(first.isEmpty() ? "" : first.cStr(), -1,
+                                             second.isEmpty() ? "" : second.cStr(), -1, CaseSensitive, CC_UTF8) == 0;
+        ASSERT_EQ(first == second, expected) << parts[0] << parts[1] << " / " << parts[2] << parts[3];
+        ASSERT_EQ(first == second, first.compare(second) == 0);
     }
 }
 
