@@ -600,7 +600,8 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
         decodeReferences(attribute.value, text);
         if (!text.isEmpty() && !value->readText(text))
             return false;
-        if (!samePrefix(element->getPrefix(), prefix) || !(name == element->getTag()) || !value->finishRead())
+        if (!samePrefix(element->getPrefix(), prefix) || !sameTag(attribute.name, element->getTag(), name) ||
+            !value->finishRead())
             return false;
         if (!keepChild(parent, *child, unknown || itself) || !shipping->readText(lineBreak))
             return false;
@@ -722,9 +723,10 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
     String& prefix = frame.prefix;
     std::vector<AttributeText>& plainAttributes = frame.plainAttributes;
     for (;;) {
-        // Read in place: the bytes are used before the stream reads on.
+        // Read in place: the bytes are used before the stream reads on. The "<" is taken with
+        // them, as reading the tag would take it first.
         std::string_view run;
-        state.stream->readUntil('<', run, frame.textBytes, false);
+        const std::int32_t opened = state.stream->readUntil('<', run, frame.textBytes, true);
         if (!run.empty()) {
             decodeReferences(run, text);
             if (!text.isEmpty() && !shipping.readText(text))
@@ -732,7 +734,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
         }
 
         std::string_view tag;
-        int kind = readTag(state, frame.tag, tag, name, prefix);
+        int kind = readTag(state, opened, frame.tag, tag, name, prefix);
         switch (kind) {
         case processingInstruction: {
             String target;
@@ -802,14 +804,13 @@ bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
     return readElement(attributeState, node, 0);
 }
 
-int XMLReader::readTag(State& state, std::string& text, std::string_view& tag, String& name, String& prefix)
+int XMLReader::readTag(State& state, std::int32_t opened, std::string& text, std::string_view& tag, String& name,
+                       String& prefix)
 {
-    std::int32_t skipped = state.stream->readUntil('<', nullptr, true);
-    if (skipped == endOfData)
+    if (opened == endOfData)
         return endOfInput;
-    if (skipped != delimiterFound)
+    if (opened != delimiterFound)
         return tagError;
-    name.clear();
     prefix.clear();
     // Read in place where the tag lies whole in the stream's buffer, else gathered in text.
     std::string_view bytes;
