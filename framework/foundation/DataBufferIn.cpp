@@ -353,16 +353,24 @@ constexpr std::int32_t longRun = 16;
 #endif
 
 #if defined(__SSE2__)
-// The number of plain bytes (as allPlain) at the start of the 16 bytes at text; 16 when all are.
-std::int32_t plainPrefix(const char* text, char delimiter)
+// The 16 bytes at text: how many at the start are ASCII other than NUL, CR and delimiter (16
+// when all are), and the bits of those that are LF.
+struct PlainChunk {
+    std::int32_t plain;
+    unsigned lineFeeds;
+};
+
+PlainChunk plainPrefix(const char* text, char delimiter)
 {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
     const __m128i special = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(delimiter)), _mm_cmpeq_epi8(chunk, _mm_setzero_si128())),
-        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+        _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')));
     // High bytes show in the chunk's own sign bits.
     const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special) | _mm_movemask_epi8(chunk));
-    return mask == 0 ? 16 : __builtin_ctz(mask);
+    const std::int32_t plain = mask == 0 ? 16 : __builtin_ctz(mask);
+    const auto lineFeeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+    return {plain, lineFeeds & ((1U << plain) - 1)};
 }
 #endif
 
@@ -384,12 +392,26 @@ std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimi
     };
     while (at < limit) {
 #if defined(__SSE2__)
-        // Sixteen bytes at a time up to the next byte that is not plain.
+        // Sixteen bytes at a time up to the next byte that is not plain, counting the line feeds
+        // among them as countLines would one by one: each starts a line unless it follows a CR.
         if (onlyDelimiter >= 0) {
+            endRun();
             for (std::int32_t plain = 16; plain == 16 && limit - at >= 16;) {
-                plain = plainPrefix(data + at, static_cast<char>(onlyDelimiter));
+                const PlainChunk chunk = plainPrefix(data + at, static_cast<char>(onlyDelimiter));
+                plain = chunk.plain;
+                const unsigned lineFeeds = afterCR ? chunk.lineFeeds & ~1U : chunk.lineFeeds;
+                if (lineFeeds != 0) {
+                    line += __builtin_popcount(lineFeeds);
+                    // A line feed leaves the column at 1; each byte after it adds one.
+                    column = plain - (31 - __builtin_clz(lineFeeds));
+                } else {
+                    column += plain;
+                }
+                if (plain > 0)
+                    afterCR = false;
                 at += plain;
             }
+            runStart = at;
             if (at >= limit)
                 break;
         }

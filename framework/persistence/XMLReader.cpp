@@ -66,20 +66,31 @@ std::size_t findBlank(std::string_view text, bool blank, std::size_t from = 0)
     return std::string::npos;
 }
 
-// The first position from from on holding byte; npos for none. The first bytes are looked at
-// inline: most names and texts between tags are shorter than a library search's call costs.
+// The first position from from on holding byte; npos for none. Searched inline: most names
+// and texts between tags are shorter than a library search's call costs.
 std::size_t findByte(std::string_view text, char byte, std::size_t from = 0)
 {
     std::size_t at = from;
-    for (const std::size_t inlineEnd = std::min(text.size(), from + 16); at < inlineEnd; ++at) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)));
+        if (found != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(found));
+    }
+#else
+    if (at + 16 <= text.size()) {
+        const void* found = std::memchr(text.data() + at, byte, text.size() - at);
+        return found == nullptr ? std::string_view::npos
+                                : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    }
+#endif
+    for (; at < text.size(); ++at) {
         if (text[at] == byte)
             return at;
     }
-    if (at >= text.size())
-        return std::string_view::npos;
-    const void* found = std::memchr(text.data() + at, byte, text.size() - at);
-    return found == nullptr ? std::string_view::npos
-                            : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    return std::string_view::npos;
 }
 
 // The first position from from on holding a double quote or an apostrophe; npos for none.
