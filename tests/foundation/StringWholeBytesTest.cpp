@@ -35,6 +35,8 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
     const std::vector<std::string> pieces = {"abcdefgh", "a", " ", "\t", "é", "€", "𝄞", std::string(1, '\0'),
                                              "\x80", "\xC3", "\xE2\x82", "\xFF", "0123456789"};
     std::mt19937 random(27);
+    // Assigned again and again: its buffer is reused whenever the text fits.
+    String reused;
     for (int round = 0; round < 20000; ++round) {
         std::string input;
         const int count = std::uniform_int_distribution<int>(0, 10)(random);
@@ -50,6 +52,9 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
         const String text(input.data(), limit);
         ASSERT_EQ(std::string(text.cStr()), input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
             << round;
+        reused.assign(input.data(), limit);
+        ASSERT_EQ(std::string(reused.cStr()), std::string(text.cStr())) << round;
+        ASSERT_EQ(reused.getByteCount(), text.getByteCount()) << round;
     }
 }
 
