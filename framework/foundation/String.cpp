@@ -1252,6 +1252,12 @@ std::int32_t countCharacters(const char* text, std::int32_t maxBytes)
     std::int32_t count = 0;
     std::int32_t offset = 0;
     while (maxBytes < 0 || offset < maxBytes) {
+        // A plain ASCII byte (not the NUL) is a whole character: no need to decode it.
+        if (static_cast<unsigned char>(text[offset] - 1) < 0x7F) {
+            ++offset;
+            ++count;
+            continue;
+        }
         const std::int32_t length = characterBytesWithin(text + offset, maxBytes < 0 ? -1 : maxBytes - offset);
         if (length <= 0) {
             break;

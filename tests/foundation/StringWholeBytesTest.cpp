@@ -17,16 +17,22 @@
 namespace orvanta {
 namespace {
 
-std::int32_t referenceWholeBytes(const char* text, std::int32_t limit)
+// The bytes of the whole characters within limit, decoded one by one; characters (when given)
+// gets their number.
+std::int32_t referenceWholeBytes(const char* text, std::int32_t limit, std::int32_t* characters = nullptr)
 {
     std::int32_t walked = 0;
+    std::int32_t counted = 0;
     while (walked < limit) {
         char32_t codePoint = 0;
         const std::int32_t length = CHDecodeCharacter(text + walked, limit - walked, CC_UTF8, codePoint);
         if (length <= 0)
             break;
         walked += length;
+        ++counted;
     }
+    if (characters != nullptr)
+        *characters = counted;
     return walked;
 }
 
@@ -52,6 +58,9 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
         const String text(input.data(), limit);
         ASSERT_EQ(std::string(text.cStr()), input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
             << round;
+        std::int32_t characters = 0;
+        referenceWholeBytes(input.data(), limit, &characters);
+        ASSERT_EQ(countCharacters(input.data(), limit), characters) << round;
         reused.assign(input.data(), limit);
         ASSERT_EQ(std::string(reused.cStr()), std::string(text.cStr())) << round;
         ASSERT_EQ(reused.getByteCount(), text.getByteCount()) << round;
