@@ -3,6 +3,7 @@
 #include "host/gsroot/HexText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <random>
@@ -56,18 +57,28 @@ bool GuidBytesFromText(std::string_view text, std::uint8_t (&bytes)[16])
 {
     if (text.size() != Guid::TextLength)
         return false;
+    // The digits' values by character, looked up inline: keys are read by the thousand.
+    static const auto values = [] {
+        std::array<std::int8_t, 256> table{};
+        for (int character = 0; character < 256; ++character)
+            table[static_cast<std::size_t>(character)] =
+                static_cast<std::int8_t>(HexDigitValue(static_cast<char>(character)));
+        return table;
+    }();
+    for (int dash : DashPositions) {
+        if (text[static_cast<std::size_t>(dash)] != '-')
+            return false;
+    }
     std::uint8_t read[16] = {};
     int digit = 0;
     for (int position = 0; position < Guid::TextLength; ++position) {
-        const char character = text[static_cast<std::size_t>(position)];
-        if (isDashPosition(position)) {
-            if (character != '-')
-                return false;
-            continue;
-        }
-        const int value = HexDigitValue(character);
-        if (value < 0)
+        const int value = values[static_cast<unsigned char>(text[static_cast<std::size_t>(position)])];
+        if (value < 0) {
+            // Only the dashes, checked above, may be no digit.
+            if (isDashPosition(position))
+                continue;
             return false;
+        }
         read[digit / 2] = static_cast<std::uint8_t>(read[digit / 2] << 4 | value);
         ++digit;
     }
