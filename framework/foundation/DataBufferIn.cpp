@@ -401,7 +401,9 @@ std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimi
                 plain = chunk.plain;
                 const unsigned lineFeeds = afterCR ? chunk.lineFeeds & ~1U : chunk.lineFeeds;
                 if (lineFeeds != 0) {
-                    line += __builtin_popcount(lineFeeds);
+                    // Rarely more than one a chunk: counted bit by bit, as not every processor counts bits.
+                    for (unsigned left = lineFeeds; left != 0; left &= left - 1)
+                        ++line;
                     // A line feed leaves the column at 1; each byte after it adds one.
                     column = plain - (31 - __builtin_clz(lineFeeds));
                 } else {
