@@ -400,17 +400,27 @@ bool decodeReferences(std::string_view bytes, String& target)
         return true;
     }
     // Decoded in one pass: a replacement is never rescanned, and the text after an "&"
-    // without a following ";" is kept as it is. The buffer serves every text of the thread.
+    // without a following ";" is kept as it is. The buffer serves every text of the thread;
+    // a replacement is never longer than its reference, so the buffer is made as long as the bytes.
     thread_local std::string decoded;
-    decoded.assign(bytes.data(), first);
+    if (decoded.size() < bytes.size())
+        decoded.resize(bytes.size());
+    std::size_t written = 0;
+    const auto put = [&written, &bytes](const char* piece, std::size_t count) {
+        // Kept safe should a replacement ever come out longer.
+        if (written + count > decoded.size())
+            decoded.resize(written + count + bytes.size());
+        std::memcpy(decoded.data() + written, piece, count);
+        written += count;
+    };
+    put(bytes.data(), first);
     bool complete = true;
     std::size_t at = first;
     while (at < bytes.size()) {
-        const std::size_t next = findByte(bytes, '&', at);
-        if (next != at) {
+        if (bytes[at] != '&') {
             // The plain bytes up to the next reference in one piece.
-            const std::size_t plainEnd = std::min(next, bytes.size());
-            decoded.append(bytes, at, plainEnd - at);
+            const std::size_t plainEnd = std::min(findByte(bytes, '&', at), bytes.size());
+            put(bytes.data() + at, plainEnd - at);
             at = plainEnd;
             continue;
         }
@@ -421,14 +431,17 @@ bool decodeReferences(std::string_view bytes, String& target)
         }
         const std::string_view name = bytes.substr(at + 1, semicolon - at - 1);
         const char character = entityCharacter(name);
-        if (character != '\0')
-            decoded += character;
-        else
-            decoded += XMLReader::resolveEntity(fromBytes(name)).cStr();
+        if (character != '\0') {
+            put(&character, 1);
+        } else {
+            const String replacement = XMLReader::resolveEntity(fromBytes(name));
+            put(replacement.cStr(), std::strlen(replacement.cStr()));
+        }
         at = semicolon + 1;
     }
-    decoded.append(bytes.substr(std::min(at, bytes.size())));
-    assignBytes(target, decoded);
+    if (at < bytes.size())
+        put(bytes.data() + at, bytes.size() - at);
+    target.assign(decoded.data(), static_cast<std::int32_t>(written));
     // A long text's buffer is not kept for the thread's life.
     if (decoded.capacity() > keptScratchBytes)
         std::string().swap(decoded);
