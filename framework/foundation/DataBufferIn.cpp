@@ -353,16 +353,24 @@ constexpr std::int32_t longRun = 16;
 #endif
 
 #if defined(__SSE2__)
-// The number of plain bytes (as allPlain) at the start of the 16 bytes at text; 16 when all are.
-std::int32_t plainPrefix(const char* text, char delimiter)
+// The 16 bytes at text: how many at the start are ASCII other than NUL, CR and delimiter (16
+// when all are), and the bits of those that are LF.
+struct PlainChunk {
+    std::int32_t plain;
+    unsigned lineFeeds;
+};
+
+PlainChunk plainPrefix(const char* text, char delimiter)
 {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
     const __m128i special = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(delimiter)), _mm_cmpeq_epi8(chunk, _mm_setzero_si128())),
-        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+        _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')));
     // High bytes show in the chunk's own sign bits.
     const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special) | _mm_movemask_epi8(chunk));
-    return mask == 0 ? 16 : __builtin_ctz(mask);
+    const std::int32_t plain = mask == 0 ? 16 : __builtin_ctz(mask);
+    const auto lineFeeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+    return {plain, lineFeeds & ((1U << plain) - 1)};
 }
 #endif
 
@@ -384,12 +392,28 @@ std::int32_t DataBufferIn::scanPlainRun(const std::array<bool, 128>& asciiDelimi
     };
     while (at < limit) {
 #if defined(__SSE2__)
-        // Sixteen bytes at a time up to the next byte that is not plain.
+        // Sixteen bytes at a time up to the next byte that is not plain, counting the line feeds
+        // among them as countLines would one by one: each starts a line unless it follows a CR.
         if (onlyDelimiter >= 0) {
+            endRun();
             for (std::int32_t plain = 16; plain == 16 && limit - at >= 16;) {
-                plain = plainPrefix(data + at, static_cast<char>(onlyDelimiter));
+                const PlainChunk chunk = plainPrefix(data + at, static_cast<char>(onlyDelimiter));
+                plain = chunk.plain;
+                const unsigned lineFeeds = afterCR ? chunk.lineFeeds & ~1U : chunk.lineFeeds;
+                if (lineFeeds != 0) {
+                    // Rarely more than one a chunk: counted bit by bit, as not every processor counts bits.
+                    for (unsigned left = lineFeeds; left != 0; left &= left - 1)
+                        ++line;
+                    // A line feed leaves the column at 1; each byte after it adds one.
+                    column = plain - (31 - __builtin_clz(lineFeeds));
+                } else {
+                    column += plain;
+                }
+                if (plain > 0)
+                    afterCR = false;
                 at += plain;
             }
+            runStart = at;
             if (at >= limit)
                 break;
         }
@@ -559,6 +583,31 @@ std::int32_t DataBufferIn::readUntil(char delimiter, std::string& output, bool c
     scan = true;
     const char text[2] = {delimiter, '\0'};
     return readDelimitedInto(text, &output, consume, false, false);
+}
+
+std::int32_t DataBufferIn::readUntil(char delimiter, std::string_view& run, std::string& spill, bool consume)
+{
+    // The plain run is handed over at most once, and stays where it is until the next read.
+    const char* start = nullptr;
+    std::int32_t count = 0;
+    const auto keepRun = [&start, &count](const char* bytes, std::int32_t length) {
+        start = bytes;
+        count = length;
+    };
+    const std::int32_t result = readPlainUntil(delimiter, consume, keepRun);
+    spill.clear();
+    if (result >= 0) {
+        run = count > 0 ? std::string_view(start, static_cast<std::size_t>(count)) : std::string_view();
+        return result;
+    }
+    // The rest the general way: the run read so far goes first, as the next fill moves it.
+    if (count > 0)
+        spill.append(start, static_cast<std::size_t>(count));
+    scan = true;
+    const char text[2] = {delimiter, '\0'};
+    const std::int32_t rest = readDelimitedInto(text, &spill, consume, false, false);
+    run = spill;
+    return rest;
 }
 
 template <typename AppendRun>

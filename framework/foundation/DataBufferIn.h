@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvanta {
 
@@ -110,6 +111,10 @@ public:
     std::int32_t readUntil(char delimiter, String* output, bool consume);
     /// Reads up to the byte delimiter, appending to output the bytes a String would take.
     std::int32_t readUntil(char delimiter, std::string& output, bool consume);
+    /// Reads up to the byte delimiter as the std::string form does and answers the bytes read
+    /// in run: in place in the stream's buffer when they lie there whole (valid until the next
+    /// read), else gathered in spill, which is emptied first.
+    std::int32_t readUntil(char delimiter, std::string_view& run, std::string& spill, bool consume);
     /// Reads one line ended by CR LF, LF CR, CR or LF into output (appended);
     /// keep appends the line end.
     DataBufferIn& readLine(String& output, bool keep = false);

@@ -45,6 +45,7 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
     if (text == nullptr || budget == 0) {
         return 0;
     }
+    std::int32_t walked = 0;
     if (budget < 0) {
         // Up to the NUL is the same as within the text's length: no character spans a NUL,
         // and a sequence cut by the NUL is malformed either way.
@@ -53,10 +54,18 @@ std::int32_t wholeCharacterBytes(const char* text, std::int32_t budget)
             budget = static_cast<std::int32_t>(length);
         }
     } else {
+        // The plain ASCII bytes at the start one by one, a walk that stops at a NUL by itself:
+        // most texts measured are short and end within it.
+        const std::int32_t shortWalk = budget < 32 ? budget : 32;
+        while (walked < shortWalk && static_cast<unsigned char>(text[walked] - 1) < 0x7F) {
+            ++walked;
+        }
+        if (walked == budget || text[walked] == '\0') {
+            return walked;
+        }
         // A budget past the NUL would let the word-wide scans below read beyond the text.
-        budget = static_cast<std::int32_t>(strnlen(text, static_cast<std::size_t>(budget)));
+        budget = static_cast<std::int32_t>(walked + strnlen(text + walked, static_cast<std::size_t>(budget - walked)));
     }
-    std::int32_t walked = 0;
     while (budget < 0 || walked < budget) {
         if (budget >= 0) {
             // Plain ASCII (no NUL, nothing from 0x80) is a whole character a byte: skipped
@@ -297,6 +306,15 @@ void String::assign(const char* text, std::int32_t length, GSCharCode encoding)
         textChanged(bytes);
         return;
     }
+    if (buffer != nullptr && bytes <= capacity) {
+        // The buffer holds it already: most texts assigned again and again are short.
+        if (bytes > 0) {
+            std::memcpy(buffer, text, static_cast<std::size_t>(bytes));
+        }
+        buffer[bytes] = '\0';
+        textChanged(bytes);
+        return;
+    }
     // String's own resize: a derived text's resize (a styled text drops
     // runs there) is for its callers, not for the text's own bookkeeping.
     String::resize(bytes);
@@ -523,6 +541,14 @@ std::int32_t String::compare(const String& other) const
 
 bool String::operator==(const String& other) const
 {
+    // Case-sensitive UTF-8 texts are equal exactly when their bytes are: with both lengths known,
+    // texts of other lengths or bytes differ unless both are empty (nothing before a malformed byte).
+    if (buffer != nullptr && other.buffer != nullptr && byteLength >= 0 && other.byteLength >= 0) {
+        if (byteLength == other.byteLength &&
+            std::memcmp(buffer, other.buffer, static_cast<std::size_t>(byteLength)) == 0)
+            return true;
+        return isEmpty() && other.isEmpty();
+    }
     return compare(other) == 0;
 }
 
@@ -1241,6 +1267,12 @@ std::int32_t countCharacters(const char* text, std::int32_t maxBytes)
     std::int32_t count = 0;
     std::int32_t offset = 0;
     while (maxBytes < 0 || offset < maxBytes) {
+        // A plain ASCII byte (not the NUL) is a whole character: no need to decode it.
+        if (static_cast<unsigned char>(text[offset] - 1) < 0x7F) {
+            ++offset;
+            ++count;
+            continue;
+        }
         const std::int32_t length = characterBytesWithin(text + offset, maxBytes < 0 ? -1 : maxBytes - offset);
         if (length <= 0) {
             break;

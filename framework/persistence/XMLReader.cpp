@@ -57,7 +57,7 @@ bool isBlank(char character)
 
 // The first position from from on whose byte is (blank true) or is not a blank; npos for none.
 // A plain loop: searching a set of four runs a search of the set for every byte.
-std::size_t findBlank(const std::string& text, bool blank, std::size_t from = 0)
+std::size_t findBlank(std::string_view text, bool blank, std::size_t from = 0)
 {
     for (std::size_t at = from; at < text.size(); ++at) {
         if (isBlank(text[at]) == blank)
@@ -66,8 +66,35 @@ std::size_t findBlank(const std::string& text, bool blank, std::size_t from = 0)
     return std::string::npos;
 }
 
+// The first position from from on holding byte; npos for none. Searched inline: most names
+// and texts between tags are shorter than a library search's call costs.
+std::size_t findByte(std::string_view text, char byte, std::size_t from = 0)
+{
+    std::size_t at = from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)));
+        if (found != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(found));
+    }
+#else
+    if (at + 16 <= text.size()) {
+        const void* found = std::memchr(text.data() + at, byte, text.size() - at);
+        return found == nullptr ? std::string_view::npos
+                                : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    }
+#endif
+    for (; at < text.size(); ++at) {
+        if (text[at] == byte)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // The first position from from on holding a double quote or an apostrophe; npos for none.
-std::size_t findQuote(const std::string& text, std::size_t from)
+std::size_t findQuote(std::string_view text, std::size_t from)
 {
     std::size_t at = from;
 #if defined(__SSE2__)
@@ -98,14 +125,19 @@ constexpr std::array<Markup, 3> markups = {{
     {"?", processingInstruction, "?"},
 }};
 
-bool startsWith(const std::string& text, const char* head)
+bool startsWith(std::string_view text, std::string_view head)
 {
-    return text.rfind(head, 0) == 0;
+    return text.substr(0, head.size()) == head;
 }
 
-bool endsWith(const std::string& text, const std::string& tail)
+bool endsWith(std::string_view text, std::string_view tail)
 {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+std::string_view trimStart(std::string_view text)
+{
+    return text.substr(std::min(findBlank(text, false), text.size()));
 }
 
 void trimStart(std::string& text)
@@ -113,23 +145,23 @@ void trimStart(std::string& text)
     text.erase(0, std::min(findBlank(text, false), text.size()));
 }
 
-void trimEnd(std::string& text)
+std::string_view trimEnd(std::string_view text)
 {
     std::size_t end = text.size();
     while (end > 0 && isBlank(text[end - 1]))
         --end;
-    text.erase(end);
+    return text.substr(0, end);
 }
 
-String fromBytes(const std::string& text)
+String fromBytes(std::string_view text)
 {
-    return String(text.c_str(), static_cast<std::int32_t>(text.size()));
+    return String(text.data(), static_cast<std::int32_t>(text.size()));
 }
 
 // Gives target the bytes of text (up to count), reusing its buffer where they fit.
-void assignBytes(String& target, const std::string& text, std::size_t count = std::string::npos)
+void assignBytes(String& target, std::string_view text, std::size_t count = std::string_view::npos)
 {
-    target.assign(text.c_str(), static_cast<std::int32_t>(std::min(count, text.size())));
+    target.assign(text.data(), static_cast<std::int32_t>(std::min(count, text.size())));
 }
 
 bool samePrefix(const char* nodePrefix, const String& prefix)
@@ -199,34 +231,48 @@ private:
     std::int32_t code_ = utf8;
 };
 
-// One attribute of a tag: prefix, name and undecoded value.
+// One attribute of a tag: prefix, name and undecoded value, in the text the tag was read from.
 struct AttributeText {
-    std::string prefix;
-    std::string name;
-    std::string value;
+    std::string_view prefix;
+    std::string_view name;
+    std::string_view value;
 };
 
+// The bytes that keep a name from reading back as the same plain tag name.
+constexpr std::array<bool, 256> notInPlainName = [] {
+    std::array<bool, 256> table{};
+    for (const char* at = " \t\r\n<>/&?!=\"'"; *at != '\0'; ++at)
+        table[static_cast<unsigned char>(*at)] = true;
+    return table;
+}();
+
 // Whether a name read back as a tag would be the same plain name: no markup, blank or reference.
-bool isPlainName(const std::string& name)
+bool isPlainName(std::string_view name)
 {
-    return !name.empty() && name.find_first_of(" \t\r\n<>/&?!=\"'") == std::string::npos;
+    if (name.empty())
+        return false;
+    for (char byte : name) {
+        if (notInPlainName[static_cast<unsigned char>(byte)])
+            return false;
+    }
+    return true;
 }
 
-// Cuts the tag text to its name and takes its attributes apart. With plain given and every
-// attribute plain (a name that reads back as a tag, a value without "<"), they go to plain
-// and attributes stays empty: reading them as elements would give the same. Otherwise
-// attributes gets them as child elements ("<name>value</name>\n" each). False for an
-// attribute without "=", with an empty name or without a closing quote.
-// The tag text is taken in text (changed on the way) and its name given to name.
-bool splitAttributes(std::string& text, String& name, String& attributes, std::vector<AttributeText>* plain = nullptr)
+// Takes apart the tag text (name and attributes) and gives its name's bytes to name. With plain
+// given and every attribute plain (a name that reads back as a tag, a value without "<"), they
+// go to plain, as views into text, and attributes stays empty: reading them as elements would
+// give the same. Otherwise attributes gets them as child elements ("<name>value</name>\n"
+// each). False for an attribute without "=", with an empty name or without a closing quote.
+bool splitAttributes(std::string_view text, std::string_view& name, String& attributes,
+                     std::vector<AttributeText>* plain = nullptr)
 {
     attributes.clear();
     if (plain != nullptr)
         plain->clear();
-    trimStart(text);
-    std::size_t nameEnd = findBlank(text, true);
-    if (nameEnd == std::string::npos) {
-        assignBytes(name, text);
+    text = trimStart(text);
+    const std::size_t nameEnd = findBlank(text, true);
+    if (nameEnd == std::string_view::npos) {
+        name = text;
         return true;
     }
     // Taken apart straight into plain when given: its buffer serves every tag.
@@ -235,43 +281,43 @@ bool splitAttributes(std::string& text, String& name, String& attributes, std::v
     bool allPlain = plain != nullptr;
     std::size_t at = nameEnd;
     for (;;) {
-        std::size_t start = findBlank(text, false, at);
-        if (start == std::string::npos)
+        const std::size_t start = findBlank(text, false, at);
+        if (start == std::string_view::npos)
             break;
-        std::size_t equals = text.find('=', start);
-        if (equals == std::string::npos)
+        const std::size_t equals = findByte(text, '=', start);
+        if (equals == std::string_view::npos)
             return false;
-        std::string name = text.substr(start, equals - start);
-        trimStart(name);
-        trimEnd(name);
-        if (name.empty())
+        const std::string_view attributeName = trimEnd(trimStart(text.substr(start, equals - start)));
+        if (attributeName.empty())
             return false;
-        std::size_t open = text.find_first_of("\"'", equals + 1);
-        if (open == std::string::npos)
+        const std::size_t open = findQuote(text, equals + 1);
+        if (open == std::string_view::npos)
             return false;
-        std::size_t close = text.find(text[open], open + 1);
-        if (close == std::string::npos)
+        const std::size_t close = findByte(text, text[open], open + 1);
+        if (close == std::string_view::npos)
             return false;
         AttributeText& part = parts.emplace_back();
-        part.value.assign(text, open + 1, close - open - 1);
-        allPlain = allPlain && isPlainName(name) && part.value.find('<') == std::string::npos;
-        part.name = std::move(name);
+        part.value = text.substr(open + 1, close - open - 1);
+        part.name = attributeName;
+        allPlain = allPlain && isPlainName(attributeName) && findByte(part.value, '<') == std::string_view::npos;
         at = close + 1;
     }
-    assignBytes(name, text, nameEnd);
+    name = text.substr(0, nameEnd);
     if (allPlain) {
         for (AttributeText& part : parts) {
-            const std::size_t colon = part.name.find(':');
-            if (colon != std::string::npos) {
+            const std::size_t colon = findByte(part.name, ':');
+            if (colon != std::string_view::npos) {
                 part.prefix = part.name.substr(0, colon);
-                part.name.erase(0, colon + 1);
+                part.name.remove_prefix(colon + 1);
             }
         }
         return true;
     }
     std::string elements;
-    for (const AttributeText& part : parts)
-        elements += "<" + part.name + ">" + part.value + "</" + part.name + ">\n";
+    for (const AttributeText& part : parts) {
+        elements.append("<").append(part.name).append(">").append(part.value);
+        elements.append("</").append(part.name).append(">\n");
+    }
     parts.clear();
     attributes = fromBytes(elements);
     return true;
@@ -279,8 +325,12 @@ bool splitAttributes(std::string& text, String& name, String& attributes, std::v
 
 bool splitAttributes(String& tagText, String& attributes)
 {
-    std::string text(tagText.cStr());
-    return splitAttributes(text, tagText, attributes);
+    const std::string text(tagText.cStr());
+    std::string_view name;
+    if (!splitAttributes(text, name, attributes))
+        return false;
+    assignBytes(tagText, name);
+    return true;
 }
 
 // The target of a processing instruction: its first word, references resolved. False for a
@@ -337,6 +387,80 @@ std::uint64_t hexValue(const std::string& digits)
         value = value * 16 + place;
     }
     return value;
+}
+
+// Gives target the bytes with every reference decoded, left to right; false at an "&" without a
+// following ";" (the rest is kept as it is). The bytes may be target's own.
+bool decodeReferences(std::string_view bytes, String& target)
+{
+    const std::size_t first = findByte(bytes, '&');
+    // Most texts have no reference: taken as they are (their own bytes are left alone).
+    if (first == std::string_view::npos) {
+        assignBytes(target, bytes);
+        return true;
+    }
+    // Decoded in one pass: a replacement is never rescanned, and the text after an "&"
+    // without a following ";" is kept as it is. The buffer serves every text of the thread;
+    // a replacement is never longer than its reference, so the buffer is made as long as the bytes.
+    thread_local std::string decoded;
+    if (decoded.size() < bytes.size())
+        decoded.resize(bytes.size());
+    std::size_t written = 0;
+    const auto put = [&written, &bytes](const char* piece, std::size_t count) {
+        // Kept safe should a replacement ever come out longer.
+        if (written + count > decoded.size())
+            decoded.resize(written + count + bytes.size());
+        std::memcpy(decoded.data() + written, piece, count);
+        written += count;
+    };
+    put(bytes.data(), first);
+    bool complete = true;
+    std::size_t at = first;
+    while (at < bytes.size()) {
+        if (bytes[at] != '&') {
+            // The plain bytes up to the next reference in one piece.
+            const std::size_t plainEnd = std::min(findByte(bytes, '&', at), bytes.size());
+            put(bytes.data() + at, plainEnd - at);
+            at = plainEnd;
+            continue;
+        }
+        const std::size_t semicolon = findByte(bytes, ';', at + 1);
+        if (semicolon == std::string_view::npos) {
+            complete = false;
+            break;
+        }
+        const std::string_view name = bytes.substr(at + 1, semicolon - at - 1);
+        const char character = entityCharacter(name);
+        if (character != '\0') {
+            put(&character, 1);
+        } else {
+            const String replacement = XMLReader::resolveEntity(fromBytes(name));
+            put(replacement.cStr(), std::strlen(replacement.cStr()));
+        }
+        at = semicolon + 1;
+    }
+    if (at < bytes.size())
+        put(bytes.data() + at, bytes.size() - at);
+    target.assign(decoded.data(), static_cast<std::int32_t>(written));
+    // A long text's buffer is not kept for the thread's life.
+    if (decoded.capacity() > keptScratchBytes)
+        std::string().swap(decoded);
+    return complete;
+}
+
+// Whether an end tag's name, given as its bytes with references not yet decoded, is the
+// element's tag; name serves to decode it.
+bool sameTag(std::string_view bytes, const char* tag, String& name)
+{
+    // The same bytes without a reference name the same tag.
+    if (tag != nullptr) {
+        std::size_t at = 0;
+        while (at < bytes.size() && tag[at] != '\0' && tag[at] == bytes[at])
+            ++at;
+        if (at == bytes.size() && tag[at] == '\0' && findByte(bytes, '&') == std::string_view::npos)
+            return true;
+    }
+    return decodeReferences(bytes, name) && name == tag;
 }
 
 // One cast of a node, made when first asked for and kept.
@@ -442,23 +566,26 @@ bool splitPlainAttributes(const char* text, std::vector<AttributeText>& attribut
         const std::size_t nameEnd = elements.find('>', at + 1);
         if (nameEnd == std::string_view::npos)
             return false;
-        std::string name(elements.substr(at + 1, nameEnd - at - 1));
+        std::string_view name = elements.substr(at + 1, nameEnd - at - 1);
         const std::size_t valueEnd = elements.find('<', nameEnd + 1);
         if (!isPlainName(name) || valueEnd == std::string_view::npos)
             return false;
-        const std::string closing = "</" + name + ">\n";
-        if (elements.compare(valueEnd, closing.size(), closing) != 0)
+        // "</" name ">\n" closes the element.
+        const std::size_t closingSize = name.size() + 4;
+        const std::string_view closing = elements.substr(valueEnd, closingSize);
+        if (closing.size() != closingSize || closing.substr(0, 2) != "</" || closing.substr(2, name.size()) != name ||
+            closing.substr(2 + name.size()) != ">\n")
             return false;
         AttributeText attribute;
-        attribute.value = std::string(elements.substr(nameEnd + 1, valueEnd - nameEnd - 1));
+        attribute.value = elements.substr(nameEnd + 1, valueEnd - nameEnd - 1);
         const std::size_t colon = name.find(':');
-        if (colon != std::string::npos) {
+        if (colon != std::string_view::npos) {
             attribute.prefix = name.substr(0, colon);
-            name.erase(0, colon + 1);
+            name.remove_prefix(colon + 1);
         }
-        attribute.name = std::move(name);
-        attributes.push_back(std::move(attribute));
-        at = valueEnd + closing.size();
+        attribute.name = name;
+        attributes.push_back(attribute);
+        at = valueEnd + closingSize;
     }
     return true;
 }
@@ -494,11 +621,11 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
         // The element is the child seen as one: the same object, one Shipping in it.
         Shipping* value = child.get();
         String& text = scratch.text;
-        assignBytes(text, attribute.value);
-        XMLReader::unescape(text);
+        decodeReferences(attribute.value, text);
         if (!text.isEmpty() && !value->readText(text))
             return false;
-        if (!samePrefix(element->getPrefix(), prefix) || !(name == element->getTag()) || !value->finishRead())
+        if (!samePrefix(element->getPrefix(), prefix) || !sameTag(attribute.name, element->getTag(), name) ||
+            !value->finishRead())
             return false;
         if (!keepChild(parent, *child, unknown || itself) || !shipping->readText(lineBreak))
             return false;
@@ -512,9 +639,12 @@ bool readPlainAttributes(XMLShipping& node, const std::vector<AttributeText>& at
 // element at that depth rather than being made anew for each.
 struct ReadFrame {
     AttributeScratch attributeTexts;
-    // The bytes between a tag's brackets.
+    // The bytes between a tag's brackets and of the text before it, where they are not read
+    // in place.
     std::string tag;
+    std::string textBytes;
     String text;
+    String attributes;
     String name;
     String prefix;
     std::vector<AttributeText> plainAttributes;
@@ -594,46 +724,10 @@ String XMLReader::resolveEntity(const String& name)
 bool XMLReader::unescape(String& text)
 {
     const char* bytes = text.cStr();
-    // Most texts read are empty (a tag without prefix) or have no reference.
+    // Most texts read are empty (a tag without prefix).
     if (*bytes == '\0')
         return true;
-    const std::size_t length = std::strlen(bytes);
-    const char* end = bytes + length;
-    auto ampersand = static_cast<const char*>(std::memchr(bytes, '&', length));
-    if (ampersand == nullptr)
-        return true;
-    // Decoded in one pass: a replacement is never rescanned, and the text after an "&"
-    // without a following ";" is kept as it is. The buffer serves every text of the thread.
-    thread_local std::string decoded;
-    decoded.assign(bytes, ampersand);
-    bool complete = true;
-    const char* at = ampersand;
-    while (at < end) {
-        if (*at != '&') {
-            decoded += *at++;
-            continue;
-        }
-        const char* semicolon = at + 1;
-        while (semicolon < end && *semicolon != ';')
-            ++semicolon;
-        if (semicolon == end) {
-            complete = false;
-            break;
-        }
-        const std::string_view name(at + 1, static_cast<std::size_t>(semicolon - at - 1));
-        const char character = entityCharacter(name);
-        if (character != '\0')
-            decoded += character;
-        else
-            decoded += resolveEntity(fromBytes(std::string(name))).cStr();
-        at = semicolon + 1;
-    }
-    decoded.append(at, end);
-    assignBytes(text, decoded);
-    // A long text's buffer is not kept for the thread's life.
-    if (decoded.capacity() > keptScratchBytes)
-        std::string().swap(decoded);
-    return complete;
+    return decodeReferences(std::string_view(bytes, std::strlen(bytes)), text);
 }
 
 bool XMLReader::readElement(State& state, XMLShipping& node, std::int32_t depth)
@@ -653,13 +747,18 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
     String& prefix = frame.prefix;
     std::vector<AttributeText>& plainAttributes = frame.plainAttributes;
     for (;;) {
-        text.clear();
-        state.stream->readUntil('<', &text, false);
-        unescape(text);
-        if (!text.isEmpty() && !shipping.readText(text))
-            return false;
+        // Read in place: the bytes are used before the stream reads on. The "<" is taken with
+        // them, as reading the tag would take it first.
+        std::string_view run;
+        const std::int32_t opened = state.stream->readUntil('<', run, frame.textBytes, true);
+        if (!run.empty()) {
+            decodeReferences(run, text);
+            if (!text.isEmpty() && !shipping.readText(text))
+                return false;
+        }
 
-        int kind = readTag(state, frame.tag, name, prefix);
+        std::string_view tag;
+        int kind = readTag(state, opened, frame.tag, tag, name, prefix);
         switch (kind) {
         case processingInstruction: {
             String target;
@@ -682,8 +781,10 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
             break;
         case startTag:
         case emptyElementTag: {
-            String attributes;
-            if (!splitAttributes(frame.tag, name, attributes, &plainAttributes) || !unescape(name) || !unescape(prefix))
+            String& attributes = frame.attributes;
+            std::string_view nameBytes;
+            if (!splitAttributes(tag, nameBytes, attributes, &plainAttributes) || !decodeReferences(nameBytes, name) ||
+                !unescape(prefix))
                 return false;
             ShippingPtr child;
             bool unknown = false;
@@ -704,8 +805,7 @@ bool XMLReader::readElement(State& state, XMLShipping& node, Shipping& shipping,
             break;
         }
         case endTag:
-            return unescape(name) && samePrefix(node.getPrefix(), prefix) && name == node.getTag() &&
-                   shipping.finishRead();
+            return sameTag(tag, node.getTag(), name) && samePrefix(node.getPrefix(), prefix) && shipping.finishRead();
         case endOfInput:
             return depth == 0;
         default:
@@ -728,85 +828,89 @@ bool XMLReader::readAttributes(XMLShipping& node, const String& attributes)
     return readElement(attributeState, node, 0);
 }
 
-int XMLReader::readTag(State& state, std::string& text, String& name, String& prefix)
+int XMLReader::readTag(State& state, std::int32_t opened, std::string& text, std::string_view& tag, String& name,
+                       String& prefix)
 {
-    std::int32_t skipped = state.stream->readUntil('<', nullptr, true);
-    if (skipped == endOfData)
+    if (opened == endOfData)
         return endOfInput;
-    if (skipped != delimiterFound)
+    if (opened != delimiterFound)
         return tagError;
-    name.clear();
     prefix.clear();
-    text.clear();
-    if (state.stream->readUntil('>', text, true) != delimiterFound)
+    // Read in place where the tag lies whole in the stream's buffer, else gathered in text.
+    std::string_view bytes;
+    if (state.stream->readUntil('>', bytes, text, true) != delimiterFound)
         return tagError;
 
-    trimStart(text);
-    const Markup* markup = nullptr;
+    bytes = trimStart(bytes);
     // Every markup opener starts with "!" or "?".
-    const bool mayBeMarkup = !text.empty() && (text[0] == '!' || text[0] == '?');
-    for (const Markup& candidate : markups) {
-        if (mayBeMarkup && startsWith(text, candidate.opener)) {
-            markup = &candidate;
-            break;
+    if (!bytes.empty() && (bytes[0] == '!' || bytes[0] == '?')) {
+        for (const Markup& markup : markups) {
+            if (!startsWith(bytes, markup.opener))
+                continue;
+            // Its content may go on past this ">": gathered in text.
+            text = std::string(bytes.substr(std::strlen(markup.opener)));
+            const std::string_view terminator(markup.terminator);
+            while (!endsWith(text, terminator)) {
+                text += '>';
+                if (state.stream->readUntil('>', text, true) != delimiterFound)
+                    return tagError;
+            }
+            text.erase(text.size() - terminator.size());
+            assignBytes(name, text);
+            return markup.kind;
         }
-    }
-
-    if (markup != nullptr) {
-        text.erase(0, std::strlen(markup->opener));
-        const std::string terminator(markup->terminator);
-        while (!endsWith(text, terminator)) {
-            text += '>';
-            if (state.stream->readUntil('>', text, true) != delimiterFound)
-                return tagError;
-        }
-        text.erase(text.size() - terminator.size());
-        assignBytes(name, text);
-        return markup->kind;
     }
 
     // A quoted attribute value may hold ">": the tag goes on to the first ">" outside quotes.
     // Each byte is looked at once, however many pieces the tag is read in.
     char quote = '\0';
-    for (std::size_t scanned = 0;;) {
-        while (scanned < text.size()) {
+    std::size_t scanned = 0;
+    const auto skipQuoted = [&quote, &scanned](std::string_view read) {
+        while (scanned < read.size()) {
             // The next opening quote of either kind, then the next of the same kind.
-            const std::size_t found = quote == '\0' ? findQuote(text, scanned) : text.find(quote, scanned);
-            if (found == std::string::npos) {
-                scanned = text.size();
-                break;
+            const std::size_t found = quote == '\0' ? findQuote(read, scanned) : read.find(quote, scanned);
+            if (found == std::string_view::npos) {
+                scanned = read.size();
+                return;
             }
-            quote = quote == '\0' ? text[found] : '\0';
+            quote = quote == '\0' ? read[found] : '\0';
             scanned = found + 1;
         }
-        if (quote == '\0')
-            break;
-        text += '>';
-        if (state.stream->readUntil('>', text, true) != delimiterFound)
-            return tagError;
+    };
+    skipQuoted(bytes);
+    if (quote != '\0') {
+        text = std::string(bytes);
+        while (quote != '\0') {
+            text += '>';
+            if (state.stream->readUntil('>', text, true) != delimiterFound)
+                return tagError;
+            skipQuoted(text);
+        }
+        bytes = text;
     }
-    trimEnd(text);
-    if (text.empty())
+    bytes = trimEnd(bytes);
+    if (bytes.empty())
         return tagError;
     int kind = startTag;
-    if (text.back() == '/') {
-        text.pop_back();
+    if (bytes.back() == '/') {
+        bytes.remove_suffix(1);
         kind = emptyElementTag;
-    } else if (text.front() == '/') {
-        text.erase(0, 1);
+    } else if (bytes.front() == '/') {
+        bytes.remove_prefix(1);
         kind = endTag;
     }
-    if (text.empty())
+    if (bytes.empty())
         return tagError;
-    std::size_t colon = text.find(':');
-    std::size_t space = findBlank(text, true);
-    if (colon != std::string::npos && (space == std::string::npos || colon < space)) {
-        assignBytes(prefix, text, colon);
-        text.erase(0, colon + 1);
+    const std::size_t colon = findByte(bytes, ':');
+    if (colon != std::string_view::npos) {
+        const std::size_t space = findBlank(bytes, true);
+        if (space == std::string_view::npos || colon < space) {
+            assignBytes(prefix, bytes, colon);
+            bytes.remove_prefix(colon + 1);
+        }
     }
     // A start tag's name is cut from its attributes by the caller.
-    if (kind == endTag)
-        assignBytes(name, text);
+    tag = bytes;
     return kind;
 }
 

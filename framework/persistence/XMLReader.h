@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvanta {
 
@@ -51,8 +52,11 @@ private:
     // The same, shipping being node seen as a Shipping.
     bool readElement(State& state, XMLShipping& node, Shipping& shipping, std::int32_t depth);
     bool readAttributes(XMLShipping& node, const String& attributes);
-    // Reads the next tag into text; name is given markup's content and an end tag's name.
-    int readTag(State& state, std::string& text, String& name, String& prefix);
+    // Reads the tag whose "<" was just read (opened: that read's result) and answers its kind.
+    // Markup's content goes to name; a start or end tag's bytes after the prefix go to tag, in
+    // the stream's buffer or in text, and are valid until the stream reads on.
+    int readTag(State& state, std::int32_t opened, std::string& text, std::string_view& tag, String& name,
+                String& prefix);
     bool readDeclaration(State& state, const String& name, const String& attributes);
 
     std::unique_ptr<State> state_;

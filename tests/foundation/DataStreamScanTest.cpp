@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/DataBufferIn.h"
@@ -90,11 +91,17 @@ TEST(DataStreamScan, DelimitedReadsMatchCharacterByCharacterReading)
         std::optional<DataFile> fileAgain;
         DataBufferIn again;
         open(again, fileAgain, "again");
+        // Every third round the bytes are taken in place, as a view that holds until the next read.
+        const bool inPlace = round % 3 == 1;
         for (std::size_t index = 0; index < expected.size(); ++index) {
             std::string bytes = "kept";
+            std::string_view run;
+            std::string spill = "stale";
             const bool last = index + 1 == expected.size();
-            ASSERT_EQ(again.readUntil('<', bytes, true), last ? DataBufferIn::EndOfSource : DataBufferIn::DelimiterMet)
-                << round;
+            const std::int32_t result = inPlace ? again.readUntil('<', run, spill, true) : again.readUntil('<', bytes, true);
+            ASSERT_EQ(result, last ? DataBufferIn::EndOfSource : DataBufferIn::DelimiterMet) << round;
+            if (inPlace)
+                bytes += run;
             ASSERT_EQ(bytes, "kept" + expected[index].text) << round << " piece " << index;
             ASSERT_EQ(again.getLine(), expected[index].line) << round << " piece " << index;
             ASSERT_EQ(again.getColumn(), expected[index].column) << round << " piece " << index;

@@ -67,6 +67,7 @@ TEST(GuidTest, ReadsTheHostTextFormsAndNothingElse)
         {"0123ABCD-4567-89EF-0123-456789ABCDEFF", false},
         {"0123ABCD_4567-89EF-0123-456789ABCDEF", false},
         {"0123ABCG-4567-89EF-0123-456789ABCDEF", false},
+        {"0123ABC-D4567-89EF-0123-456789ABCDEF", false},
         {"{0123ABCD-4567-89EF-0123-456789ABCDEF", false},
     };
     for (const auto& c : cases) {

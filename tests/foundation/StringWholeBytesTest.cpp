@@ -1,6 +1,7 @@
 // Counting the whole UTF-8 characters of a text against decoding them one by one.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <random>
@@ -16,16 +17,22 @@
 namespace orvanta {
 namespace {
 
-std::int32_t referenceWholeBytes(const char* text, std::int32_t limit)
+// The bytes of the whole characters within limit, decoded one by one; characters (when given)
+// gets their number.
+std::int32_t referenceWholeBytes(const char* text, std::int32_t limit, std::int32_t* characters = nullptr)
 {
     std::int32_t walked = 0;
+    std::int32_t counted = 0;
     while (walked < limit) {
         char32_t codePoint = 0;
         const std::int32_t length = CHDecodeCharacter(text + walked, limit - walked, CC_UTF8, codePoint);
         if (length <= 0)
             break;
         walked += length;
+        ++counted;
     }
+    if (characters != nullptr)
+        *characters = counted;
     return walked;
 }
 
@@ -34,6 +41,8 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
     const std::vector<std::string> pieces = {"abcdefgh", "a", " ", "\t", "é", "€", "𝄞", std::string(1, '\0'),
                                              "\x80", "\xC3", "\xE2\x82", "\xFF", "0123456789"};
     std::mt19937 random(27);
+    // Assigned again and again: its buffer is reused whenever the text fits.
+    String reused;
     for (int round = 0; round < 20000; ++round) {
         std::string input;
         const int count = std::uniform_int_distribution<int>(0, 10)(random);
@@ -49,6 +58,12 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
         const String text(input.data(), limit);
         ASSERT_EQ(std::string(text.cStr()), input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
             << round;
+        std::int32_t characters = 0;
+        referenceWholeBytes(input.data(), limit, &characters);
+        ASSERT_EQ(countCharacters(input.data(), limit), characters) << round;
+        reused.assign(input.data(), limit);
+        ASSERT_EQ(std::string(reused.cStr()), std::string(text.cStr())) << round;
+        ASSERT_EQ(reused.getByteCount(), text.getByteCount()) << round;
     }
 }
 
@@ -69,6 +84,43 @@ TEST(StringWholeBytes, EqualityWithATextMatchesEqualityWithItsString)
             second = first;
         const String text(first.c_str());
         ASSERT_EQ(text == second.c_str(), text == String(second.c_str())) << first << " / " << second;
+    }
+}
+
+// A String of raw bytes: filled, then appended to, so that its length is known while its bytes
+// need not be whole characters (a malformed first byte makes it empty).
+String rawString(const std::string& head, const std::string& tail)
+{
+    String text;
+    text.setLength(static_cast<std::int32_t>(head.size()), head.empty() ? 'x' : head[0]);
+    text.append(tail.c_str());
+    return text;
+}
+
+TEST(StringWholeBytes, EqualityOfTwoStringsMatchesTheHostComparison)
+{
+    const std::vector<std::string> pieces = {"a", "b", "é", "€", "\x80", "\xC3", "", "ab"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 20000; ++round) {
+        std::array<std::string, 4> parts;
+        for (std::string& part : parts) {
+            const int count = std::uniform_int_distribution<int>(0, 2)(random);
+            for (int index = 0; index < count; ++index)
+                part += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        }
+        if (round % 3 == 0) {
+            parts[2] = parts[0];
+            parts[3] = parts[1];
+        }
+        // Each side made from a text or from raw bytes, in every pairing.
+        const bool firstRaw = round % 4 < 2;
+        const bool secondRaw = round % 2 == 0;
+        const String first = firstRaw ? rawString(parts[0], parts[1]) : String((parts[0] + parts[1]).c_str());
+        const String second = secondRaw ? rawString(parts[2], parts[3]) : String((parts[2] + parts[3]).c_str());
+        const bool expected = CHCompareTexts(first.isEmpty() ? "" : first.cStr(), -1,
+                                             second.isEmpty() ? "" : second.cStr(), -1, CaseSensitive, CC_UTF8) == 0;
+        ASSERT_EQ(first == second, expected) << parts[0] << parts[1] << " / " << parts[2] << parts[3];
+        ASSERT_EQ(first == second, first.compare(second) == 0);
     }
 }
 
