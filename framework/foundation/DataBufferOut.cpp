@@ -6,7 +6,6 @@
 #include "foundation/MemoryBlock.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace orvanta {
@@ -63,8 +62,6 @@ void DataBufferOut::attach(MemoryBlock* block, DataFile* file, String* text, GSP
     fileTarget = file;
     textTarget = text;
     pointerTarget = pointer;
-    if (fileTarget == nullptr && blockTarget == nullptr && textTarget != nullptr)
-        written = textTarget->getByteCount();
     positionFileAtEnd();
 }
 
@@ -121,7 +118,6 @@ void DataBufferOut::setTarget(String& text)
 {
     prepareNewTarget();
     textTarget = &text;
-    written = text.getByteCount();
 }
 
 std::int32_t DataBufferOut::getError() const
@@ -205,7 +201,6 @@ void DataBufferOut::flushToText()
     // Already measured as whole characters: appended without a second scan. The text grows
     // geometrically, so flushing a long text copies it a bounded number of times.
     textTarget->appendBytes(buffer, complete);
-    written = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{written} + complete, INT32_MAX));
     const std::int32_t rest = held - complete;
     if (rest > longestIncomplete) {
         // A NUL or a malformed sequence: a String cannot hold it.

@@ -77,6 +77,7 @@ void resizePtr(GSPtr& pointer, std::int32_t size)
 void regrowPtr(GSPtr& pointer, std::int32_t size, std::int32_t kept)
 {
     GSPtr grown = newPointer(size, AllocationFlags & ~ALLOCATE_CLEAR);
+    kept = std::clamp(kept, 0, size);
     if (pointer == nullptr) {
         pointer = grown;
         return;

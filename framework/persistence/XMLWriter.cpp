@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <string>
-#include <string_view>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <locale>
-#include <cstdint>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 
 #if defined(__SSE2__)
@@ -23,8 +23,8 @@
 #include "persistence/XMLEntities.h"
 #include "persistence/XMLShipping.h"
 #include "persistence/XMLTypeProxy.h"
-#include "persistence/XMLUnit.h"
 #include "persistence/ShippingRole.h"
+#include "persistence/XMLUnit.h"
 
 namespace orvanta {
 
@@ -396,8 +396,7 @@ XMLWriter::~XMLWriter() = default;
 
 void XMLWriter::setStream(DataBufferOut* stream)
 {
-    if (state_)
-        state_->close();
+    // The stream's room is given back by every public call: nothing is pending here.
     state_.reset();
     auto state = std::make_unique<State>();
     if (stream == nullptr) {

@@ -416,6 +416,38 @@ TEST_F(DataStreamTest, OutputWithoutTargetFails)
     EXPECT_TRUE(out.hasFailed());
 }
 
+TEST_F(DataStreamTest, BytesPutInTheRoomCountOnceCommitted)
+{
+    MemoryBlock block;
+    DataBufferOut out(block);
+    out << "head:";
+    std::int32_t free = 0;
+    char* room = out.room(3, free);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(free, DataBufferOut::BufferSize - 5);
+    room[0] = 'a';
+    room[1] = 'b';
+    out.commit(2);
+    out << ";";
+    // More than is free flushes the held bytes first; more than a buffer is refused.
+    out.write(std::string(DataBufferOut::BufferSize - 10, 'x').data(), DataBufferOut::BufferSize - 10);
+    room = out.room(20, free);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(block.getSize(), DataBufferOut::BufferSize - 2);
+    EXPECT_EQ(free, DataBufferOut::BufferSize);
+    EXPECT_EQ(out.room(DataBufferOut::BufferSize + 1, free), nullptr);
+    EXPECT_EQ(free, 0);
+    out.flush();
+    EXPECT_EQ(std::string(block.getData(), 8), "head:ab;");
+
+    DataBufferOut failed;
+    failed.attach(nullptr, nullptr, nullptr, nullptr, true);
+    failed << "lost";
+    failed.flush();
+    EXPECT_EQ(failed.room(1, free), nullptr);
+    EXPECT_EQ(free, 0);
+}
+
 TEST_F(DataStreamTest, SetTargetFlushesToTheOldTargetFirst)
 {
     String first;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 using orvanta::String;
 
@@ -221,6 +222,26 @@ TEST_F(StringTest, AppendGrowsToExactlyTheNeededSize)
     text += "f";
     EXPECT_EQ(text.getCapacity(), 20);
     EXPECT_EQ(bytesOf(text), "abcdef");
+}
+
+TEST_F(StringTest, AppendingPieceByPieceGrowsTheBufferGeometrically)
+{
+    // Each growth at least doubles the room, so a long text is copied a bounded number of times.
+    for (const std::string& piece : {std::string("a"), std::string("é12"), std::string(700, 'z')}) {
+        String text;
+        std::string expected;
+        std::vector<std::int32_t> capacities;
+        for (int count = 0; count < 3000; ++count) {
+            text += piece.c_str();
+            expected += piece;
+            if (capacities.empty() || capacities.back() != text.getCapacity())
+                capacities.push_back(text.getCapacity());
+        }
+        EXPECT_EQ(bytesOf(text), expected);
+        EXPECT_EQ(text.getByteCount(), static_cast<std::int32_t>(expected.size()));
+        EXPECT_LE(capacities.size(), 14u) << piece.size();
+        EXPECT_LT(text.getCapacity(), 2 * static_cast<std::int32_t>(expected.size()) + 2);
+    }
 }
 
 TEST_F(StringTest, ReserveKeepsTextAndWritesNoNul)
