@@ -35,8 +35,10 @@ bool digitsValue(std::string_view digits, std::uint64_t& value)
 // The length of name less its trailing digits; 0 for a name of digits only.
 std::size_t baseLength(std::string_view name)
 {
-    const std::size_t lastLetter = name.find_last_not_of("0123456789");
-    return lastLetter == std::string_view::npos ? 0 : lastLetter + 1;
+    std::size_t length = name.size();
+    while (length > 0 && name[length - 1] >= '0' && name[length - 1] <= '9')
+        --length;
+    return length;
 }
 
 }  // namespace
