@@ -35,8 +35,10 @@ bool digitsValue(std::string_view digits, std::uint64_t& value)
 // The length of name less its trailing digits; 0 for a name of digits only.
 std::size_t baseLength(std::string_view name)
 {
-    const std::size_t lastLetter = name.find_last_not_of("0123456789");
-    return lastLetter == std::string_view::npos ? 0 : lastLetter + 1;
+    std::size_t length = name.size();
+    while (length > 0 && name[length - 1] >= '0' && name[length - 1] <= '9')
+        --length;
+    return length;
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ void NameNumbers::add(std::string_view name)
     std::uint64_t number = 0;
     if (!digitsValue(name.substr(length), number))
         return;
-    std::vector<std::uint64_t>& added = numbers_[std::string(name.substr(0, length))].added;
+    std::vector<std::uint64_t>& added = numbers_.obtain(name.substr(0, length)).added;
     added.push_back(number);
     std::push_heap(added.begin(), added.end());
 }
@@ -85,10 +87,10 @@ void NameNumbers::remove(std::string_view name)
     std::uint64_t number = 0;
     if (!digitsValue(name.substr(length), number))
         return;
-    auto base = numbers_.find(std::string(name.substr(0, length)));
-    if (base == numbers_.end())
+    Heaps* base = numbers_.find(name.substr(0, length));
+    if (base == nullptr)
         return;
-    Heaps& heaps = base->second;
+    Heaps& heaps = *base;
     heaps.removed.push_back(number);
     std::push_heap(heaps.removed.begin(), heaps.removed.end());
     // What is taken back was added, so a top taken back is the top added as well.
@@ -99,7 +101,7 @@ void NameNumbers::remove(std::string_view name)
         heaps.removed.pop_back();
     }
     if (heaps.added.empty())
-        numbers_.erase(base);
+        numbers_.erase(name.substr(0, length));
 }
 
 String NameNumbers::numbered(std::string_view proposed) const
@@ -107,8 +109,8 @@ String NameNumbers::numbered(std::string_view proposed) const
     const std::string base(proposed.substr(0, baseLength(proposed)));
     const std::size_t width = base.empty() ? 0 : proposed.size() - base.size();
     // Numbers too long for 64 bits are not counted, so a base may have none.
-    auto numbers = numbers_.find(base);
-    const std::uint64_t highest = numbers == numbers_.end() ? 0 : numbers->second.added.front();
+    const Heaps* numbers = numbers_.find(base);
+    const std::uint64_t highest = numbers == nullptr ? 0 : numbers->added.front();
     std::string unique = base + padded(std::to_string(highest + 1), width);
     return String(unique.c_str());
 }

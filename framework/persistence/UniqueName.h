@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/String.h"
+#include "persistence/NameTable.h"
 
 namespace orvanta {
 
@@ -38,7 +39,7 @@ private:
         std::vector<std::uint64_t> added;
         std::vector<std::uint64_t> removed;
     };
-    std::unordered_map<std::string, Heaps> numbers_;
+    NameTable<Heaps> numbers_;
 };
 
 /// The taken names of a group, kept so that makeUniqueName's answer costs a lookup instead of

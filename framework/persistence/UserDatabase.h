@@ -7,17 +7,17 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "foundation/Guid.h"
 #include "foundation/String.h"
+#include "persistence/NameTable.h"
 #include "persistence/Package.h"
 #include "persistence/RecordTexts.h"
 #include "persistence/ShippingRole.h"
@@ -391,19 +391,16 @@ public:
     void makeNameUniqueAmong(Record& record, const std::function<bool(const Record&)>& counts,
                              const std::string& group = std::string())
     {
-        String proposed = record.getName();
+        const String& name = record.getName();
         bool clash = false;
         String unique;
         Record* clashing = nullptr;
         if (naming_.depth > 0) {
             NameGroup& names = nameGroup(group, counts);
-            auto holders = names.holders.find(std::string_view(proposed.cStr()));
-            clash = holders != names.holders.end();
-            if (clash) {
-                unique = names.numbers.numbered(proposed.cStr());
-                clashing = holders->second.back().second;
-            } else {
-                unique = proposed;
+            if (Holders* holders = names.holders.find(std::string_view(name.cStr()))) {
+                clash = true;
+                unique = names.numbers.numbered(name.cStr());
+                clashing = holders->back().second;
             }
         } else {
             std::vector<const String*> names;
@@ -411,13 +408,17 @@ public:
                 if (!entry.second || !counts(*entry.second))
                     continue;
                 names.push_back(&entry.second->getName());
-                if (entry.second->getName() == proposed)
+                if (entry.second->getName() == name)
                     clashing = entry.second.get();
             }
-            unique = makeUniqueName(proposed, names, clash);
+            unique = makeUniqueName(name, names, clash);
         }
+        // Most names are free: the record keeps its name and nothing is renamed.
+        if (!clash)
+            return;
+        const String proposed = name;
         renameIndexed(record, unique);
-        if (clash && clashing != nullptr && clashing != &record && clashing->isCut()) {
+        if (clashing != nullptr && clashing != &record && clashing->isCut()) {
             renameIndexed(record, proposed);
             // The cut record's edit time stays, so that a real record arriving later still wins.
             DateTime edited = clashing->getEditTime();
@@ -434,7 +435,7 @@ public:
     void endNameIndex()
     {
         if (naming_.depth > 0 && --naming_.depth == 0)
-            naming_.drop();
+            naming_.groups.clear();
     }
     /// Fills key with a new value.
     virtual void generateGuid(Key& key) { key.generate(); }
@@ -559,7 +560,7 @@ public:
     {
         hint_.active = false;
         records_.clear();
-        naming_.drop();
+        naming_.groups.clear();
         resetValue();
     }
     /// Sets the current record to the null Guid.
@@ -645,35 +646,21 @@ private:
     }
 
     // The records holding a name, in key order: on a clash the last one hands the name over.
-    using Holders = std::pmr::vector<std::pair<Key, Record*>>;
+    // Nearly every name has one holder, kept without a heap block of its own.
+    using Holders = boost::container::small_vector<std::pair<Key, Record*>, 1>;
 
     // The names of the records one makeNameUniqueAmong group counts, while names are indexed.
     // One entry a name: an import adds tens of thousands.
-    // Hashes names as views, so that looking a record's name up copies nothing.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
-    // The index's names and holders lie in its arena: made one after another and dropped all
-    // at once when the index ends, instead of a heap block and its release each.
     struct NameGroup {
-        explicit NameGroup(std::pmr::memory_resource* arena) : holders(arena) {}
         std::function<bool(const Record&)> counts;
-        std::pmr::unordered_map<std::pmr::string, Holders, NameHash, std::equal_to<>> holders;
+        NameTable<Holders> holders;
         NameNumbers numbers;
     };
     struct NameIndexing {
         NameIndexing() = default;
         // A copy of a database starts without index.
         NameIndexing(const NameIndexing&) {}
-        // Drops every group, then the arena they lay in.
-        void drop()
-        {
-            groups.clear();
-            arena.release();
-        }
         int depth = 0;
-        std::pmr::monotonic_buffer_resource arena;
         std::map<std::string, NameGroup> groups;
     };
 
@@ -683,7 +670,7 @@ private:
         auto found = naming_.groups.find(group);
         if (found != naming_.groups.end())
             return found->second;
-        NameGroup& made = naming_.groups.try_emplace(group, &naming_.arena).first->second;
+        NameGroup& made = naming_.groups[group];
         made.counts = counts;
         for (const auto& entry : records_)
             addName(made, entry.first, entry.second.get());
@@ -692,10 +679,10 @@ private:
     // The place of record among the holders of its present name in names, or null.
     static std::pair<Key, Record*>* heldPlace(NameGroup& names, const Record& record)
     {
-        auto holders = names.holders.find(std::string_view(record.getName().cStr()));
-        if (holders == names.holders.end())
+        Holders* holders = names.holders.find(std::string_view(record.getName().cStr()));
+        if (holders == nullptr)
             return nullptr;
-        for (auto& place : holders->second) {
+        for (auto& place : *holders) {
             if (place.second == &record)
                 return &place;
         }
@@ -706,11 +693,7 @@ private:
         if (record == nullptr || !names.counts(*record))
             return;
         const char* name = record->getName().cStr();
-        // One search: a name taken already leaves only the node just made behind, in the arena.
-        Holders& holders = names.holders
-                               .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(name)),
-                                        std::forward_as_tuple())
-                               .first->second;
+        Holders& holders = names.holders.obtain(name);
         auto place = std::lower_bound(
             holders.begin(), holders.end(), key,
             [](const std::pair<Key, Record*>& held, const Key& wanted) { return held.first < wanted; });
@@ -771,10 +754,10 @@ private:
             return;
         for (auto& group : naming_.groups) {
             NameGroup& names = group.second;
-            auto holders = names.holders.find(std::string_view(record->getName().cStr()));
-            if (holders == names.holders.end())
+            Holders* holders = names.holders.find(std::string_view(record->getName().cStr()));
+            if (holders == nullptr)
                 continue;
-            Holders& held = holders->second;
+            Holders& held = *holders;
             auto place = std::find_if(held.begin(), held.end(),
                                       [record](const std::pair<Key, Record*>& one) { return one.second == record; });
             if (place == held.end())
@@ -782,7 +765,7 @@ private:
             held.erase(place);
             names.numbers.remove(record->getName().cStr());
             if (held.empty())
-                names.holders.erase(holders);
+                names.holders.erase(record->getName().cStr());
         }
     }
 
