@@ -50,20 +50,6 @@ bool handleIsEmpty(GSHandle handle)
 
 }  // namespace
 
-void* allocateObject(std::size_t size)
-{
-    void* block = GS::MemoryManager::Allocate(size);
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    return block;
-}
-
-void freeObject(void* block) noexcept
-{
-    GS::MemoryManager::Free(block);
-}
-
 GSPtr allocatePtr(std::int32_t size)
 {
     return newPointer(size, AllocationFlags);

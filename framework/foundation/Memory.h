@@ -6,16 +6,9 @@
 
 #include "host/gsroot/MemoryManager.h"
 
-#include <cstddef>
 #include <cstdint>
 
 namespace orvanta {
-
-/// Memory for an object of size bytes from the host's object memory, which keeps small
-/// blocks for reuse. Throws std::bad_alloc when none is left.
-void* allocateObject(std::size_t size);
-/// Frees memory from allocateObject; null does nothing.
-void freeObject(void* block) noexcept;
 
 /// A new host pointer of size bytes. Throws "orvanta::allocatePtr".
 GSPtr allocatePtr(std::int32_t size);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Memory.h"
+#include "host/gsroot/MemoryManager.h"
 
 #include <cstddef>
 #include <new>
@@ -13,11 +13,16 @@ namespace orvanta {
 class SmallObject {
 public:
     /// Memory for an object of size bytes; throws std::bad_alloc when none is left.
-    static void* operator new(std::size_t size) { return allocateObject(size); }
+    static void* operator new(std::size_t size)
+    {
+        if (void* object = GS::MemoryManager::Allocate(size))
+            return object;
+        throw std::bad_alloc();
+    }
     /// Over-aligned objects take the general heap.
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
     /// Frees an object's memory.
-    static void operator delete(void* object) noexcept { freeObject(object); }
+    static void operator delete(void* object) noexcept { GS::MemoryManager::Free(object); }
     /// Frees an over-aligned object's memory.
     static void operator delete(void* object, std::align_val_t alignment) noexcept
     {

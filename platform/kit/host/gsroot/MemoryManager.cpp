@@ -199,7 +199,7 @@ private:
 
     // The calling thread's lists, made on first use; null once the thread is ending or
     // when there is no memory for them.
-    static ThreadLists* listsOfThisThread()
+    [[gnu::noinline, gnu::cold]] static ThreadLists* listsOfThisThread()
     {
         if (threadEnded)
             return nullptr;
@@ -214,7 +214,7 @@ private:
     }
 
     // Moves one batch from a long list to the depot.
-    static void spill(FreeList& list, std::uint32_t sizeClass)
+    [[gnu::noinline]] static void spill(FreeList& list, std::uint32_t sizeClass)
     {
         char* first = list.head;
         char* last = first;
@@ -228,7 +228,7 @@ private:
 
     // A block when the thread's list is empty: from a batch of the depot, else carved
     // (with more for the list) from the thread's region.
-    static char* refill(std::uint32_t sizeClass)
+    [[gnu::noinline]] static char* refill(std::uint32_t sizeClass)
     {
         ThreadLists* lists = threadLists != nullptr ? threadLists : listsOfThisThread();
         const std::size_t bytes = bytesOf(sizeClass);
