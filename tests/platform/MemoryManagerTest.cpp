@@ -367,6 +367,29 @@ TEST_F(MemoryManagerTest, ObjectMemoryMadeOnOneThreadAndFreedOnAnotherIsReused)
     }
 }
 
+// Makes and frees object memory when destroyed, as an object of a thread's end may.
+struct FreesAtThreadEnd {
+    bool* done;
+    ~FreesAtThreadEnd()
+    {
+        void* block = GS::MemoryManager::Allocate(40);
+        mark(block, 40, 1);
+        *done = marked(block, 40, 1);
+        GS::MemoryManager::Free(block);
+    }
+};
+
+TEST_F(MemoryManagerTest, ObjectMemoryServesObjectsDestroyedAfterTheThreadGaveItsBlocksBack)
+{
+    bool done = false;
+    std::thread([&done] {
+        // Made before the thread's first block, so destroyed after its blocks went back.
+        thread_local FreesAtThreadEnd last{&done};
+        GS::MemoryManager::Free(GS::MemoryManager::Allocate(40));
+    }).join();
+    EXPECT_TRUE(done);
+}
+
 TEST_F(MemoryManagerTest, ObjectMemoryFreedTwiceEndsTheProgram)
 {
     EXPECT_DEATH(
