@@ -1,54 +1,83 @@
 #pragma once
 
-#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <typeinfo>
 
 namespace orvanta {
 
-/// The same as dynamic_cast<Target*>(source) between the roles of a shipping node, remembered
-/// per dynamic type and per subobject the pointer is to: within one complete type the result
-/// lies at a fixed distance from the object's start, so only the first node of each type pays
-/// for the type walk. Each thread keeps its own small table.
+#if defined(__GXX_ABI_VERSION)
+namespace shippingRoles {
+
+/// What a cast from one subobject of one complete type gives: whether the target role is
+/// there, and its distance from the subobject. Made once and never changed or freed.
+struct RoleAnswer {
+    const void* vtable;
+    std::ptrdiff_t distance;
+    bool found;
+};
+
+/// The answer kept for a subobject's vtable and a target role, made on first request.
+const RoleAnswer* keptAnswer(const void* vtable, const std::type_info& target, std::ptrdiff_t distance, bool found);
+
+/// The answers last seen for one kind of cast, in pairs of slots: a slot's answer is checked
+/// against the vtable before it is used, so a reader never takes another type's answer.
 template <class Target, class Source>
-Target* shippingRole(Source* source)
+struct RoleSlots {
+    static constexpr std::size_t count = 256;
+    static inline std::atomic<const RoleAnswer*> slots[count] = {};
+};
+
+template <class Target, class Source>
+[[gnu::noinline]] const RoleAnswer* rememberAnswer(Source* source, const void* vtable, std::size_t pair)
 {
+    Target* target = dynamic_cast<Target*>(source);
+    const std::ptrdiff_t distance =
+        target == nullptr ? 0 : reinterpret_cast<const char*>(target) - reinterpret_cast<const char*>(source);
+    const RoleAnswer* answer = keptAnswer(vtable, typeid(Target), distance, target != nullptr);
+    auto& slots = RoleSlots<std::remove_cv_t<Target>, std::remove_cv_t<Source>>::slots;
+    // The newest type takes the first slot of its pair, the one there moves to the second:
+    // a reader alternating between two types that meet in one pair keeps both.
+    slots[pair + 1].store(slots[pair].load(std::memory_order_acquire), std::memory_order_release);
+    slots[pair].store(answer, std::memory_order_release);
+    return answer;
+}
+
+}  // namespace shippingRoles
+#endif
+
+/// The same as dynamic_cast<Target*>(source) between the roles of a shipping node. Within one
+/// complete type a role lies at a fixed distance from each subobject, and the subobject's
+/// vtable names both, so the answer is remembered per vtable: only the first node of each
+/// type pays for the type walk. Answers are shared by all threads and never change.
+template <class Target, class Source>
+inline Target* shippingRole(Source* source)
+{
+#if defined(__GXX_ABI_VERSION)
     if (source == nullptr)
         return nullptr;
-    struct Kept {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t from = 0;
-        std::ptrdiff_t to = 0;
-        bool found = false;
-    };
-    thread_local std::array<Kept, 128> kept{};
-    const auto* whole = static_cast<const char*>(dynamic_cast<const void*>(source));
-    const std::ptrdiff_t from = reinterpret_cast<const char*>(source) - whole;
-    const std::type_info* type = &typeid(*source);
-    // type_info objects lie close together: a multiplicative hash spreads them over the pairs
-    // of slots. Each type may sit in either slot of its pair, so two types meeting in one
-    // slot do not keep pushing each other out (a reader alternates between a few types).
-    const auto key = reinterpret_cast<std::uintptr_t>(type) + static_cast<std::uintptr_t>(from);
-    const std::size_t index = (key * 0x9E3779B97F4A7C15ULL) >> 57;
-    Kept* slot = &kept[index];
-    if (slot->type != type || slot->from != from) {
-        Kept& other = kept[index ^ 1];
-        if (other.type == type && other.from == from) {
-            slot = &other;
-        } else {
-            Target* target = dynamic_cast<Target*>(source);
-            // The newest type takes the first slot; the one there moves to the second.
-            if (slot->type != nullptr)
-                other = *slot;
-            slot->type = type;
-            slot->from = from;
-            slot->found = target != nullptr;
-            slot->to = target == nullptr ? 0 : reinterpret_cast<const char*>(target) - whole;
-            return target;
-        }
+    // A polymorphic subobject starts with its vtable pointer.
+    const void* vtable = nullptr;
+    std::memcpy(&vtable, static_cast<const void*>(source), sizeof vtable);
+    auto& slots = shippingRoles::RoleSlots<std::remove_cv_t<Target>, std::remove_cv_t<Source>>::slots;
+    static_assert(shippingRoles::RoleSlots<Target, Source>::count == 256);
+    // Vtables lie close together: a multiplicative hash spreads them over the 128 pairs.
+    const std::size_t pair = ((reinterpret_cast<std::uintptr_t>(vtable) * 0x9E3779B97F4A7C15ULL) >> 57) * 2;
+    const shippingRoles::RoleAnswer* answer = slots[pair].load(std::memory_order_acquire);
+    if (answer == nullptr || answer->vtable != vtable) {
+        answer = slots[pair + 1].load(std::memory_order_acquire);
+        if (answer == nullptr || answer->vtable != vtable)
+            answer = shippingRoles::rememberAnswer<Target>(source, vtable, pair);
     }
-    return slot->found ? reinterpret_cast<Target*>(const_cast<char*>(whole) + slot->to) : nullptr;
+    if (!answer->found)
+        return nullptr;
+    return reinterpret_cast<Target*>(const_cast<char*>(reinterpret_cast<const char*>(source)) + answer->distance);
+#else
+    return dynamic_cast<Target*>(source);
+#endif
 }
 
 }  // namespace orvanta

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/String.h"
+#include "foundation/SmallObject.h"
 #include "persistence/Shipping.h"
 
 namespace orvanta {
@@ -12,7 +13,7 @@ namespace orvanta {
 /// resetting go to the target; the enabled flag is the proxy's own; its tag and prefix, when
 /// given, replace the target's.
 template <class Base>
-class XMLContainerProxy : public Base {
+class XMLContainerProxy : public Base, public SmallObject {
 public:
     /// Proxies target (not owned); null tag or prefix means the target's own.
     explicit XMLContainerProxy(Base* target, const char* tag = nullptr, const char* prefix = nullptr)

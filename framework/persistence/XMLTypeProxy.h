@@ -5,6 +5,7 @@
 
 #include "foundation/Formatting.h"
 #include "foundation/Guid.h"
+#include "foundation/SmallObject.h"
 #include "persistence/XMLUnit.h"
 
 namespace orvanta {
@@ -13,7 +14,7 @@ namespace orvanta {
 /// for each plain value. It never owns the member and must not outlive it. The text rules are
 /// those of the value type (one specialisation of readText per type).
 template <typename T>
-class XMLTypeProxy : public XMLUnit {
+class XMLTypeProxy : public XMLUnit, public SmallObject {
 public:
     /// Binds the unit to member under tag; written as an attribute when attribute is set.
     XMLTypeProxy(T* member, const char* tag, bool attribute = false, const char* prefix = nullptr)

@@ -2,8 +2,6 @@
 
 namespace orvanta {
 
-XMLUnit::XMLUnit(bool attribute) : attribute_(attribute) {}
-
 bool XMLUnit::isAttribute() const
 {
     return attribute_;

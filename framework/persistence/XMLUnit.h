@@ -9,7 +9,7 @@ namespace orvanta {
 class XMLUnit : public ShippingUnit, public virtual XMLShipping {
 public:
     /// Makes a unit written as an attribute when attribute is set, else as an element.
-    explicit XMLUnit(bool attribute = false);
+    explicit XMLUnit(bool attribute = false) : attribute_(attribute) {}
 
     /// Answers whether the unit is written as an attribute.
     bool isAttribute() const override;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "foundation/SmallObject.h"
 #include "persistence/XMLUnit.h"
 
 namespace orvanta {
 
 /// A deletable child that forwards everything to a unit owned elsewhere (a pair's key, a member
 /// unit). Only setTag stays with the proxy, and does nothing.
-class XMLUnitProxy : public XMLUnit {
+class XMLUnitProxy : public XMLUnit, public SmallObject {
 public:
     /// Forwards to target (not owned).
     explicit XMLUnitProxy(XMLUnit* target);

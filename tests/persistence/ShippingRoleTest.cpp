@@ -2,9 +2,11 @@
 // than the table has slots.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,29 +56,79 @@ void expectSameRole(Shipping* node)
     ASSERT_EQ(shippingRole<const Target>(constant), dynamic_cast<const Target*>(constant));
 }
 
+// Makes nodes of more types than a cast's slots hold, picked at random.
+class NodeMakers {
+public:
+    NodeMakers()
+    {
+        addNumbered(makers_, &value_, std::make_integer_sequence<int, 300>());
+        makers_.push_back([] { return std::make_unique<BareNode>(); });
+        makers_.push_back([this] { return std::make_unique<XMLTypeProxy<String>>(&text_, "t", true); });
+        makers_.push_back([this] { return std::make_unique<XMLAssemblyProxy>(&assembly_); });
+    }
+
+    ShippingPtr any(std::mt19937& random) const
+    {
+        return makers_[std::uniform_int_distribution<std::size_t>(0, makers_.size() - 1)(random)]();
+    }
+
+private:
+    std::int32_t value_ = 0;
+    String text_;
+    EmptyAssembly assembly_;
+    std::vector<std::function<ShippingPtr()>> makers_;
+};
+
+// Casts a node to every role from its Shipping and its element role; true when each cast
+// agrees with dynamic_cast.
+bool castsAgree(Shipping* node)
+{
+    expectSameRole<XMLShipping>(node);
+    expectSameRole<ShippingContainer>(node);
+    expectSameRole<XMLUnit>(node);
+    expectSameRole<XMLAssembly>(node);
+    if (auto element = dynamic_cast<XMLShipping*>(node)) {
+        EXPECT_EQ(shippingRole<Shipping>(element), node);
+        EXPECT_EQ(shippingRole<XMLUnit>(element), dynamic_cast<XMLUnit*>(element));
+    }
+    return !::testing::Test::HasFailure();
+}
+
 TEST(ShippingRole, MatchesDynamicCastForEveryTypeAndRole)
 {
-    std::int32_t value = 0;
-    String text;
-    EmptyAssembly assembly;
-    std::vector<std::function<ShippingPtr()>> makers;
-    addNumbered(makers, &value, std::make_integer_sequence<int, 100>());
-    makers.push_back([] { return std::make_unique<BareNode>(); });
-    makers.push_back([&] { return std::make_unique<XMLTypeProxy<String>>(&text, "t", true); });
-    makers.push_back([&] { return std::make_unique<XMLAssemblyProxy>(&assembly); });
-
+    const NodeMakers makers;
     std::mt19937 random(27);
     for (int round = 0; round < 5000; ++round) {
-        ShippingPtr node = makers[std::uniform_int_distribution<std::size_t>(0, makers.size() - 1)(random)]();
-        expectSameRole<XMLShipping>(node.get());
-        expectSameRole<ShippingContainer>(node.get());
-        expectSameRole<XMLUnit>(node.get());
-        expectSameRole<XMLAssembly>(node.get());
-        if (auto element = dynamic_cast<XMLShipping*>(node.get())) {
-            ASSERT_EQ(shippingRole<Shipping>(element), node.get());
-        }
+        ShippingPtr node = makers.any(random);
+        ASSERT_TRUE(castsAgree(node.get())) << "round " << round;
     }
     EXPECT_EQ(shippingRole<XMLShipping>(static_cast<Shipping*>(nullptr)), nullptr);
+}
+
+TEST(ShippingRole, MatchesDynamicCastOnSeveralThreadsAtOnce)
+{
+    // The remembered answers are shared: threads casting nodes of many types at once, so
+    // that they keep replacing each other's slots, still each get dynamic_cast's answer.
+    const NodeMakers makers;
+    std::atomic<int> disagreements{0};
+    std::vector<std::thread> threads;
+    for (unsigned seed = 0; seed < 4; ++seed) {
+        threads.emplace_back([&makers, &disagreements, seed] {
+            std::mt19937 random(seed);
+            for (int round = 0; round < 20000; ++round) {
+                ShippingPtr node = makers.any(random);
+                Shipping* shipping = node.get();
+                auto element = dynamic_cast<XMLShipping*>(shipping);
+                if (shippingRole<XMLShipping>(shipping) != element ||
+                    shippingRole<ShippingContainer>(shipping) != dynamic_cast<ShippingContainer*>(shipping) ||
+                    (element != nullptr && shippingRole<Shipping>(element) != shipping))
+                    ++disagreements;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(disagreements.load(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -103,6 +105,49 @@ TEST(ShippingTreeTest, OwnershipOfProxiesAndPairs)
         kept = pair.releaseValue();
     }
     EXPECT_EQ(live, 1);
+}
+
+// A unit too large for the host's small blocks, and one aligned beyond the heap's alignment.
+class LargeUnit : public XMLTypeProxy<String> {
+public:
+    using XMLTypeProxy<String>::XMLTypeProxy;
+    char bytes[2000] = {};
+};
+
+class alignas(64) AlignedUnit : public XMLTypeProxy<String> {
+public:
+    using XMLTypeProxy<String>::XMLTypeProxy;
+};
+
+TEST(ShippingTreeTest, NodesOfEverySizeAndAlignmentAreMadeAndDeletedThroughEitherRole)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<XMLUnit>(String*)> make;
+        std::size_t alignment;
+    };
+    const Case cases[] = {
+        {"small", [](String* text) { return std::make_unique<XMLTypeProxy<String>>(text, "a"); },
+         alignof(XMLTypeProxy<String>)},
+        {"large", [](String* text) { return std::make_unique<LargeUnit>(text, "a"); }, alignof(LargeUnit)},
+        {"over-aligned", [](String* text) { return std::make_unique<AlignedUnit>(text, "a"); }, alignof(AlignedUnit)},
+    };
+    String text("kept");
+    for (const Case& test : cases) {
+        for (int round = 0; round < 3; ++round) {
+            std::unique_ptr<XMLUnit> unit = test.make(&text);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(dynamic_cast<void*>(unit.get())) % test.alignment, 0u)
+                << test.name;
+            EXPECT_TRUE(unit->readText(String("read")));
+            if (round == 0) {
+                ShippingPtr asShipping(unit.release());
+            } else {
+                std::unique_ptr<XMLShipping> asElement(unit.release());
+                EXPECT_STREQ(asElement->getTag(), "a");
+            }
+        }
+        EXPECT_EQ(text, "read") << test.name;
+    }
 }
 
 // A map of names to numbers read from "entry" pairs; refuses a name it already has.

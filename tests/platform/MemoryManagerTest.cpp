@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -250,6 +253,152 @@ TEST_F(MemoryManagerTest, BlocksMadeInOneThreadAreFreedInAnother)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(errors, 0);
+}
+
+// The pool is off under the address sanitizer, which must see every block: only the
+// checks that hold for plain malloc run then.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool pooled = false;
+#else
+constexpr bool pooled = true;
+#endif
+
+// Fills a block with a byte naming it, so that two blocks sharing memory show.
+void mark(void* block, std::size_t size, unsigned char byte)
+{
+    std::memset(block, byte, size);
+}
+
+bool marked(const void* block, std::size_t size, unsigned char byte)
+{
+    const auto* bytes = static_cast<const unsigned char*>(block);
+    for (std::size_t index = 0; index < size; ++index) {
+        if (bytes[index] != byte)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(MemoryManagerTest, ObjectMemoryKeepsLiveBlocksApartOnRandomWork)
+{
+    // Blocks of random sizes across the small classes and beyond, made and freed at random:
+    // each stays aligned, holds what was written into it, and is reused only once freed.
+    std::mt19937 random(2727);
+    std::uniform_int_distribution<std::size_t> size(0, 700);
+    std::uniform_int_distribution<int> action(0, 2);
+    struct Live {
+        void* block;
+        std::size_t size;
+        unsigned char byte;
+    };
+    std::vector<Live> live;
+    std::set<void*> freed;
+    int reused = 0;
+    for (int step = 0; step < 20000; ++step) {
+        if (action(random) != 0 || live.empty()) {
+            const std::size_t bytes = size(random);
+            const Live made{GS::MemoryManager::Allocate(bytes), bytes, static_cast<unsigned char>(step)};
+            ASSERT_NE(made.block, nullptr);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(made.block) % alignof(std::max_align_t), 0u);
+            live.push_back(made);
+            reused += freed.erase(made.block) != 0 ? 1 : 0;
+            mark(made.block, made.size, made.byte);
+        } else {
+            std::uniform_int_distribution<std::size_t> any(0, live.size() - 1);
+            const std::size_t index = any(random);
+            const Live gone = live[index];
+            ASSERT_TRUE(marked(gone.block, gone.size, gone.byte)) << "step " << step;
+            live[index] = live.back();
+            live.pop_back();
+            GS::MemoryManager::Free(gone.block);
+            freed.insert(gone.block);
+        }
+    }
+    for (const Live& block : live) {
+        EXPECT_TRUE(marked(block.block, block.size, block.byte));
+        GS::MemoryManager::Free(block.block);
+    }
+    if (pooled) {
+        EXPECT_GT(reused, 1000) << "freed small blocks are made again";
+    }
+    GS::MemoryManager::Free(nullptr);
+}
+
+TEST_F(MemoryManagerTest, ObjectMemoryMadeOnOneThreadAndFreedOnAnotherIsReused)
+{
+    // One thread makes, another frees, round after round, both alive throughout: the freed
+    // blocks come back to the maker instead of the memory growing with every round.
+    constexpr std::size_t count = 20000;
+    constexpr int rounds = 4;
+    std::vector<std::vector<void*>> made(rounds, std::vector<void*>(count));
+    std::barrier roundDone(2);
+    bool intact = true;
+    std::thread maker([&] {
+        for (int round = 0; round < rounds; ++round) {
+            for (std::size_t index = 0; index < count; ++index) {
+                made[round][index] = GS::MemoryManager::Allocate(24 + index % 3 * 40);
+                mark(made[round][index], 24, static_cast<unsigned char>(round));
+            }
+            roundDone.arrive_and_wait();  // made
+            roundDone.arrive_and_wait();  // freed
+        }
+    });
+    std::thread freer([&] {
+        for (int round = 0; round < rounds; ++round) {
+            roundDone.arrive_and_wait();
+            for (void* block : made[round]) {
+                intact = intact && marked(block, 24, static_cast<unsigned char>(round));
+                GS::MemoryManager::Free(block);
+            }
+            roundDone.arrive_and_wait();
+        }
+    });
+    maker.join();
+    freer.join();
+    EXPECT_TRUE(intact);
+    std::set<void*> seen(made[0].begin(), made[0].end());
+    std::size_t reused = 0;
+    for (int round = 1; round < rounds; ++round) {
+        for (void* block : made[round])
+            reused += seen.insert(block).second ? 0 : 1;
+    }
+    if (pooled) {
+        EXPECT_GT(reused, count * (rounds - 1) * 9 / 10);
+    }
+}
+
+// Makes and frees object memory when destroyed, as an object of a thread's end may.
+struct FreesAtThreadEnd {
+    bool* done;
+    ~FreesAtThreadEnd()
+    {
+        void* block = GS::MemoryManager::Allocate(40);
+        mark(block, 40, 1);
+        *done = marked(block, 40, 1);
+        GS::MemoryManager::Free(block);
+    }
+};
+
+TEST_F(MemoryManagerTest, ObjectMemoryServesObjectsDestroyedAfterTheThreadGaveItsBlocksBack)
+{
+    bool done = false;
+    std::thread([&done] {
+        // Made before the thread's first block, so destroyed after its blocks went back.
+        thread_local FreesAtThreadEnd last{&done};
+        GS::MemoryManager::Free(GS::MemoryManager::Allocate(40));
+    }).join();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(MemoryManagerTest, ObjectMemoryFreedTwiceEndsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            void* block = GS::MemoryManager::Allocate(40);
+            GS::MemoryManager::Free(block);
+            GS::MemoryManager::Free(block);
+        },
+        "freed twice");
 }
 
 struct InjectionCase {

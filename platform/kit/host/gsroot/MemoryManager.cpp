@@ -1,18 +1,309 @@
 #include "host/gsroot/MemoryManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 namespace {
 
-// Every block starts with its size; 16 bytes keep malloc's alignment.
+// Every block starts with its size and where it came from; 16 bytes keep malloc's alignment.
 struct alignas(16) BlockHeader {
     std::int64_t size;
+    std::uint32_t sizeClass;  // largeBlock for a block of its own from malloc
+    std::uint32_t state;      // liveMark while handed out, freedMark once freed
 };
 static_assert(sizeof(BlockHeader) == 16);
+
+constexpr std::uint32_t largeBlock = UINT32_MAX;
+constexpr std::uint32_t liveMark = 0xB10CA11Eu;
+constexpr std::uint32_t freedMark = 0xF7EEB10Cu;
+
+// Pooling hides freed blocks from the address sanitizer: it sees every block then.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool poolSmallBlocks = false;
+#else
+constexpr bool poolSmallBlocks = true;
+#endif
+
+// Small blocks (header included, 32 to 512 bytes in steps of 16) are kept for reuse by size
+// class instead of going back to malloc: reading and writing a document make and free a few
+// short-lived objects per element. Each thread keeps its own lists without a lock and hands its surplus
+// to a shared depot in batches, so a block freed on another thread than the one that made it
+// serves that thread or, through the depot, any other, and no list grows without bound; a
+// thread that ends gives back all it kept. The memory stays with the process.
+class SmallBlocks {
+public:
+    static constexpr std::size_t step = 16;
+    static constexpr std::size_t smallest = 32;
+    static constexpr std::size_t largest = 512;
+    static constexpr std::size_t classCount = (largest - smallest) / step + 1;
+
+    // The class of a block of bytes (header included), or largeBlock beyond the pool.
+    static std::uint32_t classOf(std::size_t bytes)
+    {
+        if (!poolSmallBlocks || bytes > largest)
+            return largeBlock;
+        return static_cast<std::uint32_t>((std::max(bytes, smallest) - smallest + step - 1) / step);
+    }
+
+    static std::size_t bytesOf(std::uint32_t sizeClass) { return smallest + sizeClass * step; }
+
+    // A block of the class, its header not yet written; null when memory runs out.
+    static char* take(std::uint32_t sizeClass)
+    {
+        ThreadLists* lists = threadLists;
+        if (lists != nullptr) {
+            FreeList& list = lists->lists[sizeClass];
+            if (char* block = list.head) {
+                list.head = linksOf(block)->next;
+                --list.count;
+                // Blocks freed long ago are cold: the next one is fetched while this is used.
+                __builtin_prefetch(list.head, 1);
+                return block;
+            }
+        }
+        return refill(sizeClass);
+    }
+
+    // Keeps a block of the class for reuse.
+    static void give(char* block, std::uint32_t sizeClass)
+    {
+        ThreadLists* lists = threadLists;
+        if (lists == nullptr) {
+            lists = listsOfThisThread();
+            if (lists == nullptr) {
+                linksOf(block)->next = nullptr;
+                depot().putBatch(sizeClass, block, 1);
+                return;
+            }
+        }
+        FreeList& list = lists->lists[sizeClass];
+        linksOf(block)->next = list.head;
+        list.head = block;
+        if (++list.count >= 2 * batchBlocks)
+            spill(list, sizeClass);
+    }
+
+private:
+    static constexpr std::uint32_t batchBlocks = 64;
+    static constexpr std::size_t regionBytes = 64 * 1024;
+
+    // A free block's links, in its payload (its header stays).
+    struct Links {
+        char* next;       // within a list or a batch
+        char* nextBatch;  // the depot's next batch, on a batch's first block
+    };
+    static Links* linksOf(char* block) { return reinterpret_cast<Links*>(block + sizeof(BlockHeader)); }
+
+    struct FreeList {
+        char* head = nullptr;
+        std::uint32_t count = 0;
+    };
+
+    struct ThreadLists {
+        FreeList lists[classCount];
+        char* carve = nullptr;  // the unused rest of the thread's region
+        char* carveEnd = nullptr;
+    };
+
+    // What threads hand over: batches of blocks per class (a batch's count in its first
+    // block's header) and the unused rests of regions of threads that ended.
+    class Depot {
+    public:
+        void putBatch(std::uint32_t sizeClass, char* first, std::uint32_t count)
+        {
+            reinterpret_cast<BlockHeader*>(first)->size = count;
+            const std::lock_guard<std::mutex> lock(guard_);
+            linksOf(first)->nextBatch = batches_[sizeClass].load(std::memory_order_relaxed);
+            batches_[sizeClass].store(first, std::memory_order_relaxed);
+        }
+
+        // A batch of the class and its count; null when there is none.
+        char* takeBatch(std::uint32_t sizeClass, std::uint32_t& count)
+        {
+            // Looked at without the lock first: most misses find the depot empty.
+            if (batches_[sizeClass].load(std::memory_order_relaxed) == nullptr)
+                return nullptr;
+            const std::lock_guard<std::mutex> lock(guard_);
+            char* first = batches_[sizeClass].load(std::memory_order_relaxed);
+            if (first == nullptr)
+                return nullptr;
+            batches_[sizeClass].store(linksOf(first)->nextBatch, std::memory_order_relaxed);
+            count = static_cast<std::uint32_t>(reinterpret_cast<BlockHeader*>(first)->size);
+            return first;
+        }
+
+        void putRest(char* begin, char* end)
+        {
+            const std::lock_guard<std::mutex> lock(guard_);
+            rests_ = new (begin) Rest{rests_, end};
+        }
+
+        bool takeRest(char*& begin, char*& end)
+        {
+            const std::lock_guard<std::mutex> lock(guard_);
+            if (rests_ == nullptr)
+                return false;
+            Rest* rest = rests_;
+            rests_ = rest->next;
+            begin = reinterpret_cast<char*>(rest);
+            end = rest->end;
+            return true;
+        }
+
+    private:
+        struct Rest {
+            Rest* next;
+            char* end;
+        };
+        std::mutex guard_;
+        std::atomic<char*> batches_[classCount] = {};
+        Rest* rests_ = nullptr;
+    };
+
+    // Gives the thread's lists back when the thread ends.
+    struct Retirer {
+        Retirer() = default;
+        Retirer(const Retirer&) = delete;
+        Retirer& operator=(const Retirer&) = delete;
+        ~Retirer()
+        {
+            threadEnded = true;
+            ThreadLists* lists = threadLists;
+            threadLists = nullptr;
+            if (lists == nullptr)
+                return;
+            for (std::uint32_t sizeClass = 0; sizeClass < classCount; ++sizeClass) {
+                FreeList& list = lists->lists[sizeClass];
+                if (list.head != nullptr)
+                    depot().putBatch(sizeClass, list.head, list.count);
+            }
+            if (lists->carveEnd - lists->carve >= static_cast<std::ptrdiff_t>(smallest))
+                depot().putRest(lists->carve, lists->carveEnd);
+            lists->~ThreadLists();
+            std::free(lists);
+        }
+    };
+
+    // Never destroyed: blocks are given back until the very end.
+    static Depot& depot()
+    {
+        static Depot* kept = new Depot();
+        return *kept;
+    }
+
+    // The calling thread's lists, made on first use; null once the thread is ending or
+    // when there is no memory for them.
+    [[gnu::noinline, gnu::cold]] static ThreadLists* listsOfThisThread()
+    {
+        if (threadEnded)
+            return nullptr;
+        void* memory = std::calloc(1, sizeof(ThreadLists));
+        if (memory == nullptr)
+            return nullptr;
+        // Touching the retirer has it destroyed, and so the lists given back, at thread end.
+        static thread_local Retirer retirer;
+        (void)&retirer;
+        threadLists = new (memory) ThreadLists();
+        return threadLists;
+    }
+
+    // Moves one batch from a long list to the depot.
+    [[gnu::noinline]] static void spill(FreeList& list, std::uint32_t sizeClass)
+    {
+        char* first = list.head;
+        char* last = first;
+        for (std::uint32_t index = 1; index < batchBlocks; ++index)
+            last = linksOf(last)->next;
+        list.head = linksOf(last)->next;
+        linksOf(last)->next = nullptr;
+        list.count -= batchBlocks;
+        depot().putBatch(sizeClass, first, batchBlocks);
+    }
+
+    // A block when the thread's list is empty: from a batch of the depot, else carved
+    // (with more for the list) from the thread's region.
+    [[gnu::noinline]] static char* refill(std::uint32_t sizeClass)
+    {
+        ThreadLists* lists = threadLists != nullptr ? threadLists : listsOfThisThread();
+        const std::size_t bytes = bytesOf(sizeClass);
+        if (lists == nullptr)
+            return static_cast<char*>(std::malloc(bytes));
+        FreeList& list = lists->lists[sizeClass];
+        std::uint32_t count = 0;
+        if (char* first = depot().takeBatch(sizeClass, count)) {
+            list.head = linksOf(first)->next;
+            list.count = count - 1;
+            return first;
+        }
+        if (lists->carveEnd - lists->carve < static_cast<std::ptrdiff_t>(bytes) && !newRegion(*lists))
+            return nullptr;
+        char* block = lists->carve;
+        lists->carve += bytes;
+        // A few more for the list, so that a thread making many blocks carves in runs.
+        for (std::uint32_t index = 1;
+             index < batchBlocks / 4 && lists->carveEnd - lists->carve >= static_cast<std::ptrdiff_t>(bytes); ++index) {
+            char* more = lists->carve;
+            lists->carve += bytes;
+            linksOf(more)->next = list.head;
+            list.head = more;
+            ++list.count;
+        }
+        return block;
+    }
+
+    // Gives the thread a region to carve from: a rest another thread left, else a new one.
+    // The rest of the old region goes to the depot's lists by the largest class it holds.
+    static bool newRegion(ThreadLists& lists)
+    {
+        char* begin = nullptr;
+        char* end = nullptr;
+        if (!depot().takeRest(begin, end)) {
+            begin = static_cast<char*>(std::malloc(regionBytes));
+            if (begin == nullptr)
+                return false;
+            end = begin + regionBytes;
+        }
+        // The old rest is smaller than the block asked for: it joins the list of the largest
+        // class it holds.
+        const auto rest = static_cast<std::size_t>(lists.carveEnd - lists.carve);
+        if (rest >= smallest) {
+            const auto sizeClass = static_cast<std::uint32_t>((rest - smallest) / step);
+            auto* header = reinterpret_cast<BlockHeader*>(lists.carve);
+            header->sizeClass = sizeClass;
+            header->state = freedMark;
+            give(lists.carve, sizeClass);
+        }
+        lists.carve = begin;
+        lists.carveEnd = end;
+        return true;
+    }
+
+#if defined(__GNUC__)
+    [[gnu::tls_model("initial-exec")]]
+#endif
+    static thread_local ThreadLists* threadLists;
+#if defined(__GNUC__)
+    [[gnu::tls_model("initial-exec")]]
+#endif
+    static thread_local bool threadEnded;
+};
+
+// Both are plain values: the initial-exec model reaches them without a call into the
+// loader, and nothing needs destroying.
+#if defined(__GNUC__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+thread_local SmallBlocks::ThreadLists* SmallBlocks::threadLists = nullptr;
+#if defined(__GNUC__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+thread_local bool SmallBlocks::threadEnded = false;
 
 // The master pointer comes first so that the record's address is the handle.
 struct HandleRecord {
@@ -215,6 +506,30 @@ BlockHeader* headerOf(const char* data)
     return reinterpret_cast<BlockHeader*>(const_cast<char*>(data) - sizeof(BlockHeader));
 }
 
+// A block of bytes (header included), from the small blocks when pooled and small enough,
+// with its header written but for the size; null when out of memory.
+BlockHeader* takeBlock(std::size_t bytes, bool pooled)
+{
+    const std::uint32_t sizeClass = pooled ? SmallBlocks::classOf(bytes) : largeBlock;
+    auto* header = reinterpret_cast<BlockHeader*>(sizeClass == largeBlock ? static_cast<char*>(std::malloc(bytes))
+                                                                          : SmallBlocks::take(sizeClass));
+    if (header != nullptr) {
+        header->sizeClass = sizeClass;
+        header->state = liveMark;
+    }
+    return header;
+}
+
+// Frees a block from takeBlock.
+void giveBlock(BlockHeader* header)
+{
+    header->state = freedMark;
+    if (header->sizeClass == largeBlock)
+        std::free(header);
+    else
+        SmallBlocks::give(reinterpret_cast<char*>(header), header->sizeClass);
+}
+
 // Allocates a block with its header; null when refused or out of memory.
 char* newBlock(GSSize size, bool clear)
 {
@@ -226,7 +541,9 @@ char* newBlock(GSSize size, bool clear)
         lastError = ErrMemoryFull;
         return nullptr;
     }
-    auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + static_cast<std::size_t>(size)));
+    // Pointer blocks mostly hold values kept for long (texts): malloc keeps blocks made one
+    // after another close together, where reused small blocks would scatter them.
+    BlockHeader* header = takeBlock(sizeof(BlockHeader) + static_cast<std::size_t>(size), false);
     if (header == nullptr) {
         lastError = ErrMemoryFull;
         return nullptr;
@@ -241,7 +558,7 @@ char* newBlock(GSSize size, bool clear)
 
 void freeBlock(char* data)
 {
-    std::free(headerOf(data));
+    giveBlock(headerOf(data));
 }
 
 // Grows or shrinks a handle's block in place of its master pointer.
@@ -258,6 +575,8 @@ bool resizeHandleBlock(HandleRecord* record, GSSize size)
         return false;
     }
     grown->size = size;
+    grown->sizeClass = largeBlock;
+    grown->state = liveMark;
     record->master = reinterpret_cast<char*>(grown + 1);
     return true;
 }
@@ -297,7 +616,10 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear)
         lastError = ErrMemoryFull;
         return nullptr;
     }
+    // Handle blocks grow in place through realloc: they never come from the small blocks.
     header->size = count;
+    header->sizeClass = largeBlock;
+    header->state = liveMark;
     record->master = reinterpret_cast<char*>(header + 1);
     if (bytes != nullptr && count > 0) {
         std::memcpy(record->master, bytes, static_cast<std::size_t>(count));
@@ -491,6 +813,29 @@ void BNFillMemory(void* destination, GSSize count, unsigned char value)
 }
 
 namespace GS {
+
+void* MemoryManager::Allocate(std::size_t size)
+{
+    if (size > SIZE_MAX - sizeof(BlockHeader))
+        return nullptr;
+    BlockHeader* header = takeBlock(sizeof(BlockHeader) + size, true);
+    if (header == nullptr)
+        return nullptr;
+    header->size = static_cast<std::int64_t>(size);
+    return header + 1;
+}
+
+void MemoryManager::Free(void* block)
+{
+    if (block == nullptr)
+        return;
+    BlockHeader* header = headerOf(static_cast<char*>(block));
+    if (header->state != liveMark) {
+        std::fputs("GS::MemoryManager::Free: a block freed twice or not made by Allocate\n", stderr);
+        std::abort();
+    }
+    giveBlock(header);
+}
 
 std::int64_t MemoryManager::GetLivePointerCount()
 {

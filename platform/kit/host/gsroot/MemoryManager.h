@@ -58,9 +58,16 @@ void BNFillMemory(void* destination, GSSize count, unsigned char value);
 
 namespace GS {
 
-/// Inspection and fault injection of the memory manager, for tests.
+/// Memory for objects, and inspection and fault injection of the memory manager for tests.
 class MemoryManager {
 public:
+    /// Allocates size bytes for an object, aligned for any fundamental type; null when no
+    /// memory is left. These blocks are neither counted nor refused by fault injection.
+    static void* Allocate(std::size_t size);
+    /// Frees a block made by Allocate; null does nothing. A block freed twice ends the
+    /// program with a message.
+    static void Free(void* block);
+
     /// Answers how many pointer blocks are allocated and not yet freed.
     static std::int64_t GetLivePointerCount();
     /// Answers how many handles are allocated and not yet freed.
