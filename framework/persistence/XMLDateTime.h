@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/DateTime.h"
+#include "foundation/SmallObject.h"
 #include "persistence/XMLUnit.h"
 
 namespace orvanta {
@@ -11,7 +12,7 @@ namespace orvanta {
 /// 0 YYYY-MM-DDTHH:MM:SS, 1 YYYY-MM-DD, 2 HH:MM:SS, 3 format 0 with the zone, 4 format 2 with
 /// the zone. The zone is "Z" for UTC, else a sign, two hour digits, ":" and two minute digits.
 /// Microseconds are neither written nor read.
-class XMLDateTime : public XMLUnit {
+class XMLDateTime : public XMLUnit, public SmallObject {
 public:
     /// Binds the unit to member (not owned) under tag.
     XMLDateTime(DateTime& member, const char* tag, bool attribute = false, const char* prefix = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/SmallObject.h"
 #include "persistence/XMLAssembly.h"
 
 namespace orvanta {
@@ -10,7 +11,7 @@ class XMLUnit;
 /// One map entry: a key node and a value node shipped as one element. The element is named by
 /// the pair's tag, or the value's tag when the pair has none; its children are the key's
 /// (or the key unit itself) followed by the value's (or the value unit itself).
-class XMLPair : public XMLAssembly {
+class XMLPair : public XMLAssembly, public SmallObject {
 public:
     /// Takes ownership of key and value (either may be null); tag and prefix may be null.
     XMLPair(ShippingPtr key, ShippingPtr value, const char* tag = nullptr, const char* prefix = nullptr);

@@ -14,6 +14,7 @@
 
 #include "foundation/DataBufferIn.h"
 #include "foundation/Formatting.h"
+#include "foundation/SmallObject.h"
 #include "foundation/String.h"
 #include "persistence/ShippingContainer.h"
 #include "persistence/ShippingRole.h"
@@ -171,7 +172,7 @@ bool samePrefix(const char* nodePrefix, const String& prefix)
 
 // Swallows an unknown element: nested elements find no child, and its end tag is checked
 // against the kept name and prefix.
-class TagSeeker : public XMLArray {
+class TagSeeker : public XMLArray, public SmallObject {
 public:
     TagSeeker(const String& tag, const String& prefix) : tag_(tag), prefix_(prefix) {}
 
