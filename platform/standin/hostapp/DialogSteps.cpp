@@ -193,10 +193,15 @@ private:
         json rows = json::array();
         for (const DG::ListRow& row : item.list.rows) {
             json cells = json::array();
-            for (const DG::ListCell& cell : row.cells)
-                cells.push_back(cell.text.empty() && !cell.icon.IsEmpty()
-                                    ? "#" + std::to_string(cell.icon.GetResourceId())
-                                    : cell.text);
+            for (const DG::ListCell& cell : row.cells) {
+                if (!cell.text.empty() || cell.icon.IsEmpty()) {
+                    cells.push_back(cell.text);
+                    continue;
+                }
+                std::string shown("#");
+                shown += std::to_string(cell.icon.GetResourceId());
+                cells.push_back(shown);
+            }
             rows.push_back(cells);
         }
         return rows;
