@@ -392,13 +392,19 @@ TEST_F(MemoryManagerTest, ObjectMemoryServesObjectsDestroyedAfterTheThreadGaveIt
 
 TEST_F(MemoryManagerTest, ObjectMemoryFreedTwiceEndsTheProgram)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer sees every block and stops at the second free's first read.
+    constexpr const char* message = "freed twice|heap-use-after-free";
+#else
+    constexpr const char* message = "freed twice";
+#endif
     EXPECT_DEATH(
         {
             void* block = GS::MemoryManager::Allocate(40);
             GS::MemoryManager::Free(block);
             GS::MemoryManager::Free(block);
         },
-        "freed twice");
+        message);
 }
 
 struct InjectionCase {
