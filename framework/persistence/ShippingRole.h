@@ -20,7 +20,8 @@ struct RoleAnswer {
     bool found;
 };
 
-/// The answer kept for a subobject's vtable and a target role, made on first request.
+/// The answer kept for a subobject's vtable and a target role, made on first request; null
+/// when no room is left for another.
 const RoleAnswer* keptAnswer(const void* vtable, const std::type_info& target, std::ptrdiff_t distance, bool found);
 
 /// The answers last seen for one kind of cast, in pairs of slots: a slot's answer is checked
@@ -38,6 +39,8 @@ template <class Target, class Source>
     const std::ptrdiff_t distance =
         target == nullptr ? 0 : reinterpret_cast<const char*>(target) - reinterpret_cast<const char*>(source);
     const RoleAnswer* answer = keptAnswer(vtable, typeid(Target), distance, target != nullptr);
+    if (answer == nullptr)
+        return nullptr;
     auto& slots = RoleSlots<std::remove_cv_t<Target>, std::remove_cv_t<Source>>::slots;
     // The newest type takes the first slot of its pair, the one there moves to the second:
     // a reader alternating between two types that meet in one pair keeps both.
@@ -69,8 +72,11 @@ inline Target* shippingRole(Source* source)
     const shippingRoles::RoleAnswer* answer = slots[pair].load(std::memory_order_acquire);
     if (answer == nullptr || answer->vtable != vtable) {
         answer = slots[pair + 1].load(std::memory_order_acquire);
-        if (answer == nullptr || answer->vtable != vtable)
+        if (answer == nullptr || answer->vtable != vtable) {
             answer = shippingRoles::rememberAnswer<Target>(source, vtable, pair);
+            if (answer == nullptr)
+                return dynamic_cast<Target*>(source);
+        }
     }
     if (!answer->found)
         return nullptr;

@@ -131,5 +131,31 @@ TEST(ShippingRole, MatchesDynamicCastOnSeveralThreadsAtOnce)
     EXPECT_EQ(disagreements.load(), 0);
 }
 
+TEST(ShippingRole, CastsStayRightOnceNoRoomIsLeftForAnswers)
+{
+    // The answers live in static storage of a fixed size (nothing is left on the heap when
+    // an add-on is unloaded): once it is full, casts are answered without being kept.
+    static const char fakeVtables[8192] = {};
+    const shippingRoles::RoleAnswer* first = nullptr;
+    const shippingRoles::RoleAnswer* kept = nullptr;
+    std::size_t count = 0;
+    do {
+        kept = shippingRoles::keptAnswer(&fakeVtables[count], typeid(XMLUnit), 8, true);
+        if (count == 0)
+            first = kept;
+    } while (kept != nullptr && ++count < sizeof fakeVtables);
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(count, sizeof fakeVtables);
+    // One answer per vtable and target, also when full.
+    EXPECT_EQ(shippingRoles::keptAnswer(&fakeVtables[0], typeid(XMLUnit), 8, true), first);
+
+    const NodeMakers makers;
+    std::mt19937 random(72);
+    for (int round = 0; round < 2000; ++round) {
+        ShippingPtr node = makers.any(random);
+        ASSERT_TRUE(castsAgree(node.get())) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace orvanta
