@@ -13,6 +13,7 @@
 
 #include "foundation/String.h"
 #include "host/gsroot/CharacterFunctions.h"
+#include "support/RandomPieces.h"
 
 namespace orvanta {
 namespace {
@@ -44,10 +45,7 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
     // Assigned again and again: its buffer is reused whenever the text fits.
     String reused;
     for (int round = 0; round < 20000; ++round) {
-        std::string input;
-        const int count = std::uniform_int_distribution<int>(0, 10)(random);
-        for (int index = 0; index < count; ++index)
-            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        std::string input = randomPieces(random, pieces, 10);
         const auto limit = std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(input.size()))(random);
         ASSERT_EQ(countCompleteBytes(input.data(), limit, CC_UTF8), referenceWholeBytes(input.data(), limit))
             << round;
@@ -76,9 +74,7 @@ TEST(StringWholeBytes, EqualityWithATextMatchesEqualityWithItsString)
         std::string first;
         std::string second;
         for (std::string* text : {&first, &second}) {
-            const int count = std::uniform_int_distribution<int>(0, 3)(random);
-            for (int index = 0; index < count; ++index)
-                *text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+            *text += randomPieces(random, pieces, 3);
         }
         if (round % 3 == 0)
             second = first;
@@ -104,9 +100,7 @@ TEST(StringWholeBytes, EqualityOfTwoStringsMatchesTheHostComparison)
     for (int round = 0; round < 20000; ++round) {
         std::array<std::string, 4> parts;
         for (std::string& part : parts) {
-            const int count = std::uniform_int_distribution<int>(0, 2)(random);
-            for (int index = 0; index < count; ++index)
-                part += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+            part += randomPieces(random, pieces, 2);
         }
         if (round % 3 == 0) {
             parts[2] = parts[0];
@@ -143,10 +137,7 @@ TEST(StringWholeBytes, OffsetsMatchMeasuringEachCharacter)
     const std::vector<std::string> pieces = {"abc", "a", "é", "€", "𝄞", "\x80", "\xC3", "\xE2\x82", " "};
     std::mt19937 random(27);
     for (int round = 0; round < 20000; ++round) {
-        std::string input;
-        const int count = std::uniform_int_distribution<int>(0, 8)(random);
-        for (int index = 0; index < count; ++index)
-            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        std::string input = randomPieces(random, pieces, 8);
         const auto characters = std::uniform_int_distribution<std::int32_t>(0, 12)(random);
         for (bool strict : {false, true})
             ASSERT_EQ(getByteOffset(input.c_str(), characters, strict), referenceOffset(input.c_str(), characters, strict))

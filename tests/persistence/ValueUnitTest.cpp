@@ -16,6 +16,7 @@
 #include "persistence/XMLDateTime.h"
 #include "persistence/XMLLength.h"
 #include "persistence/XMLTypeProxy.h"
+#include "support/RandomPieces.h"
 
 namespace orvanta {
 namespace {
@@ -70,10 +71,7 @@ TEST(XMLTypeProxyTest, FlagsReadAsTheirLowerCase)
                                              " ", "x", "\xC3\xA9", "\xC3\x9C", "\xC3\x9F", "\xE2\x80\xA0"};
     std::mt19937 random(27);
     for (int round = 0; round < 20000; ++round) {
-        std::string input;
-        const int count = std::uniform_int_distribution<int>(0, 6)(random);
-        for (int index = 0; index < count; ++index)
-            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        std::string input = randomPieces(random, pieces, 6);
         const String text(input.c_str());
         const String lower = text.toLower();
         const bool expectedRead = lower == "true" || lower == "1" || lower == "false" || lower == "0";

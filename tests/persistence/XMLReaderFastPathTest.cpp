@@ -13,6 +13,7 @@
 #include "persistence/XMLAssembly.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLTypeProxy.h"
+#include "support/RandomPieces.h"
 
 namespace orvanta {
 namespace {
@@ -35,16 +36,6 @@ bool referenceUnescape(std::string& bytes)
     }
 }
 
-// A random text of pieces that make references, broken references and plain text.
-std::string randomText(std::mt19937& random, const std::vector<std::string>& pieces, int maxPieces)
-{
-    std::string text;
-    const int count = std::uniform_int_distribution<int>(0, maxPieces)(random);
-    for (int index = 0; index < count; ++index)
-        text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
-    return text;
-}
-
 TEST(XMLReaderFastPath, UnescapeMatchesOneReplacePerReference)
 {
     const std::vector<std::string> pieces = {"&",  ";",   "amp", "lt",   "gt",    "quot", "apos", "#",  "x",
@@ -52,7 +43,7 @@ TEST(XMLReaderFastPath, UnescapeMatchesOneReplacePerReference)
                                              " ",  "\n",  "&;",  "&#;",  "&lt;",  "abc",  "0",    "9",  "&#x"};
     std::mt19937 random(27);
     for (int round = 0; round < 20000; ++round) {
-        const std::string input = randomText(random, pieces, 12);
+        const std::string input = randomPieces(random, pieces, 12);
         std::string expected = input;
         const bool expectedComplete = referenceUnescape(expected);
         String text(input.c_str());
@@ -118,10 +109,7 @@ TEST(XMLReaderFastPath, AttributesReadAsTheirElements)
         const int count = std::uniform_int_distribution<int>(1, 4)(random);
         for (int index = 0; index < count; ++index) {
             const std::string& name = names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)];
-            std::string value;
-            const int length = std::uniform_int_distribution<int>(0, 4)(random);
-            for (int piece = 0; piece < length; ++piece)
-                value += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+            const std::string value = randomPieces(random, pieces, 4);
             const char quote = value.find('\'') == std::string::npos && round % 2 == 0 ? '\'' : '"';
             attributes += " " + name + " = " + quote + value + quote;
             elements += "<" + name + ">" + value + "</" + name + ">\n";
@@ -149,7 +137,7 @@ TEST(XMLReaderFastPath, QuotedGreaterThanReadsAsItsReference)
         const int count = std::uniform_int_distribution<int>(1, 3)(random);
         for (int index = 0; index < count; ++index) {
             const std::string& name = names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)];
-            std::string value = randomText(random, pieces, 6);
+            std::string value = randomPieces(random, pieces, 6);
             // The quote the value does not hold; a value holding both loses its apostrophes.
             char quote = value.find('"') == std::string::npos ? '"' : '\'';
             if (quote == '\'' && value.find('\'') != std::string::npos)

@@ -27,6 +27,7 @@
 #include "persistence/XMLEntities.h"
 #include "persistence/XMLTypeProxy.h"
 #include "persistence/XMLWriter.h"
+#include "support/RandomPieces.h"
 
 #include <unistd.h>
 
@@ -50,10 +51,7 @@ TEST(XMLWriterFastPath, EscapingMatchesReplacingEntityByEntity)
     const std::vector<std::string> pieces = {"&", "<", ">", "\"", "'", "a", " ", "é", "€", "amp;", "\n", "text"};
     std::mt19937 random(27);
     for (int round = 0; round < 20000; ++round) {
-        std::string input;
-        const int count = std::uniform_int_distribution<int>(0, 12)(random);
-        for (int index = 0; index < count; ++index)
-            input += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        std::string input = randomPieces(random, pieces, 12);
         const std::string expected = referenceEscape(input);
 
         String text(input.c_str());
