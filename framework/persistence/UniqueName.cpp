@@ -115,28 +115,4 @@ String NameNumbers::numbered(std::string_view proposed) const
     return String(unique.c_str());
 }
 
-void UniqueNameIndex::add(const String& name)
-{
-    const std::string_view text(name.cStr());
-    ++uses_[std::string(text)];
-    numbers_.add(text);
-}
-
-void UniqueNameIndex::remove(const String& name)
-{
-    const std::string_view text(name.cStr());
-    auto used = uses_.find(std::string(text));
-    if (used == uses_.end())
-        return;
-    if (--used->second == 0)
-        uses_.erase(used);
-    numbers_.remove(text);
-}
-
-String UniqueNameIndex::makeUnique(const String& proposed, bool& clash) const
-{
-    clash = uses_.count(proposed.cStr()) != 0;
-    return clash ? numbers_.numbered(proposed.cStr()) : proposed;
-}
-
 }  // namespace orvanta

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/String.h"
@@ -40,23 +39,6 @@ private:
         std::vector<std::uint64_t> removed;
     };
     NameTable<Heaps> numbers_;
-};
-
-/// The taken names of a group, kept so that makeUniqueName's answer costs a lookup instead of
-/// a pass over every name. Names may be taken more than once.
-class UniqueNameIndex {
-public:
-    /// Counts name as taken once more.
-    void add(const String& name);
-    /// Takes back one use of name; a name not taken is ignored.
-    void remove(const String& name);
-    /// Answers what makeUniqueName answers for proposed among the taken names, setting clash
-    /// the same way.
-    String makeUnique(const String& proposed, bool& clash) const;
-
-private:
-    std::unordered_map<std::string, std::size_t> uses_;
-    NameNumbers numbers_;
 };
 
 }  // namespace orvanta

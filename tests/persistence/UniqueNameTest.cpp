@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,12 +54,41 @@ std::string randomName(std::mt19937& random)
     return std::string(bases[random() % std::size(bases)]) + numbers[random() % std::size(numbers)];
 }
 
+// The taken names as a database's name index keeps them: a clash is a taken name, and its
+// numbered name comes from NameNumbers.
+class TakenNames {
+public:
+    void add(const String& name)
+    {
+        ++uses_[name.cStr()];
+        numbers_.add(name.cStr());
+    }
+    void remove(const String& name)
+    {
+        auto used = uses_.find(name.cStr());
+        if (used == uses_.end())
+            return;
+        if (--used->second == 0)
+            uses_.erase(used);
+        numbers_.remove(name.cStr());
+    }
+    String makeUnique(const String& proposed, bool& clash) const
+    {
+        clash = uses_.count(proposed.cStr()) != 0;
+        return clash ? numbers_.numbered(proposed.cStr()) : proposed;
+    }
+
+private:
+    std::map<std::string, std::size_t> uses_;
+    NameNumbers numbers_;
+};
+
 TEST(UniqueNameTest, IndexAnswersAsTheFullPass)
 {
     std::mt19937 random(27);
     for (int round = 0; round < 200; ++round) {
         std::vector<String> taken;
-        UniqueNameIndex index;
+        TakenNames index;
         for (int step = 0; step < 40; ++step) {
             if (!taken.empty() && random() % 4 == 0) {
                 const std::size_t at = random() % taken.size();
