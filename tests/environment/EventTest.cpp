@@ -3,11 +3,16 @@
 #include "environment/CommandEvent.h"
 #include "environment/DatabaseEvent.h"
 #include "environment/Event.h"
+#include "environment/File3DEvent.h"
+#include "environment/FileEvent.h"
 #include "environment/HostEvent.h"
 #include "environment/MenuEvent.h"
 #include "environment/ProjectEvent.h"
+#include "foundation/DataFile.h"
+#include "host/modeler/Sight.h"
 #include "parameters/LongParameter.h"
 #include "parameters/StringParameter.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +47,22 @@ TEST(Event, DescribesItsKeyAndHostCode)
     const orvanta::MenuEvent menu(32500, 3);
     const orvanta::ProjectEvent project(0x10000);
     const orvanta::DatabaseEvent database(-1);
+    const orvanta::FileEvent file(String("model.ifc"), -7, nullptr, 3, -4);
+    const orvanta::File3DEvent file3D(String("model.ifc"), 2, nullptr, 0, 0, nullptr);
     const orvanta::Event none;
     for (const Case& c :
          {Case{plain, "Source: MGRE\tType:MROE"}, Case{menu, "Source: HOST\tType:MENU\tMethod: 0x00000000"},
           Case{project, "Source: HOST\tType:PRJT\tMethod: 0x00010000"},
-          Case{database, "Source: HOST\tType:DBEV\tMethod: 0xFFFFFFFF"}}) {
+          Case{database, "Source: HOST\tType:DBEV\tMethod: 0xFFFFFFFF"},
+          Case{file, "Source: HOST\tType:FILE\tMethod: 0x00000000"},
+          Case{file3D, "Source: HOST\tType:FILE\tMethod: 0x00000000"}}) {
         EXPECT_EQ(describe(c.event), c.text);
+    }
+    const orvanta::HostEvent* const fileEvents[] = {&file, &file3D};
+    for (const orvanta::HostEvent* event : fileEvents) {
+        EXPECT_EQ(event->getKey(), (EventKey{'HOST', 'FILE'}));
+        EXPECT_EQ(event->getHostCode(), 0);
+        EXPECT_EQ(event->getSource(), nullptr);
     }
     EXPECT_EQ(none.getKey(), (EventKey{0, 0}));
     EXPECT_EQ(none.getSource(), nullptr);
@@ -84,6 +99,95 @@ TEST(CommandEvent, CopiesItsParametersDeeply)
     assigned = assigned;
     EXPECT_EQ(assigned.size(), 2u);
     EXPECT_NE(assigned.at(0), copy.at(0));
+}
+
+// A data file that counts the live files made from it, its clones included.
+class CountedFile : public orvanta::DataFile {
+public:
+    CountedFile(const std::string& path, int& live) : DataFile(String(path.c_str()), ReadMode), live(live) { ++live; }
+    CountedFile(const CountedFile& other) : DataFile(other), live(other.live) { ++live; }
+    CountedFile& operator=(const CountedFile&) = delete;
+    ~CountedFile() override { --live; }
+    CountedFile* clone() const override { return new CountedFile(*this); }
+
+private:
+    int& live;
+};
+
+std::string readAll(orvanta::DataFile& file)
+{
+    String text;
+    std::int32_t count = file.getSize() - static_cast<std::int32_t>(file.getPosition());
+    EXPECT_TRUE(file.readText(text, count));
+    return text.cStr();
+}
+
+TEST(FileEvent, ACopyHasItsOwnDataFileOfTheSameFile)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.write("model.ifc", "solid");
+    auto event = std::make_unique<orvanta::FileEvent>(
+        String("export"), 12, std::make_unique<orvanta::DataFile>(String(path.c_str()), orvanta::DataFile::ReadMode),
+        -3, 40);
+    ASSERT_EQ(event->getFile()->skip(2), 2) << "the original's position is its own";
+
+    const orvanta::FileEvent copy(*event);
+    ASSERT_NE(copy.getFile(), nullptr);
+    EXPECT_NE(copy.getFile(), event->getFile());
+    EXPECT_EQ(copy.getFile()->getLocation(), event->getFile()->getLocation());
+    EXPECT_EQ(copy.getText(), "export");
+    EXPECT_EQ(copy.getValue(), 12);
+    EXPECT_EQ(copy.getFirstValue(), -3);
+    EXPECT_EQ(copy.getSecondValue(), 40);
+    EXPECT_EQ(copy.getKey(), (EventKey{'HOST', 'FILE'}));
+
+    // The copy reads the file from its start, and still can once the original is gone.
+    event.reset();
+    EXPECT_EQ(readAll(*copy.getFile()), "solid");
+
+    const orvanta::FileEvent withoutFile(String(), 0, nullptr, 0, 0);
+    EXPECT_EQ(orvanta::FileEvent(withoutFile).getFile(), nullptr);
+}
+
+TEST(FileEvent, EachEventDeletesItsOwnFile)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.write("plan.dwg", "lines");
+    int live = 0;
+    {
+        const orvanta::FileEvent event(String(), 0, std::make_unique<CountedFile>(path, live), 0, 0);
+        EXPECT_EQ(live, 1);
+        {
+            const orvanta::FileEvent copy(event);
+            EXPECT_EQ(live, 2);
+            const orvanta::File3DEvent threeD(String(), 0, std::make_unique<CountedFile>(path, live), 0, 0, nullptr);
+            const orvanta::File3DEvent threeDCopy(threeD);
+            EXPECT_EQ(live, 4);
+        }
+        EXPECT_EQ(live, 1);
+    }
+    EXPECT_EQ(live, 0);
+}
+
+TEST(File3DEvent, SharesTheHostsSightAndReleasesIt)
+{
+    auto sight = std::make_shared<Modeler::Sight>(8);
+    const std::weak_ptr<Modeler::Sight> watch = sight;
+    {
+        auto event = std::make_unique<orvanta::File3DEvent>(String("view"), 1, nullptr, 0, 0, sight);
+        EXPECT_EQ(event->getSight(), sight);
+        EXPECT_EQ(sight.use_count(), 2);
+        const orvanta::File3DEvent copy(*event);
+        EXPECT_EQ(copy.getSight(), sight) << "shared, not copied";
+        EXPECT_EQ(copy.getText(), "view");
+        EXPECT_EQ(sight.use_count(), 3);
+        event.reset();
+        EXPECT_EQ(sight.use_count(), 2);
+        sight.reset();
+        ASSERT_FALSE(watch.expired()) << "the copy still holds it";
+        EXPECT_EQ(copy.getSight()->getSerial(), 8);
+    }
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace
