@@ -36,7 +36,9 @@ GSHandle makeHandle(const std::uint8_t* data, std::size_t size)
     --size;
     const std::size_t recordBytes = std::min(size, count * sizeof(API::LibraryParameter));
     std::vector<API::LibraryParameter> records(count);
-    std::memcpy(static_cast<void*>(records.data()), data, recordBytes);
+    // An empty record list may have no storage at all, and memcpy takes no null pointer.
+    if (recordBytes > 0)
+        std::memcpy(static_cast<void*>(records.data()), data, recordBytes);
     const std::uint8_t* pool = data + recordBytes;
     const std::size_t poolSize = size - recordBytes;
     std::size_t grids = 0;
@@ -85,13 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-// Records whose grids promise far more than their handles hold, at and past
-// the 32-bit limits, for every value form.
+// No input, memos of no record with and without bytes after the count, and
+// one record with no bytes; then records whose grids promise far more than
+// their handles hold, at and past the 32-bit limits, for every value form.
 std::vector<std::string> fuzzStressInputs()
 {
+    std::vector<std::string> inputs = {std::string(), std::string(1, '\0'), std::string(1, '\x09') + "grid",
+                                       std::string(1, '\x01')};
     const std::int32_t most = std::numeric_limits<std::int32_t>::max();
     const std::int32_t dimensions[][2] = {{30000, 30000}, {most, 1}, {most, most}, {-1, most}, {1, 2}};
-    std::vector<std::string> inputs;
     for (const std::uint32_t type : {API::ParIntegerType, API::ParRealType, API::ParTextType, API::ParBooleanType}) {
         for (const auto& dimension : dimensions) {
             API::LibraryParameter record;
