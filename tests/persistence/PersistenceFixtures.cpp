@@ -15,7 +15,11 @@ String randomRecordName(std::mt19937& random)
 {
     static const char* const bases[] = {"Wall", "wall", "Copy ", "Untitled", "Missing ", ""};
     static const char* const numbers[] = {"", "", "1", "2", "01", "007", "18446744073709551616"};
-    std::string name = std::string(bases[random() % std::size(bases)]) + numbers[random() % std::size(numbers)];
+    // One draw a statement: the operands of + are evaluated in no fixed order, and each compiler
+    // would draw other names from the same seed.
+    const std::string base = bases[random() % std::size(bases)];
+    const char* const number = numbers[random() % std::size(numbers)];
+    const std::string name = base + number;
     return String(name.c_str());
 }
 

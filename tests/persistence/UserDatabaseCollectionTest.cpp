@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "foundation/Guid.h"
 #include "persistence/PackageStore.h"
 #include "persistence/PersistenceFixtures.h"
 #include "persistence/UserDatabaseCollection.h"
@@ -145,16 +147,26 @@ TEST_F(Export, FileWithoutTheExpectedElementsLeavesTheCopyEmpty)
     EXPECT_TRUE(dynamic_cast<ConfigurationDatabase*>(collection.getPackage('TCDB'))->getRecords().empty());
 }
 
+// A Guid drawn from random (never null).
+Guid drawnGuid(std::mt19937_64& random)
+{
+    const std::uint64_t high = random();
+    const std::uint64_t low = random() | 1;
+    return Guid(GS::Guid(high, low));
+}
+
 // An import gives what adding each record of the file in turn gives, whether its Guid is new
 // and after every present one, new among present ones, present (older or newer), or present
 // without a record.
 TEST(UserDatabaseCollectionTest, ImportAddsEachRecordAsAddingItDoes)
 {
     std::mt19937 random(27);
+    // Guids of their own stream, so that each run draws the same orders of records.
+    std::mt19937_64 guids(27);
     for (int round = 0; round < 40; ++round) {
         std::vector<Guid> keys(12);
         for (Guid& key : keys)
-            key.generate();
+            key = drawnGuid(guids);
         const auto made = [&](std::int32_t value) {
             auto record = std::make_shared<Configuration>(testing::randomRecordName(random), value);
             record->setEditTime(DateTime(1990 + static_cast<int>(random() % 3), 1, 1, 12, 0, 0));
@@ -180,7 +192,9 @@ TEST(UserDatabaseCollectionTest, ImportAddsEachRecordAsAddingItDoes)
         ASSERT_NE(imported, nullptr);
         ConfigurationDatabase expected;
         for (ConfigurationDatabase* database : {imported, &expected}) {
-            database->merge(present);
+            // Each side its own copies: a present record the import renames must not be the
+            // model's record as well.
+            database->merge(*present.copyFiltered(nullptr));
             if (round % 4 == 0 && database->begin() != database->end())
                 database->begin()->second.reset();
         }
@@ -193,6 +207,74 @@ TEST(UserDatabaseCollectionTest, ImportAddsEachRecordAsAddingItDoes)
         expected.purgeEmpty();
         ASSERT_EQ(testing::recordStates(*imported), testing::recordStates(expected)) << "round " << round;
     }
+}
+
+// file with the record elements of keys moved together, in that order, to where the first of
+// them was.
+std::string inFileOrder(std::string file, const std::vector<Guid>& keys)
+{
+    const std::string close = "\t\t\t</configuration>\n";
+    std::string elements;
+    std::size_t first = std::string::npos;
+    for (const Guid& key : keys) {
+        const std::size_t start =
+            file.find(std::string("\t\t\t<configuration key=\"") + key.toString().cStr() + "\"");
+        if (start == std::string::npos) {
+            ADD_FAILURE() << "no record " << key.toString().cStr();
+            return file;
+        }
+        const std::size_t end = file.find(close, start) + close.size();
+        elements += file.substr(start, end - start);
+        file.erase(start, end - start);
+        first = std::min(first, start);
+    }
+    file.insert(first, elements);
+    return file;
+}
+
+// The names an import gives follow the order of the records in the file, whatever the order of
+// the Guids: the file's first record is renamed past a present record, the second takes the
+// name of a cut present record, which is numbered after the first.
+TEST(UserDatabaseCollectionTest, ImportNamesFollowTheFileWhateverTheGuidOrder)
+{
+    std::vector<Guid> guids;
+    for (std::uint64_t high = 1; high <= 4; ++high)
+        guids.emplace_back(GS::Guid(high, 1));
+    // Which Guid the present record, the cut one and the file's first and second records have.
+    std::vector<std::size_t> order = {0, 1, 2, 3};
+    do {
+        const Guid& present = guids[order[0]];
+        const Guid& cut = guids[order[1]];
+        const Guid& first = guids[order[2]];
+        const Guid& second = guids[order[3]];
+        ConfigurationDatabase source;
+        source.addRecord({first, std::make_shared<Configuration>(String("Wall"), 1)});
+        source.addRecord({second, std::make_shared<Configuration>(String("Wall1"), 2)});
+        UserDatabaseCollection exported;
+        source.ship(exported, false, {});
+        const std::string file = inFileOrder(testing::writeFile(exported), {first, second});
+
+        UserDatabaseCollection collection;
+        ConfigurationDatabase target;
+        target.ship(collection, true, {});
+        auto imported = dynamic_cast<ConfigurationDatabase*>(collection.getPackage('TCDB'));
+        ASSERT_NE(imported, nullptr);
+        imported->addRecord({present, std::make_shared<Configuration>(String("Wall"), 3)});
+        auto deleted = std::make_shared<Configuration>(String("Wall1"), 4);
+        deleted->setCut(true);
+        imported->addRecord({cut, deleted});
+        ASSERT_TRUE(testing::readXML(file, collection));
+
+        std::vector<std::string> names;
+        for (const Guid* key : {&present, &cut, &first, &second}) {
+            const auto record = imported->getRecord(*key, false);
+            ASSERT_NE(record, nullptr);
+            names.push_back(record->getName().cStr());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"Wall", "Wall3", "Wall2", "Wall1"}))
+            << "Guid order " << order[0] << order[1] << order[2] << order[3];
+        EXPECT_TRUE(imported->getRecord(cut, false)->isCut());
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(UserDatabaseCollectionTest, StoreAndOwnership)
