@@ -27,17 +27,18 @@ orvanta::String migrationText(std::int32_t list, std::int32_t item)
     return orvanta::Host::get().getResourceString(list, item);
 }
 
-std::unique_ptr<orvanta::DataFile> askConfigurationFile(const orvanta::String& kind, bool forSaving)
+std::unique_ptr<orvanta::DataFile> askConfigurationFile(const orvanta::String& kind, bool forSaving,
+                                                        std::int32_t* failure)
 {
     orvanta::String title = migrationText(orvanta::recordTextList, forSaving ? ExportTitleText : ImportTitleText);
     title.replaceAll("$1", kind);
     const orvanta::String description = migrationText(ConfigurationTexts, FileTypeText);
     const orvanta::String extension = migrationText(ConfigurationTexts, FileExtensionText);
     if (forSaving)
-        return std::unique_ptr<orvanta::DataFile>(
-            orvanta::DataFile::askSaveFile(title, description, nullptr, extension));
-    return std::unique_ptr<orvanta::DataFile>(
-        orvanta::DataFile::askOpenFile(title, description, nullptr, extension, 'TEXT', orvanta::DataFile::ReadMode));
+        return std::unique_ptr<orvanta::DataFile>(orvanta::DataFile::askSaveFile(
+            title, description, nullptr, extension, 'TEXT', orvanta::DataFile::ReadWriteMode, orvanta::String(), failure));
+    return std::unique_ptr<orvanta::DataFile>(orvanta::DataFile::askOpenFile(
+        title, description, nullptr, extension, 'TEXT', orvanta::DataFile::ReadMode, orvanta::String(), failure));
 }
 
 bool writeConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection)

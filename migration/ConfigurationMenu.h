@@ -37,8 +37,11 @@ inline constexpr std::int32_t LastConfigurationText = 22;
 /// Answers item of the add-on's string list.
 orvanta::String migrationText(std::int32_t list, std::int32_t item);
 /// Asks for a configuration file with the open (forSaving false) or save
-/// dialog titled "$1 Import" or "$1 Export" for kind; null when none was chosen.
-std::unique_ptr<orvanta::DataFile> askConfigurationFile(const orvanta::String& kind, bool forSaving);
+/// dialog titled "$1 Import" or "$1 Export" for kind; null when none was
+/// chosen or the chosen one cannot be had, failure (when given) then being
+/// set to the host's error (0 for a cancelled dialog).
+std::unique_ptr<orvanta::DataFile> askConfigurationFile(const orvanta::String& kind, bool forSaving,
+                                                        std::int32_t* failure = nullptr);
 /// Writes collection in the place of file (closed first), through a temporary
 /// file beside it; false when anything failed, file then keeping what it held.
 bool writeConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection);
@@ -172,9 +175,15 @@ public:
         if (!chooseExportFilters(filters))
             return;
         orvanta::String kind;
-        std::unique_ptr<orvanta::DataFile> file = askConfigurationFile(getConfigurationTypeName(*database, kind), true);
-        if (!file)
+        std::int32_t failure = 0;
+        std::unique_ptr<orvanta::DataFile> file =
+            askConfigurationFile(getConfigurationTypeName(*database, kind), true, &failure);
+        if (!file) {
+            // A cancelled dialog says nothing; a file that cannot be made is a failed export.
+            if (failure != 0)
+                showRecordError(WriteFailedText);
             return;
+        }
         database->setCurrentRecord(current);
         orvanta::UserDatabaseCollection collection;
         database->shipRecords(collection, false, filters);
@@ -193,10 +202,13 @@ public:
         if (database == nullptr)
             return false;
         orvanta::String kind;
+        std::int32_t failure = 0;
         std::unique_ptr<orvanta::DataFile> file =
-            askConfigurationFile(getConfigurationTypeName(*database, kind), false);
+            askConfigurationFile(getConfigurationTypeName(*database, kind), false, &failure);
         bool imported = false;
-        if (file) {
+        if (!file && failure != 0) {
+            showRecordError(ReadFailedText);
+        } else if (file) {
             orvanta::UserDatabaseCollection collection;
             database->shipRecords(collection, true, FilterList());
             if (!readConfigurationFile(*file, collection)) {

@@ -44,11 +44,25 @@ IO::File::OpenMode hostMode(std::int32_t mode)
     return static_cast<IO::File::OpenMode>(mode);
 }
 
+// Makes the file a dialog chose; null when it cannot be had, failure (when
+// given) then getting the host's error, never 0.
+DataFile* makeChosenFile(const IO::Location& location, std::int32_t mode, std::int32_t* failure)
+{
+    auto file = std::make_unique<DataFile>(location, mode, DataFile::CreateWhenMissing);
+    if (file->exists())
+        return file.release();
+    if (failure != nullptr)
+        *failure = file->getStatus() != IO::Ok ? file->getStatus() : IO::ErrGeneral;
+    return nullptr;
+}
+
 // Runs a file dialog of a type; see askSaveFile.
 DataFile* askFile(DG::FileDialog::Type type, const String& title, const std::vector<String>& descriptions,
                   std::int32_t& typeIndex, const IO::Location* folder, const std::vector<String>& extensions,
-                  std::int32_t mode)
+                  std::int32_t mode, std::int32_t* failure)
 {
+    if (failure != nullptr)
+        *failure = IO::Ok;
     DG::FileDialog dialog(type);
     dialog.SetTitle(title.toUniString());
     dialog.SetFolder(folder == nullptr ? IO::Location() : *folder);
@@ -74,7 +88,7 @@ DataFile* askFile(DG::FileDialog::Type type, const String& title, const std::vec
 
     if (!dialog.Invoke())
         return nullptr;
-    DataFile* chosen = DataFile::openExisting(dialog.GetSelectedFile(0), mode);
+    DataFile* chosen = makeChosenFile(dialog.GetSelectedFile(0), mode, failure);
     const auto found = indexOfFilter.find(dialog.GetSelectedFilter());
     typeIndex = found == indexOfFilter.end() ? 0 : found->second;
     return chosen;
@@ -431,31 +445,35 @@ DataFile* DataFile::openExisting(const IO::Location& location, std::int32_t mode
 }
 
 DataFile* DataFile::askSaveFile(const String& title, const std::vector<String>& descriptions, std::int32_t& typeIndex,
-                                const IO::Location* folder, const std::vector<String>& extensions, std::int32_t mode)
+                                const IO::Location* folder, const std::vector<String>& extensions, std::int32_t mode,
+                                std::int32_t* failure)
 {
-    return askFile(DG::FileDialog::Save, title, descriptions, typeIndex, folder, extensions, mode);
+    return askFile(DG::FileDialog::Save, title, descriptions, typeIndex, folder, extensions, mode, failure);
 }
 
 DataFile* DataFile::askOpenFile(const String& title, const std::vector<String>& descriptions, std::int32_t& typeIndex,
-                                const IO::Location* folder, const std::vector<String>& extensions, std::int32_t mode)
+                                const IO::Location* folder, const std::vector<String>& extensions, std::int32_t mode,
+                                std::int32_t* failure)
 {
-    return askFile(DG::FileDialog::OpenFile, title, descriptions, typeIndex, folder, extensions, mode);
+    return askFile(DG::FileDialog::OpenFile, title, descriptions, typeIndex, folder, extensions, mode, failure);
 }
 
 DataFile* DataFile::askSaveFile(const String& title, const String& description, const IO::Location* folder,
-                                const String& extension, std::uint32_t, std::int32_t mode, const String&)
+                                const String& extension, std::uint32_t, std::int32_t mode, const String&,
+                                std::int32_t* failure)
 {
     std::int32_t typeIndex = 0;
     return askSaveFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension},
-                       mode);
+                       mode, failure);
 }
 
 DataFile* DataFile::askOpenFile(const String& title, const String& description, const IO::Location* folder,
-                                const String& extension, std::uint32_t, std::int32_t mode, const String&)
+                                const String& extension, std::uint32_t, std::int32_t mode, const String&,
+                                std::int32_t* failure)
 {
     std::int32_t typeIndex = 0;
     return askOpenFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension},
-                       mode);
+                       mode, failure);
 }
 
 DataFile* DataFile::askHostFile(const IO::Location* location, bool forSaving, std::int32_t mode)

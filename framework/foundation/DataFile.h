@@ -134,22 +134,27 @@ public:
     /// The host's save dialog with one filter per description and extension
     /// (description i shown as "description (*.extension)"). typeIndex selects
     /// the filter first and gets the chosen one. Answers the chosen file,
-    /// made when missing, owned by the caller; null when the user cancels.
+    /// made when missing, owned by the caller; null when the user cancels or
+    /// the chosen file cannot be made or opened. failure, when given, gets
+    /// the host's error in the latter case and 0 otherwise, so that a caller
+    /// can tell a file it could not have from a cancelled dialog.
     static DataFile* askSaveFile(const String& title, const std::vector<String>& descriptions, std::int32_t& typeIndex,
                                  const IO::Location* folder, const std::vector<String>& extensions,
-                                 std::int32_t mode = ReadWriteMode);
+                                 std::int32_t mode = ReadWriteMode, std::int32_t* failure = nullptr);
     /// The host's open dialog; otherwise as askSaveFile.
     static DataFile* askOpenFile(const String& title, const std::vector<String>& descriptions, std::int32_t& typeIndex,
                                  const IO::Location* folder, const std::vector<String>& extensions,
-                                 std::int32_t mode = ReadWriteMode);
+                                 std::int32_t mode = ReadWriteMode, std::int32_t* failure = nullptr);
     /// The save dialog with one type; fileType and defaultName are not used.
     static DataFile* askSaveFile(const String& title, const String& description, const IO::Location* folder,
                                  const String& extension, std::uint32_t fileType = 'TEXT',
-                                 std::int32_t mode = ReadWriteMode, const String& defaultName = String());
+                                 std::int32_t mode = ReadWriteMode, const String& defaultName = String(),
+                                 std::int32_t* failure = nullptr);
     /// The open dialog with one type; fileType and defaultName are not used.
     static DataFile* askOpenFile(const String& title, const String& description, const IO::Location* folder,
                                  const String& extension, std::uint32_t fileType = 'TEXT',
-                                 std::int32_t mode = ReadWriteMode, const String& defaultName = String());
+                                 std::int32_t mode = ReadWriteMode, const String& defaultName = String(),
+                                 std::int32_t* failure = nullptr);
 
 private:
     bool ensureOpen();

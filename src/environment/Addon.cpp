@@ -12,6 +12,7 @@
 #include "environment/SupervisorRecord.h"
 #include "environment/DatabaseEvent.h"
 #include "environment/ErrorAlert.h"
+#include "environment/WarnAlert.h"
 #include "environment/Host.h"
 #include "environment/LaunchProcessor.h"
 #include "environment/ProjectEvent.h"
@@ -41,6 +42,10 @@ constexpr std::int32_t VersionWordItem = 21;
 constexpr std::int32_t BuildWordItem = 22;
 constexpr std::int32_t NoReportItem = 29;
 constexpr std::int32_t ReportSavedItem = 30;
+constexpr std::int32_t UnreadablePreferencesItem = 35;
+constexpr std::int32_t NotSavedKeptAsideItem = 36;
+constexpr std::int32_t UnreadableKeptAsideItem = 37;
+constexpr std::int32_t PreferencesLostItem = 38;
 constexpr std::int32_t NameBudget = 256;
 constexpr std::int32_t DescriptionBudget = 1024;
 constexpr const char* StoreName = "frameworkPreferenceStore";
@@ -50,33 +55,46 @@ bool isUserScope(std::int32_t scope)
     return scope == 1 || scope == 2;
 }
 
+// Answers the "Orvanta Tools" folder under the host's report folder (made
+// when missing), or null.
+std::unique_ptr<Directory> getToolsFolder()
+{
+    std::unique_ptr<Directory> reports(System::getReportFolder());
+    if (reports == nullptr)
+        return nullptr;
+    std::unique_ptr<Directory> tools(reports->getSubfolder("Orvanta Tools"));
+    if (tools == nullptr || !tools->exists())
+        return nullptr;
+    return tools;
+}
+
 // Writes text into a new report file in the "Orvanta Tools" folder under the
 // host's report folder; answers the file's path, or empty when nothing was
 // written. A name already taken gets a counter, so a second report in the
 // same second never overwrites or mixes with the first.
 String writeReportFile(const String& displayName, const String& text)
 {
-    std::unique_ptr<Directory> reports(System::getReportFolder());
-    if (reports == nullptr)
+    std::unique_ptr<Directory> tools = getToolsFolder();
+    if (tools == nullptr)
         return String();
-    std::unique_ptr<Directory> tools(reports->getSubfolder("Orvanta Tools"));
-    if (tools == nullptr || !tools->exists())
+    const String name = unusedDatedName(*tools, displayName, ".txt");
+    if (name.isEmpty())
         return String();
-    const String stem = displayName + "-" + dateTimeToFileText(DateTime(true));
-    for (std::int32_t counter = 1; counter < 1000; ++counter) {
-        String name = stem;
-        if (counter > 1)
-            name += "-" + toString(counter);
-        name += ".txt";
-        if (DataFile(*tools, name, 0, 0).exists())
-            continue;
-        DataFile file(*tools, name, 3, 1);
-        if (!file.exists() || !file.writeText(text))
-            return String();
-        file.close();
-        return file.getPath();
-    }
-    return String();
+    DataFile file(*tools, name, 3, 1);
+    if (!file.exists() || !file.writeText(text))
+        return String();
+    file.close();
+    return file.getPath();
+}
+
+// Writes store as a preference document under a new dated name in folder;
+// answers its path, or empty when nothing was written.
+String writeAside(const Directory& folder, const String& stem, PackageStore& store)
+{
+    const String name = unusedDatedName(folder, stem, ".xml");
+    if (name.isEmpty() || !writeDocumentFile(folder, name, store))
+        return String();
+    return folder.getPath() + name;
 }
 
 }  // namespace
@@ -419,13 +437,22 @@ void Addon::loadPreferences(std::int32_t scope)
         std::unique_ptr<Directory> folder = getPreferenceFolder(scope, false);
         if (folder != nullptr &&
             readPreferenceFile(*folder, getPreferenceFileName(), store) == PreferenceRead::Failed) {
-            warnUnreadable(scope, "The preference file " + folder->getPath() + getPreferenceFileName());
+            const String path = folder->getPath() + getPreferenceFileName();
+            warnUnreadable(scope, "The preference file " + path);
+            // What the session starts from, so that a save can tell whether the user changed anything.
+            savedText[scope] = getPreferenceText(scope);
+            String message = Host::get().getResourceString(FrameworkStrings, UnreadablePreferencesItem);
+            message.replaceAll("$1", getDisplayName());
+            message.replaceAll("$2", path);
+            WarnAlert().show(message);
             return;
         }
     }
     if (scope >= 0 && scope <= 2)
         unreadable[scope] = false;
     applyPackages(store, scope);
+    if (isUserScope(scope))
+        savedText[scope] = getPreferenceText(scope);
 }
 
 void Addon::savePreferences(std::int32_t scope)
@@ -433,6 +460,9 @@ void Addon::savePreferences(std::int32_t scope)
     if (scope >= 0 && scope <= 2 && unreadable[scope]) {
         Host::get().debugPrint(getDisplayName() + ": preferences of scope " + toString(scope) +
                                " not saved: they did not read, and what is stored is kept\n");
+        // Nothing goes over the file that did not read; what the user changed goes beside it.
+        if (isUserScope(scope))
+            keepPreferencesAside(scope, UnreadableKeptAsideItem);
         return;
     }
     PackageStore store(StoreName);
@@ -452,13 +482,73 @@ void Addon::savePreferences(std::int32_t scope)
     if (!savable) {
         if (std::unique_ptr<Directory> folder = getPreferenceFolder(scope, false))
             removePreferenceFile(*folder, name);
+        savedText[scope] = getPreferenceText(scope);
         return;
     }
     std::unique_ptr<Directory> folder = getPreferenceFolder(scope, true);
-    if (folder == nullptr || !writePreferenceFile(*folder, name, store))
+    if (folder != nullptr && writePreferenceFile(*folder, name, store)) {
+        writeDocumentText(store, savedText[scope]);
+    } else {
         Host::get().debugPrint(getDisplayName() + ": the preference file " + name +
                                " could not be written; the previous file is kept\n");
+        keepPreferencesAside(scope, NotSavedKeptAsideItem);
+    }
     store.setFilter(nullptr);
+}
+
+String Addon::getPreferenceText(std::int32_t scope)
+{
+    PackageStore store(StoreName);
+    collectPackages(store, scope, false);
+    store.setFilter(std::make_unique<ContextFilter>(scope, scopeMap));
+    String text;
+    if (!writeDocumentText(store, text))
+        text = String();
+    store.setFilter(nullptr);
+    return text;
+}
+
+String Addon::getPreferencePath(std::int32_t scope) const
+{
+    std::unique_ptr<Directory> base(scope == 1 ? System::getPrimaryPreferenceFolder()
+                                               : System::getSecondaryPreferenceFolder());
+    const String folder = base == nullptr ? String() : base->getPath();
+    return folder + "Orvanta/" + getPreferenceFileName();
+}
+
+void Addon::keepPreferencesAside(std::int32_t scope, std::int32_t item)
+{
+    const String text = getPreferenceText(scope);
+    if (text == savedText[scope])
+        return;
+    // Beside the preference file first; where that folder takes nothing, in the report folder.
+    PackageStore store(StoreName);
+    collectPackages(store, scope, false);
+    store.setFilter(std::make_unique<ContextFilter>(scope, scopeMap));
+    const String stem = "com.orvantagroup." + makeFileSafeName(getIdentity().getName());
+    String aside;
+    if (std::unique_ptr<Directory> folder = getPreferenceFolder(scope, true))
+        aside = writeAside(*folder, stem, store);
+    if (aside.isEmpty()) {
+        if (std::unique_ptr<Directory> tools = getToolsFolder())
+            aside = writeAside(*tools, stem, store);
+    }
+    store.setFilter(nullptr);
+    String message;
+    if (aside.isEmpty()) {
+        message = Host::get().getResourceString(FrameworkStrings, PreferencesLostItem);
+    } else {
+        // Kept once: a later save with no further change says nothing again.
+        savedText[scope] = text;
+        message = Host::get().getResourceString(FrameworkStrings, item);
+        message.replaceAll("$3", aside);
+    }
+    message.replaceAll("$1", getDisplayName());
+    message.replaceAll("$2", getPreferencePath(scope));
+    if (aside.isEmpty())
+        ErrorAlert().show(message);
+    else
+        WarnAlert().show(message);
 }
 
 bool Addon::isScopeUnreadable(std::int32_t scope) const

@@ -192,6 +192,14 @@ private:
     void installLibraryExtras();
     void renewSupervisorRecord();
     void warnUnreadable(std::int32_t scope, const String& what);
+    /// Answers scope's packages (1 or 2) as its preference file would hold them.
+    String getPreferenceText(std::int32_t scope);
+    /// Answers the full path of scope's preference file, whether or not it exists.
+    String getPreferencePath(std::int32_t scope) const;
+    /// When scope's packages differ from what its file holds, writes them
+    /// under a new name beside it (else in the report folder) and tells the
+    /// user with item of the framework's texts, or that they are lost.
+    void keepPreferencesAside(std::int32_t scope, std::int32_t item);
 
     std::unique_ptr<HistoryLog> eventLog;
     TypeList projectTypes;
@@ -202,6 +210,9 @@ private:
     std::unique_ptr<SupervisorLink> supervisorLink;
     std::unique_ptr<OrvantaLibrary> library;
     bool unreadable[3] = {false, false, false};
+    /// Per user scope, its packages as its file holds them (as registered
+    /// when the file did not read), or as last kept aside.
+    String savedText[3];
     std::int32_t externalCallDepth = 0;
     bool databaseBracket = false;
     bool blocked = false;

@@ -5,8 +5,10 @@
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
+#include "foundation/DateTime.h"
 #include "foundation/Directory.h"
 #include "foundation/MemoryBlock.h"
+#include "foundation/TextUtilities.h"
 #include "persistence/PackageStore.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
@@ -29,6 +31,14 @@ bool removeFile(const Directory& folder, const String& name)
 {
     DataFile file(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing);
     return !file.exists() || file.remove();
+}
+
+// Answers whether the existing file name in folder may be written: one the
+// user locked keeps its place and its lock.
+bool isWritable(const Directory& folder, const String& name)
+{
+    DataFile file(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing);
+    return file.exists() && file.open(DataFile::ReadWriteMode);
 }
 
 bool renameFile(const Directory& folder, const String& from, const String& to)
@@ -120,6 +130,9 @@ bool writePreferenceFile(const Directory& folder, const String& name, PackageSto
 
 bool writeDocumentFile(const Directory& folder, const String& name, XMLShipping& root)
 {
+    // A rename would put an unlocked file in the place of a locked one.
+    if (fileExists(folder, name) && !isWritable(folder, name))
+        return false;
     const String temporary = unusedName(folder, name + ".tmp");
     if (temporary.isEmpty())
         return false;
@@ -147,6 +160,30 @@ bool writeDocumentFile(const Directory& folder, const String& name, XMLShipping&
     }
     removeFile(folder, previous);
     return true;
+}
+
+bool writeDocumentText(XMLShipping& root, String& text)
+{
+    text = String();
+    DataBufferOut stream(text);
+    XMLWriter writer(&stream);
+    const bool written = writer.write(root, true, true, true, true);
+    stream.flush();
+    return written && !stream.hasFailed();
+}
+
+String unusedDatedName(const Directory& folder, const String& stem, const String& extension)
+{
+    const String dated = stem + "-" + dateTimeToFileText(DateTime(true));
+    for (std::int32_t counter = 1; counter <= 1000; ++counter) {
+        String name = dated;
+        if (counter > 1)
+            name += String("-") + String(std::to_string(counter).c_str());
+        name += extension;
+        if (!fileExists(folder, name))
+            return name;
+    }
+    return String();
 }
 
 bool removePreferenceFile(const Directory& folder, const String& name)

@@ -36,9 +36,19 @@ bool writePreferenceFile(const Directory& folder, const String& name, PackageSto
 /// Writes root as a document (declaration, indentation, line breaks,
 /// prefixes) into a temporary file beside name and, only when the writer,
 /// the stream and the flush all succeeded, puts it in the place of name.
-/// Answers false when anything failed; the old file is then left whole. No
-/// temporary file stays, and no other file in folder is touched.
+/// Answers false when anything failed; the old file is then left whole. An
+/// existing file that cannot be opened for writing (locked) is never
+/// replaced. No temporary file stays, and no other file in folder is touched.
 bool writeDocumentFile(const Directory& folder, const String& name, XMLShipping& root);
+
+/// Sets text to root written as writeDocumentFile writes it; answers
+/// whether the writer succeeded.
+bool writeDocumentText(XMLShipping& root, String& text);
+
+/// Answers stem + "-" + the local time as file text + extension, with
+/// "-2", "-3"... after the time when a file in folder bears that name;
+/// empty when none of the first thousand is free.
+String unusedDatedName(const Directory& folder, const String& stem, const String& extension);
 
 /// Deletes the file name in folder, with a previous file that an interrupted
 /// save may have left aside; answers whether neither is left.

@@ -5,6 +5,7 @@
 #include "foundation/Memory.h"
 #include "host/io/ErrorCodes.h"
 #include "host/io/FileTypeManager.h"
+#include "support/LockedEntry.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/TemporaryFolder.h"
 
@@ -301,6 +302,49 @@ TEST_F(DataFileTest, ASaveDialogMakesTheChosenFile)
     DG::FileDialog::ScriptChoice(folder.path("missing/x.migration"));
     EXPECT_EQ(DataFile::askSaveFile("Export", "Configuration File", nullptr, "migration"), nullptr)
         << "a file that cannot be made is none";
+}
+
+// A chosen file that cannot be had is told apart from a cancelled dialog:
+// only the former gives the host's error.
+TEST_F(DataFileTest, AChosenFileThatCannotBeMadeIsToldApartFromACancel)
+{
+    folder.makeFolder("locked");
+    const LockedEntry lock(folder.path("locked"));
+    struct Case {
+        const char* what;
+        std::string chosen;  // empty: the dialog is cancelled
+        bool saving;
+        bool made;
+    };
+    const Case cases[] = {
+        {"a cancelled save dialog", "", true, false},
+        {"a cancelled open dialog", "", false, false},
+        {"a new file", folder.path("new.migration"), true, true},
+        {"in a folder that does not exist", folder.path("missing/x.migration"), true, false},
+        {"a new file in a locked folder", folder.path("locked/x.migration"), true, false},
+        {"under /proc", "/proc/orvanta-test.migration", true, false},
+        {"an open dialog in a folder that does not exist", folder.path("missing/y.migration"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.chosen.empty())
+            DG::FileDialog::ScriptCancel();
+        else
+            DG::FileDialog::ScriptChoice(c.chosen);
+        std::int32_t failure = -1;
+        std::unique_ptr<DataFile> file(
+            c.saving ? DataFile::askSaveFile("Export", "A", nullptr, "migration", 'TEXT', DataFile::ReadWriteMode,
+                                             String(), &failure)
+                     : DataFile::askOpenFile("Import", "A", nullptr, "migration", 'TEXT', DataFile::ReadMode,
+                                             String(), &failure));
+        EXPECT_EQ(file != nullptr, c.made);
+        const bool cancelled = c.chosen.empty();
+        EXPECT_EQ(failure != IO::Ok, !c.made && !cancelled) << "only a file that cannot be made gives an error";
+        if (!c.made && !cancelled) {
+            EXPECT_FALSE(std::filesystem::exists(c.chosen));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path("locked")));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "host/dg/FileDialog.h"
 #include "interface/Dialog.h"
 #include "project/ComponentLink.h"
+#include "support/LockedEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -466,6 +467,54 @@ TEST_F(ConfigurationMenuTest, ExportReplacesAnEarlierFileOnlyWhenWritten)
         for (const auto& [name, text] : c.beside)
             EXPECT_EQ(readFile(folder + "/" + name), text);
     }
+}
+
+// An export whose file cannot be made or replaced says so as a failed write
+// does, and leaves nothing; only a cancelled file dialog stays silent. A
+// locked earlier export keeps its content and its lock.
+TEST_F(ConfigurationMenuTest, AnExportThatCannotMakeItsFileIsReported)
+{
+    const std::string WriteFailed = "The data file couldn't be written. Please check that the selected export "
+                                    "location is unlocked and has sufficient free space";
+    const std::string Earlier = "<?xml version=\"1.0\"?>\n<migrationDatabase>earlier</migrationDatabase>\n";
+    std::filesystem::create_directories(file("locked"));
+    writeText(file("earlier.migration"), Earlier);
+    const LockedEntry lockedFolder(file("locked"));
+    const LockedEntry lockedFile(file("earlier.migration"));
+    struct Case {
+        const char* label;
+        std::string target;  // empty: the file dialog is cancelled
+        bool reported;
+    };
+    const Case cases[] = {
+        {"file dialog cancelled", "", false},
+        {"in a folder that does not exist", file("missing/x.migration"), true},
+        {"a new file in a locked folder", file("locked/x.migration"), true},
+        {"under /proc", "/proc/orvanta-export.migration", true},
+        {"over a locked earlier export", file("earlier.migration"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DG::AlertScript::Clear();
+        DialogScript script;
+        script.then(ExportOptionsResource, [&](std::int16_t id) { DG::Testing::Click(id, 1); });
+        if (c.target.empty())
+            DG::FileDialog::ScriptCancel();
+        else
+            DG::FileDialog::ScriptChoice(c.target);
+        run(script, [&](std::int16_t id) { DG::Testing::Choose(id, PopupItem, ExportCommand); });
+        EXPECT_EQ(alertTexts(), c.reported ? std::vector<std::string>{WriteFailed} : std::vector<std::string>{});
+        if (c.reported) {
+            EXPECT_EQ(DG::AlertScript::GetRecords().front().title, "Error");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("missing")));
+    EXPECT_TRUE(std::filesystem::is_empty(file("locked")));
+    EXPECT_FALSE(std::filesystem::exists("/proc/orvanta-export.migration"));
+    EXPECT_EQ(readFile(file("earlier.migration")), Earlier);
+    EXPECT_EQ(std::filesystem::status(file("earlier.migration")).permissions(),
+              lockedFile.before() & ~(std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                      std::filesystem::perms::others_write));
 }
 
 // The template's own export asks no options: every configuration is written.

@@ -53,6 +53,10 @@ void File::make(OnNotFound onNotFound)
         status_ = ErrorFromErrno(errno);
         return;
     }
+    if (FileSystem::IsParentLocked(location_)) {
+        status_ = ErrAccessDenied;
+        return;
+    }
     const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         status_ = ErrorFromErrno(errno);
@@ -110,6 +114,8 @@ ErrCode File::Open(OpenMode mode, FileSystem::AccessDeniedTreatment)
     struct stat info {};
     if (::stat(location_.GetNativePath().c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return ErrNotAFile;
+    if (mode != ReadMode && FileSystem::IsLocked(location_))
+        return ErrAccessDenied;
     const int descriptor = ::open(location_.GetNativePath().c_str(), flags);
     if (descriptor < 0)
         return ErrorFromErrno(errno);

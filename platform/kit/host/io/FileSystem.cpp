@@ -46,6 +46,8 @@ ErrCode FileSystem::Rename(const Location& location, const std::string& newName,
         return ErrNotFound;
     if (Exists(target))
         return ErrAlreadyExists;
+    if (IsParentLocked(location))
+        return ErrAccessDenied;
     if (std::rename(location.GetNativePath().c_str(), target.GetNativePath().c_str()) != 0)
         return ErrorFromErrno(errno);
     return Ok;
@@ -59,6 +61,8 @@ ErrCode FileSystem::Delete(const Location& location, DataSafety, AccessDeniedTre
     const std::filesystem::path path(location.GetNativePath());
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
         return ErrNotFound;
+    if (IsParentLocked(location))
+        return ErrAccessDenied;
     std::filesystem::remove_all(path, error);
     return error ? ErrorFromErrno(error.value()) : Ok;
 }
@@ -104,6 +108,19 @@ bool FileSystem::IsFolder(const Location& location)
 {
     struct stat info {};
     return !location.IsEmpty() && ::stat(location.GetNativePath().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileSystem::IsLocked(const Location& location)
+{
+    struct stat info {};
+    return !location.IsEmpty() && ::stat(location.GetNativePath().c_str(), &info) == 0 &&
+           (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool FileSystem::IsParentLocked(const Location& location)
+{
+    Location parent = location;
+    return parent.DeleteLastLocalName() == Ok && IsLocked(parent);
 }
 
 void FileSystem::SetHostRoot(const std::string& path)

@@ -55,6 +55,12 @@ public:
     static bool Exists(const Location& location);
     /// Answers whether a folder exists at the location.
     static bool IsFolder(const Location& location);
+    /// Answers whether the entry at location is locked: nobody may write it
+    /// (no write permission bit is set). The host changes no locked file and
+    /// adds, renames or deletes nothing in a locked folder, whoever runs it.
+    static bool IsLocked(const Location& location);
+    /// Answers whether the folder holding the entry at location is locked.
+    static bool IsParentLocked(const Location& location);
 
     /// Sets the root of the special folders; an empty text goes back to
     /// ORVANTA_HOST_ROOT.

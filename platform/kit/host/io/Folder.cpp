@@ -43,6 +43,10 @@ void Folder::make(OnNotFound onNotFound)
         status_ = ErrorFromErrno(errno);
         return;
     }
+    if (FileSystem::IsParentLocked(location_)) {
+        status_ = ErrAccessDenied;
+        return;
+    }
     status_ = ::mkdir(location_.GetNativePath().c_str(), 0777) == 0 ? Ok : ErrorFromErrno(errno);
 }
 
