@@ -1,7 +1,6 @@
 // A walk over the project map of a wide stand-in navigator (one folder-free
-// level of sections), in this process. The navigator keeps only its map
-// roots, so each step asks the host for a whole sibling list: the cost per
-// item grows with the width, which these rows show.
+// level of sections), in this process, with the processor time per node
+// walked: it stays flat as the width grows when the walk is linear.
 
 #include "BenchSize.h"
 
@@ -12,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 namespace {
@@ -38,13 +38,20 @@ void walkProjectMap(benchmark::State& state)
     orvanta::Host::connect(&table);
     orvanta::Host::get().getProject()->resetCaches();
     std::int64_t items = 0;
+    timespec start{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     for (auto _ : state) {
         orvanta::Navigator& navigator = *orvanta::Host::get().getNavigator();
         for (auto walk = navigator.begin(1, 4); walk != navigator.end(); ++walk)
             ++items;
         driver.clearLogs();
     }
+    timespec stop{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &stop);
+    const double seconds =
+        static_cast<double>(stop.tv_sec - start.tv_sec) + static_cast<double>(stop.tv_nsec - start.tv_nsec) * 1e-9;
     state.SetItemsProcessed(items);
+    state.counters["us_per_node"] = items > 0 ? seconds / static_cast<double>(items) * 1e6 : 0.0;
     state.counters["width"] = static_cast<double>(state.range(0));
     orvanta::Host::get().getProject()->resetCaches();
     orvanta::Host::connect(nullptr);
