@@ -275,8 +275,10 @@ public:
 
 private:
     void take(const Node& next);
-    // The node's neighbour in its run, or an end node.
-    Node neighbourInRun(bool forward) const;
+    // The first valid node made from run's records from index from on, in
+    // steps of step (1 or -1), as items of map; an end node when none is.
+    static Node firstInRun(const std::shared_ptr<const Run>& run, std::int32_t from, std::int32_t step,
+                           std::int32_t map);
 
     std::shared_ptr<NavigationData> item;
     bool atEnd = false;

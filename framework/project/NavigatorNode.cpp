@@ -156,17 +156,9 @@ Navigator::Node Navigator::Node::firstChild(const Node& node)
         return Node();
     // The whole run comes with the first child, for the sibling steps after it.
     const std::int32_t map = data->getMap();
-    const auto children = std::make_shared<const Run>(readChildren(data->getGuid(), map), data->getGuid(),
-                                                      node.run, node.place);
-    for (std::int32_t index = 0; index < children->size(); ++index) {
-        Node child = navigator->makeNode((*children)[index], map);
-        if (child.isValid()) {
-            child.run = children;
-            child.place = index;
-            return child;
-        }
-    }
-    return Node();
+    const auto children =
+        std::make_shared<const Run>(readChildren(data->getGuid(), map), data->getGuid(), node.run, node.place);
+    return firstInRun(children, 0, 1, map);
 }
 
 Navigator::NodeListPointer Navigator::Node::children(const Node& node)
@@ -231,35 +223,31 @@ Navigator::Node Navigator::Node::sibling(const Node& node, bool forward)
     Navigator* navigator = currentNavigator();
     if (!above.isValid() || navigator == nullptr)
         return Node();
+    const std::int32_t step = forward ? 1 : -1;
     if (node.run != nullptr && node.run->parent == above->getGuid())
-        return node.neighbourInRun(forward);
+        return firstInRun(node.run, node.place + step, step, node->getMap());
     const std::int32_t map = node->getMap();
-    Node own(node);
-    own.run = std::make_shared<const Run>(readChildren(above->getGuid(), map), above->getGuid(), nullptr, -1);
-    own.place = -1;
-    const API::GuidRecord ownGuid = Host::toGuidRecord(node->getGuid());
-    for (std::int32_t index = 0; index < own.run->size(); ++index) {
-        if (!((*own.run)[index].guid == ownGuid) || !navigator->makeNode((*own.run)[index], map).isValid())
-            continue;
-        own.place = index;
-        return own.neighbourInRun(forward);
+    const auto run = std::make_shared<const Run>(readChildren(above->getGuid(), map), above->getGuid(), nullptr, -1);
+    const API::GuidRecord own = Host::toGuidRecord(node->getGuid());
+    for (std::int32_t index = 0; index < run->size(); ++index) {
+        if ((*run)[index].guid == own && navigator->makeNode((*run)[index], map).isValid())
+            return firstInRun(run, index + step, step, map);
     }
     return Node();
 }
 
-Navigator::Node Navigator::Node::neighbourInRun(bool forward) const
+Navigator::Node Navigator::Node::firstInRun(const std::shared_ptr<const Run>& run, std::int32_t from, std::int32_t step,
+                                            std::int32_t map)
 {
     Navigator* navigator = currentNavigator();
     if (navigator == nullptr)
         return Node();
-    const std::int32_t map = item->getMap();
-    const std::int32_t step = forward ? 1 : -1;
-    for (std::int32_t next = place + step; next >= 0 && next < run->size(); next += step) {
-        Node neighbour = navigator->makeNode((*run)[next], map);
-        if (neighbour.isValid()) {
-            neighbour.run = run;
-            neighbour.place = next;
-            return neighbour;
+    for (std::int32_t index = from; index >= 0 && index < run->size(); index += step) {
+        Node node = navigator->makeNode((*run)[index], map);
+        if (node.isValid()) {
+            node.run = run;
+            node.place = index;
+            return node;
         }
     }
     return Node();
