@@ -119,15 +119,22 @@ double sideBySide(benchmark::State& state, Ours ours, Peer peer)
     return oursSeconds / static_cast<double>(runs);
 }
 
-void buildByAddVertex(benchmark::State& state)
+// Builds the ring vertex by vertex: by addVertex, which looks for a vertex at the same
+// place first, or (checked false) by push_back, the floor of the vertices' own storage.
+void buildVertexByVertex(benchmark::State& state, bool checked)
 {
     const std::vector<Point> points = wavyRing(state.range(0), 0.0, 0.0, 1);
     const double seconds = sideBySide(
         state,
         [&] {
             orvanta::CadPolygon polygon;
-            for (const Point& p : points)
-                polygon.addVertex(new orvanta::PolyPoint(orvanta::CadPoint(p.x, p.y, 0.0), 0.0, 0));
+            for (const Point& p : points) {
+                auto* vertex = new orvanta::PolyPoint(orvanta::CadPoint(p.x, p.y, 0.0), 0.0, 0);
+                if (checked)
+                    polygon.addVertex(vertex);
+                else
+                    polygon.push_back(vertex);
+            }
             benchmark::DoNotOptimize(polygon.getVertexCount());
         },
         [&] {
@@ -240,8 +247,10 @@ void pointInPolygon(benchmark::State& state)
 
 ORVANTA_BENCH_ROWS(registerPolygonRows)
 {
-    for (auto size : orvanta::bench::sizes({1'000, 10'000, 100'000}, 100))
-        benchmark::RegisterBenchmark("Polygon/addVertex", buildByAddVertex)->Arg(size);
+    for (auto size : orvanta::bench::sizes({1'000, 10'000, 100'000}, 100)) {
+        benchmark::RegisterBenchmark("Polygon/addVertex", buildVertexByVertex, true)->Arg(size);
+        benchmark::RegisterBenchmark("Polygon/pushBack", buildVertexByVertex, false)->Arg(size);
+    }
     for (auto size : orvanta::bench::sizes({1'000, 10'000}, 100)) {
         benchmark::RegisterBenchmark("Polygon/intersection", clipRow, true)->Arg(size);
         benchmark::RegisterBenchmark("Polygon/union", unionOfTwo)->Arg(size);

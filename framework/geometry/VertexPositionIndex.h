@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace orvanta {
@@ -14,7 +15,8 @@ class CadPoint;
 /// lie in the nine cells around its own; cells are grouped into square tiles kept in one
 /// open-addressed table, so that a question mostly needs one or two tiles rather than nine
 /// cells. The index keeps copies of the positions: a point added must not move while the
-/// index is used.
+/// index is used. It remembers the last question for the add that usually follows it, so
+/// one index is not for several threads at once, not even for questions alone.
 class VertexPositionIndex {
 public:
     /// An empty index for the tolerance.
@@ -39,6 +41,11 @@ private:
         // The entry added before it to the same tile; -1 for none.
         int32_t next;
     };
+    struct Asked {
+        double x;
+        double y;
+        Cell cell;
+    };
     struct Slot {
         int64_t x;
         int64_t y;
@@ -46,8 +53,8 @@ private:
         int32_t head;
     };
 
-    // The cell of the point; false for a coordinate too large for a cell or not a number.
-    bool cellOf(const CadPoint& point, Cell& cell) const;
+    // The cell of a position; false for a coordinate too large for a cell or not a number.
+    bool cellOf(double x, double y, Cell& cell) const;
     // The slot of the tile, or the free slot where it would go.
     std::size_t slotOf(int64_t x, int64_t y) const;
     // Whether the entry lies within the tolerance of the position, as isEqual2D compares.
@@ -63,6 +70,8 @@ private:
     std::size_t usedSlots_ = 0;
     // Points without a cell, compared one by one.
     std::vector<Entry> outliers_;
+    // The last position with a cell that holdsNear was asked about (not a number: none).
+    mutable Asked asked_{std::numeric_limits<double>::quiet_NaN(), 0.0, Cell{0, 0}};
 };
 
 }  // namespace orvanta

@@ -99,9 +99,14 @@ TEST(VertexPositionIndexTest, AnswersAsThePlainScanAtCellBordersAndTheToleranceE
         double origin;
         double tolerance;
     } scenes[] = {
-        {0.0, geometryTolerance},  {-0.37, geometryTolerance}, {1.0e6 + 0.5, geometryTolerance},
-        {-1.0e9, geometryTolerance}, {3.0e11, geometryTolerance}, {-5.0e13, geometryTolerance},
-        {42.0, 1e-3},              {-7.5, 0.25},
+        {0.0, geometryTolerance},
+        {-0.37, geometryTolerance},
+        {1.0e6 + 0.5, geometryTolerance},
+        {-1.0e9, geometryTolerance},
+        {3.0e11, geometryTolerance},
+        {-5.0e13, geometryTolerance},
+        {42.0, 1e-3},
+        {-7.5, 0.25},
     };
     std::mt19937 random(1618);
     for (const auto& scene : scenes) {
