@@ -1,7 +1,6 @@
 // A walk over the project map of a wide stand-in navigator (one folder-free
-// level of sections), in this process. The navigator keeps only its map
-// roots, so each step asks the host for a whole sibling list: the cost per
-// item grows with the width, which these rows show.
+// level of sections), in this process, with the processor time per node
+// walked: it stays flat as the width grows when the walk is linear.
 
 #include "BenchSize.h"
 
@@ -12,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 namespace {
@@ -26,7 +26,26 @@ std::int32_t noExport(API::EntryTable*)
     return 0;
 }
 
-void walkProjectMap(benchmark::State& state)
+// Walks the project map in mode 4 and counts the nodes: with the walk's own steps, or
+// (rereading) with steps from nodes that know no run, each sibling step reading its
+// whole run again as a walk did before it kept its runs.
+std::int64_t walkOnce(orvanta::Navigator& navigator, bool rereading)
+{
+    std::int64_t nodes = 0;
+    if (!rereading) {
+        for (auto walk = navigator.begin(1, 4); walk != navigator.end(); ++walk)
+            ++nodes;
+        return nodes;
+    }
+    for (orvanta::Navigator::Node node = navigator.begin(1, 4).getNode(); node.isValid(); ++nodes) {
+        orvanta::Navigator::Node plain(node.getItem());
+        plain.moveForward(orvanta::Navigator::WalkMap);
+        node = plain;
+    }
+    return nodes;
+}
+
+void walkProjectMap(benchmark::State& state, bool rereading)
 {
     API::HostDriver driver;
     for (std::int64_t index = 0; index < state.range(0); ++index)
@@ -38,13 +57,18 @@ void walkProjectMap(benchmark::State& state)
     orvanta::Host::connect(&table);
     orvanta::Host::get().getProject()->resetCaches();
     std::int64_t items = 0;
+    timespec start{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     for (auto _ : state) {
-        orvanta::Navigator& navigator = *orvanta::Host::get().getNavigator();
-        for (auto walk = navigator.begin(1, 4); walk != navigator.end(); ++walk)
-            ++items;
+        items += walkOnce(*orvanta::Host::get().getNavigator(), rereading);
         driver.clearLogs();
     }
+    timespec stop{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &stop);
+    const double seconds =
+        static_cast<double>(stop.tv_sec - start.tv_sec) + static_cast<double>(stop.tv_nsec - start.tv_nsec) * 1e-9;
     state.SetItemsProcessed(items);
+    state.counters["us_per_node"] = items > 0 ? seconds / static_cast<double>(items) * 1e6 : 0.0;
     state.counters["width"] = static_cast<double>(state.range(0));
     orvanta::Host::get().getProject()->resetCaches();
     orvanta::Host::connect(nullptr);
@@ -52,10 +76,14 @@ void walkProjectMap(benchmark::State& state)
 
 ORVANTA_BENCH_ROWS(registerNavigatorRows)
 {
-    for (const std::int64_t width : orvanta::bench::sizes({100, 400, 1600}, 20))
-        benchmark::RegisterBenchmark("navigator/projectMapWalk", walkProjectMap)
+    for (const std::int64_t width : orvanta::bench::sizes({100, 400, 1600}, 20)) {
+        benchmark::RegisterBenchmark("navigator/projectMapWalk", walkProjectMap, false)
             ->Arg(width)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("navigator/projectMapWalk/rereadingRuns", walkProjectMap, true)
+            ->Arg(width)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 }  // namespace

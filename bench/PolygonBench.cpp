@@ -101,8 +101,9 @@ double threadSeconds()
 
 // Times ours over the benchmark's iterations, then the peer as many times, and reports
 // the peer's time per iteration and ours divided by it (both in processor time).
+// Answers our processor seconds per iteration.
 template <typename Ours, typename Peer>
-void sideBySide(benchmark::State& state, Ours ours, Peer peer)
+double sideBySide(benchmark::State& state, Ours ours, Peer peer)
 {
     const double oursStart = threadSeconds();
     for (auto _ : state)
@@ -115,17 +116,25 @@ void sideBySide(benchmark::State& state, Ours ours, Peer peer)
     const double peerSeconds = threadSeconds() - peerStart;
     state.counters["boost_us"] = peerSeconds / static_cast<double>(runs) * 1e6;
     state.counters["ratio"] = peerSeconds > 0.0 ? oursSeconds / peerSeconds : 0.0;
+    return oursSeconds / static_cast<double>(runs);
 }
 
-void buildByAddVertex(benchmark::State& state)
+// Builds the ring vertex by vertex: by addVertex, which looks for a vertex at the same
+// place first, or (checked false) by push_back, the floor of the vertices' own storage.
+void buildVertexByVertex(benchmark::State& state, bool checked)
 {
     const std::vector<Point> points = wavyRing(state.range(0), 0.0, 0.0, 1);
-    sideBySide(
+    const double seconds = sideBySide(
         state,
         [&] {
             orvanta::CadPolygon polygon;
-            for (const Point& p : points)
-                polygon.addVertex(new orvanta::PolyPoint(orvanta::CadPoint(p.x, p.y, 0.0), 0.0, 0));
+            for (const Point& p : points) {
+                auto* vertex = new orvanta::PolyPoint(orvanta::CadPoint(p.x, p.y, 0.0), 0.0, 0);
+                if (checked)
+                    polygon.addVertex(vertex);
+                else
+                    polygon.push_back(vertex);
+            }
             benchmark::DoNotOptimize(polygon.getVertexCount());
         },
         [&] {
@@ -134,6 +143,7 @@ void buildByAddVertex(benchmark::State& state)
                 ring.emplace_back(p.x, p.y);
             benchmark::DoNotOptimize(ring.size());
         });
+    state.counters["ns_per_vertex"] = seconds / static_cast<double>(points.size()) * 1e9;
 }
 
 // Intersection (the common part) or difference (what the second leaves of the first).
@@ -237,8 +247,11 @@ void pointInPolygon(benchmark::State& state)
 
 ORVANTA_BENCH_ROWS(registerPolygonRows)
 {
+    for (auto size : orvanta::bench::sizes({1'000, 10'000, 100'000}, 100)) {
+        benchmark::RegisterBenchmark("Polygon/addVertex", buildVertexByVertex, true)->Arg(size);
+        benchmark::RegisterBenchmark("Polygon/pushBack", buildVertexByVertex, false)->Arg(size);
+    }
     for (auto size : orvanta::bench::sizes({1'000, 10'000}, 100)) {
-        benchmark::RegisterBenchmark("Polygon/addVertex", buildByAddVertex)->Arg(size);
         benchmark::RegisterBenchmark("Polygon/intersection", clipRow, true)->Arg(size);
         benchmark::RegisterBenchmark("Polygon/union", unionOfTwo)->Arg(size);
         benchmark::RegisterBenchmark("Polygon/difference", clipRow, false)->Arg(size);

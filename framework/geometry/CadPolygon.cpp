@@ -337,7 +337,9 @@ bool CadPolygon::holdsVertexAt(const CadPoint& point)
 {
     // After another access the first call scans, so that a polygon edited between single
     // additions pays no more than the scan; the index is built on the next call in a run.
-    if (positionIndexStale_.exchange(false, std::memory_order_relaxed)) {
+    // Read before it is written: an exchange at every call costs more than the check.
+    if (positionIndexStale_.load(std::memory_order_relaxed) &&
+        positionIndexStale_.exchange(false, std::memory_order_relaxed)) {
         positionIndex_.reset();
         return findVertexAt(point, nullptr, geometryTolerance) != notFound;
     }

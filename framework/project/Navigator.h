@@ -4,7 +4,9 @@
 // map, view map, layout book, publisher sets) side by side, each with its
 // folders and items below it. Only the map roots are kept: every step from a
 // node to a child, a parent or a sibling asks the host and makes a fresh item
-// from its record, so a walk always sees the navigator as the host has it.
+// from its record. A node made from the host's run of an item's children
+// shares that run, so that a walk steps to a sibling once the host confirms
+// the parent, without reading the whole run again at every step.
 
 #include "host/api/NavigatorRecords.h"
 #include "interface/ViewIterator.h"
@@ -224,6 +226,9 @@ public:
     /// when the host gives it; an end node for a map root or on failure.
     static Node parent(const Node& node);
     /// Answers the next (forward) or previous sibling of node, or an end node.
+    /// The parent is always asked for ('GNPI'); its children are read again
+    /// ('GNCI') only when node was not made from a run of that parent's
+    /// children, so that a walk reads each run once and stays linear.
     static Node sibling(const Node& node, bool forward);
     /// Answers node and its siblings in the host's order (for a map root:
     /// the map roots); null when there are none.
@@ -264,11 +269,23 @@ public:
     /// For walks: what two nodes compare.
     Identity getIndex() const { return Identity(item.get()); }
 
+    /// The records of an item's children as the host last answered them,
+    /// kept by the nodes made from them (see sibling).
+    class Run;
+
 private:
     void take(const Node& next);
+    // The first valid node made from run's records from index from on, in
+    // steps of step (1 or -1), as items of map; an end node when none is.
+    static Node firstInRun(const std::shared_ptr<const Run>& run, std::int32_t from, std::int32_t step,
+                           std::int32_t map);
 
     std::shared_ptr<NavigationData> item;
     bool atEnd = false;
+    // The run the node was made from and its place there; none for a node
+    // made otherwise.
+    std::shared_ptr<const Run> run;
+    std::int32_t place = -1;
 };
 
 // Copying a walk copies its item, so that the copies never change each other.

@@ -52,40 +52,34 @@ Navigator::NodeListPointer childrenOf(const Guid& guid, std::int32_t map, bool f
     return navigator->makeNodes(records, map, firstOnly);
 }
 
-// The host records of a handle, read in place.
-class RecordRun {
-public:
-    explicit RecordRun(GSHandle handle) : handle(handle) {}
-    ~RecordRun() { disposeHandle(handle); }
-    RecordRun(const RecordRun&) = delete;
-    RecordRun& operator=(const RecordRun&) = delete;
+}  // namespace
 
-    std::int32_t size() const
+// A run keeps its own copy of the records: the host's handle is disposed of
+// as soon as it is read, as every other answer is.
+class Navigator::Node::Run {
+public:
+    Run(GSHandle handle, const Guid& parent, std::shared_ptr<const Run> above, std::int32_t parentPlace)
+        : parent(parent), above(std::move(above)), parentPlace(parentPlace)
     {
-        return handle != nullptr ? getHandleSize(handle) / static_cast<std::int32_t>(sizeof(API::NavigatorItem)) : 0;
+        if (handle != nullptr) {
+            records.resize(static_cast<std::size_t>(getHandleSize(handle)) / sizeof(API::NavigatorItem));
+            std::memcpy(static_cast<void*>(records.data()), *handle, records.size() * sizeof(API::NavigatorItem));
+        }
+        disposeHandle(handle);
     }
-    API::NavigatorItem operator[](std::int32_t index) const
-    {
-        API::NavigatorItem record;
-        std::memcpy(static_cast<void*>(&record), *handle + static_cast<std::ptrdiff_t>(index) * sizeof(record),
-                    sizeof(record));
-        return record;
-    }
-    API::GuidRecord guidAt(std::int32_t index) const
-    {
-        API::GuidRecord guid;
-        std::memcpy(guid.bytes,
-                    *handle + static_cast<std::ptrdiff_t>(index) * sizeof(API::NavigatorItem) +
-                        offsetof(API::NavigatorItem, guid),
-                    sizeof(guid.bytes));
-        return guid;
-    }
+
+    std::int32_t size() const { return static_cast<std::int32_t>(records.size()); }
+    const API::NavigatorItem& operator[](std::int32_t index) const { return records[static_cast<std::size_t>(index)]; }
+
+    /// The item whose children these are.
+    const Guid parent;
+    /// The run that holds the parent (at parentPlace), when a walk read it.
+    const std::shared_ptr<const Run> above;
+    const std::int32_t parentPlace;
 
 private:
-    GSHandle handle;
+    std::vector<API::NavigatorItem> records;
 };
-
-}  // namespace
 
 Navigator::Node::Node(NavigationData* item) : item(item), atEnd(item == nullptr) {}
 
@@ -99,6 +93,8 @@ Navigator::Node Navigator::Node::deepCopy() const
 {
     Node copy(item != nullptr ? item->clone() : nullptr);
     copy.atEnd = atEnd;
+    copy.run = run;
+    copy.place = place;
     return copy;
 }
 
@@ -106,6 +102,8 @@ void Navigator::Node::reset()
 {
     item.reset();
     atEnd = true;
+    run.reset();
+    place = -1;
 }
 
 bool Navigator::Node::operator==(const Node& other) const
@@ -153,8 +151,14 @@ const NavigationData* Navigator::Node::operator->() const
 Navigator::Node Navigator::Node::firstChild(const Node& node)
 {
     const NavigationData* data = node.operator->();
-    const NodeListPointer children = childrenOf(data->getGuid(), data->getMap(), true);
-    return children != nullptr ? children->front() : Node();
+    Navigator* navigator = currentNavigator();
+    if (navigator == nullptr)
+        return Node();
+    // The whole run comes with the first child, for the sibling steps after it.
+    const std::int32_t map = data->getMap();
+    const auto children =
+        std::make_shared<const Run>(readChildren(data->getGuid(), map), data->getGuid(), node.run, node.place);
+    return firstInRun(children, 0, 1, map);
 }
 
 Navigator::NodeListPointer Navigator::Node::children(const Node& node)
@@ -175,7 +179,14 @@ Navigator::Node Navigator::Node::parent(const Node& node)
     API::NavigatorItem record;
     if (Host::call<Requests::GetNavigatorParent>(&guid, &record) != API::NoError)
         return Node();
-    return navigator->makeNode(record, data->getMap());
+    Node above = navigator->makeNode(record, data->getMap());
+    // The parent keeps its place in the run a walk read it from.
+    if (above.isValid() && node.run != nullptr && node.run->above != nullptr &&
+        Host::toGuid(record.guid) == node.run->parent) {
+        above.run = node.run->above;
+        above.place = node.run->parentPlace;
+    }
+    return above;
 }
 
 Navigator::NodeListPointer Navigator::Node::siblings(const Node& node)
@@ -205,25 +216,39 @@ Navigator::Node Navigator::Node::sibling(const Node& node, bool forward)
         }
         return Node();
     }
-    // As siblings, but only the neighbour is made into an item: the others
-    // are read in place.
+    // As siblings, but only the neighbour is made into an item. The parent
+    // is asked for at every step; a node made from a run of that parent's
+    // children steps within it instead of reading the run again.
     const Node above = parent(node);
     Navigator* navigator = currentNavigator();
     if (!above.isValid() || navigator == nullptr)
         return Node();
-    const std::int32_t map = node->getMap();
-    const RecordRun run(readChildren(above->getGuid(), map));
-    const API::GuidRecord own = Host::toGuidRecord(node->getGuid());
     const std::int32_t step = forward ? 1 : -1;
-    for (std::int32_t index = 0; index < run.size(); ++index) {
-        if (!(run.guidAt(index) == own) || !navigator->makeNode(run[index], map).isValid())
-            continue;
-        for (std::int32_t next = index + step; next >= 0 && next < run.size(); next += step) {
-            Node neighbour = navigator->makeNode(run[next], map);
-            if (neighbour.isValid())
-                return neighbour;
-        }
+    if (node.run != nullptr && node.run->parent == above->getGuid())
+        return firstInRun(node.run, node.place + step, step, node->getMap());
+    const std::int32_t map = node->getMap();
+    const auto run = std::make_shared<const Run>(readChildren(above->getGuid(), map), above->getGuid(), nullptr, -1);
+    const API::GuidRecord own = Host::toGuidRecord(node->getGuid());
+    for (std::int32_t index = 0; index < run->size(); ++index) {
+        if ((*run)[index].guid == own && navigator->makeNode((*run)[index], map).isValid())
+            return firstInRun(run, index + step, step, map);
+    }
+    return Node();
+}
+
+Navigator::Node Navigator::Node::firstInRun(const std::shared_ptr<const Run>& run, std::int32_t from, std::int32_t step,
+                                            std::int32_t map)
+{
+    Navigator* navigator = currentNavigator();
+    if (navigator == nullptr)
         return Node();
+    for (std::int32_t index = from; index >= 0 && index < run->size(); index += step) {
+        Node node = navigator->makeNode((*run)[index], map);
+        if (node.isValid()) {
+            node.run = run;
+            node.place = index;
+            return node;
+        }
     }
     return Node();
 }
@@ -235,6 +260,8 @@ void Navigator::Node::take(const Node& next)
     if (next.isValid()) {
         item = next.item;
         atEnd = false;
+        run = next.run;
+        place = next.place;
     } else {
         atEnd = true;
     }

@@ -1,6 +1,7 @@
 // The position index behind addVertex against the plain scan over every vertex, on
-// random points crowded within the tolerance of one another, and a polygon built by
-// addVertex while its vertices are moved, removed and replaced in between.
+// random points crowded within the tolerance of one another, on points at the borders
+// of the index's cells and tiles and exactly at the tolerance from earlier points, and a
+// polygon built by addVertex while its vertices are moved, removed and replaced in between.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,93 @@ bool plainScan(const std::vector<std::unique_ptr<CadPoint>>& points, const CadPo
     return false;
 }
 
+// A coordinate where rounding decides: near base, on it, at the tolerance or twice it
+// from it, or a few units in the last place from one of those.
+double edgeCoordinate(std::mt19937& random, double base, double tolerance)
+{
+    std::uniform_int_distribution<int> choice(0, 9);
+    std::uniform_int_distribution<int> ulps(-3, 3);
+    double value = base;
+    switch (choice(random)) {
+    case 0:
+    case 1:
+        value = base + tolerance;
+        break;
+    case 2:
+    case 3:
+        value = base - tolerance;
+        break;
+    case 4:
+        value = base + (choice(random) < 5 ? 2.0 * tolerance : -2.0 * tolerance);
+        break;
+    case 5:
+        value = base + std::uniform_real_distribution<double>(-3.0, 3.0)(random) * tolerance;
+        break;
+    default:
+        break;
+    }
+    for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1)
+        value = std::nextafter(value, step > 0 ? HUGE_VAL : -HUGE_VAL);
+    return value;
+}
+
+// A point near an earlier one, or near a corner of the cells twice the tolerance wide
+// (and so of the tiles of four cells) around the origin.
+CadPoint edgePoint(std::mt19937& random, double originX, double originY, double tolerance,
+                   const std::vector<std::unique_ptr<CadPoint>>& earlier)
+{
+    const double cellSize = 2.0 * tolerance;
+    std::uniform_int_distribution<int> cell(-40, 40);
+    double x = std::floor(originX / cellSize) * cellSize + cell(random) * cellSize;
+    double y = std::floor(originY / cellSize) * cellSize + cell(random) * cellSize;
+    if (!earlier.empty() && cell(random) < -8) {
+        const CadPoint& near = *earlier[std::uniform_int_distribution<std::size_t>(0, earlier.size() - 1)(random)];
+        x = near.getX();
+        y = near.getY();
+    }
+    return CadPoint(edgeCoordinate(random, x, tolerance), edgeCoordinate(random, y, tolerance), 0.0);
+}
+
 }  // namespace
+
+TEST(VertexPositionIndexTest, AnswersAsThePlainScanAtCellBordersAndTheToleranceEdge)
+{
+    // Origins far from zero put the units in the last place near the tolerance and past
+    // it; negative ones put the cells on the other side of zero.
+    const struct {
+        double origin;
+        double tolerance;
+    } scenes[] = {
+        {0.0, geometryTolerance},
+        {-0.37, geometryTolerance},
+        {1.0e6 + 0.5, geometryTolerance},
+        {-1.0e9, geometryTolerance},
+        {3.0e11, geometryTolerance},
+        {-5.0e13, geometryTolerance},
+        {42.0, 1e-3},
+        {-7.5, 0.25},
+    };
+    std::mt19937 random(1618);
+    for (const auto& scene : scenes) {
+        VertexPositionIndex index(scene.tolerance);
+        std::vector<std::unique_ptr<CadPoint>> points;
+        int held = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const CadPoint point = edgePoint(random, scene.origin, -0.5 * scene.origin, scene.tolerance, points);
+            const bool expected = plainScan(points, point, scene.tolerance);
+            ASSERT_EQ(index.holdsNear(point), expected)
+                << "origin " << scene.origin << " point " << point.getX() << ", " << point.getY();
+            held += expected ? 1 : 0;
+            points.push_back(std::make_unique<CadPoint>(point));
+            index.add(*points.back());
+        }
+        EXPECT_EQ(index.size(), points.size());
+        // Both answers must come up, or the scene tests nothing; far from zero
+        // the units in the last place make most points coincide.
+        EXPECT_GT(held, 100) << "origin " << scene.origin;
+        EXPECT_LT(held, 3900) << "origin " << scene.origin;
+    }
+}
 
 TEST(VertexPositionIndexTest, AnswersAsThePlainScanOnCrowdedPoints)
 {
