@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <sstream>
@@ -244,14 +245,17 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
     bytes.assign(*handle, static_cast<std::size_t>(size));
     const std::size_t count = bytes.size() / sizeof(LibraryParameter);
     for (std::size_t i = 0; i < count; ++i) {
-        LibraryParameter record;
+        // Only a grid's flag and handle are read and written, not the whole record.
         char* place = bytes.data() + i * sizeof(LibraryParameter);
-        std::memcpy(static_cast<void*>(&record), place, sizeof record);
-        if (record.arrayFlag != ParArray)
+        std::int16_t arrayFlag = 0;
+        std::memcpy(&arrayFlag, place + offsetof(LibraryParameter, arrayFlag), sizeof arrayFlag);
+        if (arrayFlag != ParArray)
             continue;
-        keep(stored, parameterGridPart(i), bytesOf(record.array));
-        record.array = nullptr;
-        std::memcpy(place, static_cast<const void*>(&record), sizeof record);
+        GSHandle grid = nullptr;
+        std::memcpy(static_cast<void*>(&grid), place + offsetof(LibraryParameter, array), sizeof grid);
+        keep(stored, parameterGridPart(i), bytesOf(grid));
+        grid = nullptr;
+        std::memcpy(place + offsetof(LibraryParameter, array), static_cast<const void*>(&grid), sizeof grid);
     }
 }
 
@@ -629,18 +633,34 @@ ErrorCode drawingLinkOf(const HostElement* element, DrawingLinkRecord& record)
 // them without a mask); the element's identity and the host's own values stay.
 void mergeRecord(Element& stored, const Element& given, const Element* mask)
 {
-    const Element before = stored;
+    const ElementHeader before = stored.header;
     auto* target = reinterpret_cast<unsigned char*>(&stored);
     const auto* source = reinterpret_cast<const unsigned char*>(&given);
     const auto* select = reinterpret_cast<const unsigned char*>(mask);
-    for (std::size_t i = 0; i < sizeof(Element); ++i)
-        if (select == nullptr || select[i] != 0)
-            target[i] = source[i];
-    stored.header.typeId = before.header.typeId;
-    stored.header.guid = before.header.guid;
-    stored.header.modificationStamp = before.header.modificationStamp;
-    stored.header.ownerUserId = before.header.ownerUserId;
-    stored.header.hasMemo = before.header.hasMemo;
+    if (select == nullptr) {
+        std::memcpy(target, source, sizeof(Element));
+    } else {
+        // A mask names a few fields: its words of zero bytes are passed over whole.
+        constexpr std::size_t Word = sizeof(std::uint64_t);
+        std::size_t i = 0;
+        for (; i + Word <= sizeof(Element); i += Word) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, select + i, Word);
+            if (bits == 0)
+                continue;
+            for (std::size_t j = i; j < i + Word; ++j)
+                if (select[j] != 0)
+                    target[j] = source[j];
+        }
+        for (; i < sizeof(Element); ++i)
+            if (select[i] != 0)
+                target[i] = source[i];
+    }
+    stored.header.typeId = before.typeId;
+    stored.header.guid = before.guid;
+    stored.header.modificationStamp = before.modificationStamp;
+    stored.header.ownerUserId = before.ownerUserId;
+    stored.header.hasMemo = before.hasMemo;
 }
 
 std::string utf8(const GS::UniString& text)

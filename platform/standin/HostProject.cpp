@@ -296,17 +296,18 @@ HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidReco
 {
     if (const HostDatabase* database = findDatabase(databaseType, databaseGuid); database != nullptr)
         databaseType = database->typeCode;
-    HostElement element;
+    const GuidRecord given = isNull(guid) || findElement(guid) != nullptr ? newGuid() : guid;
+    // Made in its place: the record is large.
+    HostElement& element = elements.emplace_back();
     element.databaseType = databaseType;
     element.databaseGuid =
         databaseType == FloorPlanDatabase || databaseType == Model3DDatabase ? GuidRecord() : databaseGuid;
     element.record.header.typeId = typeId;
-    element.record.header.guid = isNull(guid) || findElement(guid) != nullptr ? newGuid() : guid;
+    element.record.header.guid = given;
     element.record.header.layerIndex = 1;
     element.record.header.modificationStamp = nextStamp();
-    elements.push_back(element);
-    elementIndex[elements.back().record.header.guid] = &elements.back();
-    return elements.back();
+    elementIndex[element.record.header.guid] = &element;
+    return element;
 }
 
 HostElement& HostProject::addSectionElement(std::int32_t databaseType, const GuidRecord& databaseGuid,
