@@ -45,11 +45,7 @@ std::vector<GS::uchar_t> utf16Of(const std::string& text)
     return std::vector<GS::uchar_t>(unicode.ToUStr(), unicode.ToUStr() + unicode.GetLength());
 }
 
-// The records and grids of a parameter list, as the memo keeps them.
-struct MemoParameters {
-    std::string records;
-    std::map<std::size_t, std::string> grids;
-};
+using MemoParameters = ParameterRecords;
 
 std::uint32_t typeFromJson(const json& value, const std::string& place)
 {
@@ -324,6 +320,16 @@ void parametersFromJson(const json& list, const std::string& path, std::map<std:
 void putParameters(const std::vector<StoredParameter>& parameters, std::map<std::string, std::string>& memo)
 {
     putInto(memoOf(parameters), memo);
+}
+
+ParameterRecords parameterRecords(const std::vector<StoredParameter>& parameters)
+{
+    return memoOf(parameters);
+}
+
+bool holdsParameters(const std::map<std::string, std::string>& memo, const ParameterRecords& records)
+{
+    return sameAs(memo, records);
 }
 
 bool holdsParameters(const std::map<std::string, std::string>& memo, const std::vector<StoredParameter>& parameters)

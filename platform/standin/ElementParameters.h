@@ -31,9 +31,20 @@ std::optional<nlohmann::json> parametersToJson(const std::map<std::string, std::
 void parametersFromJson(const nlohmann::json& list, const std::string& path,
                         std::map<std::string, std::string>& memo);
 
+/// The records of a parameter list as the memo keeps them, grids apart.
+struct ParameterRecords {
+    std::string records;
+    std::map<std::size_t, std::string> grids;
+};
+
+/// The records the host's own conversion makes of a part's parameters.
+ParameterRecords parameterRecords(const std::vector<StoredParameter>& parameters);
+
 /// Replaces the memo's parameters by a part's default ones.
 void putParameters(const std::vector<StoredParameter>& parameters, std::map<std::string, std::string>& memo);
 
+/// Answers whether the memo holds exactly these records (and no others).
+bool holdsParameters(const std::map<std::string, std::string>& memo, const ParameterRecords& records);
 /// Answers whether the memo holds exactly the records putParameters makes of
 /// parameters.
 bool holdsParameters(const std::map<std::string, std::string>& memo, const std::vector<StoredParameter>& parameters);

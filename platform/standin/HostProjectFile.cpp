@@ -851,6 +851,10 @@ void recordFromJson(const json& in, const std::string& path, Record& record)
 template <typename Part>
 void partToJson(json& out, const char* key, const Part& part)
 {
+    // Most parts of an element are untouched: their bytes tell it at once.
+    static const Part blank{};
+    if (std::memcmp(static_cast<const void*>(&part), static_cast<const void*>(&blank), sizeof(Part)) == 0)
+        return;
     static const json defaults = recordToJson(Part());
     json written = recordToJson(part);
     for (auto entry = defaults.begin(); entry != defaults.end(); ++entry)
@@ -1024,7 +1028,11 @@ const StoredPart* placedPartOf(const HostProject& project, const HostElement& el
 // The element's parameters as names, types and values: left out while they
 // are its part's defaults (which an entry without them reads back), an empty
 // list when it holds none though its part has some.
-void parametersToFile(const HostProject& project, const HostElement& element, json& out, json& memo)
+// The records of each part's defaults, made once per save.
+using DefaultRecords = std::map<const StoredPart*, ParameterRecords>;
+
+void parametersToFile(const HostProject& project, const HostElement& element, DefaultRecords& defaults, json& out,
+                      json& memo)
 {
     const StoredPart* part = placedPartOf(project, element);
     if (element.memo.count("params") == 0) {
@@ -1032,8 +1040,13 @@ void parametersToFile(const HostProject& project, const HostElement& element, js
             out["parameters"] = json::array();
         return;
     }
-    if (part != nullptr && holdsParameters(element.memo, part->parameters))
-        return;
+    if (part != nullptr) {
+        auto found = defaults.find(part);
+        if (found == defaults.end())
+            found = defaults.emplace(part, parameterRecords(part->parameters)).first;
+        if (holdsParameters(element.memo, found->second))
+            return;
+    }
     if (std::optional<json> parameters = parametersToJson(element.memo)) {
         out["parameters"] = std::move(*parameters);
         return;
@@ -1044,7 +1057,7 @@ void parametersToFile(const HostProject& project, const HostElement& element, js
             memo[name] = hexOf(bytes);
 }
 
-json elementToJson(const HostProject& project, const HostElement& element)
+json elementToJson(const HostProject& project, const HostElement& element, DefaultRecords& partDefaults)
 {
     json out;
     out["guid"] = guidText(element.record.header.guid);
@@ -1112,7 +1125,7 @@ json elementToJson(const HostProject& project, const HostElement& element)
     if (element.userData.has_value())
         out["userData"] = userDataToJson(*element.userData);
     json memo = json::object();
-    parametersToFile(project, element, out, memo);
+    parametersToFile(project, element, partDefaults, out, memo);
     for (const auto& [name, bytes] : element.memo)
         if (!isParameterPart(name))
             memo[name] = hexOf(bytes);
@@ -1375,8 +1388,9 @@ json projectToJson(const HostProject& project)
     if (state.window.typeCode != 0)
         out["currentWindow"] = databaseKeyToJson(state.window.typeCode, state.window.guid);
     out["elements"] = json::array();
+    DefaultRecords partDefaults;
     for (const HostElement& element : project.getElements())
-        out["elements"].push_back(elementToJson(project, element));
+        out["elements"].push_back(elementToJson(project, element, partDefaults));
     out["defaultUserData"] = json::array();
     for (const auto& [type, block] : project.defaultUserData) {
         json entry = userDataToJson(block);
