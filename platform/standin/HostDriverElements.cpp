@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <sstream>
@@ -107,6 +108,19 @@ constexpr HandleField HandleFields[] = {
     {"wallFirstOpenings", &ElementMemo::wallFirstOpenings, MemoWallFirstOpenings},
     {"wallSecondOpenings", &ElementMemo::wallSecondOpenings, MemoWallSecondOpenings},
 };
+
+// A field's name as a text, made once: the stored memo is looked up by it
+// on every memo request.
+const std::string& nameOf(const HandleField& field)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (const HandleField& each : HandleFields)
+            made.emplace_back(each.name);
+        return made;
+    }();
+    return names[static_cast<std::size_t>(&field - HandleFields)];
+}
 
 struct ShellField {
     const char* name;
@@ -231,14 +245,17 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
     bytes.assign(*handle, static_cast<std::size_t>(size));
     const std::size_t count = bytes.size() / sizeof(LibraryParameter);
     for (std::size_t i = 0; i < count; ++i) {
-        LibraryParameter record;
+        // Only a grid's flag and handle are read and written, not the whole record.
         char* place = bytes.data() + i * sizeof(LibraryParameter);
-        std::memcpy(static_cast<void*>(&record), place, sizeof record);
-        if (record.arrayFlag != ParArray)
+        std::int16_t arrayFlag = 0;
+        std::memcpy(&arrayFlag, place + offsetof(LibraryParameter, arrayFlag), sizeof arrayFlag);
+        if (arrayFlag != ParArray)
             continue;
-        keep(stored, parameterGridPart(i), bytesOf(record.array));
-        record.array = nullptr;
-        std::memcpy(place, static_cast<const void*>(&record), sizeof record);
+        GSHandle grid = nullptr;
+        std::memcpy(static_cast<void*>(&grid), place + offsetof(LibraryParameter, array), sizeof grid);
+        keep(stored, parameterGridPart(i), bytesOf(grid));
+        grid = nullptr;
+        std::memcpy(place + offsetof(LibraryParameter, array), static_cast<const void*>(&grid), sizeof grid);
     }
 }
 
@@ -443,7 +460,7 @@ void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string,
 {
     for (const HandleField& field : HandleFields)
         if (asked(mask, field.bit))
-            keep(stored, field.name, bytesOf(memo.*field.member));
+            keep(stored, nameOf(field), bytesOf(memo.*field.member));
     if (asked(mask, MemoSegmentProfiles))
         keep(stored, "assemblySegmentProfiles", profileBytes(memo.assemblySegmentProfiles));
     if (asked(mask, MemoParameters))
@@ -479,8 +496,9 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
         return found == stored.end() ? nullptr : &found->second;
     };
     for (const HandleField& field : HandleFields)
-        if (const std::string* bytes = find(field.name); bytes != nullptr && asked(mask, field.bit))
-            memo.*field.member = handleOf(*bytes);
+        if (asked(mask, field.bit))
+            if (const std::string* bytes = find(nameOf(field)); bytes != nullptr)
+                memo.*field.member = handleOf(*bytes);
     if (const std::string* bytes = find("assemblySegmentProfiles");
         bytes != nullptr && asked(mask, MemoSegmentProfiles))
         memo.assemblySegmentProfiles = profilesOf(*bytes);
@@ -498,7 +516,8 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
         if (const std::string* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)
             recordFromBytes(*bytes, memo.cWSegSecondaryPattern);
     }
-    if (asked(mask, MemoShell))
+    const auto shells = stored.lower_bound("shellShapes");
+    if (asked(mask, MemoShell) && shells != stored.end() && shells->first.starts_with("shellShapes"))
         for (int shape = 0; shape < 2; ++shape)
             for (const ShellField& field : ShellFields)
                 if (const std::string* bytes = find(shellName(shape, field.name)); bytes != nullptr)
@@ -545,7 +564,7 @@ bool carries(const ElementMemo& memo, std::uint64_t bit)
 bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
 {
     for (const HandleField& field : HandleFields)
-        if ((field.bit & bit) != 0 && stored.count(field.name) != 0)
+        if ((field.bit & bit) != 0 && stored.count(nameOf(field)) != 0)
             return true;
     const auto anyStartingWith = [&stored](const std::string& prefix) {
         const auto found = stored.lower_bound(prefix);
@@ -614,18 +633,34 @@ ErrorCode drawingLinkOf(const HostElement* element, DrawingLinkRecord& record)
 // them without a mask); the element's identity and the host's own values stay.
 void mergeRecord(Element& stored, const Element& given, const Element* mask)
 {
-    const Element before = stored;
+    const ElementHeader before = stored.header;
     auto* target = reinterpret_cast<unsigned char*>(&stored);
     const auto* source = reinterpret_cast<const unsigned char*>(&given);
     const auto* select = reinterpret_cast<const unsigned char*>(mask);
-    for (std::size_t i = 0; i < sizeof(Element); ++i)
-        if (select == nullptr || select[i] != 0)
-            target[i] = source[i];
-    stored.header.typeId = before.header.typeId;
-    stored.header.guid = before.header.guid;
-    stored.header.modificationStamp = before.header.modificationStamp;
-    stored.header.ownerUserId = before.header.ownerUserId;
-    stored.header.hasMemo = before.header.hasMemo;
+    if (select == nullptr) {
+        std::memcpy(target, source, sizeof(Element));
+    } else {
+        // A mask names a few fields: its words of zero bytes are passed over whole.
+        constexpr std::size_t Word = sizeof(std::uint64_t);
+        std::size_t i = 0;
+        for (; i + Word <= sizeof(Element); i += Word) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, select + i, Word);
+            if (bits == 0)
+                continue;
+            for (std::size_t j = i; j < i + Word; ++j)
+                if (select[j] != 0)
+                    target[j] = source[j];
+        }
+        for (; i < sizeof(Element); ++i)
+            if (select[i] != 0)
+                target[i] = source[i];
+    }
+    stored.header.typeId = before.typeId;
+    stored.header.guid = before.guid;
+    stored.header.modificationStamp = before.modificationStamp;
+    stored.header.ownerUserId = before.ownerUserId;
+    stored.header.hasMemo = before.hasMemo;
 }
 
 std::string utf8(const GS::UniString& text)
@@ -715,20 +750,23 @@ std::int32_t libraryPartOf(const Element& record)
 namespace {
 
 // The element requests over one project; each answers a result code.
-// The plan box of an element: the stored one; else, for an object or lamp
-// whose part is loaded, its A by B rectangle laid from its location along its
-// angle (to the left when mirrored), as the host draws a placed part.
+// The plan box of an element: the stored one while the element keeps the
+// geometry it was given for; else, for an object or lamp whose part is
+// loaded, its A by B rectangle laid from its location along its angle (to
+// the left when mirrored), as the host draws a placed part.
 std::optional<API_Box> planBoxOf(const HostProject& project, const HostElement& element)
 {
-    if (element.box.has_value())
-        return element.box;
     const std::int32_t type = element.record.header.typeId;
-    if (type != ObjectType && type != LampType)
-        return std::nullopt;
+    const bool placed = type == ObjectType || type == LampType;
     const ObjectPart& object = element.record.object;
+    if (element.box.has_value() &&
+        (!placed || !element.boxGeometry.has_value() || *element.boxGeometry == PlacedGeometry::of(object)))
+        return element.box;
+    if (!placed)
+        return std::nullopt;
     const StoredPart* part = project.getLibrary().findPart(object.libraryPartIndex);
     if (part == nullptr)
-        return std::nullopt;
+        return element.box;
     const double a = object.fixedSize ? object.sizeA : object.sizeA * part->a;
     const double b = object.fixedSize ? object.sizeB : object.sizeB * part->b;
     const double sine = std::sin(object.angle);
@@ -1471,7 +1509,7 @@ ErrorCode SettingsDialogScript::run(HostProject& project, const ToolboxItem& ite
     }
     for (const auto& [name, text] : answer.values) {
         auto found = std::find_if(parameters.begin(), parameters.end(),
-                                  [&](const StoredParameter& parameter) { return parameter.name == name; });
+                                  [wanted = name](const StoredParameter& parameter) { return parameter.name == wanted; });
         if (found == parameters.end() || !setValue(*found, text))
             return ErrBadParameters;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -16,12 +17,6 @@ namespace {
 constexpr std::int32_t NeighbourIds[] = {0,  1,  5,  6,  10, 12, 13,  14,  15,  17,  21,  27,  28,  29,  31, 32,
                                          33, 34, 38, 40, 42, 44, 46,  48,  50,  51,  53,  0,   0,   55,  77, 57,
                                          58, 88, 91, 84, 0,  97, 101, 105, 108, 110, 112, 114, 117, 122, 124};
-
-// The key of a Guid in the element index.
-std::string guidKey(const GuidRecord& guid)
-{
-    return std::string(reinterpret_cast<const char*>(guid.bytes), sizeof guid.bytes);
-}
 
 template <typename List, typename Match>
 auto findIn(List& list, Match match) -> decltype(&*list.begin())
@@ -210,7 +205,7 @@ bool HostProject::removeDatabase(std::int32_t typeCode, const GuidRecord& guid)
     elements.remove_if([&](const HostElement& element) {
         const bool removed = element.databaseType == typeCode && element.databaseGuid == guid;
         if (removed)
-            elementIndex.erase(guidKey(element.record.header.guid));
+            elementIndex.erase(element.record.header.guid);
         return removed;
     });
     if (current.typeCode == typeCode && current.guid == guid)
@@ -301,17 +296,18 @@ HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidReco
 {
     if (const HostDatabase* database = findDatabase(databaseType, databaseGuid); database != nullptr)
         databaseType = database->typeCode;
-    HostElement element;
+    const GuidRecord given = isNull(guid) || findElement(guid) != nullptr ? newGuid() : guid;
+    // Made in its place: the record is large.
+    HostElement& element = elements.emplace_back();
     element.databaseType = databaseType;
     element.databaseGuid =
         databaseType == FloorPlanDatabase || databaseType == Model3DDatabase ? GuidRecord() : databaseGuid;
     element.record.header.typeId = typeId;
-    element.record.header.guid = isNull(guid) || findElement(guid) != nullptr ? newGuid() : guid;
+    element.record.header.guid = given;
     element.record.header.layerIndex = 1;
     element.record.header.modificationStamp = nextStamp();
-    elements.push_back(element);
-    elementIndex[guidKey(elements.back().record.header.guid)] = &elements.back();
-    return elements.back();
+    elementIndex[element.record.header.guid] = &element;
+    return element;
 }
 
 HostElement& HostProject::addSectionElement(std::int32_t databaseType, const GuidRecord& databaseGuid,
@@ -327,6 +323,29 @@ HostElement& HostProject::addSectionElement(std::int32_t databaseType, const Gui
     return element;
 }
 
+PlacedGeometry PlacedGeometry::of(const ObjectPart& object)
+{
+    PlacedGeometry geometry;
+    geometry.libraryPartIndex = object.libraryPartIndex;
+    geometry.location = object.location;
+    geometry.angle = object.angle;
+    geometry.sizeA = object.sizeA;
+    geometry.sizeB = object.sizeB;
+    geometry.mirrored = object.mirrored;
+    geometry.fixedSize = object.fixedSize;
+    return geometry;
+}
+
+std::size_t HostProject::GuidHash::operator()(const GuidRecord& guid) const noexcept
+{
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::memcpy(&high, guid.bytes, sizeof high);
+    std::memcpy(&low, guid.bytes + sizeof high, sizeof low);
+    // Counted Guids differ in their last bytes only: mix both halves.
+    return std::hash<std::uint64_t>()(high ^ (low * 0x9E3779B97F4A7C15ULL) ^ (low >> 29));
+}
+
 HostElement* HostProject::findElement(const GuidRecord& guid)
 {
     return const_cast<HostElement*>(std::as_const(*this).findElement(guid));
@@ -336,7 +355,7 @@ const HostElement* HostProject::findElement(const GuidRecord& guid) const
 {
     if (isNull(guid))
         return nullptr;
-    const auto found = elementIndex.find(guidKey(guid));
+    const auto found = elementIndex.find(guid);
     return found != elementIndex.end() && found->second->record.header.guid == guid ? found->second : nullptr;
 }
 
@@ -359,7 +378,7 @@ HostElement* HostProject::findElementById(const std::string& id)
 
 bool HostProject::removeElement(const GuidRecord& guid)
 {
-    const auto indexed = elementIndex.find(guidKey(guid));
+    const auto indexed = elementIndex.find(guid);
     if (indexed == elementIndex.end() || indexed->second->record.header.guid != guid)
         return false;
     const HostElement* removed = indexed->second;

@@ -171,6 +171,27 @@ struct DrawingSource {
     GuidRecord view;
 };
 
+/// What a placed object's plan box is made of: its part, location, angle,
+/// sizes and mirroring.
+struct PlacedGeometry {
+    std::int32_t libraryPartIndex = 0;
+    API_Coord location;
+    double angle = 0.0;
+    double sizeA = 0.0;
+    double sizeB = 0.0;
+    bool mirrored = false;
+    bool fixedSize = false;
+
+    /// The geometry of an object or lamp record.
+    static PlacedGeometry of(const ObjectPart& object);
+    bool operator==(const PlacedGeometry& other) const
+    {
+        return libraryPartIndex == other.libraryPartIndex && location.x == other.location.x &&
+               location.y == other.location.y && angle == other.angle && sizeA == other.sizeA &&
+               sizeB == other.sizeB && mirrored == other.mirrored && fixedSize == other.fixedSize;
+    }
+};
+
 /// One element of the project.
 struct HostElement {
     /// Header and type part; header.guid is the element's key.
@@ -189,6 +210,10 @@ struct HostElement {
     std::vector<API_Coord> neighbourPoints;
     /// The plan box 'CABO' answers; none: the request fails.
     std::optional<API_Box> box;
+    /// For an object or lamp, the geometry box was given for: once the
+    /// element is moved, turned, resized or switched to another part, its
+    /// plan box follows its geometry instead.
+    std::optional<PlacedGeometry> boxGeometry;
     /// The library-part unique id 'GELU' answers; empty: the request fails.
     std::string libraryPartId;
     /// The name the element keeps for its library part, which 'GULN' answers
@@ -449,9 +474,14 @@ private:
     std::vector<HostStorey> storeys;
     std::int16_t currentStorey = 0;
     std::list<HostElement> elements;
-    /// Every element of elements by its Guid's bytes, so that requests find
-    /// an element without walking the project.
-    std::unordered_map<std::string, HostElement*> elementIndex;
+    /// Hashes a Guid by its bytes (Guids are random or counted, so any
+    /// eight of them spread well).
+    struct GuidHash {
+        std::size_t operator()(const GuidRecord& guid) const noexcept;
+    };
+    /// Every element of elements by its Guid, so that requests find an
+    /// element without walking the project.
+    std::unordered_map<GuidRecord, HostElement*, GuidHash> elementIndex;
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;
     std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;

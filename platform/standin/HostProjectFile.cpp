@@ -4,6 +4,7 @@
 // the "attributes" section is the attribute table's own). A file that cannot
 // be used is refused with a message that names the bad place.
 
+#include "standin/ElementParameters.h"
 #include "standin/HostProject.h"
 #include "standin/JsonDocument.h"
 #include "standin/RecordJson.h"
@@ -845,12 +846,21 @@ void recordFromJson(const json& in, const std::string& path, Record& record)
     bind(reader, record);
 }
 
-// Writes a part only when it holds something other than its defaults.
+// Writes the fields of a part that hold something other than their default
+// (absent fields read back as the default), and the part only when one does.
 template <typename Part>
 void partToJson(json& out, const char* key, const Part& part)
 {
+    // Most parts of an element are untouched: their bytes tell it at once.
+    static const Part blank{};
+    if (std::memcmp(static_cast<const void*>(&part), static_cast<const void*>(&blank), sizeof(Part)) == 0)
+        return;
+    static const json defaults = recordToJson(Part());
     json written = recordToJson(part);
-    if (written != recordToJson(Part()))
+    for (auto entry = defaults.begin(); entry != defaults.end(); ++entry)
+        if (const auto found = written.find(entry.key()); found != written.end() && *found == entry.value())
+            written.erase(found);
+    if (!written.empty())
         out[key] = std::move(written);
 }
 
@@ -999,14 +1009,64 @@ std::uint32_t typeCodeOf(const json& value, const std::string& path)
     return valueFromJson<std::uint32_t>(value, path);
 }
 
-json elementToJson(const HostElement& element)
+// The part an element places from the library, or null.
+const StoredPart* placedPartOf(const HostProject& project, const HostElement& element)
+{
+    switch (element.record.header.typeId) {
+    case ObjectType:
+    case LampType:
+        return project.getLibrary().findPart(element.record.object.libraryPartIndex);
+    case WindowType:
+    case DoorType:
+    case SkylightType:
+        return project.getLibrary().findPart(element.record.opening.libraryPartIndex);
+    default:
+        return nullptr;
+    }
+}
+
+// The element's parameters as names, types and values: left out while they
+// are its part's defaults (which an entry without them reads back), an empty
+// list when it holds none though its part has some.
+// The records of each part's defaults, made once per save.
+using DefaultRecords = std::map<const StoredPart*, ParameterRecords>;
+
+void parametersToFile(const HostProject& project, const HostElement& element, DefaultRecords& defaults, json& out,
+                      json& memo)
+{
+    const StoredPart* part = placedPartOf(project, element);
+    if (element.memo.count("params") == 0) {
+        if (part != nullptr && !part->parameters.empty())
+            out["parameters"] = json::array();
+        return;
+    }
+    if (part != nullptr) {
+        auto found = defaults.find(part);
+        if (found == defaults.end())
+            found = defaults.emplace(part, parameterRecords(part->parameters)).first;
+        if (holdsParameters(element.memo, found->second))
+            return;
+    }
+    if (std::optional<json> parameters = parametersToJson(element.memo)) {
+        out["parameters"] = std::move(*parameters);
+        return;
+    }
+    // Records the list cannot give back byte for byte stay as they are.
+    for (const auto& [name, bytes] : element.memo)
+        if (isParameterPart(name))
+            memo[name] = hexOf(bytes);
+}
+
+json elementToJson(const HostProject& project, const HostElement& element, DefaultRecords& partDefaults)
 {
     json out;
     out["guid"] = guidText(element.record.header.guid);
     out["type"] = codeToJson(ElementNames, element.record.header.typeId);
-    out["database"] = databaseKeyToJson(element.databaseType, element.databaseGuid);
+    // An entry without a database is on the floor plan.
+    if (element.databaseType != FloorPlanDatabase)
+        out["database"] = databaseKeyToJson(element.databaseType, element.databaseGuid);
     json header = recordToJson(element.record.header);
-    const json defaults = recordToJson(ElementHeader());
+    static const json defaults = recordToJson(ElementHeader());
     for (auto& [key, value] : header.items())
         if (value != defaults[key] || key == "floor" || key == "layer")
             out[key] = value;
@@ -1064,11 +1124,13 @@ json elementToJson(const HostElement& element)
     }
     if (element.userData.has_value())
         out["userData"] = userDataToJson(*element.userData);
-    if (!element.memo.empty()) {
-        out["memo"] = json::object();
-        for (const auto& [name, bytes] : element.memo)
-            out["memo"][name] = hexOf(bytes);
-    }
+    json memo = json::object();
+    parametersToFile(project, element, partDefaults, out, memo);
+    for (const auto& [name, bytes] : element.memo)
+        if (!isParameterPart(name))
+            memo[name] = hexOf(bytes);
+    if (!memo.empty())
+        out["memo"] = std::move(memo);
     for (const ElementLinkRecord& link : element.links)
         out["links"].push_back(json{{"to", guidText(link.to)}, {"flags", link.flags}, {"value", link.value}});
     for (const TypedRelationRecord& relation : element.relations)
@@ -1148,8 +1210,11 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
         element.libraryPartId = valueFromJson<std::string>(in["libraryPart"], path + ".libraryPart");
     if (in.contains("libraryPartName"))
         element.libraryPartName = valueFromJson<std::string>(in["libraryPartName"], path + ".libraryPartName");
-    if (in.contains("box"))
+    if (in.contains("box")) {
         element.box = valueFromJson<API_Box>(in["box"], path + ".box");
+        if (type == ObjectType || type == LampType)
+            element.boxGeometry = PlacedGeometry::of(element.record.object);
+    }
     const json& points = arrayOf(in, "neighbourPoints", path + ".");
     for (std::size_t i = 0; i < points.size(); ++i)
         element.neighbourPoints.push_back(
@@ -1161,6 +1226,11 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
             refuse(path + ".memo", "expected an object of memo parts");
         for (const auto& [name, bytes] : in["memo"].items())
             element.memo[name] = bytesOfHex(bytes, path + ".memo." + name);
+    }
+    if (in.contains("parameters")) {
+        if (element.memo.count("params") != 0)
+            refuse(path + ".parameters", "the parameters are given twice (also as \"memo\" records)");
+        parametersFromJson(in["parameters"], path + ".parameters", element.memo);
     }
     element.record.header.hasMemo = !element.memo.empty();
     if (in.contains("observed"))
@@ -1318,8 +1388,9 @@ json projectToJson(const HostProject& project)
     if (state.window.typeCode != 0)
         out["currentWindow"] = databaseKeyToJson(state.window.typeCode, state.window.guid);
     out["elements"] = json::array();
+    DefaultRecords partDefaults;
     for (const HostElement& element : project.getElements())
-        out["elements"].push_back(elementToJson(element));
+        out["elements"].push_back(elementToJson(project, element, partDefaults));
     out["defaultUserData"] = json::array();
     for (const auto& [type, block] : project.defaultUserData) {
         json entry = userDataToJson(block);
@@ -1496,6 +1567,18 @@ void projectFromJson(HostProject& project, const json& in)
         attributesFromJson(in["attributes"], project.getAttributes());
     if (in.contains("library"))
         project.getLibrary().load(in["library"]);
+    // A placed part whose entry names no parameters has its part's defaults,
+    // as the host gives them.
+    for (const json& entry : elements) {
+        if (entry.contains("parameters"))
+            continue;
+        HostElement* element = project.findElement(valueFromJson<GuidRecord>(entry["guid"], "guid"));
+        const StoredPart* part = element == nullptr ? nullptr : placedPartOf(project, *element);
+        if (part == nullptr || part->parameters.empty() || element->memo.count("params") != 0)
+            continue;
+        putParameters(part->parameters, element->memo);
+        element->record.header.hasMemo = true;
+    }
     if (in.contains("properties"))
         project.getProperties().load(in["properties"]);
     if (in.contains("ifc"))
@@ -1545,9 +1628,45 @@ bool HostProject::loadText(const std::string& text, std::string* error)
     return false;
 }
 
+namespace {
+
+// Writes the document's sections one a line and each item of their lists
+// (an element, a storey, a database ...) on a line of its own: the file stays
+// small, and a change shows as the lines of the items it touched.
+void writeLines(const json& value, int depth, std::string& text)
+{
+    constexpr int ExpandedDepth = 2;
+    if (depth >= ExpandedDepth || !value.is_structured() || value.empty()) {
+        text += value.dump();
+        return;
+    }
+    const bool object = value.is_object();
+    const std::string indent(static_cast<std::size_t>(2 * (depth + 1)), ' ');
+    text += object ? "{\n" : "[\n";
+    bool first = true;
+    for (auto entry = value.begin(); entry != value.end(); ++entry) {
+        text += first ? "" : ",\n";
+        first = false;
+        text += indent;
+        if (object) {
+            text += json(entry.key()).dump();
+            text += ": ";
+        }
+        writeLines(entry.value(), depth + 1, text);
+    }
+    text += "\n";
+    text.append(static_cast<std::size_t>(2 * depth), ' ');
+    text += object ? "}" : "]";
+}
+
+}  // namespace
+
 std::string HostProject::saveText() const
 {
-    return projectToJson(*this).dump(2) + "\n";
+    std::string text;
+    writeLines(projectToJson(*this), 0, text);
+    text += "\n";
+    return text;
 }
 
 bool HostProject::loadFile(const std::string& path, std::string* error)
@@ -1582,10 +1701,18 @@ bool HostProject::loadFile(const std::string& path, std::string* error)
 
 bool HostProject::saveFile(const std::string& path, std::string* error) const
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << saveText();
+    // Written beside the file and then put in its place, so that a failed
+    // save leaves the earlier file whole.
+    const std::string text = saveText();
+    const std::string written = path + ".saving";
+    std::ofstream file(written, std::ios::binary | std::ios::trunc);
+    file << text;
     file.close();
-    if (!file) {
+    std::error_code failure;
+    if (file)
+        std::filesystem::rename(written, path, failure);
+    if (!file || failure) {
+        std::filesystem::remove(written, failure);
         if (error != nullptr)
             *error = path + ": cannot be written";
         return false;

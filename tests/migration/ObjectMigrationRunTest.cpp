@@ -492,6 +492,76 @@ TEST_F(ObjectRun, ATurnedObjectKeepsItsAngleElevationAndTheMiddleOfItsFrontEdge)
     EXPECT_NEAR(migrated.record.object.location.y, 3.0 + (0.5 - 1.2) / 2.0, 1e-9);
 }
 
+// Chairs whose project-file entry gave a plan box: the host answers the box
+// while the chair keeps the geometry it was given for, and its geometry once
+// it is turned or switched. The run reads the unturned bounds before and
+// after the switch and moves the wider chair B (0.6 by 0.7, chair A 0.5 by
+// 0.6) so that the middle of its front edge stays.
+TEST_F(ObjectRun, PlanBoundsFollowTurnedAndSwitchedObjectsAndGiveTheRunsOffsets)
+{
+    const double quarter = std::numbers::pi / 2.0;
+    struct Case {
+        const char* what;
+        double angle;
+        API_Coord location;
+        API_Box given;
+        API_Box unturned;
+        API_Box switched;
+        API_Coord migrated;
+    };
+    const Case cases[] = {
+        {"unturned", 0.0, {1.0, 1.0}, {1.0, 1.0, 1.5, 1.6}, {1.0, 1.0, 1.5, 1.6}, {1.0, 1.0, 1.6, 1.7}, {0.95, 1.0}},
+        {"turned by 90 degrees", quarter, {2.0, 2.0}, {1.4, 2.0, 2.0, 2.5}, {2.0, 2.0, 2.5, 2.6},
+         {2.0, 2.0, 2.6, 2.7}, {2.0, 1.95}},
+        {"turned by 180 degrees", 2.0 * quarter, {3.0, 3.0}, {2.5, 2.4, 3.0, 3.0}, {3.0, 3.0, 3.5, 3.6},
+         {3.0, 3.0, 3.6, 3.7}, {3.05, 3.0}},
+    };
+    const auto boxOf = [](const API::HostElement& placed) {
+        API::ElementHeader header = placed.record.header;
+        API_Box box{};
+        EXPECT_EQ(orvanta::Host::call<API::Requests::GetElementBox>(&header, &box), static_cast<std::int32_t>(API::NoError));
+        return box;
+    };
+    const auto expectBox = [](const API_Box& box, const API_Box& expected, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_NEAR(box.xMin, expected.xMin, 1e-9);
+        EXPECT_NEAR(box.yMin, expected.yMin, 1e-9);
+        EXPECT_NEAR(box.xMax, expected.xMax, 1e-9);
+        EXPECT_NEAR(box.yMax, expected.yMax, 1e-9);
+    };
+    const std::int32_t chairA = partIndex("Chair A");
+    const std::int32_t chairB = partIndex("Chair B");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        API::HostElement& placed = placeObject(test.what, chairA, test.angle, test.location.x, test.location.y, 0, 0.0);
+        // As the project file gives it.
+        placed.box = test.given;
+        placed.boxGeometry = API::PlacedGeometry::of(placed.record.object);
+        show(PlanDatabase, {});
+        expectBox(boxOf(placed), test.given, "as given");
+
+        placed.record.object.angle = 0.0;
+        expectBox(boxOf(placed), test.unturned, "unturned");
+        placed.record.object.libraryPartIndex = chairB;
+        expectBox(boxOf(placed), test.switched, "switched");
+        placed.record.object.angle = test.angle;
+        placed.record.object.libraryPartIndex = chairA;
+        expectBox(boxOf(placed), test.given, "turned back");
+    }
+    configure({{"Chair A", "Chair B"}});
+    show(PlanDatabase, {});
+    migrate();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const API::ObjectPart& migrated = element(test.what).record.object;
+        EXPECT_EQ(migrated.libraryPartIndex, chairB);
+        EXPECT_NEAR(migrated.angle, test.angle, 1e-9);
+        EXPECT_NEAR(migrated.sizeA, 1.0, 1e-9) << "chair A's width, a factor of the part's";
+        EXPECT_NEAR(migrated.location.x, test.migrated.x, 1e-9);
+        EXPECT_NEAR(migrated.location.y, test.migrated.y, 1e-9);
+    }
+}
+
 TEST_F(ObjectRun, PartsFromAutoCadOrIfcKeepTheOldSizesAsFixed)
 {
     API::StoredParameter derived;
