@@ -4,6 +4,7 @@
 // the "attributes" section is the attribute table's own). A file that cannot
 // be used is refused with a message that names the bad place.
 
+#include "standin/ElementJson.h"
 #include "standin/HostProject.h"
 #include "standin/JsonDocument.h"
 #include "standin/RecordJson.h"
@@ -999,6 +1000,8 @@ std::uint32_t typeCodeOf(const json& value, const std::string& path)
     return valueFromJson<std::uint32_t>(value, path);
 }
 
+}  // namespace
+
 json elementToJson(const HostElement& element)
 {
     json out;
@@ -1077,6 +1080,8 @@ json elementToJson(const HostElement& element)
         out["observed"] = true;
     return out;
 }
+
+namespace {
 
 // Reads one element into project (its links and relations come later, when
 // every element is there).

@@ -1,0 +1,15 @@
+#pragma once
+
+// One element as the project file writes it, so that a host program can read
+// back what the project holds.
+
+#include "standin/HostProject.h"
+
+#include <nlohmann/json.hpp>
+
+namespace API {
+
+/// The project file's entry of element.
+nlohmann::json elementToJson(const HostElement& element);
+
+}  // namespace API
