@@ -48,6 +48,7 @@ while [ $# -gt 0 ]; do
     -h|--help) usage; exit 0 ;;
     --project)
       [ $# -ge 2 ] || { echo "run.sh: --project needs a file" >&2; exit 2; }
+      [ -f "$2" ] || { echo "run.sh: $2: no such project file" >&2; exit 2; }
       project=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2 ;;
     --root|--preferences|--report|--log)
       [ $# -ge 2 ] || { echo "run.sh: $1 needs a value" >&2; exit 2; }

@@ -190,10 +190,11 @@ json diffSnapshots(const ElementSnapshot& before, const ElementSnapshot& after)
             guids.insert(guid);
     std::vector<std::tuple<std::int64_t, std::string, std::string, json>> listed;
     for (const std::string& guid : guids) {
+        static const json none;
         const auto old = before.find(guid);
         const auto now = after.find(guid);
-        const json oldElement = old == before.end() ? json() : old->second;
-        const json newElement = now == after.end() ? json() : now->second;
+        const json& oldElement = old == before.end() ? none : old->second;
+        const json& newElement = now == after.end() ? none : now->second;
         if (oldElement == newElement)
             continue;
         const json& shown = newElement.is_null() ? oldElement : newElement;
@@ -248,8 +249,13 @@ std::string reportText(const json& report, const std::string& title)
             text += line + "\n";
         }
     }
+    return text + totalsText(report);
+}
+
+std::string totalsText(const json& report)
+{
     const json& totals = report.at("totals");
-    text += "  " + std::to_string(totals["elements"].get<std::size_t>()) + " element(s) changed;";
+    std::string text = "  " + std::to_string(totals["elements"].get<std::size_t>()) + " element(s) changed;";
     const char* separator = " by storey: ";
     for (const auto& [storey, count] : totals["storeys"].items()) {
         text += separator + ("storey " + storey) + " " + std::to_string(count.get<int>());

@@ -38,4 +38,8 @@ nlohmann::json diffSnapshots(const ElementSnapshot& before, const ElementSnapsho
 /// element, then the totals; "no element changed" when none did.
 std::string reportText(const nlohmann::json& report, const std::string& title);
 
+/// The last line of reportText: the count of changed elements, by storey and
+/// by kind.
+std::string totalsText(const nlohmann::json& report);
+
 }  // namespace hostapp

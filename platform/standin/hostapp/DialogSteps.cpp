@@ -167,6 +167,7 @@ private:
         if (!done)
             report(false, "a user cannot " + kind +
                               (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
+                              (action.contains("text") ? " = " + action["text"].dump() : "") +
                               " in dialog " + std::to_string(dialId));
     }
 

@@ -92,6 +92,8 @@ ElementSnapshot snapshotOf(const API::HostProject& project)
                                                                                          : json(parameter.value)}});
             entry["parameters"] = std::move(parameters);
         }
+        // The other memo blocks are the element's own bytes, not what a user set.
+        entry.erase("memo");
         const std::string guid = entry["guid"].get<std::string>();
         snapshot[guid] = std::move(entry);
     }

@@ -37,7 +37,7 @@ std::vector<StoredParameter> storedParameters(const std::map<std::string, std::s
 
 /// Every element of project: its project file entry with "partName" (the
 /// library part it places, by name) and "parameters" as names, types and
-/// values.
+/// values; without "memo", the blocks of bytes the file may write.
 ElementSnapshot snapshotOf(const API::HostProject& project);
 
 }  // namespace hostapp

@@ -113,7 +113,14 @@ int ScenarioPlayer::play(const json& scenario)
         report(false, std::to_string(left) + " dialog action(s) never played: no dialog opened for them");
     const json whole = diffSnapshots(start, snapshotOf(driver.getProject()));
     changes["scenario"] = whole;
-    out << reportText(whole, "changes of the scenario");
+    const json& runs = changes["runs"];
+    if (runs.size() == 1 && runs[0]["elements"] == whole["elements"]) {
+        // One run made every change: its report above is the whole one.
+        out << "changes of the scenario: those of step " << runs[0]["step"].get<std::size_t>() << " above\n"
+            << totalsText(whole);
+    } else {
+        out << reportText(whole, "changes of the scenario");
+    }
     if (failures == 0)
         out << "scenario passed\n";
     else if (!options.keepGoing && firstFailure.starts_with(stopped + " "))
