@@ -193,9 +193,14 @@ int main(int argc, char** argv)
         std::cerr << line.files[0] << ": " << error << "\n";
         return 2;
     }
-    std::ofstream report;
+    // The report is written whole at the end; its folder must be there.
+    const std::filesystem::path reportFolder = std::filesystem::absolute(line.reportFile).parent_path();
+    if (!line.reportFile.empty() && !std::filesystem::is_directory(reportFolder)) {
+        std::cerr << line.reportFile << ": cannot be written: no folder " << reportFolder.string() << "\n";
+        return 2;
+    }
     std::ofstream log;
-    if (!openOutput(line.reportFile, report, error) || !openOutput(line.logFile, log, error)) {
+    if (!openOutput(line.logFile, log, error)) {
         std::cerr << error << "\n";
         return 2;
     }
@@ -218,9 +223,12 @@ int main(int argc, char** argv)
     options.terminal = ::isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
     hostapp::ScenarioPlayer player(driver, {line.files.begin() + 1, line.files.end()}, std::cout, options);
     const int failures = player.play(scenario);
-    if (report.is_open()) {
-        report << player.getChanges().dump(2) << "\n";
-        report.close();
+    if (!line.reportFile.empty()) {
+        std::ofstream report;
+        if (openOutput(line.reportFile, report, error)) {
+            report << player.getChanges().dump(2) << "\n";
+            report.close();
+        }
         if (!report) {
             std::cerr << line.reportFile << ": cannot be written\n";
             return 2;
