@@ -194,10 +194,13 @@ int main(int argc, char** argv)
         return 2;
     }
     // The report is written whole at the end; its folder must be there.
-    const std::filesystem::path reportFolder = std::filesystem::absolute(line.reportFile).parent_path();
-    if (!line.reportFile.empty() && !std::filesystem::is_directory(reportFolder)) {
-        std::cerr << line.reportFile << ": cannot be written: no folder " << reportFolder.string() << "\n";
-        return 2;
+    if (!line.reportFile.empty()) {
+        std::error_code failure;
+        const std::filesystem::path folder = std::filesystem::absolute(line.reportFile, failure).parent_path();
+        if (failure || !std::filesystem::is_directory(folder)) {
+            std::cerr << line.reportFile << ": cannot be written: no folder " << folder.string() << "\n";
+            return 2;
+        }
     }
     std::ofstream log;
     if (!openOutput(line.logFile, log, error)) {
