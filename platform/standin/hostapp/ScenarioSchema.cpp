@@ -54,7 +54,7 @@ const std::vector<Kind>& stepKinds()
         {"expectDefaults", {"typeId"}, {"part", "parameters"}, "checks a tool's default settings"},
         {"expectPens", {"elements"}, {}, "prints and checks the pens of elements"},
         {"expectStamps", {"categories"}, {}, "checks the zone categories' stamps"},
-        {"merge", {"mode"}, {"addon", "own", "other", "destination", "expect"},
+        {"merge", {}, {"mode", "addon", "own", "other", "destination", "expect"},
          "drives the add-on's module-data merge"},
         {"moduleData", {}, {"addon", "set", "expect"}, "sets or checks the add-on's module data"},
     };
