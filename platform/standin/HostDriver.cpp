@@ -583,6 +583,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         progress.open = true;
         progress.title = utf8(*title);
         progress.phases = *phases;
+        if (progressListener)
+            progressListener(progress);
         return NoError;
     }
     case Requests::SetProcessPhase::selector: {
@@ -593,6 +595,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         progress.phaseText = utf8(*text);
         progress.maximum = *maximum;
         progress.value = 0;
+        if (progressListener)
+            progressListener(progress);
         return NoError;
     }
     case Requests::SetProcessValue::selector:
@@ -601,12 +605,16 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (value == nullptr)
             return ErrBadParameters;
         progress.value = selector == Requests::SetProcessValue::selector ? *value : progress.value + *value;
+        if (progressListener)
+            progressListener(progress);
         return NoError;
     }
     case Requests::CheckProcessCancelled::selector:
         return NoError;
     case Requests::CloseProcessWindow::selector:
         progress.open = false;
+        if (progressListener)
+            progressListener(progress);
         return NoError;
     // ---- Identifiers ----
     case Requests::GuidToCompactText::selector:

@@ -188,6 +188,12 @@ public:
     bool isParameterEditOpen() const { return editOpen; }
     /// Answers the process window's state.
     const ProgressState& getProgress() const { return progress; }
+    /// Called after each change of the process window (opened, a phase, a
+    /// value, closed), as a host redraws it; none by default.
+    void setProgressListener(std::function<void(const ProgressState&)> listener)
+    {
+        progressListener = std::move(listener);
+    }
     /// Forgets the request log, the undo list and the report lines.
     void clearLogs();
     /// Keeps the request log (on from the start); off, requests are answered
@@ -231,6 +237,7 @@ private:
     std::vector<RequestLogEntry> requestLog;
     bool logRequests = true;
     ProgressState progress;
+    std::function<void(const ProgressState&)> progressListener;
     HostProject project;
     std::int32_t undoDepth = 0;
     ModuleDataStore moduleData;

@@ -4,6 +4,7 @@
 // the "attributes" section is the attribute table's own). A file that cannot
 // be used is refused with a message that names the bad place.
 
+#include "standin/ElementJson.h"
 #include "standin/ElementParameters.h"
 #include "standin/HostProject.h"
 #include "standin/JsonDocument.h"
@@ -1139,6 +1140,16 @@ json elementToJson(const HostProject& project, const HostElement& element, Defau
         out["observed"] = true;
     return out;
 }
+
+}  // namespace
+
+json elementToJson(const HostProject& project, const HostElement& element)
+{
+    DefaultRecords partDefaults;
+    return elementToJson(project, element, partDefaults);
+}
+
+namespace {
 
 // Reads one element into project (its links and relations come later, when
 // every element is there).

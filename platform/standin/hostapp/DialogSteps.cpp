@@ -31,7 +31,12 @@ public:
     {
         const std::size_t waiting = pending.size();
         out = &context.out;
-        report = context.report;
+        failed = false;
+        keepGoing = context.keepGoing;
+        report = [this, counted = context.report](bool ok, const std::string& what) {
+            failed = failed || !ok;
+            counted(ok, what);
+        };
         for (const json& action : actions)
             pending.push_back(action);
         return waiting;
@@ -54,6 +59,9 @@ public:
             const json action = pending.front();
             pending.pop_front();
             play(dialId, action);
+            // What the user meant to do next no longer follows.
+            if (failed && !keepGoing)
+                pending.clear();
         }
         if (DG::Testing::IsDialogOpen(dialId)) {
             report(false, name + " is left open: no action closes it");
@@ -87,7 +95,10 @@ private:
         }
         *out << "> " << kind;
         if (action.contains("item"))
-            *out << " " << itemOf(action);
+            *out << " " << itemOf(action) << labelOf(dialId, itemOf(action));
+        for (const char* entered : {"text", "value", "entry"})
+            if (action.contains(entered) && kind != "expect")
+                *out << " = " << action[entered].dump();
         *out << "\n";
         bool done = true;
         if (kind == "expect") {
@@ -156,7 +167,27 @@ private:
         if (!done)
             report(false, "a user cannot " + kind +
                               (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
+                              (action.contains("text") ? " = " + action["text"].dump() : "") +
                               " in dialog " + std::to_string(dialId));
+    }
+
+    // The text a user reads on a button, a check box, a radio button or a
+    // roll-down, quoted after a space; empty for other items.
+    static std::string labelOf(std::int16_t dialId, std::int16_t id)
+    {
+        const DG::ItemState* item = DG::Testing::FindItem(dialId, id);
+        if (item == nullptr || item->text.empty())
+            return {};
+        switch (item->type) {
+        case DG::ItemType::Button:
+        case DG::ItemType::CheckBox:
+        case DG::ItemType::RadioButton:
+        case DG::ItemType::RollDown:
+        case DG::ItemType::Icon:
+            return " \"" + item->text + "\"";
+        default:
+            return {};
+        }
     }
 
     // The text a user enters for a value: a text as it is, a number as
@@ -252,6 +283,8 @@ private:
     }
 
     std::deque<json> pending;
+    bool failed = false;
+    bool keepGoing = false;
     std::ostream* out = nullptr;
     std::function<void(bool, const std::string&)> report;
 };
@@ -277,7 +310,7 @@ bool playDialogStep(const std::string& action, const json& step, StepContext& co
     const std::size_t runsBefore = DG::Testing::GetRunRecords().size();
     const std::size_t diagnosticsBefore = DG::Testing::GetDiagnosticLog().size();
     context.result =
-        context.driver.chooseMenuItem(step["menu"].get<std::int32_t>(), step.at("item").get<std::int32_t>());
+        chooseMenuItem(context.driver, step["menu"].get<std::int32_t>(), step.at("item").get<std::int32_t>());
     const auto& runs = DG::Testing::GetRunRecords();
     if (runs.size() == runsBefore)
         context.report(false, "the menu item opened no modal dialog");

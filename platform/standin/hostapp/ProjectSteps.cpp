@@ -1,5 +1,7 @@
 #include "ProjectSteps.h"
 
+#include "ProjectSnapshot.h"
+
 #include "standin/JsonDocument.h"
 #include "standin/SettingsDialogScript.h"
 #include "host/api/AttributeRecords.h"
@@ -77,53 +79,18 @@ std::string describe(const API::HostProject& project, const std::vector<API::Gui
 // The attribute type of zone categories.
 constexpr std::uint8_t ZoneCategoryType = 9;
 
-// A UTF-16 text of at most count units, terminated or filling them all, as UTF-8.
-std::string textOf(const GS::uchar_t* text, std::size_t count)
-{
-    std::size_t length = 0;
-    while (length < count && text[length] != 0)
-        ++length;
-    return GS::UniString(text, static_cast<GS::USize>(length)).ToCStr();
-}
-
-// The library-part index an element places; 0 for other elements.
-std::int32_t partIndexOf(const API::Element& record)
-{
-    switch (record.header.typeId) {
-    case API::ObjectType:
-    case API::LampType:
-        return record.object.libraryPartIndex;
-    case API::DoorType:
-    case API::WindowType:
-    case API::SkylightType:
-        return record.opening.libraryPartIndex;
-    default:
-        return 0;
-    }
-}
-
 // The single values of an element's stored parameters as texts, by name;
 // grids are left out.
 std::map<std::string, std::string> parametersOf(const std::map<std::string, std::string>& memo)
 {
     std::map<std::string, std::string> values;
-    const auto stored = memo.find("params");
-    if (stored == memo.end())
-        return values;
-    const std::string& bytes = stored->second;
-    for (std::size_t offset = 0; offset + sizeof(API::LibraryParameter) <= bytes.size();
-         offset += sizeof(API::LibraryParameter)) {
-        API::LibraryParameter record;
-        std::memcpy(static_cast<void*>(&record), bytes.data() + offset, sizeof record);
-        if (record.arrayFlag == API::ParArray)
-            continue;
-        const std::string name(record.name, ::strnlen(record.name, sizeof record.name));
-        if (record.typeId == API::ParTextType) {
-            values[name] = textOf(record.text, std::size(record.text));
+    for (const StoredParameter& parameter : storedParameters(memo)) {
+        if (parameter.typeId == API::ParTextType) {
+            values[parameter.name] = parameter.text;
         } else {
             char number[32];
-            std::snprintf(number, sizeof number, "%g", record.value);
-            values[name] = number;
+            std::snprintf(number, sizeof number, "%g", parameter.value);
+            values[parameter.name] = number;
         }
     }
     return values;
@@ -370,7 +337,7 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
             if (category == nullptr)
                 throw std::invalid_argument("no zone category " + index + " in the project");
             const std::string stamp =
-                textOf(category->zoneCategory.stampName, std::size(category->zoneCategory.stampName));
+                utf8Text(category->zoneCategory.stampName, std::size(category->zoneCategory.stampName));
             context.out << "zone category " << index << ": stamp " << stamp << "\n";
             context.report(stamp == wanted.get<std::string>(), "zone category " + index + " stamp " + stamp);
         }

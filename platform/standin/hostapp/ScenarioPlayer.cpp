@@ -2,13 +2,16 @@
 
 #include "DialogSteps.h"
 #include "MergeSteps.h"
+#include "ProjectSnapshot.h"
 #include "ProjectSteps.h"
+#include "ScenarioSchema.h"
 
 #include "standin/JsonDocument.h"
 #include "host/dg/Alert.h"
 #include "host/gsroot/DebugOutput.h"
 #include "host/windows/Shell.h"
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -18,18 +21,12 @@ namespace {
 
 using nlohmann::json;
 
-// A code is a number, a "0x..." text or a four-character text.
+// A code is a number, a "0x..." or decimal text or a four-character text.
 std::int64_t codeOf(const json& value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (text.size() == 4)
-            return API::selectorFromText(text);
-        return static_cast<std::int64_t>(std::stoll(text, nullptr, 0));
-    }
-    throw std::invalid_argument("a code must be a number or a text");
+    if (const std::optional<std::int64_t> code = readCode(value))
+        return *code;
+    throw std::invalid_argument(value.dump() + " is no code (a number, a \"0x...\" text or four characters)");
 }
 
 std::string hex(std::int64_t value)
@@ -48,17 +45,34 @@ bool matches(const json& pattern, const std::string& text)
 
 }  // namespace
 
-ScenarioPlayer::ScenarioPlayer(API::HostDriver& driver, std::vector<std::string> libraries, std::ostream& out)
-    : driver(driver), libraries(std::move(libraries)), out(out)
+ScenarioPlayer::ScenarioPlayer(API::HostDriver& driver, std::vector<std::string> libraries, std::ostream& out,
+                               PlayOptions options)
+    : driver(driver),
+      libraries(std::move(libraries)),
+      out(out),
+      options(options),
+      progress(out, options.terminal),
+      changes{{"runs", json::array()}}
 {
+}
+
+API::ErrorCode chooseMenuItem(API::HostDriver& driver, std::int32_t menu, std::int32_t item)
+{
+    bool owned = false;
+    for (const API::AddonModule* module : driver.getModules())
+        owned = owned || (module->stage == API::AddonModule::Stage::Running && module->menuHandlers.contains(menu));
+    if (!owned)
+        throw std::invalid_argument("no running add-on has menu " + std::to_string(menu));
+    return driver.chooseMenuItem(menu, item);
 }
 
 std::string ScenarioPlayer::problemOf(const json& scenario)
 {
     if (!scenario.is_object())
         return "a scenario is a JSON object";
-    if (scenario.contains("description") && !scenario["description"].is_string())
-        return "\"description\" must be a text";
+    for (const char* text : {"description", "library", "workingFolder", "preferences"})
+        if (scenario.contains(text) && !scenario[text].is_string())
+            return "\"" + std::string(text) + "\" must be a text";
     if (!scenario.contains("steps") || !scenario["steps"].is_array())
         return "the scenario has no \"steps\" array";
     return {};
@@ -66,27 +80,74 @@ std::string ScenarioPlayer::problemOf(const json& scenario)
 
 int ScenarioPlayer::play(const json& scenario)
 {
-    if (const std::string problem = problemOf(scenario); !problem.empty()) {
+    std::string problem = problemOf(scenario);
+    if (problem.empty())
+        problem = stepProblemsOf(scenario);
+    if (!problem.empty()) {
         report(false, problem);
+        out << "scenario FAILED: no step played\n";
         return failures;
     }
     if (scenario.contains("description"))
         out << "scenario: " << scenario["description"].get<std::string>() << "\n";
+    driver.setProgressListener([this](const API::ProgressState& state) { progress.show(state); });
+    start = snapshotOf(driver.getProject());
+    last = start;
     std::size_t number = 0;
+    std::string stopped;
     for (const json& step : scenario["steps"]) {
         ++number;
+        const std::string name = "step " + std::to_string(number) + " (" + step["do"].get<std::string>() + ")";
         try {
-            if (!runStep(step, number))
-                break;
+            runStep(step, number);
         } catch (const std::exception& error) {
-            report(false, std::string("step cannot be played: ") + error.what());
-            break;
+            report(false, name + " cannot be played: " + error.what());
         }
+        if (failures != 0 && stopped.empty())
+            stopped = name;
+        if (failures != 0 && !options.keepGoing)
+            break;
     }
+    driver.setProgressListener(nullptr);
     if (const std::size_t left = dropDialogActions(); left != 0)
         report(false, std::to_string(left) + " dialog action(s) never played: no dialog opened for them");
-    out << (failures == 0 ? "scenario passed\n" : "scenario FAILED\n");
+    const json whole = diffSnapshots(start, snapshotOf(driver.getProject()));
+    changes["scenario"] = whole;
+    const json& runs = changes["runs"];
+    if (runs.size() == 1 && runs[0]["elements"] == whole["elements"]) {
+        // One run made every change: its report above is the whole one.
+        out << "changes of the scenario: those of step " << runs[0]["step"].get<std::size_t>() << " above\n"
+            << totalsText(whole);
+    } else {
+        out << reportText(whole, "changes of the scenario");
+    }
+    if (failures == 0)
+        out << "scenario passed\n";
+    else if (!options.keepGoing && firstFailure.starts_with(stopped + " "))
+        out << "scenario FAILED: " << firstFailure << "\n";
+    else if (!options.keepGoing && !stopped.empty())
+        out << "scenario FAILED at " << stopped << ": " << firstFailure << "\n";
+    else
+        out << "scenario FAILED: " << failures << " failure(s), the first: " << firstFailure << "\n";
     return failures;
+}
+
+void ScenarioPlayer::reportChanges(std::size_t number)
+{
+    const auto& undo = driver.getUndoList();
+    if (undo.size() <= undoBefore)
+        return;
+    ElementSnapshot now = snapshotOf(driver.getProject());
+    json run = diffSnapshots(last, now);
+    std::vector<std::string> steps(undo.begin() + static_cast<std::ptrdiff_t>(undoBefore), undo.end());
+    std::string title = "changes of";
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        title += (i == 0 ? " \"" : ", \"") + steps[i] + "\"";
+    out << reportText(run, title);
+    run["step"] = number;
+    run["undo"] = steps;
+    changes["runs"].push_back(std::move(run));
+    last = std::move(now);
 }
 
 API::AddonModule* ScenarioPlayer::moduleOf(const json& step)
@@ -98,7 +159,7 @@ API::AddonModule* ScenarioPlayer::moduleOf(const json& step)
     return modules[index];
 }
 
-bool ScenarioPlayer::runStep(const json& step, std::size_t number)
+void ScenarioPlayer::runStep(const json& step, std::size_t number)
 {
     const std::string action = step.at("do").get<std::string>();
     out << "-- step " << number << ": " << action << "\n";
@@ -113,14 +174,14 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     if (action == "load") {
         if (libraries.empty()) {
             report(false, "\"load\" has no add-on library to load: name one after the scenario");
-            return false;
+            return;
         }
         for (const std::string& library : libraries) {
             std::string error;
             API::AddonModule* module = driver.load(library, &error);
             if (module == nullptr) {
                 report(false, "cannot load " + library + ": " + error);
-                return false;
+                return;
             }
             const bool running = driver.start(module);
             out << "add-on " << module->getName() << ": type " << module->addonType << ", \"" << module->addonName
@@ -128,7 +189,7 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
             result = module->addonType;
         }
     } else if (action == "menu") {
-        result = driver.chooseMenuItem(step.at("menu").get<std::int32_t>(), step.at("item").get<std::int32_t>());
+        result = chooseMenuItem(driver, step.at("menu").get<std::int32_t>(), step.at("item").get<std::int32_t>());
     } else if (action == "command") {
         std::vector<API::CommandArgument> parameters;
         const json given = step.contains("parameters") ? step["parameters"] : json::object();
@@ -166,11 +227,15 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     } else if (action == "run") {
         result = static_cast<std::int32_t>(driver.runMessageLoop());
     } else if (action == "free") {
-        result = driver.freeData(moduleOf(step));
+        API::AddonModule* module = moduleOf(step);
+        if (module->stage == API::AddonModule::Stage::Freed)
+            throw std::invalid_argument("the add-on " + module->getName() + " was already freed");
+        result = driver.freeData(module);
     } else if (action == "unload") {
         driver.unload(moduleOf(step));
     } else {
         StepContext context{driver, out, [this](bool ok, const std::string& what) { report(ok, what); }};
+        context.keepGoing = options.keepGoing;
         if (!playProjectStep(action, step, context) && !playDialogStep(action, step, context) &&
             !playMergeStep(action, step, context))
             throw std::invalid_argument("unknown step \"" + action + "\"");
@@ -178,6 +243,23 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     }
 
     debugText = GS::DebugOutput::Take();
+    printStepOutput(action);
+    if (action == "menu" || action == "command")
+        out << "result: " << result << " (" << hex(result) << ")\n";
+    if (action == "loadProject") {
+        start = snapshotOf(driver.getProject());
+        last = start;
+    }
+    reportChanges(number);
+
+    if (step.contains("expect"))
+        check(step["expect"], result);
+}
+
+// Prints what the step showed: alerts, undo steps, report lines, opened
+// documents; debug output to the log, and in the output when verbose.
+void ScenarioPlayer::printStepOutput(const std::string& action)
+{
     const auto& alerts = DG::AlertScript::GetRecords();
     for (std::size_t i = alertsBefore; i < alerts.size(); ++i)
         out << "alert \"" << alerts[i].title << "\": " << alerts[i].text << " -> " << alerts[i].answer << "\n";
@@ -190,15 +272,15 @@ bool ScenarioPlayer::runStep(const json& step, std::size_t number)
     const auto& opened = Win::OpenedDocuments();
     for (std::size_t i = openedBefore; i < opened.size(); ++i)
         out << "opened: " << opened[i] << "\n";
+    if (debugText.empty())
+        return;
+    if (options.debugLog != nullptr)
+        *options.debugLog << "-- " << action << "\n" << debugText << (debugText.ends_with('\n') ? "" : "\n");
+    if (!options.verbose)
+        return;
     std::istringstream debugLines(debugText);
     for (std::string line; std::getline(debugLines, line);)
         out << "debug: " << line << "\n";
-    if (action == "menu" || action == "command")
-        out << "result: " << result << " (" << hex(result) << ")\n";
-
-    if (step.contains("expect"))
-        check(step["expect"], result);
-    return true;
 }
 
 void ScenarioPlayer::check(const json& expect, std::int32_t result)
@@ -266,7 +348,8 @@ void ScenarioPlayer::report(bool ok, const std::string& what)
 {
     if (ok)
         return;
-    ++failures;
+    if (failures++ == 0)
+        firstFailure = what;
     out << "EXPECTATION FAILED: " << what << "\n";
 }
 

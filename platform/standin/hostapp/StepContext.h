@@ -22,6 +22,13 @@ struct StepContext {
     std::function<void(bool ok, const std::string& what)> report;
     /// The step's result, printed and checked against "expect": {"result": …}.
     std::int32_t result = 0;
+    /// Plays on after a failure; otherwise a dialog plays no further action
+    /// once one failed.
+    bool keepGoing = false;
 };
+
+/// Chooses a menu item of a running add-on; throws std::invalid_argument
+/// when no running add-on has that menu (none loaded, or freed or unloaded).
+API::ErrorCode chooseMenuItem(API::HostDriver& driver, std::int32_t menu, std::int32_t item);
 
 }  // namespace hostapp

@@ -1,0 +1,53 @@
+# Runs a program in a scratch folder and checks its exit code, what it prints
+# (output and errors together) and a file it writes; the scratch folder is
+# removed afterwards.
+#   cmake -DEXIT=<code> [-DOUTPUT=<regex>] [-DABSENT=<regex>] [-DSCRATCH=<folder>]
+#         [-DFILE=<path>] [-DFILE_HOLDS=<regex>] [-DENVIRONMENT=<NAME=value|...>] -P ExpectRun.cmake -- <program> <argument>...
+# "%SCRATCH%" in an argument, in FILE and in ENVIRONMENT stands for the scratch folder.
+set(command)
+set(collecting OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(collecting)
+    string(REPLACE "%SCRATCH%" "${SCRATCH}" argument "${CMAKE_ARGV${i}}")
+    list(APPEND command "${argument}")
+  elseif(CMAKE_ARGV${i} STREQUAL "--")
+    set(collecting ON)
+  endif()
+endforeach()
+if(NOT command OR NOT DEFINED EXIT OR NOT DEFINED SCRATCH)
+  message(FATAL_ERROR "usage: cmake -DEXIT=<code> -DSCRATCH=<folder> [...] -P ExpectRun.cmake -- <program> <argument>...")
+endif()
+
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+set(prefix)
+if(DEFINED ENVIRONMENT)
+  string(REPLACE "%SCRATCH%" "${SCRATCH}" ENVIRONMENT "${ENVIRONMENT}")
+  string(REPLACE "|" ";" ENVIRONMENT "${ENVIRONMENT}")
+  set(prefix ${CMAKE_COMMAND} -E env ${ENVIRONMENT})
+endif()
+execute_process(COMMAND ${prefix} ${command} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output
+                WORKING_DIRECTORY "${SCRATCH}")
+set(written "")
+if(DEFINED FILE)
+  string(REPLACE "%SCRATCH%" "${SCRATCH}" FILE "${FILE}")
+  if(EXISTS "${FILE}")
+    file(READ "${FILE}" written)
+  endif()
+endif()
+file(REMOVE_RECURSE "${SCRATCH}")
+
+message("${output}")
+if(NOT code STREQUAL EXIT)
+  message(FATAL_ERROR "exit ${code}, expected ${EXIT}")
+endif()
+if(DEFINED OUTPUT AND NOT output MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "the output does not hold \"${OUTPUT}\"")
+endif()
+if(DEFINED ABSENT AND output MATCHES "${ABSENT}")
+  message(FATAL_ERROR "the output holds \"${ABSENT}\"")
+endif()
+if(DEFINED FILE_HOLDS AND NOT written MATCHES "${FILE_HOLDS}")
+  message(FATAL_ERROR "${FILE} does not hold \"${FILE_HOLDS}\":\n${written}")
+endif()
