@@ -1471,7 +1471,7 @@ ErrorCode SettingsDialogScript::run(HostProject& project, const ToolboxItem& ite
     }
     for (const auto& [name, text] : answer.values) {
         auto found = std::find_if(parameters.begin(), parameters.end(),
-                                  [&](const StoredParameter& parameter) { return parameter.name == name; });
+                                  [&name = name](const StoredParameter& parameter) { return parameter.name == name; });
         if (found == parameters.end() || !setValue(*found, text))
             return ErrBadParameters;
     }
