@@ -36,7 +36,8 @@ GSHandle makeHandle(const std::uint8_t* data, std::size_t size)
     --size;
     const std::size_t recordBytes = std::min(size, count * sizeof(API::LibraryParameter));
     std::vector<API::LibraryParameter> records(count);
-    std::memcpy(static_cast<void*>(records.data()), data, recordBytes);
+    if (recordBytes > 0)  // an empty vector's data() may be null
+        std::memcpy(static_cast<void*>(records.data()), data, recordBytes);
     const std::uint8_t* pool = data + recordBytes;
     const std::size_t poolSize = size - recordBytes;
     std::size_t grids = 0;
