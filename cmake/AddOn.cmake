@@ -17,8 +17,12 @@ function(orvanta_add_addon target)
   target_link_libraries(${target} PRIVATE orvanta)
   target_link_options(${target} PRIVATE
     -Wl,--version-script=${ORVANTA_ADDON_EXPORTS}
-    -Wl,-Bsymbolic
-    -Wl,--no-undefined)
+    -Wl,-Bsymbolic)
+  # clang links the address sanitizer's runtime into executables only; an
+  # add-on leaves its symbols to the host program.
+  if(NOT ORVANTA_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   if(ARG_RESOURCES)
     orvanta_add_resources(${target} ${ARG_RESOURCES})
   endif()

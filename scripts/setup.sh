@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing;
+# with the argument "clang" (or CXX naming clang) also clang and its
+# sanitizer and libFuzzer runtimes.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libboost-dev
           libboost-date-time-dev nlohmann-json3-dev ccache libbenchmark-dev
           libpugixml-dev libexpat1-dev pkg-config)
+if [ "${1:-}" = clang ] || [[ "${CXX:-}" == *clang* ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

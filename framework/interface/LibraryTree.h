@@ -15,7 +15,7 @@
 namespace orvanta {
 
 /// The loaded libraries as a tree of LibraryPart records keyed by Guid.
-class LibraryTree : public UserTree<LibraryPart, Guid> {
+class LibraryTree final : public UserTree<LibraryPart, Guid> {
 public:
     /// Walks the loaded libraries (only the embedded one with embeddedOnly),
     /// keeping only parts whose host record has its flag byte at offset 1035

@@ -29,8 +29,9 @@ public:
         : node(other.node ? std::make_unique<NodeType>(*other.node) : nullptr), mode(other.mode)
     {
     }
-    /// A const iterator from a plain one of the same Node.
-    template <class Other, class = std::enable_if_t<std::is_same_v<std::remove_const_t<Other>, NodeType> &&
+    /// A const iterator from a plain one of the same Node (one way only: a
+    /// two-way conversion makes C++20's reversed == ambiguous).
+    template <class Other, class = std::enable_if_t<std::is_same_v<const Other, Node> &&
                                                     !std::is_same_v<Other, Node>>>
     ViewIterator(const ViewIterator<Other>& other)
         : node(other.hasNode() ? std::make_unique<NodeType>(other.getNode()) : nullptr), mode(other.getMode())

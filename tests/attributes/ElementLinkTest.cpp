@@ -248,7 +248,7 @@ TEST_F(ElementLinks, NeighbourRecords)
     }
 
     // The own id is taken from the table once and kept.
-    ElementLink wall(element_id(API::WallType));
+    ElementLink wall{element_id(API::WallType)};
     EXPECT_EQ(wall.getNeigId(), 1);
     wall.setElementId(element_id(API::DoorType));
     EXPECT_EQ(wall.getNeigId(), 1);
@@ -346,7 +346,7 @@ TEST_F(ElementLinks, TheLinkOfAGuidInADrawing)
 
 TEST_F(ElementLinks, GuidDatabaseAndStorey)
 {
-    ElementLink link(element_id(API::WallType));
+    ElementLink link{element_id(API::WallType)};
     link.setGuid(guidOf(8));
     EXPECT_EQ(link.getDatabaseLink().getType(), DatabaseLink::FloorPlan);  // the plan by default
     link.setDatabase(section());

@@ -78,7 +78,7 @@ TEST_F(MaterialTest, PreviewShowsTheCutFillBesideTheSurface)
 
 TEST_F(MaterialTest, NamedAttributesAndTheirSetters)
 {
-    Material brick(std::int32_t(kindtest::BrickMaterial));
+    Material brick{std::int32_t(kindtest::BrickMaterial)};
     EXPECT_EQ(brick.getName(), "Brick");
     EXPECT_EQ(brick.getCutFill().getName(), "Solid");
     EXPECT_EQ(brick.getCutFillPen().getName(), "Red");

@@ -142,7 +142,7 @@ TEST_F(CutPlaneTest, LocalLinksOnlyForThisWindowsViewElements)
 {
     Window section(Host::toGuid(API::makeGuid(50)), API::SectionDatabase, API::SectionMarkerType);
     Window other(Host::toGuid(API::makeGuid(51)), API::SectionDatabase, API::SectionMarkerType);
-    ElementLink link(element_id(API::WallType));
+    ElementLink link{element_id(API::WallType)};
     link.setGuid(Host::toGuid(API::makeGuid(7)));
     link.setViewElementId(element_id(CutPlane::SectionElementType));
     link.setViewGuid(Host::toGuid(API::makeGuid(8)));

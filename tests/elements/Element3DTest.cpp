@@ -234,7 +234,7 @@ TEST_F(Element3DTest, HostErrorsLeaveFewerBodiesAndNeverThrow)
 
     // An element with no bodies in the store, and one the host does not know.
     EXPECT_TRUE(Element3D(linkOf(project().addElement(API::WallType)), nullptr).isEmpty());
-    ElementLink unknown(element_id(API::WallType));
+    ElementLink unknown{element_id(API::WallType)};
     unknown.setGuid(Host::toGuid(API::makeGuid(4711)), plan());
     EXPECT_TRUE(Element3D(unknown, nullptr).isEmpty());
 }

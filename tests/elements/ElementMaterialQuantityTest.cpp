@@ -68,7 +68,7 @@ protected:
         project.getQuantities().addSkin(guid, 1.0, 2.0, 3);
         project.getQuantities().addSkin(guid, 0.5, 1.5, 3);
         project.getQuantities().addSkin(guid, 2.0, 4.0, 5);
-        ElementLink link(element_id(API::WallType));
+        ElementLink link{element_id(API::WallType)};
         link.setGuid(Host::toGuid(guid),
                      Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid())));
         auto wall = std::make_unique<LayeredWall>(placed.record, link);

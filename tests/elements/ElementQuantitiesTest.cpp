@@ -117,7 +117,7 @@ TEST_F(ElementQuantitiesTest, AHostErrorReadsAsZero)
     EXPECT_TRUE(quantities.getComposites().empty());
 
     // An element the host does not know, and one without a Guid, get its error.
-    ElementLink unknown(element_id(API::WallType));
+    ElementLink unknown{element_id(API::WallType)};
     EXPECT_FALSE(quantities.fetch(unknown));
     Guid stranger;
     stranger.generate();
@@ -201,7 +201,7 @@ TEST_F(ElementQuantitiesTest, ACopyAnswersForItselfOnly)
 
     ElementQuantities assigned;
     assigned = original;
-    assigned = assigned;
+    assigned = *&assigned;  // a self-assignment the compiler lets through
     EXPECT_EQ(assigned.getValues().wall.volume, 4.5);
     ASSERT_TRUE(assigned.fetch(wall));
     EXPECT_EQ(assigned.getValues().wall.volume, 8.0);

@@ -375,7 +375,7 @@ TEST_F(ElementTest, NeighbourPointsComeFromTheHostOrFromTheOutline)
         SCOPED_TRACE(c.name);
         API::HostElement& wall = addWall();
         wall.neighbourPoints = c.hostPoints;
-        ElementLink link(element_id(API::WallType));
+        ElementLink link{element_id(API::WallType)};
         link.setGuid(Host::toGuid(wall.record.header.guid), plan());
         OutlinedElement element(wall.record, link);
         element.corners = c.corners;
@@ -696,7 +696,7 @@ public:
 TEST(ElementTransforms, TakeHandsOutTheFirstAndDropsAnEmptyList)
 {
     {
-        SampleElement element(API::Element(), ElementLink(element_id(API::WallType)));
+        SampleElement element{API::Element(), ElementLink(element_id(API::WallType))};
         EXPECT_EQ(element.takeTransform(), nullptr);
         EXPECT_EQ(element.addTransform(new CountedTransform(1)), 1);
         EXPECT_EQ(element.addTransform(new CountedTransform(2)), 2);

@@ -149,7 +149,7 @@ TEST_F(LabelTest, ALabelMadeWithAStoreReadsItsTextFromIt)
     ElementMemoStore store(memo);
     host.clearLogs();
     API::Element record = labelRecord(text);
-    ElementLink link(element_id(API::LabelType));
+    ElementLink link{element_id(API::LabelType)};
     std::unique_ptr<Element> made(ElementRegistry::makeElement(record, link, &store));
     auto* label = dynamic_cast<Label*>(made.get());
     ASSERT_NE(label, nullptr);

@@ -118,7 +118,7 @@ TEST(PrimitiveScriptTest, NumbersAreSnappedAndWrittenWithSixDigits)
         {0.000015, "2e-05"},   {90.0, "90"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(scriptText([&](DataBufferOut& out) {
+        EXPECT_EQ(scriptText([value = value](DataBufferOut& out) {
                       writeScriptNumber(out, value);
                       return true;
                   }),

@@ -26,6 +26,7 @@ public:
 
     SampleElement(const API::Element& record, const orvanta::ElementLink& link);
     SampleElement(const SampleElement& other) = default;
+    SampleElement& operator=(const SampleElement& other) = default;
 
     orvanta::Element* clone() const override { return new SampleElement(*this); }
     std::unique_ptr<API::Element> makeHostElement() const override;

@@ -96,7 +96,7 @@ TEST(CommandEvent, CopiesItsParametersDeeply)
 
     orvanta::ParameterList assigned;
     assigned = copy;
-    assigned = assigned;
+    assigned = *&assigned;  // a self-assignment the compiler lets through
     EXPECT_EQ(assigned.size(), 2u);
     EXPECT_NE(assigned.at(0), copy.at(0));
 }

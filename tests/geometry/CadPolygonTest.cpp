@@ -104,7 +104,7 @@ TEST(CadPolygonModel, CopiesAreDeepAndCloneIsPlain)
 
     CadPolygon assigned;
     assigned = square;
-    assigned = assigned;
+    assigned = *&assigned;  // a self-assignment the compiler lets through
     EXPECT_TRUE(assigned.isEqual(square));
     EXPECT_EQ(assigned.getHoleCount(), 1);
 

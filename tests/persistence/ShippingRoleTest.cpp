@@ -41,11 +41,13 @@ public:
     const char* getTag() const override { return "empty"; }
 };
 
-template <int... N>
+// Types From+0 .. From+N-1; callers add them in runs of 100, since clang
+// nests a fold no deeper than 256.
+template <int From, int... N>
 void addNumbered(std::vector<std::function<ShippingPtr()>>& makers, std::int32_t* value,
                  std::integer_sequence<int, N...>)
 {
-    (makers.push_back([value] { return std::make_unique<NumberedUnit<N>>(value); }), ...);
+    (makers.push_back([value] { return std::make_unique<NumberedUnit<From + N>>(value); }), ...);
 }
 
 template <class Target>
@@ -61,7 +63,9 @@ class NodeMakers {
 public:
     NodeMakers()
     {
-        addNumbered(makers_, &value_, std::make_integer_sequence<int, 300>());
+        addNumbered<0>(makers_, &value_, std::make_integer_sequence<int, 100>());
+        addNumbered<100>(makers_, &value_, std::make_integer_sequence<int, 100>());
+        addNumbered<200>(makers_, &value_, std::make_integer_sequence<int, 100>());
         makers_.push_back([] { return std::make_unique<BareNode>(); });
         makers_.push_back([this] { return std::make_unique<XMLTypeProxy<String>>(&text_, "t", true); });
         makers_.push_back([this] { return std::make_unique<XMLAssemblyProxy>(&assembly_); });

@@ -61,7 +61,7 @@ TEST_F(IteratorWalkTest, FiltersChooseTheVisitedElements)
 {
     const std::vector<API::GuidRecord> placed = {addElement(API::WallType), addElement(API::ColumnType),
                                                  addElement(API::WallType), addElement(API::DoorType)};
-    Drawing::Filter wallsAndColumns(element_id(API::WallType));
+    Drawing::Filter wallsAndColumns{element_id(API::WallType)};
     wallsAndColumns.addType(element_id(API::ColumnType));
     Drawing::Filter twoDoorVariations(element_id(API::DoorType, 1));
     twoDoorVariations.addType(element_id(API::DoorType, 2));
@@ -223,7 +223,7 @@ TEST_F(IteratorWalkTest, WalksStoreWhatTheyLetGoOf)
         for (int count = 0; count < 3; ++count) {
             columns.push_back(addElement(API::ColumnType, 0, 1));
         }
-        const Drawing::Filter filter(element_id(API::ColumnType));
+        const Drawing::Filter filter{element_id(API::ColumnType)};
         host.clearLogs();
         {
             Drawing::iterator it;
@@ -289,7 +289,7 @@ TEST_F(IteratorWalkTest, SectionWalksTestTheModelElementsTheyShow)
     for (const API::GuidRecord& shown : {wall, column, door}) {
         hostProject().addSectionElement(API::SectionDatabase, sectionGuid, shown);
     }
-    Drawing::Filter filter(element_id(API::WallType));
+    Drawing::Filter filter{element_id(API::WallType)};
     filter.addType(element_id(API::ColumnType));
     host.clearLogs();
 
