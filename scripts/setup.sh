@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libboost-dev
           libboost-date-time-dev nlohmann-json3-dev ccache libbenchmark-dev
-          libpugixml-dev libexpat1-dev pkg-config)
+          libpugixml-dev libexpat1-dev pkg-config clang-format)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
