@@ -1,7 +1,7 @@
 #pragma once
 
-// What free forms, shells and penetrations answer alike by role: the pen
-// fields of their parts, the cut fill pens that are their own or their
+// What the solid bodies answer alike by role: the pen fields of their parts
+// (free forms, shells, penetrations, meshes, roofs), the cut fill pens that are their own or their
 // building material's, the surfaces that are their own or the material's,
 // and their two line styles.
 
