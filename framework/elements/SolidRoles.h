@@ -1,9 +1,9 @@
 #pragma once
 
 // What the solid bodies answer alike by role: the pen fields of their parts
-// (free forms, shells, penetrations, meshes, roofs), the cut fill pens that are their own or their
-// building material's, the surfaces that are their own or the material's,
-// and their two line styles.
+// (free forms, shells, penetrations, meshes, roofs), the cut fill pens that
+// are their own or their building material's, the surfaces that are their
+// own or the material's, and their two line styles.
 
 #include "host/api/ElementRecords.h"
 
