@@ -23,23 +23,8 @@ endif()
 string(REGEX REPLACE "\n$" "" files "${files}")
 string(REPLACE "\n" ";" files "${files}")
 list(LENGTH files count)
-
-# Four formatters side by side: the commands of one execute_process run at
-# the same time (their standard output feeds the next one's input, which
-# clang-format with file arguments does not read).
-set(commands "")
-math(EXPR last "${count} - 1")
-foreach(part RANGE 3)
-  set(chunk "")
-  foreach(index RANGE ${part} ${last} 4)
-    list(GET files ${index} file)
-    list(APPEND chunk "${file}")
-  endforeach()
-  if(chunk)
-    list(APPEND commands COMMAND ${CLANG_FORMAT} --dry-run -Werror ${chunk})
-  endif()
-endforeach()
-execute_process(${commands} WORKING_DIRECTORY "${ROOT}" RESULTS_VARIABLE results ERROR_VARIABLE errors)
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${files}
+  WORKING_DIRECTORY "${ROOT}" RESULT_VARIABLE result ERROR_VARIABLE errors)
 
 string(REGEX MATCHALL "[^\n]+: error: " findings "${errors}")
 list(LENGTH findings findingCount)
@@ -50,11 +35,9 @@ foreach(finding IN LISTS findings)
 endforeach()
 list(REMOVE_DUPLICATES unformatted)
 list(LENGTH unformatted fileCount)
-foreach(result IN LISTS results)
-  if(NOT result EQUAL 0)
-    list(JOIN unformatted "\n  " listing)
-    message(FATAL_ERROR "${findingCount} formatting difference(s) in ${fileCount} of ${count} files "
-      "(scripts/format.sh formats them):\n  ${listing}")
-  endif()
-endforeach()
+if(NOT result EQUAL 0)
+  list(JOIN unformatted "\n  " listing)
+  message(FATAL_ERROR "${findingCount} formatting difference(s) in ${fileCount} of ${count} files "
+    "(scripts/format.sh formats them):\n  ${listing}")
+endif()
 message("${count} sources formatted as .clang-format asks")
