@@ -48,6 +48,18 @@ void NumberSetting<Self, Number, kind>::store(Number number)
 }
 
 template <typename Self, typename Number, std::int32_t kind>
+template <typename From>
+void NumberSetting<Self, Number, kind>::take(From number)
+{
+    if constexpr (std::is_same_v<Number, From>) {
+        value = number;
+        markModified();
+    } else {
+        store(convertNumber<Number>(number));
+    }
+}
+
+template <typename Self, typename Number, std::int32_t kind>
 std::unique_ptr<Setting> NumberSetting<Self, Number, kind>::clone() const
 {
     return copyOf(static_cast<const Self&>(*this));
@@ -127,12 +139,7 @@ void NumberSetting<Self, Number, kind>::clear()
 template <typename Self, typename Number, std::int32_t kind>
 void NumberSetting<Self, Number, kind>::setInt64(std::int64_t number)
 {
-    if constexpr (std::is_same_v<Number, std::int64_t>) {
-        value = number;
-        markModified();
-    } else {
-        store(convertNumber<Number>(number));
-    }
+    take(number);
 }
 
 template <typename Self, typename Number, std::int32_t kind>
@@ -144,23 +151,13 @@ void NumberSetting<Self, Number, kind>::setDateTime(const DateTime& date)
 template <typename Self, typename Number, std::int32_t kind>
 void NumberSetting<Self, Number, kind>::setInt32(std::int32_t number)
 {
-    if constexpr (std::is_same_v<Number, std::int32_t>) {
-        value = number;
-        markModified();
-    } else {
-        store(convertNumber<Number>(number));
-    }
+    take(number);
 }
 
 template <typename Self, typename Number, std::int32_t kind>
 void NumberSetting<Self, Number, kind>::setReal(double number)
 {
-    if constexpr (std::is_same_v<Number, double>) {
-        value = number;
-        markModified();
-    } else {
-        store(convertNumber<Number>(number));
-    }
+    take(number);
 }
 
 template class NumberSetting<Int32Setting, std::int32_t, Setting::Int32Kind>;

@@ -61,6 +61,10 @@ protected:
     static const Number* valueOf(const Setting& other);
     /// Stores number through the setter of Number's kind.
     void store(Number number);
+    /// A number of Number's kind becomes the value (state 2); another is
+    /// converted and stored.
+    template <typename From>
+    void take(From number);
 
     Number value = 0;
 };
