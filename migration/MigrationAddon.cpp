@@ -12,11 +12,8 @@
 
 #include "attributes/AttributeCreators.h"
 #include "elements/ElementCreators.h"
-#include "environment/EntryHandlers.h"
-#include "environment/Host.h"
+#include "environment/AddonStartup.h"
 #include "foundation/Formatting.h"
-
-#include <memory>
 
 namespace migration {
 
@@ -26,16 +23,6 @@ constexpr double Version = 1.03;
 constexpr std::int32_t Build = 16;
 
 MigrationAddon* theAddon = nullptr;
-
-// Appends a new tool of class T; held until the list owns it, so a failing
-// append loses nothing.
-template <class T>
-void appendTool(MigrationAddon::ToolList& tools)
-{
-    auto tool = std::make_unique<T>();
-    tools.push_back(tool.get());
-    tool.release();
-}
 
 }  // namespace
 
@@ -84,31 +71,23 @@ void MigrationAddon::setUp()
     registerPackage(ObjectConfigDatabase(false), DatabaseScope);
     registerPackage(ParameterMigrationDatabase(), DatabaseScope);
 
-    appendTool<MigrationMenu>(tools);
-    appendTool<AttributeManager>(tools);
-    appendTool<MigrateAttributes>(tools);
-    appendTool<MigrateObjects>(tools);
-    appendTool<ObjectManager>(tools);
+    orvanta::appendTool<MigrationMenu>(tools);
+    orvanta::appendTool<AttributeManager>(tools);
+    orvanta::appendTool<MigrateAttributes>(tools);
+    orvanta::appendTool<MigrateObjects>(tools);
+    orvanta::appendTool<ObjectManager>(tools);
     for (orvanta::Subscriber* tool : tools)
         subscribe(tool);
 }
 
 std::int32_t createAddon()
 {
-    if (const std::int32_t result = orvanta::initialiseFramework(false); result != 0)
-        return result;
-    theAddon = new MigrationAddon;
-    orvanta::Host::setAddon(theAddon);
-    theAddon->setUp();
-    return 0;
+    return orvanta::startAddon(theAddon, false);
 }
 
 std::int32_t destroyAddon()
 {
-    delete theAddon;
-    theAddon = nullptr;
-    orvanta::Host::setAddon(nullptr);
-    return orvanta::terminateFramework();
+    return orvanta::stopAddon(theAddon);
 }
 
 }  // namespace migration

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libboost-dev
           libboost-date-time-dev nlohmann-json3-dev ccache libbenchmark-dev
-          libpugixml-dev libexpat1-dev pkg-config)
+          libpugixml-dev libexpat1-dev pkg-config clang-format)
 if [ "${1:-}" = clang ] || [[ "${CXX:-}" == *clang* ]]; then
   packages+=(clang libclang-rt-dev)
 fi

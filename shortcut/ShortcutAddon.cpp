@@ -5,12 +5,9 @@
 
 #include "attributes/AttributeType.h"
 #include "attributes/Layer.h"
-#include "environment/EntryHandlers.h"
-#include "environment/Host.h"
+#include "environment/AddonStartup.h"
 #include "foundation/Formatting.h"
 #include "project/Specification.h"
-
-#include <memory>
 
 extern const GS::ResourceModule addonResources;
 
@@ -60,33 +57,20 @@ orvanta::String ShortcutAddon::getShortName() const
 void ShortcutAddon::setUp()
 {
     orvanta::Specification::addCreator(orvanta::AttributeType::Layer, &orvanta::Layer::create);
-    // Held until the list owns them, so a failing append loses nothing.
-    auto menu = std::make_unique<ShortcutMenu>();
-    tools.push_back(menu.get());
-    menu.release();
-    auto tool = std::make_unique<PlanRevealTool>();
-    tools.push_back(tool.get());
-    tool.release();
+    orvanta::appendTool<ShortcutMenu>(tools);
+    orvanta::appendTool<PlanRevealTool>(tools);
     for (orvanta::Subscriber* tool : tools)
         subscribe(tool);
 }
 
 std::int32_t createAddon()
 {
-    if (const std::int32_t result = orvanta::initialiseFramework(true); result != 0)
-        return result;
-    theAddon = new ShortcutAddon;
-    orvanta::Host::setAddon(theAddon);
-    theAddon->setUp();
-    return 0;
+    return orvanta::startAddon(theAddon, true);
 }
 
 std::int32_t destroyAddon()
 {
-    delete theAddon;
-    theAddon = nullptr;
-    orvanta::Host::setAddon(nullptr);
-    return orvanta::terminateFramework();
+    return orvanta::stopAddon(theAddon);
 }
 
 }  // namespace shortcut

@@ -16,15 +16,13 @@ Element* AngularDimension::create(const API::Element& source, const ElementLink&
     return new AngularDimension(source, link);
 }
 
-AngularDimension::AngularDimension() : Dimension(ElementLink(element_id(HostType, 0)))
+AngularDimension::AngularDimension() : NotedDimension(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
 }
 
-AngularDimension::AngularDimension(const API::Element& source, const ElementLink& link) : Dimension(link)
+AngularDimension::AngularDimension(const API::Element& source, const ElementLink& link) : NotedDimension(source, link)
 {
-    record.header = source.header;
-    record.angularDimension = source.angularDimension;
 }
 
 AngularDimension::~AngularDimension() = default;
@@ -44,16 +42,6 @@ DimensionReference* AngularDimension::getReference(std::int32_t index) const
     return new DimensionReference(own, record.angularDimension.bases[index]);
 }
 
-Font* AngularDimension::getFont() const
-{
-    return fontOf(record.angularDimension.note.font);
-}
-
-Pen* AngularDimension::getTextPen() const
-{
-    return penOf(record.angularDimension.note.pen);
-}
-
 std::int32_t AngularDimension::getInt120() const
 {
     return record.angularDimension.int120;
@@ -62,11 +50,6 @@ std::int32_t AngularDimension::getInt120() const
 std::int32_t AngularDimension::getInt116() const
 {
     return record.angularDimension.int116;
-}
-
-double AngularDimension::getTextSize() const
-{
-    return record.angularDimension.note.size;
 }
 
 std::int32_t AngularDimension::getInt124() const
@@ -84,16 +67,6 @@ API::ArrowRecord AngularDimension::getArrowRecord() const
     return record.angularDimension.marker;
 }
 
-void AngularDimension::setFont(const Font& font)
-{
-    record.angularDimension.note.font = indexOf(font);
-}
-
-void AngularDimension::setTextPen(const Pen& pen)
-{
-    record.angularDimension.note.pen = indexOf(pen);
-}
-
 void AngularDimension::setInt120(std::int32_t value)
 {
     record.angularDimension.int120 = value;
@@ -102,11 +75,6 @@ void AngularDimension::setInt120(std::int32_t value)
 void AngularDimension::setInt116(std::int32_t value)
 {
     record.angularDimension.int116 = value;
-}
-
-void AngularDimension::setTextSize(double value)
-{
-    record.angularDimension.note.size = value;
 }
 
 void AngularDimension::setInt124(std::int32_t value)
@@ -122,11 +90,6 @@ void AngularDimension::setDouble128(double value)
 void AngularDimension::setArrowRecord(const API::ArrowRecord& arrow)
 {
     record.angularDimension.marker = arrow;
-}
-
-void AngularDimension::resetToDefaults()
-{
-    takeDefaults(&API::Element::angularDimension);
 }
 
 Pen* AngularDimension::getPen(std::int32_t role) const
@@ -169,17 +132,6 @@ void AngularDimension::setPen(const Pen& pen, std::int32_t role)
     }
 }
 
-TextStyle* AngularDimension::getTextStyle(std::int32_t role) const
-{
-    return isPlanRole(role) ? new TextStyle(record.angularDimension.note) : nullptr;
-}
-
-void AngularDimension::setTextStyle(const TextStyle& style, std::int32_t role)
-{
-    if (isPlanRole(role))
-        style.writeNote(record.angularDimension.note);
-}
-
 ArrowStyle* AngularDimension::getArrowStyle(std::int32_t role) const
 {
     if (!isPlanRole(role))
@@ -213,11 +165,6 @@ void AngularDimension::setLocation(const CadPoint& location)
         base.x += dx;
         base.y += dy;
     }
-}
-
-std::unique_ptr<API::Element> AngularDimension::makeHostElement() const
-{
-    return makeRecord(&API::Element::angularDimension);
 }
 
 API::ElementMemo* AngularDimension::makeHostMemo(std::uint64_t& mask) const

@@ -3,7 +3,7 @@
 // An angular dimension (host element type 14): the angle between the lines
 // through its four measured points, everything in its record; no memo part.
 
-#include "elements/Dimension.h"
+#include "elements/NotedDimension.h"
 #include "host/api/ElementRecords.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace orvanta {
 
 /// An angular dimension.
-class AngularDimension : public Dimension {
+class AngularDimension : public NotedDimension<API::AngularDimensionPart, &API::Element::angularDimension> {
 public:
     /// The host element type of angular dimensions.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::AngularDimensionType);
@@ -40,50 +40,32 @@ public:
     /// otherwise.
     DimensionReference* getReference(std::int32_t index) const override;
 
-    /// Answers a new font of the text.
-    virtual Font* getFont() const;
-    /// Answers a new pen of the text.
-    virtual Pen* getTextPen() const;
     /// Answers the value at byte 120.
     virtual std::int32_t getInt120() const;
     /// Answers the value at byte 116.
     virtual std::int32_t getInt116() const;
-    /// Answers the text size.
-    virtual double getTextSize() const;
     /// Answers the value at byte 124.
     virtual std::int32_t getInt124() const;
     /// Answers the double at byte 128.
     virtual double getDouble128() const;
     /// Answers a copy of the marker's record.
     virtual API::ArrowRecord getArrowRecord() const;
-    /// Sets the text's font.
-    virtual void setFont(const Font& font);
-    /// Sets the text's pen.
-    virtual void setTextPen(const Pen& pen);
     /// Sets the value at byte 120.
     virtual void setInt120(std::int32_t value);
     /// Sets the value at byte 116.
     virtual void setInt116(std::int32_t value);
-    /// Sets the text size.
-    virtual void setTextSize(double value);
     /// Sets the value at byte 124.
     virtual void setInt124(std::int32_t value);
     /// Sets the double at byte 128.
     virtual void setDouble128(double value);
     /// Copies arrow into the marker.
     virtual void setArrowRecord(const API::ArrowRecord& arrow);
-    /// Takes the host's default record again.
-    virtual void resetToDefaults();
 
     /// Roles 0, 1: the dimension pen; 16 the text's; 17 the marker's.
     Pen* getPen(std::int32_t role) const override;
     /// Role 0 sets the text, dimension and marker pens; 1, 16 and 17 what
     /// getPen answers; others nothing.
     void setPen(const Pen& pen, std::int32_t role) override;
-    /// Roles 0 and 1: a new style of the text; null otherwise.
-    TextStyle* getTextStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: writes style into the text.
-    void setTextStyle(const TextStyle& style, std::int32_t role) override;
     /// Roles 0 and 1: a new arrow style of the marker; null otherwise.
     ArrowStyle* getArrowStyle(std::int32_t role) const override;
     /// Roles 0 and 1: the style's type, pen and size into the marker.
@@ -92,17 +74,8 @@ public:
     CadPoint getLocation() const override;
     /// Moves the four base points so that the first lands on location.
     void setLocation(const CadPoint& location) override;
-    /// A full record of the dimension.
-    std::unique_ptr<API::Element> makeHostElement() const override;
     /// Answers null: no memo part.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -23,11 +23,6 @@ namespace {
 // relation reads only.
 API::PolygonHeader lastRelationHeader{};
 
-AttributeLink linkOf(std::int32_t index, attribute_id type)
-{
-    return AttributeLink(static_cast<std::int16_t>(index), type);
-}
-
 }  // namespace
 
 // ---- Construction -----------------------------------------------------------------
@@ -49,63 +44,24 @@ GSHandle* BeamSegment::segmentsSlot(MemoStore& store)
     return store.beamSegmentsSlot();
 }
 
-BeamSegment::BeamSegment() : Element(ElementLink(element_id(BeamSegmentType, 0), 0))
-{
-    takeDefaults();
-}
+BeamSegment::BeamSegment() : SegmentElement(BeamSegmentType) {}
 
-BeamSegment::BeamSegment(const API::Element& source, const ElementLink& link) : Element(link)
-{
-    record.header = source.header;
-    record.segment = source.segment;
-}
+BeamSegment::BeamSegment(const API::Element& source, const ElementLink& link) : SegmentElement(source, link) {}
 
 BeamSegment::BeamSegment(const API::SegmentRecord& source, const API::SegmentCutRecord& beginCut,
                          const API::SegmentCutRecord& endCut, const API::SegmentSchemeRecord& scheme,
                          const API::SegmentProfileRecord* profile, Drawing* database)
-    : Element(ElementLink(source.header, database)), AssemblySegment(beginCut, endCut, scheme, profile)
+    : SegmentElement(source, beginCut, endCut, scheme, profile, database)
 {
-    record.header = source.header;
-    record.segment = source.segment;
 }
 
-BeamSegment::BeamSegment(const BeamSegment& other)
-    : Element(other), AssemblySegment(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), PolygonMemo(),
-      Part(other), record(other.record)
-{
-}
+BeamSegment::BeamSegment(const BeamSegment& other) : SegmentElement(other), PolygonMemo() {}
 
 BeamSegment::~BeamSegment() = default;
-
-void BeamSegment::takeDefaults()
-{
-    API::Element defaults;
-    Element::loadDefaults(defaults, nullptr);
-    const bool hasMemo = record.header.hasMemo;
-    record = API::Element();
-    record.header = defaults.header;
-    record.header.hasMemo = hasMemo;
-    record.segment = defaults.segment;
-}
 
 Element* BeamSegment::clone() const
 {
     return new BeamSegment(*this);
-}
-
-bool BeamSegment::isPart() const
-{
-    return true;
-}
-
-const ElementLink& BeamSegment::getLink() const
-{
-    return Element::getLink();
-}
-
-ElementLink BeamSegment::getOwnerLink() const
-{
-    return ElementLink(Host::toGuid(record.segment.ownerGuid));
 }
 
 // ---- Quantities --------------------------------------------------------------------
@@ -254,21 +210,11 @@ void BeamSegment::setFinish(const Finish& finish, std::int32_t role)
         SurfaceOverride::write(finish, surface->index, surface->overridden);
 }
 
-ComplexProfile* BeamSegment::getProfile(std::int32_t) const
-{
-    return new ComplexProfile(linkOf(record.segment.profile, AttributeType::ComplexProfile));
-}
-
-void BeamSegment::setProfile(const ComplexProfile& profile, std::int32_t)
-{
-    record.segment.profile = profile.getLink().getIndex();
-}
-
 Material* BeamSegment::getBuildingMaterial(std::int32_t role) const
 {
     if (role != 0 || record.segment.structureKind != 0)
         return new Material();
-    return new Material(linkOf(record.segment.buildingMaterial, AttributeType::Material));
+    return new Material(attributeOf(record.segment.buildingMaterial, AttributeType::Material));
 }
 
 void BeamSegment::setBuildingMaterial(const Material& material, std::int32_t role)
@@ -277,59 +223,7 @@ void BeamSegment::setBuildingMaterial(const Material& material, std::int32_t rol
         record.segment.buildingMaterial = material.getLink().getIndex();
 }
 
-double BeamSegment::getMaterialArea(std::int16_t index) const
-{
-    const std::unique_ptr<Material> material(getBuildingMaterial(0));
-    return material->getLink().getIndex() == index ? getOutlineArea() : 0.0;
-}
-
-std::int32_t BeamSegment::getStructureKind() const
-{
-    return record.segment.structureKind;
-}
-
 // ---- Geometry ----------------------------------------------------------------------
-
-PolyEdge BeamSegment::getReferenceLine() const
-{
-    return const_cast<BeamSegment*>(this)->getReferenceEdge();
-}
-
-PolyPoint BeamSegment::getEndPoint() const
-{
-    return getReferenceLine().getEnd();
-}
-
-CadPoint BeamSegment::getLocation() const
-{
-    return getReferenceLine().getStart();
-}
-
-double BeamSegment::getBottomElevation(bool absolute) const
-{
-    const Storey* home = absolute ? nullptr : getStorey();
-    return getLocation().getZ() - (home != nullptr ? home->getLevel() : 0.0);
-}
-
-double BeamSegment::getExtentX() const
-{
-    return record.segment.extentX;
-}
-
-double BeamSegment::getExtentY() const
-{
-    return record.segment.extentY;
-}
-
-void BeamSegment::setExtentX(double value)
-{
-    record.segment.extentX = value;
-}
-
-void BeamSegment::setExtentY(double value)
-{
-    record.segment.extentY = value;
-}
 
 double BeamSegment::getLength() const
 {
@@ -364,57 +258,11 @@ API::PolygonHeader& BeamSegment::getHostHeader(MemoStore& store)
 
 // ---- Host records and memo -------------------------------------------------------------
 
-std::unique_ptr<API::Element> BeamSegment::makeHostElement() const
-{
-    auto made = std::make_unique<API::Element>();
-    made->header = record.header;
-    made->segment = record.segment;
-    link.fillElemHead(made->header, true);
-    return made;
-}
-
-void BeamSegment::loadMemo(std::uint64_t, ElementMemoStore*&) {}
-
-API::ElementMemo* BeamSegment::makeHostMemo(std::uint64_t&) const
-{
-    return nullptr;
-}
-
 void BeamSegment::loadPart(std::uint64_t mask, ElementMemoStore*& store)
 {
     loadMemo(mask, store);
 }
 
-const std::uint8_t* BeamSegment::getSegmentData() const
-{
-    return reinterpret_cast<const std::uint8_t*>(&record.segment.structureKind);
-}
-
-std::uint8_t* BeamSegment::getSegmentData()
-{
-    return reinterpret_cast<std::uint8_t*>(&record.segment.structureKind);
-}
-
 // ---- The beam segment's own operations ------------------------------------------------
-
-void BeamSegment::resetToDefaults()
-{
-    takeDefaults();
-}
-
-const API::Element& BeamSegment::getSegmentRecord() const
-{
-    return record;
-}
-
-API::Element& BeamSegment::editSegmentRecord()
-{
-    return record;
-}
-
-void BeamSegment::setOwnerLink(const ElementLink& owner)
-{
-    record.segment.ownerGuid = Host::toGuidRecord(owner.getGuid());
-}
 
 }  // namespace orvanta

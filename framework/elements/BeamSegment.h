@@ -5,16 +5,8 @@
 // materials, surfaces and profile live in its own record. It has no memo
 // part of the host element memo: storing it writes its record alone.
 
-#include "host/api/AssemblyRecords.h"
-#include "elements/AssemblySegment.h"
-#include "elements/ClassificationMemo.h"
-#include "elements/Element.h"
-#include "elements/IFCMemo.h"
-#include "elements/Part.h"
 #include "elements/PolygonMemo.h"
-#include "elements/PropertyMemo.h"
-#include "geometry/PolyEdge.h"
-#include "geometry/PolyPoint.h"
+#include "elements/SegmentElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,13 +17,7 @@ class Drawing;
 class MemoStore;
 
 /// A beam segment.
-class BeamSegment : public Element,
-                    public AssemblySegment,
-                    public IFCMemo,
-                    public PropertyMemo,
-                    public ClassificationMemo,
-                    public PolygonMemo,
-                    public Part {
+class BeamSegment : public SegmentElement, public PolygonMemo {
 public:
     /// The host element type of beam segments.
     static constexpr std::uint8_t BeamSegmentType = static_cast<std::uint8_t>(API::BeamSegmentType);
@@ -67,12 +53,6 @@ public:
 
     /// Answers a heap copy.
     Element* clone() const override;
-    /// Answers true.
-    bool isPart() const override;
-    /// Answers the segment's link.
-    const ElementLink& getLink() const override;
-    /// Answers the owning beam's link, from the owner Guid alone.
-    ElementLink getOwnerLink() const override;
     /// Host quantity at 8.
     double getSideAreaA() const override;
     /// Host quantity at 16.
@@ -92,49 +72,19 @@ public:
     /// Finish roles 0 and 1 (216), 2 (208), 3 (224), 7 (232), 8 and 9 (240)
     /// when in force; otherwise the building material's surface.
     Finish* getFinish(std::int32_t role) const override;
-    /// Answers the profile of the record, whatever the role.
-    ComplexProfile* getProfile(std::int32_t role) const override;
     /// Role 0 of a basic structure: the building material; else an empty one.
     Material* getBuildingMaterial(std::int32_t role) const override;
-    /// The outline area when material is the building material, else 0.
-    double getMaterialArea(std::int16_t index) const override;
-    /// Answers the structure kind.
-    std::int32_t getStructureKind() const override;
     /// Roles 0 and 1 write all five overrides; 2, 3, 6, 7, 8 and 9 one each.
     void setFinish(const Finish& finish, std::int32_t role) override;
-    /// Sets the profile, whatever the role.
-    void setProfile(const ComplexProfile& profile, std::int32_t role) override;
     /// Sets the building material of role 0.
     void setBuildingMaterial(const Material& material, std::int32_t role) override;
-    /// Answers the start of the reference line.
-    CadPoint getLocation() const override;
-    /// Answers z of the location; relative to the home storey unless absolute.
-    double getBottomElevation(bool absolute) const override;
-    /// Answers the first extent of the section.
-    double getExtentX() const override;
-    /// Answers the second extent of the section.
-    double getExtentY() const override;
     /// Answers the 3D length of the reference line.
     double getLength() const override;
     /// Answers a copy of the polygon, read from the host's relation data, or null.
     std::unique_ptr<CadPolygon> getOutline() const override;
-    /// A zero-filled record with the segment part and the header from the link.
-    std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Does nothing: a segment has no memo parts of its own.
-    void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
-    /// Answers no memo (mask untouched).
-    API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Assembly side and memo parts ----
 
-    /// Answers the record from offset 128 on.
-    const std::uint8_t* getSegmentData() const override;
-    /// As the other form, for change.
-    std::uint8_t* getSegmentData() override;
     /// Forwards to loadMemo.
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Without one held, reads the polygon from the host's relation data.
@@ -146,10 +96,6 @@ public:
 
     // ---- The beam segment's own operations ----
 
-    /// Answers the end of the reference line.
-    virtual PolyPoint getEndPoint() const;
-    /// Answers the segment's piece of its beam's path, or the default edge.
-    virtual PolyEdge getReferenceLine() const;
     /// Host quantity at 56.
     virtual double getExtraQuantity1() const;
     /// Host quantity at 48.
@@ -162,26 +108,11 @@ public:
     virtual double getExtraQuantity5() const;
     /// Host quantity at 24.
     virtual double getExtraQuantity6() const;
-    /// Sets the first extent.
-    virtual void setExtentX(double value);
-    /// Sets the second extent.
-    virtual void setExtentY(double value);
-    /// Reloads the host's default record (header byte 80 untouched).
-    virtual void resetToDefaults();
-    /// Answers the record.
-    virtual const API::Element& getSegmentRecord() const;
-    /// Answers the record for writing.
-    virtual API::Element& editSegmentRecord();
-
-    /// The owner Guid becomes owner's Guid.
-    void setOwnerLink(const ElementLink& owner);
 
 private:
-    void takeDefaults();
     double quantity(double API::BeamSegmentQuantity::*field) const;
     API::SegmentSurface* surfaceOfRole(std::int32_t role);
 
-    API::Element record;
     API::PolygonHeader memoHeader{};
     bool readingRelation = false;
 };

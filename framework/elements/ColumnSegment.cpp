@@ -26,11 +26,6 @@ namespace {
 
 constexpr double tolerance = 1e-5;
 
-AttributeLink linkOf(std::int32_t index, attribute_id type)
-{
-    return AttributeLink(static_cast<std::int16_t>(index), type);
-}
-
 }  // namespace
 
 // ---- Construction -----------------------------------------------------------------
@@ -52,63 +47,24 @@ GSHandle* ColumnSegment::segmentsSlot(MemoStore& store)
     return store.columnSegmentsSlot();
 }
 
-ColumnSegment::ColumnSegment() : Element(ElementLink(element_id(ColumnSegmentType, 0), 0))
-{
-    takeDefaults();
-}
+ColumnSegment::ColumnSegment() : SegmentElement(ColumnSegmentType) {}
 
-ColumnSegment::ColumnSegment(const API::Element& source, const ElementLink& link) : Element(link)
-{
-    record.header = source.header;
-    record.segment = source.segment;
-}
+ColumnSegment::ColumnSegment(const API::Element& source, const ElementLink& link) : SegmentElement(source, link) {}
 
 ColumnSegment::ColumnSegment(const API::SegmentRecord& source, const API::SegmentCutRecord& beginCut,
                              const API::SegmentCutRecord& endCut, const API::SegmentSchemeRecord& scheme,
                              const API::SegmentProfileRecord* profile, Drawing* database)
-    : Element(ElementLink(source.header, database)), AssemblySegment(beginCut, endCut, scheme, profile)
+    : SegmentElement(source, beginCut, endCut, scheme, profile, database)
 {
-    record.header = source.header;
-    record.segment = source.segment;
 }
 
-ColumnSegment::ColumnSegment(const ColumnSegment& other)
-    : Element(other), AssemblySegment(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), Part(other),
-      record(other.record)
-{
-}
+ColumnSegment::ColumnSegment(const ColumnSegment& other) : SegmentElement(other) {}
 
 ColumnSegment::~ColumnSegment() = default;
-
-void ColumnSegment::takeDefaults()
-{
-    API::Element defaults;
-    Element::loadDefaults(defaults, nullptr);
-    const bool hasMemo = record.header.hasMemo;
-    record = API::Element();
-    record.header = defaults.header;
-    record.header.hasMemo = hasMemo;
-    record.segment = defaults.segment;
-}
 
 Element* ColumnSegment::clone() const
 {
     return new ColumnSegment(*this);
-}
-
-bool ColumnSegment::isPart() const
-{
-    return true;
-}
-
-const ElementLink& ColumnSegment::getLink() const
-{
-    return Element::getLink();
-}
-
-ElementLink ColumnSegment::getOwnerLink() const
-{
-    return ElementLink(Host::toGuid(record.segment.ownerGuid));
 }
 
 // ---- Quantities --------------------------------------------------------------------
@@ -232,7 +188,7 @@ void ColumnSegment::setFinish(const Finish& finish, std::int32_t role)
 
 Pattern* ColumnSegment::cutFillOf(std::int32_t materialIndex) const
 {
-    const Fill fill = Material(linkOf(materialIndex, AttributeType::Material)).getCutFill();
+    const Fill fill = Material(attributeOf(materialIndex, AttributeType::Material)).getCutFill();
     return fill.getLink().getIndex() != 0 ? new Fill(fill) : nullptr;
 }
 
@@ -241,35 +197,27 @@ Pattern* ColumnSegment::getFillOrComposite(std::int32_t role) const
     const API::SegmentPart& part = record.segment;
     if (role == 0 || role == 1) {
         if (part.surface208.overridden != 0)
-            return part.surface208.index != 0 ? new Fill(linkOf(part.surface208.index, AttributeType::Fill)) : nullptr;
+            return part.surface208.index != 0 ? new Fill(attributeOf(part.surface208.index, AttributeType::Fill))
+                                              : nullptr;
         const bool noOuterLayer = std::fabs(getOuterThickness()) <= tolerance;
         return cutFillOf(noOuterLayer ? part.buildingMaterial : part.surface224.index);
     }
     if (role == 2) {
         if (part.surface216.overridden != 0)
-            return part.surface216.index != 0 ? new Fill(linkOf(part.surface216.index, AttributeType::Fill)) : nullptr;
+            return part.surface216.index != 0 ? new Fill(attributeOf(part.surface216.index, AttributeType::Fill))
+                                              : nullptr;
         return cutFillOf(part.buildingMaterial);
     }
     return nullptr;
 }
 
-ComplexProfile* ColumnSegment::getProfile(std::int32_t) const
-{
-    return new ComplexProfile(linkOf(record.segment.profile, AttributeType::ComplexProfile));
-}
-
-void ColumnSegment::setProfile(const ComplexProfile& profile, std::int32_t)
-{
-    record.segment.profile = profile.getLink().getIndex();
-}
-
 Material* ColumnSegment::getBuildingMaterial(std::int32_t role) const
 {
     if (role == 0 && record.segment.structureKind == 0)
-        return new Material(linkOf(record.segment.buildingMaterial, AttributeType::Material));
+        return new Material(attributeOf(record.segment.buildingMaterial, AttributeType::Material));
     // The outer material's index is the first half of the field at 224.
     if (role == 1)
-        return new Material(linkOf(record.segment.surface224.index, AttributeType::Material));
+        return new Material(attributeOf(record.segment.surface224.index, AttributeType::Material));
     return new Material();
 }
 
@@ -286,59 +234,7 @@ Material* ColumnSegment::getOuterMaterial() const
     return getBuildingMaterial(1);
 }
 
-double ColumnSegment::getMaterialArea(std::int16_t index) const
-{
-    const std::unique_ptr<Material> material(getBuildingMaterial(0));
-    return material->getLink().getIndex() == index ? getOutlineArea() : 0.0;
-}
-
-std::int32_t ColumnSegment::getStructureKind() const
-{
-    return record.segment.structureKind;
-}
-
 // ---- Geometry ----------------------------------------------------------------------
-
-PolyEdge ColumnSegment::getReferenceLine() const
-{
-    return const_cast<ColumnSegment*>(this)->getReferenceEdge();
-}
-
-PolyPoint ColumnSegment::getEndPoint() const
-{
-    return getReferenceLine().getEnd();
-}
-
-CadPoint ColumnSegment::getLocation() const
-{
-    return getReferenceLine().getStart();
-}
-
-double ColumnSegment::getBottomElevation(bool absolute) const
-{
-    const Storey* home = absolute ? nullptr : getStorey();
-    return getLocation().getZ() - (home != nullptr ? home->getLevel() : 0.0);
-}
-
-double ColumnSegment::getExtentX() const
-{
-    return record.segment.extentX;
-}
-
-double ColumnSegment::getExtentY() const
-{
-    return record.segment.extentY;
-}
-
-void ColumnSegment::setExtentX(double value)
-{
-    record.segment.extentX = value;
-}
-
-void ColumnSegment::setExtentY(double value)
-{
-    record.segment.extentY = value;
-}
 
 std::int32_t ColumnSegment::getRecordValue() const
 {
@@ -417,52 +313,6 @@ CadPolygon* ColumnSegment::getOutlinePolygon()
 
 // ---- Host records and memo -------------------------------------------------------------
 
-std::unique_ptr<API::Element> ColumnSegment::makeHostElement() const
-{
-    auto made = std::make_unique<API::Element>();
-    made->header = record.header;
-    made->segment = record.segment;
-    link.fillElemHead(made->header, true);
-    return made;
-}
-
-void ColumnSegment::loadMemo(std::uint64_t, ElementMemoStore*&) {}
-
-API::ElementMemo* ColumnSegment::makeHostMemo(std::uint64_t&) const
-{
-    return nullptr;
-}
-
-const std::uint8_t* ColumnSegment::getSegmentData() const
-{
-    return reinterpret_cast<const std::uint8_t*>(&record.segment.structureKind);
-}
-
-std::uint8_t* ColumnSegment::getSegmentData()
-{
-    return reinterpret_cast<std::uint8_t*>(&record.segment.structureKind);
-}
-
 // ---- The column segment's own operations ------------------------------------------------
-
-void ColumnSegment::resetToDefaults()
-{
-    takeDefaults();
-}
-
-const API::Element& ColumnSegment::getSegmentRecord() const
-{
-    return record;
-}
-
-API::Element& ColumnSegment::editSegmentRecord()
-{
-    return record;
-}
-
-void ColumnSegment::setOwnerLink(const ElementLink& owner)
-{
-    record.segment.ownerGuid = Host::toGuidRecord(owner.getGuid());
-}
 
 }  // namespace orvanta

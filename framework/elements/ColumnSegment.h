@@ -6,16 +6,8 @@
 // record. It has no memo part of the host element memo: storing it writes
 // its record alone.
 
-#include "host/api/AssemblyRecords.h"
-#include "elements/AssemblySegment.h"
-#include "elements/ClassificationMemo.h"
-#include "elements/Element.h"
-#include "elements/IFCMemo.h"
-#include "elements/Part.h"
-#include "elements/PropertyMemo.h"
+#include "elements/SegmentElement.h"
 #include "geometry/CadPolygon.h"
-#include "geometry/PolyEdge.h"
-#include "geometry/PolyPoint.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,12 +18,7 @@ class Drawing;
 class MemoStore;
 
 /// A column segment.
-class ColumnSegment : public Element,
-                      public AssemblySegment,
-                      public IFCMemo,
-                      public PropertyMemo,
-                      public ClassificationMemo,
-                      public Part {
+class ColumnSegment : public SegmentElement {
 public:
     /// The host element type of column segments.
     static constexpr std::uint8_t ColumnSegmentType = static_cast<std::uint8_t>(API::ColumnSegmentType);
@@ -67,12 +54,6 @@ public:
 
     /// Answers a heap copy.
     Element* clone() const override;
-    /// Answers true.
-    bool isPart() const override;
-    /// Answers the segment's link.
-    const ElementLink& getLink() const override;
-    /// Answers the owning column's link, from the owner Guid alone.
-    ElementLink getOwnerLink() const override;
     /// Host quantity at 0 (also the second and third side area).
     double getSideAreaA() const override;
     /// As getSideAreaA.
@@ -94,49 +75,16 @@ public:
     /// core material (without an outer layer) or of the outer one; role 2:
     /// the override at 216, else the core's cut fill. None otherwise.
     Pattern* getFillOrComposite(std::int32_t role) const override;
-    /// Answers the profile of the record, whatever the role.
-    ComplexProfile* getProfile(std::int32_t role) const override;
     /// Role 0 of a basic structure: the core material; role 1: the outer one.
     Material* getBuildingMaterial(std::int32_t role) const override;
-    /// The outline area when material is the building material, else 0.
-    double getMaterialArea(std::int16_t index) const override;
-    /// Answers the structure kind.
-    std::int32_t getStructureKind() const override;
     /// Roles 0 and 1 write 208, 6 and 7 write 216.
     void setFinish(const Finish& finish, std::int32_t role) override;
-    /// Sets the profile, whatever the role.
-    void setProfile(const ComplexProfile& profile, std::int32_t role) override;
     /// Role 0 sets the core material, role 1 the outer one.
     void setBuildingMaterial(const Material& material, std::int32_t role) override;
-    /// Answers the start of the reference line.
-    CadPoint getLocation() const override;
-    /// Answers z of the location; relative to the home storey unless absolute.
-    double getBottomElevation(bool absolute) const override;
-    /// Answers the first extent of the section.
-    double getExtentX() const override;
-    /// Answers the second extent of the section.
-    double getExtentY() const override;
     /// Host quantity at 136.
     double getLength() const override;
     /// Answers a copy of the cached outline, or null.
     std::unique_ptr<CadPolygon> getOutline() const override;
-    /// A zero-filled record with the segment part and the header from the link.
-    std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Does nothing: a segment has no memo parts of its own.
-    void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
-    /// Answers no memo (mask untouched).
-    API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-    // ---- Assembly side ----
-
-    /// Answers the record from offset 128 on.
-    const std::uint8_t* getSegmentData() const override;
-    /// As the other form, for change.
-    std::uint8_t* getSegmentData() override;
 
     // ---- The column segment's own operations ----
 
@@ -146,10 +94,6 @@ public:
     virtual std::int32_t getRecordValue() const;
     /// Answers whether the section is circular.
     virtual bool isCircular() const;
-    /// Answers the end of the reference line.
-    virtual PolyPoint getEndPoint() const;
-    /// Answers the segment's piece of its column's section edge, or the default edge.
-    virtual PolyEdge getReferenceLine() const;
     /// Answers the outer layer's thickness.
     virtual double getOuterThickness() const;
     /// Answers the first extent with the outer layer on both sides.
@@ -174,19 +118,7 @@ public:
     virtual double getExtraQuantity6() const;
     /// Host quantity at 96.
     virtual double getExtraQuantity7() const;
-    /// Sets the first extent.
-    virtual void setExtentX(double value);
-    /// Sets the second extent.
-    virtual void setExtentY(double value);
-    /// Reloads the host's default record (header byte 80 untouched).
-    virtual void resetToDefaults();
-    /// Answers the record.
-    virtual const API::Element& getSegmentRecord() const;
-    /// Answers the record for writing.
-    virtual API::Element& editSegmentRecord();
 
-    /// The owner Guid becomes owner's Guid.
-    void setOwnerLink(const ElementLink& owner);
     /// Answers the outline, made on first use from the owning column and
     /// kept; null without a database or an owning column. Kept by the segment.
     const CadPolygon* getOutlinePolygon() const;
@@ -194,11 +126,9 @@ public:
     CadPolygon* getOutlinePolygon();
 
 private:
-    void takeDefaults();
     double quantity(double API::ColumnSegmentQuantity::*field) const;
     Pattern* cutFillOf(std::int32_t materialIndex) const;
 
-    API::Element record;
     std::unique_ptr<CadPolygon> outline;
 };
 

@@ -15,31 +15,6 @@
 
 namespace orvanta {
 
-namespace {
-
-std::int16_t* penField(API::FreeFormPart& part, std::int32_t role)
-{
-    switch (role) {
-    case 0:
-    case 1:
-        return &part.contourPen;
-    case 6:
-        return &part.pen6;
-    case 8:
-        return &part.pen8;
-    case 10:
-        return &part.pen10;
-    case 11:
-        return &part.cutFillPen;
-    case 12:
-        return &part.cutFillBackgroundPen;
-    default:
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 Element* FreeForm::create(const API::Element& record, const ElementLink& link)
 {
     if (record.header.typeId != FreeFormType)
@@ -124,7 +99,7 @@ Pen* FreeForm::getPen(std::int32_t role) const
         const std::int16_t own = role == 11 ? part.cutFillPen : part.cutFillBackgroundPen;
         return solidroles::cutFillPen(material, part.ownCutFillPens != 0, own, role == 12);
     }
-    const std::int16_t* field = penField(const_cast<API::FreeFormPart&>(part), role);
+    const std::int16_t* field = solidroles::penField(const_cast<API::FreeFormPart&>(part), role);
     return new Pen(AttributeLink(field != nullptr ? *field : std::int16_t{0}, AttributeType::Pen));
 }
 
@@ -138,7 +113,7 @@ void FreeForm::setPen(const Pen& pen, std::int32_t role)
             *field = index;
         return;
     }
-    if (std::int16_t* field = penField(part, role))
+    if (std::int16_t* field = solidroles::penField(part, role))
         *field = index;
 }
 

@@ -3,7 +3,7 @@
 // A level dimension (host element type 13): a level mark with its text,
 // everything in its record; no memo part.
 
-#include "elements/Dimension.h"
+#include "elements/NotedDimension.h"
 #include "host/api/ElementRecords.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace orvanta {
 
 /// A level dimension.
-class LevelDimension : public Dimension {
+class LevelDimension : public NotedDimension<API::LevelDimensionPart, &API::Element::levelDimension> {
 public:
     /// The host element type of level dimensions.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::LevelDimensionType);
@@ -34,45 +34,17 @@ public:
     /// Answers null.
     DimensionReference* getReference(std::int32_t index) const override;
 
-    /// Answers a new font of the text.
-    virtual Font* getFont() const;
-    /// Answers a new pen of the text.
-    virtual Pen* getTextPen() const;
-    /// Answers the text size.
-    virtual double getTextSize() const;
-    /// Sets the text's font.
-    virtual void setFont(const Font& font);
-    /// Sets the text's pen.
-    virtual void setTextPen(const Pen& pen);
-    /// Sets the text size.
-    virtual void setTextSize(double value);
-    /// Takes the host's default record again.
-    virtual void resetToDefaults();
-
     /// Roles 0, 1: the mark's pen; 16 the text's; others an empty pen.
     Pen* getPen(std::int32_t role) const override;
     /// Role 0 sets the mark's and the text's pens; 1 and 16 what getPen
     /// answers; others nothing.
     void setPen(const Pen& pen, std::int32_t role) override;
-    /// Roles 0 and 1: a new style of the text; null otherwise.
-    TextStyle* getTextStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: writes style into the text.
-    void setTextStyle(const TextStyle& style, std::int32_t role) override;
     /// Answers the location (z 0).
     CadPoint getLocation() const override;
     /// Sets the location (x, y).
     void setLocation(const CadPoint& location) override;
-    /// A full record of the dimension.
-    std::unique_ptr<API::Element> makeHostElement() const override;
     /// Answers null: no memo part.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -47,28 +47,20 @@ Element* LinearDimension::create(const API::Element& source, const ElementLink& 
     return new LinearDimension(source, link);
 }
 
-LinearDimension::LinearDimension() : Dimension(ElementLink(linearType()))
+LinearDimension::LinearDimension() : NotedDimension(ElementLink(linearType()))
 {
     resetToDefaults();
 }
 
-LinearDimension::LinearDimension(const API::Element& source, const ElementLink& link) : Dimension(link)
-{
-    record.header = source.header;
-    record.linearDimension = source.linearDimension;
-}
+LinearDimension::LinearDimension(const API::Element& source, const ElementLink& link) : NotedDimension(source, link) {}
 
-LinearDimension::LinearDimension(const LinearDimension& other)
-    : Dimension(other), DimensionMemo(other), record(other.record)
-{
-}
+LinearDimension::LinearDimension(const LinearDimension& other) : NotedDimension(other), DimensionMemo(other) {}
 
 LinearDimension& LinearDimension::operator=(const LinearDimension& other)
 {
     if (this != &other) {
-        Dimension::operator=(other);
+        NotedDimension::operator=(other);
         DimensionMemo::operator=(other);
-        record = other.record;
     }
     return *this;
 }
@@ -85,22 +77,7 @@ DimensionReference* LinearDimension::getReference(std::int32_t) const
     return nullptr;
 }
 
-void LinearDimension::resetToDefaults()
-{
-    takeDefaults(&API::Element::linearDimension);
-}
-
 // ---- Record values -------------------------------------------------------------
-
-Font* LinearDimension::getFont() const
-{
-    return fontOf(record.linearDimension.note.font);
-}
-
-Pen* LinearDimension::getTextPen() const
-{
-    return penOf(record.linearDimension.note.pen);
-}
 
 std::int32_t LinearDimension::getOrientation() const
 {
@@ -110,11 +87,6 @@ std::int32_t LinearDimension::getOrientation() const
 std::int32_t LinearDimension::getInt116() const
 {
     return record.linearDimension.int116;
-}
-
-double LinearDimension::getTextSize() const
-{
-    return record.linearDimension.note.size;
 }
 
 std::int32_t LinearDimension::getInt124() const
@@ -182,16 +154,6 @@ double LinearDimension::getMarkerSize() const
     return record.linearDimension.marker.size;
 }
 
-void LinearDimension::setFont(const Font& font)
-{
-    record.linearDimension.note.font = indexOf(font);
-}
-
-void LinearDimension::setTextPen(const Pen& pen)
-{
-    record.linearDimension.note.pen = indexOf(pen);
-}
-
 void LinearDimension::setOrientation(std::int32_t value)
 {
     record.linearDimension.orientation = value;
@@ -200,11 +162,6 @@ void LinearDimension::setOrientation(std::int32_t value)
 void LinearDimension::setInt116(std::int32_t value)
 {
     record.linearDimension.int116 = value;
-}
-
-void LinearDimension::setTextSize(double value)
-{
-    record.linearDimension.note.size = value;
 }
 
 void LinearDimension::setInt124(std::int32_t value)
@@ -452,17 +409,6 @@ void LinearDimension::setPen(const Pen& pen, std::int32_t role)
     }
 }
 
-TextStyle* LinearDimension::getTextStyle(std::int32_t role) const
-{
-    return isPlanRole(role) ? new TextStyle(record.linearDimension.note) : nullptr;
-}
-
-void LinearDimension::setTextStyle(const TextStyle& style, std::int32_t role)
-{
-    if (isPlanRole(role))
-        style.writeNote(record.linearDimension.note);
-}
-
 ArrowStyle* LinearDimension::getArrowStyle(std::int32_t role) const
 {
     if (!isPlanRole(role))
@@ -500,11 +446,6 @@ void LinearDimension::setLocation(const CadPoint& location)
 {
     const CadPoint arranged = arrangePoints(location);
     record.linearDimension.location = API_Coord{arranged.getX(), arranged.getY()};
-}
-
-std::unique_ptr<API::Element> LinearDimension::makeHostElement() const
-{
-    return makeRecord(&API::Element::linearDimension);
 }
 
 void LinearDimension::loadMemo(std::uint64_t mask, ElementMemoStore*& store)

@@ -4,7 +4,7 @@
 // of other elements. Its points live in its dimension memo; every change to
 // them arranges them along the dimension line again.
 
-#include "elements/Dimension.h"
+#include "elements/NotedDimension.h"
 #include "elements/DimensionMemo.h"
 #include "host/api/ElementRecords.h"
 
@@ -13,7 +13,8 @@
 namespace orvanta {
 
 /// A linear dimension.
-class LinearDimension : public Dimension, public DimensionMemo {
+class LinearDimension : public NotedDimension<API::LinearDimensionPart, &API::Element::linearDimension>,
+                        public DimensionMemo {
 public:
     /// The host element type of linear dimensions.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::LinearDimensionType);
@@ -45,16 +46,10 @@ public:
 
     // ---- Added operations ----
 
-    /// Answers a new font of the text, owned by the caller.
-    virtual Font* getFont() const;
-    /// Answers a new pen of the text, owned by the caller.
-    virtual Pen* getTextPen() const;
     /// Answers 0 free, 1 along x, 2 along y.
     virtual std::int32_t getOrientation() const;
     /// Answers the 32-bit value at byte 116.
     virtual std::int32_t getInt116() const;
-    /// Answers the text size.
-    virtual double getTextSize() const;
     /// Answers the 32-bit value at byte 124.
     virtual std::int32_t getInt124() const;
     /// Answers the flag at byte 128.
@@ -81,16 +76,10 @@ public:
     virtual Pen* getMarkerPen() const;
     /// Answers the marker's size.
     virtual double getMarkerSize() const;
-    /// Sets the text's font.
-    virtual void setFont(const Font& font);
-    /// Sets the text's pen.
-    virtual void setTextPen(const Pen& pen);
     /// Sets the orientation.
     virtual void setOrientation(std::int32_t value);
     /// Sets the value at byte 116.
     virtual void setInt116(std::int32_t value);
-    /// Sets the text size.
-    virtual void setTextSize(double value);
     /// Sets the value at byte 124.
     virtual void setInt124(std::int32_t value);
     /// Sets the flag at byte 128.
@@ -126,8 +115,6 @@ public:
     /// giving it the dimension's values of bytes 132 and 136, and arranges
     /// the points.
     virtual void addPoint(DimensionPoint* point, bool copy);
-    /// Takes the host's default record again.
-    virtual void resetToDefaults();
     /// Orders the points along the line through reference, each projected
     /// onto it; stores the count and puts the location on the first.
     /// Answers the location; the origin, changing nothing, without points.
@@ -160,10 +147,6 @@ public:
     /// Role 0 sets the text, line and marker pens at once; 1, 2, 8, 16 and
     /// 17 the pen getPen answers; others change nothing.
     void setPen(const Pen& pen, std::int32_t role) override;
-    /// Roles 0 and 1: a new style of the text; null otherwise.
-    TextStyle* getTextStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: writes style into the text.
-    void setTextStyle(const TextStyle& style, std::int32_t role) override;
     /// Roles 0 and 1: a new arrow style of the marker and its three extras.
     ArrowStyle* getArrowStyle(std::int32_t role) const override;
     /// Roles 0 and 1: stores the style's type, pen, size and three extras.
@@ -172,19 +155,10 @@ public:
     CadPoint getLocation() const override;
     /// Arranges the points through location.
     void setLocation(const CadPoint& location) override;
-    /// A full record of the dimension.
-    std::unique_ptr<API::Element> makeHostElement() const override;
     /// Loads the user data and, when not loaded yet, the points.
     void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
     /// A memo of the points (their mask when there are any).
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -10,6 +10,7 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
+#include "elements/SolidRoles.h"
 #include "elements/SurfaceOverride.h"
 #include "elements/WholeMemoPart.h"
 #include "project/Drawing.h"
@@ -108,76 +109,24 @@ std::unique_ptr<Material> Mesh::material() const
 Pen* Mesh::getPen(std::int32_t role) const
 {
     const API::MeshPart& part = record.mesh;
-    std::int16_t index = 0;
-    switch (role) {
-    case 0:
-    case 1:
-        index = part.contourPen;
-        break;
-    case 2:
-        index = part.pen2;
-        break;
-    case 6:
-        index = part.pen6;
-        break;
-    case 8:
-        index = part.pen8;
-        break;
-    case 10:
-        index = part.pen10;
-        break;
-    case 11:
-        if (part.ownCutFillPens == 0)
-            return new Pen(material()->getCutFillPen());
-        index = part.cutFillPen;
-        break;
-    case 12:
-        if (part.ownCutFillPens == 0)
-            return new Pen(material()->getCutFillBackgroundPen());
-        index = part.cutFillBackgroundPen;
-        break;
-    default:
-        break;
-    }
-    return new Pen(AttributeLink(index, AttributeType::Pen));
+    if ((role == 11 || role == 12) && part.ownCutFillPens == 0)
+        return new Pen(role == 11 ? material()->getCutFillPen() : material()->getCutFillBackgroundPen());
+    const std::int16_t* field = solidroles::penField(part, role);
+    return new Pen(AttributeLink(field != nullptr ? *field : std::int16_t{0}, AttributeType::Pen));
 }
 
 void Mesh::setPen(const Pen& pen, std::int32_t role)
 {
     API::MeshPart& part = record.mesh;
     const std::int16_t index = pen.getLink().getIndex();
-    switch (role) {
-    case 0:
-        part.pen10 = index;
-        part.pen2 = index;
-        part.contourPen = index;
-        part.cutFillPen = index;
-        part.cutFillBackgroundPen = index;
-        break;
-    case 1:
-        part.contourPen = index;
-        break;
-    case 2:
-        part.pen2 = index;
-        break;
-    case 6:
-        part.pen6 = index;
-        break;
-    case 8:
-        part.pen8 = index;
-        break;
-    case 10:
-        part.pen10 = index;
-        break;
-    case 11:
-        part.cutFillPen = index;
-        break;
-    case 12:
-        part.cutFillBackgroundPen = index;
-        break;
-    default:
-        break;
+    if (role == 0) {
+        for (std::int16_t* field :
+             {&part.pen10, &part.pen2, &part.contourPen, &part.cutFillPen, &part.cutFillBackgroundPen})
+            *field = index;
+        return;
     }
+    if (std::int16_t* field = solidroles::penField(part, role))
+        *field = index;
 }
 
 LineStyle* Mesh::getLineStyle(std::int32_t role) const

@@ -5,35 +5,14 @@
 #include "attributes/Fill.h"
 #include "attributes/LineStyle.h"
 #include "attributes/Pen.h"
+#include "elements/SolidRoles.h"
 
 namespace orvanta {
 
 namespace {
 
-// The pen field a role reads and its single-role setter writes; null for
-// roles without one.
-template <class Part>
-auto* penField(Part& part, std::int32_t role)
-{
-    switch (role) {
-    case 0:
-    case 1:
-        return &part.contourPen;
-    case 2:
-        return &part.pen2;
-    case 5:
-        return &part.pen5;
-    case 6:
-        return &part.pen6;
-    case 8:
-        return &part.pen8;
-    case 10:
-        return &part.pen10;
-    default:
-        return static_cast<decltype(&part.contourPen)>(nullptr);
-    }
-}
-
+// The line style field a role reads and its single-role setter writes; null
+// for roles without one.
 template <class Part>
 auto* lineStyleField(Part& part, std::int32_t role)
 {
@@ -118,7 +97,7 @@ Element* Penetration::clone() const
 
 Pen* Penetration::getPen(std::int32_t role) const
 {
-    const std::int16_t* field = penField(record.penetration, role);
+    const std::int16_t* field = solidroles::penField(record.penetration, role);
     return new Pen(AttributeLink(field != nullptr ? *field : std::int16_t{0}, AttributeType::Pen));
 }
 
@@ -131,7 +110,7 @@ void Penetration::setPen(const Pen& pen, std::int32_t role)
             *field = index;
         return;
     }
-    if (std::int16_t* field = penField(part, role))
+    if (std::int16_t* field = solidroles::penField(part, role))
         *field = index;
 }
 

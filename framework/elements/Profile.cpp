@@ -20,29 +20,6 @@ namespace orvanta {
 
 namespace {
 
-std::int16_t* penField(API::ShellPart& part, std::int32_t role)
-{
-    switch (role) {
-    case 0:
-    case 1:
-        return &part.contourPen;
-    case 5:
-        return &part.pen5;
-    case 6:
-        return &part.pen6;
-    case 8:
-        return &part.pen8;
-    case 10:
-        return &part.pen10;
-    case 11:
-        return &part.cutFillPen;
-    case 12:
-        return &part.cutFillBackgroundPen;
-    default:
-        return nullptr;
-    }
-}
-
 API::OwnSurface* surfaceField(API::ShellPart& part, std::int32_t role)
 {
     switch (role) {
@@ -169,7 +146,7 @@ Pen* Profile::getPen(std::int32_t role) const
         return solidroles::cutFillPen(static_cast<std::int16_t>(part.buildingMaterial), part.ownCutFillPens != 0, own,
                                       role == 12);
     }
-    const std::int16_t* field = penField(const_cast<API::ShellPart&>(part), role);
+    const std::int16_t* field = solidroles::penField(const_cast<API::ShellPart&>(part), role);
     return new Pen(AttributeLink(field != nullptr ? *field : std::int16_t{0}, AttributeType::Pen));
 }
 
@@ -184,7 +161,7 @@ void Profile::setPen(const Pen& pen, std::int32_t role)
             *field = index;
         return;
     }
-    if (std::int16_t* field = penField(part, role))
+    if (std::int16_t* field = solidroles::penField(part, role))
         *field = index;
 }
 

@@ -10,6 +10,7 @@
 #include "attributes/Pen.h"
 #include "attributes/Storey.h"
 #include "elements/ElementQuantities.h"
+#include "elements/SolidRoles.h"
 #include "elements/SurfaceOverride.h"
 #include "environment/Host.h"
 #include "foundation/Memory.h"
@@ -280,76 +281,23 @@ std::unique_ptr<Material> Shelter::getMaterial() const
 
 Pen* Shelter::getPen(std::int32_t role) const
 {
-    const API::RoofPart& part = record.roof;
-    std::int16_t index = 0;
-    switch (role) {
-    case 0:
-    case 1:
-        index = part.contourPen;
-        break;
-    case 5:
-        index = part.pen5;
-        break;
-    case 6:
-        index = part.pen6;
-        break;
-    case 8:
-        index = part.pen8;
-        break;
-    case 10:
-        index = part.pen10;
-        break;
-    case 11:
-        if (!hasOwnCutFillPens())
-            return new Pen(getMaterial()->getCutFillPen());
-        index = part.cutFillPen;
-        break;
-    case 12:
-        if (!hasOwnCutFillPens())
-            return new Pen(getMaterial()->getCutFillBackgroundPen());
-        index = part.cutFillBackgroundPen;
-        break;
-    default:
-        break;
-    }
-    return new Pen(AttributeLink(index, AttributeType::Pen));
+    if ((role == 11 || role == 12) && !hasOwnCutFillPens())
+        return new Pen(role == 11 ? getMaterial()->getCutFillPen() : getMaterial()->getCutFillBackgroundPen());
+    const std::int16_t* field = solidroles::penField(record.roof, role);
+    return new Pen(AttributeLink(field != nullptr ? *field : std::int16_t{0}, AttributeType::Pen));
 }
 
 void Shelter::setPen(const Pen& pen, std::int32_t role)
 {
     API::RoofPart& part = record.roof;
     const std::int16_t index = pen.getLink().getIndex();
-    switch (role) {
-    case 0:
-        part.contourPen = index;
-        part.pen10 = index;
-        part.cutFillPen = index;
-        part.cutFillBackgroundPen = index;
-        break;
-    case 1:
-        part.contourPen = index;
-        break;
-    case 5:
-        part.pen5 = index;
-        break;
-    case 6:
-        part.pen6 = index;
-        break;
-    case 8:
-        part.pen8 = index;
-        break;
-    case 10:
-        part.pen10 = index;
-        break;
-    case 11:
-        part.cutFillPen = index;
-        break;
-    case 12:
-        part.cutFillBackgroundPen = index;
-        break;
-    default:
-        break;
+    if (role == 0) {
+        for (std::int16_t* field : {&part.contourPen, &part.pen10, &part.cutFillPen, &part.cutFillBackgroundPen})
+            *field = index;
+        return;
     }
+    if (std::int16_t* field = solidroles::penField(part, role))
+        *field = index;
 }
 
 LineStyle* Shelter::getLineStyle(std::int32_t role) const

@@ -1,6 +1,7 @@
 #pragma once
 
-// What free forms and shells answer alike by role: the cut fill pens that
+// What the solid bodies answer alike by role: the pen fields of their parts
+// (free forms, shells, penetrations, meshes, roofs), the cut fill pens that
 // are their own or their building material's, the surfaces that are their
 // own or the material's, and their two line styles.
 
@@ -16,6 +17,45 @@ class Pen;
 
 /// The roles' helpers.
 namespace solidroles {
+
+/// Answers the pen field of part that role reads and its single-role setter
+/// writes: roles 0 and 1 the contour pen; 2, 5, 6, 8 and 10 the pen of that
+/// number; 11 the cut fill pen and 12 its background pen; each only where
+/// the part has it, null otherwise. A const part gives a const field.
+template <class Part>
+auto penField(Part& part, std::int32_t role) -> decltype(&part.contourPen)
+{
+    switch (role) {
+    case 0:
+    case 1:
+        return &part.contourPen;
+    case 2:
+        if constexpr (requires { part.pen2; })
+            return &part.pen2;
+        break;
+    case 5:
+        if constexpr (requires { part.pen5; })
+            return &part.pen5;
+        break;
+    case 6:
+        return &part.pen6;
+    case 8:
+        return &part.pen8;
+    case 10:
+        return &part.pen10;
+    case 11:
+        if constexpr (requires { part.cutFillPen; })
+            return &part.cutFillPen;
+        break;
+    case 12:
+        if constexpr (requires { part.cutFillBackgroundPen; })
+            return &part.cutFillBackgroundPen;
+        break;
+    default:
+        break;
+    }
+    return nullptr;
+}
 
 /// Answers a new pen (caller owns): ownPen when own, else the cut fill pen
 /// (background: its background pen) of the building material of index.

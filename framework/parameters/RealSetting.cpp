@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "foundation/Formatting.h"
-#include "foundation/Narrowing.h"
-#include "parameters/TimeSetting.h"
 
 namespace orvanta {
 
@@ -16,49 +14,7 @@ constexpr NumberFormat RealFormat(3);
 
 }  // namespace
 
-RealSetting::RealSetting(double value) : value(value)
-{
-    markModified();
-}
-
-std::unique_ptr<Setting> RealSetting::clone() const
-{
-    return copyOf(*this);
-}
-
-void RealSetting::assign(const Setting& other)
-{
-    if (&other == this)
-        return;
-    if (const auto* real = dynamic_cast<const RealSetting*>(&other))
-        setReal(real->value);
-    else
-        Setting::assign(other);
-}
-
-std::int64_t& RealSetting::getInt64(std::int64_t& result) const
-{
-    result = truncateToInteger<std::int64_t>(value);
-    return result;
-}
-
-DateTime& RealSetting::getDateTime(DateTime& result) const
-{
-    result = TimeSetting::fromSeconds(truncateToInt32(value));
-    return result;
-}
-
-std::int32_t& RealSetting::getInt32(std::int32_t& result) const
-{
-    result = truncateToInt32(value);
-    return result;
-}
-
-double& RealSetting::getReal(double& result) const
-{
-    result = value;
-    return result;
-}
+RealSetting::RealSetting(double value) : NumberSetting(value) {}
 
 String& RealSetting::getText(String& result) const
 {
@@ -68,14 +24,14 @@ String& RealSetting::getText(String& result) const
 
 bool RealSetting::isEqual(const Setting& other) const
 {
-    const auto* real = dynamic_cast<const RealSetting*>(&other);
-    return real != nullptr && std::fabs(value - real->value) <= EqualTolerance;
+    const double* number = valueOf(other);
+    return number != nullptr && std::fabs(value - *number) <= EqualTolerance;
 }
 
 bool RealSetting::isLess(const Setting& other) const
 {
-    const auto* real = dynamic_cast<const RealSetting*>(&other);
-    return real != nullptr && real->value - value > EqualTolerance;
+    const double* number = valueOf(other);
+    return number != nullptr && *number - value > EqualTolerance;
 }
 
 bool RealSetting::isEmpty() const
@@ -83,35 +39,9 @@ bool RealSetting::isEmpty() const
     return std::fabs(value) <= EmptyTolerance;
 }
 
-std::int32_t RealSetting::getKind() const
-{
-    return RealKind;
-}
-
-void RealSetting::clear()
-{
-    setReal(0.0);
-}
-
-void RealSetting::setInt64(std::int64_t number)
-{
-    setReal(static_cast<double>(number));
-}
-
 void RealSetting::setDateTime(const DateTime& date)
 {
     value = static_cast<double>(date.toEpochSeconds());
-}
-
-void RealSetting::setInt32(std::int32_t number)
-{
-    setReal(number);
-}
-
-void RealSetting::setReal(double number)
-{
-    value = number;
-    markModified();
 }
 
 void RealSetting::setText(const String& text)

@@ -8,15 +8,16 @@
 // selector; such a collision is accepted only when listed below.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "SourceText.h"
+
 namespace fs = std::filesystem;
+using namespace orvanta::checks;
 
 namespace {
 
@@ -36,91 +37,12 @@ const Accepted AcceptedCodes[] = {
     {"src/environment/", "MDAT", "the key of the module-data merge event, not the database request"},
 };
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Blanks comments and string literals (keeping the line breaks) so that only
-// code is searched; character literals stay.
-std::string codeOnly(const std::string& text)
-{
-    std::string code = text;
-    enum class State { Code, Line, Block, String, Character } state = State::Code;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        const char next = i + 1 < code.size() ? code[i + 1] : '\0';
-        switch (state) {
-        case State::Code:
-            if (c == '/' && next == '/')
-                state = State::Line;
-            else if (c == '/' && next == '*')
-                state = State::Block;
-            else if (c == '"')
-                state = State::String;
-            else if (c == '\'')
-                state = State::Character;
-            if (state == State::Line || state == State::Block)
-                code[i] = ' ';
-            break;
-        case State::Line:
-            if (c == '\n')
-                state = State::Code;
-            else
-                code[i] = ' ';
-            break;
-        case State::Block:
-            if (c == '*' && next == '/') {
-                code[i] = code[i + 1] = ' ';
-                ++i;
-                state = State::Code;
-            } else if (c != '\n') {
-                code[i] = ' ';
-            }
-            break;
-        case State::String:
-            if (c == '\\' && next != '\n') {
-                code[i] = code[i + 1] = ' ';
-                ++i;
-            } else if (c == '"') {
-                state = State::Code;
-            } else if (c != '\n') {
-                code[i] = ' ';
-            }
-            break;
-        case State::Character:
-            if (c == '\\')
-                ++i;
-            else if (c == '\'')
-                state = State::Code;
-            break;
-        }
-    }
-    return code;
-}
-
-std::size_t lineOf(const std::string& text, std::size_t offset)
-{
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < offset; ++i)
-        line += text[i] == '\n' ? 1 : 0;
-    return line;
-}
-
 bool isAccepted(const std::string& file, const std::string& code)
 {
     for (const Accepted& accepted : AcceptedCodes)
         if (file.rfind(accepted.folder, 0) == 0 && code == accepted.code)
             return true;
     return false;
-}
-
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace

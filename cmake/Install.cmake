@@ -1,0 +1,37 @@
+# Installs the framework, the host's interface library and their headers, with
+# a package config so that another add-on builds on them with
+#
+#     find_package(orvanta REQUIRED)
+#     target_link_libraries(MyAddOn PRIVATE orvanta::framework)
+#
+# The headers keep the folders they are included by: include/orvanta/foundation,
+# include/orvanta/environment, include/orvanta/host, ...
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(ORVANTA_INCLUDE_DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta)
+set(ORVANTA_PACKAGE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/orvanta)
+
+install(TARGETS orvanta hostplatform
+  EXPORT orvantaTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY framework/ DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY src/environment DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY platform/kit/host DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
+
+install(EXPORT orvantaTargets
+  NAMESPACE orvanta::
+  DESTINATION ${ORVANTA_PACKAGE_DESTINATION})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/orvantaConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/orvantaConfig.cmake
+  INSTALL_DESTINATION ${ORVANTA_PACKAGE_DESTINATION})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/orvantaConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMinorVersion)
+install(FILES
+  ${CMAKE_CURRENT_BINARY_DIR}/orvantaConfig.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/orvantaConfigVersion.cmake
+  DESTINATION ${ORVANTA_PACKAGE_DESTINATION})
