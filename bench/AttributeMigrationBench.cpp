@@ -1,9 +1,11 @@
 // The attribute migration over the entire project of a generated stand-in
 // project, by the number of placed objects (half on each of two storeys),
 // with five active pen and fill mappings: the cost per element should stay
-// flat from 1,000 to 100,000 elements.
+// flat from 1,000 to 100,000 elements, and so should the run's memory. The
+// first run of a fresh process has a row of its own.
 
 #include "BenchSize.h"
+#include "RunMemory.h"
 
 #include "AttributeConfigDatabase.h"
 #include "AttributeMigration.h"
@@ -13,7 +15,11 @@
 #include "attributes/AttributeType.h"
 #include "attributes/Fill.h"
 #include "attributes/Pen.h"
+#include "environment/Addon.h"
 #include "environment/Host.h"
+#include "foundation/HistoryLog.h"
+#include "host/gsroot/DebugOutput.h"
+#include "host/gsroot/MemoryManager.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "project/Project.h"
@@ -25,6 +31,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -58,6 +65,8 @@ public:
         }
         module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
         host.start(module);
+        // The host's log of every request is a test aid, not the add-on's cost.
+        host.setRequestLogging(false);
         configure();
     }
     ~GeneratedProject()
@@ -65,6 +74,20 @@ public:
         host.unload(module);
         orvanta::Host::connect(nullptr);
         std::filesystem::remove_all(root);
+    }
+
+    /// Forgets the host's records of a run (requests, undo steps, debug
+    /// output) and what the framework keeps between host calls (its cached
+    /// project state, its logs of transactions and events); answers the
+    /// memory blocks still live.
+    std::int64_t settle()
+    {
+        host.clearLogs();
+        GS::DebugOutput::Clear();
+        orvanta::Host::get().reset();
+        orvanta::Host::get().getTransactionLog().clear();
+        orvanta::Host::getAddon()->getEventLog().clear();
+        return GS::MemoryManager::GetLivePointerCount() + GS::MemoryManager::GetLiveHandleCount();
     }
 
     API::HostDriver host;
@@ -102,27 +125,80 @@ private:
 void attributeRun(benchmark::State& state)
 {
     GeneratedProject project(state.range(0));
-    std::size_t requests = 0;
+    std::int64_t left = 0;
+    std::optional<orvanta::bench::RunMemory> memory;
     for (auto _ : state) {
-        // The stand-in's request log is the tests' record, not the host's work.
         state.PauseTiming();
-        requests += project.host.getRequestLog().size();
-        project.host.clearLogs();
+        const std::int64_t before = project.settle();
+        memory.emplace();
         state.ResumeTiming();
         benchmark::DoNotOptimize(migration::runAttributeMigration());
+        state.PauseTiming();
+        memory->finish();
+        left += project.settle() - before;
+        state.ResumeTiming();
     }
-    requests += project.host.getRequestLog().size();
-    state.counters["requests per element"] =
-        static_cast<double>(requests) / static_cast<double>(state.iterations() * state.range(0));
+    // The stand-in's request log is the tests' record, not the host's work:
+    // one more run, untimed, counts the requests.
+    project.host.setRequestLogging(true);
+    migration::runAttributeMigration();
+    const std::size_t requests = project.host.getRequestLog().size();
+    project.host.setRequestLogging(false);
+    project.settle();
+    state.counters["requests per element"] = static_cast<double>(requests) / static_cast<double>(state.range(0));
+    state.counters["blocksLeft"] = static_cast<double>(left);
+    if (memory)
+        memory->report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["per element"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The first run of a fresh process: it runs in a child process of this
+// program (attributeFirstRunChild).
+void attributeFirstRun(benchmark::State& state)
+{
+    for (auto _ : state)
+        orvanta::bench::runFresh(state, "AttributeMigration/firstRunChild/" + std::to_string(state.range(0)),
+                                 "per element", state.range(0));
+}
+
+// The child of attributeFirstRun: one run, the first of this process.
+void attributeFirstRunChild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        GeneratedProject project(state.range(0));
+        const std::int64_t before = project.settle();
+        orvanta::bench::RunMemory memory;
+        const double start = orvanta::bench::processorSeconds();
+        const bool ran = migration::runAttributeMigration();
+        const double seconds = orvanta::bench::processorSeconds() - start;
+        memory.finish();
+        // A child that fails reports nothing, which fails its row.
+        if (!ran) {
+            state.SkipWithError("the run did not start");
+            return;
+        }
+        orvanta::bench::reportFresh(seconds, memory, project.settle() - before);
+    }
 }
 
 }  // namespace
 
 ORVANTA_BENCH_ROWS(attributeMigrationRows)
 {
+    const std::int64_t firstRunSize = orvanta::bench::sizes({100000}, 100).front();
+    if (orvanta::bench::isFreshChild()) {
+        benchmark::RegisterBenchmark("AttributeMigration/firstRunChild", attributeFirstRunChild)
+            ->Arg(firstRunSize)
+            ->Iterations(1);
+        return;
+    }
+    benchmark::RegisterBenchmark("AttributeMigration/firstRun", attributeFirstRun)
+        ->Arg(firstRunSize)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
     for (const std::int64_t size : orvanta::bench::sizes({1000, 10000, 100000}, 100))
         benchmark::RegisterBenchmark("AttributeMigration/entireProject", attributeRun)
             ->Arg(size)

@@ -1,9 +1,12 @@
 // "Migrate Objects…" over the entire generated stand-in project, in this
 // process: the shipped sample with n more objects over two storeys, half of
 // them placing a paired part. The cost per element should stay flat as n
-// grows, and the run must give back every memory block it took.
+// grows, the run's memory should stay flat too, and the run must give back
+// every memory block it took. The first run of a fresh process, which pays
+// for every page it touches, has a row of its own.
 
 #include "BenchSize.h"
+#include "RunMemory.h"
 
 #include "MigrateObjects.h"
 #include "MigrationEntry.h"
@@ -33,6 +36,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -52,13 +56,17 @@ std::int64_t liveBlocks()
 /// Migration running in a stand-in host on a generated project.
 class GeneratedProject {
 public:
-    GeneratedProject() : root(std::filesystem::temp_directory_path() / ("orvanta-bench-" + std::to_string(::getpid())))
+    /// Without warmUp the first run of the process is left to the caller.
+    explicit GeneratedProject(bool warmUp = true)
+        : root(std::filesystem::temp_directory_path() / ("orvanta-bench-" + std::to_string(::getpid())))
     {
         API::HostDriver::setHostRoot(root.string());
         module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
         host.start(module);
         // The host's log of every request is a test aid, not the add-on's cost.
         host.setRequestLogging(false);
+        if (!warmUp)
+            return;
         // A first run makes what the framework makes once per process.
         generate(0);
         migrate();
@@ -130,6 +138,16 @@ public:
         return liveBlocks();
     }
 
+    /// Forgets the host's own records of a run (alert, undo step, requests,
+    /// debug output), which are not the add-on's, and answers settledBlocks.
+    std::int64_t settle()
+    {
+        DG::AlertScript::Clear();
+        GS::DebugOutput::Clear();
+        clearLogs();
+        return settledBlocks();
+    }
+
     /// Answers the texts of the alerts shown.
     static std::string alertText()
     {
@@ -161,6 +179,17 @@ private:
     API::AddonModule* module = nullptr;
 };
 
+// Fails the row unless the run reported every paired object of count, and
+// the sample's two, as migrated.
+bool checkAlert(benchmark::State& state, std::int64_t count)
+{
+    const std::string expected = std::to_string(count / 2 + 2) + " objects were successfully migrated\n";
+    if (GeneratedProject::alertText() == expected)
+        return true;
+    state.SkipWithError(("alert: " + GeneratedProject::alertText()).c_str());
+    return false;
+}
+
 // The whole command: collection, switch and pairing of every paired object,
 // the alert. Reports seconds per placed object and the blocks left after it.
 void objectRun(benchmark::State& state)
@@ -168,26 +197,54 @@ void objectRun(benchmark::State& state)
     GeneratedProject generated;
     const std::int64_t count = state.range(0);
     std::int64_t left = 0;
+    std::optional<orvanta::bench::RunMemory> memory;
     for (auto _ : state) {
         state.PauseTiming();
         generated.generate(count);
         const std::int64_t before = GeneratedProject::settledBlocks();
+        memory.emplace();
         state.ResumeTiming();
         generated.migrate();
         state.PauseTiming();
-        const std::string expected = std::to_string(count / 2 + 2) + " objects were successfully migrated\n";
-        if (GeneratedProject::alertText() != expected)
-            state.SkipWithError(("alert: " + GeneratedProject::alertText()).c_str());
-        // The host's own records of the run (alert, undo step, requests, debug output) are not the add-on's.
-        DG::AlertScript::Clear();
-        GS::DebugOutput::Clear();
-        generated.clearLogs();
-        left += GeneratedProject::settledBlocks() - before;
+        memory->finish();
+        checkAlert(state, count);
+        left += generated.settle() - before;
         state.ResumeTiming();
     }
     state.counters["perObject"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["blocksLeft"] = static_cast<double>(left);
+    if (memory)
+        memory->report(state);
+}
+
+// The first run of a fresh process, which the other rows warm up first: it
+// runs in a child process of this program (objectFirstRunChild).
+void objectFirstRun(benchmark::State& state)
+{
+    for (auto _ : state)
+        orvanta::bench::runFresh(state, "ObjectMigration/firstRunChild/" + std::to_string(state.range(0)),
+                                 "perObject", state.range(0));
+}
+
+// The child of objectFirstRun: one run, the first of this process.
+void objectFirstRunChild(benchmark::State& state)
+{
+    const std::int64_t count = state.range(0);
+    for (auto _ : state) {
+        GeneratedProject generated(false);
+        generated.generate(count);
+        const std::int64_t before = GeneratedProject::settledBlocks();
+        orvanta::bench::RunMemory memory;
+        const double start = orvanta::bench::processorSeconds();
+        generated.migrate();
+        const double seconds = orvanta::bench::processorSeconds() - start;
+        memory.finish();
+        // A child that fails reports nothing, which fails its row.
+        if (!checkAlert(state, count))
+            return;
+        orvanta::bench::reportFresh(seconds, memory, generated.settle() - before);
+    }
 }
 
 // The collection alone, quiet: the first step of the run.
@@ -196,19 +253,42 @@ void objectCollection(benchmark::State& state)
     GeneratedProject generated;
     const std::int64_t count = state.range(0);
     generated.generate(count);
+    std::optional<orvanta::bench::RunMemory> memory;
     for (auto _ : state) {
-        migration::PlacedObjectMap objects;
-        migration::collectProjectObjects(objects, migration::MigrationPrefs::EntireProject, true);
-        benchmark::DoNotOptimize(objects.size());
+        state.PauseTiming();
+        memory.emplace();
+        state.ResumeTiming();
+        {
+            migration::PlacedObjectMap objects;
+            migration::collectProjectObjects(objects, migration::MigrationPrefs::EntireProject, true);
+            benchmark::DoNotOptimize(objects.size());
+            state.PauseTiming();
+            memory->finish();
+            state.ResumeTiming();
+        }
     }
     state.counters["perObject"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (memory)
+        memory->report(state);
 }
 
 }  // namespace
 
 ORVANTA_BENCH_ROWS(objectMigrationRows)
 {
+    const std::int64_t firstRunSize = orvanta::bench::sizes({100000}, 50).front();
+    if (orvanta::bench::isFreshChild()) {
+        benchmark::RegisterBenchmark("ObjectMigration/firstRunChild", objectFirstRunChild)
+            ->Arg(firstRunSize)
+            ->Iterations(1);
+        return;
+    }
+    benchmark::RegisterBenchmark("ObjectMigration/firstRun", objectFirstRun)
+        ->Arg(firstRunSize)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
     for (const std::int64_t count : orvanta::bench::sizes({1000, 10000, 100000}, 50)) {
         benchmark::RegisterBenchmark("ObjectMigration/run", objectRun)
             ->Arg(count)

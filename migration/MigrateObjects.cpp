@@ -236,16 +236,20 @@ std::int32_t ObjectMigrationTransaction::run()
 void ObjectMigrationTransaction::migrateElements(orvanta::ProgressWindow& progress, RunCounts& counts)
 {
     orvanta::EditManager& editManager = getEditManager();
-    for (const auto& [name, links] : objects) {
+    // Each link, and each entry once walked, is freed as soon as it is done
+    // with, so the collection shrinks while the run stores elements.
+    for (auto entry = objects.begin(); entry != objects.end(); entry = objects.erase(entry)) {
         if (progress.isCancelled())
             return;
-        ObjectPairing* pairing = configuration->findPairing(name);
+        ObjectPairing* pairing = configuration->findPairing(entry->first);
         const orvanta::ComponentLink* replacement = pairing != nullptr ? findReplacement(*pairing) : nullptr;
         if (replacement == nullptr)
             continue;
-        for (const orvanta::ElementLink* link : links) {
+        orvanta::ElementLinkList& links = entry->second;
+        for (orvanta::ElementLink*& held : links) {
             if (progress.isCancelled())
                 break;
+            const std::unique_ptr<orvanta::ElementLink> link(std::exchange(held, nullptr));
             std::unique_ptr<orvanta::Element> element(link != nullptr ? plan->getElement(*link) : nullptr);
             auto* component = dynamic_cast<orvanta::ComponentElem*>(element.get());
             if (component == nullptr)

@@ -173,6 +173,7 @@ protected:
             if (current) {
                 return;
             }
+            dropPassed();
             if (forward) {
                 ++position;
                 if (position >= links->size()) {
@@ -205,9 +206,21 @@ protected:
     bool reverse = false;
 
 private:
+    // A walk that alone holds its list never comes back to a link it has
+    // passed: it frees it, so that a walk over a large drawing does not keep
+    // every link until its end.
+    void dropPassed()
+    {
+        if (links.use_count() == 1) {
+            delete (*links)[position];
+            (*links)[position] = nullptr;
+        }
+    }
+
     // Advances the position; answers false (and drops the list) past the end.
     bool step()
     {
+        dropPassed();
         if (!reverse) {
             ++position;
             if (position < links->size()) {

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -370,6 +372,79 @@ TEST(ElementLinkListTest, SortsOnceAndCopiesDeeply)
     EXPECT_FALSE(copy->contains(ElementLink(element_id(2, 0))));
     EXPECT_EQ(copy->erase(10), copy->size());
     EXPECT_EQ(copy->appendCopies(list), 3u);
+}
+
+// What a walk shows of itself and of the host: the elements it visits, the
+// requests it makes, and whether the links it has passed are still held.
+struct WalkTrace {
+    std::vector<orvanta::Guid> visited;
+    std::vector<std::string> requests;
+    bool passedLinksHeld = false;
+};
+
+TEST_F(IteratorWalkTest, ALoneWalkFreesThePassedLinksAndOtherwiseWalksAsASharedOne)
+{
+    // Walks filter over the plan; with shareLinks a second holder keeps the
+    // link list, as a copy of the walk would. removed is taken out of the
+    // host once the walk has started, so its link is passed over.
+    const auto traceWalk = [this](const Drawing::Filter& filter, bool shareLinks,
+                                  const std::vector<API::GuidRecord>& removed) {
+        WalkTrace trace;
+        // Both walks start from what the framework knows at a host call's start.
+        resetCaches();
+        host.clearLogs();
+        Drawing::iterator it;
+        plan().begin(it, false, filter);
+        const std::shared_ptr<ElementLinkList> holder = shareLinks ? it.getLinks() : nullptr;
+        for (const API::GuidRecord& guid : removed)
+            hostProject().removeElement(guid);
+        for (; !it.isEnd(); ++it) {
+            trace.visited.push_back(it->getGuid());
+            for (std::size_t position = 0; position < it.getPosition(); ++position)
+                trace.passedLinksHeld = trace.passedLinksHeld || (*it.getLinks())[position] != nullptr;
+        }
+        for (const API::RequestLogEntry& entry : host.getRequestLog())
+            trace.requests.push_back(std::to_string(entry.selector) + " " + entry.arguments + " " +
+                                     std::to_string(entry.result));
+        return trace;
+    };
+    const std::int32_t types[] = {API::WallType, API::ColumnType, API::DoorType, API::SlabType};
+    std::mt19937 random(35);
+    for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        std::vector<API::GuidRecord> placed;
+        const int count = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int index = 0; index < count; ++index)
+            placed.push_back(addElement(types[std::uniform_int_distribution<std::size_t>(0, 3)(random)]));
+        Drawing::Filter filter;
+        if (trial % 3 == 1)
+            filter = Drawing::Filter(element_id(API::WallType));
+        else if (trial % 3 == 2) {
+            filter = Drawing::Filter(element_id(API::DoorType));
+            filter.addType(element_id(API::ColumnType));
+        }
+        const WalkTrace shared = traceWalk(filter, true, {});
+        const WalkTrace alone = traceWalk(filter, false, {});
+        EXPECT_EQ(alone.visited, shared.visited);
+        EXPECT_EQ(alone.requests, shared.requests);
+        EXPECT_FALSE(alone.passedLinksHeld);
+
+        // Elements that leave the host during a lone walk are passed over,
+        // and their links are freed as well.
+        std::vector<API::GuidRecord> removed;
+        for (const API::GuidRecord& guid : placed)
+            if (std::uniform_int_distribution<int>(0, 4)(random) == 0)
+                removed.push_back(guid);
+        std::vector<orvanta::Guid> left;
+        for (const orvanta::Guid& guid : shared.visited)
+            if (std::none_of(removed.begin(), removed.end(),
+                             [&](const API::GuidRecord& gone) { return toGuid(gone) == guid; }))
+                left.push_back(guid);
+        const WalkTrace thinned = traceWalk(filter, false, removed);
+        EXPECT_EQ(thinned.visited, left);
+        EXPECT_FALSE(thinned.passedLinksHeld);
+        EXPECT_EQ(shared.passedLinksHeld, shared.visited.size() > 1);
+    }
 }
 
 }  // namespace
