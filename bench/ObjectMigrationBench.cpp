@@ -223,8 +223,8 @@ void objectRun(benchmark::State& state)
 void objectFirstRun(benchmark::State& state)
 {
     for (auto _ : state)
-        orvanta::bench::runFresh(state, "ObjectMigration/firstRunChild/" + std::to_string(state.range(0)),
-                                 "perObject", state.range(0));
+        orvanta::bench::runFresh(state, "ObjectMigration/firstRunChild/" + std::to_string(state.range(0)), "perObject",
+                                 state.range(0));
 }
 
 // The child of objectFirstRun: one run, the first of this process.

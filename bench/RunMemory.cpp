@@ -99,11 +99,10 @@ void reportFresh(double seconds, const RunMemory& memory, std::int64_t blocksLef
     if (descriptor == nullptr)
         return;
     char line[256];
-    const int length = std::snprintf(line, sizeof line, "%.9g %lld %lld %lld %lld %d\n", seconds,
-                                     static_cast<long long>(memory.getBefore()),
-                                     static_cast<long long>(memory.getPeak()),
-                                     static_cast<long long>(memory.getAfter()), static_cast<long long>(blocksLeft),
-                                     memory.isPeakOwn() ? 1 : 0);
+    const int length = std::snprintf(
+        line, sizeof line, "%.9g %lld %lld %lld %lld %d\n", seconds, static_cast<long long>(memory.getBefore()),
+        static_cast<long long>(memory.getPeak()), static_cast<long long>(memory.getAfter()),
+        static_cast<long long>(blocksLeft), memory.isPeakOwn() ? 1 : 0);
     const int fd = std::atoi(descriptor);
     if (length > 0 && ::write(fd, line, static_cast<std::size_t>(length)) != length)
         std::perror("fresh run report");

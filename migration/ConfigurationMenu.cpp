@@ -35,8 +35,9 @@ std::unique_ptr<orvanta::DataFile> askConfigurationFile(const orvanta::String& k
     const orvanta::String description = migrationText(ConfigurationTexts, FileTypeText);
     const orvanta::String extension = migrationText(ConfigurationTexts, FileExtensionText);
     if (forSaving)
-        return std::unique_ptr<orvanta::DataFile>(orvanta::DataFile::askSaveFile(
-            title, description, nullptr, extension, 'TEXT', orvanta::DataFile::ReadWriteMode, orvanta::String(), failure));
+        return std::unique_ptr<orvanta::DataFile>(
+            orvanta::DataFile::askSaveFile(title, description, nullptr, extension, 'TEXT',
+                                           orvanta::DataFile::ReadWriteMode, orvanta::String(), failure));
     return std::unique_ptr<orvanta::DataFile>(orvanta::DataFile::askOpenFile(
         title, description, nullptr, extension, 'TEXT', orvanta::DataFile::ReadMode, orvanta::String(), failure));
 }

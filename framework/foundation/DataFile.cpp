@@ -463,8 +463,8 @@ DataFile* DataFile::askSaveFile(const String& title, const String& description, 
                                 std::int32_t* failure)
 {
     std::int32_t typeIndex = 0;
-    return askSaveFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension},
-                       mode, failure);
+    return askSaveFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension}, mode,
+                       failure);
 }
 
 DataFile* DataFile::askOpenFile(const String& title, const String& description, const IO::Location* folder,
@@ -472,8 +472,8 @@ DataFile* DataFile::askOpenFile(const String& title, const String& description, 
                                 std::int32_t* failure)
 {
     std::int32_t typeIndex = 0;
-    return askOpenFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension},
-                       mode, failure);
+    return askOpenFile(title, std::vector<String>{description}, typeIndex, folder, std::vector<String>{extension}, mode,
+                       failure);
 }
 
 DataFile* DataFile::askHostFile(const IO::Location* location, bool forSaving, std::int32_t mode)

@@ -31,8 +31,7 @@ public:
     }
     /// A const iterator from a plain one of the same Node (one way only: a
     /// two-way conversion makes C++20's reversed == ambiguous).
-    template <class Other, class = std::enable_if_t<std::is_same_v<const Other, Node> &&
-                                                    !std::is_same_v<Other, Node>>>
+    template <class Other, class = std::enable_if_t<std::is_same_v<const Other, Node> && !std::is_same_v<Other, Node>>>
     ViewIterator(const ViewIterator<Other>& other)
         : node(other.hasNode() ? std::make_unique<NodeType>(other.getNode()) : nullptr), mode(other.getMode())
     {

@@ -16,8 +16,8 @@ namespace {
 using nlohmann::json;
 
 // Index = type code.
-constexpr const char* TypeNames[] = {nullptr,  "integer", "length",    "angle",     "real",   "switch",
-                                     "colour", "intensity", "lineStyle", "finish", "fill",   "pen",
+constexpr const char* TypeNames[] = {nullptr,  "integer",   "length",    "angle",  "real",    "switch",
+                                     "colour", "intensity", "lineStyle", "finish", "fill",    "pen",
                                      "text",   "boolean",   "separator", "title",  "material"};
 
 constexpr const char* RecordsPart = "params";
@@ -82,13 +82,13 @@ void parameterFromJson(const json& in, std::size_t position, const std::string& 
         refuseJson(path + ".name", "longer than " + std::to_string(sizeof record.name) + " bytes");
     std::memcpy(record.name, name.data(), name.size());
     record.index = in.contains("index") ? valueFromJson<std::int16_t>(in.at("index"), path + ".index")
-                                       : static_cast<std::int16_t>(position + 1);
+                                        : static_cast<std::int16_t>(position + 1);
     if (in.contains("flags"))
         record.flags = valueFromJson<std::int16_t>(in.at("flags"), path + ".flags");
     if (in.contains("description") &&
         !putTextField(record.description, valueFromJson<std::string>(in.at("description"), path + ".description")))
-        refuseJson(path + ".description", "longer than " + std::to_string(std::size(record.description) - 1) +
-                                              " characters");
+        refuseJson(path + ".description",
+                   "longer than " + std::to_string(std::size(record.description) - 1) + " characters");
     const bool text = record.typeId == ParTextType;
     const std::string place = path + ".value";
     const json empty;
@@ -101,8 +101,8 @@ void parameterFromJson(const json& in, std::size_t position, const std::string& 
             const json& cells = value[row];
             const std::string rowPlace = place + "[" + std::to_string(row) + "]";
             if (!cells.is_array() || cells.empty() || cells.size() != value[0].size())
-                refuseJson(rowPlace, "expected a row of " +
-                                         (row == 0 ? std::string("values") : std::to_string(value[0].size())));
+                refuseJson(rowPlace,
+                           "expected a row of " + (row == 0 ? std::string("values") : std::to_string(value[0].size())));
             for (std::size_t column = 0; column < cells.size(); ++column) {
                 const std::string cellPlace = rowPlace + "[" + std::to_string(column) + "]";
                 if (text) {
@@ -221,9 +221,9 @@ std::optional<json> recordToJson(const LibraryParameter& record, std::size_t pos
             if (cells.size() != rows * columns)
                 return std::nullopt;
             for (std::size_t row = 0; row < rows; ++row)
-                value.push_back(json(std::vector<std::string>(cells.begin() + static_cast<std::ptrdiff_t>(row * columns),
-                                                              cells.begin() +
-                                                                  static_cast<std::ptrdiff_t>((row + 1) * columns))));
+                value.push_back(
+                    json(std::vector<std::string>(cells.begin() + static_cast<std::ptrdiff_t>(row * columns),
+                                                  cells.begin() + static_cast<std::ptrdiff_t>((row + 1) * columns))));
         } else {
             if (grid->size() != rows * columns * sizeof(double))
                 return std::nullopt;

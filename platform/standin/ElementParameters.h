@@ -28,8 +28,7 @@ std::optional<nlohmann::json> parametersToJson(const std::map<std::string, std::
 
 /// Replaces the memo's parameters by those of a JSON array; throws
 /// std::runtime_error naming the bad place under path.
-void parametersFromJson(const nlohmann::json& list, const std::string& path,
-                        std::map<std::string, std::string>& memo);
+void parametersFromJson(const nlohmann::json& list, const std::string& path, std::map<std::string, std::string>& memo);
 
 /// The records of a parameter list as the memo keeps them, grids apart.
 struct ParameterRecords {

@@ -1508,8 +1508,9 @@ ErrorCode SettingsDialogScript::run(HostProject& project, const ToolboxItem& ite
             return ErrBadParameters;
     }
     for (const auto& [name, text] : answer.values) {
-        auto found = std::find_if(parameters.begin(), parameters.end(),
-                                  [wanted = name](const StoredParameter& parameter) { return parameter.name == wanted; });
+        auto found =
+            std::find_if(parameters.begin(), parameters.end(),
+                         [wanted = name](const StoredParameter& parameter) { return parameter.name == wanted; });
         if (found == parameters.end() || !setValue(*found, text))
             return ErrBadParameters;
     }

@@ -187,8 +187,8 @@ struct PlacedGeometry {
     bool operator==(const PlacedGeometry& other) const
     {
         return libraryPartIndex == other.libraryPartIndex && location.x == other.location.x &&
-               location.y == other.location.y && angle == other.angle && sizeA == other.sizeA &&
-               sizeB == other.sizeB && mirrored == other.mirrored && fixedSize == other.fixedSize;
+               location.y == other.location.y && angle == other.angle && sizeA == other.sizeA && sizeB == other.sizeB &&
+               mirrored == other.mirrored && fixedSize == other.fixedSize;
     }
 };
 

@@ -21,8 +21,7 @@ namespace {
 class TestSegment : public AssemblySegment {
 public:
     TestSegment(const Guid& guid, bool fixed, double value)
-        : AssemblySegment(API::SegmentCutRecord{}, API::SegmentCutRecord{}, schemeOf(fixed, value), nullptr),
-          link(guid)
+        : AssemblySegment(API::SegmentCutRecord{}, API::SegmentCutRecord{}, schemeOf(fixed, value), nullptr), link(guid)
     {
     }
 
@@ -85,13 +84,15 @@ struct PathCase {
 TEST(AssemblyPathTest, SegmentsShareOutThePath)
 {
     const std::vector<PathCase> cases = {
-        {"proportions adding up within the tolerance", 4.0, {{false, 0.5}, {false, 0.499995}}, 1,
+        {"proportions adding up within the tolerance",
+         4.0,
+         {{false, 0.5}, {false, 0.499995}},
+         1,
          std::pair{2.0, 1.99998}},
         {"proportions falling short", 4.0, {{false, 0.5}, {false, 0.4999}}, 1, std::nullopt},
         {"fixed lengths on a longer path", 10.0, {{true, 1.0}, {true, 2.0}}, 1, std::pair{1.0, 2.0}},
         {"fixed lengths on a shorter path", 0.5, {{true, 1.0}, {true, 2.0}}, 1, std::pair{1.0, 2.0}},
-        {"a proportional segment takes what the fixed leave", 4.0, {{true, 1.0}, {false, 1.0}}, 1,
-         std::pair{1.0, 3.0}},
+        {"a proportional segment takes what the fixed leave", 4.0, {{true, 1.0}, {false, 1.0}}, 1, std::pair{1.0, 3.0}},
         {"the fixed segment before it", 4.0, {{true, 1.0}, {false, 1.0}}, 0, std::pair{0.0, 1.0}},
         {"fixed lengths longer than the path", 0.5, {{true, 1.0}, {false, 1.0}}, 1, std::nullopt},
         {"no length to share out", 0.0, {{false, 1.0}}, 0, std::nullopt},
@@ -103,8 +104,8 @@ TEST(AssemblyPathTest, SegmentsShareOutThePath)
         TestPath path(c.pathLength);
         for (const Piece& piece : c.pieces)
             path.segments.push_back(std::make_unique<TestSegment>(newGuid(), piece.fixed, piece.value));
-        const ElementLink asked = c.asked >= 0 ? path.segments[static_cast<std::size_t>(c.asked)]->getLink()
-                                               : ElementLink(newGuid());
+        const ElementLink asked =
+            c.asked >= 0 ? path.segments[static_cast<std::size_t>(c.asked)]->getLink() : ElementLink(newGuid());
         const std::unique_ptr<PolyEdge> edge = path.build(asked);
         if (!c.expected) {
             EXPECT_EQ(edge, nullptr);

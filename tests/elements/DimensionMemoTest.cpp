@@ -327,8 +327,8 @@ TEST_F(DimensionPointTest, WithAPointTheSpecialPointOnItIsFound)
         const char* name;
         std::int32_t subIndex;
         CadPoint point;
-        std::int32_t index;       // byte 12
-        bool noSpecialPoint;      // byte 388
+        std::int32_t index;   // byte 12
+        bool noSpecialPoint;  // byte 388
         std::size_t requests;
     };
     const Case cases[] = {

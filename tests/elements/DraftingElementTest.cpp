@@ -63,8 +63,8 @@ TEST_F(DraftingElementTest, TheRegistryMakesEachDraftingType)
         std::int32_t type;
         const std::type_info& made;
     } cases[] = {
-        {API::LineType, typeid(LineElement)}, {API::PolylineType, typeid(PolyLine)},
-        {API::SplineType, typeid(Spline)},    {API::TextType, typeid(Text)},
+        {API::LineType, typeid(LineElement)},     {API::PolylineType, typeid(PolyLine)},
+        {API::SplineType, typeid(Spline)},        {API::TextType, typeid(Text)},
         {API::PictureType, typeid(ImageElement)},
     };
     for (const auto& c : cases) {
@@ -294,8 +294,8 @@ TEST_F(DraftingElementTest, APlacedTextsAnchorIsTurnedOverOntoItsBounds)
         std::int32_t anchor;
         CadPoint point;
     } cases[] = {
-        {0, CadPoint(1, 4, 0)}, {2, CadPoint(3, 4, 0)}, {4, CadPoint(2, 3, 0)}, {6, CadPoint(1, 2, 0)},
-        {8, CadPoint(3, 2, 0)},
+        {0, CadPoint(1, 4, 0)}, {2, CadPoint(3, 4, 0)}, {4, CadPoint(2, 3, 0)},
+        {6, CadPoint(1, 2, 0)}, {8, CadPoint(3, 2, 0)},
     };
     for (const auto& c : cases) {
         API::HostElement& placed = host.getProject().addElement(API::TextType);

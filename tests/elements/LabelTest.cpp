@@ -115,7 +115,8 @@ TEST_F(LabelTest, TheRegistryMakesLabelsAndASymbolLabelTakesItsPartIndex)
         {"text label", labelRecord(text, 7), true, 0},
         {"symbol label", labelRecord(symbol, 2), true, 2},
         {"unknown class", labelRecord(0x41424344, 2), true, 0},
-        {"another type", [] {
+        {"another type",
+         [] {
              API::Element record = labelRecord(symbol, 2);
              record.header.typeId = API::DoorType;
              return record;
@@ -173,7 +174,7 @@ TEST_F(LabelTest, PensByRoleOfTextAndSymbolLabels)
         bool symbolServes;
     };
     const std::vector<Case> cases{
-        {0, contour, true},  {1, contour, true}, {8, second, true},   {16, textPen, false}, {17, arrow, true},
+        {0, contour, true},  {1, contour, true},  {8, second, true},    {16, textPen, false}, {17, arrow, true},
         {2, nullptr, false}, {7, nullptr, false}, {15, nullptr, false}, {18, nullptr, false}, {-1, nullptr, false},
     };
     for (const std::int32_t labelClass : {text, symbol}) {
@@ -260,8 +261,8 @@ TEST_F(LabelTest, FieldsThatOnlyOneKindOfLabelTakes)
         for (const std::int32_t labelClass : {text, symbol}) {
             Label label = recordLabel(labelRecord(labelClass, labelClass == symbol ? marker : 0));
             entry.change(label);
-            EXPECT_NEAR(entry.field(label.getHostRecord().label), labelClass == text ? entry.textValue : entry.symbolValue,
-                        1e-12)
+            EXPECT_NEAR(entry.field(label.getHostRecord().label),
+                        labelClass == text ? entry.textValue : entry.symbolValue, 1e-12)
                 << entry.name << ", class " << labelClass;
         }
     }

@@ -139,8 +139,8 @@ TEST_F(OpeningTest, TheRegistryMakesEachRegisteredClassForItsType)
         std::int32_t type;
         std::type_index made;
     } cases[] = {
-        {API::DoorType, typeid(Door)},   {API::WindowType, typeid(Window)},       {API::SkylightType, typeid(Skylight)},
-        {API::LampType, typeid(Lamp)},   {API::ZoneType, typeid(ZoneElement)},    {API::ObjectType, typeid(Object)},
+        {API::DoorType, typeid(Door)},   {API::WindowType, typeid(Window)},    {API::SkylightType, typeid(Skylight)},
+        {API::LampType, typeid(Lamp)},   {API::ZoneType, typeid(ZoneElement)}, {API::ObjectType, typeid(Object)},
         {API::LabelType, typeid(Label)}, {API::WallType, typeid(Wall)},
     };
     for (const auto& c : cases)

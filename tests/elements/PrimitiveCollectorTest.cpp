@@ -56,8 +56,7 @@ std::string attributes(const orvanta::Primitive& primitive)
 
 std::string brackets(const orvanta::Primitive& primitive)
 {
-    return std::string(primitive.isInFillLines() ? " [optional]" : "") +
-           (primitive.isInHatch() ? " [hatch]" : "");
+    return std::string(primitive.isInFillLines() ? " [optional]" : "") + (primitive.isInHatch() ? " [hatch]" : "");
 }
 
 std::string polygonText(const orvanta::PrimitivePolygon& polygon)

@@ -120,14 +120,13 @@ TEST_F(PrimitiveFromElementTest, PrimitivesTakeTheElementsGeometryAttributesAndD
          "line2 1, 2, 4, 6\n", "pen 5\nline_type 4\nline2 1, 2, 4, 6\n"},
         {"a counter-clockwise arc", [&] { return std::make_shared<PrimitiveArc>(ccw); }, 0, 6, 3,
          "arc2 1, 1, 2, 0, 90\n", "pen 6\nline_type 3\narc2 1, 1, 2, 0, 90\n"},
-        {"a clockwise arc, drawn from its end, and a negative draw index", [&] {
-             return std::make_shared<PrimitiveArc>(cw);
-         },
-         -5, 6, 3, "arc2 1, 1, 2, -270, 0\n", "pen 6\nline_type 3\narc2 1, 1, 2, -270, 0\n"},
+        {"a clockwise arc, drawn from its end, and a negative draw index",
+         [&] { return std::make_shared<PrimitiveArc>(cw); }, -5, 6, 3, "arc2 1, 1, 2, -270, 0\n",
+         "pen 6\nline_type 3\narc2 1, 1, 2, -270, 0\n"},
         {"a full circle", [&] { return std::make_shared<PrimitiveArc>(full); }, 0, 6, 3, "circle2 1, 1, 2\n",
          "pen 6\nline_type 3\ncircle2 1, 1, 2\n"},
-        {"a text with its lines unchanged; it has no line type", [&] { return std::make_shared<PrimitiveText>(text); }, 2, 7, 0,
-         "text2 3, 4, \"first\rsecond\"\n", "pen 7\ntext2 3, 4, \"first\rsecond\"\n"},
+        {"a text with its lines unchanged; it has no line type", [&] { return std::make_shared<PrimitiveText>(text); },
+         2, 7, 0, "text2 3, 4, \"first\rsecond\"\n", "pen 7\ntext2 3, 4, \"first\rsecond\"\n"},
         {"a point at a circle's centre", [&] { return std::make_shared<PrimitivePoint>(cw); }, -5, 6, 3,
          "hotspot2 1, 1\n", "pen 6\nhotspot2 1, 1\n"},
     };

@@ -113,9 +113,8 @@ const char* const squareBuffer = "put 0, 0, 1,\n"
 TEST(PrimitiveScriptTest, NumbersAreSnappedAndWrittenWithSixDigits)
 {
     const std::pair<double, const char*> cases[] = {
-        {1.234567, "1.23457"}, {0.000001, "0"},   {1234567.0, "1.23457e+06"}, {0.00004, "4e-05"},
-        {0.000004, "0"},       {-0.000004, "0"},  {-2.5, "-2.5"},             {100000.0, "100000"},
-        {0.000015, "2e-05"},   {90.0, "90"},
+        {1.234567, "1.23457"}, {0.000001, "0"}, {1234567.0, "1.23457e+06"}, {0.00004, "4e-05"},  {0.000004, "0"},
+        {-0.000004, "0"},      {-2.5, "-2.5"},  {100000.0, "100000"},       {0.000015, "2e-05"}, {90.0, "90"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(scriptText([value = value](DataBufferOut& out) {
@@ -152,13 +151,15 @@ TEST(PrimitiveScriptTest, PointsLinesArcsAndTextsWriteTheirStatements)
          "hotspot 1, 2, 3\n"},
         {"a line", [] { return script2D(PrimitiveLine(CadPoint(0, 0, 0), CadPoint(1.5, 2, 0))); },
          "line2 0, 0, 1.5, 2\n"},
-        {"a 3D line", [] { return script3D(PrimitiveLine(CadPoint(0, 0, 0), CadPoint(1, 2, 3), 0, 1, 1, false, true)); },
+        {"a 3D line",
+         [] { return script3D(PrimitiveLine(CadPoint(0, 0, 0), CadPoint(1, 2, 3), 0, 1, 1, false, true)); },
          "lin_ 0, 0, 0, 1, 2, 3\n"},
         {"a full turn short of the tolerance is a circle",
          [&] { return script2D(PrimitiveArc(CadArc(origin, 1.0, 2.0 * halfTurn - 0.000001, 0.0, up))); },
          "circle2 0, 0, 1\n"},
         {"a negative sweep exchanges the angles",
-         [&] { return script2D(PrimitiveArc(CadArc(origin, 1.0, -halfTurn / 2.0, 0.0, up))); }, "arc2 0, 0, 1, -90, 0\n"},
+         [&] { return script2D(PrimitiveArc(CadArc(origin, 1.0, -halfTurn / 2.0, 0.0, up))); },
+         "arc2 0, 0, 1, -90, 0\n"},
         {"an elliptic arc is framed", [&] { return script2D(PrimitiveArc(elliptic.arc), nullptr, 1); },
          "\trot2 0.25\n\tmulx 0.5\n\tarc2 1, 2, 2, 0, 90\n\tdel 2\n"},
         {"a text is written unescaped",
@@ -395,18 +396,18 @@ API::Body3D nineGon()
 TEST_F(PrimitiveBodyTest, OppositeNormalsShareOneVector)
 {
     const PrimitiveBody body(modelOf({twoSidedSquare()}));
-    EXPECT_EQ(script3D(body),
-              "vert 0, 0, 0\nvert 1, 0, 0\nvert 1, 1, 0\nvert 0, 1, 0\n"
-              "edge 1, 2, 2, 1, 262144\nedge 2, 3, 2, 1, 262144\nedge 3, 4, 2, 1, 262144\n"
-              "edge 4, 1, 2, 1, 2\n"
-              "vect 0, 0, 1\n"
-              "pgon 4, 1, 262210, \n\t\t1, 2, 3, 4\n"
-              "pgon 4, -1, 262210, \n\t\t-4, -3, -2, -1\n"
-              "body 262176\n");
+    EXPECT_EQ(script3D(body), "vert 0, 0, 0\nvert 1, 0, 0\nvert 1, 1, 0\nvert 0, 1, 0\n"
+                              "edge 1, 2, 2, 1, 262144\nedge 2, 3, 2, 1, 262144\nedge 3, 4, 2, 1, 262144\n"
+                              "edge 4, 1, 2, 1, 2\n"
+                              "vect 0, 0, 1\n"
+                              "pgon 4, 1, 262210, \n\t\t1, 2, 3, 4\n"
+                              "pgon 4, -1, 262210, \n\t\t-4, -3, -2, -1\n"
+                              "body 262176\n");
     // A context adds the edge pens in slot 1, once while they stay the same.
     ScriptContext context(nullptr);
     const std::string withPens = script3D(body, &context);
-    EXPECT_EQ(withPens.substr(0, withPens.find("edge")), "vert 0, 0, 0\nvert 1, 0, 0\nvert 1, 1, 0\nvert 0, 1, 0\npen 3\n");
+    EXPECT_EQ(withPens.substr(0, withPens.find("edge")),
+              "vert 0, 0, 0\nvert 1, 0, 0\nvert 1, 1, 0\nvert 0, 1, 0\npen 3\n");
     EXPECT_EQ(context.getCurrentPenSlot(), 1);
 }
 
@@ -416,7 +417,8 @@ TEST_F(PrimitiveBodyTest, EdgeIndicesGoFourToALine)
     const std::string text = script3D(body, nullptr, 1);
     const std::size_t pgon = text.find("\tpgon ");
     ASSERT_NE(pgon, std::string::npos);
-    EXPECT_EQ(text.substr(pgon), "\tpgon 9, 1, 262210, \n\t\t\t1, 2, 3, 4, \n\t\t\t5, 6, 7, 8, \n\t\t\t9\n\tbody 262176\n");
+    EXPECT_EQ(text.substr(pgon),
+              "\tpgon 9, 1, 262210, \n\t\t\t1, 2, 3, 4, \n\t\t\t5, 6, 7, 8, \n\t\t\t9\n\tbody 262176\n");
 }
 
 TEST_F(PrimitiveBodyTest, BodiesAreNeverHitAndBoundedByTheirModel)

@@ -60,10 +60,7 @@ std::string boundsOf(const Primitive& primitive)
 // Records what primitives draw into it, with the offset.
 class RecordingTarget : public PrimitiveTarget {
 public:
-    void drawLine(const PrimitiveLine& line, const CadPoint& offset) override
-    {
-        note("line", line.getStart(), offset);
-    }
+    void drawLine(const PrimitiveLine& line, const CadPoint& offset) override { note("line", line.getStart(), offset); }
     void drawArc(const PrimitiveArc& arc, const CadPoint& offset) override { note("arc", arc.getCentre(), offset); }
     void drawText(const PrimitiveText& text, const CadPoint& offset) override
     {
@@ -100,15 +97,14 @@ TEST(PrimitiveTest, PrimitivesMoveAndDrawTheirGeometry)
     };
     const Case cases[] = {
         {"a point draws nothing", std::make_shared<PrimitivePoint>(CadPoint(1, 1, 0)), "2,3 2,3", ""},
-        {"a line", std::make_shared<PrimitiveLine>(CadPoint(0, 0, 0), CadPoint(1, 0, 0)), "1,2 2,2",
-         "line 1,2+3,4"},
-        {"an arc", std::make_shared<PrimitiveArc>(CadArc(CadPoint(0, 0, 0), 1.0, std::numbers::pi / 2.0, 0.0,
-                                                         Vector3(0, 0, 1))),
+        {"a line", std::make_shared<PrimitiveLine>(CadPoint(0, 0, 0), CadPoint(1, 0, 0)), "1,2 2,2", "line 1,2+3,4"},
+        {"an arc",
+         std::make_shared<PrimitiveArc>(CadArc(CadPoint(0, 0, 0), 1.0, std::numbers::pi / 2.0, 0.0, Vector3(0, 0, 1))),
          "1,2 2,3", "arc 1,2+3,4"},
         {"a text", std::make_shared<PrimitiveText>(String("A"), CadPoint(0, 0, 0), 0.0), "1,2 1,2", "text 1,2+3,4"},
         {"a polygon draws nothing", std::make_shared<PrimitivePolygon>(square(1)), "1,2 2,3", ""},
-        {"a hatch draws nothing", std::make_shared<PrimitiveHatch>(polyRecord(1, 1, true), fill, square(1)),
-         "1,2 2,3", ""},
+        {"a hatch draws nothing", std::make_shared<PrimitiveHatch>(polyRecord(1, 1, true), fill, square(1)), "1,2 2,3",
+         ""},
     };
     for (const Case& c : cases) {
         c.primitive->move(CadPoint(1, 2, 0));

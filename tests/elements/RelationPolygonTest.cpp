@@ -28,7 +28,8 @@ TEST(RelationPolygonTest, RelationCountsNeverReachPastTheArrays)
 {
     // Four coordinates behind the leading entry, one contour, no arcs.
     ElementMemoStore store;
-    *store.coordsSlot() = arrayHandleOf(shapes::bytesOf(std::vector<API_Coord>{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}}));
+    *store.coordsSlot() =
+        arrayHandleOf(shapes::bytesOf(std::vector<API_Coord>{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}}));
     *store.pendsSlot() = arrayHandleOf(shapes::bytesOf(std::vector<std::int32_t>{0, 4}));
 
     struct Case {

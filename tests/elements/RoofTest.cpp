@@ -211,9 +211,15 @@ TEST_F(RoofTest, TheFactoriesTellTheRoofClassesApart)
         bool polyRoof;
     };
     const Case cases[] = {
-        {API::WallType, 0, false, false}, {API::ColumnType, 0, false, false}, {API::BeamType, 1, false, false},
-        {API::SlabType, 0, false, false}, {API::RoofType, 0, true, false},   {API::RoofType, 1, false, true},
-        {API::RoofType, 2, false, false}, {72, 1, false, false},            {73, 0, false, false},
+        {API::WallType, 0, false, false},
+        {API::ColumnType, 0, false, false},
+        {API::BeamType, 1, false, false},
+        {API::SlabType, 0, false, false},
+        {API::RoofType, 0, true, false},
+        {API::RoofType, 1, false, true},
+        {API::RoofType, 2, false, false},
+        {72, 1, false, false},
+        {73, 0, false, false},
         {99, 0, false, false},
     };
     // A link of another type and variation: the factories make it theirs.
@@ -433,8 +439,11 @@ TEST_F(RoofTest, ThePlaneRisesFromThePivotLineToTheSideTheFlagGives)
     };
     const double s = 0.5;
     // The pivot line runs along x: the normal leans to +y or -y.
-    const Case cases[] = {{s, false, std::sin(s)},   {s, true, -std::sin(s)},  {-s, false, std::sin(s)},
-                          {-s, true, std::sin(-s)}, {0.0, true, 0.0}};
+    const Case cases[] = {{s, false, std::sin(s)},
+                          {s, true, -std::sin(s)},
+                          {-s, false, std::sin(s)},
+                          {-s, true, std::sin(-s)},
+                          {0.0, true, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.slope) + (c.sideFlag ? " set" : " clear"));
         const auto roof = roofOf(placeRoof());

@@ -88,19 +88,17 @@ protected:
         ids.brickSurface = table.addSurface("Brick", {0, 1, 0});
         ids.insulationSurface = table.addSurface("Insulation", {0, 0, 1});
         ids.brick = table.addBuildingMaterial("Brick", BrickFill, BrickCutPen, BrickBackgroundPen, ids.brickSurface);
-        ids.insulation =
-            table.addBuildingMaterial("Insulation", 0, InsulationCutPen, InsulationBackgroundPen, ids.insulationSurface);
+        ids.insulation = table.addBuildingMaterial("Insulation", 0, InsulationCutPen, InsulationBackgroundPen,
+                                                   ids.insulationSurface);
         const auto brick = static_cast<std::int16_t>(ids.brick);
         const auto insulation = static_cast<std::int16_t>(ids.insulation);
-        ids.composite = table.addComposite("Floor", {{insulation, 0, 0, 0, 0.1}, {brick, 0, 0, 0, 0.2}},
-                                           {line(), line(), line()});
+        ids.composite =
+            table.addComposite("Floor", {{insulation, 0, 0, 0, 0.1}, {brick, 0, 0, 0, 0.2}}, {line(), line(), line()});
         // Two measured skins at each end around an unmeasured one.
-        ids.measured = table.addComposite("Measured",
-                                          {{brick, 0x20, 0, 0, 0.1},
-                                           {brick, 0x20, 0, 0, 0.2},
-                                           {insulation, 0, 0, 0, 0.4},
-                                           {brick, 0x20, 0, 0, 0.3}},
-                                          {line(), line(), line(), line(), line()});
+        ids.measured = table.addComposite(
+            "Measured",
+            {{brick, 0x20, 0, 0, 0.1}, {brick, 0x20, 0, 0, 0.2}, {insulation, 0, 0, 0, 0.4}, {brick, 0x20, 0, 0, 0.3}},
+            {line(), line(), line(), line(), line()});
         project().addStorey(1, 2.0, "First Floor");
     }
 
@@ -157,8 +155,8 @@ TEST_F(SlabTest, NegativeRolesAndNonPositiveIndicesLeaveTheFillsAlone)
 
 TEST_F(SlabTest, TheFactoryTakesOnlySlabRecords)
 {
-    const std::int32_t types[] = {API::WallType, API::ColumnType, API::BeamType, API::SlabType, 9, 72, 73,
-                                  API::ZoneType, 99};
+    const std::int32_t types[] = {
+        API::WallType, API::ColumnType, API::BeamType, API::SlabType, 9, 72, 73, API::ZoneType, 99};
     for (const std::int32_t type : types) {
         API::Element record;
         record.header.typeId = type;

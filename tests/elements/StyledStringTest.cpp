@@ -106,14 +106,20 @@ TEST_F(StyledStringTest, AppliedStylesCutTheRunsAndNeverMergeThem)
     const std::vector<Case> cases{
         {"to the end from the middle", "hello world", {{6, 5, 2.0}}, {{0, 6, defaultSize}, {6, 5, 2.0}}},
         {"inside one run", "hello world", {{2, 3, 2.0}}, {{0, 2, defaultSize}, {2, 3, 2.0}, {5, 6, defaultSize}}},
-        {"equal neighbours stay apart", "hello world", {{2, 3, 2.0}, {5, 2, 2.0}},
+        {"equal neighbours stay apart",
+         "hello world",
+         {{2, 3, 2.0}, {5, 2, 2.0}},
          {{0, 2, defaultSize}, {2, 3, 2.0}, {5, 2, 2.0}, {7, 4, defaultSize}}},
         {"the whole text", "hello world", {{2, 3, 2.0}, {0, -1, 3.0}}, {{0, 11, 3.0}}},
         {"at the length", "hello world", {{11, 2, 2.0}}, {{0, 11, defaultSize}}},
         {"no characters", "hello world", {{3, 0, 2.0}}, {{0, 11, defaultSize}}},
-        {"ends where a run starts", "hello world", {{5, 3, 2.0}, {2, 3, 3.0}},
+        {"ends where a run starts",
+         "hello world",
+         {{5, 3, 2.0}, {2, 3, 3.0}},
          {{0, 2, defaultSize}, {2, 3, 3.0}, {5, 3, 2.0}, {8, 3, defaultSize}}},
-        {"covering several runs", "hello world", {{2, 2, 2.0}, {5, 2, 3.0}, {1, 5, 4.0}},
+        {"covering several runs",
+         "hello world",
+         {{2, 2, 2.0}, {5, 2, 3.0}, {1, 5, 4.0}},
          {{0, 1, defaultSize}, {1, 5, 4.0}, {6, 1, 3.0}, {7, 4, defaultSize}}},
         {"an empty text's first run takes the style", "", {{0, 4, 2.0}}, {{0, 0, 2.0}}},
         {"count past the end", "hello world", {{8, 10, 2.0}}, {{0, 8, defaultSize}, {8, 3, 2.0}}},
@@ -138,9 +144,8 @@ TEST_F(StyledStringTest, RunLookupsByPosition)
         Span run;
     };
     const std::vector<Case> cases{
-        {0, {0, 6, defaultSize}}, {5, {0, 6, defaultSize}}, {6, {6, 5, 2.0}},
-        {8, {6, 5, 2.0}},         {10, {6, 5, 2.0}},        {11, {0, 0, -1.0}},
-        {-1, {0, 0, -1.0}},
+        {0, {0, 6, defaultSize}}, {5, {0, 6, defaultSize}}, {6, {6, 5, 2.0}},   {8, {6, 5, 2.0}},
+        {10, {6, 5, 2.0}},        {11, {0, 0, -1.0}},       {-1, {0, 0, -1.0}},
     };
     for (const Case& entry : cases) {
         const StyledString::StyleRun run = text.getStyleRunAt(entry.position);
@@ -174,39 +179,55 @@ TEST_F(StyledStringTest, TextChangesKeepTheRunsTheyShould)
              text.clear();
              return text;
          },
-         "", {{0, 0, 2.0}}, {{0, 0, 1.0}}},
+         "",
+         {{0, 0, 2.0}},
+         {{0, 0, 1.0}}},
         {"assignText resets both maps",
          [&] {
              StyledString text = twoRuns();
              text.assignText("xyz");
              return text;
          },
-         "xyz", {{0, 3, 2.0}}, {{0, 3, 1.0}}},
+         "xyz",
+         {{0, 3, 2.0}},
+         {{0, 3, 1.0}}},
         {"assign leaves the maps",
          [&] {
              StyledString text = twoRuns();
              text.assign("xyz");
              return text;
          },
-         "xyz", {{0, 5, 2.0}, {5, 0, 3.0}}, {{0, 3, 1.0}}},
-        {"substring moves the runs", [&] { return twoRuns().substring(3, 4); }, "defg", {{0, 2, 2.0}, {2, 2, 3.0}},
+         "xyz",
+         {{0, 5, 2.0}, {5, 0, 3.0}},
+         {{0, 3, 1.0}}},
+        {"substring moves the runs",
+         [&] { return twoRuns().substring(3, 4); },
+         "defg",
+         {{0, 2, 2.0}, {2, 2, 3.0}},
          {{0, 4, 1.0}}},
-        {"an empty substring keeps the default runs", [&] { return twoRuns().substring(8, 2); }, "",
-         {{0, 0, defaultSize}}, {{0, 0, 0.0}}},
+        {"an empty substring keeps the default runs",
+         [&] { return twoRuns().substring(8, 2); },
+         "",
+         {{0, 0, defaultSize}},
+         {{0, 0, 0.0}}},
         {"resize drops the runs from the cut",
          [&] {
              StyledString text = twoRuns();
              text.resize(5);
              return text;
          },
-         "abcde", {{0, 5, 2.0}}, {{0, 5, 1.0}}},
+         "abcde",
+         {{0, 5, 2.0}},
+         {{0, 5, 1.0}}},
         {"resize to 0 bytes empties both maps",
          [&] {
              StyledString text = twoRuns();
              text.resize(0);
              return text;
          },
-         "", {}, {}},
+         "",
+         {},
+         {}},
         {"append onto a resized-away text takes the maps whole",
          [&] {
              StyledString text = twoRuns();
@@ -214,35 +235,45 @@ TEST_F(StyledStringTest, TextChangesKeepTheRunsTheyShould)
              text.append(twoRuns());
              return text;
          },
-         "abcdefgh", {{0, 5, 2.0}, {5, 3, 3.0}}, {{0, 8, 1.0}}},
+         "abcdefgh",
+         {{0, 5, 2.0}, {5, 3, 3.0}},
+         {{0, 8, 1.0}}},
         {"append shifts the style runs",
          [&] {
              StyledString text("xy");
              text.append(twoRuns());
              return text;
          },
-         "xyabcdefgh", {{0, 2, defaultSize}, {2, 5, 2.0}, {7, 3, 3.0}}, {{0, 10, 0.0}}},
+         "xyabcdefgh",
+         {{0, 2, defaultSize}, {2, 5, 2.0}, {7, 3, 3.0}},
+         {{0, 10, 0.0}}},
         {"append of itself",
          [&] {
              StyledString text = twoRuns();
              text.append(text);
              return text;
          },
-         "abcdefghabcdefgh", {{0, 5, 2.0}, {5, 3, 3.0}, {8, 5, 2.0}, {13, 3, 3.0}}, {{0, 16, 1.0}}},
+         "abcdefghabcdefgh",
+         {{0, 5, 2.0}, {5, 3, 3.0}, {8, 5, 2.0}, {13, 3, 3.0}},
+         {{0, 16, 1.0}}},
         {"replace gives the new characters the default style",
          [&] {
              StyledString text = twoRuns();
              text.replace(1, 2, String("XYZ"));
              return text;
          },
-         "aXYZdefgh", {{0, 1, 2.0}, {1, 3, defaultSize}, {4, 2, 2.0}, {6, 3, 3.0}}, {{0, 9, 1.0}}},
+         "aXYZdefgh",
+         {{0, 1, 2.0}, {1, 3, defaultSize}, {4, 2, 2.0}, {6, 3, 3.0}},
+         {{0, 9, 1.0}}},
         {"replace past the end appends",
          [&] {
              StyledString text = twoRuns();
              text.replace(20, 1, String("XY"));
              return text;
          },
-         "abcdefghXY", {{0, 5, 2.0}, {5, 3, 3.0}, {8, 2, defaultSize}}, {{0, 10, 1.0}}},
+         "abcdefghXY",
+         {{0, 5, 2.0}, {5, 3, 3.0}, {8, 2, defaultSize}},
+         {{0, 10, 1.0}}},
         {"replace cuts at a character, never inside one",
          [&] {
              StyledString text("\xc3\xa4\xc3\xb6\xc3\xbc");
@@ -250,12 +281,19 @@ TEST_F(StyledStringTest, TextChangesKeepTheRunsTheyShould)
              text.replace(1, 1, String("o"));
              return text;
          },
-         "\xc3\xa4o\xc3\xbc", {{0, 1, defaultSize}, {1, 1, defaultSize}, {2, 1, defaultSize}}, {{0, 3, 0.0}}},
+         "\xc3\xa4o\xc3\xbc",
+         {{0, 1, defaultSize}, {1, 1, defaultSize}, {2, 1, defaultSize}},
+         {{0, 3, 0.0}}},
         {"upper case keeps the runs",
          [&] { return twoRuns().toUpper(); },
-         "ABCDEFGH", {{0, 5, 2.0}, {5, 3, 3.0}}, {{0, 8, 1.0}}},
-        {"a copy takes the maps whole", [&] { return StyledString(twoRuns(), 0, 3); }, "abc",
-         {{0, 5, 2.0}, {5, 0, 3.0}}, {{0, 3, 1.0}}},
+         "ABCDEFGH",
+         {{0, 5, 2.0}, {5, 3, 3.0}},
+         {{0, 8, 1.0}}},
+        {"a copy takes the maps whole",
+         [&] { return StyledString(twoRuns(), 0, 3); },
+         "abc",
+         {{0, 5, 2.0}, {5, 0, 3.0}},
+         {{0, 3, 1.0}}},
     };
     for (const Case& entry : cases) {
         const StyledString text = entry.make();

@@ -30,8 +30,8 @@
 #include <vector>
 
 using namespace orvanta;
-using shapes::squareOf;
 using shapes::bytesOf;
+using shapes::squareOf;
 
 namespace {
 
@@ -496,8 +496,8 @@ TEST_F(WallTest, ARelatedWallIsReadThroughThePlan)
     API::HostElement& placed = placeWall();
     const API::HostElement& other = placeWall();
     const API::HostElement& door = project().addElement(API::DoorType, 1);
-    project().getQuantities().planRelationOf(placed.record.header.guid).connections[4] = {
-        connectionTo(door, false), connectionTo(other, false)};
+    project().getQuantities().planRelationOf(placed.record.header.guid).connections[4] = {connectionTo(door, false),
+                                                                                          connectionTo(other, false)};
     const auto wall = wallOf(placed);
     ASSERT_EQ(wall->getRelationCount(), 2);
     const std::unique_ptr<Wall> related(wall->getRelation(0)->getWall());

@@ -166,9 +166,9 @@ TEST_F(PreferenceAlerts, WhatCannotBeSavedIsKeptAsideAndReported)
         std::string expected = replaced(*c.message, "$2", preferencePath(2));
         if (c.aside != Aside::None) {
             const std::string kept = c.aside == Aside::Beside ? beside.at(0) : reports.at(0);
-            EXPECT_EQ(std::filesystem::path(kept).filename().string().rfind(
-                          "com.orvantagroup.halden_tools_migration-", 0),
-                      0u);
+            EXPECT_EQ(
+                std::filesystem::path(kept).filename().string().rfind("com.orvantagroup.halden_tools_migration-", 0),
+                0u);
             EXPECT_EQ(readFile(kept), Declaration + "<frameworkPreferenceStore>\n\t<secondNumber>\n"
                                                     "\t\t<value>7</value>\n\t</secondNumber>\n"
                                                     "</frameworkPreferenceStore>\n");

@@ -332,11 +332,10 @@ TEST_F(DataFileTest, AChosenFileThatCannotBeMadeIsToldApartFromACancel)
         else
             DG::FileDialog::ScriptChoice(c.chosen);
         std::int32_t failure = -1;
-        std::unique_ptr<DataFile> file(
-            c.saving ? DataFile::askSaveFile("Export", "A", nullptr, "migration", 'TEXT', DataFile::ReadWriteMode,
-                                             String(), &failure)
-                     : DataFile::askOpenFile("Import", "A", nullptr, "migration", 'TEXT', DataFile::ReadMode,
-                                             String(), &failure));
+        std::unique_ptr<DataFile> file(c.saving ? DataFile::askSaveFile("Export", "A", nullptr, "migration", 'TEXT',
+                                                                        DataFile::ReadWriteMode, String(), &failure)
+                                                : DataFile::askOpenFile("Import", "A", nullptr, "migration", 'TEXT',
+                                                                        DataFile::ReadMode, String(), &failure));
         EXPECT_EQ(file != nullptr, c.made);
         const bool cancelled = c.chosen.empty();
         EXPECT_EQ(failure != IO::Ok, !c.made && !cancelled) << "only a file that cannot be made gives an error";

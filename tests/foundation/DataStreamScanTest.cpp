@@ -63,8 +63,9 @@ std::vector<Piece> referencePieces(const std::string& input, char delimiter)
 
 TEST(DataStreamScan, DelimitedReadsMatchCharacterByCharacterReading)
 {
-    const std::vector<std::string> alphabet = {"a", "Z", " ", "\t", "\r", "\n", "\r\n", "<", ">", "é",
-                                               "€", "𝄞", "&", "ő", "0", "plain text run of some length"};
+    const std::vector<std::string> alphabet = {
+        "a", "Z", " ", "\t", "\r", "\n", "\r\n", "<",
+        ">", "é", "€", "𝄞",  "&",  "ő",  "0",    "plain text run of some length"};
     std::mt19937 random(27);
     TemporaryFolder folder;
     for (int round = 0; round < 400; ++round) {
@@ -98,7 +99,8 @@ TEST(DataStreamScan, DelimitedReadsMatchCharacterByCharacterReading)
             std::string_view run;
             std::string spill = "stale";
             const bool last = index + 1 == expected.size();
-            const std::int32_t result = inPlace ? again.readUntil('<', run, spill, true) : again.readUntil('<', bytes, true);
+            const std::int32_t result =
+                inPlace ? again.readUntil('<', run, spill, true) : again.readUntil('<', bytes, true);
             ASSERT_EQ(result, last ? DataBufferIn::EndOfSource : DataBufferIn::DelimiterMet) << round;
             if (inPlace)
                 bytes += run;

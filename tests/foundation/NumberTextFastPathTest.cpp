@@ -37,8 +37,9 @@ void expectSameParse(const std::string& text, Parsed<T> parsed)
 
 TEST(NumberTextFastPath, ParsingMatchesAStreamOnRandomTexts)
 {
-    const std::string pieces[] = {"0", "1", "5", "9", "-", "+", " ", "x", ".", "e", "99999", "4294967295",
-                                  "2147483648", "18446744073709551616", "\t"};
+    const std::string pieces[] = {"0", "1", "5", "9",     "-",          "+",          " ",
+                                  "x", ".", "e", "99999", "4294967295", "2147483648", "18446744073709551616",
+                                  "\t"};
     std::mt19937 random(27);
     for (int round = 0; round < 20000; ++round) {
         std::string text;

@@ -39,22 +39,23 @@ std::int32_t referenceWholeBytes(const char* text, std::int32_t limit, std::int3
 
 TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
 {
-    const std::vector<std::string> pieces = {"abcdefgh", "a", " ", "\t", "é", "€", "𝄞", std::string(1, '\0'),
-                                             "\x80", "\xC3", "\xE2\x82", "\xFF", "0123456789"};
+    const std::vector<std::string> pieces = {"abcdefgh",           "a",    " ",    "\t",       "é",    "€",         "𝄞",
+                                             std::string(1, '\0'), "\x80", "\xC3", "\xE2\x82", "\xFF", "0123456789"};
     std::mt19937 random(27);
     // Assigned again and again: its buffer is reused whenever the text fits.
     String reused;
     for (int round = 0; round < 20000; ++round) {
         std::string input = randomPieces(random, pieces, 10);
-        const auto limit = std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(input.size()))(random);
-        ASSERT_EQ(countCompleteBytes(input.data(), limit, CC_UTF8), referenceWholeBytes(input.data(), limit))
-            << round;
+        const auto limit =
+            std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(input.size()))(random);
+        ASSERT_EQ(countCompleteBytes(input.data(), limit, CC_UTF8), referenceWholeBytes(input.data(), limit)) << round;
         const std::string cut = input.substr(0, static_cast<std::size_t>(limit));
         ASSERT_EQ(countCompleteBytes(cut.c_str(), -1, CC_UTF8),
                   referenceWholeBytes(cut.c_str(), static_cast<std::int32_t>(std::strlen(cut.c_str()))))
             << round;
         const String text(input.data(), limit);
-        ASSERT_EQ(std::string(text.cStr()), input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
+        ASSERT_EQ(std::string(text.cStr()),
+                  input.substr(0, static_cast<std::size_t>(referenceWholeBytes(input.data(), limit))))
             << round;
         std::int32_t characters = 0;
         referenceWholeBytes(input.data(), limit, &characters);
@@ -64,7 +65,6 @@ TEST(StringWholeBytes, CountMatchesDecodingEachCharacter)
         ASSERT_EQ(reused.getByteCount(), text.getByteCount()) << round;
     }
 }
-
 
 TEST(StringWholeBytes, EqualityWithATextMatchesEqualityWithItsString)
 {
@@ -118,7 +118,6 @@ TEST(StringWholeBytes, EqualityOfTwoStringsMatchesTheHostComparison)
     }
 }
 
-
 // Walks count characters of text with the host's measure of each, as offsets were found before.
 std::int32_t referenceOffset(const char* text, std::int32_t count, bool strict)
 {
@@ -140,7 +139,8 @@ TEST(StringWholeBytes, OffsetsMatchMeasuringEachCharacter)
         std::string input = randomPieces(random, pieces, 8);
         const auto characters = std::uniform_int_distribution<std::int32_t>(0, 12)(random);
         for (bool strict : {false, true})
-            ASSERT_EQ(getByteOffset(input.c_str(), characters, strict), referenceOffset(input.c_str(), characters, strict))
+            ASSERT_EQ(getByteOffset(input.c_str(), characters, strict),
+                      referenceOffset(input.c_str(), characters, strict))
                 << round;
         const String text(input.c_str());
         ASSERT_EQ(text.getByteCount(), referenceOffset(text.cStr(), INT32_MAX, false)) << round;

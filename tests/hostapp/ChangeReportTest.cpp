@@ -15,15 +15,24 @@ TEST(ChangeReportTest, FieldsAreSortedIntoAttributeKindsByTheirNames)
         const char* field;
         const char* kind;
     } cases[] = {
-        {"contourPen", "pen"},           {"pen", "pen"},
-        {"pen10", "pen"},                {"cutFillBackgroundPen", "pen"},
-        {"penFlags", "field"},           {"useObjectPens", "field"},
-        {"pens68InForce", "field"},      {"lineStyle", "lineType"},
-        {"lineStyle3", "lineType"},      {"fill", "fill"},
-        {"useObjectFill", "field"},      {"secondFillFlag", "field"},
-        {"composite", "composite"},      {"buildingMaterial", "buildingMaterial"},
-        {"finish", "surface"},           {"topSurface", "surface"},
-        {"topSurfaceOverridden", "field"}, {"sizeA", "field"},
+        {"contourPen", "pen"},
+        {"pen", "pen"},
+        {"pen10", "pen"},
+        {"cutFillBackgroundPen", "pen"},
+        {"penFlags", "field"},
+        {"useObjectPens", "field"},
+        {"pens68InForce", "field"},
+        {"lineStyle", "lineType"},
+        {"lineStyle3", "lineType"},
+        {"fill", "fill"},
+        {"useObjectFill", "field"},
+        {"secondFillFlag", "field"},
+        {"composite", "composite"},
+        {"buildingMaterial", "buildingMaterial"},
+        {"finish", "surface"},
+        {"topSurface", "surface"},
+        {"topSurfaceOverridden", "field"},
+        {"sizeA", "field"},
         {"penetration", "field"},
     };
     for (const auto& [field, kind] : cases)
@@ -81,18 +90,16 @@ TEST_F(ChangeReportDiff, ListsEachChangedElementWithItsChangesAndTotals)
 TEST_F(ChangeReportDiff, PrintsChangesOldToNewAndLeavesUnchangedElementsOut)
 {
     const std::string text = hostapp::reportText(hostapp::diffSnapshots(before, after), "changes of \"Run\"");
-    EXPECT_EQ(text,
-              "changes of \"Run\":\n"
-              "  CH-01 (object, storey 0):\n"
-              "    part: \"Chair A\" -> \"Chair B\"\n"
-              "    parameter A: 0.5 -> 0.6\n"
-              "  W-01 (wall, storey 1):\n"
-              "    building material buildingMaterial: 4 -> 5\n"
-              "    pen contourPen: 1 -> 2\n"
-              "  2 element(s) changed; by storey: storey 0 1, storey 1 1; by kind: building material 1, "
-              "parameter 1, part 1, pen 1\n");
-    EXPECT_EQ(hostapp::reportText(hostapp::diffSnapshots(before, before), "changes"),
-              "changes: no element changed\n");
+    EXPECT_EQ(text, "changes of \"Run\":\n"
+                    "  CH-01 (object, storey 0):\n"
+                    "    part: \"Chair A\" -> \"Chair B\"\n"
+                    "    parameter A: 0.5 -> 0.6\n"
+                    "  W-01 (wall, storey 1):\n"
+                    "    building material buildingMaterial: 4 -> 5\n"
+                    "    pen contourPen: 1 -> 2\n"
+                    "  2 element(s) changed; by storey: storey 0 1, storey 1 1; by kind: building material 1, "
+                    "parameter 1, part 1, pen 1\n");
+    EXPECT_EQ(hostapp::reportText(hostapp::diffSnapshots(before, before), "changes"), "changes: no element changed\n");
 }
 
 TEST_F(ChangeReportDiff, NamesParametersThatAppearOrGoAndElementsAddedOrRemoved)

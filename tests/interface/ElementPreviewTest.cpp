@@ -91,17 +91,31 @@ TEST(ElementPreview, BoundsKeepTheirPlaceWhileThePrimitivesAreCentred)
         CadPoint firstStart;
     };
     const Case cases[] = {
-        {"one line", {line(CadPoint(2, 2, 0), CadPoint(4, 6, 0))}, Cube(2, 2, 0, 4, 6, 0), CadPoint(2, 4, 0),
+        {"one line",
+         {line(CadPoint(2, 2, 0), CadPoint(4, 6, 0))},
+         Cube(2, 2, 0, 4, 6, 0),
+         CadPoint(2, 4, 0),
          CadPoint(-1, -2, 0)},
-        {"reversed corners are ordered", {line(CadPoint(4, 6, 0), CadPoint(2, 2, 0))}, Cube(2, 2, 0, 4, 6, 0),
-         CadPoint(2, 4, 0), CadPoint(1, 2, 0)},
-        {"a union", {line(CadPoint(0, 0, 0), CadPoint(1, 1, 0)), line(CadPoint(-3, 2, 0), CadPoint(-1, 5, 0))},
-         Cube(-3, 0, 0, 1, 5, 0), CadPoint(4, 5, 0), CadPoint(1, -2.5, 0)},
-        {"centred already: nothing moves", {line(CadPoint(-1, -1, 0), CadPoint(1, 1, 0))}, Cube(-1, -1, 0, 1, 1, 0),
-         CadPoint(2, 2, 0), CadPoint(-1, -1, 0)},
+        {"reversed corners are ordered",
+         {line(CadPoint(4, 6, 0), CadPoint(2, 2, 0))},
+         Cube(2, 2, 0, 4, 6, 0),
+         CadPoint(2, 4, 0),
+         CadPoint(1, 2, 0)},
+        {"a union",
+         {line(CadPoint(0, 0, 0), CadPoint(1, 1, 0)), line(CadPoint(-3, 2, 0), CadPoint(-1, 5, 0))},
+         Cube(-3, 0, 0, 1, 5, 0),
+         CadPoint(4, 5, 0),
+         CadPoint(1, -2.5, 0)},
+        {"centred already: nothing moves",
+         {line(CadPoint(-1, -1, 0), CadPoint(1, 1, 0))},
+         Cube(-1, -1, 0, 1, 1, 0),
+         CadPoint(2, 2, 0),
+         CadPoint(-1, -1, 0)},
         {"a point has bounds of size 0",
          {std::make_shared<orvanta::PrimitivePoint>(CadPoint(5, 5, 0))},
-         Cube(5, 5, 0, 5, 5, 0), CadPoint(), CadPoint(0, 0, 0)},
+         Cube(5, 5, 0, 5, 5, 0),
+         CadPoint(),
+         CadPoint(0, 0, 0)},
     };
     for (const Case& c : cases) {
         ElementPreview preview;
@@ -140,7 +154,8 @@ TEST(ElementPreview, DrawsSortedStablyByOrderKeyPenAndLineType)
         std::vector<int> order;
     };
     const Case cases[] = {
-        {"order keys, equal ones kept in collected order", {{3, 1, 1, 1}, {1, 1, 1, 2}, {3, 1, 1, 3}, {2, 1, 1, 4}},
+        {"order keys, equal ones kept in collected order",
+         {{3, 1, 1, 1}, {1, 1, 1, 2}, {3, 1, 1, 3}, {2, 1, 1, 4}},
          {2, 4, 1, 3}},
         {"then pens", {{1, 5, 1, 1}, {1, 2, 1, 2}, {0, 9, 1, 3}}, {3, 2, 1}},
         {"then line types", {{1, 1, 7, 1}, {1, 1, 2, 2}, {1, 1, 7, 3}}, {2, 1, 3}},
@@ -149,8 +164,8 @@ TEST(ElementPreview, DrawsSortedStablyByOrderKeyPenAndLineType)
     for (const Case& c : cases) {
         ElementPreview preview;
         for (const Item& item : c.items) {
-            auto made = line(CadPoint(item.name, 0, 0), CadPoint(item.name, 1, 0), item.orderKey, item.pen,
-                             item.lineType);
+            auto made =
+                line(CadPoint(item.name, 0, 0), CadPoint(item.name, 1, 0), item.orderKey, item.pen, item.lineType);
             made->setElementNumber(item.name);
             preview.addPrimitive(made, false);
         }
@@ -226,8 +241,7 @@ TEST(ElementPreview, AddedPrimitivesAreNumberedWhenAsked)
         EXPECT_EQ((Key{made->getElementNumber(), made->getPrimitiveNumber()}), c.numbered) << c.name;
         EXPECT_EQ(preview.nextElementNumber(), c.nextElement) << c.name;
         if (c.withIndex)
-            EXPECT_EQ(preview.nextPrimitiveNumber(made->getElementNumber()), made->getPrimitiveNumber() + 1)
-                << c.name;
+            EXPECT_EQ(preview.nextPrimitiveNumber(made->getElementNumber()), made->getPrimitiveNumber() + 1) << c.name;
         else
             EXPECT_EQ(preview.nextPrimitiveNumber(1), 0) << c.name;
     }

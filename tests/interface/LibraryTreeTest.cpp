@@ -83,7 +83,9 @@ TEST_F(LibraryTreeTest, TheWalkKeepsFoldersThatHoldPartsAndThePartsTheFlagAllows
          false,
          {"Embedded/*", "  Chair.gsm", "Lib One/", "  Doors/", "    Door A.gsm", "    Door B.gsm", "  Table.gsm",
           "Lib Two/"}},
-        {"flagged parts only", true, false,
+        {"flagged parts only",
+         true,
+         false,
          {"Embedded/*", "  Chair.gsm", "Lib One/", "  Doors/", "    Door B.gsm", "  Table.gsm", "Lib Two/"}},
         {"the embedded library only", false, true, {"Embedded/*", "  Chair.gsm"}},
     };
@@ -106,11 +108,11 @@ TEST_F(LibraryTreeTest, TheSampleProjectsLibrariesShowEveryPart)
         << error;
     const std::shared_ptr<LibraryTree> tree = LibraryTree::build(true, true, false);
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(lines(*tree), (std::vector<std::string>{"Embedded Library/*", "  Stamp New.gsm", "Sample Library/",
-                                                      "  Furniture/", "    Chairs/", "      Chair A.gsm",
-                                                      "      Chair B.gsm", "  Openings/", "    Doors/",
-                                                      "      Door 100.gsm", "      Door 90.gsm", "    Windows/",
-                                                      "      Window W.gsm", "  Zones/", "    Stamp Old.gsm"}));
+    EXPECT_EQ(lines(*tree),
+              (std::vector<std::string>{"Embedded Library/*", "  Stamp New.gsm", "Sample Library/", "  Furniture/",
+                                        "    Chairs/", "      Chair A.gsm", "      Chair B.gsm", "  Openings/",
+                                        "    Doors/", "      Door 100.gsm", "      Door 90.gsm", "    Windows/",
+                                        "      Window W.gsm", "  Zones/", "    Stamp Old.gsm"}));
 }
 
 TEST_F(LibraryTreeTest, PartRecordsNameTheirLoadedPart)
@@ -124,7 +126,8 @@ TEST_F(LibraryTreeTest, PartRecordsNameTheirLoadedPart)
     EXPECT_EQ(entry.second->name, "Table");
     EXPECT_EQ(entry.second->fileName, "Table.gsm");
     EXPECT_FALSE(entry.second->isFolder);
-    EXPECT_EQ(tree->indexOf(entry.first), static_cast<LibraryTree::Index>(7)) << "after the nodes of the pruned folders are gone";
+    EXPECT_EQ(tree->indexOf(entry.first), static_cast<LibraryTree::Index>(7))
+        << "after the nodes of the pruned folders are gone";
     const std::shared_ptr<orvanta::Image> preview = entry.second->getPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->isEmpty());
@@ -145,8 +148,8 @@ TEST_F(LibraryTreeTest, TheProgressWindowShowsALoadingPhasePerLibrary)
         if (entry.selector == 'IPWD' || entry.selector == 'SPRP')
             shown.push_back(entry.arguments);
     EXPECT_EQ(shown, (std::vector<std::string>{"text=Loading Library Parts…, count=4",
-                                                "text=Loading Embedded Library…, count=100",
-                                                "text=Loading Lib One…, count=100", "text=Loading Lib Two…, count=100"}))
+                                               "text=Loading Embedded Library…, count=100",
+                                               "text=Loading Lib One…, count=100", "text=Loading Lib Two…, count=100"}))
         << "the folder named as the embedded one is not walked";
     EXPECT_FALSE(host.getProgress().open) << "closed when the build ends";
     host.clearLogs();

@@ -126,8 +126,8 @@ TEST_F(ParameterEditListTest, RowCountsFollowInsertsErasesAndFills)
         {"insert 3 at -2 inserts one at 0", 3, [](ParameterEditList& l) { return l.insertRows(-2, 3); }, true, 4},
         {"insert up to 32767", 32766, [](ParameterEditList& l) { return l.insertRows(-1, 1); }, true, 32767},
         {"insert past 32767", 32767, [](ParameterEditList& l) { return l.insertRows(-1, 1); }, false, 32767},
-        {"a far position widens past 32767", 32000, [](ParameterEditList& l) { return l.insertRows(32767, 1); },
-         false, 32000},
+        {"a far position widens past 32767", 32000, [](ParameterEditList& l) { return l.insertRows(32767, 1); }, false,
+         32000},
         {"append 32767 to 1 row", 1, [](ParameterEditList& l) { return l.appendRows(32767); }, false, 1},
         {"erase 5 from -1 takes the last row", 4, [](ParameterEditList& l) { return l.eraseRows(-1, 5); }, true, 3},
         {"erase 3 from -2 takes row 0", 4, [](ParameterEditList& l) { return l.eraseRows(-2, 3); }, true, 3},
@@ -232,8 +232,8 @@ TEST_F(ParameterEditListTest, TypesWithoutAnItemStillCountAsRows)
         fill(list, parameters);
         EXPECT_EQ(list.getItemCount(), 7);
         EXPECT_TRUE(hostRows(id).empty());
-        EXPECT_EQ(parameterNames(list), (std::vector<std::string>{"angle", "switch", "colour", "intensity",
-                                                                  "separator", "material", "long"}));
+        EXPECT_EQ(parameterNames(list), (std::vector<std::string>{"angle", "switch", "colour", "intensity", "separator",
+                                                                  "material", "long"}));
         EXPECT_EQ(list.getSetting(0), nullptr);
         EXPECT_FALSE(list.isSelected(0));
         EXPECT_EQ(list.find(String("angle"), 0), list.end());
@@ -249,8 +249,8 @@ TEST_F(ParameterEditListTest, UserEditsAreStoredBeforeTheEditEvent)
         std::string stored;
     };
     const std::vector<Case> cases = {
-        {"an integer truncated", [] { return std::make_unique<IntegerParameter>(String("n"), std::int16_t{7}); },
-         "7.9", "7"},
+        {"an integer truncated", [] { return std::make_unique<IntegerParameter>(String("n"), std::int16_t{7}); }, "7.9",
+         "7"},
         {"a negative integer truncated toward zero",
          [] { return std::make_unique<IntegerParameter>(String("n"), std::int16_t{7}); }, "-7.9", "-7"},
         {"an integer above the 16-bit range",
@@ -260,8 +260,7 @@ TEST_F(ParameterEditListTest, UserEditsAreStoredBeforeTheEditEvent)
         {"a length", [] { return std::make_unique<orvanta::LengthParameter>(String("n"), 1.0); }, "2.5", "2.5"},
         {"a pen", [] { return std::make_unique<orvanta::PenParameter>(String("n"), std::int16_t{1}); }, "12", "12"},
         {"a check", [] { return std::make_unique<orvanta::BooleanParameter>(String("n"), false); }, "on", "1"},
-        {"a text", [] { return std::make_unique<orvanta::StringParameter>(String("n"), String("old")); }, "new",
-         "new"},
+        {"a text", [] { return std::make_unique<orvanta::StringParameter>(String("n"), String("old")); }, "new", "new"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -429,7 +428,6 @@ TEST_F(ParameterEditListTest, SelectionEventsComeFromParameterListsOnly)
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"ITEV 3 6", "ITEV 3 6", "ITEV 5 6"}));
 }
 
-
 TEST_F(ParameterEditListTest, RowOperationsReachTheRowsHostItems)
 {
     ParameterList parameters = integers({"a", "b"});
@@ -505,7 +503,6 @@ TEST_F(ParameterEditListTest, AClonesRowsOutliveTheOriginal)
     // No parameter list owns the item any more: neither the selection nor the edit is raised.
     EXPECT_TRUE(recorder.seen.empty());
 }
-
 
 TEST_F(ParameterEditListTest, AnOwnerMayRefillTheListInItsEditEvent)
 {

@@ -142,8 +142,9 @@ TEST_F(PresetTypeFilterTest, ListsTheTypesByNameAndSelectsTheSmallestKey)
                        EXPECT_EQ(std::string(menu.getSelectedText().cStr()), test.selected);
                        if (test.selected.empty()) {
                            EXPECT_EQ(menu.getSelected(0), -1);
-            }
-                       EXPECT_EQ(std::string(PresetDatabase::getCurrentType().cStr()), test.currentType.empty() ? before : test.currentType);
+                       }
+                       EXPECT_EQ(std::string(PresetDatabase::getCurrentType().cStr()),
+                                 test.currentType.empty() ? before : test.currentType);
                        std::vector<std::string> passing;
                        for (const char* type : {"a", "b", "c"}) {
                            if (filter.accept(styleOf(type), PresetDatabase::Entry()))

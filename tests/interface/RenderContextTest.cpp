@@ -113,8 +113,7 @@ TEST(RenderContext, FitBoundsTakesTheSmallerRatioAboutTheTargetsMiddle)
         {"no x extent: the y ratio", Cube(3, 0, 0, 3, 2, 0), rect(0, 0, 400, 100), 50.0, ScreenPoint(200, 50)},
         {"no y extent: the x ratio", Cube(0, 5, 0, 4, 5, 0), rect(0, 0, 400, 100), 100.0, ScreenPoint(200, 50)},
         {"a box of size 0 changes nothing", Cube(2, 2, 0, 2, 2, 0), rect(0, 0, 400, 100), 1.0, ScreenPoint(0, 0)},
-        {"a target without size changes nothing", Cube(0, 0, 0, 4, 2, 0), rect(5, 5, 5, 5), 1.0,
-         ScreenPoint(0, 0)},
+        {"a target without size changes nothing", Cube(0, 0, 0, 4, 2, 0), rect(5, 5, 5, 5), 1.0, ScreenPoint(0, 0)},
     };
     for (const Case& c : cases) {
         RenderContext context(nullptr, c.target);
@@ -187,12 +186,14 @@ TEST(RenderContext, LinesTextsAndPolygonsAsNativeCalls)
          [&](RenderContext& c) { c.drawText(PrimitiveText("Door", CadPoint(1, 0, 0), 0.5, 0, 0), offset); },
          {"text 20 -10 0.5 \"Door\""}},
         {"empty text draws nothing",
-         [&](RenderContext& c) { c.drawText(PrimitiveText("", CadPoint(1, 0, 0), 0.5, 0, 0), offset); }, {}},
+         [&](RenderContext& c) { c.drawText(PrimitiveText("", CadPoint(1, 0, 0), 0.5, 0, 0), offset); },
+         {}},
         {"polygon closes its outline",
          [&](RenderContext& c) { c.drawPolygon(PrimitivePolygon(triangle, 0, 0), CadPoint()); },
          {"begin", "move 0 0", "line 10 0", "line 0 -10", "line 0 0", "end"}},
         {"polygon without vertices draws nothing",
-         [&](RenderContext& c) { c.drawPolygon(PrimitivePolygon(orvanta::CadPolygon(), 0, 0), CadPoint()); }, {}},
+         [&](RenderContext& c) { c.drawPolygon(PrimitivePolygon(orvanta::CadPolygon(), 0, 0), CadPoint()); },
+         {}},
     };
     for (const Case& c : cases) {
         auto context = recording(rect(0, 0, 100, 100));
@@ -244,12 +245,14 @@ TEST_F(RenderContextPens, PensSetColourAndWidthUnlessOverridden)
         {"colour stored: only the width", [](RenderContext& c) { c.setColour(Colour(1.0, 0.0, 0.0, 1.0), true); },
          false, true},
         {"width stored: only the colour", [](RenderContext& c) { c.setLineWidth(2.0, true); }, true, false},
-        {"both stored: nothing", [](RenderContext& c) {
+        {"both stored: nothing",
+         [](RenderContext& c) {
              c.setColour(Colour(1.0, 0.0, 0.0, 1.0), true);
              c.setLineWidth(2.0, true);
          },
          false, false},
-        {"set without storing: both again", [](RenderContext& c) {
+        {"set without storing: both again",
+         [](RenderContext& c) {
              c.setColour(Colour(1.0, 0.0, 0.0, 1.0), false);
              c.setLineWidth(2.0, false);
          },

@@ -36,8 +36,8 @@ using orvanta::RenderControl;
 using orvanta::UserPicture;
 
 constexpr std::int16_t RenderDialog = 32090;
-constexpr std::int16_t WidePicture = 3;   // 100 x 50
-constexpr std::int16_t SquarePicture = 4; // 100 x 100
+constexpr std::int16_t WidePicture = 3;    // 100 x 50
+constexpr std::int16_t SquarePicture = 4;  // 100 x 100
 constexpr std::int16_t Canvas = 5;
 
 // Runs the render dialog with the controls make builds; test runs while it is open.
@@ -98,12 +98,10 @@ public:
     bool receive(const orvanta::Event& event) override
     {
         if (const auto* wheel = dynamic_cast<const orvanta::WheelEvent*>(&event)) {
-            seen.push_back("wheel " + std::to_string(wheel->getPhase()) + " at " +
-                           std::to_string(wheel->getMouseOffset().x) + "," +
-                           std::to_string(wheel->getMouseOffset().y) + " by " +
-                           std::to_string(wheel->getTrackValues().x) + "," +
-                           std::to_string(wheel->getTrackValues().y) + " keys " +
-                           std::to_string(wheel->getModifiers()));
+            seen.push_back(
+                "wheel " + std::to_string(wheel->getPhase()) + " at " + std::to_string(wheel->getMouseOffset().x) +
+                "," + std::to_string(wheel->getMouseOffset().y) + " by " + std::to_string(wheel->getTrackValues().x) +
+                "," + std::to_string(wheel->getTrackValues().y) + " keys " + std::to_string(wheel->getModifiers()));
         } else if (const auto* drop = dynamic_cast<const orvanta::DropEvent*>(&event)) {
             seen.push_back("drag " + std::to_string(drop->getRecord()->dragCode) + " at " +
                            std::to_string(drop->getPosition().x) + "," + std::to_string(drop->getPosition().y) +
@@ -138,31 +136,34 @@ TEST_F(DialogTest, TheLastMouseEventIsKeptWithItsKeysAndButtons)
     };
     const Case cases[] = {
         {"click with shift and the left button",
-         [](std::int16_t d) { return UserItemTesting::Click(d, Canvas, mouse(12, 7, "shift left")); }, "ACEV 5 4",
-         12, 7, RenderControl::ShiftKey, RenderControl::LeftButton},
+         [](std::int16_t d) { return UserItemTesting::Click(d, Canvas, mouse(12, 7, "shift left")); }, "ACEV 5 4", 12,
+         7, RenderControl::ShiftKey, RenderControl::LeftButton},
         {"double click with command and the right button",
          [](std::int16_t d) { return UserItemTesting::DoubleClick(d, Canvas, mouse(3, 4, "command right")); },
          "ACEV 5 5", 3, 4, RenderControl::CommandKey, RenderControl::RightButton},
         {"mouse move with option and shift, wheel pressed",
-         [](std::int16_t d) { return UserItemTesting::MoveMouse(d, Canvas, mouse(90, 60, "option shift wheel"), nullptr); },
+         [](std::int16_t d) {
+             return UserItemTesting::MoveMouse(d, Canvas, mouse(90, 60, "option shift wheel"), nullptr);
+         },
          "MOES 5 8", 90, 60, RenderControl::OptionKey | RenderControl::ShiftKey, RenderControl::WheelButton},
     };
     for (const Case& c : cases) {
         RenderControl* control = nullptr;
         Recorder recorder({'ACEV', 'MOES'});
-        withRender([&](ProbeDialog& self) {
-            control = new RenderControl(ControlLink(Canvas, &self));
-            control->subscribe(&recorder);
-        },
-                   [&](std::int16_t id) {
-                       ASSERT_TRUE(c.act(id)) << c.name;
-                       EXPECT_EQ(recorder.seen.back(), c.event) << c.name;
-                       EXPECT_EQ(control->getLastMousePosition().x, c.x) << c.name;
-                       EXPECT_EQ(control->getLastMousePosition().y, c.y) << c.name;
-                       EXPECT_EQ(control->getLastModifiers(), c.modifiers) << c.name;
-                       EXPECT_EQ(control->getLastButtons(), c.buttons) << c.name;
-                       EXPECT_EQ(control->clone()->getKind(), RenderControl::Kind) << c.name;
-                   });
+        withRender(
+            [&](ProbeDialog& self) {
+                control = new RenderControl(ControlLink(Canvas, &self));
+                control->subscribe(&recorder);
+            },
+            [&](std::int16_t id) {
+                ASSERT_TRUE(c.act(id)) << c.name;
+                EXPECT_EQ(recorder.seen.back(), c.event) << c.name;
+                EXPECT_EQ(control->getLastMousePosition().x, c.x) << c.name;
+                EXPECT_EQ(control->getLastMousePosition().y, c.y) << c.name;
+                EXPECT_EQ(control->getLastModifiers(), c.modifiers) << c.name;
+                EXPECT_EQ(control->getLastButtons(), c.buttons) << c.name;
+                EXPECT_EQ(control->clone()->getKind(), RenderControl::Kind) << c.name;
+            });
     }
 }
 
@@ -192,13 +193,12 @@ TEST_F(DialogTest, AMouseMoveTellsTheHostWhatTheSubscriberAnswered)
     for (const Case& c : cases) {
         Recorder recorder({'MOES'});
         recorder.reply = c.reply;
-        withRender(
-            [&](ProbeDialog& self) { (new RenderControl(ControlLink(Canvas, &self)))->subscribe(&recorder); },
-            [&](std::int16_t id) {
-                bool processed = !c.processed;
-                ASSERT_TRUE(UserItemTesting::MoveMouse(id, Canvas, mouse(1, 1, ""), &processed)) << c.name;
-                EXPECT_EQ(processed, c.processed) << c.name;
-            });
+        withRender([&](ProbeDialog& self) { (new RenderControl(ControlLink(Canvas, &self)))->subscribe(&recorder); },
+                   [&](std::int16_t id) {
+                       bool processed = !c.processed;
+                       ASSERT_TRUE(UserItemTesting::MoveMouse(id, Canvas, mouse(1, 1, ""), &processed)) << c.name;
+                       EXPECT_EQ(processed, c.processed) << c.name;
+                   });
     }
 }
 
@@ -218,11 +218,10 @@ TEST_F(DialogTest, MouseMovesAndTheWheelReachOnlyItemsThatAskedForThem)
 TEST_F(DialogTest, TheWheelRaisesThreePhasesWithTheTrackOnlyInTheMiddle)
 {
     Probe probe;
-    withRender(
-        [&](ProbeDialog& self) { (new RenderControl(ControlLink(Canvas, &self)))->subscribe(&probe); },
-        [&](std::int16_t id) {
-            ASSERT_TRUE(UserItemTesting::TurnWheel(id, Canvas, mouse(5, 6, "command shift"), 0, -3));
-        });
+    withRender([&](ProbeDialog& self) { (new RenderControl(ControlLink(Canvas, &self)))->subscribe(&probe); },
+               [&](std::int16_t id) {
+                   ASSERT_TRUE(UserItemTesting::TurnWheel(id, Canvas, mouse(5, 6, "command shift"), 0, -3));
+               });
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"wheel 0 at 0,0 by 0,0 keys 0", "wheel 1 at 5,6 by 0,-3 keys 5",
                                                     "wheel 2 at 0,0 by 0,0 keys 0"}));
 }
@@ -239,14 +238,22 @@ TEST_F(DialogTest, DragsOutOfAndOntoARenderControlCarryTheSubscribersAnswers)
         std::int16_t enteredEffect;
     };
     const Case cases[] = {
-        {"a drag let start, with its menu and effect 2", 1, 2, true,
+        {"a drag let start, with its menu and effect 2",
+         1,
+         2,
+         true,
          {"drag 0 at 4,9 format 77", "drag 1 at 4,9 format 77", "drag 2 at 4,9 format 77", "drag 4 at 30,40 format 0",
           "drag 5 at 30,40 format 0", "drag 7 at 30,40 format 0"},
-         true, 2},
-        {"no answer: the drag does not start, no effect", std::nullopt, 0, false,
+         true,
+         2},
+        {"no answer: the drag does not start, no effect",
+         std::nullopt,
+         0,
+         false,
          {"drag 0 at 4,9 format 77", "drag 4 at 30,40 format 0", "drag 5 at 30,40 format 0",
           "drag 7 at 30,40 format 0"},
-         false, 0},
+         false,
+         0},
     };
     for (const Case& c : cases) {
         Probe probe;
@@ -255,12 +262,11 @@ TEST_F(DialogTest, DragsOutOfAndOntoARenderControlCarryTheSubscribersAnswers)
         probe.dragMenu = c.dragMenu;
         UserItemTesting::DragOutAnswers out;
         std::int16_t entered = -1;
-        withRender(
-            [&](ProbeDialog& self) { (new RenderControl(ControlLink(Canvas, &self)))->subscribe(&probe); },
-            [&](std::int16_t id) {
-                ASSERT_TRUE(UserItemTesting::DragOut(id, Canvas, 4, 9, 77, &out)) << c.name;
-                ASSERT_TRUE(UserItemTesting::DragIn(id, Canvas, 30, 40, &entered)) << c.name;
-            });
+        withRender([&](ProbeDialog& self) { (new RenderControl(ControlLink(Canvas, &self)))->subscribe(&probe); },
+                   [&](std::int16_t id) {
+                       ASSERT_TRUE(UserItemTesting::DragOut(id, Canvas, 4, 9, 77, &out)) << c.name;
+                       ASSERT_TRUE(UserItemTesting::DragIn(id, Canvas, 30, 40, &entered)) << c.name;
+                   });
         EXPECT_EQ(probe.seen, c.seen) << c.name;
         EXPECT_EQ(out.canStart, c.canStart) << c.name;
         EXPECT_EQ(out.dragMenu, c.dragMenu) << c.name;
@@ -305,9 +311,15 @@ TEST_F(DialogTest, AUserPictureScalesToTheLimitingSideAndPaintsWhiteWithoutSize)
         std::vector<std::string> drawn;
     };
     const Case cases[] = {
-        {"100 x 50 item, 200 x 200 picture: the height limits", WidePicture, 200, 200,
+        {"100 x 50 item, 200 x 200 picture: the height limits",
+         WidePicture,
+         200,
+         200,
          {"image 200 200 at 0 0 scale 0.25 0.25"}},
-        {"100 x 50 item, 400 x 100 picture: the width limits", WidePicture, 400, 100,
+        {"100 x 50 item, 400 x 100 picture: the width limits",
+         WidePicture,
+         400,
+         100,
          {"image 400 100 at 0 0 scale 0.25 0.25"}},
         {"100 x 100 item, 100 x 100 picture", SquarePicture, 100, 100, {"image 100 100 at 0 0 scale 1 1"}},
         {"a picture of width 0 paints white", SquarePicture, 0, 100, {"back 255 255 255 0", "clear"}},
@@ -339,32 +351,34 @@ TEST_F(DialogTest, AUserPicturePaintsOnlyOnceDataWasSetAndWhiteWhenCleared)
         {"fresh: nothing of its own", [](UserPicture&) {}, false, {}},
         {"cleared: white", [](UserPicture& p) { p.clearPicture(); }, true, white},
         {"no image: white", [](UserPicture& p) { p.setPicture(nullptr); }, true, white},
-        {"an image's data", [](UserPicture& p) {
+        {"an image's data",
+         [](UserPicture& p) {
              orvanta::Image image(std::vector<unsigned char>(GX::MakeImageHeader(FTM::PngType, 50, 25)));
              p.setPicture(&image);
          },
-         true, {"image 50 25 at 0 0 scale 2 2"}},
+         true,
+         {"image 50 25 at 0 0 scale 2 2"}},
         {"bytes that are no picture: white",
          [](UserPicture& p) { p.setPictureData(orvanta::MemoryBlock("not a picture", 13)); }, true, white},
         {"an empty name: white", [](UserPicture& p) { p.setPictureByName(orvanta::String()); }, true, white},
     };
     for (const Case& c : cases) {
         UserPicture* picture = nullptr;
-        withRender([&](ProbeDialog& self) { picture = new UserPicture(ControlLink(SquarePicture, &self)); },
-                   [&](std::int16_t id) {
-                       const std::int32_t before = UserItemTesting::GetRedrawCount(id, SquarePicture);
-                       c.set(*picture);
-                       EXPECT_EQ(picture->hasPicture(), c.hasPicture) << c.name;
-                       EXPECT_EQ(UserItemTesting::GetRedrawCount(id, SquarePicture) - before, c.hasPicture ? 1 : 0)
-                           << c.name << ": setting data repaints";
-                       DG::DrawContext surface;
-                       ASSERT_TRUE(UserItemTesting::Paint(id, SquarePicture, surface)) << c.name;
-                       EXPECT_EQ(surface.calls, c.drawn) << c.name;
-                       const std::unique_ptr<orvanta::DialogControl> copy = picture->clone();
-                       EXPECT_EQ(static_cast<UserPicture&>(*copy).getPicture().getSize(),
-                                 picture->getPicture().getSize())
-                           << c.name;
-                   });
+        withRender(
+            [&](ProbeDialog& self) { picture = new UserPicture(ControlLink(SquarePicture, &self)); },
+            [&](std::int16_t id) {
+                const std::int32_t before = UserItemTesting::GetRedrawCount(id, SquarePicture);
+                c.set(*picture);
+                EXPECT_EQ(picture->hasPicture(), c.hasPicture) << c.name;
+                EXPECT_EQ(UserItemTesting::GetRedrawCount(id, SquarePicture) - before, c.hasPicture ? 1 : 0)
+                    << c.name << ": setting data repaints";
+                DG::DrawContext surface;
+                ASSERT_TRUE(UserItemTesting::Paint(id, SquarePicture, surface)) << c.name;
+                EXPECT_EQ(surface.calls, c.drawn) << c.name;
+                const std::unique_ptr<orvanta::DialogControl> copy = picture->clone();
+                EXPECT_EQ(static_cast<UserPicture&>(*copy).getPicture().getSize(), picture->getPicture().getSize())
+                    << c.name;
+            });
     }
 }
 

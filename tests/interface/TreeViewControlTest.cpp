@@ -184,13 +184,10 @@ TEST_F(TreeViewControlTest, MovingBackwardFindsThePreviousItemOfEachMode)
         std::int32_t mode;
         const char* expected;  // nullptr: throws
     } cases[] = {
-        {"B", 0, "A2a"},   // the deepest last descendant of the previous sibling
-        {"A1", 0, "A"},    // a first child: its parent
-        {"A", 0, "R"},
-        {"R", 0, nullptr},  // the root: nothing before it
-        {"C", 1, "B"},
-        {"A", 1, nullptr},
-        {"B", 3, "A"},      // visible: A is collapsed
+        {"B", 0, "A2a"},                                      // the deepest last descendant of the previous sibling
+        {"A1", 0, "A"},                                       // a first child: its parent
+        {"A", 0, "R"},     {"R", 0, nullptr},                 // the root: nothing before it
+        {"C", 1, "B"},     {"A", 1, nullptr}, {"B", 3, "A"},  // visible: A is collapsed
         {"R", 3, nullptr},
     };
     for (const Case& c : cases) {
@@ -262,10 +259,8 @@ TEST_F(TreeViewControlTest, InsertPutsTheNewItemDirectlyBeforeThePosition)
         std::vector<std::string> rootChildren;
         std::vector<std::string> aChildren;
     } cases[] = {
-        {"end", {"A", "B", "C", "new"}, {"A1", "A2"}},
-        {"R", {"new", "A", "B", "C"}, {"A1", "A2"}},
-        {"A1", {"A", "B", "C"}, {"new", "A1", "A2"}},
-        {"A2", {"A", "B", "C"}, {"A1", "new", "A2"}},
+        {"end", {"A", "B", "C", "new"}, {"A1", "A2"}}, {"R", {"new", "A", "B", "C"}, {"A1", "A2"}},
+        {"A1", {"A", "B", "C"}, {"new", "A1", "A2"}},  {"A2", {"A", "B", "C"}, {"A1", "new", "A2"}},
         {"C", {"A", "B", "new", "C"}, {"A1", "A2"}},
     };
     for (const Case& c : cases) {
@@ -328,8 +323,7 @@ TEST_F(TreeViewControlTest, CollectItemsPicksItemsBySelectionSubtreeAndKind)
         {"every branch", {}, false, false, true, false, nullptr, {"A", "A2"}},
         {"every leaf", {}, false, false, false, true, nullptr, {"A1", "A2a", "B", "C"}},
         {"leaves below A2", {}, false, false, false, true, "A2", {"A2a"}},
-        {"a selected root stands for the whole tree", {"R"}, true, true, false, true, nullptr,
-         {"A1", "A2a", "B", "C"}},
+        {"a selected root stands for the whole tree", {"R"}, true, true, false, true, nullptr, {"A1", "A2a", "B", "C"}},
         {"nothing selected", {}, true, false, false, false, nullptr, {}},
     };
     for (const Case& c : cases) {

@@ -138,12 +138,9 @@ TEST_F(AttributeManagerTest, TheListShowsTheKindWithItsColumnsAndEditor)
         std::vector<std::string> listed;
     };
     const Case cases[] = {
-        {"pens", 1, 8, 50, 13, {"Red", "Blue", "Green"}},
-        {"composites", 5, 9, 100, 15, {"Wall"}},
-        {"fills", 4, 10, 100, 14, {"Brick", "Tile"}},
-        {"surfaces", 6, 11, 100, 16, {"Oak"}},
-        {"building materials", 17, 12, 100, 17, {}},
-        {"another kind shows as pens", 2, 8, 100, 13, {}},
+        {"pens", 1, 8, 50, 13, {"Red", "Blue", "Green"}}, {"composites", 5, 9, 100, 15, {"Wall"}},
+        {"fills", 4, 10, 100, 14, {"Brick", "Tile"}},     {"surfaces", 6, 11, 100, 16, {"Oak"}},
+        {"building materials", 17, 12, 100, 17, {}},      {"another kind shows as pens", 2, 8, 100, 13, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,12 +177,8 @@ TEST_F(AttributeManagerTest, KindAndFilterAreStoredAtOnce)
         std::vector<std::string> listed;
     };
     const Case cases[] = {
-        {11, 6, 0, 100, {"Oak"}},
-        {10, 4, 0, 100, {"Brick", "Tile"}},
-        {8, 1, 0, 50, {"Red", "Blue", "Green"}},
-        {7, 1, 2, 50, {}},
-        {6, 1, 1, 50, {"Red", "Blue", "Green"}},
-        {5, 1, 0, 50, {"Red", "Blue", "Green"}},
+        {11, 6, 0, 100, {"Oak"}}, {10, 4, 0, 100, {"Brick", "Tile"}},      {8, 1, 0, 50, {"Red", "Blue", "Green"}},
+        {7, 1, 2, 50, {}},        {6, 1, 1, 50, {"Red", "Blue", "Green"}}, {5, 1, 0, 50, {"Red", "Blue", "Green"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radio);
@@ -365,8 +358,7 @@ TEST_F(AttributeManagerTest, OkStoresTheWorkingCopyAndCancelNothing)
         });
         EXPECT_EQ(reply, c.reply);
         EXPECT_EQ(stored().getCurrentRecordGuid(), c.stored ? second : first);
-        auto configuration =
-            std::dynamic_pointer_cast<AttributeConfiguration>(stored().getRecord(second, false));
+        auto configuration = std::dynamic_pointer_cast<AttributeConfiguration>(stored().getRecord(second, false));
         ASSERT_TRUE(configuration);
         const auto* mapping = configuration->findMapping(*attribute(1, 5));
         EXPECT_EQ(mapping != nullptr, c.stored);

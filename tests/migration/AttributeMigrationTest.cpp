@@ -937,9 +937,8 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
         }
         e.memo["dimElems"] = points;
     });
-    add("level", API::LevelDimensionType, [](API::HostElement& e) {
-        e.record.levelDimension.pen = e.record.levelDimension.note.pen = 1;
-    });
+    add("level", API::LevelDimensionType,
+        [](API::HostElement& e) { e.record.levelDimension.pen = e.record.levelDimension.note.pen = 1; });
     add("angular", API::AngularDimensionType, [](API::HostElement& e) {
         API::AngularDimensionPart& part = e.record.angularDimension;
         part.pen = part.note.pen = part.marker.pen = 1;
@@ -1068,8 +1067,8 @@ TEST_F(DraftingRun, EveryPenRoleAndTextRunCarryingAMappedPenCarriesItsReplacemen
         const char* name;
         std::vector<std::int32_t> roles;
     } expected[] = {
-        {"line", {0, 1, 17}},        {"polyline", {0, 1, 17}}, {"spline", {0, 1, 17}},
-        {"text", {0, 1, 6, 16}},     {"picture", {}},
+        {"line", {0, 1, 17}},    {"polyline", {0, 1, 17}}, {"spline", {0, 1, 17}},
+        {"text", {0, 1, 6, 16}}, {"picture", {}},
     };
     remember(1);
     EXPECT_TRUE(::migration::runAttributeMigration());

@@ -182,11 +182,10 @@ TEST_F(ConfigurationMenuTest, TheCommandsNameTheCurrentConfiguration)
         current = dialog->menu->getCurrent();
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"New Configuration…", "Duplicate \"Default\"", "Edit \"Default\"…",
-                                               "Delete \"Default\"", "Import…", "Export…", "-", "Chairs",
-                                               "Default"}));
-    EXPECT_EQ(afterChoice, (std::vector<std::string>{"New Configuration…", "Duplicate \"Chairs\"",
-                                                     "Edit \"Chairs\"…", "Delete \"Chairs\"", "Import…", "Export…",
-                                                     "-", "Chairs", "Default"}));
+                                               "Delete \"Default\"", "Import…", "Export…", "-", "Chairs", "Default"}));
+    EXPECT_EQ(afterChoice,
+              (std::vector<std::string>{"New Configuration…", "Duplicate \"Chairs\"", "Edit \"Chairs\"…",
+                                        "Delete \"Chairs\"", "Import…", "Export…", "-", "Chairs", "Default"}));
     EXPECT_EQ(current, chairsGuid);
 }
 
@@ -206,11 +205,19 @@ TEST_F(ConfigurationMenuTest, NewDuplicateAndEditAskForAUniqueName)
     const Case cases[] = {
         {"new", NewCommand, {"Beds"}, {"Beds", "Chairs", "Default"}, "Beds", {}},
         {"new clash", NewCommand, {"Chairs", "Beds"}, {"Beds", "Chairs", "Default"}, "Beds", {clash}},
-        {"duplicate as is", DuplicateCommand, {"Chairs", "Chairs 2"}, {"Chairs", "Chairs 2", "Default"}, "Chairs 2",
+        {"duplicate as is",
+         DuplicateCommand,
+         {"Chairs", "Chairs 2"},
+         {"Chairs", "Chairs 2", "Default"},
+         "Chairs 2",
          {clash}},
         {"edit own name", EditCommand, {"Chairs"}, {"Chairs", "Default"}, "Chairs", {}},
         {"edit", EditCommand, {"Seats"}, {"Default", "Seats"}, "Seats", {}},
-        {"edit clash", EditCommand, {"Default", "Seats"}, {"Default", "Seats"}, "Seats",
+        {"edit clash",
+         EditCommand,
+         {"Default", "Seats"},
+         {"Default", "Seats"},
+         "Seats",
          {"The name 'Default' has already been used - please choose a unique name"}},
         {"cancel", NewCommand, {}, {"Chairs", "Default"}, "Chairs", {}},
     };

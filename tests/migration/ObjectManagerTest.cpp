@@ -114,9 +114,8 @@ protected:
     {
         librarytest::LibraryFolders folders(project().getLibrary(), disk.path());
         const std::int32_t index = folders.part(path);
-        project().getLibrary().findPart(index)->parameters = {length("A", 0.5), length("B", 0.6),
-                                                              length("ZZYZX", 0.9), length("seatHeight", seat),
-                                                              text("finish", finish)};
+        project().getLibrary().findPart(index)->parameters = {length("A", 0.5), length("B", 0.6), length("ZZYZX", 0.9),
+                                                              length("seatHeight", seat), text("finish", finish)};
     }
 
     static ObjectConfigDatabase& stored()
@@ -194,17 +193,17 @@ TEST_F(ObjectManagerTest, TheLayoutAt600By800WithTheRolldownOpenIsTheResourcesOw
     };
     // The resource's rectangles, and the same dialog at 800 x 900 with the roll-down closed.
     const std::vector<Rect> resource = {
-        {1, 510, 760, 70, 20},   {2, 430, 760, 70, 20},   {4, 100, 20, 190, 20},   {5, 20, 45, 270, 270},
-        {6, 310, 20, 70, 20},    {7, 390, 20, 20, 20},    {8, 412, 20, 20, 20},    {9, 434, 20, 20, 20},
-        {10, 456, 21, 124, 18},  {11, 310, 45, 270, 270}, {12, 20, 325, 130, 20},  {13, 160, 325, 130, 20},
-        {14, 20, 355, 130, 100}, {15, 20, 465, 130, 20},  {16, 160, 355, 130, 130}, {17, 299, 325, 2, 160},
-        {18, 310, 325, 130, 20}, {19, 450, 325, 130, 20}, {20, 310, 355, 130, 100}, {21, 310, 465, 130, 20},
-        {22, 450, 355, 130, 130}, {23, 20, 495, 560, 22}, {24, 20, 520, 560, 220}, {25, 20, 745, 560, 2}};
-    const std::vector<Rect> grown = {
-        {1, 710, 860, 70, 20},   {2, 630, 860, 70, 20},   {4, 100, 20, 290, 20},   {5, 20, 45, 370, 600},
-        {6, 410, 20, 70, 20},    {10, 556, 21, 224, 18},  {11, 410, 45, 370, 600}, {12, 20, 655, 130, 20},
-        {15, 20, 795, 130, 20},  {17, 399, 655, 2, 160},  {21, 410, 795, 130, 20}, {22, 550, 685, 130, 130},
-        {23, 20, 825, 760, 22},  {25, 20, 845, 760, 2}};
+        {1, 510, 760, 70, 20},    {2, 430, 760, 70, 20},   {4, 100, 20, 190, 20},    {5, 20, 45, 270, 270},
+        {6, 310, 20, 70, 20},     {7, 390, 20, 20, 20},    {8, 412, 20, 20, 20},     {9, 434, 20, 20, 20},
+        {10, 456, 21, 124, 18},   {11, 310, 45, 270, 270}, {12, 20, 325, 130, 20},   {13, 160, 325, 130, 20},
+        {14, 20, 355, 130, 100},  {15, 20, 465, 130, 20},  {16, 160, 355, 130, 130}, {17, 299, 325, 2, 160},
+        {18, 310, 325, 130, 20},  {19, 450, 325, 130, 20}, {20, 310, 355, 130, 100}, {21, 310, 465, 130, 20},
+        {22, 450, 355, 130, 130}, {23, 20, 495, 560, 22},  {24, 20, 520, 560, 220},  {25, 20, 745, 560, 2}};
+    const std::vector<Rect> grown = {{1, 710, 860, 70, 20},   {2, 630, 860, 70, 20},   {4, 100, 20, 290, 20},
+                                     {5, 20, 45, 370, 600},   {6, 410, 20, 70, 20},    {10, 556, 21, 224, 18},
+                                     {11, 410, 45, 370, 600}, {12, 20, 655, 130, 20},  {15, 20, 795, 130, 20},
+                                     {17, 399, 655, 2, 160},  {21, 410, 795, 130, 20}, {22, 550, 685, 130, 130},
+                                     {23, 20, 825, 760, 22},  {25, 20, 845, 760, 2}};
     struct Case {
         const char* name;
         bool open;
@@ -262,8 +261,8 @@ TEST_F(ObjectManagerTest, TheRolldownSetsTheLeastSizeAndIsKeptInThePreferences)
                   DG::Testing::Click(id, 2);
               }),
               2);
-    EXPECT_EQ(seen, (std::vector<State>{{true, 0, false, 600, 600}, {false, 1, true, 820, 820},
-                                        {true, 0, false, 600, 820}}));
+    EXPECT_EQ(seen,
+              (std::vector<State>{{true, 0, false, 600, 600}, {false, 1, true, 820, 820}, {true, 0, false, 600, 820}}));
     // The next opening starts open, as the project's preferences say.
     manage([&](std::int16_t id) {
         EXPECT_EQ(state(id), (State{false, 1, true, 820, 820}));
@@ -285,15 +284,15 @@ TEST_F(ObjectManagerTest, ThePartListShowsTypeNamesAndFollowsTheFolderSelection)
         for (const DG::ListRow& row : DG::Testing::FindItem(id, Item::PartListItem)->list.rows)
             types[row.cells[1].text] = row.cells[0].text;
         EXPECT_EQ(types, (std::map<std::string, std::string>{{"Old Chair", "Object"},
-                                                              {"New Chair", "Object"},
-                                                              {"Other Chair", "Object"},
-                                                              {"Door 90", "Door"},
-                                                              {"Door 120", "Door"},
-                                                              {"Window W", "Window"},
-                                                              {"Lamp", "Lamp"},
-                                                              {"Label", "Label"},
-                                                              {"Skylight", "Skylight"},
-                                                              {"Stamp", "Zone Stamp"}}));
+                                                             {"New Chair", "Object"},
+                                                             {"Other Chair", "Object"},
+                                                             {"Door 90", "Door"},
+                                                             {"Door 120", "Door"},
+                                                             {"Window W", "Window"},
+                                                             {"Lamp", "Lamp"},
+                                                             {"Label", "Label"},
+                                                             {"Skylight", "Skylight"},
+                                                             {"Stamp", "Zone Stamp"}}));
         const DG::ListBoxState& list = DG::Testing::FindItem(id, Item::PartListItem)->list;
         ASSERT_EQ(list.header.size(), 3u);
         EXPECT_EQ(list.header[0].text, "Type");
@@ -404,8 +403,7 @@ TEST_F(ObjectManagerTest, EditPairingTakesTheSettingsDialogsChoice)
             selectParts(id, {c.part});
             ASSERT_TRUE(DG::Testing::Click(id, Item::EditItem));
             EXPECT_EQ(SettingsDialogScript::getRuns().size(), c.dialogs);
-            const migration::ObjectPairing* pairing =
-                dialog(id).getConfiguration().second->findPairing(String(c.part));
+            const migration::ObjectPairing* pairing = dialog(id).getConfiguration().second->findPairing(String(c.part));
             if (c.replacement.empty()) {
                 EXPECT_EQ(pairing, nullptr);
             } else {
@@ -465,8 +463,7 @@ TEST_F(ObjectManagerTest, AZoneStampIsPairedThroughTheCategoryOfTheDefaultZone)
             }
             DG::Testing::Click(id, 2);
         });
-        EXPECT_EQ(API::textOfField(project().getAttributes().find(9, living)->zoneCategory.stampName),
-                  c.categoryStamp);
+        EXPECT_EQ(API::textOfField(project().getAttributes().find(9, living)->zoneCategory.stampName), c.categoryStamp);
         EXPECT_EQ(shown()->findPairing(String("Stamp")), nullptr) << "Cancel stores no pairing";
     }
 }
@@ -648,13 +645,12 @@ TEST_F(ObjectFilterTest, TheFilterNarrowsBySearchTextAlwaysAndByTypeAndPlacement
         std::vector<std::string> placed;
         std::set<std::string> accepted;
     };
-    const std::vector<std::string> all = {"Old Chair", "New Chair", "Other Chair", "Door 90", "Door 120",
+    const std::vector<std::string> all = {"Old Chair", "New Chair", "Other Chair", "Door 90",  "Door 120",
                                           "Window W",  "Lamp",      "Label",       "Skylight", "Stamp"};
     const std::set<std::string> every(all.begin(), all.end());
     const Case cases[] = {
         {"off: everything", false, false, "", 0, {}, every},
-        {"a search text anywhere in the name", false, false, "chair", 0, {},
-         {"Old Chair", "New Chair", "Other Chair"}},
+        {"a search text anywhere in the name", false, false, "chair", 0, {}, {"Old Chair", "New Chair", "Other Chair"}},
         {"the search text also narrows while off", false, false, "oor 1", 3, {}, {"Door 120"}},
         {"the type applies only while on", false, false, "", 3, {}, every},
         {"on with a type", true, false, "", 3, {}, {"Door 90", "Door 120"}},
@@ -690,7 +686,8 @@ TEST_F(ObjectFilterTest, AFolderPassesTheTreeFilterThroughAnyPartBelowIt)
         std::int32_t type;
         std::set<std::string> shown;
     };
-    const std::vector<std::string> records = {"Lib", "Chairs", "Doors", "Wide", "Windows", "Misc", "Door 120", "Old Chair"};
+    const std::vector<std::string> records = {"Lib",     "Chairs", "Doors",    "Wide",
+                                              "Windows", "Misc",   "Door 120", "Old Chair"};
     const Case cases[] = {
         {"off: every record", false, 3, {records.begin(), records.end()}},
         {"doors: the folders holding a door at some depth", true, 3, {"Lib", "Doors", "Wide", "Door 120"}},
@@ -706,8 +703,7 @@ TEST_F(ObjectFilterTest, AFolderPassesTheTreeFilterThroughAnyPartBelowIt)
         std::set<std::string> shown;
         for (const std::string& name : records) {
             ASSERT_TRUE(guidOf(name).isValid()) << name;
-            EXPECT_EQ(treeFilter.findRecordIndex(guidOf(name)),
-                      static_cast<std::int64_t>(tree->indexOf(guidOf(name))));
+            EXPECT_EQ(treeFilter.findRecordIndex(guidOf(name)), static_cast<std::int64_t>(tree->indexOf(guidOf(name))));
             if (treeFilter.accept({guidOf(name), nullptr}))
                 shown.insert(name);
         }
@@ -737,7 +733,8 @@ TEST_F(ObjectFilterTest, TheDialogOffersFourTypesAndShowsTheChosenOne)
                 std::vector<std::string> texts;
                 for (const DG::PopUpEntry& entry : DG::Testing::FindItem(filterId, 4)->entries)
                     texts.push_back(entry.separator ? "-" : entry.text);
-                EXPECT_EQ(texts, (std::vector<std::string>{"All Types", "-", "Door", "Object", "Window", "Zone Stamp"}));
+                EXPECT_EQ(texts,
+                          (std::vector<std::string>{"All Types", "-", "Door", "Object", "Window", "Zone Stamp"}));
                 EXPECT_EQ(DG::Testing::FindItem(filterId, 4)->selected, c.selected);
                 std::vector<std::string> origins;
                 for (const DG::PopUpEntry& entry : DG::Testing::FindItem(filterId, 6)->entries)
@@ -827,8 +824,8 @@ TEST_F(ObjectFilterTest, TheTreeFilterOverAGeneratedLibraryOfThousandsOfParts)
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_EQ(shown, 0u);
-    std::cout << "[ measure  ] tree filter over " << generated->getNodeCount() << " records of 3000 parts: "
-              << elapsed.count() / 1000.0 << " ms" << std::endl;
+    std::cout << "[ measure  ] tree filter over " << generated->getNodeCount()
+              << " records of 3000 parts: " << elapsed.count() / 1000.0 << " ms" << std::endl;
     RecordProperty("treeFilterMicroseconds", static_cast<int>(elapsed.count()));
 }
 

@@ -367,9 +367,8 @@ TEST_F(ObjectRun, EachFailedStoreCountsAsTheRunSays)
         migrate();
         EXPECT_EQ(alerts(), std::vector<std::string>{test.alert});
         const API::HostElement& placed = element(test.element);
-        const std::int32_t index = placed.record.header.typeId == API::DoorType
-                                       ? placed.record.opening.libraryPartIndex
-                                       : placed.record.object.libraryPartIndex;
+        const std::int32_t index = placed.record.header.typeId == API::DoorType ? placed.record.opening.libraryPartIndex
+                                                                                : placed.record.object.libraryPartIndex;
         EXPECT_EQ(index, partIndex(test.part));
         // The next case starts from the sample's parts.
         element("CH-01").record.object.libraryPartIndex = partIndex("Chair A");
@@ -511,15 +510,26 @@ TEST_F(ObjectRun, PlanBoundsFollowTurnedAndSwitchedObjectsAndGiveTheRunsOffsets)
     };
     const Case cases[] = {
         {"unturned", 0.0, {1.0, 1.0}, {1.0, 1.0, 1.5, 1.6}, {1.0, 1.0, 1.5, 1.6}, {1.0, 1.0, 1.6, 1.7}, {0.95, 1.0}},
-        {"turned by 90 degrees", quarter, {2.0, 2.0}, {1.4, 2.0, 2.0, 2.5}, {2.0, 2.0, 2.5, 2.6},
-         {2.0, 2.0, 2.6, 2.7}, {2.0, 1.95}},
-        {"turned by 180 degrees", 2.0 * quarter, {3.0, 3.0}, {2.5, 2.4, 3.0, 3.0}, {3.0, 3.0, 3.5, 3.6},
-         {3.0, 3.0, 3.6, 3.7}, {3.05, 3.0}},
+        {"turned by 90 degrees",
+         quarter,
+         {2.0, 2.0},
+         {1.4, 2.0, 2.0, 2.5},
+         {2.0, 2.0, 2.5, 2.6},
+         {2.0, 2.0, 2.6, 2.7},
+         {2.0, 1.95}},
+        {"turned by 180 degrees",
+         2.0 * quarter,
+         {3.0, 3.0},
+         {2.5, 2.4, 3.0, 3.0},
+         {3.0, 3.0, 3.5, 3.6},
+         {3.0, 3.0, 3.6, 3.7},
+         {3.05, 3.0}},
     };
     const auto boxOf = [](const API::HostElement& placed) {
         API::ElementHeader header = placed.record.header;
         API_Box box{};
-        EXPECT_EQ(orvanta::Host::call<API::Requests::GetElementBox>(&header, &box), static_cast<std::int32_t>(API::NoError));
+        EXPECT_EQ(orvanta::Host::call<API::Requests::GetElementBox>(&header, &box),
+                  static_cast<std::int32_t>(API::NoError));
         return box;
     };
     const auto expectBox = [](const API_Box& box, const API_Box& expected, const char* when) {

@@ -67,13 +67,12 @@ TEST_F(PanelMenus, TheActionMenuOffersTheActionsOfSingleValuesOrArrays)
     };
     withPanel(nullptr, [&](std::int16_t page) {
         auto& actions = menu<migration::ActionMenu>(ParameterPanel::ActionItem);
-        for (const Case& test :
-             {Case{false,
-                   {"Keep Default Value=0", "Copy same param=1", "Copy selected param=2", "Apply specified value=4",
-                    "Apply calculation=5"}},
-              Case{true,
-                   {"Keep Default Value=0", "Copy same param=1", "Apply selected sources=3",
-                    "Apply specified value=4", "Apply calculated value=5"}}}) {
+        for (const Case& test : {Case{false,
+                                      {"Keep Default Value=0", "Copy same param=1", "Copy selected param=2",
+                                       "Apply specified value=4", "Apply calculation=5"}},
+                                 Case{true,
+                                      {"Keep Default Value=0", "Copy same param=1", "Apply selected sources=3",
+                                       "Apply specified value=4", "Apply calculated value=5"}}}) {
             actions.fill(test.isArray);
             EXPECT_EQ(entries(page, ParameterPanel::ActionItem), test.entries) << test.isArray;
         }
@@ -84,8 +83,8 @@ TEST_F(PanelMenus, TheMethodMenuHoldsTheFiveMethodsAndSelectsOne)
 {
     withPanel(nullptr, [&](std::int16_t page) {
         auto& methods = menu<migration::MethodMenu>(ParameterPanel::MethodItem);
-        for (const auto method : {migration::Source::Method::all, migration::Source::Method::row,
-                                  migration::Source::Method::bounded}) {
+        for (const auto method :
+             {migration::Source::Method::all, migration::Source::Method::row, migration::Source::Method::bounded}) {
             methods.fill(method);
             EXPECT_EQ(entries(page, ParameterPanel::MethodItem),
                       (std::vector<std::string>{"Fill all values=0", "Fill single value=1", "Fill rows=2",
@@ -130,10 +129,10 @@ TEST_F(PanelMenus, TheSourceMenuSelectsASourceAndNamesItInTheRemoveCommand)
             EXPECT_EQ((item.entries[3].status & 2) == 0, test.removeEnabled);
         }
         sources.fill(three, 0);
-        EXPECT_EQ(entries(page, ParameterPanel::SourceItem),
-                  (std::vector<std::string>{"Add Parameter…=-1", "Add Value=-2", "Add Calculation=-3",
-                                            "Remove \"red\"=-4", "-", "Value \"red\"=0", "Parameter \"cells\"=1",
-                                            "Calc \"width*2\"=2"}));
+        EXPECT_EQ(
+            entries(page, ParameterPanel::SourceItem),
+            (std::vector<std::string>{"Add Parameter…=-1", "Add Value=-2", "Add Calculation=-3", "Remove \"red\"=-4",
+                                      "-", "Value \"red\"=0", "Parameter \"cells\"=1", "Calc \"width*2\"=2"}));
         sources.fill(none, -1);
         EXPECT_EQ(entries(page, ParameterPanel::SourceItem).back(), "None=-5");
     });
@@ -275,7 +274,12 @@ TEST_F(PanelMenus, ThePanelsDialogResourcesHoldTheirItemsAndHelpTexts)
           {11, "Popup_0"},
           {13, "Popup_1"},
           {19, "Popup_2"}}},
-        {32516, "Parameter Selection", 500, 400, 3, "DLG_32516_Help",
+        {32516,
+         "Parameter Selection",
+         500,
+         400,
+         3,
+         "DLG_32516_Help",
          {{1, "Button_0"}, {2, "Button_1"}, {3, "List_0"}}},
     };
     for (const Dialog& d : dialogs) {

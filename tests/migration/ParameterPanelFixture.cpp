@@ -29,8 +29,7 @@ std::vector<API::StoredParameter> withSizes(std::vector<API::StoredParameter> mo
 }  // namespace
 
 API::StoredParameter storedParameter(std::uint32_t type, const std::string& name, const std::string& description,
-                                     std::vector<std::string> texts, std::vector<double> numbers,
-                                     std::int32_t columns)
+                                     std::vector<std::string> texts, std::vector<double> numbers, std::int32_t columns)
 {
     API::StoredParameter parameter;
     parameter.type = type;
@@ -62,8 +61,9 @@ void PanelFixture::SetUp()
     script = std::make_unique<DialogScript>();
     configuration = std::make_shared<migration::ObjectConfiguration>(String("Chairs"));
     configurationGuid.generate();
-    for (const auto& [original, replacement] : {std::pair{"Old Chair", "New Chair"}, std::pair{"Old Table", "New Table"},
-                                                std::pair{"Old Lamp", "Plain Part"}}) {
+    for (const auto& [original, replacement] :
+         {std::pair{"Old Chair", "New Chair"}, std::pair{"Old Table", "New Table"},
+          std::pair{"Old Lamp", "Plain Part"}}) {
         configuration->makePairing(String(original),
                                    orvanta::ComponentLink(String(replacement), orvanta::ComponentLink::ObjectKind));
     }

@@ -107,19 +107,37 @@ TEST_F(ParameterPanelTest, AParametersActionComesFromItsMigrationThenItsCustomVa
     const auto label = [] { return text("label"); };
     const auto matText = [] { return text("matText"); };
     const std::vector<Case> cases{
-        {"a migration of the exact name wins over a custom value", label,
-         {{"label", Action::applyCalculation}}, {label}, Action::applyCalculation, 0},
-        {"the first of two migrations of the name", matText,
-         {{"matText", Action::copySources}, {"matText", Action::applyValue}}, {}, Action::copySources, 0},
-        {"a migration named in other case is not the parameter's", matText,
-         {{"MATTEXT", Action::applyCalculation}}, {}, Action::copyMatching, std::nullopt},
+        {"a migration of the exact name wins over a custom value",
+         label,
+         {{"label", Action::applyCalculation}},
+         {label},
+         Action::applyCalculation,
+         0},
+        {"the first of two migrations of the name",
+         matText,
+         {{"matText", Action::copySources}, {"matText", Action::applyValue}},
+         {},
+         Action::copySources,
+         0},
+        {"a migration named in other case is not the parameter's",
+         matText,
+         {{"MATTEXT", Action::applyCalculation}},
+         {},
+         Action::copyMatching,
+         std::nullopt},
         {"a custom value of the name and type", label, {}, {label}, Action::applyValue, std::nullopt},
-        {"a custom value of another type", label, {},
-         {[] { return std::make_unique<orvanta::RealParameter>(String("label"), 1.0); }}, Action::keepDefault,
+        {"a custom value of another type",
+         label,
+         {},
+         {[] { return std::make_unique<orvanta::RealParameter>(String("label"), 1.0); }},
+         Action::keepDefault,
          std::nullopt},
         {"the original's parameter of the name and type", matText, {}, {}, Action::copyMatching, std::nullopt},
         {"the original's parameter of another type",
-         [] { return std::make_unique<orvanta::RealParameter>(String("legs"), 4.0); }, {}, {}, Action::keepDefault,
+         [] { return std::make_unique<orvanta::RealParameter>(String("legs"), 4.0); },
+         {},
+         {},
+         Action::keepDefault,
          std::nullopt},
         {"nothing of the name", [] { return text("frameWidth"); }, {}, {}, Action::keepDefault, std::nullopt},
     };
@@ -156,10 +174,8 @@ TEST_F(ParameterPanelTest, TheListShowsTheReplacementsParametersOnlyWithAPairing
         bool loaded;
         std::vector<std::string> listed;
     };
-    const std::vector<std::string> newChair{"A",    "B",     "ZZYZX", "matText",
-                                            "legs", "label", "grid",  "frameWidth"};
-    for (const Case& test : {Case{"a pairing", "Old Chair", true, newChair},
-                             Case{"no pairing", nullptr, false, {}},
+    const std::vector<std::string> newChair{"A", "B", "ZZYZX", "matText", "legs", "label", "grid", "frameWidth"};
+    for (const Case& test : {Case{"a pairing", "Old Chair", true, newChair}, Case{"no pairing", nullptr, false, {}},
                              Case{"a replacement missing from the libraries", "Old Sofa", false, {}}}) {
         SCOPED_TRACE(test.name);
         withPanel(test.original, [&](std::int16_t page) {
@@ -192,10 +208,10 @@ TEST_F(ParameterPanelTest, TheSearchMatchesNamesAndDescriptionsInAnyCase)
         std::vector<std::string> listed;
     };
     withPanel("Old Chair", [&](std::int16_t page) {
-        for (const Case& test : {Case{"width", {"A", "frameWidth"}}, Case{"WIDTH", {"A", "frameWidth"}},
-                                 Case{"Wid", {"A", "frameWidth"}}, Case{"mat", {"matText"}},
-                                 Case{"GRID", {"grid"}}, Case{"nothing like it", {}},
-                                 Case{"", {"A", "B", "ZZYZX", "matText", "legs", "label", "grid", "frameWidth"}}}) {
+        for (const Case& test :
+             {Case{"width", {"A", "frameWidth"}}, Case{"WIDTH", {"A", "frameWidth"}}, Case{"Wid", {"A", "frameWidth"}},
+              Case{"mat", {"matText"}}, Case{"GRID", {"grid"}}, Case{"nothing like it", {}},
+              Case{"", {"A", "B", "ZZYZX", "matText", "legs", "label", "grid", "frameWidth"}}}) {
             DG::Testing::SetText(page, ParameterPanel::SearchItem, test.search);
             EXPECT_EQ(listedNames(), test.listed) << test.search;
         }
@@ -245,10 +261,10 @@ TEST_F(ParameterPanelTest, EveryChangeOfTheActionMakesANewMigrationAndKeepsTheOl
         selectParameter(page, "label");
         EXPECT_EQ(selectedText(page, ParameterPanel::ActionItem), KeepDefault);
         std::vector<Guid> made;
-        for (const Step& step : {Step{ApplyValue, Action::applyValue, {"Value \"\""}},
-                                 Step{ApplyCalculation, Action::applyCalculation, {"Calc \"\""}},
-                                 Step{CopySame, Action::copyMatching, {}},
-                                 Step{KeepDefault, Action::keepDefault, {}}}) {
+        for (const Step& step :
+             {Step{ApplyValue, Action::applyValue, {"Value \"\""}},
+              Step{ApplyCalculation, Action::applyCalculation, {"Calc \"\""}}, Step{CopySame, Action::copyMatching, {}},
+              Step{KeepDefault, Action::keepDefault, {}}}) {
             SCOPED_TRACE(step.entry);
             chooseAction(page, step.entry);
             const auto& settings = *panel().getActiveSettings();
@@ -374,10 +390,9 @@ TEST_F(ParameterPanelTest, TheSourceListShowsOnlyForAnArrayCopyingSources)
         bool sources;
         bool single;
     };
-    for (const Case& test : {Case{"grid", Action::copySources, true, false},
-                             Case{"label", Action::copySources, false, false},
-                             Case{"grid", Action::applyValue, false, true},
-                             Case{"label", Action::keepDefault, false, false}}) {
+    for (const Case& test :
+         {Case{"grid", Action::copySources, true, false}, Case{"label", Action::copySources, false, false},
+          Case{"grid", Action::applyValue, false, true}, Case{"label", Action::keepDefault, false, false}}) {
         SCOPED_TRACE(std::string(test.parameter) + " " + std::to_string(static_cast<int>(test.action)));
         const Guid guid = addMigration(database, test.parameter, test.action);
         database.getRecord(guid, false)->getSources().push_back(new migration::ValueSource(String("v")));
@@ -637,12 +652,15 @@ TEST_F(ParameterPanelTest, TheListShowsTheReplacementWithThePairingAppliedThroug
         bool migration;
         std::string label;
     };
-    for (const Case& test : {Case{"a custom value", false, "seat"}, Case{"a migration keeping the default", true, ""}}) {
+    for (const Case& test :
+         {Case{"a custom value", false, "seat"}, Case{"a migration keeping the default", true, ""}}) {
         SCOPED_TRACE(test.name);
         pairing("Old Chair").getParameterMigrations().clear();
         pairing("Old Chair").setCustomParameter(*text("label", "seat"));
         if (test.migration)
-            pairing("Old Chair").getParameterMigrations().push_back(addMigration(database, "label", Action::keepDefault));
+            pairing("Old Chair")
+                .getParameterMigrations()
+                .push_back(addMigration(database, "label", Action::keepDefault));
         withPanel("Old Chair", [&](std::int16_t) {
             const orvanta::Parameter* label = panel().getParameterList()->find(String("label"));
             ASSERT_NE(label, nullptr);

@@ -46,9 +46,8 @@ using Collected = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 // Everything the sample places on its floor plan, and the extras below.
 const Collected WholePlan = {
-    {"Chair A", {"CH-01", "CH-11"}}, {"Chair B", {"CH-12"}},       {"Door 90", {"D-01"}},
-    {"Lamp L", {"LA-01"}},           {"Old Stool", {"O-03"}},      {"Skylight S", {"SK-01"}},
-    {"Window W", {"WI-01"}},
+    {"Chair A", {"CH-01", "CH-11"}}, {"Chair B", {"CH-12"}},    {"Door 90", {"D-01"}},   {"Lamp L", {"LA-01"}},
+    {"Old Stool", {"O-03"}},         {"Skylight S", {"SK-01"}}, {"Window W", {"WI-01"}},
 };
 
 // The sample project with a lamp, a skylight, a part without a name, a stool
@@ -166,17 +165,24 @@ TEST_F(Collection, TheScopeChoosesTheDrawingAndTheElements)
         {"entire project", [this] { show(PlanDatabase, {}); }, EntireProject, WholePlan},
         {"current view of the plan", [this] { show(PlanDatabase, {}); }, CurrentView, WholePlan},
         {"the plan's selection: zones, labels and walls are not collected",
-         [this] { show(PlanDatabase, {}, {"Z-01", "L-01", "D-01", "W-01", "CH-11", "O-02"}); }, CurrentSelection,
+         [this] {
+             show(PlanDatabase, {}, {"Z-01", "L-01", "D-01", "W-01", "CH-11", "O-02"});
+         },
+         CurrentSelection,
          {{"Chair A", {"CH-11"}}, {"Door 90", {"D-01"}}}},
         {"an empty selection", [this] { show(PlanDatabase, {}); }, CurrentSelection, {}},
-        {"current view of a section", [this] { show(SectionDatabase, sectionGuid); }, CurrentView,
+        {"current view of a section",
+         [this] { show(SectionDatabase, sectionGuid); },
+         CurrentView,
          {{"Chair B", {"CH-12"}}}},
-        {"current view of a worksheet", [this] { show(WorksheetDatabase, WorksheetGuid); }, CurrentView,
+        {"current view of a worksheet",
+         [this] { show(WorksheetDatabase, WorksheetGuid); },
+         CurrentView,
          {{"Chair B", {"WS-01"}}}},
         {"entire project while a worksheet is current", [this] { show(WorksheetDatabase, WorksheetGuid); },
          EntireProject, WholePlan},
-        {"entire project while a section is current", [this] { show(SectionDatabase, sectionGuid); },
-         EntireProject, WholePlan},
+        {"entire project while a section is current", [this] { show(SectionDatabase, sectionGuid); }, EntireProject,
+         WholePlan},
         {"no current database: the plan",
          [this] {
              show(WorksheetDatabase, WorksheetGuid);

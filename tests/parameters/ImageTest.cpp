@@ -169,8 +169,8 @@ TEST_F(ImageTest, ScalingStretchesIntoTheTarget)
         {"stretched", imageData(FTM::PngType, 100, 50), ScreenRect({0, 0}, {40, 40}), false, true, 40, 40},
         {"upwards", imageData(FTM::JpegType, 10, 20), ScreenRect({0, 0}, {100, 100}), true, true, 50, 100},
         // The far corner 32000 + 32000 is clamped to 32767.
-        {"far corner beyond the 16-bit range", imageData(FTM::PngType, 1, 1), ScreenRect({32000, 32000}, {0, 0}),
-         true, true, 767, 767},
+        {"far corner beyond the 16-bit range", imageData(FTM::PngType, 1, 1), ScreenRect({32000, 32000}, {0, 0}), true,
+         true, 767, 767},
         {"source of width 0", imageData(FTM::PngType, 0, 50), ScreenRect({0, 0}, {40, 40}), true, false, 0, 50},
         {"source of height 0", imageData(FTM::JpegType, 50, 0), ScreenRect({0, 0}, {40, 40}), true, false, 50, 0},
         {"no pixels", {'x'}, ScreenRect({0, 0}, {40, 40}), false, false, 0, 0},

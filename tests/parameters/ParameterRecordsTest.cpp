@@ -186,7 +186,8 @@ TEST_F(ParameterRecordsTest, GridsAreCheckedAgainstTheirHandlesBeforeAnythingIsM
         }
         // A number form reads doubles, so a text grid fits it only when its handle holds that many.
         orvanta::RealParameter direct(String("r"), String(), 0, 1, 0, true);
-        const bool fitsNumbers = c.type != API::ParTextType || static_cast<std::size_t>(c.size) >= c.values * sizeof(double);
+        const bool fitsNumbers =
+            c.type != API::ParTextType || static_cast<std::size_t>(c.size) >= c.values * sizeof(double);
         EXPECT_EQ(direct.unpack(record), c.readable && fitsNumbers);
         BMKillHandle(&record.array);
     }

@@ -154,18 +154,31 @@ TEST_F(ScriptContextTest, ModesChooseTheParameterThatCarriesTheValue)
         list.append(std::make_unique<LineStyleParameter>(String("lt12"), std::int16_t{5}));
     };
     const Case cases[] = {
-        {"single: made on an empty list, then reused", FillType, ScriptContext::Single, "fillA",
+        {"single: made on an empty list, then reused",
+         FillType,
+         ScriptContext::Single,
+         "fillA",
          [](ParameterList&) {},
          {{3, "fill fillA\n"}, {4, "fill fillA\n"}},
          "fillA=4"},
-        {"single: a parameter of another kind is not taken", FillType, ScriptContext::Single, "fillA",
+        {"single: a parameter of another kind is not taken",
+         FillType,
+         ScriptContext::Single,
+         "fillA",
          [](ParameterList& list) { list.append(std::make_unique<PenParameter>(String("fillA"), std::int16_t{2})); },
          {{3, "fill fillA\n"}},
          "fillA=2;fillA=3"},
-        {"array: a row per index, found again", PenType, ScriptContext::Array, "pens", [](ParameterList&) {},
+        {"array: a row per index, found again",
+         PenType,
+         ScriptContext::Array,
+         "pens",
+         [](ParameterList&) {},
          {{3, "pen pens[1]\n"}, {4, "pen pens[2]\n"}, {3, "pen pens[1]\n"}},
          "pens=3,4"},
-        {"array: a first value of 0 always takes the first row", PenType, ScriptContext::Array, "pens",
+        {"array: a first value of 0 always takes the first row",
+         PenType,
+         ScriptContext::Array,
+         "pens",
          [](ParameterList& list) {
              auto pens = std::make_unique<PenParameter>(String("pens"), String(), std::int16_t{0}, 0, 2, 1, true);
              pens->setValue(5, 1, 0);
@@ -173,32 +186,53 @@ TEST_F(ScriptContextTest, ModesChooseTheParameterThatCarriesTheValue)
          },
          {{5, "pen pens[1]\n"}},
          "pens=5,5"},
-        {"array: found by name ignoring case", PenType, ScriptContext::Array, "PENS",
+        {"array: found by name ignoring case",
+         PenType,
+         ScriptContext::Array,
+         "PENS",
          [](ParameterList& list) {
              list.append(std::make_unique<PenParameter>(String("pens"), String(), std::int16_t{2}, 0, 1, 1, true));
          },
          {{2, "pen pens[1]\n"}},
          "pens=2"},
-        {"numbered: the next number, or the one holding the index", LineType, 2, "lt", lineTypes,
+        {"numbered: the next number, or the one holding the index",
+         LineType,
+         2,
+         "lt",
+         lineTypes,
          {{3, "line_type lt8\n"}, {9, "line_type lt7\n"}},
          "lt1=4;lt7=9;lt8=3"},
         {"numbered: two digits read", LineType, 2, "lt", twelve, {{3, "line_type lt13\n"}}, "lt12=5;lt13=3"},
         {"numbered: one digit read", LineType, 1, "lt", twelve, {{3, "line_type lt2\n"}}, "lt12=5;lt2=3"},
-        {"numbered: every digit read below -4", LineType, -5, "lt", twelve, {{3, "line_type lt13\n"}},
-         "lt12=5;lt13=3"},
-        {"existing: none gives the literal", LineType, ScriptContext::Existing, "lt", [](ParameterList&) {},
+        {"numbered: every digit read below -4", LineType, -5, "lt", twelve, {{3, "line_type lt13\n"}}, "lt12=5;lt13=3"},
+        {"existing: none gives the literal",
+         LineType,
+         ScriptContext::Existing,
+         "lt",
+         [](ParameterList&) {},
          {{3, "line_type 3\n"}},
          ""},
-        {"existing: an array is used as an array", LineType, ScriptContext::Existing, "lt",
+        {"existing: an array is used as an array",
+         LineType,
+         ScriptContext::Existing,
+         "lt",
          [](ParameterList& list) {
              list.append(std::make_unique<LineStyleParameter>(String("lt"), String(), std::int16_t{2}, 0, 1, 1, true));
          },
          {{3, "line_type lt[2]\n"}},
          "lt=2,3"},
-        {"a parameter takes index 0 too", FillType, ScriptContext::Single, "fillA", [](ParameterList&) {},
+        {"a parameter takes index 0 too",
+         FillType,
+         ScriptContext::Single,
+         "fillA",
+         [](ParameterList&) {},
          {{0, "fill fillA\n"}},
          "fillA=0"},
-        {"an empty name gives the literal", FillType, ScriptContext::Single, "", [](ParameterList&) {},
+        {"an empty name gives the literal",
+         FillType,
+         ScriptContext::Single,
+         "",
+         [](ParameterList&) {},
          {{3, "fill 3\n"}},
          ""},
     };
@@ -243,8 +277,8 @@ TEST_F(ScriptContextTest, NeverWrittenKindsWriteNothingAndAreNeverDue)
 TEST_F(ScriptContextTest, SettingsDispatchByTypeCodeAndResetKeepsTheNames)
 {
     ScriptContext context(nullptr);
-    const std::pair<attribute_id, std::int32_t> kinds[] = {{PenType, 3}, {FillType, 0}, {FinishType, 0},
-                                                           {LineType, 0}, {MaterialType, 0}};
+    const std::pair<attribute_id, std::int32_t> kinds[] = {
+        {PenType, 3}, {FillType, 0}, {FinishType, 0}, {LineType, 0}, {MaterialType, 0}};
     std::int32_t mode = 1;
     for (const auto& [type, slot] : kinds)
         context.setParameter(type, String("n"), String("d"), mode++, slot);

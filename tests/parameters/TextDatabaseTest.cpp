@@ -79,7 +79,10 @@ TEST_F(TextDatabaseTest, LinesSplitIntoFields)
 
 TEST_F(TextDatabaseTest, ALineEndSetMayHoldMultiByteCharacters)
 {
-    EXPECT_EQ(readRows("a,b\xC2\xB6" "c,d", ",", "\xC2\xB6"), (Rows{{"a", "b"}, {"c", "d"}}));
+    EXPECT_EQ(readRows("a,b\xC2\xB6"
+                       "c,d",
+                       ",", "\xC2\xB6"),
+              (Rows{{"a", "b"}, {"c", "d"}}));
 }
 
 TEST_F(TextDatabaseTest, TheHeaderIsTheFirstRecordReadAndNamesTheColumns)
@@ -267,7 +270,10 @@ TEST_F(TextDatabaseTest, FilesAreWrittenAndReadBack)
     class FailingFile : public DataFile {
     public:
         using DataFile::DataFile;
-        bool read(GSPtr pointer, std::int32_t& count) override { return reads++ == 0 && DataFile::read(pointer, count); }
+        bool read(GSPtr pointer, std::int32_t& count) override
+        {
+            return reads++ == 0 && DataFile::read(pointer, count);
+        }
         int reads = 0;
     };
     std::vector<std::string> firsts;

@@ -78,11 +78,12 @@ TEST(DeletedDatabaseTest, WritesAndReadsBack)
     for (const auto& entry : database)
         entry.second->setEditTime(DateTime(2019, 3, 4, 5, 6, 7));
     const std::string text = writeXML(database, false, false, false, false);
-    EXPECT_EQ(text, std::string("<deletedDatabase><records>") + "<deletedRecord key=\"" + first +
-                        "\" edit=\"2019-03-04T05:06:07Z\" code=\"PSET\"><name>Untitled</name></deletedRecord>" +
-                        "<deletedRecord key=\"" + second +
-                        "\" cut=\"1\" edit=\"2019-03-04T05:06:07Z\" code=\"ACDB\"><name>Untitled</name></deletedRecord>" +
-                        "</records></deletedDatabase>");
+    EXPECT_EQ(text,
+              std::string("<deletedDatabase><records>") + "<deletedRecord key=\"" + first +
+                  "\" edit=\"2019-03-04T05:06:07Z\" code=\"PSET\"><name>Untitled</name></deletedRecord>" +
+                  "<deletedRecord key=\"" + second +
+                  "\" cut=\"1\" edit=\"2019-03-04T05:06:07Z\" code=\"ACDB\"><name>Untitled</name></deletedRecord>" +
+                  "</records></deletedDatabase>");
     DeletedDatabase read;
     ASSERT_TRUE(readXML(text, read)) << text;
     EXPECT_EQ(traces(read), traces(database));
@@ -118,7 +119,8 @@ TEST(DeletedDatabaseTest, ReadingRefusesMalformedTraces)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         DeletedDatabase database;
-        const bool read = readXML("<deletedDatabase><records>" + test.records + "</records></deletedDatabase>", database);
+        const bool read =
+            readXML("<deletedDatabase><records>" + test.records + "</records></deletedDatabase>", database);
         EXPECT_EQ(read, test.read);
         if (test.read) {
             EXPECT_EQ(traces(database), test.traces);

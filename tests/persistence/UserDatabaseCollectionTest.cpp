@@ -217,8 +217,7 @@ std::string inFileOrder(std::string file, const std::vector<Guid>& keys)
     std::string elements;
     std::size_t first = std::string::npos;
     for (const Guid& key : keys) {
-        const std::size_t start =
-            file.find(std::string("\t\t\t<configuration key=\"") + key.toString().cStr() + "\"");
+        const std::size_t start = file.find(std::string("\t\t\t<configuration key=\"") + key.toString().cStr() + "\"");
         if (start == std::string::npos) {
             ADD_FAILURE() << "no record " << key.toString().cStr();
             return file;

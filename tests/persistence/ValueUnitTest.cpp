@@ -67,7 +67,8 @@ TEST(XMLTypeProxyTest, ReadsFlagsInAnyCase)
 // lower-casing the text first, on random texts of letters of the words, others and non-ASCII.
 TEST(XMLTypeProxyTest, FlagsReadAsTheirLowerCase)
 {
-    const std::vector<std::string> pieces = {"t", "R", "u", "E", "f", "A", "l", "S", "1", "0", "TRUE", "false",
+    const std::vector<std::string> pieces = {"t", "R", "u",        "E",        "f",        "A",
+                                             "l", "S", "1",        "0",        "TRUE",     "false",
                                              " ", "x", "\xC3\xA9", "\xC3\x9C", "\xC3\x9F", "\xE2\x80\xA0"};
     std::mt19937 random(27);
     for (int round = 0; round < 20000; ++round) {

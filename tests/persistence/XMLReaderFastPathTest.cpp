@@ -38,9 +38,9 @@ bool referenceUnescape(std::string& bytes)
 
 TEST(XMLReaderFastPath, UnescapeMatchesOneReplacePerReference)
 {
-    const std::vector<std::string> pieces = {"&",  ";",   "amp", "lt",   "gt",    "quot", "apos", "#",  "x",
-                                             "4",  "1",   "A",   "F",    "#x26",  "&#38", "&amp", "é", "€",
-                                             " ",  "\n",  "&;",  "&#;",  "&lt;",  "abc",  "0",    "9",  "&#x"};
+    const std::vector<std::string> pieces = {"&", ";",  "amp", "lt",  "gt",   "quot", "apos", "#", "x",
+                                             "4", "1",  "A",   "F",   "#x26", "&#38", "&amp", "é", "€",
+                                             " ", "\n", "&;",  "&#;", "&lt;", "abc",  "0",    "9", "&#x"};
     std::mt19937 random(27);
     for (int round = 0; round < 20000; ++round) {
         const std::string input = randomPieces(random, pieces, 12);
@@ -52,7 +52,6 @@ TEST(XMLReaderFastPath, UnescapeMatchesOneReplacePerReference)
         ASSERT_EQ(std::string(text.cStr()), expected) << input;
     }
 }
-
 
 // A record that notes every child asked for, every text it takes and its values.
 class NotingRecord : public XMLAssembly {
@@ -69,8 +68,7 @@ public:
     std::uint64_t getChildCount() const override { return names.size(); }
     ShippingPtr makeChild(std::uint64_t index, bool) override
     {
-        return std::make_unique<XMLTypeProxy<String>>(&values[index], names[index], false,
-                                                      index == 2 ? "p" : nullptr);
+        return std::make_unique<XMLTypeProxy<String>>(&values[index], names[index], false, index == 2 ? "p" : nullptr);
     }
     const char* getTag() const override { return "rec"; }
     bool readText(const String& text) override

@@ -68,7 +68,6 @@ TEST(XMLWriterFastPath, EscapingMatchesReplacingEntityByEntity)
     }
 }
 
-
 // Random texts of whole characters, now and then long enough to span the stream's buffer.
 std::string randomText(std::mt19937& random)
 {
@@ -169,7 +168,8 @@ TEST(XMLWriterFastPath, StringTargetTakesRandomPiecesAsTheyWereWritten)
             std::size_t at = 0;
             while (at < expected.size()) {
                 const std::size_t piece = std::min<std::size_t>(
-                    expected.size() - at, std::uniform_int_distribution<std::size_t>(0, round % 2 == 0 ? 7 : 70000)(random));
+                    expected.size() - at,
+                    std::uniform_int_distribution<std::size_t>(0, round % 2 == 0 ? 7 : 70000)(random));
                 stream.write(expected.data() + at, static_cast<std::int32_t>(piece));
                 at += piece;
             }
@@ -178,7 +178,6 @@ TEST(XMLWriterFastPath, StringTargetTakesRandomPiecesAsTheyWereWritten)
         ASSERT_EQ(text.getByteCount(), static_cast<std::int32_t>(expected.size() + 5));
     }
 }
-
 
 // The writer as its steps read, without a fast path: every value through its unit's
 // writeText, escaped by replacing entity by entity, tags put together as Strings.
@@ -419,11 +418,10 @@ private:
 };
 
 // What the writer puts into a file.
-std::string writeToFile(XMLShipping& root, bool declaration, bool indent, bool lineBreaks, bool prefixes,
-                        bool& result)
+std::string writeToFile(XMLShipping& root, bool declaration, bool indent, bool lineBreaks, bool prefixes, bool& result)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("orvanta_writer_" + std::to_string(::getpid()) + ".xml");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orvanta_writer_" + std::to_string(::getpid()) + ".xml");
     std::filesystem::remove(path);
     {
         DataFile file(String(path.string().c_str()), DataFile::ReadWriteMode, DataFile::CreateWhenMissing);
@@ -466,9 +464,9 @@ TEST(XMLWriterFastPath, TreesWrittenAsTheStraightforwardWriterWritesThem)
             XMLWriter writer(&stream);
             ASSERT_EQ(writer.write(*tree.root, declaration, indent, lineBreaks, prefixes), expected);
         }
-        ASSERT_EQ(std::string(block.getData() != nullptr ? block.getData() : "",
-                              static_cast<std::size_t>(block.getSize())),
-                  reference.out)
+        ASSERT_EQ(
+            std::string(block.getData() != nullptr ? block.getData() : "", static_cast<std::size_t>(block.getSize())),
+            reference.out)
             << "round " << round;
 
         if (round % 10 == 0) {

@@ -155,7 +155,8 @@ String& referenceEscape(String& text)
     const char* bytes = text.cStr();
     if (std::strpbrk(bytes, "&'><\"") == nullptr)
         return text;
-    const std::pair<char, const char*> entities[] = {{'&', "amp"}, {'\'', "apos"}, {'>', "gt"}, {'<', "lt"}, {'"', "quot"}};
+    const std::pair<char, const char*> entities[] = {
+        {'&', "amp"}, {'\'', "apos"}, {'>', "gt"}, {'<', "lt"}, {'"', "quot"}};
     String escaped;
     const char* run = bytes;
     for (const char* at = bytes; *at != '\0'; ++at) {
@@ -227,8 +228,7 @@ TEST(XMLWriterTest, EscapingWritesWhatTheRunByRunEscapingMade)
         unitText = value;
         const std::string escapedUnit = referenceEscape(unitText).cStr();
         const std::string element = unitText.isEmpty() ? "" : escapedUnit;
-        ASSERT_EQ(writeXML(root, false, false, false, false),
-                  "<r t=\"" + escapedUnit + "\"><n>" + element + "</n></r>")
+        ASSERT_EQ(writeXML(root, false, false, false, false), "<r t=\"" + escapedUnit + "\"><n>" + element + "</n></r>")
             << bytes;
     }
 }

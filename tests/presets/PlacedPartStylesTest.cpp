@@ -54,12 +54,10 @@ protected:
     std::unique_ptr<orvanta::Element> placeRow(const char* name, const char* echo, Key key, std::int16_t code,
                                                std::int16_t pen)
     {
-        const API::HostElement& placed = placeLinePart({storedTexts("styleName", {"own", name}, 1),
-                                                        storedTexts("styleEcho", {"own", echo}, 1),
-                                                        storedTexts("styleKey", {"own", keyText(key)}, 1),
-                                                        storedNumbers("styleStatus", {5, double(code)}, 1),
-                                                        storedNumbers("linePen", {1, double(pen)}, 1),
-                                                        storedTexts("styleMenu", {"Thin", "Wide"}, 1)});
+        const API::HostElement& placed = placeLinePart(
+            {storedTexts("styleName", {"own", name}, 1), storedTexts("styleEcho", {"own", echo}, 1),
+             storedTexts("styleKey", {"own", keyText(key)}, 1), storedNumbers("styleStatus", {5, double(code)}, 1),
+             storedNumbers("linePen", {1, double(pen)}, 1), storedTexts("styleMenu", {"Thin", "Wide"}, 1)});
         orvanta::Plan* plan = orvanta::Host::get().getPlan();
         return std::unique_ptr<orvanta::Element>(
             plan->getElement(orvanta::ElementLink(orvanta::Host::toGuid(placed.record.header.guid), plan)));

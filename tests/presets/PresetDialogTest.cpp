@@ -369,7 +369,11 @@ TEST_F(StylesDialog, RefusedImportsKeepTheStyles)
         "The data file couldn't be read. Please check that the correct file has been selected selected and that it "
         "isn't open in another application";
     const std::vector<Case> cases = {
-        {"a legacy file chosen under Styles File", "styles.dat", std::string("OrvantaPresetFile\0Win\0" "6\0", 24), 0},
+        {"a legacy file chosen under Styles File", "styles.dat",
+         std::string("OrvantaPresetFile\0Win\0"
+                     "6\0",
+                     24),
+         0},
         {"a styles file chosen under Legacy Style File", "other.presets", "<orvantaPresets/>", 1},
     };
     for (const Case& test : cases) {
@@ -470,9 +474,9 @@ TEST_F(StylesDialog, OnlyOkStoresTheStylesAndWritesTheProject)
     }
 }
 
-
 // A record dialog over the styles that may keep the deleted database.
-class KeepingDialog : public orvanta::UserDataListDialog<PresetDatabase, orvanta::UserDatabaseCollection, KeepingDialog> {
+class KeepingDialog
+    : public orvanta::UserDataListDialog<PresetDatabase, orvanta::UserDatabaseCollection, KeepingDialog> {
 public:
     explicit KeepingDialog(bool keep) : UserDataListDialog(32604, String("Style"), keep) {}
     bool initialise() override
@@ -607,7 +611,10 @@ TEST_F(KeepingDeleted, PurgingAsksFirstAndLeavesATraceOnlyWhenConfirmed)
     };
     const std::vector<Case> cases = {
         {"OK purges", 1, {"Live (deleted)", "Spare"}, {"Live (cut)", "Spare"}, true},
-        {"Cancel keeps the deleted record", 2, {"Live (deleted)", "Old (deleted)", "Spare"}, {"Live (cut)", "Old (cut)", "Spare"},
+        {"Cancel keeps the deleted record",
+         2,
+         {"Live (deleted)", "Old (deleted)", "Spare"},
+         {"Live (cut)", "Old (cut)", "Spare"},
          false},
     };
     for (const Case& test : cases) {
@@ -632,7 +639,8 @@ TEST_F(KeepingDeleted, PurgingAsksFirstAndLeavesATraceOnlyWhenConfirmed)
         });
         ASSERT_EQ(alerts().size(), 1u);
         EXPECT_EQ(alerts()[0].title, "Style");
-        EXPECT_EQ(alerts()[0].text, "Permanently deleted records cannot be recovered\nAre you sure you want to continue ?");
+        EXPECT_EQ(alerts()[0].text,
+                  "Permanently deleted records cannot be recovered\nAre you sure you want to continue ?");
         EXPECT_EQ(alerts()[0].buttons[0], "OK");
         EXPECT_EQ(alerts()[0].buttons[1], "Cancel");
         EXPECT_EQ(storedNames(lineStyle), test.names);

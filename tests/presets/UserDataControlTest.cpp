@@ -177,8 +177,7 @@ TEST_F(RecordsTest, AFillSelectsTheRecordTheFallbackOrTheLastListed)
         std::string selected;
     };
     const Case cases[] = {
-        {guid(2), -1, "Chairs"}, {guid(9), -1, "Doors"}, {guid(8), 0, "Beds"},
-        {Guid(), 0, "Beds"},     {Guid(), -1, ""},
+        {guid(2), -1, "Chairs"}, {guid(9), -1, "Doors"}, {guid(8), 0, "Beds"}, {Guid(), 0, "Beds"}, {Guid(), -1, ""},
     };
     for (const Case& c : cases) {
         withControls([&](std::int16_t id) {
@@ -211,8 +210,8 @@ TEST_F(RecordsTest, SelectRecordAndSelectKeyFindItemsByKey)
             std::int16_t position;  // selected entry from 1
         };
         const Case cases[] = {
-            {guid(2), Guid(), 6},  {Guid(), guid(1), 5}, {guid(7), Guid(), 3},
-            {Guid(), Guid(), 3},   {guid(1), guid(2), 5},
+            {guid(2), Guid(), 6}, {Guid(), guid(1), 5},  {guid(7), Guid(), 3},
+            {Guid(), Guid(), 3},  {guid(1), guid(2), 5},
         };
         for (const Case& c : cases) {
             const auto item = menu->selectRecord(c.guid, c.fallback);
@@ -338,7 +337,9 @@ TEST_F(RecordsTest, FillingFromTheProjectAnswersTheSelectedRecord)
         std::string shown;
         dialogtest::ProbeDialog dialog(RecordsDialog);
         RefreshedMenu* chooser = nullptr;
-        dialog.make = [&](dialogtest::ProbeDialog& self) { chooser = new RefreshedMenu(ControlLink(PopupItem, &self)); };
+        dialog.make = [&](dialogtest::ProbeDialog& self) {
+            chooser = new RefreshedMenu(ControlLink(PopupItem, &self));
+        };
         run(dialog, [&](std::int16_t id) {
             chooser->key = orvanta::EventKey{'TEST', 'RFSH'};
             answer = chooser->fillFromProject(c.wanted);

@@ -58,7 +58,7 @@ TEST(FileListTest, ContainmentAndFoldersWithinAFolder)
         {"/lib", true, false, true},
         {"/lib/b", true, false, true},
         {"/lib/a/deeper", true, false, false},
-        {"/li", true, false, false},  // a name's prefix is no parent
+        {"/li", true, false, false},     // a name's prefix is no parent
         {"/files", true, false, false},  // holds only a file entry
         {"/files/part.gsm", false, true, false},
     };

@@ -118,11 +118,19 @@ TEST_F(NavigatorEditingTest, PlaceGoesAfterThePositionOrLastUnderTheParent)
         bool previous;
     };
     const Case cases[] = {
-        {"at the end of a parent with two children", "", "Saved", "Saved", {"Plan view", "Section view", "Loose"},
+        {"at the end of a parent with two children",
+         "",
+         "Saved",
+         "Saved",
+         {"Plan view", "Section view", "Loose"},
          true},
         {"at the end of a parent without children", "", "Empty", "Empty", {"Loose"}, false},
-        {"after a position under another parent", "Plan view", "Empty", "Saved",
-         {"Plan view", "Loose", "Section view"}, true},
+        {"after a position under another parent",
+         "Plan view",
+         "Empty",
+         "Saved",
+         {"Plan view", "Loose", "Section view"},
+         true},
     };
     for (const Case& c : cases) {
         resetViewMap();
@@ -186,7 +194,8 @@ TEST_F(NavigatorEditingTest, CreateFolderMakesViewFoldersAndLayoutSubsets)
     made = navigator().createFolder(String("Subset"), navigator().end(), book, 4);
     ASSERT_FALSE(made == navigator().end());
     EXPECT_NE(dynamic_cast<const orvanta::LayoutSubset*>((*made).getItem().get()), nullptr);
-    EXPECT_EQ(childNames(navigatorStore().findRoot(4)->children.front(), 4), (std::vector<std::string>{"L1", "Subset"}));
+    EXPECT_EQ(childNames(navigatorStore().findRoot(4)->children.front(), 4),
+              (std::vector<std::string>{"L1", "Subset"}));
 
     host.injectFailure('NHNV', API::ErrGeneral, 1);
     EXPECT_TRUE(navigator().createFolder(String("Refused"), navigator().end(), at(saved, 2), 2) == navigator().end());
@@ -194,8 +203,9 @@ TEST_F(NavigatorEditingTest, CreateFolderMakesViewFoldersAndLayoutSubsets)
     host.injectFailure('CRSS', API::ErrBadParameters, 1);
     EXPECT_TRUE(navigator().createFolder(String("Refused"), navigator().end(), book, 4) == navigator().end());
     EXPECT_EQ(navigator().getResult(), API::ErrBadParameters);
-    EXPECT_NE(thrownMessage([&] { navigator().createFolder(String("X"), at(planView, 2), navigator().end(), 2); })
-                  .find("::isValid"),
+    EXPECT_NE(thrownMessage([&] {
+                  navigator().createFolder(String("X"), at(planView, 2), navigator().end(), 2);
+              }).find("::isValid"),
               std::string::npos)
         << "a view-map folder needs its parent";
 }
@@ -210,10 +220,10 @@ TEST_F(NavigatorEditingTest, FindFolderCreatesOnlyTheMissingPart)
         std::int32_t mode;
     };
     const Case cases[] = {
-        {"Saved", false, "Saved", 0, 1},           // found, no host change
-        {"Empty/New", false, "", 0, 0},            // the missing part without creation
-        {"Empty/New", true, "New", 1, 0},          // only the second made, under the first
-        {"Saved/A/B", true, "B", 2, 0},            // both missing parts, one below the other
+        {"Saved", false, "Saved", 0, 1},               // found, no host change
+        {"Empty/New", false, "", 0, 0},                // the missing part without creation
+        {"Empty/New", true, "New", 1, 0},              // only the second made, under the first
+        {"Saved/A/B", true, "B", 2, 0},                // both missing parts, one below the other
         {"Saved/Plan view", true, "Plan view", 1, 0},  // a view is no folder: one is made
         {"Nothing", false, "", 0, 0},
     };
@@ -245,8 +255,8 @@ TEST_F(NavigatorEditingTest, CreateViewRetargetsAViewOfAnotherKind)
     std::unique_ptr<orvanta::View> view = hostView(sectionView);
     view->setId(String("S-01"));
     const orvanta::View* callers = view.get();
-    Navigator::iterator made =
-        navigator().createView(view, DatabaseLink(DatabaseLink::Detail, toGuid(detail)), navigator().end(), at(saved, 2));
+    Navigator::iterator made = navigator().createView(view, DatabaseLink(DatabaseLink::Detail, toGuid(detail)),
+                                                      navigator().end(), at(saved, 2));
     ASSERT_FALSE(made == navigator().end());
     EXPECT_NE(view.get(), callers) << "replaced";
     EXPECT_NE(dynamic_cast<orvanta::DrawingView<orvanta::Detail>*>(view.get()), nullptr);
@@ -274,7 +284,8 @@ TEST_F(NavigatorEditingTest, CreateViewRetargetsAViewOfAnotherKind)
 TEST_F(NavigatorEditingTest, CreateViewAnswersTheEndWhenItCannot)
 {
     std::unique_ptr<orvanta::View> none;
-    EXPECT_TRUE(navigator().createView(none, DatabaseLink(), navigator().end(), navigator().end()) == navigator().end());
+    EXPECT_TRUE(navigator().createView(none, DatabaseLink(), navigator().end(), navigator().end()) ==
+                navigator().end());
 
     // A view without settings: the host has none for a view it does not know.
     API::NavigatorItem record;
@@ -386,14 +397,16 @@ TEST_F(NavigatorEditingTest, ALayoutIsCreatedOnItsMasterAndErasedWithItsDatabase
     EXPECT_EQ((*made)->getName(), String("A.01 Plans"));
     EXPECT_EQ(target.getGuid(), (*made)->getGuid()) << "the target takes the host's record";
     EXPECT_EQ(target.getDatabase().getType(), DatabaseLink::Layout);
-    EXPECT_EQ(childNames(navigatorStore().findRoot(4)->children.front(), 4), (std::vector<std::string>{"L1", "A.01 Plans"}));
+    EXPECT_EQ(childNames(navigatorStore().findRoot(4)->children.front(), 4),
+              (std::vector<std::string>{"L1", "A.01 Plans"}));
 
     // Without a master: the master of the target's own layout.
     orvanta::LayoutTarget second(String("A.02"), String());
     second.setDatabase(target.getDatabase());
     made = navigator().createLayout(second, nullptr, navigator().end(), navigator().end());
     ASSERT_FALSE(made == navigator().end());
-    EXPECT_EQ(childNames({}, 4), (std::vector<std::string>{"Book", "A.02"})) << "not placed: left where the host put it";
+    EXPECT_EQ(childNames({}, 4), (std::vector<std::string>{"Book", "A.02"}))
+        << "not placed: left where the host put it";
     // Made in the host, but not found again: the end all the same.
     const std::size_t before = project.getDatabaseGuids(API::LayoutDatabase).size();
     host.injectFailure('SNVI', API::ErrGeneral, 1);

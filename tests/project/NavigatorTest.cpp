@@ -24,8 +24,8 @@ using orvanta::String;
 
 class NavigatorTest : public NavigatorFixture {};
 
-const std::vector<std::string> ProjectMapNames = {"Project Map", "Plans", "0. Ground Floor", "1. First Floor",
-                                                  "2. Second Floor", "S1", "S2", "D1", "3D", "E1"};
+const std::vector<std::string> ProjectMapNames = {
+    "Project Map", "Plans", "0. Ground Floor", "1. First Floor", "2. Second Floor", "S1", "S2", "D1", "3D", "E1"};
 
 TEST_F(NavigatorTest, TheProjectIsGivenItsNavigatorOnFirstUseAndForgetsItWithItsCaches)
 {
@@ -61,8 +61,8 @@ TEST_F(NavigatorTest, MapRootsComeInMapOrderAndMapThreeGivesNone)
         std::int32_t map;
         const char* root;
     };
-    const Case cases[] = {{0, "Project Map"}, {1, "Project Map"}, {2, "View Map"}, {3, ""}, {4, "Layout Book"},
-                          {5, "Set A"},       {6, ""}};
+    const Case cases[] = {{0, "Project Map"}, {1, "Project Map"}, {2, "View Map"}, {3, ""},
+                          {4, "Layout Book"}, {5, "Set A"},       {6, ""}};
     for (const Case& c : cases) {
         const Navigator::iterator start = navigator().begin(c.map, 4);
         if (*c.root == '\0')
@@ -96,7 +96,8 @@ TEST_F(NavigatorTest, WalksInModeZeroCrossMapsOnlyWhenTheHostGivesTheRootAsParen
     EXPECT_EQ(names(navigator().begin(1, 0)), all);
     // Without the root as parent the top-level items have no siblings either.
     navigatorStore().rootIsParent = false;
-    EXPECT_EQ(names(navigator().begin(1, 0)), (std::vector<std::string>(ProjectMapNames.begin(), ProjectMapNames.begin() + 5)));
+    EXPECT_EQ(names(navigator().begin(1, 0)),
+              (std::vector<std::string>(ProjectMapNames.begin(), ProjectMapNames.begin() + 5)));
     EXPECT_EQ(names(navigator().begin(1, 7)), (std::vector<std::string>{"Project Map"})) << "other modes end at once";
 }
 
@@ -158,14 +159,17 @@ TEST_F(NavigatorTest, SplitPathStopsAtTheFirstEmptyComponent)
         std::vector<std::string> components;
     };
     const Case cases[] = {
-        {"A/B/C", "/", {"A", "B", "C"}},  {"A/B\\C", "/\\", {"A", "B", "C"}}, {"/A/B", "/", {}},
-        {"A//B", "/", {"A"}},             {"", "/", {}},                      {"A/", "/", {"A"}},
+        {"A/B/C", "/", {"A", "B", "C"}},
+        {"A/B\\C", "/\\", {"A", "B", "C"}},
+        {"/A/B", "/", {}},
+        {"A//B", "/", {"A"}},
+        {"", "/", {}},
+        {"A/", "/", {"A"}},
         {"Ä/Ö", "/", {"Ä", "Ö"}},
     };
     for (const Case& c : cases) {
         std::vector<String> split;
-        EXPECT_EQ(Navigator::splitPath(String(c.path), String(c.separators), split), !c.components.empty())
-            << c.path;
+        EXPECT_EQ(Navigator::splitPath(String(c.path), String(c.separators), split), !c.components.empty()) << c.path;
         std::vector<std::string> seen;
         for (const String& piece : split)
             seen.push_back(piece.cStr());
@@ -242,9 +246,9 @@ TEST_F(NavigatorTest, FindSearchesByTypeOrByPath)
     EXPECT_EQ(constant.find(String("S2"), 1, 3, String(), String(), String("/")).getMode(), 4);
     EXPECT_EQ(constant.find(String("S2"), 1, 0, String(), String(), String("/")).getMode(), 1);
     navigatorStore().removeRoot(2);
-    EXPECT_NE(thrownMessage([&] { navigator().find(String("X"), 2, 0, String(), String(), String("/")); })
-                  .find("::isValid"),
-              std::string::npos)
+    EXPECT_NE(
+        thrownMessage([&] { navigator().find(String("X"), 2, 0, String(), String(), String("/")); }).find("::isValid"),
+        std::string::npos)
         << "a path search in a missing map";
 }
 
@@ -270,9 +274,8 @@ TEST_F(NavigatorTest, FindNodesAsksOncePerStoreyAndKeepsTheOthersWhenOneFails)
 
     // The last storey's request fails.
     host.during('SNVI', [this] {
-        host.during('SNVI', [this] {
-            host.during('SNVI', [this] { host.injectFailure('SNVI', API::ErrBadIndex, 1); });
-        });
+        host.during('SNVI',
+                    [this] { host.during('SNVI', [this] { host.injectFailure('SNVI', API::ErrBadIndex, 1); }); });
     });
     EXPECT_EQ(navigator().findNodes(plan, 1)->size(), 2u);
     EXPECT_EQ(navigator().getResult(), API::ErrBadIndex);
@@ -347,8 +350,8 @@ TEST_F(NavigatorTest, AProjectMapWalkAsksTheHostAtEveryStep)
         ASSERT_EQ(seen.size(), static_cast<std::size_t>(width) + 3) << "root, a storey, the sections, the 3D model";
         const std::size_t requests = host.getRequestLog().size();
         EXPECT_GE(host.countRequests('GNCI'), static_cast<std::size_t>(width));
-        std::cout << "[ walk     ] project map of " << width + 2 << " items: "
-                  << std::chrono::duration<double, std::milli>(elapsed).count() << " ms, " << requests
+        std::cout << "[ walk     ] project map of " << width + 2
+                  << " items: " << std::chrono::duration<double, std::milli>(elapsed).count() << " ms, " << requests
                   << " host requests (" << host.countRequests('GNCI') << " 'GNCI', " << host.countRequests('GNPI')
                   << " 'GNPI')" << std::endl;
     }

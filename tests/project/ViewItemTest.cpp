@@ -43,8 +43,8 @@ protected:
 
 TEST_F(ViewItemTest, TargetsFindTheirDrawingsAndStoreys)
 {
-    auto plan = std::dynamic_pointer_cast<orvanta::PlanTarget>(
-        nodeOf(projectItem(API::FloorPlanDatabase, {}, 2), 1).getItem());
+    auto plan =
+        std::dynamic_pointer_cast<orvanta::PlanTarget>(nodeOf(projectItem(API::FloorPlanDatabase, {}, 2), 1).getItem());
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->getTypedDrawing(), orvanta::Host::get().getPlan());
     ASSERT_NE(plan->getStorey(), nullptr);

@@ -19,10 +19,10 @@ public:
         if (error)
             ADD_FAILURE() << "cannot lock " << path << ": " << error.message();
         else
-            std::filesystem::permissions(
-                path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                          std::filesystem::perms::others_write,
-                std::filesystem::perm_options::remove, error);
+            std::filesystem::permissions(path,
+                                         std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                             std::filesystem::perms::others_write,
+                                         std::filesystem::perm_options::remove, error);
     }
     ~LockedEntry()
     {

@@ -107,8 +107,8 @@ json changesOf(const json& before, const json& after)
             continue;
         // A type part: its fields one by one. Other entries (the storey, the
         // layer, the box ...) as they are.
-        const bool part = (old.is_object() || old.is_null()) && (now.is_object() || now.is_null()) &&
-                          key != "box" && key != "userData";
+        const bool part = (old.is_object() || old.is_null()) && (now.is_object() || now.is_null()) && key != "box" &&
+                          key != "userData";
         if (part)
             diffPart(changes, old, now, oldPart != newPart);
         else
@@ -163,8 +163,7 @@ std::string attributeKindOf(const std::string& field)
 {
     const std::string_view name = field;
     // Flags about attributes ("useObjectPens", "surfaceOverridden") are not attributes.
-    if (name.starts_with("use") || endsWith(name, "Overridden") || endsWith(name, "InForce") ||
-        endsWith(name, "Flags"))
+    if (name.starts_with("use") || endsWith(name, "Overridden") || endsWith(name, "InForce") || endsWith(name, "Flags"))
         return "field";
     if (name == "pen" || digitsAfter(name, "pen") || endsWith(name, "Pen"))
         return "pen";
@@ -202,9 +201,11 @@ json diffSnapshots(const ElementSnapshot& before, const ElementSnapshot& after)
                    {"id", entryOf(shown, "id").is_null() ? json(guid) : entryOf(shown, "id")},
                    {"type", entryOf(shown, "type")},
                    {"storey", storeyOf(shown)},
-                   {"status", oldElement.is_null() ? "added" : newElement.is_null() ? "removed" : "changed"},
-                   {"changes", oldElement.is_null() || newElement.is_null() ? json::array()
-                                                                            : changesOf(oldElement, newElement)}};
+                   {"status", oldElement.is_null()   ? "added"
+                              : newElement.is_null() ? "removed"
+                                                     : "changed"},
+                   {"changes",
+                    oldElement.is_null() || newElement.is_null() ? json::array() : changesOf(oldElement, newElement)}};
         listed.emplace_back(entry["storey"].get<std::int64_t>(), entry["id"].dump(), guid, std::move(entry));
     }
     std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
@@ -234,8 +235,8 @@ std::string reportText(const json& report, const std::string& title)
     std::string text = title + ":\n";
     for (const json& element : elements) {
         const std::string id = element["id"].is_string() ? element["id"].get<std::string>() : element["id"].dump();
-        const std::string type = element["type"].is_string() ? element["type"].get<std::string>()
-                                                              : valueText(element["type"]);
+        const std::string type =
+            element["type"].is_string() ? element["type"].get<std::string>() : valueText(element["type"]);
         text += "  " + id + " (" + type + ", storey " + element["storey"].dump() + ")";
         const std::string status = element["status"].get<std::string>();
         text += status == "changed" ? ":\n" : ": " + status + "\n";

@@ -167,8 +167,8 @@ private:
         if (!done)
             report(false, "a user cannot " + kind +
                               (action.contains("item") ? " item " + std::to_string(itemOf(action)) : "") +
-                              (action.contains("text") ? " = " + action["text"].dump() : "") +
-                              " in dialog " + std::to_string(dialId));
+                              (action.contains("text") ? " = " + action["text"].dump() : "") + " in dialog " +
+                              std::to_string(dialId));
     }
 
     // The text a user reads on a button, a check box, a radio button or a

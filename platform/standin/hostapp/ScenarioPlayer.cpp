@@ -47,12 +47,8 @@ bool matches(const json& pattern, const std::string& text)
 
 ScenarioPlayer::ScenarioPlayer(API::HostDriver& driver, std::vector<std::string> libraries, std::ostream& out,
                                PlayOptions options)
-    : driver(driver),
-      libraries(std::move(libraries)),
-      out(out),
-      options(options),
-      progress(out, options.terminal),
-      changes{{"runs", json::array()}}
+    : driver(driver), libraries(std::move(libraries)), out(out), options(options),
+      progress(out, options.terminal), changes{{"runs", json::array()}}
 {
 }
 

@@ -29,7 +29,9 @@ const std::vector<Kind>& stepKinds()
     static const std::vector<Kind> kinds = {
         {"load", {}, {"expect"}, "loads and starts the add-on libraries of the command line"},
         {"menu", {"menu", "item"}, {"expect"}, "chooses a menu item of a loaded add-on"},
-        {"dialog", {}, {"menu", "item", "actions", "expect"},
+        {"dialog",
+         {},
+         {"menu", "item", "actions", "expect"},
          "chooses a menu item (optional) with actions for the dialogs it opens"},
         {"command", {"code"}, {"version", "parameters", "expect"}, "calls an add-on command"},
         {"notify", {"code"}, {"during", "expect"}, "posts a project notification"},
@@ -40,8 +42,7 @@ const std::vector<Kind>& stepKinds()
         {"free", {}, {"addon", "expect"}, "frees an add-on's data"},
         {"unload", {}, {"addon"}, "frees and unloads an add-on"},
         {"settingsDialog", {"answers"}, {}, "queues the user's doing in the host's element settings dialogs"},
-        {"expectPreferences", {"file"}, {"absent", "contains", "lacks", "sameAs"},
-         "checks the shared preference file"},
+        {"expectPreferences", {"file"}, {"absent", "contains", "lacks", "sameAs"}, "checks the shared preference file"},
         {"loadProject", {"file"}, {}, "opens a project file"},
         {"saveProject", {"file"}, {}, "saves the open project"},
         {"select", {"database", "elements"}, {"kind", "marquee"}, "selects elements"},
@@ -54,7 +55,9 @@ const std::vector<Kind>& stepKinds()
         {"expectDefaults", {"typeId"}, {"part", "parameters"}, "checks a tool's default settings"},
         {"expectPens", {"elements"}, {}, "prints and checks the pens of elements"},
         {"expectStamps", {"categories"}, {}, "checks the zone categories' stamps"},
-        {"merge", {}, {"mode", "addon", "own", "other", "destination", "expect"},
+        {"merge",
+         {},
+         {"mode", "addon", "own", "other", "destination", "expect"},
          "drives the add-on's module-data merge"},
         {"moduleData", {}, {"addon", "set", "expect"}, "sets or checks the add-on's module data"},
     };
@@ -95,9 +98,9 @@ const std::vector<Kind>& actionKinds()
 // What "expect" of a step may check.
 const std::vector<std::string_view>& expectations()
 {
-    static const std::vector<std::string_view> names = {
-        "result", "name",  "description", "alerts", "undo",   "debug",     "noDebug", "requests",
-        "opened", "menuFlags", "merged",  "mergedHolds", "data"};
+    static const std::vector<std::string_view> names = {"result", "name",        "description", "alerts", "undo",
+                                                        "debug",  "noDebug",     "requests",    "opened", "menuFlags",
+                                                        "merged", "mergedHolds", "data"};
     return names;
 }
 
@@ -125,8 +128,7 @@ std::string fieldProblem(const Kind& kind, const json& entry, bool action)
         if (!entry.contains(std::string(field)))
             return "no field \"" + std::string(field) + "\"";
     for (const auto& [name, value] : entry.items()) {
-        if (name == "do" || listed(kind.required, name) || listed(kind.optional, name) ||
-            (action && name == "page"))
+        if (name == "do" || listed(kind.required, name) || listed(kind.optional, name) || (action && name == "page"))
             continue;
         return "unknown field \"" + name + "\"";
     }
@@ -171,8 +173,8 @@ std::string stepProblem(const json& step)
     for (const json& action : step["actions"]) {
         ++number;
         const Kind* actionKind = findKind(actionKinds(), action);
-        std::string problem = actionKind == nullptr ? kindProblem(action, "dialog action")
-                                                    : fieldProblem(*actionKind, action, true);
+        std::string problem =
+            actionKind == nullptr ? kindProblem(action, "dialog action") : fieldProblem(*actionKind, action, true);
         if (!problem.empty())
             return "action " + std::to_string(number) + ": " + problem;
     }

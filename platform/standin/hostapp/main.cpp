@@ -124,8 +124,10 @@ struct CommandLine {
 bool readCommandLine(const std::vector<std::string>& arguments, CommandLine& line, std::string& error)
 {
     const std::pair<const char*, std::string CommandLine::*> valued[] = {
-        {"--root", &CommandLine::root},         {"--project", &CommandLine::projectFile},
-        {"--preferences", &CommandLine::preferenceFile}, {"--report", &CommandLine::reportFile},
+        {"--root", &CommandLine::root},
+        {"--project", &CommandLine::projectFile},
+        {"--preferences", &CommandLine::preferenceFile},
+        {"--report", &CommandLine::reportFile},
         {"--log", &CommandLine::logFile}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

@@ -264,8 +264,8 @@ public:
         }
         summary += String("; tab ") + orvanta::toString(tabs->getSelected(0) + 1);
         for (std::size_t i = 1; i < parameters.size(); ++i)
-            summary += String(i == 1 ? "; " : ", ") + parameters[i]->getName() + String(" ") +
-                       parameters[i]->getText(0, 0);
+            summary +=
+                String(i == 1 ? "; " : ", ") + parameters[i]->getName() + String(" ") + parameters[i]->getText(0, 0);
         summary += String("; edits ") + orvanta::toString(counter.edits);
         String selected;
         for (auto item = tree->begin(2); item != tree->end(); ++item)

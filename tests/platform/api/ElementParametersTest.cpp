@@ -68,20 +68,27 @@ TEST(ElementParameters, ListsReadBackAsTheRecordsTheHostHandsOut)
         std::vector<StoredParameter> parameters;
         const char* expected;
     } cases[] = {
-        {"lengths", {parameter(API::ParLengthType, "A", {0.6}), parameter(API::ParLengthType, "B", {0.7})},
+        {"lengths",
+         {parameter(API::ParLengthType, "A", {0.6}), parameter(API::ParLengthType, "B", {0.7})},
          R"([{"name":"A","type":"length","value":0.6},{"name":"B","type":"length","value":0.7}])"},
-        {"a text", {parameter(API::ParTextType, "finishName", {}, {"Eiche \u00e6"})},
+        {"a text",
+         {parameter(API::ParTextType, "finishName", {}, {"Eiche \u00e6"})},
          R"([{"name":"finishName","type":"text","value":"Eiche æ"}])"},
-        {"a boolean", {parameter(API::ParBooleanType, "on", {1.0})}, R"([{"name":"on","type":"boolean","value":true}])"},
-        {"a grid of numbers", {parameter(API::ParIntegerType, "grid", {1, 2, 3, 4, 5, 6}, {}, 3)},
+        {"a boolean",
+         {parameter(API::ParBooleanType, "on", {1.0})},
+         R"([{"name":"on","type":"boolean","value":true}])"},
+        {"a grid of numbers",
+         {parameter(API::ParIntegerType, "grid", {1, 2, 3, 4, 5, 6}, {}, 3)},
          R"([{"name":"grid","type":"integer","value":[[1.0,2.0,3.0],[4.0,5.0,6.0]]}])"},
-        {"a grid of texts", {parameter(API::ParTextType, "names", {}, {"a", "", "c\u00e6", "d"}, 2)},
+        {"a grid of texts",
+         {parameter(API::ParTextType, "names", {}, {"a", "", "c\u00e6", "d"}, 2)},
          R"([{"name":"names","type":"text","value":[["a",""],["cæ","d"]]}])"},
         {"description and flags",
          {described},
          R"([{"description":"Contour pen æ","flags":3,"name":"penContour","type":"pen","value":7.0}])"},
         {"a title without value", {parameter(API::ParTitleType, "Sizes", {})}, R"([{"name":"Sizes","type":"title"}])"},
-        {"a name of the whole field", {parameter(API::ParRealType, std::string(31, 'n'), {2.5})},
+        {"a name of the whole field",
+         {parameter(API::ParRealType, std::string(31, 'n'), {2.5})},
          R"([{"name":"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn","type":"real","value":2.5}])"},
     };
     for (const auto& test : cases) {
@@ -139,8 +146,8 @@ TEST(ElementParameters, RandomListsReadBackAsTheHostsRecords)
 
 TEST(ElementParameters, RecordsTheListCannotSayStayRecords)
 {
-    const Memo good = memoOfHandle({parameter(API::ParLengthType, "A", {0.6}),
-                                    parameter(API::ParRealType, "grid", {1.0, 2.0}, {}, 2)});
+    const Memo good = memoOfHandle(
+        {parameter(API::ParLengthType, "A", {0.6}), parameter(API::ParRealType, "grid", {1.0, 2.0}, {}, 2)});
     const auto changed = [&good](const std::function<void(API::LibraryParameter&, Memo&)>& change) {
         Memo memo = good;
         API::LibraryParameter record;
@@ -156,9 +163,8 @@ TEST(ElementParameters, RecordsTheListCannotSayStayRecords)
         {"an unknown type", changed([](API::LibraryParameter& record, Memo&) { record.typeId = 99; })},
         {"bytes after the name's end", changed([](API::LibraryParameter& record, Memo&) { record.name[5] = 'x'; })},
         {"a reserved byte", changed([](API::LibraryParameter& record, Memo&) { record.reserved[0] = 1; })},
-        {"a grid shorter than its sizes", changed([](API::LibraryParameter&, Memo& memo) {
-             memo["params[1].array"].resize(sizeof(double));
-         })},
+        {"a grid shorter than its sizes",
+         changed([](API::LibraryParameter&, Memo& memo) { memo["params[1].array"].resize(sizeof(double)); })},
         {"a grid without its part", changed([](API::LibraryParameter&, Memo& memo) { memo.erase("params[1].array"); })},
         {"records cut short", changed([](API::LibraryParameter&, Memo& memo) { memo["params"].pop_back(); })},
     };
@@ -192,8 +198,7 @@ TEST(ElementParameters, ABadListIsRefusedWithItsPlace)
         {R"([{"name": "A", "type": "length", "value": "wide"}])", "parameters[0].value: expected a number"},
         {R"([{"name": "A", "type": "text", "value": 3}])", "parameters[0].value: expected a text"},
         {R"([{"name": "A", "type": "real", "value": []}])", "parameters[0].value: expected rows of values"},
-        {R"([{"name": "A", "type": "real", "value": [[1, 2], [3]]}])",
-         "parameters[0].value[1]: expected a row of 2"},
+        {R"([{"name": "A", "type": "real", "value": [[1, 2], [3]]}])", "parameters[0].value[1]: expected a row of 2"},
         {R"([{"name": "A", "type": "real", "value": [[1, "x"]]}])", "parameters[0].value[0][1]: expected a number"},
         {R"([{"name": "A", "type": "real", "index": 40000}])", "parameters[0].index: 40000 is out of range"},
     };

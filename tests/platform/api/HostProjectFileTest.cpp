@@ -226,8 +226,7 @@ TEST(HostProjectFile, DimensionsAndModelElementsLoadBackByName)
     API::HostElement& wall = project.addElement(API::CurtainWallType, 0, 1, makeGuid(0x40A));
     wall.record.curtainWall.pen4 = 15;
     wall.record.curtainWall.endPoint.z = 3.0;
-    project.addElement(API::CurtainWallSegmentType, 0, 1, makeGuid(0x40B)).record.cwSegment.ownerGuid =
-        makeGuid(0x40A);
+    project.addElement(API::CurtainWallSegmentType, 0, 1, makeGuid(0x40B)).record.cwSegment.ownerGuid = makeGuid(0x40A);
     project.addElement(API::CurtainWallFrameType, 0, 1, makeGuid(0x40C)).record.cwFrame.contourPen = 16;
     project.addElement(API::CurtainWallPanelType, 0, 1, makeGuid(0x40D)).record.cwPanel.surface3.index = 7;
     project.addElement(API::CurtainWallJunctionType, 0, 1, makeGuid(0x40E)).record.cwJunction.ownerGuid =
@@ -235,10 +234,10 @@ TEST(HostProjectFile, DimensionsAndModelElementsLoadBackByName)
     project.addElement(API::CurtainWallAccessoryType, 0, 1, makeGuid(0x40F)).record.cwAccessory.ownerGuid =
         makeGuid(0x40A);
     const std::string saved = project.saveText();
-    for (const char* name : {"\"linearDimension\"", "\"levelDimension\"", "\"angularDimension\"",
-                             "\"radialDimension\"", "\"circle\"", "\"arc\"", "\"hatch\"", "\"hotspot\"", "\"mesh\"",
-                             "\"curtainWall\"", "\"curtainWallSegment\"", "\"curtainWallFrame\"",
-                             "\"curtainWallPanel\"", "\"curtainWallJunction\"", "\"curtainWallAccessory\""})
+    for (const char* name :
+         {"\"linearDimension\"", "\"levelDimension\"", "\"angularDimension\"", "\"radialDimension\"", "\"circle\"",
+          "\"arc\"", "\"hatch\"", "\"hotspot\"", "\"mesh\"", "\"curtainWall\"", "\"curtainWallSegment\"",
+          "\"curtainWallFrame\"", "\"curtainWallPanel\"", "\"curtainWallJunction\"", "\"curtainWallAccessory\""})
         EXPECT_NE(saved.find(name), std::string::npos) << name;
 
     HostProject loaded;
@@ -344,8 +343,8 @@ TEST(HostProjectFile, TheSampleHoldsTheLibraryAndThePlacedParts)
         const API::StoredQuantities* quantities =
             project.getQuantities().findQuantities(reveal.opening->record.header.guid);
         ASSERT_NE(quantities, nullptr);
-        EXPECT_EQ(quantities->values, (std::map<std::string, double>{{"depthReveal", reveal.depth},
-                                                                      {"widthReveal", reveal.width}}));
+        EXPECT_EQ(quantities->values,
+                  (std::map<std::string, double>{{"depthReveal", reveal.depth}, {"widthReveal", reveal.width}}));
     }
     EXPECT_NE(project.findElementById("CH-11")->record.object.angle, 0.0) << "one chair is turned";
     EXPECT_EQ(project.findElementById("Z-01")->record.zone.categoryIndex, 1);

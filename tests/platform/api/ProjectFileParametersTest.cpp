@@ -68,9 +68,10 @@ const json& elementNamed(const json& document, const std::string& guid)
 TEST(ProjectFileParameters, TheEarlierHexadecimalRecordsStillRead)
 {
     const std::string records = recordsOf({length("A", 0.7), length("ZZYZX", 1.4)});
-    const std::string text = R"({"storeys": [{"index": 0}], "elements": [{"guid": "E1000000-0000-0000-0000-000000000001",
+    const std::string text =
+        R"({"storeys": [{"index": 0}], "elements": [{"guid": "E1000000-0000-0000-0000-000000000001",
         "type": "object", "floor": 0, "layer": 1, "memo": {"params": ")" +
-                             GS::HexOfBytes(records.data(), records.size()) + R"(", "gables": "0a0b"}}]})";
+        GS::HexOfBytes(records.data(), records.size()) + R"(", "gables": "0a0b"}}]})";
     HostProject project;
     std::string error;
     ASSERT_TRUE(project.loadText(text, &error)) << error;
@@ -89,9 +90,10 @@ TEST(ProjectFileParameters, TheEarlierHexadecimalRecordsStillRead)
     ASSERT_TRUE(again.loadText(saved.dump(), &error)) << error;
     EXPECT_EQ(again.findElement(guid)->memo, placed->memo);
 
-    const std::string twice = R"({"storeys": [{"index": 0}], "elements": [{"guid": "E1000000-0000-0000-0000-000000000001",
+    const std::string twice =
+        R"({"storeys": [{"index": 0}], "elements": [{"guid": "E1000000-0000-0000-0000-000000000001",
         "type": "object", "memo": {"params": ")" +
-                              GS::HexOfBytes(records.data(), records.size()) + R"("}, "parameters": []}]})";
+        GS::HexOfBytes(records.data(), records.size()) + R"("}, "parameters": []}]})";
     EXPECT_FALSE(again.loadText(twice, &error));
     EXPECT_EQ(error, "elements[0].parameters: the parameters are given twice (also as \"memo\" records)");
 }
@@ -107,12 +109,18 @@ TEST(ProjectFileParameters, APlacedPartWithoutParametersHoldsItsPartsDefaults)
         std::vector<StoredParameter> held;
         const char* saved;
     } cases[] = {
-        {"no parameters named", "object", R"("object": {"libraryPartIndex": 1})", {length("A", 0.5), length("B", 0.6)},
+        {"no parameters named",
+         "object",
+         R"("object": {"libraryPartIndex": 1})",
+         {length("A", 0.5), length("B", 0.6)},
          nullptr},
         {"a lamp", "lamp", R"("object": {"libraryPartIndex": 1})", {length("A", 0.5), length("B", 0.6)}, nullptr},
         {"a door", "door", R"("opening": {"libraryPartIndex": 1})", {length("A", 0.5), length("B", 0.6)}, nullptr},
-        {"its own values", "object", R"("object": {"libraryPartIndex": 1}, "parameters": [{"name": "A", "type": "length", "value": 0.9}])",
-         {length("A", 0.9)}, R"([{"name":"A","type":"length","value":0.9}])"},
+        {"its own values",
+         "object",
+         R"("object": {"libraryPartIndex": 1}, "parameters": [{"name": "A", "type": "length", "value": 0.9}])",
+         {length("A", 0.9)},
+         R"([{"name":"A","type":"length","value":0.9}])"},
         {"none at all", "object", R"("object": {"libraryPartIndex": 1}, "parameters": [])", {}, "[]"},
         {"a part not loaded", "object", R"("object": {"libraryPartIndex": 7})", {}, nullptr},
         {"no part placed", "wall", R"("wall": {"height": 3})", {}, nullptr},
@@ -120,7 +128,8 @@ TEST(ProjectFileParameters, APlacedPartWithoutParametersHoldsItsPartsDefaults)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         const std::string text =
-            std::string(R"({"storeys": [{"index": 0}], "library": {"parts": [{"kind": 4, "name": "Chair", "a": 0.5, "b": 0.6,
+            std::string(
+                R"({"storeys": [{"index": 0}], "library": {"parts": [{"kind": 4, "name": "Chair", "a": 0.5, "b": 0.6,
             "parameters": [{"name": "A", "type": 2, "value": 0.5}, {"name": "B", "type": 2, "value": 0.6}]}]},
             "elements": [{"guid": "E1000000-0000-0000-0000-000000000001", "type": ")") +
             test.type + R"(", )" + test.entry + "}]}";

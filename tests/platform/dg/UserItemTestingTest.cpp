@@ -25,10 +25,7 @@ class UserItemProbe : public DG::UserItemObserver,
                       public DG::UserItemDropTargetObserver {
 public:
     void UserItemClicked(const DG::UserItemClickEvent& event) override { write("click", event.mouse); }
-    void UserItemDoubleClicked(const DG::UserItemDoubleClickEvent& event) override
-    {
-        write("double", event.mouse);
-    }
+    void UserItemDoubleClicked(const DG::UserItemDoubleClickEvent& event) override { write("double", event.mouse); }
     void UserItemMouseMoved(const DG::UserItemMouseMoveEvent& event, bool* processed) override
     {
         write("move", event.mouse);
@@ -108,19 +105,33 @@ TEST_F(DialogTest, UserItemActionsTellTheirObserversInOrder)
         std::vector<std::string> told;
     };
     const Case cases[] = {
-        {"click", [](std::int16_t d) { return UserItemTesting::Click(d, Canvas, at(3, 4)); }, true,
+        {"click",
+         [](std::int16_t d) { return UserItemTesting::Click(d, Canvas, at(3, 4)); },
+         true,
          {"click 3,4 shift left"}},
-        {"double click", [](std::int16_t d) { return UserItemTesting::DoubleClick(d, Canvas, at(3, 4)); }, true,
+        {"double click",
+         [](std::int16_t d) { return UserItemTesting::DoubleClick(d, Canvas, at(3, 4)); },
+         true,
          {"click 3,4 shift left", "double 3,4 shift left"}},
-        {"mouse move", [](std::int16_t d) { return UserItemTesting::MoveMouse(d, Canvas, at(1, 2), nullptr); }, true,
+        {"mouse move",
+         [](std::int16_t d) { return UserItemTesting::MoveMouse(d, Canvas, at(1, 2), nullptr); },
+         true,
          {"move 1,2 shift left"}},
-        {"wheel", [](std::int16_t d) { return UserItemTesting::TurnWheel(d, Canvas, at(1, 2), 2, -1); }, true,
+        {"wheel",
+         [](std::int16_t d) { return UserItemTesting::TurnWheel(d, Canvas, at(1, 2), 2, -1); },
+         true,
          {"wheel in", "wheel 2,-1", "wheel out"}},
-        {"drag out, let start", [](std::int16_t d) { return UserItemTesting::DragOut(d, Canvas, 1, 1, 9, nullptr); },
-         true, {"starting 9", "started", "ended"}},
-        {"drag out, refused", [](std::int16_t d) { return UserItemTesting::DragOut(d, Canvas, 1, 1, 9, nullptr); },
-         false, {"starting 9"}},
-        {"drag in", [](std::int16_t d) { return UserItemTesting::DragIn(d, Canvas, 6, 7, nullptr); }, true,
+        {"drag out, let start",
+         [](std::int16_t d) { return UserItemTesting::DragOut(d, Canvas, 1, 1, 9, nullptr); },
+         true,
+         {"starting 9", "started", "ended"}},
+        {"drag out, refused",
+         [](std::int16_t d) { return UserItemTesting::DragOut(d, Canvas, 1, 1, 9, nullptr); },
+         false,
+         {"starting 9"}},
+        {"drag in",
+         [](std::int16_t d) { return UserItemTesting::DragIn(d, Canvas, 6, 7, nullptr); },
+         true,
          {"entered 6,7", "moved", "dropped"}},
     };
     for (const Case& c : cases) {

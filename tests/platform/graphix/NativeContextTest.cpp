@@ -73,9 +73,14 @@ TEST(NativeContext, RecordsEachCallAsOneLine)
          "fill 0 -1 5 6 7 8 9 10"},
         {"clear", [](NativeContext& c) { c.Clear(); }, "clear"},
         {"arc",
-         [](NativeContext& c) { c.ArcTo(NewDisplay::DisplayArc::CreateCircularArc({10, 20}, 5, 1.5, -0.5)); },
+         [](NativeContext& c) {
+             c.ArcTo(NewDisplay::DisplayArc::CreateCircularArc({10, 20}, 5, 1.5, -0.5));
+         },
          "arc 10 20 5 1.5 -0.5"},
-        {"full circle", [](NativeContext& c) { c.ArcTo(NewDisplay::DisplayArc::CreateFullCircle({10, 20}, 5)); },
+        {"full circle",
+         [](NativeContext& c) {
+             c.ArcTo(NewDisplay::DisplayArc::CreateFullCircle({10, 20}, 5));
+         },
          "circle 10 20 5"},
         {"text", [](NativeContext& c) { c.DrawPlainText(TE::Font(), "Door 1", 3, 4, 0.25); },
          "text 3 4 0.25 \"Door 1\""},

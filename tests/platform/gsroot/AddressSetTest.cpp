@@ -26,11 +26,11 @@ TEST(AddressSetTest, TheCountEqualsTheBitsOnRandomWork)
         std::uintptr_t span;  // bytes the addresses are drawn from
     };
     const Case cases[] = {
-        {0x10000, 512},                                      // a few slots of one region
-        {0x7f0000000000 - 0x8000, 0x10000},                  // across two regions
-        {0x100000000 - 0x400, 0x800},                        // across two upper levels
-        {0x555500000000, 0x1000000},                         // many regions
-        {(std::uintptr_t{1} << 48) - 0x100, 0x100},          // the last slots of the table
+        {0x10000, 512},                              // a few slots of one region
+        {0x7f0000000000 - 0x8000, 0x10000},          // across two regions
+        {0x100000000 - 0x400, 0x800},                // across two upper levels
+        {0x555500000000, 0x1000000},                 // many regions
+        {(std::uintptr_t{1} << 48) - 0x100, 0x100},  // the last slots of the table
     };
     std::mt19937_64 random(77);
     for (const Case& c : cases) {

@@ -90,9 +90,12 @@ TEST(SysResources, TheHostsModuleAnswersItsIconsByNumber)
         std::int32_t number;
         GS::ResID id;
         bool found;
-    } cases[] = {{GS::SysResModuleNumber, 1, true},   {GS::SysResModuleNumber, GS::LastSysIconId, true},
-                 {GS::SysResModuleNumber, 0, false},  {GS::SysResModuleNumber, 22, false},
-                 {0, 1, false},                       {-3, 1, false}};
+    } cases[] = {{GS::SysResModuleNumber, 1, true},
+                 {GS::SysResModuleNumber, GS::LastSysIconId, true},
+                 {GS::SysResModuleNumber, 0, false},
+                 {GS::SysResModuleNumber, 22, false},
+                 {0, 1, false},
+                 {-3, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + "/" + std::to_string(c.id));
         const GSResModule module = RSGetModule(c.number);

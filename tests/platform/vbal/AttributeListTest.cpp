@@ -123,8 +123,8 @@ TEST_F(DialogTest, AttributeListObserversAndItemsLeaveEachOtherWhenDestroyed)
         ChangeRecorder passing;
         open.number.Attach(passing);
     }
-    auto extra = std::make_unique<VBAL::APIAttributeListRealItem>("Extra", DG::Icon(), 0.0, 1.0, 0.0, true, true,
-                                                                  false, GS::UniString());
+    auto extra = std::make_unique<VBAL::APIAttributeListRealItem>("Extra", DG::Icon(), 0.0, 1.0, 0.0, true, true, false,
+                                                                  GS::UniString());
     extra->Attach(open.recorder);
     open.list.AddListItem(extra.get());
     extra.reset();
@@ -220,7 +220,6 @@ TEST_F(DialogTest, AttributeListOverAnItemThatIsNoListBoxIsUnbound)
     EXPECT_EQ(DG::Testing::GetDiagnostics().wrongItemTypes, 1);
     EXPECT_EQ(Testing::FindList(open.id(), Edit), nullptr);
 }
-
 
 TEST_F(DialogTest, AttributeListItemDestroyedByItsObserverEndsTheNotification)
 {
