@@ -22,6 +22,7 @@
 #include "geometry/PolyPoint.h"
 #include "project/Drawing.h"
 #include "project/Project.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -363,7 +364,7 @@ TEST_F(DimensionTest, RegistryMakesTheClassOfEachType)
         ElementLink link;
         const std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link));
         ASSERT_NE(element, nullptr) << type;
-        EXPECT_EQ(typeid(*element), *made) << type;
+        EXPECT_EQ(testsupport::dynamicType(*element), *made) << type;
     }
 }
 

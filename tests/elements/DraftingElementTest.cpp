@@ -27,6 +27,7 @@
 #include "project/Drawing.h"
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST_F(DraftingElementTest, TheRegistryMakesEachDraftingType)
         ElementLink link;
         const std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link));
         ASSERT_NE(element, nullptr) << c.type;
-        EXPECT_EQ(typeid(*element), c.made) << c.type;
+        EXPECT_EQ(testsupport::dynamicType(*element), c.made) << c.type;
     }
     // Each factory refuses the others' types.
     API::Element line;

@@ -48,6 +48,7 @@
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
 #include "project/ElementRegistry.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST_F(ElementCreatorTableTest, EveryRowMakesItsClass)
     for (const Row& row : rows) {
         const std::unique_ptr<Element> element = make(row.type, row.typeClass);
         ASSERT_NE(element, nullptr) << row.type << "/" << row.typeClass;
-        EXPECT_EQ(typeid(*element), *row.made) << row.type << "/" << row.typeClass;
+        EXPECT_EQ(testsupport::dynamicType(*element), *row.made) << row.type << "/" << row.typeClass;
     }
 }
 

@@ -32,6 +32,7 @@
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"
 #include "support/LibraryFixture.h"
+#include "support/DynamicType.h"
 
 #include <cmath>
 #include <cstring>
@@ -473,7 +474,7 @@ TEST_F(OpeningTest, PensByRoleOnEveryOpening)
                                                    std::make_unique<Skylight>(false)};
     for (auto& opening : openings) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(typeid(*opening).name()) + " role " + std::to_string(c.role));
+            SCOPED_TRACE(std::string(testsupport::dynamicType(*opening).name()) + " role " + std::to_string(c.role));
             opening->editOpeningRecord() = API::OpeningPart();
             const auto index = static_cast<std::int16_t>(20 + c.role);
             opening->setPen(penOf(index), c.role);
@@ -569,7 +570,7 @@ TEST_F(OpeningTest, OpeningFieldsLandInTheHostRecord)
                                                    std::make_unique<Skylight>(false)};
     for (auto& opening : openings) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(typeid(*opening).name()) + " " + c.name);
+            SCOPED_TRACE(std::string(testsupport::dynamicType(*opening).name()) + " " + c.name);
             c.set(*opening);
             EXPECT_TRUE(c.holds(*opening->makeHostElement()));
         }

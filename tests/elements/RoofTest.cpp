@@ -30,6 +30,7 @@
 #include "standin/QuantityStore.h"
 
 #include "ShapeFixture.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -234,11 +235,11 @@ TEST_F(RoofTest, TheFactoriesTellTheRoofClassesApart)
         ASSERT_EQ(single != nullptr, c.roof);
         ASSERT_EQ(multi != nullptr, c.polyRoof);
         if (single != nullptr) {
-            EXPECT_EQ(typeid(*single), typeid(Roof));
+            EXPECT_EQ(testsupport::dynamicType(*single), typeid(Roof));
             EXPECT_EQ(single->getLink().getElementId(), element_id(Shelter::RoofType, 0));
         }
         if (multi != nullptr) {
-            EXPECT_EQ(typeid(*multi), typeid(PolyRoof));
+            EXPECT_EQ(testsupport::dynamicType(*multi), typeid(PolyRoof));
             EXPECT_EQ(multi->getLink().getElementId(), element_id(Shelter::RoofType, 1));
         }
     }
@@ -254,7 +255,7 @@ TEST_F(RoofTest, TheRegistryAsksTheMultiPlaneFactoryFirst)
         ElementLink link;
         const std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link));
         ASSERT_NE(element, nullptr);
-        EXPECT_EQ(typeid(*element), *made) << roofClass;
+        EXPECT_EQ(testsupport::dynamicType(*element), *made) << roofClass;
     }
     API::Element other;
     other.header.typeId = API::RoofType;

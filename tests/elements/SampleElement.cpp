@@ -2,6 +2,7 @@
 
 #include "project/Drawing.h"
 #include "project/ElementRegistry.h"
+#include "support/DynamicType.h"
 
 #include <cstring>
 
@@ -84,7 +85,7 @@ std::type_index classMadeFor(std::int32_t type)
     record.header.typeId = type;
     ElementLink link;
     std::unique_ptr<Element> element(ElementRegistry::makeElement(record, link));
-    return typeid(*element);
+    return testsupport::dynamicType(*element);
 }
 
 }  // namespace elementtest

@@ -25,6 +25,7 @@
 #include "SampleElement.h"
 
 #include "ShapeFixture.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST_F(SlabTest, TheFactoryTakesOnlySlabRecords)
         const std::unique_ptr<Element> made(Slab::create(record, ElementLink()));
         EXPECT_EQ(made != nullptr, type == API::SlabType) << type;
         if (made != nullptr) {
-            EXPECT_EQ(typeid(*made), typeid(Slab));
+            EXPECT_EQ(testsupport::dynamicType(*made), typeid(Slab));
         }
     }
 }

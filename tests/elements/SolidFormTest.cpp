@@ -25,6 +25,7 @@
 #include "project/ElementRegistry.h"
 #include "project/Project.h"
 #include "standin/QuantityStore.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(SolidFormTest, TheRegistryMakesEachShellClassAndRefusesOthers)
     for (const Case& c : {Case{0, &typeid(Extrusion)}, Case{1, &typeid(Sweep)}, Case{2, &typeid(Morph)}}) {
         const std::unique_ptr<Element> element = read(place(API::ShellType, c.shellClass));
         ASSERT_NE(element, nullptr) << c.shellClass;
-        EXPECT_EQ(typeid(*element), *c.made) << c.shellClass;
+        EXPECT_EQ(testsupport::dynamicType(*element), *c.made) << c.shellClass;
         EXPECT_EQ(element->getLink().getElementId(), element_id(Profile::ShellType, std::uint8_t(c.shellClass)));
     }
     const API::HostElement& other = place(API::ShellType, 3);

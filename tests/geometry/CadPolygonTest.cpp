@@ -15,6 +15,7 @@
 #include "geometry/PolyList.h"
 #include "geometry/PolyVector.h"
 #include "geometry/PolygonBuilders.h"
+#include "support/DynamicType.h"
 
 using namespace orvanta;
 using polygontest::makePolygon;
@@ -110,7 +111,7 @@ TEST(CadPolygonModel, CopiesAreDeepAndCloneIsPlain)
 
     DerivedPolygon derived;
     std::unique_ptr<CadPolygon> clone(derived.clone());
-    EXPECT_EQ(typeid(*clone), typeid(CadPolygon));
+    EXPECT_EQ(testsupport::dynamicType(*clone), typeid(CadPolygon));
 }
 
 TEST(CadPolygonModel, ReverseKeepsEveryEdgeGeometry)

@@ -21,6 +21,7 @@
 #include "host/gsroot/DebugOutput.h"
 #include "host/windows/Shell.h"
 #include "project/Project.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST_F(MigrationInProcess, SetUpMakesTheFiveToolsInTheirOrder)
 {
     std::vector<const std::type_info*> types;
     for (const orvanta::Subscriber* tool : addon().getTools())
-        types.push_back(&typeid(*tool));
+        types.push_back(&testsupport::dynamicType(*tool));
     const std::vector<const std::type_info*> expected{
         &typeid(migration::MigrationMenu), &typeid(migration::AttributeManager), &typeid(migration::MigrateAttributes),
         &typeid(migration::MigrateObjects), &typeid(migration::ObjectManager)};

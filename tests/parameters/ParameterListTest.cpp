@@ -17,6 +17,7 @@
 #include "parameters/StringParameter.h"
 #include "parameters/TitleParameter.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(ParameterListTest, TheHandleFormKeepsEveryTypeSingleAndInGrids)
                                      typeid(orvanta::StringParameter),  typeid(orvanta::TitleParameter),
                                      typeid(orvanta::LengthParameter),  typeid(orvanta::StringParameter)};
     for (std::size_t i = 0; i < read.size(); ++i)
-        EXPECT_EQ(std::type_index(typeid(*read.at(i))), types[i]) << i;
+        EXPECT_EQ(std::type_index(testsupport::dynamicType(*read.at(i))), types[i]) << i;
     EXPECT_EQ(read.at(1)->getDescription(), "Width");
     EXPECT_EQ(read.at(4)->getType(), 9u);
     const auto* steps = dynamic_cast<const orvanta::LengthParameter*>(read.at(8));

@@ -13,6 +13,7 @@
 #include "parameters/RealParameter.h"
 #include "parameters/StringParameter.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(ParameterRecordsTest, EveryTypeRoundTripsThroughTheRecordSingleAndAsAnArr
         const API::LibraryParameter single = singleRecord(type, 3.0);
         const std::unique_ptr<Parameter> parameter = orvanta::makeParameter(single);
         ASSERT_NE(parameter, nullptr);
-        EXPECT_NE(std::string(typeid(*parameter).name()).find(classes[type]), std::string::npos);
+        EXPECT_NE(std::string(testsupport::dynamicType(*parameter).name()).find(classes[type]), std::string::npos);
         EXPECT_EQ(parameter->getType(), type);
         parameter->setDescription(String("Described"));
         parameter->setFlags(5);

@@ -18,6 +18,7 @@
 #include "parameters/XMLParameterList.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
+#include "support/DynamicType.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(XMLParameterList, TypeWordsMakeTheirClasses)
             element((std::string("name=\"p\" type=\"") + c.word + "\"").c_str(), "<value>7</value>");
         ASSERT_TRUE(readInto(text, list));
         ASSERT_EQ(list.size(), 1u);
-        EXPECT_TRUE(typeid(*list.at(0)) == c.type);
+        EXPECT_TRUE(testsupport::dynamicType(*list.at(0)) == c.type);
         EXPECT_EQ(list.at(0)->getText(0, 0), "7");
         EXPECT_NE(written(list).find(std::string("type=\"") + c.writtenBack + "\""), std::string::npos);
     }

@@ -19,6 +19,7 @@
 #include "project/WindowSource.h"
 #include "project/ZoneSource.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/DynamicType.h"
 
 #include <filesystem>
 #include <fstream>
@@ -160,7 +161,7 @@ TEST_F(LibraryTest, SourcesAreMadeOfThePartsResolvedKind)
         ++number;
         std::unique_ptr<ComponentSource> source(library().getSource(ComponentLink(index, c.kind, &library())));
         ASSERT_NE(source, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*source)), c.type);
+        EXPECT_EQ(std::type_index(testsupport::dynamicType(*source)), c.type);
         EXPECT_EQ(source->getLink().library, &library());
         EXPECT_EQ(source->getIndex(), index);
         EXPECT_TRUE(source->isValid());

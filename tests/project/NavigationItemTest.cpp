@@ -20,6 +20,7 @@
 #include "project/Section.h"
 #include "project/View.h"
 #include "project/Worksheet.h"
+#include "support/DynamicType.h"
 
 #include <cstring>
 #include <typeinfo>
@@ -93,12 +94,12 @@ TEST_F(NavigationItemTest, TheFactoryMakesTheClassOfEachItemTypeAndMap)
             continue;
         }
         ASSERT_TRUE(node.isValid()) << c.type << " in map " << c.map;
-        EXPECT_EQ(typeid(*node.getItem()), *c.made) << c.type << " in map " << c.map;
+        EXPECT_EQ(testsupport::dynamicType(*node.getItem()), *c.made) << c.type << " in map " << c.map;
         EXPECT_EQ(node->getMap(), c.itemMap) << c.type << " in map " << c.map;
         EXPECT_EQ(node->getType(), c.type);
         EXPECT_EQ(node->getGuid(), orvanta::Host::toGuid(API::makeGuid(1)));
         std::unique_ptr<NavigationData> copy(node->clone());
-        EXPECT_EQ(typeid(*copy), *c.made) << "clone keeps the class";
+        EXPECT_EQ(testsupport::dynamicType(*copy), *c.made) << "clone keeps the class";
     }
 }
 

@@ -15,6 +15,7 @@
 #include "project/WindowSource.h"
 #include "project/ZoneSource.h"
 #include "support/MemoryLeakCheck.h"
+#include "support/DynamicType.h"
 
 #include <algorithm>
 #include <map>
@@ -103,9 +104,9 @@ TEST_F(ParametricSourceTest, EachFactoryMakesItsKindForItsHostTypeOnly)
                 continue;
             }
             ASSERT_NE(made, nullptr);
-            EXPECT_EQ(typeid(*made), kind.made);
+            EXPECT_EQ(testsupport::dynamicType(*made), kind.made);
             std::unique_ptr<ComponentSource> copy(made->clone());
-            EXPECT_EQ(typeid(*copy), kind.made);
+            EXPECT_EQ(testsupport::dynamicType(*copy), kind.made);
         }
     }
 }
