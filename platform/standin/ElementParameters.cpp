@@ -312,6 +312,24 @@ std::optional<json> parametersToJson(const std::map<std::string, std::string>& m
     return list;
 }
 
+std::optional<double> numberParameter(const std::map<std::string, std::string>& memo, const std::string& name)
+{
+    const auto records = memo.find(RecordsPart);
+    if (records == memo.end())
+        return std::nullopt;
+    const std::string& bytes = records->second;
+    for (std::size_t at = 0; at + sizeof(LibraryParameter) <= bytes.size(); at += sizeof(LibraryParameter)) {
+        LibraryParameter record;
+        std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);
+        if (name != std::string(record.name, strnlen(record.name, sizeof record.name)))
+            continue;
+        if (record.arrayFlag != 0 || record.typeId == ParTextType)
+            return std::nullopt;
+        return record.value;
+    }
+    return std::nullopt;
+}
+
 void parametersFromJson(const json& list, const std::string& path, std::map<std::string, std::string>& memo)
 {
     putInto(memoOf(list, path), memo);

@@ -48,6 +48,9 @@ bool holdsParameters(const std::map<std::string, std::string>& memo, const Param
 /// parameters.
 bool holdsParameters(const std::map<std::string, std::string>& memo, const std::vector<StoredParameter>& parameters);
 
+/// Answers the single number of the memo's parameter of that name, or none.
+std::optional<double> numberParameter(const std::map<std::string, std::string>& memo, const std::string& name);
+
 /// Answers whether a memo part is one of the parameters' ("params", "params[i].array").
 bool isParameterPart(const std::string& name);
 

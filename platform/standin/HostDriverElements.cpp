@@ -6,6 +6,7 @@
 #include "host/api/EditRecords.h"
 #include "host/vectorimage/ProfileVectorImage.h"
 #include "standin/HostDriver.h"
+#include "standin/ElementParameters.h"
 #include "standin/PartPlacement.h"
 #include "standin/SettingsDialogScript.h"
 #include "host/api/LabelRecords.h"
@@ -747,9 +748,6 @@ std::int32_t libraryPartOf(const Element& record)
 
 }  // namespace
 
-namespace {
-
-// The element requests over one project; each answers a result code.
 // The plan box of an element: the stored one while the element keeps the
 // geometry it was given for; else, for an object or lamp whose part is
 // loaded, its A by B rectangle laid from its location along its angle (to
@@ -785,6 +783,32 @@ std::optional<API_Box> planBoxOf(const HostProject& project, const HostElement& 
     return box;
 }
 
+std::optional<API_Box3D> placedBox3DOf(const HostProject& project, const HostElement& element)
+{
+    const std::int32_t type = element.record.header.typeId;
+    const ObjectPart& object = element.record.object;
+    const StoredPart* part = project.getLibrary().findPart(object.libraryPartIndex);
+    if ((type != ObjectType && type != LampType) || part == nullptr)
+        return std::nullopt;
+    const std::optional<API_Box> plan = planBoxOf(project, element);
+    if (!plan.has_value())
+        return std::nullopt;
+    std::optional<double> height = numberParameter(element.memo, "ZZYZX");
+    if (!height.has_value()) {
+        const auto own = std::find_if(part->parameters.begin(), part->parameters.end(), [](const StoredParameter& p) {
+            return p.name == "ZZYZX" && p.columns == 0 && p.numbers.size() == 1;
+        });
+        height = own == part->parameters.end() ? 0.0 : own->numbers.front();
+    }
+    const HostStorey* storey = project.findStorey(element.record.header.floorIndex);
+    const double bottom = (storey == nullptr ? 0.0 : storey->level) + object.level;
+    return API_Box3D{plan->xMin, plan->yMin, std::min(bottom, bottom + *height),
+                     plan->xMax, plan->yMax, std::max(bottom, bottom + *height)};
+}
+
+namespace {
+
+// The element requests over one project; each answers a result code.
 class ElementRequests {
 public:
     explicit ElementRequests(HostProject& project) : project(project), state(project.getState()) {}

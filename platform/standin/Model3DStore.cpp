@@ -2,6 +2,7 @@
 
 #include "standin/AttributeTable.h"
 #include "standin/HostProject.h"
+#include "standin/PartPlacement.h"
 #include "host/api/HostRequests.h"
 #include "host/api/RequestParameters.h"
 #include "host/modeler/Element.h"
@@ -291,6 +292,20 @@ void Model3DStore::setBodies(const GuidRecord& element, std::vector<Body3D> bodi
     lastBody = 0;
 }
 
+void Model3DStore::setPlacedBody(const GuidRecord& element, std::optional<Body3D> body)
+{
+    auto found = std::find_if(placed.begin(), placed.end(), [&](const auto& entry) { return entry.first == element; });
+    if (!body.has_value()) {
+        if (found != placed.end())
+            placed.erase(found);
+    } else if (found != placed.end()) {
+        found->second = std::move(*body);
+    } else {
+        placed.emplace_back(element, std::move(*body));
+    }
+    lastBody = 0;
+}
+
 const std::vector<Body3D>* Model3DStore::findBodies(const GuidRecord& element) const
 {
     for (const auto& entry : elements) {
@@ -303,6 +318,7 @@ const std::vector<Body3D>* Model3DStore::findBodies(const GuidRecord& element) c
 void Model3DStore::clear()
 {
     elements.clear();
+    placed.clear();
     materials.clear();
     lastBody = 0;
 }
@@ -315,6 +331,8 @@ const Body3D* Model3DStore::findBody(std::int32_t number) const
             return body;
         left -= static_cast<std::int32_t>(entry.second.size());
     }
+    if (left >= 1 && static_cast<std::size_t>(left) <= placed.size())
+        return &placed[static_cast<std::size_t>(left - 1)].second;
     return nullptr;
 }
 
@@ -328,6 +346,14 @@ ErrorCode Model3DStore::getInfo(const GuidRecord& element, ElemInfo3D& info) con
             return NoError;
         }
         first += static_cast<std::int32_t>(entry.second.size());
+    }
+    for (const auto& entry : placed) {
+        if (entry.first == element) {
+            info.firstBody = first;
+            info.lastBody = first;
+            return NoError;
+        }
+        ++first;
     }
     return ErrGeneral;
 }
@@ -596,10 +622,19 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
             *result = ErrBadParameters;
             return true;
         }
-        if (project.findInCurrent(header->guid) == nullptr) {
+        const HostElement* element = project.findInCurrent(header->guid);
+        if (element == nullptr) {
             *result = ErrBadId;
             return true;
         }
+        // A placed part without stored bodies is the box of its current geometry.
+        std::optional<Body3D> box;
+        if (store.findBodies(header->guid) == nullptr) {
+            if (const std::optional<API_Box3D> extent = placedBox3DOf(project, *element))
+                box =
+                    Body3D::box({extent->xMin, extent->yMin, extent->zMin}, {extent->xMax, extent->yMax, extent->zMax});
+        }
+        store.setPlacedBody(header->guid, std::move(box));
         *result = store.getInfo(header->guid, *info);
         return true;
     }

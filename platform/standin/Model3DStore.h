@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,10 @@ public:
     void setBodies(const GuidRecord& element, std::vector<Body3D> bodies);
     /// Answers an element's bodies, or null.
     const std::vector<Body3D>* findBodies(const GuidRecord& element) const;
+    /// Gives an element without stored bodies the box body the host builds of
+    /// its current geometry (none: it has no such body). These bodies are
+    /// numbered after the stored ones and are not kept in the project file.
+    void setPlacedBody(const GuidRecord& element, std::optional<Body3D> body);
     /// Answers the elements with their bodies, in store order.
     const std::vector<std::pair<GuidRecord, std::vector<Body3D>>>& getElements() const { return elements; }
     /// The 3D materials, numbered from 1.
@@ -95,8 +100,9 @@ public:
     /// Removes everything (the settings stay).
     void clear();
 
-    /// 'G3DI': the element's first and last body; ErrBadId for an unknown
-    /// element, ErrGeneral for one without bodies.
+    /// 'G3DI': the element's first and last body (its stored ones, else its
+    /// placed box); ErrBadId for an unknown element, ErrGeneral for one
+    /// without bodies.
     ErrorCode getInfo(const GuidRecord& element, ElemInfo3D& info) const;
     /// 'G3DC': fills the component of record's kind and index; parts count
     /// within the body read last. ErrBadIndex for what the store does not hold.
@@ -119,6 +125,7 @@ private:
     const Body3D* findBody(std::int32_t number) const;
 
     std::vector<std::pair<GuidRecord, std::vector<Body3D>>> elements;
+    std::vector<std::pair<GuidRecord, Body3D>> placed;
     mutable std::int32_t lastBody = 0;
     std::int32_t sightCount = 0;
     std::int32_t exportCount = 0;

@@ -5,11 +5,15 @@
 
 #include "standin/AttributeTable.h"
 #include "standin/HostProject.h"
+#include "standin/ElementParameters.h"
 #include "standin/Model3DStore.h"
+#include "host/api/HostRequests.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -189,6 +193,127 @@ TEST(Model3DStore, ASectionThatCannotBeUsedIsRefusedWithItsPlace)
         }
         EXPECT_EQ(store.save(), before);
     }
+}
+
+API::StoredPart partOfSize(const char* name, double a, double b, double height)
+{
+    API::StoredPart part;
+    part.documentName = name;
+    part.a = a;
+    part.b = b;
+    API::StoredParameter zzyzx;
+    zzyzx.type = API::ParLengthType;
+    zzyzx.name = "ZZYZX";
+    zzyzx.numbers = {height};
+    part.parameters.push_back(zzyzx);
+    return part;
+}
+
+// The 3D box the host answers for an element: its one body's box as
+// 'G3DI' and 'G3DC' give it; none when the element has no bodies.
+std::optional<API_Box3D> boxFrom3D(API::HostProject& project, const API::HostElement& element)
+{
+    API::ElementHeader header = element.record.header;
+    API::ElemInfo3D info;
+    API::ErrorCode result = API::NoError;
+    EXPECT_TRUE(API::answerModel3DRequest(project, API::Requests::Get3DInfo::selector, &header, &info, &result));
+    if (result != API::NoError)
+        return std::nullopt;
+    EXPECT_EQ(info.firstBody, info.lastBody);
+    API::Component3DRecord record;
+    EXPECT_EQ(readOne(project, API::Component3D::Body, info.firstBody, record), API::NoError);
+    const float* box = record.body.box;
+    return API_Box3D{box[0], box[1], box[2], box[3], box[4], box[5]};
+}
+
+// Placed parts without stored bodies are the box of their current geometry:
+// their plan box (the project file's while the geometry it was given for
+// stays) from their storey's level plus their own up to their height.
+TEST(Model3DStore, APlacedPartWithoutBodiesIsTheBoxOfItsCurrentGeometry)
+{
+    const double quarter = std::numbers::pi / 2.0;
+    API::HostProject project;
+    project.addStorey(1, 3.0, "First Floor");
+    const std::int32_t chairA = project.getLibrary().addPart(partOfSize("Chair A", 0.5, 0.6, 0.9));
+    const std::int32_t chairB = project.getLibrary().addPart(partOfSize("Chair B", 0.6, 0.7, 1.1));
+    struct Case {
+        const char* what;
+        double angle;
+        std::optional<API_Box> given;
+        std::optional<double> ownHeight;
+        // What changes after the box was first read: a new angle, the part
+        // switched to chair B, a new location.
+        std::optional<double> turnTo;
+        bool switched;
+        std::optional<API_Coord> moveTo;
+        API_Box3D expected;
+    };
+    const API_Box fileBox{0.9, 0.9, 1.7, 1.8};
+    const Case cases[] = {
+        {"unturned", 0.0, {}, {}, {}, false, {}, {1.0, 1.0, 3.2, 1.5, 1.6, 4.1}},
+        {"turned by 90 degrees", quarter, {}, {}, {}, false, {}, {0.4, 1.0, 3.2, 1.0, 1.5, 4.1}},
+        {"switched to the wider part", 0.0, {}, {}, {}, true, {}, {1.0, 1.0, 3.2, 1.6, 1.7, 4.3}},
+        {"moved", 0.0, {}, {}, {}, false, API_Coord{4.0, 5.0}, {4.0, 5.0, 3.2, 4.5, 5.6, 4.1}},
+        {"with its own height", 0.0, {}, 1.5, {}, false, {}, {1.0, 1.0, 3.2, 1.5, 1.6, 4.7}},
+        {"with a file box, unchanged", 0.0, fileBox, {}, {}, false, {}, {0.9, 0.9, 3.2, 1.7, 1.8, 4.1}},
+        {"with a file box, turned", 0.0, fileBox, {}, quarter, false, {}, {0.4, 1.0, 3.2, 1.0, 1.5, 4.1}},
+        {"with a file box, switched", 0.0, fileBox, {}, {}, true, {}, {1.0, 1.0, 3.2, 1.6, 1.7, 4.3}},
+        {"with a file box, moved", 0.0, fileBox, {}, {}, false, API_Coord{4.0, 5.0}, {4.0, 5.0, 3.2, 4.5, 5.6, 4.1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        API::HostElement& placed = project.addElement(API::ObjectType, 1);
+        API::ObjectPart& object = placed.record.object;
+        object.libraryPartIndex = chairA;
+        object.angle = test.angle;
+        object.location = {1.0, 1.0};
+        object.level = 0.2;
+        object.sizeA = 1.0;
+        object.sizeB = 1.0;
+        if (test.ownHeight.has_value()) {
+            API::StoredPart own = partOfSize("", 0.0, 0.0, *test.ownHeight);
+            API::putParameters(own.parameters, placed.memo);
+        }
+        placed.box = test.given;
+        if (test.given.has_value())
+            placed.boxGeometry = API::PlacedGeometry::of(object);
+        // The box is asked before the change too, as an add-on reads it again.
+        ASSERT_TRUE(boxFrom3D(project, placed).has_value());
+        if (test.turnTo.has_value())
+            object.angle = *test.turnTo;
+        if (test.switched)
+            object.libraryPartIndex = chairB;
+        if (test.moveTo.has_value())
+            object.location = *test.moveTo;
+        const std::optional<API_Box3D> box = boxFrom3D(project, placed);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NEAR(box->xMin, test.expected.xMin, 1e-6);
+        EXPECT_NEAR(box->yMin, test.expected.yMin, 1e-6);
+        EXPECT_NEAR(box->zMin, test.expected.zMin, 1e-6);
+        EXPECT_NEAR(box->xMax, test.expected.xMax, 1e-6);
+        EXPECT_NEAR(box->yMax, test.expected.yMax, 1e-6);
+        EXPECT_NEAR(box->zMax, test.expected.zMax, 1e-6);
+    }
+    EXPECT_TRUE(project.getModel3D().save().is_null()) << "the boxes are the host's, not the project's";
+}
+
+// Stored bodies stay the element's 3D model; elements that place no part and
+// parts that are not loaded have no box body.
+TEST(Model3DStore, StoredBodiesAndElementsWithoutALoadedPartGetNoBoxBody)
+{
+    API::HostProject project;
+    const std::int32_t chair = project.getLibrary().addPart(partOfSize("Chair", 0.5, 0.6, 0.9));
+    API::HostElement& stored = project.addElement(API::ObjectType);
+    stored.record.object.libraryPartIndex = chair;
+    project.getModel3D().setBodies(stored.record.header.guid, {API::Body3D::box({0, 0, 0}, {1, 2, 3})});
+    const std::optional<API_Box3D> box = boxFrom3D(project, stored);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->zMax, 3.0);
+    API::HostElement& missing = project.addElement(API::ObjectType);
+    missing.record.object.libraryPartIndex = chair + 5;
+    EXPECT_FALSE(boxFrom3D(project, missing).has_value());
+    API::HostElement& wall = project.addElement(API::WallType);
+    EXPECT_FALSE(boxFrom3D(project, wall).has_value());
 }
 
 }  // namespace
