@@ -61,6 +61,27 @@ std::vector<StoredParameter> storedParameters(const std::map<std::string, std::s
     return values;
 }
 
+namespace {
+
+// The element's parameters by name, type and value; records the file keeps
+// as bytes (they do not read back byte for byte) are read by name all the same.
+json snapshotParameters(const std::map<std::string, std::string>& memo)
+{
+    if (std::optional<json> parameters = API::parametersToJson(memo))
+        return std::move(*parameters);
+    json parameters = json::array();
+    for (const StoredParameter& parameter : storedParameters(memo)) {
+        const char* type = API::parameterTypeName(parameter.typeId);
+        parameters.push_back(
+            json{{"name", parameter.name},
+                 {"type", type != nullptr ? json(type) : json(parameter.typeId)},
+                 {"value", parameter.typeId == API::ParTextType ? json(parameter.text) : json(parameter.value)}});
+    }
+    return parameters;
+}
+
+}  // namespace
+
 ElementSnapshot snapshotOf(const API::HostProject& project)
 {
     ElementSnapshot snapshot;
@@ -73,8 +94,7 @@ ElementSnapshot snapshotOf(const API::HostProject& project)
         // The file leaves out parameters equal to the part's defaults; a
         // report compares what the element holds.
         if (!entry.contains("parameters"))
-            if (std::optional<json> parameters = API::parametersToJson(element.memo))
-                entry["parameters"] = std::move(*parameters);
+            entry["parameters"] = snapshotParameters(element.memo);
         // The other memo blocks are the element's own bytes, not what a user set.
         entry.erase("memo");
         const std::string guid = entry["guid"].get<std::string>();
