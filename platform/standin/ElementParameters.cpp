@@ -93,6 +93,14 @@ void parameterFromJson(const json& in, std::size_t position, const std::string& 
     const std::string place = path + ".value";
     const json empty;
     const json& value = in.contains("value") ? in.at("value") : empty;
+    if (!value.is_array() && in.contains("dimensions")) {
+        // A single value whose owner gave it grid sizes all the same.
+        const json& dimensions = in.at("dimensions");
+        if (!dimensions.is_array() || dimensions.size() != 2)
+            refuseJson(path + ".dimensions", "expected [rows, columns]");
+        record.dim1 = valueFromJson<std::int32_t>(dimensions[0], path + ".dimensions[0]");
+        record.dim2 = valueFromJson<std::int32_t>(dimensions[1], path + ".dimensions[1]");
+    }
     if (value.is_array()) {
         // A grid: rows of equal length.
         record.arrayFlag = ParArray;
@@ -202,6 +210,8 @@ std::optional<json> recordToJson(const LibraryParameter& record, std::size_t pos
     if (record.flags != 0)
         out["flags"] = record.flags;
     const bool text = record.typeId == ParTextType;
+    if (record.arrayFlag != ParArray && (record.dim1 != 0 || record.dim2 != 0))
+        out["dimensions"] = json::array({record.dim1, record.dim2});
     if (record.arrayFlag == ParArray) {
         if (record.dim1 < 1 || record.dim2 < 1 || grid == nullptr)
             return std::nullopt;

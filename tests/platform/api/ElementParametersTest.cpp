@@ -183,6 +183,34 @@ TEST(ElementParameters, RecordsTheListCannotSayStayRecords)
     }
 }
 
+// An add-on may give a single value grid sizes of 1 by 1: the list keeps
+// them, so a migrated element is not written as a block of record bytes.
+TEST(ElementParameters, SingleValuesWithGridSizesStayInTheList)
+{
+    Memo memo =
+        memoOfHandle({parameter(API::ParLengthType, "A", {0.6}), parameter(API::ParTextType, "finish", {}, {"Oak"})});
+    for (std::size_t i = 0; i < 2; ++i) {
+        API::LibraryParameter record;
+        std::memcpy(static_cast<void*>(&record), memo["params"].data() + i * sizeof record, sizeof record);
+        record.dim1 = 1;
+        record.dim2 = 1;
+        std::memcpy(memo["params"].data() + i * sizeof record, static_cast<const void*>(&record), sizeof record);
+    }
+    const std::optional<json> list = API::parametersToJson(memo);
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ((*list)[0]["dimensions"], json::array({1, 1}));
+
+    API::HostProject project;
+    API::HostElement& placed = project.addElement(API::ObjectType);
+    placed.memo = memo;
+    const std::string text = project.saveText();
+    EXPECT_EQ(text.find("\"memo\""), std::string::npos);
+    API::HostProject loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.loadText(text, &error)) << error;
+    EXPECT_EQ(loaded.findElement(placed.record.header.guid)->memo, memo);
+}
+
 TEST(ElementParameters, ABadListIsRefusedWithItsPlace)
 {
     const struct {
