@@ -730,22 +730,6 @@ void editRecord(Element& record, const EditRecord& edit)
         record.object.level += edit.end.z - edit.begin.z;
 }
 
-// The library part an element places; 0 for one that places none.
-std::int32_t libraryPartOf(const Element& record)
-{
-    switch (record.header.typeId) {
-    case ObjectType:
-    case LampType:
-        return record.object.libraryPartIndex;
-    case WindowType:
-    case DoorType:
-    case SkylightType:
-        return record.opening.libraryPartIndex;
-    default:
-        return 0;
-    }
-}
-
 }  // namespace
 
 // The plan box of an element: the stored one while the element keeps the
@@ -1900,11 +1884,20 @@ std::string HostDriver::describeArguments(Selector selector, const void* paramet
     return text.str();
 }
 
-void keepParameters(const std::vector<StoredParameter>& parameters, std::map<std::string, std::string>& memo)
+// The library part an element places; 0 for one that places none.
+std::int32_t libraryPartOf(const Element& record)
 {
-    GSHandle handle = parameterHandle(parameters);
-    takeParameters(handle, memo);
-    disposeParameterHandle(&handle);
+    switch (record.header.typeId) {
+    case ObjectType:
+    case LampType:
+        return record.object.libraryPartIndex;
+    case WindowType:
+    case DoorType:
+    case SkylightType:
+        return record.opening.libraryPartIndex;
+    default:
+        return 0;
+    }
 }
 
 HostElement& placePart(HostProject& project, std::int32_t partIndex)
@@ -1912,7 +1905,7 @@ HostElement& placePart(HostProject& project, std::int32_t partIndex)
     HostElement& element = project.addElement(ObjectType);
     element.record.object.libraryPartIndex = partIndex;
     if (const StoredPart* part = project.getLibrary().findPart(partIndex))
-        keepParameters(part->parameters, element.memo);
+        putParameters(part->parameters, element.memo);
     return element;
 }
 

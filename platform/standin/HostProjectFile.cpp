@@ -6,6 +6,7 @@
 
 #include "standin/ElementJson.h"
 #include "standin/ElementParameters.h"
+#include "standin/PartPlacement.h"
 #include "standin/HostProject.h"
 #include "standin/JsonDocument.h"
 #include "standin/RecordJson.h"
@@ -1013,17 +1014,8 @@ std::uint32_t typeCodeOf(const json& value, const std::string& path)
 // The part an element places from the library, or null.
 const StoredPart* placedPartOf(const HostProject& project, const HostElement& element)
 {
-    switch (element.record.header.typeId) {
-    case ObjectType:
-    case LampType:
-        return project.getLibrary().findPart(element.record.object.libraryPartIndex);
-    case WindowType:
-    case DoorType:
-    case SkylightType:
-        return project.getLibrary().findPart(element.record.opening.libraryPartIndex);
-    default:
-        return nullptr;
-    }
+    const std::int32_t index = libraryPartOf(element.record);
+    return index == 0 ? nullptr : project.getLibrary().findPart(index);
 }
 
 // The element's parameters as names, types and values: left out while they

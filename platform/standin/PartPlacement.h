@@ -14,9 +14,9 @@
 
 namespace API {
 
-/// Keeps parameters as a stored element's memo parameters: the records under
-/// "params" and each grid as a part of its own.
-void keepParameters(const std::vector<StoredParameter>& parameters, std::map<std::string, std::string>& memo);
+/// Answers the index of the library part an element places; 0 for one that
+/// places none.
+std::int32_t libraryPartOf(const Element& record);
 
 /// Places an object of the loaded part at partIndex on the floor plan with
 /// the part's own parameters. Answers it for further setting.

@@ -2,6 +2,7 @@
 
 #include "standin/ElementJson.h"
 #include "standin/ElementParameters.h"
+#include "standin/PartPlacement.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "host/gsroot/UniString.h"
@@ -19,21 +20,6 @@ std::string utf8Text(const GS::uchar_t* text, std::size_t count)
     while (length < count && text[length] != 0)
         ++length;
     return GS::UniString(text, static_cast<GS::USize>(length)).ToCStr();
-}
-
-std::int32_t partIndexOf(const API::Element& record)
-{
-    switch (record.header.typeId) {
-    case API::ObjectType:
-    case API::LampType:
-        return record.object.libraryPartIndex;
-    case API::DoorType:
-    case API::WindowType:
-    case API::SkylightType:
-        return record.opening.libraryPartIndex;
-    default:
-        return 0;
-    }
 }
 
 std::vector<StoredParameter> storedParameters(const std::map<std::string, std::string>& memo)
@@ -87,7 +73,7 @@ ElementSnapshot snapshotOf(const API::HostProject& project)
     ElementSnapshot snapshot;
     for (const API::HostElement& element : project.getElements()) {
         json entry = API::elementToJson(project, element);
-        if (const std::int32_t index = partIndexOf(element.record); index != 0) {
+        if (const std::int32_t index = API::libraryPartOf(element.record); index != 0) {
             const API::StoredPart* part = project.getLibrary().findPart(index);
             entry["partName"] = part != nullptr ? json(part->documentName) : json(index);
         }

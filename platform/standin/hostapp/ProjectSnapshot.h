@@ -28,9 +28,6 @@ struct StoredParameter {
 /// A UTF-16 text of at most count units, terminated or filling them all, as UTF-8.
 std::string utf8Text(const GS::uchar_t* text, std::size_t count);
 
-/// The library-part index an element places; 0 for other elements.
-std::int32_t partIndexOf(const API::Element& record);
-
 /// The single-valued parameters of an element's memo blocks, in their
 /// order; grids are left out.
 std::vector<StoredParameter> storedParameters(const std::map<std::string, std::string>& memo);

@@ -3,6 +3,7 @@
 #include "ProjectSnapshot.h"
 
 #include "standin/JsonDocument.h"
+#include "standin/PartPlacement.h"
 #include "standin/SettingsDialogScript.h"
 #include "host/api/AttributeRecords.h"
 #include "host/api/DraftingRecords.h"
@@ -146,7 +147,7 @@ std::string readBytes(const std::filesystem::path& path)
 void checkPart(const API::HostProject& project, const std::string& id, const API::Element& record,
                const std::map<std::string, std::string>& memo, const json& wanted, StepContext& context)
 {
-    const API::StoredPart* part = project.getLibrary().findPart(partIndexOf(record));
+    const API::StoredPart* part = project.getLibrary().findPart(API::libraryPartOf(record));
     const std::string partName = part != nullptr ? part->documentName : "no part";
     const std::map<std::string, std::string> values = parametersOf(memo);
     std::string text = id + ": " + partName;
