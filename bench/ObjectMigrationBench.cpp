@@ -89,8 +89,7 @@ public:
     {
         API::HostProject& project = host.getProject();
         std::string error;
-        if (!project.loadFile(std::string(ORVANTA_SOURCE_DIR) + "/platform/standin/hostapp/projects/sample.json",
-                              &error))
+        if (!project.loadFile(std::string(ORVANTA_SOURCE_DIR) + "/host/program/projects/sample.json", &error))
             throw std::runtime_error(error);
         API::StoredPart stool;
         stool.documentName = "Stool";

@@ -14,7 +14,11 @@ function(orvanta_add_addon target)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${ORVANTA_ADDON_EXPORTS})
-  target_link_libraries(${target} PRIVATE orvanta)
+  # A real add-on links the import libraries of the host's modules, and the
+  # host process resolves those calls when it loads the add-on. The stand-in's
+  # library plays those modules here: linked for its symbols alone, so the
+  # add-on still compiles against the host's interface only.
+  target_link_libraries(${target} PRIVATE orvanta $<LINK_ONLY:hoststandin>)
   target_link_options(${target} PRIVATE
     -Wl,--version-script=${ORVANTA_ADDON_EXPORTS}
     -Wl,-Bsymbolic)

@@ -1,6 +1,8 @@
 # Fails on any include in the framework, the runtime or the add-ons that runs
 # against the framework's order and is not listed in
-# framework/AcceptedIncludes.txt, and on any include of the stand-in host.
+# framework/AcceptedIncludes.txt, on any include of the stand-in host or its
+# program from them, and on any include in the host's interface
+# (host/interface) of anything but the interface itself.
 #
 #     cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
 
@@ -43,7 +45,7 @@ foreach(file IN LISTS files)
   file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(include IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${include}")
-    if(path MATCHES "^(standin|kit)/")
+    if(path MATCHES "^(standin|program)/")
       message("${file}: includes \"${path}\", a part of the stand-in host")
       math(EXPR problems "${problems} + 1")
       continue()
@@ -64,6 +66,21 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
+# The host's interface is what an add-on compiles against: it never reaches
+# the stand-in behind it, nor anything else.
+file(GLOB_RECURSE interfaceFiles RELATIVE "${ROOT}" "${ROOT}/host/interface/*.h" "${ROOT}/host/interface/*.cpp")
+list(SORT interfaceFiles)
+foreach(file IN LISTS interfaceFiles)
+  file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${include}")
+    if(NOT path MATCHES "^host/")
+      message("${file}: includes \"${path}\", outside the host's interface")
+      math(EXPR problems "${problems} + 1")
+    endif()
+  endforeach()
+endforeach()
+
 if(problems GREATER 0)
-  message(FATAL_ERROR "${problems} include(s) against the framework's order or into the stand-in host")
+  message(FATAL_ERROR "${problems} include(s) against the framework's order, into the stand-in host or out of the host's interface")
 endif()

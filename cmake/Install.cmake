@@ -1,8 +1,12 @@
-# Installs the framework, the host's interface library and their headers, with
+# Installs the framework, the host's interface, the stand-in's module library
+# (what a program in place of the host links) and their headers, with
 # a package config so that another add-on builds on them with
 #
 #     find_package(orvanta REQUIRED)
-#     target_link_libraries(MyAddOn PRIVATE orvanta::framework)
+#     target_link_libraries(MyAddOn PRIVATE orvanta::framework $<LINK_ONLY:orvanta::standin>)
+#
+# (the stand-in's library only for the host modules' symbols, as an add-on
+# links a real host's import libraries).
 #
 # The headers keep the folders they are included by: include/orvanta/foundation,
 # include/orvanta/environment, include/orvanta/host, ...
@@ -13,14 +17,14 @@ include(CMakePackageConfigHelpers)
 set(ORVANTA_INCLUDE_DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta)
 set(ORVANTA_PACKAGE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/orvanta)
 
-install(TARGETS orvanta hostplatform
+install(TARGETS orvanta hostinterface hoststandin
   EXPORT orvantaTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY framework/ DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY src/environment DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY platform/kit/host DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY host/interface/host DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
 
 install(EXPORT orvantaTargets
   NAMESPACE orvanta::

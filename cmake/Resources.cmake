@@ -1,5 +1,5 @@
 # Compiles an add-on's resource source file (the project's own format, see
-# platform/standin/hostapp/ResourceCompiler.cpp) into a C++ source added to target.
+# tools/ResourceCompiler.cpp) into a C++ source added to target.
 # The source defines `const GS::ResourceModule <SYMBOL>` (default
 # addonResources), which the add-on hands to the host in its entry table.
 #

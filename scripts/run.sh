@@ -9,16 +9,16 @@ usage: scripts/run.sh [--project FILE] [host program option...] [SCENARIO.json [
 
 Builds the project (CMake's output goes to run-build.log in the build folder
 and is printed only when the build fails), then plays SCENARIO in the stand-in
-host program (build/platform/standin/hostapp/orvanta_host) and exits with its
+host program (build/host/program/orvanta_host) and exits with its
 exit code: 0 every step held, 1 a step failed, 2 unusable input.
 
-  SCENARIO         default platform/standin/hostapp/scenarios/whole-road.json,
+  SCENARIO         default host/program/scenarios/whole-road.json,
                    Migration's whole road
   migration|shortcut|test
                    the add-on library to load; by default the one the scenario
                    names in "library", else Migration
   --project FILE   the open project (default the shipped sample project,
-                   platform/standin/hostapp/projects/sample.json)
+                   host/program/projects/sample.json)
   --help, -h       prints this text
 
 Other options go to the host program (orvanta_host --help lists them), e.g.
@@ -39,8 +39,8 @@ EOF
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-hostapp=$root/platform/standin/hostapp
-project=$hostapp/projects/sample.json
+program=$root/host/program
+project=$program/projects/sample.json
 host_options=()
 positional=()
 while [ $# -gt 0 ]; do
@@ -59,7 +59,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#positional[@]} -le 2 ] || { echo "run.sh: too many arguments (see --help)" >&2; exit 2; }
-scenario=${positional[0]:-$hostapp/scenarios/whole-road.json}
+scenario=${positional[0]:-$program/scenarios/whole-road.json}
 [ -f "$scenario" ] || { echo "run.sh: $scenario: no such scenario" >&2; exit 2; }
 scenario=$(cd "$(dirname "$scenario")" && pwd)/$(basename "$scenario")
 scenario_folder=$(dirname "$scenario")
@@ -86,14 +86,14 @@ if [ "${ORVANTA_SKIP_BUILD:-}" != 1 ]; then
     exit 1
   fi
 fi
-host=$build/platform/standin/hostapp/orvanta_host
+host=$build/host/program/orvanta_host
 [ -x "$host" ] || { echo "run.sh: $host is not built" >&2; exit 2; }
 
 preferences=$(field preferences)
 preference_options=()
 case "$preferences" in
   none) ;;
-  "") preference_options=(--preferences "$hostapp/projects/sample-preferences/com.orvantagroup.halden_tools_migration.xml") ;;
+  "") preference_options=(--preferences "$program/projects/sample-preferences/com.orvantagroup.halden_tools_migration.xml") ;;
   /*) preference_options=(--preferences "$preferences") ;;
   *) preference_options=(--preferences "$scenario_folder/$preferences") ;;
 esac

@@ -3,7 +3,7 @@
 //
 // The host's special folders (preferences, reports, ...) live under the root
 // folder, or under $ORVANTA_HOST_ROOT when no root is given. The project file
-// replaces the empty project the host starts with (platform/standin/hostapp/projects
+// replaces the empty project the host starts with (host/program/projects
 // ships a sample). A preference file is copied, under its own name, into the
 // "Orvanta" folder of the special folder that add-ons keep their shared
 // preferences in, before any add-on loads.

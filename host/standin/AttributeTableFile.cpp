@@ -7,7 +7,7 @@
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"
 
-#include "host/gsroot/HexText.h"
+#include "standin/gsroot/HexText.h"
 #include "host/gsroot/UniString.h"
 #include "host/io/Location.h"
 

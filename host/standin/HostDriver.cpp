@@ -1,7 +1,7 @@
 #include "standin/HostDriver.h"
 #include "standin/SettingsDialogScript.h"
 
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 #include "host/gsroot/MessageLoopExecutor.h"
 #include "host/io/FileSystem.h"
 #include "host/uc/AttributeControl.h"

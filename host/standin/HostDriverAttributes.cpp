@@ -3,7 +3,7 @@
 
 #include "standin/AttributeTable.h"
 #include "host/api/HostRequests.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 #include "host/gsroot/MemoryManager.h"
 
 #include <string>

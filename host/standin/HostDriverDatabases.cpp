@@ -5,7 +5,7 @@
 
 #include "standin/HostDriver.h"
 #include "standin/NavigatorStore.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>

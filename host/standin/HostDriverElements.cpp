@@ -13,7 +13,7 @@
 #include "host/api/LibraryRecords.h"
 #include "host/api/NavigatorRecords.h"
 #include "host/api/PrimitiveRecords.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 
 #include <algorithm>
 #include <cmath>

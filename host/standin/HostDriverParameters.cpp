@@ -5,7 +5,7 @@
 #include "standin/HostDriver.h"
 #include "host/api/LibraryRecords.h"
 #include "standin/LibraryStore.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 
 #include <algorithm>
 #include <cstring>

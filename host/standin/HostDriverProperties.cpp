@@ -4,7 +4,7 @@
 #include "host/api/HostRequests.h"
 #include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "standin/HostProject.h"
 #include "standin/JsonDocument.h"
 #include "standin/RecordJson.h"
-#include "host/gsroot/HexText.h"
+#include "standin/gsroot/HexText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 #include "standin/HostProject.h"
 #include "host/api/HostRequests.h"
 #include "standin/RecordJson.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 
 #include <algorithm>
 

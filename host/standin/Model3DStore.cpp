@@ -4,7 +4,7 @@
 #include "standin/HostProject.h"
 #include "standin/PartPlacement.h"
 #include "host/api/HostRequests.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 #include "host/modeler/Element.h"
 #include "host/modeler/Material.h"
 #include "host/modeler/MeshBody.h"

@@ -2,7 +2,7 @@
 
 #include "standin/HostProject.h"
 #include "host/api/HostRequests.h"
-#include "host/api/RequestParameters.h"
+#include "standin/api/RequestParameters.h"
 #include "standin/JsonDocument.h"
 
 #include <algorithm>

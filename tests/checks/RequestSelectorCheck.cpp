@@ -21,7 +21,7 @@ using namespace orvanta::checks;
 
 namespace {
 
-const char* const TablePath = "platform/kit/host/api/HostRequests.h";
+const char* const TablePath = "host/interface/host/api/HostRequests.h";
 // The folders that must send requests through the table.
 const char* const CheckedFolders[] = {"framework", "src", "shortcut", "migration"};
 // The typed form itself forwards to Host::request.

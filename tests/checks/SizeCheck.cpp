@@ -30,7 +30,7 @@ using namespace orvanta::checks;
 namespace {
 
 // The product's folders; tests, benchmarks and tools are not held to the limits.
-const char* const CheckedFolders[] = {"framework", "src", "migration", "shortcut", "platform"};
+const char* const CheckedFolders[] = {"framework", "src", "migration", "shortcut", "host", "tools"};
 
 struct Function {
     std::string name;

@@ -103,8 +103,8 @@ TEST_F(LibraryTreeTest, TheWalkKeepsFoldersThatHoldPartsAndThePartsTheFlagAllows
 TEST_F(LibraryTreeTest, TheSampleProjectsLibrariesShowEveryPart)
 {
     std::string error;
-    ASSERT_TRUE(host.getProject().loadFile(
-        std::string(ORVANTA_SOURCE_DIR) + "/platform/standin/hostapp/projects/sample.json", &error))
+    ASSERT_TRUE(
+        host.getProject().loadFile(std::string(ORVANTA_SOURCE_DIR) + "/host/program/projects/sample.json", &error))
         << error;
     const std::shared_ptr<LibraryTree> tree = LibraryTree::build(true, true, false);
     ASSERT_NE(tree, nullptr);

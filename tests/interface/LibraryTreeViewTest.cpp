@@ -5,7 +5,7 @@
 
 #include "DialogFixture.h"
 
-#include "host/dg/TreeViewState.h"
+#include "standin/dg/TreeViewState.h"
 #include "interface/LibraryTreeView.h"
 #include "standin/dg/TreeViewTesting.h"
 #include "support/LibraryFolders.h"

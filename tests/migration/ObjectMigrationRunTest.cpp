@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         const std::filesystem::path sample =
-            std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
+            std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects/sample.json";
         std::string error;
         ASSERT_TRUE(project().loadFile(sample.string(), &error)) << error;
         MigrationInProcess::SetUp();
@@ -392,7 +392,7 @@ TEST_F(ObjectRun, TheProgressCountsNamesAndStepsByElement)
 TEST_F(ObjectRun, TheShippedPreferencesMigrateTheSample)
 {
     const std::filesystem::path shipped = std::filesystem::path(ORVANTA_SOURCE_DIR) /
-                                          "platform/standin/hostapp/projects/sample-preferences" /
+                                          "host/program/projects/sample-preferences" /
                                           std::filesystem::path(preferencePath(root)).filename();
     std::filesystem::create_directories(std::filesystem::path(preferencePath(root)).parent_path());
     std::filesystem::copy_file(shipped, preferencePath(root), std::filesystem::copy_options::overwrite_existing);

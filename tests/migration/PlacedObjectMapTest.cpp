@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         const std::filesystem::path sample =
-            std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
+            std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects/sample.json";
         std::string error;
         ASSERT_TRUE(project().loadFile(sample.string(), &error)) << error;
         place(API::LampType, addPart(API::LibLampKind, "Lamp L"), "LA-01", 0);

@@ -1,7 +1,7 @@
 #include "host/dg/Alert.h"
 
-#include "host/dg/DialogModel.h"
-#include "standin/dg/Testing.h"
+#include "host/dg/ModalDriver.h"
+#include "standin/dg/DialogModel.h"
 
 #include <cstdio>
 #include <deque>

@@ -1,6 +1,6 @@
 #include "host/dg/Dialog.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 
 #include <cmath>
 

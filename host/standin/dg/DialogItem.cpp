@@ -1,6 +1,6 @@
 #include "host/dg/DialogItem.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 #include "host/dg/Panel.h"
 
 namespace DG {

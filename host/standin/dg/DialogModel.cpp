@@ -1,8 +1,8 @@
-#include "host/dg/DialogModel.h"
-#include "standin/dg/Testing.h"
+#include "standin/dg/DialogModel.h"
 
 #include "host/dg/DialogItem.h"
 #include "host/dg/DialogResource.h"
+#include "host/dg/ModalDriver.h"
 #include "host/dg/Panel.h"
 
 #include <algorithm>

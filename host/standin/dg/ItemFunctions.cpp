@@ -1,7 +1,7 @@
 #include "host/dg/ItemFunctions.h"
 
-#include "host/dg/DialogModel.h"
-#include "host/dg/PopUpEntries.h"
+#include "standin/dg/DialogModel.h"
+#include "standin/dg/PopUpEntries.h"
 
 #include <algorithm>
 #include <charconv>

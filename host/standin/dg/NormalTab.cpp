@@ -1,6 +1,6 @@
 #include "host/dg/NormalTab.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 
 namespace {
 

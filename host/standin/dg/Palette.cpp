@@ -1,6 +1,6 @@
 #include "host/dg/Palette.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 
 namespace DG {
 

@@ -1,6 +1,6 @@
 #include "host/dg/Panel.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "host/dg/PopUp.h"
 
-#include "host/dg/PopUpEntries.h"
+#include "standin/dg/PopUpEntries.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The entry list of a pop-up of either kind (the dialog library's and the
 // user-control one), shared by their calls. Positions count from 1.
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 #include "host/dg/DialogState.h"
 
 #include <cstdint>

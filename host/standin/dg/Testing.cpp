@@ -2,7 +2,7 @@
 
 #include "host/dg/Button.h"
 #include "host/dg/CheckBox.h"
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 #include "host/dg/ListBox.h"
 #include "host/dg/NormalTab.h"
 #include "host/dg/Splitter.h"
@@ -10,7 +10,7 @@
 #include "host/dg/IntEdit.h"
 #include "host/dg/Panel.h"
 #include "host/dg/PopUp.h"
-#include "host/dg/PopUpEntries.h"
+#include "standin/dg/PopUpEntries.h"
 #include "host/dg/RadioButton.h"
 #include "host/dg/StaticText.h"
 #include "host/dg/TextEdit.h"

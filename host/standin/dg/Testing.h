@@ -11,6 +11,7 @@
 
 #include "host/dg/Alert.h"
 #include "host/dg/DialogState.h"
+#include "host/dg/ModalDriver.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,19 +19,6 @@
 #include <vector>
 
 namespace DG {
-
-/// Acts on modal dialogs while they run, and answers alerts shown meanwhile.
-class ModalDriver {
-public:
-    virtual ~ModalDriver() = default;
-    /// Acts on modal dialog dialId, which has just opened, until it closes
-    /// (IsDialogOpen). Returning with the dialog open cancels it and counts a
-    /// failed run. Called again, nested, for a dialog opened meanwhile.
-    virtual void RunDialog(std::int16_t dialId) = 0;
-    /// Answers an alert shown while a modal dialog runs: the button pressed
-    /// (1 to 3), or 0 to leave it to the alert script (DG::AlertScript).
-    virtual std::int16_t AnswerAlert(const AlertRecord& alert);
-};
 
 /// A driver made of functions (an empty answer function leaves alerts to the script).
 class FunctionDriver : public ModalDriver {

@@ -1,7 +1,7 @@
 #include "host/dg/TreeView.h"
 
-#include "host/dg/DialogModel.h"
-#include "host/dg/TreeViewState.h"
+#include "standin/dg/DialogModel.h"
+#include "standin/dg/TreeViewState.h"
 
 #include <algorithm>
 

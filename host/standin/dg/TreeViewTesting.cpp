@@ -1,6 +1,6 @@
 #include "standin/dg/TreeViewTesting.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 #include "host/dg/Mouse.h"
 #include "host/dg/TreeView.h"
 

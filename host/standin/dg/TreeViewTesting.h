@@ -7,7 +7,7 @@
 // it (unknown or unreachable dialog, hidden or disabled item, no tree view,
 // no such tree item).
 
-#include "host/dg/TreeViewState.h"
+#include "standin/dg/TreeViewState.h"
 #include "standin/dg/Testing.h"
 
 #include <cstdint>

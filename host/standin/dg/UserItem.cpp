@@ -1,7 +1,7 @@
 #include "host/dg/UserItem.h"
 
-#include "host/dg/DialogModel.h"
-#include "host/dg/UserItemState.h"
+#include "standin/dg/DialogModel.h"
+#include "standin/dg/UserItemState.h"
 
 #include <map>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "standin/dg/UserItemTesting.h"
 
-#include "host/dg/DialogModel.h"
-#include "host/dg/UserItemState.h"
+#include "standin/dg/DialogModel.h"
+#include "standin/dg/UserItemState.h"
 
 namespace DG {
 

@@ -1,4 +1,4 @@
-#include "host/gsroot/HexText.h"
+#include "standin/gsroot/HexText.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "host/gsroot/MemoryManager.h"
 
-#include "host/gsroot/AddressSet.h"
+#include "standin/gsroot/AddressSet.h"
 
 #include <algorithm>
 #include <atomic>

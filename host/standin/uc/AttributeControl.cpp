@@ -1,6 +1,6 @@
 #include "host/uc/AttributeControl.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 
 bool UCSetAttributeControlType(std::int16_t dialId, std::int16_t itemId, std::int32_t controlType)
 {

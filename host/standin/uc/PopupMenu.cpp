@@ -1,6 +1,6 @@
 #include "host/uc/PopupMenu.h"
 
-#include "host/dg/PopUpEntries.h"
+#include "standin/dg/PopUpEntries.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "host/uc/RollDown.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 
 #include <type_traits>
 

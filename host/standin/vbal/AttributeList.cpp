@@ -1,6 +1,6 @@
 #include "host/vbal/AttributeList.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/Panel.h"
 #include "host/vbal/AttributeListItem.h"

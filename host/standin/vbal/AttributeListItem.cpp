@@ -1,6 +1,6 @@
 #include "host/vbal/AttributeListItem.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 #include "host/vbal/AttributeList.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "standin/vbal/Testing.h"
 
-#include "host/dg/DialogModel.h"
+#include "standin/dg/DialogModel.h"
 #include "host/dg/ListBox.h"
 #include "host/vbal/AttributeList.h"
 #include "host/vbal/AttributeListItems.h"

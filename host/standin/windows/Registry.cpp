@@ -1,6 +1,6 @@
 #include "host/windows/Registry.h"
 
-#include "host/gsroot/HexText.h"
+#include "standin/gsroot/HexText.h"
 #include "host/io/FileSystem.h"
 
 #include <nlohmann/json.hpp>

@@ -18,7 +18,7 @@ TEST(ProjectSnapshotTest, ReportsWhatTheStoreHoldsAfterAChange)
     API::HostProject project;
     std::string error;
     const std::filesystem::path sample =
-        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
+        std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects/sample.json";
     ASSERT_TRUE(project.loadFile(sample.string(), &error)) << error;
     const hostapp::ElementSnapshot before = hostapp::snapshotOf(project);
     ASSERT_EQ(before.size(), project.getElements().size());

@@ -276,7 +276,7 @@ TEST(HostProjectFile, DimensionsAndModelElementsLoadBackByName)
 TEST(HostProjectFile, TheShippedSampleLoads)
 {
     const std::filesystem::path sample =
-        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
+        std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects/sample.json";
     HostProject project;
     std::string error;
     ASSERT_TRUE(project.loadFile(sample.string(), &error)) << error;
@@ -299,7 +299,7 @@ TEST(HostProjectFile, TheShippedSampleLoads)
 TEST(HostProjectFile, TheSampleHoldsTheLibraryAndThePlacedParts)
 {
     const std::filesystem::path sample =
-        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
+        std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects/sample.json";
     HostProject project;
     std::string error;
     ASSERT_TRUE(project.loadFile(sample.string(), &error)) << error;
@@ -488,8 +488,7 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackWhateverItsStoreys)
 
 TEST(HostProjectFile, EveryShippedProjectLoadsSavesAndLoadsAgain)
 {
-    const std::filesystem::path folder =
-        std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects";
+    const std::filesystem::path folder = std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects";
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json")

@@ -6,7 +6,7 @@
 #include "standin/ElementParameters.h"
 #include "standin/HostProject.h"
 
-#include "host/gsroot/HexText.h"
+#include "standin/gsroot/HexText.h"
 #include "host/gsroot/MemoryManager.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +44,7 @@ std::string recordsOf(const std::vector<StoredParameter>& parameters)
     return bytes;
 }
 
-const std::filesystem::path Sample =
-    std::filesystem::path(ORVANTA_SOURCE_DIR) / "platform/standin/hostapp/projects/sample.json";
+const std::filesystem::path Sample = std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects/sample.json";
 
 std::string textOf(const std::filesystem::path& path)
 {

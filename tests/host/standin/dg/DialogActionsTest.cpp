@@ -1,7 +1,7 @@
 // What each user action changes and tells, in order, on an open palette of
 // the fixture dialog; and when a user cannot act at all.
 
-#include "platform/dg/DialogFixture.h"
+#include "host/standin/dg/DialogFixture.h"
 
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/ModalDialog.h"

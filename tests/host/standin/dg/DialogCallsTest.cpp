@@ -2,7 +2,7 @@
 // never tell an observer; calls it cannot honour answer a neutral value and
 // are counted; pop-up entries of both kinds keep the host's numbering.
 
-#include "platform/dg/DialogFixture.h"
+#include "host/standin/dg/DialogFixture.h"
 
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/ModalDialog.h"

@@ -1,4 +1,4 @@
-#include "platform/dg/DialogFixture.h"
+#include "host/standin/dg/DialogFixture.h"
 
 #include "host/dg/ModalDialog.h"
 

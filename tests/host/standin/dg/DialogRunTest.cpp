@@ -2,7 +2,7 @@
 // close requests queued while a notification is delivered, alerts shown
 // over a running dialog, and dialogs opened inside a run.
 
-#include "platform/dg/DialogFixture.h"
+#include "host/standin/dg/DialogFixture.h"
 
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/ModalDialog.h"

@@ -2,7 +2,7 @@
 // 1, item 0 for every row), what they refuse, and the user's selection as
 // the observers hear it.
 
-#include "platform/dg/DialogFixture.h"
+#include "host/standin/dg/DialogFixture.h"
 
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/ListBox.h"

@@ -2,7 +2,7 @@
 // a user item's observers, the notifications the program must turn on, the
 // surface a paint records into, and the actions a user could not do.
 
-#include "platform/dg/DialogFixture.h"
+#include "host/standin/dg/DialogFixture.h"
 
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/Palette.h"

@@ -1,4 +1,4 @@
-#include "host/gsroot/AddressSet.h"
+#include "standin/gsroot/AddressSet.h"
 
 #include <gtest/gtest.h>
 

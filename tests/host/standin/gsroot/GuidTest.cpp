@@ -1,5 +1,5 @@
 #include "host/gsroot/Guid.h"
-#include "host/gsroot/HexText.h"
+#include "standin/gsroot/HexText.h"
 
 #include <gtest/gtest.h>
 

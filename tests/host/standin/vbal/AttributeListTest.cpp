@@ -2,7 +2,7 @@
 // members), items and observers that leave when destroyed, and the user's
 // selection and edits with what they refuse.
 
-#include "platform/dg/DialogFixture.h"
+#include "host/standin/dg/DialogFixture.h"
 
 #include "host/dg/ItemFunctions.h"
 #include "host/dg/ListBox.h"
