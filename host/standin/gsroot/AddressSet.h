@@ -4,11 +4,13 @@
 // checked against its bitmaps.
 
 #include <atomic>
+#include <mutex>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <new>
+
+#include <sys/mman.h>
 
 namespace GS {
 
@@ -17,9 +19,11 @@ namespace GS {
 // address up reads the table and the bit without a lock or a locked instruction,
 // so that checking a block costs a few loads; adding and removing one is one
 // atomic bit operation and a count. Levels are made on first use (a
-// compare-and-swap settles a race) from calloc, never from the manager itself,
-// and are kept for the life of the set (the manager's sets live as long as the
-// process). Blocks are checked by looking them up here, never by reading at the
+// lock settles a race) from pages mapped for the set, never from malloc or the
+// manager itself, and are kept for the life of the set (the manager's sets live
+// as long as the process). Keeping them off the heap keeps each allocation's
+// mallocs and frees balanced, which a leak checker that counts them per call
+// (libFuzzer's) would otherwise take for a leak at every new region. Blocks are checked by looking them up here, never by reading at the
 // address the caller gives: that memory may be foreign, too small, or freed.
 class AddressSet {
 public:
@@ -29,14 +33,13 @@ public:
     ~AddressSet()
     {
         for (auto& upper : top_) {
-            Middle* middle = upper.load(std::memory_order_acquire);
-            if (middle == nullptr) {
-                continue;
-            }
-            for (auto& lower : middle->regions) {
-                std::free(lower.load(std::memory_order_acquire));
-            }
-            std::free(middle);
+            if (Middle* middle = upper.load(std::memory_order_acquire))
+                unmap(middle, sizeof(Middle));
+        }
+        while (chunk_ != nullptr) {
+            Chunk* next = chunk_->next;
+            unmap(chunk_, chunkBytes);
+            chunk_ = next;
         }
     }
 
@@ -115,25 +118,55 @@ private:
         std::atomic<Region*> regions[std::size_t{1} << (middleShift - regionShift)];
     };
 
+    // Regions are carved from chunks of this size; a chunk's first region holds its link.
+    static constexpr std::size_t chunkBytes = std::size_t{256} * sizeof(Region);
+    struct Chunk {
+        Chunk* next;
+    };
+
+    static void* map(std::size_t bytes)
+    {
+        void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return memory == MAP_FAILED ? nullptr : memory;
+    }
+
+    static void unmap(void* memory, std::size_t bytes) { ::munmap(memory, bytes); }
+
+    // Fresh mapped pages read as zero: a level needs no clearing. Called under the lock.
+    void* newLevel(Middle*) { return map(sizeof(Middle)); }
+    void* newLevel(Region*)
+    {
+        if (carve_ == carveEnd_) {
+            auto* chunk = static_cast<Chunk*>(map(chunkBytes));
+            if (chunk == nullptr)
+                return nullptr;
+            chunk->next = chunk_;
+            chunk_ = chunk;
+            carve_ = reinterpret_cast<char*>(chunk) + sizeof(Region);
+            carveEnd_ = reinterpret_cast<char*>(chunk) + chunkBytes;
+        }
+        void* region = carve_;
+        carve_ += sizeof(Region);
+        return region;
+    }
+
     // The level in the slot, made when asked and missing; null when missing or
     // when memory for it runs out.
     template <class Level>
-    static Level* levelIn(std::atomic<Level*>& slot, bool make)
+    Level* levelIn(std::atomic<Level*>& slot, bool make)
     {
         Level* level = slot.load(std::memory_order_acquire);
-        if (level != nullptr || !make) {
+        if (level != nullptr || !make)
             return level;
-        }
-        void* memory = std::calloc(1, sizeof(Level));
-        if (memory == nullptr) {
+        const std::lock_guard<std::mutex> lock(making_);
+        level = slot.load(std::memory_order_acquire);
+        if (level != nullptr)
+            return level;
+        void* memory = newLevel(static_cast<Level*>(nullptr));
+        if (memory == nullptr)
             return nullptr;
-        }
-        auto* fresh = new (memory) Level();
-        if (slot.compare_exchange_strong(level, fresh, std::memory_order_acq_rel, std::memory_order_acquire)) {
-            return fresh;
-        }
-        fresh->~Level();
-        std::free(memory);
+        level = new (memory) Level();
+        slot.store(level, std::memory_order_release);
         return level;
     }
 
@@ -162,6 +195,10 @@ private:
 
     std::atomic<Middle*> top_[std::size_t{1} << (addressBits - middleShift)] = {};
     std::atomic<std::int64_t> count_{0};
+    std::mutex making_;
+    Chunk* chunk_ = nullptr;  // the newest chunk, linking to the older ones
+    char* carve_ = nullptr;
+    char* carveEnd_ = nullptr;
 };
 
 }  // namespace GS

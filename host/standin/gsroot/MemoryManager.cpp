@@ -26,7 +26,7 @@ constexpr std::uint32_t liveMark = 0xB10CA11Eu;
 constexpr std::uint32_t freedMark = 0xF7EEB10Cu;
 
 // Pooling hides freed blocks from the address sanitizer: it sees every block then.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(ORVANTA_ADDRESS_SANITIZER)
 constexpr bool poolSmallBlocks = false;
 #else
 constexpr bool poolSmallBlocks = true;

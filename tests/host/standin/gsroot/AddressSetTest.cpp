@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -98,5 +100,49 @@ TEST(AddressSetTest, TheCountEqualsTheBitsAfterThreadsRaceOnTheSameAddresses)
         present += set->contains(at(base + static_cast<std::uintptr_t>(index) * 8)) ? 1 : 0;
     EXPECT_EQ(set->size(), present);
 }
+
+// Threads recording blocks in regions nobody used yet, more than one chunk of
+// them: each region is made once, and every address lands in it.
+TEST(AddressSetTest, ThreadsMakingRegionsAtOnceLoseNoAddress)
+{
+    auto set = std::make_unique<GS::AddressSet>();
+    constexpr int threadCount = 4;
+    constexpr int regions = 700;
+    constexpr std::uintptr_t base = 0x3f00000000;
+    constexpr std::uintptr_t regionBytes = 0x10000;
+    std::vector<std::thread> threads;
+    for (int index = 0; index < threadCount; ++index) {
+        threads.emplace_back([&set, index] {
+            // All threads walk the same regions, each at its own slot, so they meet at every new one.
+            for (int region = 0; region < regions; ++region)
+                set->insert(at(base + static_cast<std::uintptr_t>(region) * regionBytes +
+                               static_cast<std::uintptr_t>(index) * 8));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(set->size(), std::int64_t{regions} * threadCount);
+    EXPECT_EQ(set->countBits(), set->size());
+    for (int region = 0; region < regions; ++region) {
+        for (int index = 0; index < threadCount; ++index)
+            ASSERT_TRUE(set->contains(
+                at(base + static_cast<std::uintptr_t>(region) * regionBytes + static_cast<std::uintptr_t>(index) * 8)))
+                << region << " " << index;
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(ORVANTA_ADDRESS_SANITIZER)
+// The set's own levels stay off the heap: a leak checker that compares mallocs
+// and frees around each call would otherwise take every new region for a leak.
+TEST(AddressSetTest, RecordingBlocksInNewRegionsTakesNothingFromTheHeap)
+{
+    auto set = std::make_unique<GS::AddressSet>();
+    const std::size_t before = mallinfo2().uordblks;
+    for (std::uintptr_t region = 0; region < 2000; ++region)
+        ASSERT_TRUE(set->insert(at(0x5a0000000000 + region * 0x10000)));
+    EXPECT_EQ(mallinfo2().uordblks, before);
+    EXPECT_EQ(set->size(), 2000);
+}
+#endif
 
 }  // namespace

@@ -257,7 +257,7 @@ TEST_F(MemoryManagerTest, BlocksMadeInOneThreadAreFreedInAnother)
 
 // The pool is off under the address sanitizer, which must see every block: only the
 // checks that hold for plain malloc run then.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(ORVANTA_ADDRESS_SANITIZER)
 constexpr bool pooled = false;
 #else
 constexpr bool pooled = true;
@@ -392,7 +392,7 @@ TEST_F(MemoryManagerTest, ObjectMemoryServesObjectsDestroyedAfterTheThreadGaveIt
 
 TEST_F(MemoryManagerTest, ObjectMemoryFreedTwiceEndsTheProgram)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(ORVANTA_ADDRESS_SANITIZER)
     // The address sanitizer sees every block and stops at the second free's first read.
     constexpr const char* message = "freed twice|heap-use-after-free";
 #else
