@@ -5,7 +5,7 @@
 #     target_link_libraries(MyAddOn PRIVATE orvanta::framework)
 #
 # The headers keep the folders they are included by: include/orvanta/foundation,
-# include/orvanta/environment, include/orvanta/host, ...
+# include/orvanta/runtime, include/orvanta/host, ...
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -19,7 +19,6 @@ install(TARGETS orvanta hostplatform
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY framework/ DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY src/environment DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY platform/kit/host DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
 
 install(EXPORT orvantaTargets

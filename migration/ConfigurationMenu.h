@@ -8,8 +8,8 @@
 
 #include "ConfigurationDatabase.h"
 
-#include "environment/ErrorAlert.h"
-#include "environment/Host.h"
+#include "runtime/ErrorAlert.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemSubscriber.h"

@@ -12,8 +12,8 @@
 #include "ObjectConfigDatabase.h"
 #include "ObjectManager.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
 #include "interface/Dialog.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemReceiver.h"

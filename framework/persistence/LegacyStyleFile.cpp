@@ -1,9 +1,9 @@
 #include "persistence/LegacyStyleFile.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
-#include "environment/OrvantaLibrary.h"
-#include "environment/ProgressWindow.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
+#include "runtime/OrvantaLibrary.h"
+#include "runtime/ProgressWindow.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"
 #include "foundation/Formatting.h"

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "environment/Addon.h"
-#include "environment/AddonIdentity.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/AddonIdentity.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"
 #include "foundation/TracedException.h"

@@ -2,9 +2,9 @@
 
 #include "elements/ComponentElem.h"
 #include "elements/Element.h"
-#include "environment/Addon.h"
-#include "environment/Host.h"
-#include "environment/OrvantaLibrary.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
+#include "runtime/OrvantaLibrary.h"
 #include "parameters/ParameterList.h"
 #include "parameters/StringParameter.h"
 #include "persistence/PresetDatabase.h"

@@ -1,6 +1,6 @@
 #include "presets/PresetDialog.h"
 
-#include "environment/Alert.h"
+#include "runtime/Alert.h"
 #include "interface/PopupMenu.h"
 #include "interface/PresetTypeFilter.h"
 #include "interface/ItemMessage.h"

@@ -4,9 +4,9 @@
 // after up to three command entries of the owner's choosing (keys -1 to -3,
 // texts from the owner's string list), separated from the records.
 
-#include "environment/Addon.h"
-#include "environment/Event.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
 #include "presets/UserDataPopupControl.h"
 #include "project/Project.h"
 

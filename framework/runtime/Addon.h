@@ -6,8 +6,8 @@
 // and is the single door through which every host callback enters the add-on.
 
 #include "host/api/AddonInterface.h"
-#include "environment/AddonIdentity.h"
-#include "environment/Publisher.h"
+#include "runtime/AddonIdentity.h"
+#include "runtime/Publisher.h"
 #include "foundation/HistoryLog.h"
 #include "foundation/String.h"
 #include "persistence/PlatformSignature.h"

@@ -1,8 +1,8 @@
-#include "environment/AddonModuleSub.h"
+#include "runtime/AddonModuleSub.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
-#include "environment/ModuleEvent.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
+#include "runtime/ModuleEvent.h"
 #include "foundation/Memory.h"
 #include "foundation/MemoryBlock.h"
 #include "persistence/PackageStore.h"

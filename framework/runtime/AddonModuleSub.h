@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/api/RequestRecords.h"
-#include "environment/ModuleSubscriber.h"
+#include "runtime/ModuleSubscriber.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "environment/AddonPrefs.h"
+#include "runtime/AddonPrefs.h"
 
-#include "environment/Addon.h"
-#include "environment/ErrorAlert.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/ErrorAlert.h"
+#include "runtime/Host.h"
 #include "foundation/Formatting.h"
 #include "persistence/XMLTypeProxy.h"
 

@@ -1,9 +1,9 @@
-#include "environment/AddonProjectSub.h"
+#include "runtime/AddonProjectSub.h"
 
 #include "host/api/RequestRecords.h"
-#include "environment/Addon.h"
-#include "environment/Host.h"
-#include "environment/ProjectEvent.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
+#include "runtime/ProjectEvent.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/api/AddonInterface.h"
-#include "environment/ProjectSubscriber.h"
+#include "runtime/ProjectSubscriber.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 // The start-up and shut-down that every add-on's entry functions share.
 
-#include "environment/EntryHandlers.h"
-#include "environment/Host.h"
+#include "runtime/EntryHandlers.h"
+#include "runtime/Host.h"
 
 #include <cstdint>
 #include <memory>

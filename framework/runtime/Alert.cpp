@@ -1,7 +1,7 @@
-#include "environment/Alert.h"
+#include "runtime/Alert.h"
 
 #include "host/dg/Alert.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

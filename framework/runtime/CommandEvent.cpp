@@ -1,4 +1,4 @@
-#include "environment/CommandEvent.h"
+#include "runtime/CommandEvent.h"
 
 #include "parameters/LongParameter.h"
 

@@ -1,8 +1,8 @@
-#include "environment/CommandSubscriber.h"
+#include "runtime/CommandSubscriber.h"
 
-#include "environment/Addon.h"
-#include "environment/CommandEvent.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/CommandEvent.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

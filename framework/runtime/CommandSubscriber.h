@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/api/RequestRecords.h"
-#include "environment/Subscriber.h"
+#include "runtime/Subscriber.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "environment/ConfirmAlert.h"
+#include "runtime/ConfirmAlert.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "environment/ContextFilter.h"
+#include "runtime/ContextFilter.h"
 
 namespace orvanta {
 

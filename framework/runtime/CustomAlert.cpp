@@ -1,4 +1,4 @@
-#include "environment/CustomAlert.h"
+#include "runtime/CustomAlert.h"
 
 namespace orvanta {
 

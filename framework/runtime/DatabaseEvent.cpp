@@ -1,4 +1,4 @@
-#include "environment/DatabaseEvent.h"
+#include "runtime/DatabaseEvent.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "environment/ErrorAlert.h"
+#include "runtime/ErrorAlert.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "environment/Event.h"
+#include "runtime/Event.h"
 
 #include "foundation/Formatting.h"
 

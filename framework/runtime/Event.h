@@ -2,7 +2,7 @@
 
 // An event published to subscribers: a key and the object that sent it.
 
-#include "environment/EventKey.h"
+#include "runtime/EventKey.h"
 #include "foundation/String.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "environment/File3DEvent.h"
+#include "runtime/File3DEvent.h"
 
 #include "foundation/DataFile.h"
 #include "host/modeler/Sight.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/FileEvent.h"
+#include "runtime/FileEvent.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "environment/FileEvent.h"
+#include "runtime/FileEvent.h"
 
 #include "foundation/DataFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/HostEvent.h"
+#include "runtime/HostEvent.h"
 #include "foundation/String.h"
 
 #include <cstdint>

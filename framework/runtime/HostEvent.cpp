@@ -1,4 +1,4 @@
-#include "environment/HostEvent.h"
+#include "runtime/HostEvent.h"
 
 #include "foundation/Formatting.h"
 

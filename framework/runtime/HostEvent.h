@@ -2,7 +2,7 @@
 
 // An event built from a host callback: key ('HOST', kind) and the host's code.
 
-#include "environment/Event.h"
+#include "runtime/Event.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "environment/LaunchProcessor.h"
+#include "runtime/LaunchProcessor.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

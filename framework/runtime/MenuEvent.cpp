@@ -1,4 +1,4 @@
-#include "environment/MenuEvent.h"
+#include "runtime/MenuEvent.h"
 
 namespace orvanta {
 

@@ -1,8 +1,8 @@
-#include "environment/MenuSubscriber.h"
+#include "runtime/MenuSubscriber.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
-#include "environment/MenuEvent.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
+#include "runtime/MenuEvent.h"
 
 namespace orvanta {
 

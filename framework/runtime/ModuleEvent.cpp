@@ -1,4 +1,4 @@
-#include "environment/ModuleEvent.h"
+#include "runtime/ModuleEvent.h"
 
 #include "persistence/PackageStore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/api/RequestRecords.h"
-#include "environment/HostEvent.h"
+#include "runtime/HostEvent.h"
 
 #include <cstdint>
 #include <memory>

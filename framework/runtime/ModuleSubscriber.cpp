@@ -1,6 +1,6 @@
-#include "environment/ModuleSubscriber.h"
+#include "runtime/ModuleSubscriber.h"
 
-#include "environment/ModuleEvent.h"
+#include "runtime/ModuleEvent.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "environment/NotifyAlert.h"
+#include "runtime/NotifyAlert.h"
 
 namespace orvanta {
 

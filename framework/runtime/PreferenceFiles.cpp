@@ -1,7 +1,7 @@
-#include "environment/PreferenceFiles.h"
+#include "runtime/PreferenceFiles.h"
 
 #include "host/api/ModuleDataRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"

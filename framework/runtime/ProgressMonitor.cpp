@@ -1,4 +1,4 @@
-#include "environment/ProgressMonitor.h"
+#include "runtime/ProgressMonitor.h"
 
 namespace orvanta {
 

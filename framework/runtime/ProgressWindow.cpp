@@ -1,7 +1,7 @@
-#include "environment/ProgressWindow.h"
+#include "runtime/ProgressWindow.h"
 
 #include "host/api/RequestRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

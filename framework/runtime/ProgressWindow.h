@@ -3,7 +3,7 @@
 // The host's process window. The host has one: only the first ProgressWindow
 // of a library that is open at a time drives it; any other one is silent.
 
-#include "environment/ProgressMonitor.h"
+#include "runtime/ProgressMonitor.h"
 #include "foundation/String.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "environment/ProjectEvent.h"
+#include "runtime/ProjectEvent.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
-#include "environment/ProjectSubscriber.h"
+#include "runtime/ProjectSubscriber.h"
 
-#include "environment/ProjectEvent.h"
+#include "runtime/ProjectEvent.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
-#include "environment/Publisher.h"
+#include "runtime/Publisher.h"
 
-#include "environment/Event.h"
-#include "environment/Subscriber.h"
+#include "runtime/Event.h"
+#include "runtime/Subscriber.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 // Publishes events to the subscribers of their keys and runs the start-up
 // phases over its subscribers.
 
-#include "environment/EventKey.h"
+#include "runtime/EventKey.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "environment/Subscriber.h"
+#include "runtime/Subscriber.h"
 
 namespace orvanta {
 

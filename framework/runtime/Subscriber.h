@@ -3,7 +3,7 @@
 // Something that receives published events and takes part in the add-on's
 // start-up phases. Every subscriber kind derives from it virtually.
 
-#include "environment/EventKey.h"
+#include "runtime/EventKey.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "environment/SupervisorLink.h"
+#include "runtime/SupervisorLink.h"
 
-#include "environment/Addon.h"
-#include "environment/CommandEvent.h"
+#include "runtime/Addon.h"
+#include "runtime/CommandEvent.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/CommandSubscriber.h"
+#include "runtime/CommandSubscriber.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
-#include "environment/SupervisorRecord.h"
+#include "runtime/SupervisorRecord.h"
 
-#include "environment/Addon.h"
+#include "runtime/Addon.h"
 #include "persistence/PackageStore.h"
 
 #include <algorithm>

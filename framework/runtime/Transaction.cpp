@@ -1,4 +1,4 @@
-#include "environment/Transaction.h"
+#include "runtime/Transaction.h"
 
 #include "elements/EditManager.h"
 

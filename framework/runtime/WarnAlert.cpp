@@ -1,4 +1,4 @@
-#include "environment/WarnAlert.h"
+#include "runtime/WarnAlert.h"
 
 namespace orvanta {
 

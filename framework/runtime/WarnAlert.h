@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/Alert.h"
+#include "runtime/Alert.h"
 
 namespace orvanta {
 

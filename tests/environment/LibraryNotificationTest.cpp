@@ -6,7 +6,7 @@
 
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferOut.h"
 #include "persistence/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"

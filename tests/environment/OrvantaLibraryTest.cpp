@@ -1,7 +1,7 @@
 #include "ScopeFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/OrvantaLibrary.h"
+#include "runtime/OrvantaLibrary.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
 #include "persistence/PresetDatabase.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/OrvantaLibrary.h"
+#include "runtime/OrvantaLibrary.h"
 #include "foundation/DataFile.h"
 #include "persistence/LegacyStyleFile.h"
 #include "persistence/PresetDatabase.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "environment/Addon.h"
-#include "environment/AddonIdentity.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/AddonIdentity.h"
+#include "runtime/Host.h"
 #include "foundation/DateTime.h"
 #include "foundation/TracedException.h"
 #include "parameters/StringArrayParameter.h"

@@ -5,8 +5,8 @@
 #include "support/InProcessFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/Event.h"
-#include "environment/Host.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
 #include "persistence/PresetDatabase.h"
 #include "presets/PresetEditor.h"
 #include "presets/PresetUpdateTransaction.h"

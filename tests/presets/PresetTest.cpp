@@ -14,7 +14,7 @@
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
 #include "presets/Preset.h"
-#include "environment/OrvantaLibrary.h"
+#include "runtime/OrvantaLibrary.h"
 #include "presets/PresetList.h"
 
 namespace orvanta {

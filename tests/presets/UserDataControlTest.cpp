@@ -4,7 +4,7 @@
 
 #include "interface/DialogFixture.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "interface/EditText.h"
 #include "project/Project.h"
 #include "persistence/UserDatabase.h"
