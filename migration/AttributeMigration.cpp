@@ -21,7 +21,7 @@
 #include "elements/TextMemo.h"
 #include "runtime/Host.h"
 #include "runtime/ProgressWindow.h"
-#include "runtime/Transaction.h"
+#include "project/Transaction.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/LabelRecords.h"
 #include "parameters/FillParameter.h"

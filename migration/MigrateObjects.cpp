@@ -18,7 +18,7 @@
 #include "runtime/Host.h"
 #include "runtime/NotifyAlert.h"
 #include "runtime/ProgressWindow.h"
-#include "runtime/Transaction.h"
+#include "project/Transaction.h"
 #include "foundation/Formatting.h"
 #include "geometry/CadPoint.h"
 #include "geometry/Cube.h"

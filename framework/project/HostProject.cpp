@@ -1,68 +1,23 @@
 #include "runtime/Host.h"
 
-#include "host/api/RequestRecords.h"
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
-#include "host/dg/DialogTypes.h"
 #include "elements/EditManager.h"
-#include "runtime/Addon.h"
-#include "runtime/Transaction.h"
-#include "foundation/DataFile.h"
-#include "foundation/Directory.h"
-#include "foundation/ExceptionReport.h"
 #include "foundation/File.h"
 #include "foundation/Formatting.h"
 #include "foundation/Memory.h"
-#include "foundation/System.h"
 #include "foundation/TracedException.h"
-#include "host/gsroot/DebugOutput.h"
-#include "host/gsroot/Resources.h"
+#include "host/api/RequestRecords.h"
 #include "project/Project.h"
+#include "project/Transaction.h"
 #include "project/User.h"
-
-#include <chrono>
-#include <thread>
+#include "runtime/Addon.h"
 
 namespace orvanta {
 
 namespace {
 
-// Per library: the add-on, the host's table and the add-on's own resources.
-Addon* currentAddon = nullptr;
-API::HostTable hostTable;
-bool connected = false;
-GSResModule ownResources = nullptr;
-
 constexpr std::int32_t TransactionLogCapacity = 25;
-
-// The host's file dialog, for the foundation's DataFile.
-bool chooseHostFile(IO::Location& chosen, bool forSaving)
-{
-    API::PlaceFileRecord record;
-    record.location = &chosen;
-    record.existingOnly = !forSaving;
-    return Host::call<Requests::PickFile>(&record) == 0 && record.chosen;
-}
-
-// The host's and the add-on's sections of the foundation's exception report.
-ExceptionReportContext reportContext()
-{
-    Host& host = Host::get();
-    ExceptionReportContext context;
-    context.host = host.getApplicationInfo().toText();
-    context.transactions = host.getTransactionLog().toText();
-    if (Addon* addon = Host::getAddon())
-        context.events = addon->getEventLog().toText();
-    return context;
-}
-
-// The foundation's hooks into the runtime, installed whenever the runtime is
-// linked in, before any add-on code runs.
-[[maybe_unused]] const bool foundationHooksInstalled = [] {
-    DataFile::setHostFileChooser(&chooseHostFile);
-    setExceptionReportContext(&reportContext);
-    return true;
-}();
 
 // Gives the host-owned members of a project answer back.
 void release(API::ProjectInfo& info)
@@ -76,48 +31,6 @@ Host& Host::get()
 {
     static Host host;
     return host;
-}
-
-Addon* Host::getAddon()
-{
-    return currentAddon;
-}
-
-void Host::setAddon(Addon* addon)
-{
-    currentAddon = addon;
-}
-
-void Host::connect(const API::HostTable* table)
-{
-    connected = table != nullptr && table->request != nullptr;
-    hostTable = connected ? *table : API::HostTable();
-}
-
-bool Host::isConnected()
-{
-    return connected;
-}
-
-void Host::setResources(GSResModule resources)
-{
-    ownResources = resources;
-}
-
-GSResModule Host::getResources()
-{
-    return ownResources;
-}
-
-std::int32_t Host::request(std::uint32_t selector, void* parameter1, void* parameter2)
-{
-    if (!connected)
-        return API::ErrNotConnected;
-    try {
-        return hostTable.request(hostTable.context, selector, parameter1, parameter2);
-    } catch (...) {
-        return API::ErrGeneral;
-    }
 }
 
 Host::Host() : transactionLog(std::make_unique<HistoryLog>(TransactionLogCapacity)) {}
@@ -224,31 +137,6 @@ Guid Host::getActiveRenovationFilter()
     return toGuid(record);
 }
 
-Guid Host::toGuid(const API::GuidRecord& record)
-{
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    for (int i = 0; i < 8; ++i) {
-        high = (high << 8) | record.bytes[i];
-        low = (low << 8) | record.bytes[i + 8];
-    }
-    return Guid(GS::Guid(high, low));
-}
-
-API::GuidRecord Host::toGuidRecord(const Guid& guid)
-{
-    API::GuidRecord record;
-    std::uint64_t high = guid.toHost().GetHigh();
-    std::uint64_t low = guid.toHost().GetLow();
-    for (int i = 7; i >= 0; --i) {
-        record.bytes[i] = static_cast<std::uint8_t>(high & 0xFF);
-        record.bytes[i + 8] = static_cast<std::uint8_t>(low & 0xFF);
-        high >>= 8;
-        low >>= 8;
-    }
-    return record;
-}
-
 bool Host::openProject(const File& file)
 {
     reset();
@@ -320,7 +208,7 @@ std::int32_t runDirectly(Transaction& transaction)
 
 bool Host::makeTransaction(Transaction& transaction)
 {
-    Addon* addon = currentAddon;
+    Addon* addon = getAddon();
     const String& name = transaction.getName();
     transactionLog->add(name);
     if (addon != nullptr && addon->isBlocked()) {
@@ -384,21 +272,8 @@ bool Host::makeTransaction(Transaction& transaction)
 
 bool Host::canStartTransactions() const
 {
-    return currentAddon == nullptr || !currentAddon->isBlocked();
-}
-
-bool Host::areGroupsActive()
-{
-    bool suspended = false;
-    call<Requests::AreGroupsSuspended>(&suspended);
-    return !suspended;
-}
-
-bool Host::setGroupsActive(bool active)
-{
-    if (areGroupsActive() == active)
-        return true;
-    return call<Requests::ToggleGroupSuspension>() == API::NoError;
+    const Addon* addon = getAddon();
+    return addon == nullptr || !addon->isBlocked();
 }
 
 bool Host::setToolboxItem(const ElementLink& link)
@@ -434,138 +309,6 @@ bool Host::checkLayer(const ElementLink& link, Layer& layer)
         return false;
     layer = Layer(layer.getLink(), check.answerLayerIndex);
     return true;
-}
-
-namespace {
-
-// Sets or clears one flag bit of a menu item, asking the host only for a change.
-void setMenuItemFlag(std::int32_t menu, std::int16_t item, std::uint32_t bit, bool set)
-{
-    API::MenuItemRef reference;
-    reference.menuResId = menu;
-    reference.itemIndex = item;
-    std::uint32_t flags = 0;
-    if (Host::call<Requests::GetMenuItemFlags>(&reference, &flags) != API::NoError)
-        return;
-    if (((flags & bit) != 0) == set)
-        return;
-    flags = set ? (flags | bit) : (flags & ~bit);
-    Host::call<Requests::SetMenuItemFlags>(&reference, &flags);
-}
-
-}  // namespace
-
-void Host::setMenuItemEnabled(std::int32_t menu, std::int16_t item, bool enabled)
-{
-    setMenuItemFlag(menu, item, API::MenuItemDisabled, !enabled);
-}
-
-void Host::setMenuItemChecked(std::int32_t menu, std::int16_t item, bool checked)
-{
-    setMenuItemFlag(menu, item, API::MenuItemChecked, checked);
-}
-
-void Host::setMenuItemText(std::int32_t menu, std::int16_t item, const String& text)
-{
-    API::MenuItemRef reference;
-    reference.menuResId = menu;
-    reference.itemIndex = item;
-    GS::UniString hostText = text.toUniString();
-    call<Requests::SetMenuItemText>(&reference, &hostText);
-}
-
-VersionRecord Host::getApplicationInfo()
-{
-    VersionRecord record("ARCHICAD", 24, "INT");
-    API::ApplicationInfo info;
-    if (call<Requests::GetApplicationInfo>(&info) == API::NoError) {
-        record.detail = String(info.language);
-        record.minor = info.releaseNumber;
-        record.build = toString(info.buildNumber);
-    }
-    return record;
-}
-
-String Host::getLanguage()
-{
-    API::ApplicationInfo info;
-    if (call<Requests::GetApplicationInfo>(&info) != API::NoError)
-        return String("INT");
-    return String(info.language);
-}
-
-String Host::getResourceString(std::int32_t list, std::int32_t index)
-{
-    GS::UniString text;
-    if (!RSGetIndString(&text, list, index, ownResources))
-        return String();
-    return String(text);
-}
-
-GSPtr Host::loadResource(std::uint32_t type, std::int32_t id)
-{
-    const GS::ResourceEntry* entry = RSFindResource(type, id, ownResources);
-    if (entry == nullptr || entry->size == 0)
-        return nullptr;
-    GSPtr copy = allocatePtr(static_cast<std::int32_t>(entry->size));
-    copyMemory(copy, entry->data, static_cast<std::int32_t>(entry->size));
-    return copy;
-}
-
-bool Host::readAddonIdentity(std::int32_t id, std::uint32_t& developerId, std::uint32_t& localId)
-{
-    const GS::ResourceEntry* entry = RSFindResource(GS::IdentityResourceType, id, ownResources);
-    if (entry == nullptr || entry->size < 8)
-        return false;
-    copyMemory(&developerId, entry->data, 4);
-    copyMemory(&localId, entry->data + 4, 4);
-    return true;
-}
-
-std::unique_ptr<Directory> Host::getApplicationFolder()
-{
-    std::int32_t kind = API::ApplicationFolderKind;
-    IO::Location location;
-    if (call<Requests::GetSpecialFolder>(&kind, &location) != API::NoError)
-        return nullptr;
-    return std::make_unique<Directory>(location);
-}
-
-std::unique_ptr<Directory> Host::getAddOnsFolder()
-{
-    std::int32_t kind = API::ApplicationFolderKind;
-    IO::Location location;
-    if (call<Requests::GetSpecialFolder>(&kind, &location) != API::NoError)
-        return nullptr;
-    location.AppendToLocal("Add-Ons");
-    return std::make_unique<Directory>(location);
-}
-
-Win::HWND Host::getActiveWindow()
-{
-    return DGGetActiveWindow();
-}
-
-Win::HWND Host::findMainWindow()
-{
-    return findWindowByTitle(String("ARCHICAD"));
-}
-
-void Host::writeReport(const String& text)
-{
-    GS::UniString hostText = text.toUniString();
-    call<Requests::WriteReport>(&hostText);
-}
-
-void Host::debugPrint(const String& text)
-{
-    DBPrintf("%s", text.cStr());
-}
-
-void Host::sleep(std::int32_t milliseconds)
-{
-    if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace orvanta

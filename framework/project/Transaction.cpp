@@ -1,4 +1,4 @@
-#include "runtime/Transaction.h"
+#include "project/Transaction.h"
 
 #include "elements/EditManager.h"
 

@@ -1,32 +1,23 @@
 #pragma once
 
-// The framework's facade over the host application: the project model, the
-// host's requests (typed by api/HostRequests.h), menus, the toolbox, the
-// add-on's resources, undoable transactions and the debug output. One Host
-// lives in each add-on library, beside the pointer to the add-on object.
+// The framework's facade over the host application, on the request transport
+// (HostTransport): the project model, undoable transactions, the toolbox,
+// menus, the host's folders and windows, the add-on's resources and the debug
+// output. One Host lives in each add-on library. The project facade (the
+// model, its drawings, layers and transactions) is built in
+// project/HostProject.cpp, above the folders it answers.
 
-#include "host/api/AddonInterface.h"
-#include "host/api/HostRequests.h"
-#include "foundation/Guid.h"
 #include "foundation/HistoryLog.h"
 #include "foundation/String.h"
 #include "foundation/VersionRecord.h"
 #include "host/windows/Window.h"
+#include "runtime/HostTransport.h"
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
-
-namespace API {
-struct GuidRecord;
-}
 
 namespace orvanta {
 
-/// The host's requests by name (see api/HostRequests.h).
-namespace Requests = API::Requests;
-
-class Addon;
 class ClassificationDatabase;
 class Directory;
 class Drawing;
@@ -42,71 +33,11 @@ class Specification;
 class Transaction;
 class User;
 
-/// The host's result code of an undoable command that failed.
-constexpr std::int32_t UndoableCommandFailed = static_cast<std::int32_t>(0x8106038C);
-/// The host's answer to 'PROJ' when no project is open.
-constexpr std::int32_t NoProjectOpen = static_cast<std::int32_t>(0x810600CB);
-
 /// The global facade over the host.
-class Host {
+class Host : public HostTransport {
 public:
     /// Answers this library's Host, built on first use.
     static Host& get();
-    /// Answers the add-on object, or null before its factory and after free data.
-    static Addon* getAddon();
-    /// Sets (or, with null, clears) the add-on object; the Host does not own it.
-    static void setAddon(Addon* addon);
-
-    /// Takes the host's function table (copied); null disconnects.
-    static void connect(const API::HostTable* table);
-    /// Answers whether a host table was taken.
-    static bool isConnected();
-    /// Sets the add-on's own resources, read by getResourceString and loadResource.
-    static void setResources(GSResModule resources);
-    /// Answers the add-on's own resources.
-    static GSResModule getResources();
-    /// Sends a request to the host and answers its result code (0 success);
-    /// without a host table it answers a failure. Never throws.
-    static std::int32_t request(std::uint32_t selector, void* parameter1 = nullptr, void* parameter2 = nullptr);
-    /// Sends Request with its two parameters; answers as request does.
-    template <typename Request>
-    requires(!std::is_void_v<typename Request::SecondParameter>) static std::int32_t
-        call(typename Request::FirstParameter first, typename Request::SecondParameter second)
-    {
-        return request(Request::selector, Requests::parameter(first), Requests::parameter(second));
-    }
-    /// Sends Request with its one parameter; answers as request does.
-    template <typename Request>
-    requires(!std::is_void_v<typename Request::FirstParameter> &&
-             std::is_void_v<typename Request::SecondParameter>) static std::int32_t
-        call(typename Request::FirstParameter first)
-    {
-        return request(Request::selector, Requests::parameter(first));
-    }
-    /// Sends Request, which takes no parameters; answers as request does.
-    template <typename Request>
-    requires(std::is_void_v<typename Request::FirstParameter>) static std::int32_t call()
-    {
-        return request(Request::selector);
-    }
-    /// Sends the request chosen at run time with its two parameters.
-    template <typename First, typename Second>
-    requires(!std::is_void_v<Second>) static std::int32_t
-        call(Requests::Choice<First, Second> chosen, std::type_identity_t<First> first,
-             std::type_identity_t<Second> second)
-    {
-        return request(chosen.selector(), Requests::parameter(first), Requests::parameter(second));
-    }
-    /// Sends the request chosen at run time with its one parameter.
-    template <typename First>
-    static std::int32_t call(Requests::Choice<First> chosen, std::type_identity_t<First> first)
-    {
-        return request(chosen.selector(), Requests::parameter(first));
-    }
-    /// Answers the Guid of a host Guid record.
-    static Guid toGuid(const API::GuidRecord& record);
-    /// Answers the host Guid record of a Guid (the inverse of toGuid).
-    static API::GuidRecord toGuidRecord(const Guid& guid);
 
     Host();
     /// Deletes the project, the user and the transaction log.

@@ -26,7 +26,7 @@ const char* const TablePath = "platform/kit/host/api/HostRequests.h";
 // The folders that must send requests through the table.
 const char* const CheckedFolders[] = {"framework", "shortcut", "migration"};
 // The typed form itself forwards to Host::request.
-const char* const TypedFormFiles[] = {"framework/runtime/Host.h", "framework/runtime/Host.cpp"};
+const char* const TypedFormFiles[] = {"framework/runtime/HostTransport.h", "framework/runtime/HostTransport.cpp"};
 
 // A selector's code used for something other than a request.
 struct Accepted {

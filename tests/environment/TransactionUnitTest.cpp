@@ -8,7 +8,7 @@
 #include "elements/EditManager.h"
 #include "runtime/DatabaseEvent.h"
 #include "runtime/Host.h"
-#include "runtime/Transaction.h"
+#include "project/Transaction.h"
 
 #include <functional>
 

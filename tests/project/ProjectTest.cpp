@@ -15,7 +15,7 @@
 #include "elements/Element.h"
 #include "runtime/Event.h"
 #include "runtime/Subscriber.h"
-#include "runtime/Transaction.h"
+#include "project/Transaction.h"
 #include "foundation/DataFile.h"
 #include "foundation/MemoryBlock.h"
 #include "persistence/Package.h"

@@ -9,7 +9,7 @@
 #include "runtime/ProgressWindow.h"
 #include "runtime/ProjectEvent.h"
 #include "runtime/ProjectSubscriber.h"
-#include "runtime/Transaction.h"
+#include "project/Transaction.h"
 #include "runtime/ErrorAlert.h"
 #include "interface/TreeViewControl.h"
 #include "interface/ItemReceiver.h"
