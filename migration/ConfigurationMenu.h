@@ -16,7 +16,7 @@
 #include "interface/NameRequest.h"
 #include "persistence/RecordTexts.h"
 #include "persistence/UserDatabaseCollection.h"
-#include "presets/UserDataPopupControl.h"
+#include "interface/UserDataPopupControl.h"
 
 #include <memory>
 

@@ -19,7 +19,7 @@
 #include "interface/ItemReceiver.h"
 #include "interface/ItemSubscriber.h"
 #include "interface/RadioControl.h"
-#include "presets/UserDataMenu.h"
+#include "interface/UserDataMenu.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 #include "project/Project.h"

@@ -7,7 +7,7 @@
 #include "attributes/Colour.h"
 #include "attributes/TextStyle.h"
 #include "foundation/Guid.h"
-#include "presets/UserDataFilteredControl.h"
+#include "interface/UserDataFilteredControl.h"
 
 #include <cstdint>
 #include <map>

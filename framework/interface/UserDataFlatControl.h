@@ -4,7 +4,7 @@
 // lower-cased names (equal names keep Guid order).
 
 #include "foundation/String.h"
-#include "presets/UserDataControl.h"
+#include "interface/UserDataControl.h"
 
 #include <memory>
 #include <vector>

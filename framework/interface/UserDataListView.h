@@ -6,7 +6,7 @@
 #include "interface/ListControl.h"
 #include "parameters/StringSetting.h"
 #include "persistence/UserDatabase.h"
-#include "presets/UserDataFlatControl.h"
+#include "interface/UserDataFlatControl.h"
 
 namespace orvanta {
 

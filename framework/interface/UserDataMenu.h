@@ -7,7 +7,7 @@
 #include "runtime/Addon.h"
 #include "runtime/Event.h"
 #include "runtime/Host.h"
-#include "presets/UserDataPopupControl.h"
+#include "interface/UserDataPopupControl.h"
 #include "project/Project.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // first.
 
 #include "interface/PopupMenu.h"
-#include "presets/UserDataFlatControl.h"
+#include "interface/UserDataFlatControl.h"
 
 namespace orvanta {
 

@@ -1,8 +1,8 @@
-#include "persistence/LegacyStyleFile.h"
+#include "presets/LegacyStyleFile.h"
 
 #include "runtime/Addon.h"
 #include "runtime/Host.h"
-#include "runtime/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 #include "runtime/ProgressWindow.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataFile.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/String.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "runtime/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 
 #include "elements/ComponentElem.h"
 #include "elements/EditManager.h"
@@ -12,7 +12,7 @@
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
 #include "parameters/StringParameter.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/XMLArrayProxy.h"
 #include "persistence/XMLAssemblyProxy.h"
 #include "persistence/XMLReader.h"

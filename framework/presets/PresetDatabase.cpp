@@ -1,4 +1,4 @@
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 
 #include <string>
 #include <typeinfo>
@@ -13,7 +13,7 @@
 #include "foundation/DataFile.h"
 #include "foundation/TracedException.h"
 #include "parameters/StringParameter.h"
-#include "persistence/LegacyStyleFile.h"
+#include "presets/LegacyStyleFile.h"
 #include "persistence/RecordTexts.h"
 #include "persistence/UniqueName.h"
 #include "persistence/XMLPair.h"

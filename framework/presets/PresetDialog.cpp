@@ -2,7 +2,7 @@
 
 #include "runtime/Alert.h"
 #include "interface/PopupMenu.h"
-#include "interface/PresetTypeFilter.h"
+#include "presets/PresetTypeFilter.h"
 #include "interface/ItemMessage.h"
 #include "interface/ItemReceiver.h"
 #include "interface/StaticText.h"

@@ -1,4 +1,4 @@
-#include "interface/PresetTypeFilter.h"
+#include "presets/PresetTypeFilter.h"
 
 #include "interface/PopupMenu.h"
 

@@ -5,7 +5,7 @@
 // passes while its type's name is the one selected.
 
 #include "foundation/String.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 
 #include <map>
 #include <set>

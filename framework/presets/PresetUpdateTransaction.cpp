@@ -3,7 +3,7 @@
 #include "elements/EditManager.h"
 #include "runtime/Addon.h"
 #include "runtime/Host.h"
-#include "runtime/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 
 namespace orvanta {
 

@@ -6,7 +6,7 @@
 #include "runtime/AddonProjectSub.h"
 #include "runtime/ContextFilter.h"
 #include "runtime/ModuleEvent.h"
-#include "runtime/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 #include "runtime/PreferenceFiles.h"
 #include "runtime/SupervisorLink.h"
 #include "runtime/SupervisorRecord.h"
@@ -27,7 +27,7 @@
 #include "foundation/TracedException.h"
 #include "host/gsroot/MessageLoopExecutor.h"
 #include "persistence/PackageStore.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "project/Project.h"
 #include "project/PropertyDatabase.h"
 

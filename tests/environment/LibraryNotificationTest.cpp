@@ -8,7 +8,7 @@
 #include "standin/LibraryStore.h"
 #include "runtime/Host.h"
 #include "foundation/DataBufferOut.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
 #include "persistence/XMLWriter.h"
 #include "project/Project.h"

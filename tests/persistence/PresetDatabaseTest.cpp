@@ -14,7 +14,7 @@
 #include "parameters/StringArrayParameter.h"
 #include "persistence/PackageStore.h"
 #include "persistence/PersistenceFixtures.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
 #include "presets/PresetList.h"
 

@@ -7,7 +7,7 @@
 #include "host/dg/Alert.h"
 #include "runtime/Event.h"
 #include "runtime/Host.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "presets/PresetEditor.h"
 #include "presets/PresetUpdateTransaction.h"
 #include "presets/PresetUpdater.h"

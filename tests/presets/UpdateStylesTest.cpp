@@ -11,7 +11,7 @@
 #include "elements/ComponentElem.h"
 #include "runtime/Event.h"
 #include "runtime/Host.h"
-#include "runtime/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 #include "presets/PresetList.h"
 #include "presets/PresetUpdater.h"
 #include "project/ElementRegistry.h"
