@@ -9,6 +9,7 @@
 #include "foundation/TracedException.h"
 #include "host/api/RequestRecords.h"
 #include "project/Project.h"
+#include "project/PropertyDatabase.h"
 #include "project/Transaction.h"
 #include "project/User.h"
 #include "runtime/Addon.h"
@@ -87,6 +88,22 @@ PropertyDatabase* Host::getPropertyDatabase()
 ClassificationDatabase* Host::getClassificationDatabase()
 {
     return getProject()->getClassificationDatabase();
+}
+
+PackageStore& Host::getProjectStore()
+{
+    return getProject()->getPackageStore();
+}
+
+PackageStore* Host::findProjectStore() const
+{
+    return project != nullptr ? &project->getPackageStore() : nullptr;
+}
+
+void Host::resetPropertyDatabase()
+{
+    if (PropertyDatabase* properties = getProject()->getPropertyDatabase())
+        properties->reset();
 }
 
 bool Host::activateDrawing(Drawing* drawing)

@@ -6,7 +6,6 @@
 #include "runtime/AddonProjectSub.h"
 #include "runtime/ContextFilter.h"
 #include "runtime/ModuleEvent.h"
-#include "presets/OrvantaLibrary.h"
 #include "runtime/PreferenceFiles.h"
 #include "runtime/SupervisorLink.h"
 #include "runtime/SupervisorRecord.h"
@@ -27,9 +26,6 @@
 #include "foundation/TracedException.h"
 #include "host/gsroot/MessageLoopExecutor.h"
 #include "persistence/PackageStore.h"
-#include "presets/PresetDatabase.h"
-#include "project/Project.h"
-#include "project/PropertyDatabase.h"
 
 #include <algorithm>
 
@@ -138,8 +134,8 @@ Addon::~Addon()
         userStore->closePackages();
     // The project-scope packages are this add-on's; they go with it. A destructor makes no
     // project just to empty it.
-    if (Project* current = Host::get().findProject())
-        current->clearPackages();
+    if (PackageStore* store = Host::get().findProjectStore())
+        store->deleteAll();
     if (supervisorLink != nullptr)
         unsubscribe(supervisorLink.get());
     if (ownRecord)
@@ -281,19 +277,18 @@ bool Addon::handleProjectEvent(const HostEvent& event)
         installLibraryExtras();
         break;
     case 32:
-        project().resetPackages();
+        getProjectStore().reset(true);
         break;
     case 64:
         renewSupervisorRecord();
         break;
     case 0x200000:
         if (usesPresets())
-            getLibrary().load(getIdentity());
+            loadLibrary();
         break;
     case 0x4000000:
         // The project's property definitions changed: read them again on next use.
-        if (PropertyDatabase* properties = project().getPropertyDatabase())
-            properties->reset();
+        Host::get().resetPropertyDatabase();
         break;
     default:
         break;
@@ -323,7 +318,7 @@ void Addon::registerPackage(const Package& package, std::int32_t scope)
     if (scope == 0) {
         projectTypes.push_back(package.getCode());
         supervisor->setPackage(package);
-        project().addPackage(package, true);
+        getProjectStore().setPackage(package, true);
     } else if (isUserScope(scope)) {
         scopeMap[package.getCode()] = scope;
         if (userStore == nullptr)
@@ -337,7 +332,7 @@ void Addon::addPackage(const Package& package, std::int32_t scope, bool publish)
     if (scope == 0) {
         if (!hasPackageType(package.getCode(), false))
             projectTypes.push_back(package.getCode());
-        project().addPackage(package, publish);
+        getProjectStore().setPackage(package, publish);
     } else if (isUserScope(scope)) {
         scopeMap[package.getCode()] = scope;
         if (userStore == nullptr)
@@ -363,19 +358,14 @@ Package* Addon::getPackage(std::uint32_t code, std::int32_t scope) const
     return userStore->getPackage(code);
 }
 
-Project& Addon::project()
-{
-    return *Host::get().getProject();
-}
-
 PackageStore& Addon::getProjectStore()
 {
-    return project().getPackageStore();
+    return Host::get().getProjectStore();
 }
 
 Package* Addon::getProjectPackage(std::uint32_t code) const
 {
-    return project().getPackage(code);
+    return Host::get().getProjectStore().getPackage(code);
 }
 
 void Addon::collectPackages(PackageStore& store, std::int32_t scope, bool emptyCopies)
@@ -387,7 +377,7 @@ void Addon::collectPackages(PackageStore& store, std::int32_t scope, bool emptyC
     if (scope == 0) {
         ensureAddonPrefs();
         for (std::uint32_t code : projectTypes)
-            take(project().getPackage(code));
+            take(getProjectPackage(code));
     } else if (userStore != nullptr) {
         for (const auto& [code, codeScope] : scopeMap) {
             if (codeScope == scope)
@@ -401,11 +391,11 @@ void Addon::applyPackages(const PackageStore& store, std::int32_t scope)
     if (scope == 0) {
         for (std::uint32_t code : projectTypes) {
             if (const Package* package = store.getPackage(code))
-                project().addPackage(*package, false);
+                getProjectStore().setPackage(*package, false);
         }
         ensureAddonPrefs();
         // The project's version is checked once per read that is taken in.
-        if (auto* prefs = dynamic_cast<AddonPrefs*>(project().getPackage('ADNP'));
+        if (auto* prefs = dynamic_cast<AddonPrefs*>(getProjectPackage('ADNP'));
             prefs != nullptr && prefs->takeReadMark())
             prefs->checkProjectVersion();
     } else if (userStore != nullptr) {
@@ -616,29 +606,11 @@ void Addon::receiveModuleData(const ModuleEvent& event)
 
 void Addon::ensureAddonPrefs()
 {
-    if (!keepsProjectVersion() || dynamic_cast<AddonPrefs*>(project().getPackage('ADNP')) != nullptr)
+    if (!keepsProjectVersion() || dynamic_cast<AddonPrefs*>(getProjectPackage('ADNP')) != nullptr)
         return;
     AddonPrefs prefs;
     prefs.setFromAddon();
     registerPackage(prefs, 0);
-}
-
-OrvantaLibrary& Addon::getLibrary()
-{
-    if (library == nullptr)
-        library = std::make_unique<OrvantaLibrary>();
-    return *library;
-}
-
-void Addon::installLibraryExtras()
-{
-    installInterfaceImages(usesPresets(), usesZoomImages());
-    if (!usesPresets())
-        return;
-    // Starter presets only seed a project that has none of its own yet.
-    auto* presets = dynamic_cast<PresetDatabase*>(project().getPackage('PSET'));
-    if (presets != nullptr && presets->getRecords().empty())
-        presets->installStarterPresets(getIdentity());
 }
 
 void Addon::renewSupervisorRecord()

@@ -186,10 +186,11 @@ public:
     const String& getDisplayName() const { return getIdentity().getDisplayName(); }
 
 private:
-    static Project& project();
     /// Installs the interface images and, into a project without styles, the
     /// starter presets, for an add-on that uses presets or zoom images.
     void installLibraryExtras();
+    /// Reads the library configuration of the add-on's identity again.
+    void loadLibrary();
     void renewSupervisorRecord();
     void warnUnreadable(std::int32_t scope, const String& what);
     /// Answers scope's packages (1 or 2) as its preference file would hold them.
@@ -208,7 +209,11 @@ private:
     SupervisorRecord* supervisor = nullptr;
     bool ownRecord = false;
     std::unique_ptr<SupervisorLink> supervisorLink;
-    std::unique_ptr<OrvantaLibrary> library;
+    /// Deletes the library configuration where its class is known (presets/AddonLibrary.cpp).
+    struct LibraryDeleter {
+        void operator()(OrvantaLibrary* library) const;
+    };
+    std::unique_ptr<OrvantaLibrary, LibraryDeleter> library;
     bool unreadable[3] = {false, false, false};
     /// Per user scope, its packages as its file holds them (as registered
     /// when the file did not read), or as last kept aside.

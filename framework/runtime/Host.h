@@ -26,6 +26,7 @@ class File;
 class Layer;
 class Library;
 class Navigator;
+class PackageStore;
 class Plan;
 class Project;
 class PropertyDatabase;
@@ -69,6 +70,12 @@ public:
     PropertyDatabase* getPropertyDatabase();
     /// Answers the classification database, or null.
     ClassificationDatabase* getClassificationDatabase();
+    /// Answers the project's package store (the add-ons' project-scope packages).
+    PackageStore& getProjectStore();
+    /// Answers the project's package store when a project object was made, or null; never makes one.
+    PackageStore* findProjectStore() const;
+    /// Makes the project's property definitions read again on next use.
+    void resetPropertyDatabase();
     /// Answers true when drawing already is, or became, the host's current database.
     bool activateDrawing(Drawing* drawing);
     /// Answers true when the host already shows, or switched to, model's window.
