@@ -5,10 +5,6 @@
 #include "runtime/AddonProjectSub.h"
 #include "runtime/ErrorAlert.h"
 #include "runtime/Host.h"
-#include "interface/InterfacePanel.h"
-#include "project/Drawing.h"
-#include "project/Library.h"
-#include "project/Specification.h"
 
 namespace orvanta {
 
@@ -114,24 +110,6 @@ void reportEntryFailure(const String& title, std::int32_t n)
     String message = Host::get().getResourceString(FrameworkStrings, EntryFailureItem + n);
     message.replaceAll("$1", title);
     ErrorAlert(String()).show(message);
-}
-
-std::int32_t initialiseFramework(bool skipElementCreators)
-{
-    InterfacePanel::createRegistry();
-    Library::initCreators();
-    Specification::initCreators();
-    Drawing::initCreators(skipElementCreators);
-    return 0;
-}
-
-std::int32_t terminateFramework()
-{
-    Drawing::clearCreators();
-    Specification::clearCreators();
-    Library::clearCreators();
-    InterfacePanel::deleteRegistry();
-    return 0;
 }
 
 }  // namespace orvanta

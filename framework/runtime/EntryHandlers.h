@@ -60,7 +60,7 @@ std::int32_t entryFreeData();
 /// Shows the error alert of string list 32700 item 31 + n with "$1" replaced
 /// by title.
 void reportEntryFailure(const String& title, std::int32_t n);
-/// Makes the framework's global registries; answers 0.
+/// Makes the framework's global registries; answers 0 (interface/FrameworkRegistries.cpp).
 std::int32_t initialiseFramework(bool skipElementCreators);
 /// Deletes the framework's global registries in the reverse order; answers 0.
 std::int32_t terminateFramework();
