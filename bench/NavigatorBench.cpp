@@ -5,7 +5,7 @@
 #include "BenchSize.h"
 
 #include "standin/HostDriver.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Navigator.h"
 #include "project/Project.h"
 

@@ -8,7 +8,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers foundation persistence environment geometry attributes elements project parameters interface presets)
+set(layers foundation persistence runtime geometry attributes elements project parameters interface presets)
 
 file(STRINGS "${ROOT}/framework/AcceptedIncludes.txt" acceptedLines)
 set(accepted "")
@@ -24,7 +24,6 @@ endforeach()
 
 file(GLOB_RECURSE files RELATIVE "${ROOT}"
   "${ROOT}/framework/*.h" "${ROOT}/framework/*.cpp"
-  "${ROOT}/src/*.h" "${ROOT}/src/*.cpp"
   "${ROOT}/shortcut/*.h" "${ROOT}/shortcut/*.cpp"
   "${ROOT}/migration/*.h" "${ROOT}/migration/*.cpp")
 list(SORT files)
@@ -33,8 +32,6 @@ set(problems 0)
 foreach(file IN LISTS files)
   if(file MATCHES "^framework/([^/]+)/")
     set(from "${CMAKE_MATCH_1}")
-  elseif(file MATCHES "^src/environment/")
-    set(from environment)
   else()
     set(from addon)
   endif()

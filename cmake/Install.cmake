@@ -9,7 +9,7 @@
 # links a real host's import libraries).
 #
 # The headers keep the folders they are included by: include/orvanta/foundation,
-# include/orvanta/environment, include/orvanta/host, ...
+# include/orvanta/runtime, include/orvanta/host, ...
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -23,7 +23,6 @@ install(TARGETS orvanta hostinterface hoststandin
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY framework/ DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY src/environment DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY host/interface/host DESTINATION ${ORVANTA_INCLUDE_DESTINATION} FILES_MATCHING PATTERN "*.h")
 
 install(EXPORT orvantaTargets

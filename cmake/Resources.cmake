@@ -20,7 +20,7 @@ function(orvanta_add_resources target source)
     COMMAND orvanta_rc ${source_path} ${output} ${ARG_SYMBOL}
     # Every add-on's resources include the framework's own texts; DEPENDS
     # names the other files the source includes.
-    DEPENDS orvanta_rc ${source_path} ${PROJECT_SOURCE_DIR}/src/environment/Framework.ors ${ARG_DEPENDS} ${icons}
+    DEPENDS orvanta_rc ${source_path} ${PROJECT_SOURCE_DIR}/framework/runtime/Framework.ors ${ARG_DEPENDS} ${icons}
     COMMENT "Compiling resources ${source_name} for ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})

@@ -9,8 +9,8 @@
 #include "elements/PropertyValue.h"
 #include "elements/ZoneCategory.h"
 #include "elements/ZoneElement.h"
-#include "environment/ErrorAlert.h"
-#include "environment/Host.h"
+#include "runtime/ErrorAlert.h"
+#include "runtime/Host.h"
 #include "foundation/Formatting.h"
 #include "parameters/Parameter.h"
 

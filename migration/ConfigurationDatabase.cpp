@@ -1,6 +1,6 @@
 #include "ConfigurationDatabase.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace migration {
 

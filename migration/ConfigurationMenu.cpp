@@ -7,7 +7,7 @@
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
-#include "environment/PreferenceFiles.h"
+#include "runtime/PreferenceFiles.h"
 #include "host/io/Name.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"

@@ -8,15 +8,15 @@
 
 #include "ConfigurationDatabase.h"
 
-#include "environment/ErrorAlert.h"
-#include "environment/Host.h"
+#include "runtime/ErrorAlert.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemSubscriber.h"
 #include "interface/NameRequest.h"
 #include "persistence/RecordTexts.h"
 #include "persistence/UserDatabaseCollection.h"
-#include "presets/UserDataPopupControl.h"
+#include "interface/UserDataPopupControl.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "interface/ItemEvent.h"
 #include "interface/ItemSubscriber.h"
 #include "interface/RadioControl.h"
-#include "presets/UserDataMenu.h"
+#include "interface/UserDataMenu.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "AttributeMigration.h"
 #include "MigrationOptionsDialog.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace migration {
 

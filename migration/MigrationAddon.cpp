@@ -12,7 +12,7 @@
 
 #include "attributes/AttributeCreators.h"
 #include "elements/ElementCreators.h"
-#include "environment/AddonStartup.h"
+#include "runtime/AddonStartup.h"
 #include "foundation/Formatting.h"
 
 namespace migration {

@@ -3,8 +3,8 @@
 // The Migration add-on object: the framework's add-on with Migration's
 // preferences, its three configuration databases and its five tools.
 
-#include "environment/Addon.h"
-#include "environment/AddonIdentity.h"
+#include "runtime/Addon.h"
+#include "runtime/AddonIdentity.h"
 #include "foundation/Containers.h"
 
 namespace orvanta {

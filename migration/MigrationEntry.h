@@ -6,7 +6,7 @@
 
 #include "MigrationAddon.h"
 
-#include "environment/EntryHandlers.h"
+#include "runtime/EntryHandlers.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 // The menu "Halden Tools" > "Migration".
 
-#include "environment/MenuSubscriber.h"
+#include "runtime/MenuSubscriber.h"
 
 namespace migration {
 

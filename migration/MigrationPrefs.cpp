@@ -1,6 +1,6 @@
 #include "MigrationPrefs.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Project.h"
 
 namespace migration {

@@ -3,8 +3,8 @@
 // A command of Migration, reached by the one event key its menu entry
 // publishes.
 
-#include "environment/EventKey.h"
-#include "environment/Subscriber.h"
+#include "runtime/EventKey.h"
+#include "runtime/Subscriber.h"
 
 namespace migration {
 

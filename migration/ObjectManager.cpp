@@ -2,7 +2,7 @@
 
 #include "ObjectManagerDialog.h"
 
-#include "environment/Event.h"
+#include "runtime/Event.h"
 #include "interface/ItemMessage.h"
 #include "interface/ItemReceiver.h"
 #include "interface/LibraryTree.h"

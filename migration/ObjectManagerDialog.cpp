@@ -10,8 +10,8 @@
 
 #include "elements/ComponentElem.h"
 #include "elements/Element.h"
-#include "environment/Addon.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
 #include "geometry/Cube.h"
 #include "interface/ActionEvent.h"
 #include "interface/Button.h"

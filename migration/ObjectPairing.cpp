@@ -5,7 +5,7 @@
 #include "attributes/FamilyGuid.h"
 #include "elements/ComponentElem.h"
 #include "elements/Opening.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Guid.h"
 #include "parameters/LengthParameter.h"
 #include "parameters/Parameter.h"

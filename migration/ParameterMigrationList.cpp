@@ -1,7 +1,7 @@
 #include "ParameterMigrationList.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
 
 namespace migration {
 

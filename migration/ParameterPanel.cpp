@@ -17,7 +17,7 @@
 #include "ValueSource.h"
 
 #include "elements/ComponentElem.h"
-#include "environment/CustomAlert.h"
+#include "runtime/CustomAlert.h"
 #include "interface/ActionEvent.h"
 #include "interface/Button.h"
 #include "interface/CheckboxControl.h"

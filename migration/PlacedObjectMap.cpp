@@ -4,8 +4,8 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/ComponentElem.h"
-#include "environment/Host.h"
-#include "environment/ProgressWindow.h"
+#include "runtime/Host.h"
+#include "runtime/ProgressWindow.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
 #include "project/Plan.h"

@@ -3,8 +3,8 @@
 // "Reveal in Plan": shows the elements selected in the current window in the
 // floor plan, on the storey of the last selected element that can be shown.
 
-#include "environment/EventKey.h"
-#include "environment/Subscriber.h"
+#include "runtime/EventKey.h"
+#include "runtime/Subscriber.h"
 
 namespace orvanta {
 class Drawing;

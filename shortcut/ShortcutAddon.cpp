@@ -5,7 +5,7 @@
 
 #include "attributes/AttributeType.h"
 #include "attributes/Layer.h"
-#include "environment/AddonStartup.h"
+#include "runtime/AddonStartup.h"
 #include "foundation/Formatting.h"
 #include "project/Specification.h"
 

@@ -3,8 +3,8 @@
 // The Shortcut add-on object: the framework's add-on with Shortcut's two
 // tools, its menu and "Reveal in Plan".
 
-#include "environment/Addon.h"
-#include "environment/AddonIdentity.h"
+#include "runtime/Addon.h"
+#include "runtime/AddonIdentity.h"
 #include "foundation/Containers.h"
 
 namespace orvanta {

@@ -2,10 +2,10 @@
 
 #include "PlanRevealTool.h"
 
-#include "environment/Addon.h"
-#include "environment/Event.h"
-#include "environment/Host.h"
-#include "environment/MenuEvent.h"
+#include "runtime/Addon.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
+#include "runtime/MenuEvent.h"
 #include "foundation/System.h"
 
 namespace shortcut {

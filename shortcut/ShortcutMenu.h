@@ -2,7 +2,7 @@
 
 // The menu "Halden Tools" > "Shortcut".
 
-#include "environment/MenuSubscriber.h"
+#include "runtime/MenuSubscriber.h"
 
 namespace shortcut {
 

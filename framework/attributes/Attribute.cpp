@@ -1,7 +1,7 @@
 #include "attributes/Attribute.h"
 
 #include "host/api/AttributeRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/MemoryBlock.h"
 #include "project/Specification.h"
 

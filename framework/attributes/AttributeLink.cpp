@@ -1,7 +1,7 @@
 #include "attributes/AttributeLink.h"
 
 #include "host/api/AttributeRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/String.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "host/api/RequestRecords.h"
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Plan.h"
 
 namespace orvanta {

@@ -3,7 +3,7 @@
 #include "host/api/ElementRecords.h"
 #include "attributes/Phase.h"
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/Plan.h"
 #include "project/Project.h"

@@ -1,7 +1,7 @@
 #include "attributes/FamilyGuid.h"
 
 #include "host/api/LibraryRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <regex>
 #include <string>

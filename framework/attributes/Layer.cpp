@@ -1,7 +1,7 @@
 #include "attributes/Layer.h"
 
 #include "host/api/AttributeRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include "host/api/AttributeRecords.h"
 #include "attributes/Layer.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Specification.h"
 
 namespace orvanta {

@@ -5,7 +5,7 @@
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"
 #include "elements/MemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Specification.h"
 
 #include <cstring>

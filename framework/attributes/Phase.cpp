@@ -1,7 +1,7 @@
 #include "attributes/Phase.h"
 
 #include "host/api/AttributeRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include "host/api/AttributeRecords.h"
 #include "host/api/ElementRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "attributes/TextStyle.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cmath>
 #include <cstring>

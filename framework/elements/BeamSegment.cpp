@@ -10,7 +10,7 @@
 #include "elements/MemoStore.h"
 #include "elements/RelationPolygon.h"
 #include "elements/SurfaceOverride.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <new>
 #include <vector>

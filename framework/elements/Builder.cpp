@@ -1,6 +1,6 @@
 #include "elements/Builder.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/CadPoint.h"
 #include "geometry/Vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/api/PropertyRecords.h"
 #include "elements/ClassificationSystem.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/ClassificationDatabase.h"
 
 namespace orvanta {

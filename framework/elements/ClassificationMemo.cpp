@@ -8,7 +8,7 @@
 #include "elements/Classification.h"
 #include "elements/ClassificationSystem.h"
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/ClassificationDatabase.h"
 
 namespace orvanta {

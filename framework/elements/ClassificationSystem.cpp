@@ -1,7 +1,7 @@
 #include "elements/ClassificationSystem.h"
 
 #include "host/api/PropertyRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -11,7 +11,7 @@
 #include "elements/ElementQuantities.h"
 #include "elements/MemoStore.h"
 #include "elements/SurfaceOverride.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/Cube.h"
 #include "project/Drawing.h"
 

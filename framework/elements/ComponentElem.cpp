@@ -6,7 +6,7 @@
 #include "host/api/PrimitiveRecords.h"
 #include "elements/PrimitiveCollector.h"
 #include "elements/ElementMemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/ParameterListPopulator.h"
 #include "project/ComponentSource.h"
 #include "project/Drawing.h"

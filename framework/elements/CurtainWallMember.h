@@ -12,7 +12,7 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/MemoStore.h"
 #include "elements/WholeMemoPart.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 
 namespace orvanta {

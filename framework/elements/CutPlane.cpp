@@ -2,7 +2,7 @@
 
 #include "attributes/DatabaseLink.h"
 #include "elements/CutPlaneReference.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/ElementIterator.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"

@@ -5,7 +5,7 @@
 #include "attributes/Pen.h"
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/LinearEquation.h"
 #include "project/Drawing.h"
 

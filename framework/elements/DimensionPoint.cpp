@@ -1,7 +1,7 @@
 #include "elements/DimensionPoint.h"
 
 #include "attributes/TextStyle.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/api/ElementRecords.h"
 
 #include <algorithm>

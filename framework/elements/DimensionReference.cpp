@@ -1,6 +1,6 @@
 #include "elements/DimensionReference.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

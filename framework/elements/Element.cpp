@@ -17,7 +17,7 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/PrimitiveCollector.h"
 #include "elements/ElementRelationIndex.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/System.h"
 #include "geometry/Transformation.h"
 #include "project/Drawing.h"

@@ -1,7 +1,7 @@
 #include "elements/ElementQuantities.h"
 
 #include "attributes/ElementLink.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cstring>
 

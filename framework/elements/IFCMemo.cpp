@@ -5,7 +5,7 @@
 #include "elements/IFCAttribute.h"
 #include "elements/IFCClassificationReference.h"
 #include "elements/IFCProperty.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 #include "attributes/Storey.h"
 #include "elements/ElementQuantities.h"
 #include "elements/Wall.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/CadArc.h"
 #include "geometry/GeometryConstants.h"
 #include "project/Drawing.h"

@@ -9,7 +9,7 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/PlanRoles.h"
 #include "elements/StyledString.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "geometry/GeometryConstants.h"
 #include "host/api/LibraryRecords.h"

@@ -8,7 +8,7 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "elements/PlanRoles.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/Cube.h"
 #include "geometry/GeometryConstants.h"
 #include "host/api/LibraryRecords.h"

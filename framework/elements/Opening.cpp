@@ -2,7 +2,7 @@
 
 #include "host/api/HostRequests.h"
 #include "host/api/ZoneRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

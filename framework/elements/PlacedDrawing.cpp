@@ -5,7 +5,7 @@
 #include "attributes/Pen.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/WholeMemoPart.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "geometry/Matrix3x3.h"
 #include "geometry/Matrix4x4.h"

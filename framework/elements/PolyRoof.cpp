@@ -2,7 +2,7 @@
 
 #include "elements/ElementMemoStore.h"
 #include "elements/PolyRoofConverter.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 
 namespace orvanta {

@@ -8,7 +8,7 @@
 #include "elements/PrimitiveLine.h"
 #include "elements/PrimitivePoint.h"
 #include "elements/PrimitiveText.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Plan.h"
 #include "foundation/Memory.h"
 #include "geometry/CadArc.h"

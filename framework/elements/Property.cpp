@@ -6,7 +6,7 @@
 #include "elements/PropertyGroup.h"
 #include "parameters/MakePropertySetting.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/PropertyDatabase.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/api/PropertyRecords.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/PropertyDatabase.h"
 
 namespace orvanta {

@@ -7,7 +7,7 @@
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/PropertyGroup.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/StringSetting.h"
 #include "parameters/VoidSetting.h"
 #include "foundation/TracedException.h"

@@ -1,7 +1,7 @@
 #include "elements/PropertyValue.h"
 
 #include "host/api/PropertyRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Guid.h"
 #include "parameters/IDSetting.h"
 #include "parameters/MakePropertySetting.h"

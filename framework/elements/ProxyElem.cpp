@@ -1,6 +1,6 @@
 #include "elements/ProxyElem.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Plan.h"
 
 namespace orvanta {

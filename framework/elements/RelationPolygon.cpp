@@ -5,7 +5,7 @@
 #include "host/api/RelationRecords.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PolygonMemo.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 
 #include <algorithm>

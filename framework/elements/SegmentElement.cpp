@@ -5,7 +5,7 @@
 #include "attributes/ComplexProfile.h"
 #include "attributes/Material.h"
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

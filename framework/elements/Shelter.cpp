@@ -12,7 +12,7 @@
 #include "elements/ElementQuantities.h"
 #include "elements/SolidRoles.h"
 #include "elements/SurfaceOverride.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"

@@ -2,7 +2,7 @@
 
 #include "elements/ElementQuantities.h"
 #include "elements/Shelter.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/api/HostRequests.h"
 #include "project/Drawing.h"
 

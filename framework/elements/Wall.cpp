@@ -16,7 +16,7 @@
 #include "elements/RelationPolygon.h"
 #include "elements/SurfaceOverride.h"
 #include "host/api/RelationRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"

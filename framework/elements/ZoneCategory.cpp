@@ -3,7 +3,7 @@
 #include "attributes/AttributeType.h"
 #include "attributes/FamilyGuid.h"
 #include "elements/AttributeMemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Guid.h"
 #include "project/ComponentSource.h"
 #include "project/Library.h"

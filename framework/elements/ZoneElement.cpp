@@ -7,7 +7,7 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Library.h"
 #include "project/Plan.h"
 #include "project/Project.h"

@@ -1,6 +1,6 @@
 #include "interface/AttributeMenu.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "interface/InterfaceEvent.h"
 #include "host/uc/AttributeControl.h"
 

@@ -8,7 +8,7 @@
 
 #include "attributes/TextStyle.h"
 #include "interface/ControlLink.h"
-#include "environment/Publisher.h"
+#include "runtime/Publisher.h"
 #include "foundation/ScreenPoint.h"
 #include "foundation/String.h"
 #include "parameters/Image.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interface/ControlLink.h"
-#include "environment/Event.h"
+#include "runtime/Event.h"
 
 #include <cstdint>
 

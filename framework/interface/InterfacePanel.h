@@ -7,7 +7,7 @@
 // subscribers. Every panel is registered under a serial number, so that host
 // callbacks, which know only host dialog ids, find their panel.
 
-#include "environment/Publisher.h"
+#include "runtime/Publisher.h"
 #include "foundation/ScreenPoint.h"
 
 #include <cstdint>

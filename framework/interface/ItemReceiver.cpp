@@ -1,6 +1,6 @@
 #include "interface/ItemReceiver.h"
 
-#include "environment/Event.h"
+#include "runtime/Event.h"
 #include "interface/ItemMessage.h"
 
 namespace orvanta {

@@ -1,6 +1,6 @@
 #include "interface/LibraryPart.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Directory.h"
 #include "parameters/Image.h"
 #include "project/Library.h"

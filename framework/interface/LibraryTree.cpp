@@ -1,7 +1,7 @@
 #include "interface/LibraryTree.h"
 
-#include "environment/Host.h"
-#include "environment/ProgressWindow.h"
+#include "runtime/Host.h"
+#include "runtime/ProgressWindow.h"
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
 #include "foundation/FileWalker.h"

@@ -1,6 +1,6 @@
 #include "interface/LibraryTreeView.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "parameters/Image.h"
 #include "project/Project.h"

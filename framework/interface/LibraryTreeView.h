@@ -9,7 +9,7 @@
 
 #include "interface/LibraryTree.h"
 #include "interface/TreeViewControl.h"
-#include "presets/UserDataFilteredControl.h"
+#include "interface/UserDataFilteredControl.h"
 
 #include <map>
 #include <memory>

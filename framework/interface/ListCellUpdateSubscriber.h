@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/Subscriber.h"
+#include "runtime/Subscriber.h"
 
 namespace orvanta {
 

@@ -10,7 +10,7 @@
 #include "attributes/Colour.h"
 #include "interface/DialogControl.h"
 #include "interface/FieldProxy.h"
-#include "interface/ViewIterator.h"
+#include "foundation/ViewIterator.h"
 
 #include <memory>
 #include <vector>

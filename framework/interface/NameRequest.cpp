@@ -1,7 +1,7 @@
 #include "interface/NameRequest.h"
 
-#include "environment/ErrorAlert.h"
-#include "environment/Host.h"
+#include "runtime/ErrorAlert.h"
+#include "runtime/Host.h"
 #include "interface/Dialog.h"
 #include "interface/EditText.h"
 #include "interface/ItemMessage.h"

@@ -14,7 +14,7 @@
 // whatever its flag; there is no deselecting a row.
 
 #include "interface/DialogControl.h"
-#include "interface/ViewIterator.h"
+#include "foundation/ViewIterator.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "interface/ParameterEditListObserver.h"
 
-#include "environment/Addon.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemEvent.h"

@@ -8,7 +8,7 @@
 
 #include "attributes/Colour.h"
 #include "interface/DialogControl.h"
-#include "interface/ViewIterator.h"
+#include "foundation/ViewIterator.h"
 
 namespace DG {
 class PopUp;

@@ -6,7 +6,7 @@
 
 #include "interface/DialogControl.h"
 #include "interface/TabPanel.h"
-#include "interface/ViewIterator.h"
+#include "foundation/ViewIterator.h"
 
 #include <memory>
 #include <vector>

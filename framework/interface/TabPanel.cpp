@@ -1,7 +1,7 @@
 #include "interface/TabPanel.h"
 
 #include "host/dg/TabPage.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "interface/InterfacePanelObserver.h"
 
 namespace orvanta {

@@ -12,7 +12,7 @@
 
 #include "attributes/Colour.h"
 #include "interface/DialogControl.h"
-#include "interface/ViewIterator.h"
+#include "foundation/ViewIterator.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "interface/UserDataStatusMenu.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "persistence/RecordTexts.h"
 
 namespace orvanta {

@@ -1,6 +1,6 @@
 #include "interface/UserPicture.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "host/graphix/NativeContext.h"
 #include "host/graphix/NativeImage.h"

@@ -3,7 +3,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/LengthParameter.h"
 #include "project/Library.h"
 

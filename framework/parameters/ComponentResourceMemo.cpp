@@ -2,7 +2,7 @@
 
 #include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "foundation/String.h"
 #include "parameters/ParameterMemo.h"

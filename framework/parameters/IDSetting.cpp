@@ -1,7 +1,7 @@
 #include "parameters/IDSetting.h"
 
 #include "host/api/RequestRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/gsroot/UniString.h"
 
 namespace orvanta {

@@ -1,6 +1,6 @@
 #include "parameters/Image.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "foundation/Memory.h"
 #include "foundation/String.h"

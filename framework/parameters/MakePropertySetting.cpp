@@ -3,7 +3,7 @@
 #include <new>
 
 #include "host/api/PropertyRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/AngleSetting.h"
 #include "parameters/AreaSetting.h"
 #include "parameters/BooleanPropertySetting.h"

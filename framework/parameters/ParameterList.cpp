@@ -1,7 +1,7 @@
 #include "parameters/ParameterList.h"
 
 #include "host/api/LibraryRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"
 #include "parameters/LongParameter.h"

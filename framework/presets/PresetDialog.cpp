@@ -1,8 +1,8 @@
 #include "presets/PresetDialog.h"
 
-#include "environment/Alert.h"
+#include "runtime/Alert.h"
 #include "interface/PopupMenu.h"
-#include "interface/PresetTypeFilter.h"
+#include "presets/PresetTypeFilter.h"
 #include "interface/ItemMessage.h"
 #include "interface/ItemReceiver.h"
 #include "interface/StaticText.h"

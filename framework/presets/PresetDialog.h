@@ -5,7 +5,7 @@
 // imports legacy style files.
 
 #include "interface/ItemSubscriber.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
 #include "presets/UserDataListDialog.h"
 

@@ -3,7 +3,7 @@
 // The styles editor: answers ('HOST','EPDB'), the request to manage the
 // project's saved styles.
 
-#include "environment/Subscriber.h"
+#include "runtime/Subscriber.h"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 // type, and one identifier field of that record decides which styles pass.
 
 #include "foundation/String.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/XMLAssembly.h"
 #include "presets/PresetParameter.h"
 

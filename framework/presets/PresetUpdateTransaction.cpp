@@ -1,9 +1,9 @@
 #include "presets/PresetUpdateTransaction.h"
 
 #include "elements/EditManager.h"
-#include "environment/Addon.h"
-#include "environment/Host.h"
-#include "environment/OrvantaLibrary.h"
+#include "runtime/Addon.h"
+#include "runtime/Host.h"
+#include "presets/OrvantaLibrary.h"
 
 namespace orvanta {
 

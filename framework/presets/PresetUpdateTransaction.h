@@ -3,7 +3,7 @@
 // The undoable command of the style updater: re-applies the library
 // configuration's style definitions to the placed parts.
 
-#include "environment/Transaction.h"
+#include "project/Transaction.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include "presets/PresetUpdater.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "presets/PresetUpdateTransaction.h"
 
 namespace orvanta {

@@ -4,7 +4,7 @@
 // configuration's style definitions to the placed parts, as one undoable
 // command "Update Styles".
 
-#include "environment/Subscriber.h"
+#include "runtime/Subscriber.h"
 
 namespace orvanta {
 

@@ -7,10 +7,10 @@
 // database may also purge deleted records for good, leaving their traces in
 // a copy of the project's deleted database.
 
-#include "environment/Addon.h"
-#include "environment/ConfirmAlert.h"
-#include "environment/ErrorAlert.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/ConfirmAlert.h"
+#include "runtime/ErrorAlert.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"

@@ -4,8 +4,8 @@
 // edited in place by the dialog's name edit.
 
 #include "presets/UserDataDialog.h"
-#include "presets/UserDataListView.h"
-#include "presets/UserDataStatusFilter.h"
+#include "interface/UserDataListView.h"
+#include "interface/UserDataStatusFilter.h"
 
 #include <memory>
 

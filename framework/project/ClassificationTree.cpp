@@ -4,7 +4,7 @@
 #include "elements/Classification.h"
 #include "elements/ClassificationName.h"
 #include "elements/ClassificationSystem.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 
 namespace orvanta {

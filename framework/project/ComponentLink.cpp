@@ -1,6 +1,6 @@
 #include "project/ComponentLink.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Library.h"
 #include "project/Project.h"
 

@@ -1,6 +1,6 @@
 #include "project/ComponentSource.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "foundation/File.h"
 

@@ -1,7 +1,7 @@
 #include "project/DocumentList.h"
 
 #include "host/api/RequestRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 
 namespace orvanta {

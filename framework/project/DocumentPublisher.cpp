@@ -1,6 +1,6 @@
 #include "project/DocumentPublisher.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/gsroot/Array.h"
 #include "project/NavigationTarget.h"
 #include "project/Navigator.h"

@@ -9,7 +9,7 @@
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PropertyMemo.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "foundation/MemoryBlock.h"
 #include "project/DrawingFilter.h"

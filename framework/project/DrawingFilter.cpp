@@ -3,7 +3,7 @@
 #include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "attributes/ElementType.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/ScreenPoint.h"
 #include "foundation/System.h"
 #include "geometry/CadPoint.h"

@@ -3,7 +3,7 @@
 #include "host/api/ElementRecords.h"
 #include "attributes/ElementLink.h"
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
 #include "project/ElementLinkList.h"

@@ -2,7 +2,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"

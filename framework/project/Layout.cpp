@@ -2,7 +2,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "host/api/RequestRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "host/api/LibraryRecords.h"
 #include "attributes/FamilyGuid.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
 #include "host/io/FileSystem.h"

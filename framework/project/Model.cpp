@@ -7,7 +7,7 @@
 #include "attributes/Finish.h"
 #include "elements/Builder.h"
 #include "elements/Element3D.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/Cube.h"
 #include "geometry/OrthogonalProjection.h"
 #include "geometry/PerspectiveProjection.h"

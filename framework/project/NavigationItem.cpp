@@ -1,6 +1,6 @@
 #include "project/NavigationItem.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "project/NavigationMap.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "project/NavigationTarget.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include "attributes/DatabaseLink.h"
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferIn.h"
 #include "foundation/Memory.h"
 #include "project/Detail.h"

@@ -9,7 +9,7 @@
 // the parent, without reading the whole run again at every step.
 
 #include "host/api/NavigatorRecords.h"
-#include "interface/ViewIterator.h"
+#include "foundation/ViewIterator.h"
 #include "project/NavigationData.h"
 
 #include <cstdint>

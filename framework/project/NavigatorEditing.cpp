@@ -1,7 +1,7 @@
 #include "project/Navigator.h"
 
 #include "attributes/DatabaseLink.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Detail.h"
 #include "project/Document3D.h"
 #include "project/Elevation.h"

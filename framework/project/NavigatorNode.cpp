@@ -1,6 +1,6 @@
 #include "project/Navigator.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"
 #include "project/NavigationMap.h"

@@ -3,7 +3,7 @@
 #include "host/api/HostRequests.h"
 #include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "parameters/Image.h"
 

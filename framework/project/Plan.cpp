@@ -4,7 +4,7 @@
 #include "host/api/GeometryRecords.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "foundation/MemoryBlock.h"
 #include "geometry/CadPoint.h"

@@ -1,7 +1,7 @@
 #include "project/ProjectTarget.h"
 
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 

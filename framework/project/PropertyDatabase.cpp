@@ -5,7 +5,7 @@
 #include "host/api/PropertyRecords.h"
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/SharedCache.h"
 
 namespace orvanta {

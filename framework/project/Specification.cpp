@@ -5,7 +5,7 @@
 #include "attributes/City.h"
 #include "attributes/Colour.h"
 #include "attributes/Pen.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "project/User.h"
 
 #include "host/api/RequestRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <cstddef>
 

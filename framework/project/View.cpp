@@ -5,7 +5,7 @@
 #include "attributes/LayerCombination.h"
 #include "attributes/LayerMap.h"
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "geometry/Matrix4x4.h"
 #include "host/api/GeometryRecords.h"

@@ -2,7 +2,7 @@
 
 #include "host/api/RequestRecords.h"
 #include "attributes/DatabaseLink.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 namespace orvanta {
 

@@ -14,7 +14,7 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "elements/ZoneCategory.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Specification.h"
 
 #include <gtest/gtest.h>

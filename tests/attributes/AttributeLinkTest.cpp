@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 #include "standin/HostProject.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Specification.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "standin/HostProject.h"
 #include "attributes/City.h"
 #include "attributes/Layer.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/MemoryBlock.h"
 #include "project/Specification.h"
 

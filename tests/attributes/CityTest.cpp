@@ -4,7 +4,7 @@
 #include "host/api/AttributeRecords.h"
 #include "standin/AttributeTable.h"
 #include "standin/HostProject.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Specification.h"
 
 #include <gtest/gtest.h>

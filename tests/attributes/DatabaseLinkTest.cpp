@@ -1,7 +1,7 @@
 #include "attributes/DatabaseLink.h"
 
 #include "host/api/RequestRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "standin/HostProject.h"
 #include "attributes/Element3DLink.h"
 #include "attributes/Phase.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/Plan.h"
 #include "project/Project.h"

@@ -15,7 +15,7 @@
 #include "attributes/LineStyle.h"
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/graphix/NativeContext.h"
 #include "project/Specification.h"
 

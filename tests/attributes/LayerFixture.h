@@ -7,7 +7,7 @@
 #include "host/api/AttributeRecords.h"
 #include "standin/HostProject.h"
 #include "attributes/Layer.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Specification.h"
 
 namespace layertest {

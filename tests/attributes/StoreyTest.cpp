@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 #include "host/api/ElementRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Plan.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 // keys, resource types, kinds) are left alone unless they collide with a
 // selector; such a collision is accepted only when listed below.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -23,9 +24,9 @@ namespace {
 
 const char* const TablePath = "host/interface/host/api/HostRequests.h";
 // The folders that must send requests through the table.
-const char* const CheckedFolders[] = {"framework", "src", "shortcut", "migration"};
+const char* const CheckedFolders[] = {"framework", "shortcut", "migration"};
 // The typed form itself forwards to Host::request.
-const char* const TypedFormFiles[] = {"src/environment/Host.h", "src/environment/Host.cpp"};
+const char* const TypedFormFiles[] = {"framework/runtime/HostTransport.h", "framework/runtime/HostTransport.cpp"};
 
 // A selector's code used for something other than a request.
 struct Accepted {
@@ -34,7 +35,7 @@ struct Accepted {
     const char* why;
 };
 const Accepted AcceptedCodes[] = {
-    {"src/environment/", "MDAT", "the key of the module-data merge event, not the database request"},
+    {"framework/runtime/", "MDAT", "the key of the module-data merge event, not the database request"},
 };
 
 bool isAccepted(const std::string& file, const std::string& code)
@@ -81,39 +82,43 @@ int main(int argc, char** argv)
     const std::regex hostCall(R"(\bHost\s*::\s*request\s*\()");
     const std::regex literalCall(R"(\brequest\s*\(\s*')");
     const std::regex literal(R"('([^'\\\n]{4})')");
+    // The sources in name order, so that the findings come in the same order everywhere.
+    std::vector<fs::path> sources;
     for (const char* folder : CheckedFolders) {
         if (!fs::is_directory(root / folder))
             continue;
         for (const auto& item : fs::recursive_directory_iterator(root / folder)) {
             const std::string path = item.path().string();
-            if (!item.is_regular_file() || !(endsWith(path, ".h") || endsWith(path, ".cpp")))
+            if (item.is_regular_file() && (endsWith(path, ".h") || endsWith(path, ".cpp")))
+                sources.push_back(item.path());
+        }
+    }
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        const std::string file = fs::relative(source, root).generic_string();
+        const std::string code = codeOnly(readFile(source));
+        bool typedForm = false;
+        for (const char* own : TypedFormFiles)
+            typedForm = typedForm || file == own;
+        for (const std::regex* call : {&hostCall, &literalCall}) {
+            if (typedForm && call == &hostCall)
                 continue;
-            const std::string file = fs::relative(item.path(), root).generic_string();
-            const std::string code = codeOnly(readFile(item.path()));
-            bool typedForm = false;
-            for (const char* own : TypedFormFiles)
-                typedForm = typedForm || file == own;
-            for (const std::regex* call : {&hostCall, &literalCall}) {
-                if (typedForm && call == &hostCall)
-                    continue;
-                for (auto match = std::sregex_iterator(code.begin(), code.end(), *call);
-                     match != std::sregex_iterator(); ++match) {
-                    std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position()))
-                              << ": raw host request; send it with Host::call<Requests::...> from " << TablePath
-                              << "\n";
-                    ++findings;
-                }
-            }
-            for (auto match = std::sregex_iterator(code.begin(), code.end(), literal); match != std::sregex_iterator();
+            for (auto match = std::sregex_iterator(code.begin(), code.end(), *call); match != std::sregex_iterator();
                  ++match) {
-                const std::string value = (*match)[1];
-                auto found = selectors.find(value);
-                if (found == selectors.end() || isAccepted(file, value))
-                    continue;
-                std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position())) << ": '" << value
-                          << "' is the selector of Requests::" << found->second << "; name the request instead\n";
+                std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position()))
+                          << ": raw host request; send it with Host::call<Requests::...> from " << TablePath << "\n";
                 ++findings;
             }
+        }
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), literal); match != std::sregex_iterator();
+             ++match) {
+            const std::string value = (*match)[1];
+            auto found = selectors.find(value);
+            if (found == selectors.end() || isAccepted(file, value))
+                continue;
+            std::cout << file << ":" << lineOf(code, static_cast<std::size_t>(match->position())) << ": '" << value
+                      << "' is the selector of Requests::" << found->second << "; name the request instead\n";
+            ++findings;
         }
     }
     if (findings != 0)

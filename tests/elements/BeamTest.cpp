@@ -13,7 +13,7 @@
 #include "elements/Beam.h"
 #include "elements/BeamSegment.h"
 #include "elements/ElementCreators.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/Drawing.h"
 #include "project/Project.h"

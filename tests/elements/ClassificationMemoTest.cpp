@@ -3,7 +3,7 @@
 #include "elements/ClassificationMemo.h"
 #include "elements/ClassificationName.h"
 #include "elements/GenericElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/ClassificationDatabase.h"
 #include "PropertyFixture.h"
 

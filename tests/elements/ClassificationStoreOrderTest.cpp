@@ -8,7 +8,7 @@
 #include "elements/GenericElement.h"
 #include "elements/PropertyMemo.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/MemoryBlock.h"
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"

@@ -11,7 +11,7 @@
 #include "elements/Column.h"
 #include "elements/ColumnSegment.h"
 #include "elements/ElementCreators.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/Drawing.h"
 #include "project/Plan.h"

@@ -17,7 +17,7 @@
 #include "elements/CurtainWallSegment.h"
 #include "elements/ElementCreators.h"
 #include "elements/ElementMemoStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/Drawing.h"
 #include "project/Project.h"

@@ -5,7 +5,7 @@
 #include "elements/CutPlaneReference.h"
 #include "elements/ElevationReference.h"
 #include "elements/SectionReference.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Elevation.h"

@@ -8,7 +8,7 @@
 #include "elements/DimensionMemo.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/FillRole.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "support/MemoryLeakCheck.h"
 

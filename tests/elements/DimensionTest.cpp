@@ -15,7 +15,7 @@
 #include "elements/LevelDimension.h"
 #include "elements/LinearDimension.h"
 #include "elements/RadialDimension.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "attributes/ArrowStyle.h"
 #include "foundation/Memory.h"
 #include "geometry/CadPolygon.h"

@@ -17,7 +17,7 @@
 #include "elements/Spline.h"
 #include "elements/SplinePoint.h"
 #include "elements/Text.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "geometry/CadPolygon.h"
 #include "geometry/Cube.h"

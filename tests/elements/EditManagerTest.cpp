@@ -12,7 +12,7 @@
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"

@@ -15,7 +15,7 @@
 #include "elements/Body.h"
 #include "elements/Element3D.h"
 #include "elements/SampleElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "geometry/CadPolygon.h"
 #include "geometry/Cube.h"

@@ -15,7 +15,7 @@
 #include "attributes/Fill.h"
 #include "attributes/Material.h"
 #include "elements/SampleElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Project.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
 #include "elements/ElementQuantities.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Project.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "attributes/ElementLink.h"
 #include "elements/ElementRelationIndex.h"
 #include "elements/SampleElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 #include "project/Project.h"

@@ -4,7 +4,7 @@
 // is the request's answer, and a pick the host cannot honour changes nothing.
 
 #include "elements/Object.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "attributes/ElementLink.h"

@@ -7,7 +7,7 @@
 #include "attributes/Layer.h"
 #include "attributes/Storey.h"
 #include "elements/SampleElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/CadPolygon.h"
 #include "geometry/PolyPoint.h"
 #include "geometry/Transformation.h"

@@ -6,7 +6,7 @@
 #include "elements/IFCAttribute.h"
 #include "elements/IFCMemo.h"
 #include "elements/IFCSingleValue.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Project.h"
 #include "parameters/StringSetting.h"
 #include "support/InProcessFixture.h"

@@ -8,7 +8,7 @@
 #include "elements/ElementCreators.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/Mesh.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/Drawing.h"
 #include "project/Project.h"

@@ -11,7 +11,7 @@
 #include "attributes/Pen.h"
 #include "elements/ElementCreators.h"
 #include "elements/PlacedDrawing.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/NavigationData.h"
 #include "project/Navigator.h"

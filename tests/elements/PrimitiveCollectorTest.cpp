@@ -12,7 +12,7 @@
 #include "elements/PrimitivePoint.h"
 #include "elements/PrimitiveText.h"
 #include "elements/SampleElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "host/gsroot/MemoryManager.h"
 #include "project/Project.h"

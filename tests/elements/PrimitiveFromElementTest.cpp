@@ -14,7 +14,7 @@
 #include "elements/PrimitivePoint.h"
 #include "elements/PrimitiveText.h"
 #include "elements/Text.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferOut.h"
 #include "geometry/Cube.h"
 #include "host/api/ElementRecords.h"

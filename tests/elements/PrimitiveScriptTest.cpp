@@ -17,7 +17,7 @@
 #include "elements/PrimitiveLine.h"
 #include "elements/PrimitivePoint.h"
 #include "elements/PrimitiveText.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferOut.h"
 #include "geometry/CadArc.h"
 #include "geometry/PolyEdge.h"

@@ -3,7 +3,7 @@
 #include "elements/GenericElement.h"
 #include "elements/PropertyMemo.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/ElementRegistry.h"
 #include "project/Project.h"
 #include "PropertyFixture.h"

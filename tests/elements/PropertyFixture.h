@@ -8,7 +8,7 @@
 #include "elements/ClassificationMemo.h"
 #include "elements/GenericElement.h"
 #include "elements/PropertyValue.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/StringSetting.h"
 #include "support/InProcessFixture.h"
 

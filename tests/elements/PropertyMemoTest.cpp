@@ -5,7 +5,7 @@
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyMemo.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "PropertyFixture.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "elements/PropertyName.h"
 #include "elements/PropertyTemplate.h"
 #include "parameters/IDSetting.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "PropertyFixture.h"
 

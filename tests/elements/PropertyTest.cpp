@@ -2,7 +2,7 @@
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyList.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/PropertyDatabase.h"
 #include "PropertyFixture.h"

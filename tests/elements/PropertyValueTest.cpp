@@ -2,7 +2,7 @@
 // converting and writing back, single values and lists.
 
 #include "elements/PropertyValueList.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/BooleanPropertySetting.h"
 #include "parameters/IDSetting.h"
 #include "parameters/Int32Setting.h"

@@ -12,7 +12,7 @@
 #include "attributes/LineStyle.h"
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/Project.h"
 

@@ -21,7 +21,7 @@
 #include "elements/PivotPoint.h"
 #include "elements/PolyRoof.h"
 #include "elements/Roof.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/gsroot/MemoryManager.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"

@@ -7,7 +7,7 @@
 #include "attributes/Pen.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElevationReference.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"

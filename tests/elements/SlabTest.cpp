@@ -19,7 +19,7 @@
 #include "elements/ElementCreators.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/Slab.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/Project.h"
 #include "SampleElement.h"

@@ -19,7 +19,7 @@
 #include "elements/Morph.h"
 #include "elements/Penetration.h"
 #include "elements/Sweep.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/Drawing.h"
 #include "project/ElementRegistry.h"

@@ -11,7 +11,7 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/Gable.h"
 #include "elements/Wall.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 #include "project/Plan.h"

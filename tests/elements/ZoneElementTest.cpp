@@ -15,7 +15,7 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ZoneElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/RealParameter.h"
 #include "project/Drawing.h"
 #include "project/Plan.h"

@@ -1,7 +1,7 @@
 #include "ScopeFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/AddonPrefs.h"
+#include "runtime/AddonPrefs.h"
 #include "persistence/PackageStore.h"
 
 namespace envtest {

@@ -3,9 +3,9 @@
 #include "support/InProcessFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/Host.h"
-#include "environment/HostEvent.h"
-#include "environment/ProjectEvent.h"
+#include "runtime/Host.h"
+#include "runtime/HostEvent.h"
+#include "runtime/ProjectEvent.h"
 
 namespace envtest {
 

@@ -3,11 +3,11 @@
 #include "support/InProcessFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/ConfirmAlert.h"
-#include "environment/CustomAlert.h"
-#include "environment/ErrorAlert.h"
-#include "environment/NotifyAlert.h"
-#include "environment/WarnAlert.h"
+#include "runtime/ConfirmAlert.h"
+#include "runtime/CustomAlert.h"
+#include "runtime/ErrorAlert.h"
+#include "runtime/NotifyAlert.h"
+#include "runtime/WarnAlert.h"
 
 namespace envtest {
 

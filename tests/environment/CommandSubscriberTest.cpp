@@ -3,10 +3,10 @@
 
 #include "support/InProcessFixture.h"
 
-#include "environment/CommandEvent.h"
-#include "environment/CommandSubscriber.h"
-#include "environment/MenuEvent.h"
-#include "environment/MenuSubscriber.h"
+#include "runtime/CommandEvent.h"
+#include "runtime/CommandSubscriber.h"
+#include "runtime/MenuEvent.h"
+#include "runtime/MenuSubscriber.h"
 #include "parameters/RealParameter.h"
 #include "parameters/StringParameter.h"
 

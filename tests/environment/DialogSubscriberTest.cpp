@@ -9,7 +9,7 @@
 #include "interface/ListCellUpdateSubscriber.h"
 #include "interface/PaintEvent.h"
 #include "interface/PaintSubscriber.h"
-#include "environment/Publisher.h"
+#include "runtime/Publisher.h"
 #include "interface/DialogControl.h"
 #include "interface/InterfacePanel.h"
 #include "interface/RenderContext.h"

@@ -3,10 +3,10 @@
 
 #include "standin/HostDriver.h"
 #include "host/dg/Alert.h"
-#include "environment/Addon.h"
-#include "environment/AddonIdentity.h"
-#include "environment/EntryHandlers.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/AddonIdentity.h"
+#include "runtime/EntryHandlers.h"
+#include "runtime/Host.h"
 #include "support/HostRoot.h"
 
 #include <gtest/gtest.h>

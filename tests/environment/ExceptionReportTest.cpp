@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/ExceptionReport.h"
 #include "foundation/TracedException.h"
 

@@ -4,7 +4,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/GeometryRecords.h"
 #include "host/api/HostRequests.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
 #include "host/dg/DialogTypes.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Directory.h"
 #include "foundation/Memory.h"
 #include "host/gsroot/MemoryManager.h"

@@ -6,9 +6,9 @@
 
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataBufferOut.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
 #include "persistence/XMLWriter.h"
 #include "project/Project.h"

@@ -1,11 +1,11 @@
 #include "ScopeFixture.h"
 
 #include "standin/ModuleDataStore.h"
-#include "environment/AddonModuleSub.h"
-#include "environment/Host.h"
-#include "environment/ModuleEvent.h"
-#include "environment/ModuleSubscriber.h"
-#include "environment/SupervisorRecord.h"
+#include "runtime/AddonModuleSub.h"
+#include "runtime/Host.h"
+#include "runtime/ModuleEvent.h"
+#include "runtime/ModuleSubscriber.h"
+#include "runtime/SupervisorRecord.h"
 #include "host/gsroot/MemoryManager.h"
 #include "persistence/PackageStore.h"
 

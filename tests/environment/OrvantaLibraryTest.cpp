@@ -1,10 +1,10 @@
 #include "ScopeFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/XMLWriter.h"
 #include "presets/PresetList.h"
 #include "support/StyleRecord.h"

@@ -2,7 +2,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "environment/ProgressWindow.h"
+#include "runtime/ProgressWindow.h"
 
 namespace envtest {
 

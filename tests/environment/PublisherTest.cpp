@@ -1,8 +1,8 @@
 // The publisher and its subscribers, without a host.
 
-#include "environment/Event.h"
-#include "environment/Publisher.h"
-#include "environment/Subscriber.h"
+#include "runtime/Event.h"
+#include "runtime/Publisher.h"
+#include "runtime/Subscriber.h"
 
 #include <gtest/gtest.h>
 

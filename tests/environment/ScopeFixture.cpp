@@ -1,9 +1,9 @@
 #include "ScopeFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/AddonProjectSub.h"
-#include "environment/EntryHandlers.h"
-#include "environment/Host.h"
+#include "runtime/AddonProjectSub.h"
+#include "runtime/EntryHandlers.h"
+#include "runtime/Host.h"
 #include "host/gsroot/DebugOutput.h"
 #include "host/io/FileSystem.h"
 #include "persistence/PackageStore.h"

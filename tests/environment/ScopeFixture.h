@@ -4,8 +4,8 @@
 // fresh stand-in host whose special folders lie under a folder of the test.
 
 #include "standin/HostDriver.h"
-#include "environment/Addon.h"
-#include "environment/Subscriber.h"
+#include "runtime/Addon.h"
+#include "runtime/Subscriber.h"
 #include "persistence/Package.h"
 
 #include <gtest/gtest.h>

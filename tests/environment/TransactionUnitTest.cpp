@@ -6,9 +6,9 @@
 
 #include "host/dg/Alert.h"
 #include "elements/EditManager.h"
-#include "environment/DatabaseEvent.h"
-#include "environment/Host.h"
-#include "environment/Transaction.h"
+#include "runtime/DatabaseEvent.h"
+#include "runtime/Host.h"
+#include "project/Transaction.h"
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 // memory it took.
 
 #include "foundation/DataFile.h"
-#include "persistence/LegacyStyleFile.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/LegacyStyleFile.h"
+#include "presets/PresetDatabase.h"
 
 #include "FuzzTarget.h"
 

@@ -11,7 +11,7 @@
 #include "standin/dg/Testing.h"
 #include "interface/InterfaceEvent.h"
 #include "interface/ItemReceiver.h"
-#include "environment/Subscriber.h"
+#include "runtime/Subscriber.h"
 #include "interface/Dialog.h"
 #include "interface/ItemMessage.h"
 

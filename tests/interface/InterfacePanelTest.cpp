@@ -5,7 +5,7 @@
 #include "DialogFixture.h"
 
 #include "interface/ActionEvent.h"
-#include "environment/ProjectEvent.h"
+#include "runtime/ProjectEvent.h"
 #include "interface/ItemEvent.h"
 #include "interface/Button.h"
 #include "interface/ControlObserver.h"

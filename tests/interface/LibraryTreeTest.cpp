@@ -5,7 +5,7 @@
 
 #include "DialogFixture.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Directory.h"
 #include "project/Library.h"
 #include "interface/LibraryTree.h"

@@ -6,8 +6,8 @@
 
 #include "host/dg/PopUp.h"
 #include "interface/PopupMenu.h"
-#include "interface/PresetTypeFilter.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetTypeFilter.h"
+#include "presets/PresetDatabase.h"
 
 #include <set>
 

@@ -12,7 +12,7 @@
 #include "attributes/Fill.h"
 #include "attributes/Pen.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Specification.h"
 
 #include <gtest/gtest.h>

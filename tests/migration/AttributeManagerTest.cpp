@@ -16,8 +16,8 @@
 
 #include "attributes/AttributeLink.h"
 #include "host/dg/FileDialog.h"
-#include "environment/Event.h"
-#include "environment/Host.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
 #include "interface/ItemReceiver.h"
 #include "project/Project.h"
 #include "project/Specification.h"

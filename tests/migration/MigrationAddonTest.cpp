@@ -15,9 +15,9 @@
 #include "MigrationFixture.h"
 #include "MigrationTestSupport.h"
 
-#include "environment/Event.h"
-#include "environment/Host.h"
-#include "environment/MenuEvent.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
+#include "runtime/MenuEvent.h"
 #include "host/gsroot/DebugOutput.h"
 #include "host/windows/Shell.h"
 #include "project/Project.h"

@@ -2,7 +2,7 @@
 
 #include "MigrationEntry.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/dg/Alert.h"
 #include "host/gsroot/DebugOutput.h"
 #include "host/io/FileSystem.h"

@@ -8,7 +8,7 @@
 #include "MigrationFixture.h"
 #include "MigrationTestSupport.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/api/ElementRecords.h"
 #include "host/dg/DialogHelp.h"
 #include "host/dg/DialogResource.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/DataBufferIn.h"
 #include "foundation/DataBufferOut.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/String.h"
 #include "host/gsroot/Resources.h"
 #include "persistence/XMLReader.h"

@@ -17,8 +17,8 @@
 #include "ParameterMigrationDatabase.h"
 #include "ParameterPanelFixture.h"
 
-#include "environment/Event.h"
-#include "environment/Host.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
 #include "host/dg/FileDialog.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemReceiver.h"

@@ -24,7 +24,7 @@
 #include "elements/Skylight.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "host/dg/DialogHelp.h"
 #include "host/dg/DialogResource.h"
 #include "host/gsroot/Resources.h"

@@ -9,7 +9,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/LabelRecords.h"
 #include "host/api/LibraryRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"
 

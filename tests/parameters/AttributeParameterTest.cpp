@@ -8,7 +8,7 @@
 #include "attributes/LineStyle.h"
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/FillParameter.h"
 #include "parameters/FinishParameter.h"
 #include "parameters/LineStyleParameter.h"

@@ -3,7 +3,7 @@
 
 #include "parameters/Image.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "foundation/Memory.h"
 #include "host/dg/Icon.h"

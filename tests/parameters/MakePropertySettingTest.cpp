@@ -1,7 +1,7 @@
 // The settings of property values made from kind codes and host variants.
 
 #include "host/api/PropertyRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "parameters/BooleanPropertySetting.h"
 #include "parameters/IDSetting.h"
 #include "parameters/MakePropertySetting.h"

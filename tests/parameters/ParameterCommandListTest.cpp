@@ -8,7 +8,7 @@
 #include "parameters/ParameterList.h"
 #include "parameters/RealParameter.h"
 #include "parameters/StringParameter.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "support/MemoryLeakCheck.h"
 

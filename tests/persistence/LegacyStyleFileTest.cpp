@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "environment/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 #include "foundation/DataFile.h"
-#include "persistence/LegacyStyleFile.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/LegacyStyleFile.h"
+#include "presets/PresetDatabase.h"
 #include "presets/Preset.h"
 #include "presets/PresetList.h"
 #include "presets/PresetParameter.h"

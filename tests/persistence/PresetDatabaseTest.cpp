@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "environment/Addon.h"
-#include "environment/AddonIdentity.h"
-#include "environment/Host.h"
+#include "runtime/Addon.h"
+#include "runtime/AddonIdentity.h"
+#include "runtime/Host.h"
 #include "foundation/DateTime.h"
 #include "foundation/TracedException.h"
 #include "parameters/StringArrayParameter.h"
 #include "persistence/PackageStore.h"
 #include "persistence/PersistenceFixtures.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/UserDatabaseCollection.h"
 #include "presets/PresetList.h"
 

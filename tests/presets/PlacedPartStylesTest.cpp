@@ -4,7 +4,7 @@
 #include "PlacedPartFixture.h"
 
 #include "elements/ComponentElem.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Plan.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "interface/DialogFixture.h"
 
-#include "environment/Event.h"
-#include "environment/Host.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
 #include "foundation/DataFile.h"
 #include "host/dg/FileDialog.h"
 #include "persistence/DeletedDatabase.h"

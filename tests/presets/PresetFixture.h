@@ -9,7 +9,7 @@
 #include "parameters/ParameterList.h"
 #include "parameters/StringArrayParameter.h"
 #include "parameters/StringParameter.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/XMLReader.h"
 #include "presets/Preset.h"
 #include "presets/PresetCells.h"

@@ -4,7 +4,7 @@
 
 #include "PresetFixture.h"
 
-#include "environment/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 #include "parameters/Int32Setting.h"
 #include "presets/PresetList.h"
 #include "support/InProcessFixture.h"

@@ -5,9 +5,9 @@
 #include "support/InProcessFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/Event.h"
-#include "environment/Host.h"
-#include "persistence/PresetDatabase.h"
+#include "runtime/Event.h"
+#include "runtime/Host.h"
+#include "presets/PresetDatabase.h"
 #include "presets/PresetEditor.h"
 #include "presets/PresetUpdateTransaction.h"
 #include "presets/PresetUpdater.h"

@@ -10,11 +10,11 @@
 #include "foundation/DataBufferOut.h"
 #include "foundation/TracedException.h"
 #include "parameters/Int32Setting.h"
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
 #include "presets/Preset.h"
-#include "environment/OrvantaLibrary.h"
+#include "presets/OrvantaLibrary.h"
 #include "presets/PresetList.h"
 
 namespace orvanta {

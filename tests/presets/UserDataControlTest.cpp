@@ -4,13 +4,13 @@
 
 #include "interface/DialogFixture.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "interface/EditText.h"
 #include "project/Project.h"
 #include "persistence/UserDatabase.h"
-#include "presets/UserDataListView.h"
-#include "presets/UserDataMenu.h"
-#include "presets/UserDataStatusFilter.h"
+#include "interface/UserDataListView.h"
+#include "interface/UserDataMenu.h"
+#include "interface/UserDataStatusFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/PresetDatabase.h"
-#include "presets/UserDataStatusFilter.h"
+#include "presets/PresetDatabase.h"
+#include "interface/UserDataStatusFilter.h"
 
 namespace orvanta {
 namespace {

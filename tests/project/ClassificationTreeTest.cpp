@@ -1,7 +1,7 @@
 #include "elements/Classification.h"
 #include "elements/ClassificationName.h"
 #include "elements/ClassificationSystem.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/ClassificationDatabase.h"
 #include "project/ClassificationTree.h"

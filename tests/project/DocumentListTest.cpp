@@ -4,7 +4,7 @@
 #include "support/InProcessFixture.h"
 
 #include "standin/HostProject.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/DocumentList.h"
 #include "project/Project.h"
 

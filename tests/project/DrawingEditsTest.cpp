@@ -8,7 +8,7 @@
 #include "attributes/Layer.h"
 #include "attributes/Storey.h"
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/CadPoint.h"
 #include "project/Drawing.h"
 #include "project/ElementEdit.h"

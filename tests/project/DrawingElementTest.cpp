@@ -7,7 +7,7 @@
 #include "attributes/Layer.h"
 #include "attributes/Storey.h"
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/MemoryBlock.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"

@@ -1,6 +1,6 @@
 #include "DrawingFixture.h"
 
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "project/Drawing.h"
 #include "project/Plan.h"

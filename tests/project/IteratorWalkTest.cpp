@@ -4,7 +4,7 @@
 #include "DrawingFixture.h"
 
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"

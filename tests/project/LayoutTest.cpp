@@ -5,7 +5,7 @@
 
 #include "standin/HostProject.h"
 #include "attributes/DatabaseLink.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/Cube.h"
 #include "project/Layout.h"
 #include "project/Project.h"

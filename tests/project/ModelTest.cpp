@@ -14,7 +14,7 @@
 #include "attributes/Finish.h"
 #include "elements/Element3D.h"
 #include "geometry/Vector3.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "geometry/CadPolygon.h"
 #include "geometry/Cube.h"

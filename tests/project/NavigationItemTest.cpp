@@ -5,7 +5,7 @@
 
 #include "standin/HostProject.h"
 #include "attributes/DatabaseLink.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Detail.h"
 #include "project/Document3D.h"
 #include "project/Elevation.h"

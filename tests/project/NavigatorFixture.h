@@ -10,7 +10,7 @@
 #include "foundation/TracedException.h"
 
 #include "standin/HostProject.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Navigator.h"
 #include "project/Project.h"
 

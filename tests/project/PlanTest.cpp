@@ -6,7 +6,7 @@
 #include "standin/HostProject.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Storey.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "geometry/GeometryConstants.h"
 #include "project/Plan.h"
 #include "project/Project.h"

@@ -12,7 +12,7 @@
 #include "attributes/LayerCombination.h"
 #include "attributes/LayerMap.h"
 #include "host/dg/Alert.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Project.h"
 
 namespace {

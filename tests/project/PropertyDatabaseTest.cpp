@@ -2,7 +2,7 @@
 #include "elements/PropertyGroup.h"
 #include "elements/PropertyName.h"
 #include "elements/PropertyTemplate.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/PropertyDatabase.h"
 #include "elements/PropertyFixture.h"
 

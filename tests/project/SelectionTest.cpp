@@ -5,7 +5,7 @@
 #include "DrawingFixture.h"
 
 #include "elements/Element.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementLinkList.h"

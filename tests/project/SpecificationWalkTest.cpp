@@ -11,7 +11,7 @@
 #include "attributes/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Pen.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "project/Specification.h"
 

@@ -1,8 +1,8 @@
 #include "InProcessFixture.h"
 
 #include "host/dg/Alert.h"
-#include "environment/EntryHandlers.h"
-#include "environment/Host.h"
+#include "runtime/EntryHandlers.h"
+#include "runtime/Host.h"
 #include "host/gsroot/DebugOutput.h"
 #include "support/HostRoot.h"
 

@@ -5,8 +5,8 @@
 // that tests can call the runtime directly and read back what the host saw.
 
 #include "standin/HostDriver.h"
-#include "environment/Addon.h"
-#include "environment/Subscriber.h"
+#include "runtime/Addon.h"
+#include "runtime/Subscriber.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "project/Library.h"
 #include "project/Project.h"
 

@@ -2,7 +2,7 @@
 
 // The plainest style record a test can register as a preset type.
 
-#include "persistence/PresetDatabase.h"
+#include "presets/PresetDatabase.h"
 
 #include <memory>
 

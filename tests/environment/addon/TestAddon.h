@@ -8,7 +8,7 @@
 // "factory" (the factory answers 1), "refuse" (a subscriber refuses check
 // environment), "throw" (its set-up throws).
 
-#include "environment/Addon.h"
+#include "runtime/Addon.h"
 
 #include <memory>
 #include <vector>

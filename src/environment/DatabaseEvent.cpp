@@ -1,9 +1,0 @@
-#include "environment/DatabaseEvent.h"
-
-namespace orvanta {
-
-DatabaseEvent::DatabaseEvent(std::int32_t hostCode) : HostEvent('DBEV', hostCode) {}
-
-DatabaseEvent::~DatabaseEvent() = default;
-
-}  // namespace orvanta

@@ -1,9 +1,0 @@
-#include "environment/NotifyAlert.h"
-
-namespace orvanta {
-
-NotifyAlert::NotifyAlert(const String& title) : Alert(NotificationKind, textOrDefault(title, 1)) {}
-
-NotifyAlert::~NotifyAlert() = default;
-
-}  // namespace orvanta

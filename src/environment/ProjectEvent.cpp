@@ -1,9 +1,0 @@
-#include "environment/ProjectEvent.h"
-
-namespace orvanta {
-
-ProjectEvent::ProjectEvent(std::int32_t notification) : HostEvent('PRJT', notification) {}
-
-ProjectEvent::~ProjectEvent() = default;
-
-}  // namespace orvanta
