@@ -21,23 +21,6 @@ namespace {
 
 constexpr double LevelTolerance = 1e-5;
 
-// Answers the own surface of a finish role for reading; null for roles
-// without one.
-const API::OverridableFinish* surfaceOf(const API::MeshPart& part, std::int32_t role)
-{
-    switch (role) {
-    case 0:
-    case 1:
-        return &part.topSurface;
-    case 5:
-        return &part.sideSurface;
-    case 7:
-        return &part.bottomSurface;
-    default:
-        return nullptr;
-    }
-}
-
 std::int16_t low16(std::int32_t value)
 {
     return static_cast<std::int16_t>(value);
@@ -151,7 +134,8 @@ Pattern* Mesh::getFillOrComposite(std::int32_t role) const
 
 Finish* Mesh::getFinish(std::int32_t role) const
 {
-    const API::OverridableFinish* own = surfaceOf(record.mesh, role);
+    // A mesh has no own surface for role 6.
+    const API::OverridableFinish* own = role == 6 ? nullptr : solidroles::surfaceField(record.mesh, role);
     if (own != nullptr && own->overridden != 0)
         return SurfaceOverride::finishWith(own->index, 1);
     return new Finish(material()->getSurface());
