@@ -29,9 +29,15 @@ public:
         const Value* same = valueOf(other);
         return same != nullptr && value < *same;
     }
-    /// Answers whether the value is the value type's default (0, false, the
-    /// empty text or date).
-    bool isEmpty() const override { return value == Value(); }
+    /// Answers whether the value is empty: a text by its own test, any other
+    /// value when it equals its type's default (0, false, the empty date).
+    bool isEmpty() const override
+    {
+        if constexpr (requires { value.isEmpty(); })
+            return value.isEmpty();
+        else
+            return value == Value();
+    }
     /// Answers kind.
     std::int32_t getKind() const override { return kind; }
 
