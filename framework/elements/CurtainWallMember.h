@@ -12,6 +12,7 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "environment/Host.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class MemoStore;
 /// The member class Derived over the record part Part (the record's field
 /// PartField) of host element type HostType.
 template <class Derived, class Part, Part API::Element::*PartField, std::int32_t HostType>
-class CurtainWallMember : public Element {
+class CurtainWallMember : public RecordElement<Element> {
 public:
     /// One entry of the curtain wall memo's member array.
     using Record = API::MemberRecord<Part>;
@@ -66,10 +67,6 @@ public:
         mask = 0;
         return nullptr;
     }
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     /// Takes the host's default record of the type again and sets the memo byte.
     virtual void resetToDefaults() { takeDefaults(); }
@@ -85,15 +82,18 @@ public:
 
 protected:
     /// A member with the host's defaults.
-    CurtainWallMember() : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0))) { takeDefaults(); }
+    CurtainWallMember() : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+    {
+        takeDefaults();
+    }
     /// The member of an array entry of a curtain wall in database.
-    CurtainWallMember(const Record& entry, Drawing* database) : Element(ElementLink(entry.header, database))
+    CurtainWallMember(const Record& entry, Drawing* database) : RecordElement(ElementLink(entry.header, database))
     {
         record.header = entry.header;
         record.*PartField = entry.part;
     }
     /// The member of link holding a copy of record's part.
-    CurtainWallMember(const API::Element& source, const ElementLink& link) : Element(link)
+    CurtainWallMember(const API::Element& source, const ElementLink& link) : RecordElement(link)
     {
         record.header = source.header;
         record.*PartField = source.*PartField;
@@ -104,8 +104,6 @@ protected:
     const Part& part() const { return record.*PartField; }
     /// Answers the member part for writing.
     Part& part() { return record.*PartField; }
-
-    API::Element record;
 
 private:
     void takeDefaults()

@@ -52,18 +52,18 @@ Element* Mesh::create(const API::Element& record, const ElementLink& link)
     return new Mesh(record, link);
 }
 
-Mesh::Mesh() : Element(ElementLink(element_id(MeshType, 0)))
+Mesh::Mesh() : RecordElement(ElementLink(element_id(MeshType, 0)))
 {
     resetToDefaults();
 }
 
-Mesh::Mesh(const API::Element& source, const ElementLink& link) : Element(link)
+Mesh::Mesh(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.mesh = source.mesh;
 }
 
-Mesh::Mesh(const Mesh& other) : Element(other), PolygonLevelMemo(other), MeshMemo(other), record(other.record) {}
+Mesh::Mesh(const Mesh& other) : RecordElement(other), PolygonLevelMemo(other), MeshMemo(other) {}
 
 Mesh::~Mesh() = default;
 

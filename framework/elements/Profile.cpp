@@ -19,18 +19,18 @@
 namespace orvanta {
 
 Profile::Profile(std::int32_t shellClass)
-    : Element(ElementLink(element_id(ShellType, static_cast<std::uint8_t>(shellClass))))
+    : RecordElement(ElementLink(element_id(ShellType, static_cast<std::uint8_t>(shellClass))))
 {
     takeDefaults(shellClass);
 }
 
-Profile::Profile(const API::Element& source, const ElementLink& link) : Element(link)
+Profile::Profile(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.shell = source.shell;
 }
 
-Profile::Profile(const Profile& other) : Element(other), ProfileMemo(other), FlagTriples(other), record(other.record) {}
+Profile::Profile(const Profile& other) : RecordElement(other), ProfileMemo(other), FlagTriples(other) {}
 
 Profile::~Profile() = default;
 

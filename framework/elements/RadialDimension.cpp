@@ -15,12 +15,12 @@ Element* RadialDimension::create(const API::Element& source, const ElementLink& 
     return new RadialDimension(source, link);
 }
 
-RadialDimension::RadialDimension() : Dimension(ElementLink(element_id(HostType, 0)))
+RadialDimension::RadialDimension() : RecordElement(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
 }
 
-RadialDimension::RadialDimension(const API::Element& source, const ElementLink& link) : Dimension(link)
+RadialDimension::RadialDimension(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.radialDimension = source.radialDimension;

@@ -47,13 +47,15 @@ std::vector<API::GuidRecord> guidsOf(GSHandle handle)
 
 // ---- Construction -------------------------------------------------------------
 
-Shelter::Shelter(const ElementLink& link) : Element(link) {}
+Shelter::Shelter(const ElementLink& link) : RecordElement(link) {}
 
-Shelter::Shelter(const API::Element& source, const ElementLink& link) : Element(link), record(source) {}
+Shelter::Shelter(const API::Element& source, const ElementLink& link) : RecordElement(link)
+{
+    this->record = source;
+}
 
 Shelter::Shelter(const Shelter& other)
-    : Element(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other),
-      record(other.record)
+    : RecordElement(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other)
 {
 }
 

@@ -84,20 +84,20 @@ Element* Wall::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Wall(record, link);
 }
 
-Wall::Wall() : Element(wallLink())
+Wall::Wall() : RecordElement(wallLink())
 {
     takeDefaults();
 }
 
-Wall::Wall(const API::Element& source, const ElementLink& link) : Element(link)
+Wall::Wall(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.wall = source.wall;
 }
 
 Wall::Wall(const Wall& other)
-    : Element(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other), PropertyMemo(),
-      ClassificationMemo(), record(other.record)
+    : RecordElement(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other), PropertyMemo(),
+      ClassificationMemo()
 {
 }
 
