@@ -94,42 +94,12 @@ void AngularDimension::setArrowRecord(const API::ArrowRecord& arrow)
 
 Pen* AngularDimension::getPen(std::int32_t role) const
 {
-    const API::AngularDimensionPart& part = record.angularDimension;
-    switch (role) {
-    case 0:
-    case 1:
-        return penOf(part.pen);
-    case 16:
-        return penOf(part.note.pen);
-    case 17:
-        return penOf(part.marker.pen);
-    default:
-        return penOf(0);
-    }
+    return answerPen(record.angularDimension, role);
 }
 
 void AngularDimension::setPen(const Pen& pen, std::int32_t role)
 {
-    API::AngularDimensionPart& part = record.angularDimension;
-    const std::int16_t index = indexOf(pen);
-    switch (role) {
-    case 0:
-        part.note.pen = index;
-        part.pen = index;
-        part.marker.pen = index;
-        break;
-    case 1:
-        part.pen = index;
-        break;
-    case 16:
-        part.note.pen = index;
-        break;
-    case 17:
-        part.marker.pen = index;
-        break;
-    default:
-        break;
-    }
+    writePen(record.angularDimension, indexOf(pen), role);
 }
 
 ArrowStyle* AngularDimension::getArrowStyle(std::int32_t role) const

@@ -38,21 +38,20 @@ Element* Beam::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Beam(record, link);
 }
 
-Beam::Beam() : Element(ElementLink(element_id(BeamType, 0), 0))
+Beam::Beam() : RecordElement(ElementLink(element_id(BeamType, 0), 0))
 {
     takeDefaults();
 }
 
-Beam::Beam(const API::Element& source, const ElementLink& link) : Element(link)
+Beam::Beam(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.beam = source.beam;
 }
 
 Beam::Beam(const Beam& other)
-    : Element(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PolygonMemo(other),
-      PropertyMemo(other), ClassificationMemo(other), Assembly(other), BeamSegmentMemo(other), AssemblyPath(other),
-      record(other.record)
+    : RecordElement(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PolygonMemo(other),
+      PropertyMemo(other), ClassificationMemo(other), Assembly(other), BeamSegmentMemo(other), AssemblyPath(other)
 {
 }
 

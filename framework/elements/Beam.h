@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Assembly.h"
+#include "elements/RecordElement.h"
 #include "elements/AssemblyPath.h"
 #include "elements/BeamSegmentMemo.h"
 #include "elements/ClassificationMemo.h"
@@ -24,7 +25,7 @@
 namespace orvanta {
 
 /// A beam.
-class Beam : public Element,
+class Beam : public RecordElement<Element>,
              public GableMemo,
              public IFCMemo,
              public ConstructionProfile,
@@ -92,10 +93,6 @@ public:
     /// A new memo with the gables and the segments; null when either cannot
     /// be written, so a beam without segments gives no memo.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Memo parts, profile and assembly ----
 
@@ -158,7 +155,6 @@ private:
     void takeDefaults();
     double quantity(double API::BeamQuantity::*field) const;
 
-    API::Element record;
     API::PolygonHeader memoHeader{};
     bool readingRelation = false;
 };

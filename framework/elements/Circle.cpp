@@ -25,7 +25,7 @@ Element* Circle::create(const API::Element& source, const ElementLink& link)
     return new Circle(source, link);
 }
 
-Circle::Circle() : Element(ElementLink(element_id(HostType, 0)))
+Circle::Circle() : RecordElement(ElementLink(element_id(HostType, 0)))
 {
     initialise();
 }
@@ -35,7 +35,7 @@ Circle::Circle(const CadArc& arc) : Circle()
     setArc(arc);
 }
 
-Circle::Circle(const API::Element& source, const ElementLink& link) : Element(link)
+Circle::Circle(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.circle = source.circle;

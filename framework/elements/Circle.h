@@ -4,6 +4,7 @@
 // its geometry an arc of the record; no memo part.
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "geometry/CadArc.h"
 #include "host/api/ElementRecords.h"
 
@@ -12,7 +13,7 @@
 namespace orvanta {
 
 /// A circle or arc.
-class Circle : public Element {
+class Circle : public RecordElement<Element> {
 public:
     /// The host element type every circle answers.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::CircleType);
@@ -96,13 +97,6 @@ public:
     std::unique_ptr<API::Element> makeHostElement() const override;
     /// Answers null: no memo part.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

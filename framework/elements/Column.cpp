@@ -34,20 +34,20 @@ Element* Column::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Column(record, link);
 }
 
-Column::Column() : Element(ElementLink(element_id(ColumnType, 0), 0))
+Column::Column() : RecordElement(ElementLink(element_id(ColumnType, 0), 0))
 {
     takeDefaults();
 }
 
-Column::Column(const API::Element& source, const ElementLink& link) : Element(link)
+Column::Column(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.column = source.column;
 }
 
 Column::Column(const Column& other)
-    : Element(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PropertyMemo(other),
-      ClassificationMemo(other), Assembly(other), ColumnSegmentMemo(other), AssemblyPath(other), record(other.record)
+    : RecordElement(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PropertyMemo(other),
+      ClassificationMemo(other), Assembly(other), ColumnSegmentMemo(other), AssemblyPath(other)
 {
 }
 

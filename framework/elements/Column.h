@@ -7,6 +7,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Assembly.h"
+#include "elements/RecordElement.h"
 #include "elements/AssemblyPath.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/ColumnSegmentMemo.h"
@@ -23,7 +24,7 @@
 namespace orvanta {
 
 /// A column.
-class Column : public Element,
+class Column : public RecordElement<Element>,
                public GableMemo,
                public IFCMemo,
                public ConstructionProfile,
@@ -99,10 +100,6 @@ public:
     void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
     /// A new memo with the gables and the segments; null when either cannot be written.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Memo parts, profile and assembly ----
 
@@ -179,8 +176,6 @@ public:
 private:
     void takeDefaults();
     double quantity(double API::ColumnQuantity::*field) const;
-
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -20,22 +20,22 @@ Element* CurtainWall::create(const API::Element& record, const ElementLink& link
     return new CurtainWall(record, link);
 }
 
-CurtainWall::CurtainWall(CadPolygon* outline) : Element(ElementLink(element_id(HostType, 0)))
+CurtainWall::CurtainWall(CadPolygon* outline) : RecordElement(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
     if (outline != nullptr)
         adoptPolygon(outline);
 }
 
-CurtainWall::CurtainWall(const API::Element& source, const ElementLink& link) : Element(link)
+CurtainWall::CurtainWall(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.curtainWall = source.curtainWall;
 }
 
 CurtainWall::CurtainWall(const CurtainWall& other)
-    : Element(other), AccessoryMemo(other), FrameMemo(other), JunctionMemo(other), PanelMemo(other), PolygonMemo(other),
-      CurtainWallSegmentMemo(other), IFCMemo(other), PropertyMemo(), record(other.record)
+    : RecordElement(other), AccessoryMemo(other), FrameMemo(other), JunctionMemo(other), PanelMemo(other),
+      PolygonMemo(other), CurtainWallSegmentMemo(other), IFCMemo(other), PropertyMemo()
 {
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/AccessoryMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/CurtainWallSegmentMemo.h"
 #include "elements/Element.h"
 #include "elements/FrameMemo.h"
@@ -23,7 +24,7 @@
 namespace orvanta {
 
 /// A curtain wall.
-class CurtainWall : public Element,
+class CurtainWall : public RecordElement<Element>,
                     public AccessoryMemo,
                     public FrameMemo,
                     public JunctionMemo,
@@ -84,10 +85,6 @@ public:
     /// A new memo with the outline, the segments and the frames, mask
     /// reporting what it holds; null and 0 when a part fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Memo parts ----
 
@@ -131,8 +128,6 @@ public:
 private:
     double quantity(double API::CurtainWallQuantity::*value) const;
     double extraQuantity(std::size_t index) const;
-
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -33,16 +33,6 @@ CurtainWallFrame::CurtainWallFrame(const CurtainWallFrame& other) = default;
 
 CurtainWallFrame::~CurtainWallFrame() = default;
 
-Pen* CurtainWallFrame::getPen(std::int32_t role) const
-{
-    return answerPen(role);
-}
-
-void CurtainWallFrame::setPen(const Pen& pen, std::int32_t role)
-{
-    writePen(pen, role);
-}
-
 Finish* CurtainWallFrame::getFinish(std::int32_t role) const
 {
     if (role != 0 && role != 1)
@@ -60,16 +50,6 @@ void CurtainWallFrame::setFinish(const Finish& finish, std::int32_t role)
     std::uint8_t ignored = 0;
     SurfaceOverride::write(finish, part().finish, ignored);
     part().finishInForce = 1;
-}
-
-Material* CurtainWallFrame::getBuildingMaterial(std::int32_t role) const
-{
-    return answerMaterial(role);
-}
-
-void CurtainWallFrame::setBuildingMaterial(const Material& material, std::int32_t role)
-{
-    writeMaterial(material, role);
 }
 
 CadPoint CurtainWallFrame::getLocation() const

@@ -12,7 +12,7 @@ namespace orvanta {
 class CurtainWallFrame;
 /// The member base of frames.
 using CurtainWallFrameBase =
-    CurtainWallMember<CurtainWallFrame, API::CWFramePart, &API::Element::cwFrame, API::CurtainWallFrameType>;
+    CurtainWallMaterialMember<CurtainWallFrame, API::CWFramePart, &API::Element::cwFrame, API::CurtainWallFrameType>;
 
 /// A curtain-wall frame.
 class CurtainWallFrame : public CurtainWallFrameBase {
@@ -39,19 +39,11 @@ public:
     CurtainWallFrame& operator=(const CurtainWallFrame&) = delete;
     ~CurtainWallFrame() override;
 
-    /// Roles 0, 1 and 10: that role's pen; others an empty pen.
-    Pen* getPen(std::int32_t role) const override;
-    /// Roles 0, 1 and 10 write that role's pen.
-    void setPen(const Pen& pen, std::int32_t role) override;
     /// Roles 0 and 1: the own surface when in force, else the building
     /// material's; others a surface of index 0.
     Finish* getFinish(std::int32_t role) const override;
     /// Roles 0 and 1 write the own surface and always put it in force.
     void setFinish(const Finish& finish, std::int32_t role) override;
-    /// Role 0: the building material; others an empty one.
-    Material* getBuildingMaterial(std::int32_t role) const override;
-    /// Role 0 writes the building material.
-    void setBuildingMaterial(const Material& material, std::int32_t role) override;
     /// Answers the start of the frame.
     CadPoint getLocation() const override;
     /// Answers 0.

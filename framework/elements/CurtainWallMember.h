@@ -12,6 +12,7 @@
 #include "attributes/Material.h"
 #include "attributes/Pen.h"
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "runtime/Host.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class MemoStore;
 /// The member class Derived over the record part Part (the record's field
 /// PartField) of host element type HostType.
 template <class Derived, class Part, Part API::Element::*PartField, std::int32_t HostType>
-class CurtainWallMember : public Element {
+class CurtainWallMember : public RecordElement<Element> {
 public:
     /// One entry of the curtain wall memo's member array.
     using Record = API::MemberRecord<Part>;
@@ -66,10 +67,6 @@ public:
         mask = 0;
         return nullptr;
     }
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     /// Takes the host's default record of the type again and sets the memo byte.
     virtual void resetToDefaults() { takeDefaults(); }
@@ -85,60 +82,28 @@ public:
 
 protected:
     /// A member with the host's defaults.
-    CurtainWallMember() : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0))) { takeDefaults(); }
+    CurtainWallMember() : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+    {
+        takeDefaults();
+    }
     /// The member of an array entry of a curtain wall in database.
-    CurtainWallMember(const Record& entry, Drawing* database) : Element(ElementLink(entry.header, database))
+    CurtainWallMember(const Record& entry, Drawing* database) : RecordElement(ElementLink(entry.header, database))
     {
         record.header = entry.header;
         record.*PartField = entry.part;
     }
     /// The member of link holding a copy of record's part.
-    CurtainWallMember(const API::Element& source, const ElementLink& link) : Element(link)
+    CurtainWallMember(const API::Element& source, const ElementLink& link) : RecordElement(link)
     {
         record.header = source.header;
         record.*PartField = source.*PartField;
     }
     CurtainWallMember(const CurtainWallMember& other) = default;
 
-    /// Roles 0, 1 and 10 of members with pens: that role's pen; others an
-    /// empty pen.
-    Pen* answerPen(std::int32_t role) const
-    {
-        std::int16_t index = 0;
-        if (role == 0 || role == 1)
-            index = part().contourPen;
-        else if (role == 10)
-            index = part().pen10;
-        return new Pen(AttributeLink(index, AttributeType::Pen));
-    }
-    /// Roles 0, 1 and 10 of members with pens write that role's pen.
-    void writePen(const Pen& pen, std::int32_t role)
-    {
-        if (role == 0 || role == 1)
-            part().contourPen = pen.getLink().getIndex();
-        else if (role == 10)
-            part().pen10 = pen.getLink().getIndex();
-    }
-    /// Role 0 of members with a building material: it; others an empty one.
-    Material* answerMaterial(std::int32_t role) const
-    {
-        if (role != 0)
-            return new Material;
-        return new Material(AttributeLink(static_cast<std::int16_t>(part().buildingMaterial), AttributeType::Material));
-    }
-    /// Role 0 of members with a building material writes it.
-    void writeMaterial(const Material& material, std::int32_t role)
-    {
-        if (role == 0)
-            part().buildingMaterial = material.getLink().getIndex();
-    }
-
     /// Answers the member part.
     const Part& part() const { return record.*PartField; }
     /// Answers the member part for writing.
     Part& part() { return record.*PartField; }
-
-    API::Element record;
 
 private:
     void takeDefaults()
@@ -150,6 +115,51 @@ private:
         record.*PartField = defaults.*PartField;
         record.header.hasMemo = true;
     }
+};
+
+/// A member with its own pens (roles 0, 1 and 10) and building material
+/// (role 0): frames and panels.
+template <class Derived, class Part, Part API::Element::*PartField, std::int32_t HostType>
+class CurtainWallMaterialMember : public CurtainWallMember<Derived, Part, PartField, HostType> {
+    using Member = CurtainWallMember<Derived, Part, PartField, HostType>;
+
+public:
+    /// Roles 0, 1 and 10: that role's pen; others an empty pen.
+    Pen* getPen(std::int32_t role) const override
+    {
+        std::int16_t index = 0;
+        if (role == 0 || role == 1)
+            index = this->part().contourPen;
+        else if (role == 10)
+            index = this->part().pen10;
+        return new Pen(AttributeLink(index, AttributeType::Pen));
+    }
+    /// Roles 0, 1 and 10 write that role's pen.
+    void setPen(const Pen& pen, std::int32_t role) override
+    {
+        if (role == 0 || role == 1)
+            this->part().contourPen = pen.getLink().getIndex();
+        else if (role == 10)
+            this->part().pen10 = pen.getLink().getIndex();
+    }
+    /// Role 0: the building material; others an empty one.
+    Material* getBuildingMaterial(std::int32_t role) const override
+    {
+        if (role != 0)
+            return new Material;
+        return new Material(
+            AttributeLink(static_cast<std::int16_t>(this->part().buildingMaterial), AttributeType::Material));
+    }
+    /// Role 0 writes the building material.
+    void setBuildingMaterial(const Material& material, std::int32_t role) override
+    {
+        if (role == 0)
+            this->part().buildingMaterial = material.getLink().getIndex();
+    }
+
+protected:
+    using Member::Member;
+    CurtainWallMaterialMember(const CurtainWallMaterialMember& other) = default;
 };
 
 }  // namespace orvanta

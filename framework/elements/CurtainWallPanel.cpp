@@ -60,16 +60,6 @@ CurtainWallPanel::CurtainWallPanel(const CurtainWallPanel& other) = default;
 
 CurtainWallPanel::~CurtainWallPanel() = default;
 
-Pen* CurtainWallPanel::getPen(std::int32_t role) const
-{
-    return answerPen(role);
-}
-
-void CurtainWallPanel::setPen(const Pen& pen, std::int32_t role)
-{
-    writePen(pen, role);
-}
-
 Finish* CurtainWallPanel::getFinish(std::int32_t role) const
 {
     const API::OverridableFinish* own = surfaceOf(part(), role);
@@ -83,16 +73,6 @@ void CurtainWallPanel::setFinish(const Finish& finish, std::int32_t role)
 {
     if (API::OverridableFinish* own = surfaceOf(part(), role))
         SurfaceOverride::write(finish, own->index, own->overridden);
-}
-
-Material* CurtainWallPanel::getBuildingMaterial(std::int32_t role) const
-{
-    return answerMaterial(role);
-}
-
-void CurtainWallPanel::setBuildingMaterial(const Material& material, std::int32_t role)
-{
-    writeMaterial(material, role);
 }
 
 double CurtainWallPanel::getSurfaceArea() const

@@ -12,7 +12,7 @@ namespace orvanta {
 class CurtainWallPanel;
 /// The member base of panels.
 using CurtainWallPanelBase =
-    CurtainWallMember<CurtainWallPanel, API::CWPanelPart, &API::Element::cwPanel, API::CurtainWallPanelType>;
+    CurtainWallMaterialMember<CurtainWallPanel, API::CWPanelPart, &API::Element::cwPanel, API::CurtainWallPanelType>;
 
 /// A curtain-wall panel.
 class CurtainWallPanel : public CurtainWallPanelBase {
@@ -39,19 +39,11 @@ public:
     CurtainWallPanel& operator=(const CurtainWallPanel&) = delete;
     ~CurtainWallPanel() override;
 
-    /// Roles 0, 1 and 10: that role's pen; others an empty pen.
-    Pen* getPen(std::int32_t role) const override;
-    /// Roles 0, 1 and 10 write that role's pen.
-    void setPen(const Pen& pen, std::int32_t role) override;
     /// Roles 2, 3 and 5 to 7 (one surface): the own surface when in force,
     /// else the building material's, as for every other role.
     Finish* getFinish(std::int32_t role) const override;
     /// Roles 2, 3 and 5 to 7 write their surface with the override mark.
     void setFinish(const Finish& finish, std::int32_t role) override;
-    /// Role 0: the building material; others an empty one.
-    Material* getBuildingMaterial(std::int32_t role) const override;
-    /// Role 0 writes the building material.
-    void setBuildingMaterial(const Material& material, std::int32_t role) override;
     /// Answers the host's surface area; 0 when the host fails.
     double getSurfaceArea() const override;
 

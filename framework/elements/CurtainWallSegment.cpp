@@ -33,7 +33,7 @@ Element* CurtainWallSegment::create(const API::Element& record, const ElementLin
     return new CurtainWallSegment(record, link);
 }
 
-CurtainWallSegment::CurtainWallSegment(CadPolygon* contour) : Element(ElementLink(element_id(HostType, 0)))
+CurtainWallSegment::CurtainWallSegment(CadPolygon* contour) : RecordElement(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
     if (contour != nullptr)
@@ -41,20 +41,20 @@ CurtainWallSegment::CurtainWallSegment(CadPolygon* contour) : Element(ElementLin
 }
 
 CurtainWallSegment::CurtainWallSegment(const Record& entry, Drawing* database)
-    : Element(ElementLink(entry.header, database))
+    : RecordElement(ElementLink(entry.header, database))
 {
     record.header = entry.header;
     record.cwSegment = entry.part;
 }
 
-CurtainWallSegment::CurtainWallSegment(const API::Element& source, const ElementLink& link) : Element(link)
+CurtainWallSegment::CurtainWallSegment(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.cwSegment = source.cwSegment;
 }
 
 CurtainWallSegment::CurtainWallSegment(const CurtainWallSegment& other)
-    : Element(other), CurtainWallSegmentContour(other), FrameMemo(other), record(other.record)
+    : RecordElement(other), CurtainWallSegmentContour(other), FrameMemo(other)
 {
 }
 

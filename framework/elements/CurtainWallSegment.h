@@ -5,6 +5,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/CurtainWallSegmentContour.h"
+#include "elements/RecordElement.h"
 #include "elements/Element.h"
 #include "elements/FrameMemo.h"
 #include "geometry/PolyEdge.h"
@@ -18,7 +19,7 @@ namespace orvanta {
 class Drawing;
 
 /// A curtain-wall segment.
-class CurtainWallSegment : public Element, public CurtainWallSegmentContour, public FrameMemo {
+class CurtainWallSegment : public RecordElement<Element>, public CurtainWallSegmentContour, public FrameMemo {
 public:
     /// The host element type of segments.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::CurtainWallSegmentType);
@@ -74,10 +75,6 @@ public:
     /// A new memo with the contour and the frames, mask reporting what it
     /// holds; null and 0 when either part fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     /// Loads the memo through loadMemo.
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
@@ -94,9 +91,6 @@ public:
     virtual PolyEdge getReferenceLine() const;
     /// Takes the host's default segment record again and sets the memo byte.
     virtual void resetToDefaults();
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -30,17 +30,14 @@ std::int32_t countOf(const CadPolygon* chain)
 
 }  // namespace
 
-CutPlaneReference::CutPlaneReference(const ElementLink& link) : Element(link), record() {}
+CutPlaneReference::CutPlaneReference(const ElementLink& link) : RecordElement(link) {}
 
-CutPlaneReference::CutPlaneReference(const API::Element& record, const ElementLink& link)
-    : Element(link), record(record)
+CutPlaneReference::CutPlaneReference(const API::Element& record, const ElementLink& link) : RecordElement(link)
 {
+    this->record = record;
 }
 
-CutPlaneReference::CutPlaneReference(const CutPlaneReference& other)
-    : Element(other), SectionLineMemo(other), record(other.record)
-{
-}
+CutPlaneReference::CutPlaneReference(const CutPlaneReference& other) : RecordElement(other), SectionLineMemo(other) {}
 
 CutPlaneReference::~CutPlaneReference() = default;
 

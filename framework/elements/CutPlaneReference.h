@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/SectionLineMemo.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 namespace orvanta {
 
 /// The element class common to section and elevation markers.
-class CutPlaneReference : public Element, public SectionLineMemo {
+class CutPlaneReference : public RecordElement<Element>, public SectionLineMemo {
 public:
     /// A marker of link with a zero-filled record and no chains.
     explicit CutPlaneReference(const ElementLink& link);
@@ -41,10 +42,6 @@ public:
     void setBottomElevation(double elevation, bool absolute) override;
     /// Top level minus bottom level.
     double getHeight() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
     /// A zero-filled record with this record copied in, the header filled
     /// from the link with its storey and, once the chains are loaded, their
     /// point counts.
@@ -74,10 +71,6 @@ public:
     virtual std::int32_t getMarkerValue() const;
     /// Sets the top level to the bottom level plus height.
     virtual void setHeight(double height);
-
-protected:
-    /// The host record, header included.
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -37,6 +37,60 @@ protected:
     static std::int16_t indexOf(const Attribute& attribute);
     /// Answers whether role is one of the plan roles 0 and 1.
     static bool isPlanRole(std::int32_t role) { return orvanta::isPlanRole(role); }
+    /// Answers the pen field of part that role reads and its single-role
+    /// setter writes: roles 0 and 1 the dimension's pen, 16 the note's, 17
+    /// the marker's or arrow's, and 2 and 8 the extra pens of parts that
+    /// have them; null otherwise. A const part gives a const field.
+    template <typename Part>
+    static auto penField(Part& part, std::int32_t role) -> decltype(&part.pen)
+    {
+        switch (role) {
+        case 0:
+        case 1:
+            return &part.pen;
+        case 2:
+            if constexpr (requires { part.pen300; })
+                return &part.pen300;
+            break;
+        case 8:
+            if constexpr (requires { part.pen298; })
+                return &part.pen298;
+            break;
+        case 16:
+            return &part.note.pen;
+        case 17:
+            if constexpr (requires { part.marker; })
+                return &part.marker.pen;
+            else
+                return &part.arrow.pen;
+        default:
+            break;
+        }
+        return nullptr;
+    }
+    /// A new pen of role's field (see penField), pen 0 for other roles.
+    template <typename Part>
+    static Pen* answerPen(const Part& part, std::int32_t role)
+    {
+        const std::int16_t* field = penField(part, role);
+        return penOf(field != nullptr ? *field : 0);
+    }
+    /// Writes the pen index into role's field; role 0 writes the dimension's
+    /// and the note's pens, and the marker's where the part has one (a
+    /// radial dimension's arrow keeps its own).
+    template <typename Part>
+    static void writePen(Part& part, std::int16_t index, std::int32_t role)
+    {
+        if (role == 0) {
+            part.note.pen = index;
+            part.pen = index;
+            if constexpr (requires { part.marker; })
+                part.marker.pen = index;
+            return;
+        }
+        if (std::int16_t* field = penField(part, role))
+            *field = index;
+    }
     /// A zero-filled full record with header and part copied in and the
     /// header filled from the link with its storey.
     template <typename Part>

@@ -22,12 +22,12 @@ Element* FreeForm::create(const API::Element& record, const ElementLink& link)
     return new FreeForm(record, link);
 }
 
-FreeForm::FreeForm() : Element(ElementLink(element_id(FreeFormType, 0)))
+FreeForm::FreeForm() : RecordElement(ElementLink(element_id(FreeFormType, 0)))
 {
     resetToDefaults();
 }
 
-FreeForm::FreeForm(const API::Element& source, const ElementLink& link) : Element(link)
+FreeForm::FreeForm(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.freeForm = source.freeForm;
@@ -35,8 +35,7 @@ FreeForm::FreeForm(const API::Element& source, const ElementLink& link) : Elemen
 
 // Properties and classifications start empty: they are read again for the copy.
 FreeForm::FreeForm(const FreeForm& other)
-    : Element(other), BodyMemo(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), FlagTriples(other),
-      record(other.record)
+    : RecordElement(other), BodyMemo(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), FlagTriples(other)
 {
 }
 

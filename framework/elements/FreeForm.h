@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/BodyMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/FlagTriples.h"
@@ -18,7 +19,7 @@
 namespace orvanta {
 
 /// A free form.
-class FreeForm : public Element,
+class FreeForm : public RecordElement<Element>,
                  public BodyMemo,
                  public IFCMemo,
                  public PropertyMemo,
@@ -99,10 +100,6 @@ public:
     /// A zero-filled record with the free-form part, the header from the
     /// link with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Body part ----
 
@@ -120,8 +117,6 @@ protected:
 
 private:
     double quantity(double API::FreeFormQuantity::*value) const;
-
-    API::Element record;
 };
 
 }  // namespace orvanta

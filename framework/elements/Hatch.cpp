@@ -27,20 +27,20 @@ Element* Hatch::create(const API::Element& source, const ElementLink& link)
     return new Hatch(source, link);
 }
 
-Hatch::Hatch(const CadPolygon* outline) : Element(ElementLink(element_id(HostType, 0)))
+Hatch::Hatch(const CadPolygon* outline) : RecordElement(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
     if (outline != nullptr)
         adoptPolygon(outline->clone());
 }
 
-Hatch::Hatch(const API::Element& source, const ElementLink& link) : Element(link)
+Hatch::Hatch(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.hatch = source.hatch;
 }
 
-Hatch::Hatch(const Hatch& other) : Element(other), PolygonMemo(other), record(other.record) {}
+Hatch::Hatch(const Hatch& other) : RecordElement(other), PolygonMemo(other) {}
 
 Hatch::~Hatch() = default;
 

@@ -4,6 +4,7 @@
 // polygon memo part, its fill either its own or its building material's.
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/PolygonMemo.h"
 #include "host/api/ElementRecords.h"
 
@@ -12,7 +13,7 @@
 namespace orvanta {
 
 /// A hatch.
-class Hatch : public Element, public PolygonMemo {
+class Hatch : public RecordElement<Element>, public PolygonMemo {
 public:
     /// The host element type of hatches.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::HatchType);
@@ -83,10 +84,6 @@ public:
     void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
     /// A memo of the outline (mask 1 when it holds one).
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Quantities ----
 
@@ -111,8 +108,6 @@ private:
     bool isMaterialFill() const;
     // One hatch quantity, fetched with only its own field requested.
     double quantity(double API::HatchQuantity::*value) const;
-
-    API::Element record;
 };
 
 }  // namespace orvanta

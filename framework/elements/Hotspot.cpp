@@ -12,12 +12,12 @@ Element* Hotspot::create(const API::Element& source, const ElementLink& link)
     return new Hotspot(source, link);
 }
 
-Hotspot::Hotspot() : Element(ElementLink(element_id(HostType, 0)))
+Hotspot::Hotspot() : RecordElement(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
 }
 
-Hotspot::Hotspot(const API::Element& source, const ElementLink& link) : Element(link)
+Hotspot::Hotspot(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.hotspot = source.hotspot;

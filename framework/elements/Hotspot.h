@@ -3,6 +3,7 @@
 // A hotspot (host element type 24): a single point with a pen.
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "host/api/ElementRecords.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace orvanta {
 
 /// A hotspot.
-class Hotspot : public Element {
+class Hotspot : public RecordElement<Element> {
 public:
     /// The host element type of hotspots.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::HotspotType);
@@ -42,13 +43,6 @@ public:
     std::unique_ptr<API::Element> makeHostElement() const override;
     /// Answers null: no memo part.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -23,13 +23,13 @@ Element* ImageElement::create(const API::Element& record, const ElementLink& lin
     return new (std::nothrow) ImageElement(record, link);
 }
 
-ImageElement::ImageElement(const API::Element& source, const ElementLink& link) : Element(link)
+ImageElement::ImageElement(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.picture = source.picture;
 }
 
-ImageElement::ImageElement(const ImageElement& other) : Element(other), ImageMemo(other), record(other.record) {}
+ImageElement::ImageElement(const ImageElement& other) : RecordElement(other), ImageMemo(other) {}
 
 ImageElement::~ImageElement() = default;
 

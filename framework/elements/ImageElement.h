@@ -5,6 +5,7 @@
 // which asks for and reports the whole memo mask.
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/ImageMemo.h"
 #include "host/api/DraftingRecords.h"
 #include "host/api/ElementRecords.h"
@@ -17,7 +18,7 @@ namespace orvanta {
 class Cube;
 
 /// A picture element.
-class ImageElement : public Element, public ImageMemo {
+class ImageElement : public RecordElement<Element>, public ImageMemo {
 public:
     /// The host element type of pictures.
     static constexpr std::int32_t HostType = API::PictureType;
@@ -61,17 +62,9 @@ public:
     /// A new memo with the picture (the whole mask when written, else 0);
     /// null when it cannot be written.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     /// Loads the memo through loadMemo.
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
-
-private:
-    /// The host record; only the header and the picture part are kept.
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -36,15 +36,15 @@ PolyEdge straightFootprint(const PolyEdge& reference, double position, double wi
 
 }  // namespace
 
-Joinery::Joinery(const ElementLink& link, const ComponentLink& component) : EnvironsOpening(link, component) {}
+Joinery::Joinery(const ElementLink& link, const ComponentLink& component) : RecordElement(link, component) {}
 
 Joinery::Joinery(const API::Element& source, const ElementLink& link, const ComponentLink& component)
-    : EnvironsOpening(source, link, component)
+    : RecordElement(source, link, component)
 {
     takeRecord(source);
 }
 
-Joinery::Joinery(const Joinery& other) : EnvironsOpening(other), record(other.record) {}
+Joinery::Joinery(const Joinery& other) : RecordElement(other) {}
 
 Joinery::~Joinery() = default;
 

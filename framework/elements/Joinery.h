@@ -8,6 +8,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/ZoneRecords.h"
 #include "elements/EnvironsOpening.h"
+#include "elements/RecordElement.h"
 #include "geometry/PolyEdge.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class Attribute;
 class Wall;
 
 /// An opening placed in a wall.
-class Joinery : public EnvironsOpening {
+class Joinery : public RecordElement<EnvironsOpening> {
 public:
     /// A block of the host's quantity mask, of the doors' and windows' form.
     using QuantityBlock = API::JoineryQuantity API::ElementQuantitiesMask::*;
@@ -105,10 +106,6 @@ public:
     /// A zero-filled record with the header, opening and wall parts, the
     /// header filled from the link with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
     /// Answers the plan angle of the footprint in [0, 2 pi); 0 without one.
     double getAngle() const override;
     /// Answers whether the record's flip byte is set.
@@ -147,9 +144,6 @@ protected:
     void setComponentOfKind(const ComponentLink& link, std::int32_t kind, bool keepSizes, bool rebuild);
     /// Answers the block of the quantity mask that the class's type reads.
     virtual QuantityBlock quantityBlock() const = 0;
-
-    /// The record: header, opening part and wall part.
-    API::Element record;
 
 private:
     double quantity(double API::JoineryQuantity::*field) const;

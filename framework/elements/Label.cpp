@@ -71,7 +71,7 @@ Element* Label::create(const API::Element& record, const ElementLink& link)
     return new Label(record, link);
 }
 
-Label::Label(bool withMemo) : ComponentElem(ElementLink(labelType()), ComponentLink())
+Label::Label(bool withMemo) : RecordElement(ElementLink(labelType()), ComponentLink())
 {
     HostMemoPointer memo(withMemo ? new API::ElementMemo() : nullptr);
     API::Element defaults;
@@ -92,14 +92,14 @@ Label::Label(bool withMemo) : ComponentElem(ElementLink(labelType()), ComponentL
     }
 }
 
-Label::Label(const StyledString& text, bool keepStyling) : ComponentElem(ElementLink(labelType()), ComponentLink())
+Label::Label(const StyledString& text, bool keepStyling) : RecordElement(ElementLink(labelType()), ComponentLink())
 {
     setLabelClass(API::TextLabelClass);
     resetToDefaults();
     setText(text, keepStyling);
 }
 
-Label::Label(const ComponentLink& part) : ComponentElem(ElementLink(labelType()), part)
+Label::Label(const ComponentLink& part) : RecordElement(ElementLink(labelType()), part)
 {
     setLabelClass(API::SymbolLabelClass);
     resetToDefaults();
@@ -108,14 +108,14 @@ Label::Label(const ComponentLink& part) : ComponentElem(ElementLink(labelType())
 Label::Label(const String& uniqueId) : Label(ComponentLink(FamilyGuid(uniqueId), 0)) {}
 
 Label::Label(const API::Element& source, const ElementLink& link)
-    : ComponentElem(link,
+    : RecordElement(link,
                     ComponentLink(source.label.labelClass == API::SymbolLabelClass ? source.label.libraryPartIndex : 0,
-                                  ComponentKind, projectLibrary(link))),
-      record(labelShareOf(source))
+                                  ComponentKind, projectLibrary(link)))
 {
+    this->record = labelShareOf(source);
 }
 
-Label::Label(const Label& other) : ComponentElem(other), TextMemo(other), record(other.record)
+Label::Label(const Label& other) : RecordElement(other), TextMemo(other)
 {
     // The header is filled from the link again when the copy is stored.
     record.header.guid = API::GuidRecord();

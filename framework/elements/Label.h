@@ -6,6 +6,7 @@
 // its memo parts are the text and, for symbol labels, the part's parameters.
 
 #include "elements/ComponentElem.h"
+#include "elements/RecordElement.h"
 #include "elements/TextMemo.h"
 #include "host/api/ElementRecords.h"
 
@@ -18,7 +19,7 @@ class StyledString;
 class TextStyle;
 
 /// A text or symbol label.
-class Label : public ComponentElem, public TextMemo {
+class Label : public RecordElement<ComponentElem>, public TextMemo {
 public:
     /// The host element type of labels.
     static constexpr std::int32_t HostType = API::LabelType;
@@ -131,10 +132,6 @@ public:
     /// A new memo with the text (mask bits 0x180) and a symbol label's
     /// parameters (0x4); null for a text label whose text cannot be written.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Library-part element ----
 
@@ -164,9 +161,6 @@ private:
     void mirrorTextStyle();
     /// Stores value, divided by the part's size when the sizes are ratios.
     void setSize(double& stored, double value, double partSize);
-
-    /// The host record; only the header and the label part are kept.
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -19,18 +19,18 @@ Element* LineElement::create(const API::Element& record, const ElementLink& link
     return new (std::nothrow) LineElement(record, link);
 }
 
-LineElement::LineElement() : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+LineElement::LineElement() : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
 {
     resetToDefaults();
 }
 
-LineElement::LineElement(const API::Element& source, const ElementLink& link) : Element(link)
+LineElement::LineElement(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.line = source.line;
 }
 
-LineElement::LineElement(const LineElement& other) : Element(other), record(other.record) {}
+LineElement::LineElement(const LineElement& other) : RecordElement(other) {}
 
 LineElement::~LineElement() = default;
 

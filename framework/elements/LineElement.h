@@ -4,6 +4,7 @@
 // points, all in its record; it has no memo part.
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "host/api/DraftingRecords.h"
 #include "host/api/ElementRecords.h"
 
@@ -12,7 +13,7 @@
 namespace orvanta {
 
 /// A line.
-class LineElement : public Element {
+class LineElement : public RecordElement<Element> {
 public:
     /// The host element type of lines.
     static constexpr std::int32_t HostType = API::LineType;
@@ -76,14 +77,6 @@ public:
     std::unique_ptr<API::Element> makeHostElement() const override;
     /// No memo: null, mask 0.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-private:
-    /// The host record; only the header and the line part are kept.
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -361,52 +361,12 @@ void LinearDimension::loadPart(std::uint64_t mask, ElementMemoStore*& store)
 
 Pen* LinearDimension::getPen(std::int32_t role) const
 {
-    const API::LinearDimensionPart& part = record.linearDimension;
-    switch (role) {
-    case 0:
-    case 1:
-        return penOf(part.pen);
-    case 2:
-        return penOf(part.pen300);
-    case 8:
-        return penOf(part.pen298);
-    case 16:
-        return penOf(part.note.pen);
-    case 17:
-        return penOf(part.marker.pen);
-    default:
-        return penOf(0);
-    }
+    return answerPen(record.linearDimension, role);
 }
 
 void LinearDimension::setPen(const Pen& pen, std::int32_t role)
 {
-    API::LinearDimensionPart& part = record.linearDimension;
-    const std::int16_t index = indexOf(pen);
-    switch (role) {
-    case 0:
-        part.note.pen = index;
-        part.pen = index;
-        part.marker.pen = index;
-        break;
-    case 1:
-        part.pen = index;
-        break;
-    case 2:
-        part.pen300 = index;
-        break;
-    case 8:
-        part.pen298 = index;
-        break;
-    case 16:
-        part.note.pen = index;
-        break;
-    case 17:
-        part.marker.pen = index;
-        break;
-    default:
-        break;
-    }
+    writePen(record.linearDimension, indexOf(pen), role);
 }
 
 ArrowStyle* LinearDimension::getArrowStyle(std::int32_t role) const

@@ -21,23 +21,6 @@ namespace {
 
 constexpr double LevelTolerance = 1e-5;
 
-// Answers the own surface of a finish role for reading; null for roles
-// without one.
-const API::OverridableFinish* surfaceOf(const API::MeshPart& part, std::int32_t role)
-{
-    switch (role) {
-    case 0:
-    case 1:
-        return &part.topSurface;
-    case 5:
-        return &part.sideSurface;
-    case 7:
-        return &part.bottomSurface;
-    default:
-        return nullptr;
-    }
-}
-
 std::int16_t low16(std::int32_t value)
 {
     return static_cast<std::int16_t>(value);
@@ -69,18 +52,18 @@ Element* Mesh::create(const API::Element& record, const ElementLink& link)
     return new Mesh(record, link);
 }
 
-Mesh::Mesh() : Element(ElementLink(element_id(MeshType, 0)))
+Mesh::Mesh() : RecordElement(ElementLink(element_id(MeshType, 0)))
 {
     resetToDefaults();
 }
 
-Mesh::Mesh(const API::Element& source, const ElementLink& link) : Element(link)
+Mesh::Mesh(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.mesh = source.mesh;
 }
 
-Mesh::Mesh(const Mesh& other) : Element(other), PolygonLevelMemo(other), MeshMemo(other), record(other.record) {}
+Mesh::Mesh(const Mesh& other) : RecordElement(other), PolygonLevelMemo(other), MeshMemo(other) {}
 
 Mesh::~Mesh() = default;
 
@@ -151,7 +134,8 @@ Pattern* Mesh::getFillOrComposite(std::int32_t role) const
 
 Finish* Mesh::getFinish(std::int32_t role) const
 {
-    const API::OverridableFinish* own = surfaceOf(record.mesh, role);
+    // A mesh has no own surface for role 6.
+    const API::OverridableFinish* own = role == 6 ? nullptr : solidroles::surfaceField(record.mesh, role);
     if (own != nullptr && own->overridden != 0)
         return SurfaceOverride::finishWith(own->index, 1);
     return new Finish(material()->getSurface());

@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/MeshMemo.h"
 #include "elements/PolygonLevelMemo.h"
 
@@ -15,7 +16,7 @@
 namespace orvanta {
 
 /// A mesh.
-class Mesh : public Element, public PolygonLevelMemo, public MeshMemo {
+class Mesh : public RecordElement<Element>, public PolygonLevelMemo, public MeshMemo {
 public:
     /// The host element type of meshes.
     static constexpr std::uint8_t MeshType = static_cast<std::uint8_t>(API::MeshType);
@@ -90,10 +91,6 @@ public:
     /// A new memo with the outline, its levels and the level points, mask
     /// reporting what it holds; null and 0 when either part fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Memo parts ----
 
@@ -151,8 +148,6 @@ private:
     std::unique_ptr<Material> material() const;
     std::uint8_t* triple(std::int32_t group);
     const std::uint8_t* triple(std::int32_t group) const;
-
-    API::Element record;
 };
 
 /// Applies one level point to polygon: the vertex at its plan position

@@ -7,12 +7,12 @@
 namespace orvanta {
 
 template <typename Part, Part API::Element::*part>
-NotedDimension<Part, part>::NotedDimension(const ElementLink& link) : Dimension(link)
+NotedDimension<Part, part>::NotedDimension(const ElementLink& link) : RecordElement(link)
 {
 }
 
 template <typename Part, Part API::Element::*part>
-NotedDimension<Part, part>::NotedDimension(const API::Element& source, const ElementLink& link) : Dimension(link)
+NotedDimension<Part, part>::NotedDimension(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.*part = source.*part;

@@ -5,6 +5,7 @@
 // record, all of the part's member "note".
 
 #include "elements/Dimension.h"
+#include "elements/RecordElement.h"
 #include "host/api/ElementRecords.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace orvanta {
 /// A dimension holding its host record, whose part is the member part of
 /// API::Element (of type Part) with its text in Part::note.
 template <typename Part, Part API::Element::*part>
-class NotedDimension : public Dimension {
+class NotedDimension : public RecordElement<Dimension> {
 public:
     /// Answers a new font of the text.
     virtual Font* getFont() const;
@@ -38,10 +39,6 @@ public:
     void setTextStyle(const TextStyle& style, std::int32_t role) override;
     /// A full record of the dimension.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
 protected:
     /// A dimension of link with an empty record.
@@ -50,8 +47,6 @@ protected:
     NotedDimension(const API::Element& source, const ElementLink& link);
     NotedDimension(const NotedDimension& other) = default;
     ~NotedDimension() override = default;
-
-    API::Element record;
 };
 
 extern template class NotedDimension<API::LinearDimensionPart, &API::Element::linearDimension>;

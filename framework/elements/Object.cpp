@@ -109,7 +109,7 @@ Element* Object::create(const API::Element& record, const ElementLink& link)
 }
 
 Object::Object(bool withMemo, std::int32_t hostVariation)
-    : ComponentElem(ElementLink(objectType(), hostVariation), ComponentLink())
+    : RecordElement(ElementLink(objectType(), hostVariation), ComponentLink())
 {
     takeHostDefaults(record, withMemo);
     const ComponentLink defaultPart(record.object.libraryPartIndex, objectKind, libraryOf(ComponentLink()));
@@ -117,35 +117,36 @@ Object::Object(bool withMemo, std::int32_t hostVariation)
 }
 
 Object::Object(const ComponentLink& component, std::int32_t hostVariation)
-    : ComponentElem(ElementLink(objectType(), hostVariation), component)
+    : RecordElement(ElementLink(objectType(), hostVariation), component)
 {
     takeDefaultRecord();
 }
 
 Object::Object(const String& name, std::int32_t hostVariation)
-    : ComponentElem(ElementLink(objectType(), hostVariation), ComponentLink(name, 0))
+    : RecordElement(ElementLink(objectType(), hostVariation), ComponentLink(name, 0))
 {
     takeDefaultRecord();
 }
 
 Object::Object(const String& name, Library* library, std::int32_t hostVariation)
-    : ComponentElem(ElementLink(objectType(), hostVariation), ComponentLink(name, objectKind, library))
+    : RecordElement(ElementLink(objectType(), hostVariation), ComponentLink(name, objectKind, library))
 {
     takeDefaultRecord();
 }
 
-Object::Object(const ElementLink& link, const ComponentLink& component) : ComponentElem(link, component)
+Object::Object(const ElementLink& link, const ComponentLink& component) : RecordElement(link, component)
 {
     takeDefaultRecord();
 }
 
 Object::Object(const API::Element& source, const ElementLink& link, const ComponentLink& component)
-    : ComponentElem(link, component), record(source)
+    : RecordElement(link, component)
 {
+    this->record = source;
 }
 
 Object::Object(const Object& other)
-    : ComponentElem(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other), record(other.record)
+    : RecordElement(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other)
 {
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/ClassificationMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/ComponentElem.h"
 #include "elements/IFCMemo.h"
 #include "elements/PropertyMemo.h"
@@ -19,7 +20,7 @@ namespace orvanta {
 class Library;
 
 /// A placed library-part object.
-class Object : public ComponentElem, public IFCMemo, public PropertyMemo, public ClassificationMemo {
+class Object : public RecordElement<ComponentElem>, public IFCMemo, public PropertyMemo, public ClassificationMemo {
 public:
     /// The factory: for a record of type 6 a new Object of the record, with
     /// the ComponentLink of its part index, kind 4 and the link's project
@@ -105,10 +106,6 @@ public:
     /// A zero-filled record with the object part copied in and the header
     /// filled from the link with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Library-part element ----
 
@@ -207,9 +204,6 @@ public:
     virtual void takeDefaultRecord();
 
 protected:
-    /// The host record (header and object part).
-    API::Element record;
-
 private:
     /// Switches to the object part of link when it is one: record index and
     /// fixed-size flag, ComponentElem::setComponent; answers whether it did.

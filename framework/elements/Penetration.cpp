@@ -52,19 +52,20 @@ Element* Penetration::create(const API::Element& record, const ElementLink& link
     return new Penetration(record, link);
 }
 
-Penetration::Penetration()
-    : Opening(ElementLink(element_id(PenetrationType, 0)), ComponentLink()), record(defaultRecord(*this))
+Penetration::Penetration() : RecordElement(ElementLink(element_id(PenetrationType, 0)), ComponentLink())
 {
+    this->record = defaultRecord(*this);
 }
 
-Penetration::Penetration(const API::Element& source, const ElementLink& link) : Opening(source, link, ComponentLink())
+Penetration::Penetration(const API::Element& source, const ElementLink& link)
+    : RecordElement(source, link, ComponentLink())
 {
     record.header = source.header;
     record.penetration = source.penetration;
 }
 
 // The polygon part starts unloaded: a penetration's polygon is not the host's.
-Penetration::Penetration(const Penetration& other) : Opening(other), PolygonMemo(), record(other.record) {}
+Penetration::Penetration(const Penetration& other) : RecordElement(other), PolygonMemo() {}
 
 Penetration::~Penetration() = default;
 

@@ -8,6 +8,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Opening.h"
+#include "elements/RecordElement.h"
 #include "elements/PolygonMemo.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 namespace orvanta {
 
 /// A penetration.
-class Penetration : public Opening, public PolygonMemo {
+class Penetration : public RecordElement<Opening>, public PolygonMemo {
 public:
     /// The host element type of penetrations.
     static constexpr std::uint8_t PenetrationType = static_cast<std::uint8_t>(API::PenetrationType);
@@ -73,10 +74,6 @@ public:
     /// A zero-filled record with the header and the penetration part, the
     /// header filled from the link with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Memo parts ----
 
@@ -99,9 +96,6 @@ public:
     virtual void setFirstOption(std::uint8_t value);
     /// Writes the second option flag.
     virtual void setSecondOption(std::uint8_t value);
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -69,20 +69,20 @@ Element* PlacedDrawing::create(const API::Element& record, const ElementLink& li
     return new PlacedDrawing(record, link);
 }
 
-PlacedDrawing::PlacedDrawing(const NavigationData& item) : Element(ElementLink(element_id(PlacedDrawingType, 0)))
+PlacedDrawing::PlacedDrawing(const NavigationData& item) : RecordElement(ElementLink(element_id(PlacedDrawingType, 0)))
 {
     resetToDefaults();
     record.placedDrawing.sourceItem = Host::toGuidRecord(item.getGuid());
 }
 
-PlacedDrawing::PlacedDrawing(const API::Element& source, const ElementLink& link) : Element(link)
+PlacedDrawing::PlacedDrawing(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.placedDrawing = source.placedDrawing;
 }
 
 PlacedDrawing::PlacedDrawing(const PlacedDrawing& other)
-    : Element(other), DrawingDataMemo(other), PolygonMemo(other), record(other.record)
+    : RecordElement(other), DrawingDataMemo(other), PolygonMemo(other)
 {
 }
 

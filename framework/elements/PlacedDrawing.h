@@ -7,6 +7,7 @@
 // and that view.
 
 #include "elements/DrawingDataMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/Element.h"
 #include "elements/PolygonMemo.h"
 #include "host/api/ElementRecords.h"
@@ -19,7 +20,7 @@ namespace orvanta {
 class NavigationData;
 
 /// A drawing placed on a layout.
-class PlacedDrawing : public Element, public DrawingDataMemo, public PolygonMemo {
+class PlacedDrawing : public RecordElement<Element>, public DrawingDataMemo, public PolygonMemo {
 public:
     /// The host element type of placed drawings.
     static constexpr std::uint8_t PlacedDrawingType = static_cast<std::uint8_t>(API::PlacedDrawingType);
@@ -69,10 +70,6 @@ public:
     /// A new memo with the outline and the drawing data and the bits of what
     /// it holds; null when a part fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Memo parts ----
 
@@ -128,7 +125,6 @@ private:
     API::DrawingLinkRecord fetchLink(bool& found) const;
     double scale() const;
 
-    API::Element record;
     mutable std::unique_ptr<NavigationData> sourceItem;
 };
 

@@ -18,20 +18,20 @@ Element* PolyLine::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) PolyLine(record, link);
 }
 
-PolyLine::PolyLine(CadPolygon* polygon) : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+PolyLine::PolyLine(CadPolygon* polygon) : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
 {
     resetToDefaults();
     if (polygon != nullptr)
         adoptPolygon(polygon);
 }
 
-PolyLine::PolyLine(const API::Element& source, const ElementLink& link) : Element(link)
+PolyLine::PolyLine(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.polyline = source.polyline;
 }
 
-PolyLine::PolyLine(const PolyLine& other) : Element(other), PolygonMemo(other), record(other.record) {}
+PolyLine::PolyLine(const PolyLine& other) : RecordElement(other), PolygonMemo(other) {}
 
 PolyLine::~PolyLine() = default;
 

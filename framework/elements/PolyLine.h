@@ -5,6 +5,7 @@
 // contour.
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/PolygonMemo.h"
 #include "host/api/DraftingRecords.h"
 #include "host/api/ElementRecords.h"
@@ -14,7 +15,7 @@
 namespace orvanta {
 
 /// A polyline.
-class PolyLine : public Element, public PolygonMemo {
+class PolyLine : public RecordElement<Element>, public PolygonMemo {
 public:
     /// The host element type of polylines.
     static constexpr std::int32_t HostType = API::PolylineType;
@@ -66,10 +67,6 @@ public:
     /// A new memo with the polygon (mask 0x1 when written); null when it
     /// cannot be written.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Polygon part ----
 
@@ -81,10 +78,6 @@ public:
     bool isClosed() const override;
     /// Takes polygon over as an open contour.
     void adoptPolygon(CadPolygon* polygon) override;
-
-private:
-    /// The host record; only the header and the polyline part are kept.
-    API::Element record;
 };
 
 }  // namespace orvanta

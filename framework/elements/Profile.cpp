@@ -18,39 +18,19 @@
 
 namespace orvanta {
 
-namespace {
-
-API::OwnSurface* surfaceField(API::ShellPart& part, std::int32_t role)
-{
-    switch (role) {
-    case 0:
-    case 1:
-    case 6:
-        return &part.topSurface;
-    case 5:
-        return &part.sideSurface;
-    case 7:
-        return &part.bottomSurface;
-    default:
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 Profile::Profile(std::int32_t shellClass)
-    : Element(ElementLink(element_id(ShellType, static_cast<std::uint8_t>(shellClass))))
+    : RecordElement(ElementLink(element_id(ShellType, static_cast<std::uint8_t>(shellClass))))
 {
     takeDefaults(shellClass);
 }
 
-Profile::Profile(const API::Element& source, const ElementLink& link) : Element(link)
+Profile::Profile(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.shell = source.shell;
 }
 
-Profile::Profile(const Profile& other) : Element(other), ProfileMemo(other), FlagTriples(other), record(other.record) {}
+Profile::Profile(const Profile& other) : RecordElement(other), ProfileMemo(other), FlagTriples(other) {}
 
 Profile::~Profile() = default;
 
@@ -177,13 +157,13 @@ void Profile::setLineStyle(const LineStyle& style, std::int32_t role)
 
 Finish* Profile::getFinish(std::int32_t role) const
 {
-    return solidroles::finishOf(surfaceField(const_cast<API::ShellPart&>(record.shell), role),
+    return solidroles::finishOf(solidroles::surfaceField(record.shell, role),
                                 static_cast<std::int16_t>(record.shell.buildingMaterial));
 }
 
 void Profile::setFinish(const Finish& finish, std::int32_t role)
 {
-    if (API::OwnSurface* surface = surfaceField(record.shell, role))
+    if (API::OwnSurface* surface = solidroles::surfaceField(record.shell, role))
         solidroles::write(finish, *surface);
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/FlagTriples.h"
 #include "elements/ProfileMemo.h"
 
@@ -16,7 +17,7 @@
 namespace orvanta {
 
 /// The base of the shell classes.
-class Profile : public Element, public ProfileMemo, public FlagTriples {
+class Profile : public RecordElement<Element>, public ProfileMemo, public FlagTriples {
 public:
     /// The host element type of shells.
     static constexpr std::uint8_t ShellType = static_cast<std::uint8_t>(API::ShellType);
@@ -109,10 +110,6 @@ public:
     /// A zero-filled record with the shell part, the header from the link
     /// with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Profile part ----
 
@@ -128,8 +125,6 @@ protected:
     /// Answers a copy of link naming type 43 and the record's shell class as
     /// its element type.
     static ElementLink shellLink(const ElementLink& link, std::int32_t shellClass);
-
-    API::Element record;
 
 private:
     template <class Field>

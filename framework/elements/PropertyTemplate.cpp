@@ -403,8 +403,12 @@ bool PropertyTemplate::setEnumeration(bool enumeration)
 {
     const bool multi = isMultiValueType(collectionType);
     refresh();
-    const std::int32_t wanted =
-        enumeration ? (multi ? MultipleChoice : SingleChoice) : (multi ? ValueList : SingleValue);
+    return takeCollectionType(enumeration ? (multi ? MultipleChoice : SingleChoice)
+                                          : (multi ? ValueList : SingleValue));
+}
+
+bool PropertyTemplate::takeCollectionType(std::int32_t wanted)
+{
     if (collectionType == wanted) {
         return true;
     }
@@ -419,16 +423,8 @@ bool PropertyTemplate::setMultiValue(bool multiValue)
 {
     const bool enumeration = isEnumerationType(collectionType);
     refresh();
-    const std::int32_t wanted =
-        multiValue ? (enumeration ? MultipleChoice : ValueList) : (enumeration ? SingleChoice : SingleValue);
-    if (collectionType == wanted) {
-        return true;
-    }
-    if (!editable) {
-        return false;
-    }
-    collectionType = wanted;
-    return true;
+    return takeCollectionType(multiValue ? (enumeration ? MultipleChoice : ValueList)
+                                         : (enumeration ? SingleChoice : SingleValue));
 }
 
 bool PropertyTemplate::setDefaultValueCount(std::size_t count)

@@ -179,6 +179,9 @@ public:
 
 private:
     void refresh();
+    // Makes wanted the collection type when it differs and the template is
+    // editable; false when it cannot.
+    bool takeCollectionType(std::int32_t wanted);
     void copyFrom(const PropertyTemplate& other);
     PropertyValue emptyValue() const;
 

@@ -15,12 +15,12 @@ Element* RadialDimension::create(const API::Element& source, const ElementLink& 
     return new RadialDimension(source, link);
 }
 
-RadialDimension::RadialDimension() : Dimension(ElementLink(element_id(HostType, 0)))
+RadialDimension::RadialDimension() : RecordElement(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
 }
 
-RadialDimension::RadialDimension(const API::Element& source, const ElementLink& link) : Dimension(link)
+RadialDimension::RadialDimension(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.radialDimension = source.radialDimension;
@@ -110,41 +110,12 @@ void RadialDimension::resetToDefaults()
 
 Pen* RadialDimension::getPen(std::int32_t role) const
 {
-    const API::RadialDimensionPart& part = record.radialDimension;
-    switch (role) {
-    case 0:
-    case 1:
-        return penOf(part.pen);
-    case 16:
-        return penOf(part.note.pen);
-    case 17:
-        return penOf(part.arrow.pen);
-    default:
-        return penOf(0);
-    }
+    return answerPen(record.radialDimension, role);
 }
 
 void RadialDimension::setPen(const Pen& pen, std::int32_t role)
 {
-    API::RadialDimensionPart& part = record.radialDimension;
-    const std::int16_t index = indexOf(pen);
-    switch (role) {
-    case 0:
-        part.note.pen = index;
-        part.pen = index;
-        break;
-    case 1:
-        part.pen = index;
-        break;
-    case 16:
-        part.note.pen = index;
-        break;
-    case 17:
-        part.arrow.pen = index;
-        break;
-    default:
-        break;
-    }
+    writePen(record.radialDimension, indexOf(pen), role);
 }
 
 TextStyle* RadialDimension::getTextStyle(std::int32_t role) const

@@ -4,6 +4,7 @@
 // point, everything in its record; no memo part.
 
 #include "elements/Dimension.h"
+#include "elements/RecordElement.h"
 #include "host/api/ElementRecords.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace orvanta {
 
 /// A radial dimension.
-class RadialDimension : public Dimension {
+class RadialDimension : public RecordElement<Dimension> {
 public:
     /// The host element type of radial dimensions.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::RadialDimensionType);
@@ -85,13 +86,6 @@ public:
     std::unique_ptr<API::Element> makeHostElement() const override;
     /// Answers null: no memo part.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
-
-private:
-    API::Element record;
 };
 
 }  // namespace orvanta

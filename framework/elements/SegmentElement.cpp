@@ -11,12 +11,12 @@ namespace orvanta {
 
 // ---- Construction -----------------------------------------------------------------
 
-SegmentElement::SegmentElement(std::uint8_t type) : Element(ElementLink(element_id(type, 0), 0))
+SegmentElement::SegmentElement(std::uint8_t type) : RecordElement(ElementLink(element_id(type, 0), 0))
 {
     takeDefaults();
 }
 
-SegmentElement::SegmentElement(const API::Element& source, const ElementLink& link) : Element(link)
+SegmentElement::SegmentElement(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.segment = source.segment;
@@ -25,15 +25,14 @@ SegmentElement::SegmentElement(const API::Element& source, const ElementLink& li
 SegmentElement::SegmentElement(const API::SegmentRecord& source, const API::SegmentCutRecord& beginCut,
                                const API::SegmentCutRecord& endCut, const API::SegmentSchemeRecord& scheme,
                                const API::SegmentProfileRecord* profile, Drawing* database)
-    : Element(ElementLink(source.header, database)), AssemblySegment(beginCut, endCut, scheme, profile)
+    : RecordElement(ElementLink(source.header, database)), AssemblySegment(beginCut, endCut, scheme, profile)
 {
     record.header = source.header;
     record.segment = source.segment;
 }
 
 SegmentElement::SegmentElement(const SegmentElement& other)
-    : Element(other), AssemblySegment(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), Part(other),
-      record(other.record)
+    : RecordElement(other), AssemblySegment(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(), Part(other)
 {
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/api/AssemblyRecords.h"
 #include "elements/AssemblySegment.h"
+#include "elements/RecordElement.h"
 #include "attributes/AttributeType.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
@@ -26,7 +27,7 @@ class Drawing;
 
 /// The element side of an assembly's segment; BeamSegment and ColumnSegment
 /// add their quantities, surfaces and outline.
-class SegmentElement : public Element,
+class SegmentElement : public RecordElement<Element>,
                        public AssemblySegment,
                        public IFCMemo,
                        public PropertyMemo,
@@ -66,10 +67,6 @@ public:
     void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers no memo (mask untouched).
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Assembly side ----
 
@@ -113,8 +110,6 @@ protected:
 
     /// Answers the attribute link of a record's attribute index.
     static AttributeLink attributeOf(std::int32_t index, attribute_id type);
-
-    API::Element record;
 
 private:
     void takeDefaults();

@@ -32,29 +32,6 @@ constexpr std::int32_t SkylightType = 44;
 constexpr std::int32_t ZoneType = 17;
 constexpr std::size_t ZoneReserve = 50;
 
-// The own surface a getter reads for role; null for roles without one.
-const API::RoofPart::Surface* surfaceRead(const API::RoofPart& part, std::int32_t role)
-{
-    switch (role) {
-    case 0:
-    case 1:
-    case 6:
-        return &part.topSurface;
-    case 5:
-        return &part.sideSurface;
-    case 7:
-        return &part.bottomSurface;
-    default:
-        return nullptr;
-    }
-}
-
-// The own surface a setter writes for role: the top is not written for role 6.
-API::RoofPart::Surface* surfaceWritten(API::RoofPart& part, std::int32_t role)
-{
-    return role == 6 ? nullptr : const_cast<API::RoofPart::Surface*>(surfaceRead(part, role));
-}
-
 // The Guids of a host handle of Guids (none for null).
 std::vector<API::GuidRecord> guidsOf(GSHandle handle)
 {
@@ -70,13 +47,15 @@ std::vector<API::GuidRecord> guidsOf(GSHandle handle)
 
 // ---- Construction -------------------------------------------------------------
 
-Shelter::Shelter(const ElementLink& link) : Element(link) {}
+Shelter::Shelter(const ElementLink& link) : RecordElement(link) {}
 
-Shelter::Shelter(const API::Element& source, const ElementLink& link) : Element(link), record(source) {}
+Shelter::Shelter(const API::Element& source, const ElementLink& link) : RecordElement(link)
+{
+    this->record = source;
+}
 
 Shelter::Shelter(const Shelter& other)
-    : Element(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other),
-      record(other.record)
+    : RecordElement(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other)
 {
 }
 
@@ -314,7 +293,7 @@ void Shelter::setLineStyle(const LineStyle& style, std::int32_t role)
 
 Finish* Shelter::getFinish(std::int32_t role) const
 {
-    const API::RoofPart::Surface* own = surfaceRead(record.roof, role);
+    const API::RoofPart::Surface* own = solidroles::surfaceField(record.roof, role);
     if (own == nullptr || own->overridden == 0)
         return new Finish(getMaterial()->getSurface());
     return SurfaceOverride::finishWith(own->index, 1);
@@ -322,7 +301,8 @@ Finish* Shelter::getFinish(std::int32_t role) const
 
 void Shelter::setFinish(const Finish& finish, std::int32_t role)
 {
-    API::RoofPart::Surface* surface = surfaceWritten(record.roof, role);
+    // The top is not written for role 6.
+    API::RoofPart::Surface* surface = role == 6 ? nullptr : solidroles::surfaceField(record.roof, role);
     if (surface == nullptr)
         return;
     surface->index = finish.getLink().getIndex();

@@ -7,6 +7,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/BorderedPolygonMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/IFCMemo.h"
@@ -21,7 +22,7 @@ class ElementLinkList;
 class Roof;
 
 /// The base of the roof classes.
-class Shelter : public Element,
+class Shelter : public RecordElement<Element>,
                 public BorderedPolygonMemo,
                 public IFCMemo,
                 public PropertyMemo,
@@ -116,10 +117,6 @@ public:
     /// A new memo holding the outline and its edge data with mask bits 1, 8,
     /// 0x80000000 and 0x100000000 for what it holds; null and 0 when it fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Outline part ----
 
@@ -203,8 +200,6 @@ protected:
     /// Answers the record's counts of the outline (where they lie differs
     /// between the roof classes).
     virtual API::PolygonHeader& outlineHeader() = 0;
-
-    API::Element record;
 
 private:
     double quantity(double API::RoofQuantity::*value) const;

@@ -24,7 +24,7 @@ Element* Skylight::create(const API::Element& record, const ElementLink& link)
     return new Skylight(record, link);
 }
 
-Skylight::Skylight(bool withMemo) : EnvironsOpening(skylightLink(), ComponentLink(0, Kind))
+Skylight::Skylight(bool withMemo) : RecordElement(skylightLink(), ComponentLink(0, Kind))
 {
     API::Element defaults;
     takeHostDefaults(defaults, withMemo);
@@ -33,12 +33,12 @@ Skylight::Skylight(bool withMemo) : EnvironsOpening(skylightLink(), ComponentLin
 }
 
 Skylight::Skylight(const API::Element& source, const ElementLink& link)
-    : EnvironsOpening(source, link, ComponentLink(source.opening.libraryPartIndex, Kind, link.getLibrary()))
+    : RecordElement(source, link, ComponentLink(source.opening.libraryPartIndex, Kind, link.getLibrary()))
 {
     takeRecord(source);
 }
 
-Skylight::Skylight(const ElementLink& link, const ComponentLink& component) : EnvironsOpening(link, component)
+Skylight::Skylight(const ElementLink& link, const ComponentLink& component) : RecordElement(link, component)
 {
     // A skylight placing a part holds the host's defaults otherwise, also
     // when its link does not name the skylight type yet.
@@ -51,7 +51,7 @@ Skylight::Skylight(const ElementLink& link, const ComponentLink& component) : En
     record.opening.libraryPartIndex = component.getIndex();
 }
 
-Skylight::Skylight(const Skylight& other) : EnvironsOpening(other), record(other.record) {}
+Skylight::Skylight(const Skylight& other) : RecordElement(other) {}
 
 Skylight::~Skylight() = default;
 

@@ -7,6 +7,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/ZoneRecords.h"
 #include "elements/EnvironsOpening.h"
+#include "elements/RecordElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ namespace orvanta {
 class Element;
 
 /// A skylight.
-class Skylight : public EnvironsOpening {
+class Skylight : public RecordElement<EnvironsOpening> {
 public:
     /// The host element type of skylights.
     static constexpr std::uint8_t SkylightType = static_cast<std::uint8_t>(API::SkylightType);
@@ -93,10 +94,6 @@ public:
     /// A zero-filled record with the header, opening and skylight parts, the
     /// header filled from the link with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
     /// Answers the opening part of the record.
     const API::OpeningPart& getOpeningRecord() const override { return record.opening; }
     /// Answers the opening part of the record for writing.
@@ -105,8 +102,6 @@ public:
 private:
     void takeRecord(const API::Element& source);
     double quantity(double API::SkylightQuantity::*field) const;
-
-    API::Element record;
 };
 
 }  // namespace orvanta

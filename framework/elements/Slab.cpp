@@ -65,16 +65,18 @@ Element* Slab::create(const API::Element& record, const ElementLink& link)
     return new Slab(record, link);
 }
 
-Slab::Slab() : Element(slabLink())
+Slab::Slab() : RecordElement(slabLink())
 {
     resetToDefaults();
 }
 
-Slab::Slab(const API::Element& source, const ElementLink& link) : Element(link), record(source) {}
+Slab::Slab(const API::Element& source, const ElementLink& link) : RecordElement(link)
+{
+    this->record = source;
+}
 
 Slab::Slab(const Slab& other)
-    : Element(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(),
-      record(other.record)
+    : RecordElement(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(), ClassificationMemo()
 {
 }
 

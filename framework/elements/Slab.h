@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/BorderedPolygonMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/IFCMemo.h"
@@ -20,7 +21,7 @@ namespace orvanta {
 class Composite;
 
 /// A slab.
-class Slab : public Element,
+class Slab : public RecordElement<Element>,
              public BorderedPolygonMemo,
              public IFCMemo,
              public PropertyMemo,
@@ -122,10 +123,6 @@ public:
     /// A new memo holding the outline and its edge data with mask bits 1, 8
     /// and 0x100000000 for what it holds; null and 0 when it fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Polygon part ----
 
@@ -200,8 +197,6 @@ private:
     std::unique_ptr<Composite> getComposite() const;
     std::unique_ptr<Material> getStructureMaterial() const;
     bool hasLocalFrame() const;
-
-    API::Element record;
 };
 
 }  // namespace orvanta

@@ -57,6 +57,26 @@ auto penField(Part& part, std::int32_t role) -> decltype(&part.contourPen)
     return nullptr;
 }
 
+/// Answers the own surface of part that role reads: roles 0, 1 and 6 the
+/// top surface, 5 the side and 7 the bottom surface; null otherwise. A const
+/// part gives a const surface.
+template <class Part>
+auto surfaceField(Part& part, std::int32_t role) -> decltype(&part.topSurface)
+{
+    switch (role) {
+    case 0:
+    case 1:
+    case 6:
+        return &part.topSurface;
+    case 5:
+        return &part.sideSurface;
+    case 7:
+        return &part.bottomSurface;
+    default:
+        return nullptr;
+    }
+}
+
 /// Answers a new pen (caller owns): ownPen when own, else the cut fill pen
 /// (background: its background pen) of the building material of index.
 Pen* cutFillPen(std::int16_t material, bool own, std::int16_t ownPen, bool background);

@@ -20,7 +20,7 @@ Element* Spline::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Spline(record, link);
 }
 
-Spline::Spline(CadPolygon* polygon) : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+Spline::Spline(CadPolygon* polygon) : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
 {
     resetToDefaults();
     if (polygon != nullptr) {
@@ -29,13 +29,13 @@ Spline::Spline(CadPolygon* polygon) : Element(ElementLink(element_id(static_cast
     }
 }
 
-Spline::Spline(const API::Element& source, const ElementLink& link) : Element(link)
+Spline::Spline(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.spline = source.spline;
 }
 
-Spline::Spline(const Spline& other) : Element(other), SplinePolygonMemo(other), record(other.record) {}
+Spline::Spline(const Spline& other) : RecordElement(other), SplinePolygonMemo(other) {}
 
 Spline::~Spline() = default;
 

@@ -5,6 +5,7 @@
 // direction records, in its polygon memo part (mask bit 0x1).
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/SplinePolygonMemo.h"
 #include "host/api/DraftingRecords.h"
 #include "host/api/ElementRecords.h"
@@ -14,7 +15,7 @@
 namespace orvanta {
 
 /// A spline.
-class Spline : public Element, public SplinePolygonMemo {
+class Spline : public RecordElement<Element>, public SplinePolygonMemo {
 public:
     /// The host element type of splines.
     static constexpr std::int32_t HostType = API::SplineType;
@@ -76,10 +77,6 @@ public:
     /// A new memo with the shape (mask 0x1 when written); null when it
     /// cannot be written.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Shape part ----
 
@@ -87,10 +84,6 @@ public:
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers whether the record's omit-directions byte is set.
     bool omitsDirections() const override;
-
-private:
-    /// The host record; only the header and the spline part are kept.
-    API::Element record;
 };
 
 }  // namespace orvanta

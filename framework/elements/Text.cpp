@@ -42,20 +42,20 @@ Element* Text::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Text(record, link);
 }
 
-Text::Text(const String& content) : Element(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+Text::Text(const String& content) : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
 {
     text = StyledString(content);
     setLoaded(true);
     resetToDefaults();
 }
 
-Text::Text(const API::Element& source, const ElementLink& link) : Element(link)
+Text::Text(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.text = source.text;
 }
 
-Text::Text(const Text& other) : Element(other), TextMemo(other), record(other.record) {}
+Text::Text(const Text& other) : RecordElement(other), TextMemo(other) {}
 
 Text::~Text() = default;
 

@@ -5,6 +5,7 @@
 // box and line count.
 
 #include "elements/Element.h"
+#include "elements/RecordElement.h"
 #include "elements/TextMemo.h"
 #include "host/api/DraftingRecords.h"
 #include "host/api/ElementRecords.h"
@@ -16,7 +17,7 @@ namespace orvanta {
 class String;
 
 /// A text block.
-class Text : public Element, public TextMemo {
+class Text : public RecordElement<Element>, public TextMemo {
 public:
     /// The host element type of texts.
     static constexpr std::int32_t HostType = API::TextType;
@@ -92,17 +93,9 @@ public:
     /// A new memo with the content (mask 0x180 when written); null when it
     /// cannot be written (an empty text).
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     /// Loads the memo through loadMemo.
     void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
-
-private:
-    /// The host record; only the header and the text part are kept.
-    API::Element record;
 };
 
 }  // namespace orvanta

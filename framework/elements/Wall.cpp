@@ -59,6 +59,20 @@ std::int32_t entriesIn(GSHandle handle)
     return handle != nullptr ? static_cast<std::int32_t>(BMGetHandleSize(handle) / static_cast<GSSize>(sizeof(T))) : 0;
 }
 
+// Asks the host for the relations of the wall of guid; false, with nothing
+// left to dispose, when it fails.
+bool fetchRelation(const Guid& guid, API::WallRelation& relation)
+{
+    API::ElementRelationQuery query;
+    query.element = Host::toGuidRecord(guid);
+    query.typeId = API::WallType;
+    if (Host::call<Requests::GetWallRelation>(&query, &relation) != API::NoError) {
+        API::disposeWallRelation(&relation);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- Construction -----------------------------------------------------------------
@@ -70,20 +84,20 @@ Element* Wall::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Wall(record, link);
 }
 
-Wall::Wall() : Element(wallLink())
+Wall::Wall() : RecordElement(wallLink())
 {
     takeDefaults();
 }
 
-Wall::Wall(const API::Element& source, const ElementLink& link) : Element(link)
+Wall::Wall(const API::Element& source, const ElementLink& link) : RecordElement(link)
 {
     record.header = source.header;
     record.wall = source.wall;
 }
 
 Wall::Wall(const Wall& other)
-    : Element(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other), PropertyMemo(),
-      ClassificationMemo(), record(other.record)
+    : RecordElement(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other), PropertyMemo(),
+      ClassificationMemo()
 {
 }
 
@@ -424,14 +438,9 @@ bool Wall::readRelationPolygon()
 {
     if (!getGuid().isValid())
         return false;
-    API::ElementRelationQuery query;
-    query.element = Host::toGuidRecord(getGuid());
-    query.typeId = API::WallType;
     API::WallRelation relation;
-    if (Host::call<Requests::GetWallRelation>(&query, &relation) != API::NoError) {
-        API::disposeWallRelation(&relation);
+    if (!fetchRelation(getGuid(), relation))
         return false;
-    }
     lastRelationHeader = relation.polygon.counts;
     readingRelation = true;
     RelationPolygon::read(*this, relation.coords, relation.pends, relation.parcs);
@@ -868,14 +877,9 @@ bool Wall::loadRelations()
     Drawing* drawing = getDatabase();
     if (!Host::get().isProjectOpen() || drawing == nullptr)
         return false;
-    API::ElementRelationQuery query;
-    query.element = Host::toGuidRecord(getGuid());
-    query.typeId = API::WallType;
     API::WallRelation relation;
-    if (Host::call<Requests::GetWallRelation>(&query, &relation) != API::NoError) {
-        API::disposeWallRelation(&relation);
+    if (!fetchRelation(getGuid(), relation))
         return false;
-    }
     constexpr std::int32_t Start = Relation::StartSide;
     constexpr std::int32_t End = Relation::EndSide;
     constexpr std::int32_t Body = Relation::BodySide;

@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/ClassificationMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/ConstructionProfile.h"
 #include "elements/Element.h"
 #include "elements/GableMemo.h"
@@ -24,7 +25,7 @@ namespace orvanta {
 class ElementLinkList;
 
 /// A wall.
-class Wall : public Element,
+class Wall : public RecordElement<Element>,
              public GableMemo,
              public PolygonMemo,
              public IFCMemo,
@@ -179,10 +180,6 @@ public:
     /// A new memo with the gables and (polygonal walls) the polygon; null
     /// when a part holds no valid data.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
 
     // ---- Memo parts and profile ----
 
@@ -343,7 +340,6 @@ private:
     /// Reads the polygon from the host's relation data; false on a host error.
     bool readRelationPolygon();
 
-    API::Element record;
     API::PolygonHeader memoHeader{};
     /// Set while the polygon is read from the relation data.
     bool readingRelation = false;

@@ -57,7 +57,7 @@ ComponentLink ZoneElement::stampOfCategory(const AttributeLink& link)
     return ComponentLink(category->getStampName(), StampKind, library);
 }
 
-ZoneElement::ZoneElement(bool withMemo) : ComponentElem(zoneLink(), ComponentLink())
+ZoneElement::ZoneElement(bool withMemo) : RecordElement(zoneLink(), ComponentLink())
 {
     takeHostDefaults(record, withMemo);
     const ComponentLink stamp = stampOfCategory(categoryLink(record.zone.categoryIndex));
@@ -65,39 +65,39 @@ ZoneElement::ZoneElement(bool withMemo) : ComponentElem(zoneLink(), ComponentLin
     setComponent(stamp, !withMemo, !withMemo);
 }
 
-ZoneElement::ZoneElement(const Attribute& category) : ComponentElem(zoneLink(), stampOfCategory(category.getLink()))
+ZoneElement::ZoneElement(const Attribute& category) : RecordElement(zoneLink(), stampOfCategory(category.getLink()))
 {
     initFromDefaults();
     record.zone.categoryIndex = static_cast<std::uint16_t>(category.getIndex());
     record.zone.stampIndex = component.getIndex();
 }
 
-ZoneElement::ZoneElement(const ComponentLink& stamp) : ComponentElem(zoneLink(), stamp)
+ZoneElement::ZoneElement(const ComponentLink& stamp) : RecordElement(zoneLink(), stamp)
 {
     initFromDefaults();
 }
 
 ZoneElement::ZoneElement(const String& stampName, Library* library)
-    : ComponentElem(zoneLink(), ComponentLink(stampName, StampKind, library))
+    : RecordElement(zoneLink(), ComponentLink(stampName, StampKind, library))
 {
     initFromDefaults();
     record.zone.stampIndex = component.getIndex();
 }
 
-ZoneElement::ZoneElement(const ElementLink& link, const ComponentLink& stamp) : ComponentElem(link, stamp)
+ZoneElement::ZoneElement(const ElementLink& link, const ComponentLink& stamp) : RecordElement(link, stamp)
 {
     initFromDefaults();
 }
 
 ZoneElement::ZoneElement(const API::Element& source, const ElementLink& link)
-    : ComponentElem(link, stampOfCategory(categoryLink(source.zone.categoryIndex))), record(source)
+    : RecordElement(link, stampOfCategory(categoryLink(source.zone.categoryIndex)))
 {
+    this->record = source;
     record.zone.stampIndex = component.getIndex();
 }
 
 ZoneElement::ZoneElement(const ZoneElement& other)
-    : ComponentElem(other), PolygonMemo(other), IFCMemo(other), PropertyMemo(), ClassificationMemo(),
-      record(other.record)
+    : RecordElement(other), PolygonMemo(other), IFCMemo(other), PropertyMemo(), ClassificationMemo()
 {
 }
 

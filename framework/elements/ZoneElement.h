@@ -8,6 +8,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/ClassificationMemo.h"
+#include "elements/RecordElement.h"
 #include "elements/ComponentElem.h"
 #include "elements/IFCMemo.h"
 #include "elements/PolygonMemo.h"
@@ -25,7 +26,7 @@ class Library;
 class Storey;
 
 /// A zone.
-class ZoneElement : public ComponentElem,
+class ZoneElement : public RecordElement<ComponentElem>,
                     public PolygonMemo,
                     public IFCMemo,
                     public PropertyMemo,
@@ -116,10 +117,6 @@ public:
     /// A new memo holding the parameters, gables and polygon with mask bits
     /// 4, 2 and 1 for what it holds; null and 0 when a part fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Answers the record.
-    const API::Element& getHostRecord() const override { return record; }
-    /// Answers the record for writing.
-    API::Element& editHostRecord() override { return record; }
     using ComponentElem::applyChanges;
 
     // ---- Library-part element and memo parts ----
@@ -212,8 +209,6 @@ public:
 private:
     double zoneQuantity(double API::ZoneQuantity::*value) const;
     std::int32_t zoneQuantity(std::int32_t API::ZoneQuantity::*value) const;
-
-    API::Element record;
 };
 
 }  // namespace orvanta

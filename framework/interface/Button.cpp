@@ -18,18 +18,13 @@ public:
     }
 };
 
-Button::Button(const ControlLink& link) : DialogControl(link, 1, 1) {}
+Button::Button(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 Button::Button(const Button& other) = default;
 
 Button::~Button()
 {
     hostItem.reset();
-}
-
-std::unique_ptr<DialogControl> Button::clone() const
-{
-    return std::make_unique<Button>(*this);
 }
 
 std::unique_ptr<Setting> Button::getSetting(std::int16_t, std::int16_t) const
@@ -63,11 +58,6 @@ void Button::setIcon(const Image& image, std::int16_t index, std::int16_t valueI
 {
     if (isValidIndex(index, valueIndex) && !image.isEmpty())
         DGSetItemImage(getDialogId(), getItemId(0), image.toHostIcon());
-}
-
-std::uint32_t Button::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> Button::createObserver()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 
 namespace DG {
 class Button;
@@ -10,7 +10,7 @@ namespace orvanta {
 
 /// A push button, kind 'BTTN'. Its click is an ActionEvent (method 0); in a
 /// modal dialog the buttons of items 1 and 2 accept and cancel it.
-class Button : public DialogControl {
+class Button : public TypedControl<Button> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'BTTN';
@@ -20,8 +20,6 @@ public:
     Button(const Button& other);
     ~Button() override;
 
-    /// A copy sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// Null: a button has no value.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// Nothing.
@@ -34,8 +32,6 @@ public:
     void setText(const String& text, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// For valid indices and a non-empty image sets the host picture.
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// Answers 'BTTN'.
-    std::uint32_t getKind() const override;
     /// A new Button::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host button.

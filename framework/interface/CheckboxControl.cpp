@@ -22,18 +22,13 @@ public:
     }
 };
 
-CheckboxControl::CheckboxControl(const ControlLink& link) : SingleText(link, 1, 1) {}
+CheckboxControl::CheckboxControl(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 CheckboxControl::CheckboxControl(const CheckboxControl& other) = default;
 
 CheckboxControl::~CheckboxControl()
 {
     hostItem.reset();
-}
-
-std::unique_ptr<DialogControl> CheckboxControl::clone() const
-{
-    return std::make_unique<CheckboxControl>(*this);
 }
 
 bool CheckboxControl::isSelected(std::int16_t index) const
@@ -55,11 +50,6 @@ void CheckboxControl::setSetting(const Setting& setting, std::int16_t index, std
     std::int32_t value = 0;
     setting.getInt32(value);
     setChecked(value != 0, index);
-}
-
-std::uint32_t CheckboxControl::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> CheckboxControl::createObserver()

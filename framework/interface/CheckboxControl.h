@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/SingleText.h"
+#include "interface/TypedControl.h"
 
 namespace DG {
 class CheckBox;
@@ -10,7 +11,7 @@ namespace orvanta {
 
 /// A check box, kind 'CHKB': its value is a boolean (the item value not 0);
 /// a toggle by the user is an ItemEvent (method 6).
-class CheckboxControl : public SingleText {
+class CheckboxControl : public TypedControl<CheckboxControl, SingleText> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'CHKB';
@@ -20,16 +21,12 @@ public:
     CheckboxControl(const CheckboxControl& other);
     ~CheckboxControl() override;
 
-    /// A copy sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// For a valid index whether it is checked; else false.
     bool isSelected(std::int16_t index) const override;
     /// For valid indices a new BooleanSetting of the check; else null.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// For valid indices checks it when the setting's integer is not 0.
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// Answers 'CHKB'.
-    std::uint32_t getKind() const override;
     /// A new CheckboxControl::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host check box.

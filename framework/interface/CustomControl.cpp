@@ -23,18 +23,13 @@ public:
     }
 };
 
-CustomControl::CustomControl(const ControlLink& link) : DialogControl(link, 1, 1) {}
+CustomControl::CustomControl(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 CustomControl::CustomControl(const CustomControl& other) = default;
 
 CustomControl::~CustomControl()
 {
     hostItem.reset();
-}
-
-std::unique_ptr<DialogControl> CustomControl::clone() const
-{
-    return std::make_unique<CustomControl>(*this);
 }
 
 std::unique_ptr<Setting> CustomControl::getSetting(std::int16_t, std::int16_t) const
@@ -47,11 +42,6 @@ void CustomControl::setSetting(const Setting& setting, std::int16_t, std::int16_
     std::int32_t value = 0;
     setting.getInt32(value);
     setInt(value);
-}
-
-std::uint32_t CustomControl::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> CustomControl::createObserver()

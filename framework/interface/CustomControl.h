@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 
 namespace DG {
 class UserControl;
@@ -10,7 +10,7 @@ namespace orvanta {
 
 /// A host user control with an integer value, kind 'CSTM'; a change by the
 /// user is an ItemEvent (method 6).
-class CustomControl : public DialogControl {
+class CustomControl : public TypedControl<CustomControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'CSTM';
@@ -20,14 +20,10 @@ public:
     CustomControl(const CustomControl& other);
     ~CustomControl() override;
 
-    /// A copy of the same class sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// A new Int32Setting of getInt.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// setInt with the setting's 32-bit integer.
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// Answers 'CSTM'.
-    std::uint32_t getKind() const override;
     /// A new CustomControl::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host user control.

@@ -20,23 +20,13 @@ public:
     }
 };
 
-EditText::EditText(const ControlLink& link) : SingleText(link, 1, 1) {}
+EditText::EditText(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 EditText::EditText(const EditText& other) = default;
 
 EditText::~EditText()
 {
     hostItem.reset();
-}
-
-std::unique_ptr<DialogControl> EditText::clone() const
-{
-    return std::make_unique<EditText>(*this);
-}
-
-std::uint32_t EditText::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> EditText::createObserver()

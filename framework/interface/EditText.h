@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/SingleText.h"
+#include "interface/TypedControl.h"
 
 namespace DG {
 class TextEdit;
@@ -9,7 +10,7 @@ class TextEdit;
 namespace orvanta {
 
 /// A text edit, kind 'EDTT'. A change by the user is an ItemEvent (method 6).
-class EditText : public SingleText {
+class EditText : public TypedControl<EditText, SingleText> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'EDTT';
@@ -19,10 +20,6 @@ public:
     EditText(const EditText& other);
     ~EditText() override;
 
-    /// A copy sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
-    /// Answers 'EDTT'.
-    std::uint32_t getKind() const override;
     /// A new EditText::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host edit.

@@ -22,18 +22,13 @@ public:
     }
 };
 
-Icon::Icon(const ControlLink& link) : DialogControl(link, 1, 1) {}
+Icon::Icon(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 Icon::Icon(const Icon& other) = default;
 
 Icon::~Icon()
 {
     hostItem.reset();
-}
-
-std::unique_ptr<DialogControl> Icon::clone() const
-{
-    return std::make_unique<Icon>(*this);
 }
 
 std::unique_ptr<Setting> Icon::getSetting(std::int16_t, std::int16_t) const
@@ -54,11 +49,6 @@ void Icon::setIcon(const Image& image, std::int16_t index, std::int16_t valueInd
 {
     if (isValidIndex(index, valueIndex) && !image.isEmpty())
         DGSetItemImage(getDialogId(), getItemId(0), image.toHostIcon());
-}
-
-std::uint32_t Icon::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> Icon::createObserver()

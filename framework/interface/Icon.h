@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 
 namespace DG {
 class IconItem;
@@ -10,7 +10,7 @@ namespace orvanta {
 
 /// A clickable picture, kind 'ICON', without a value: a click is an
 /// ActionEvent of method 0, a double click one of method 5.
-class Icon : public DialogControl {
+class Icon : public TypedControl<Icon> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'ICON';
@@ -20,8 +20,6 @@ public:
     Icon(const Icon& other);
     ~Icon() override;
 
-    /// A copy sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// Null: an icon has no value.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// For valid indices the item's picture; else the empty image.
@@ -30,8 +28,6 @@ public:
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// For valid indices and a non-empty image sets the item's picture.
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// Answers 'ICON'.
-    std::uint32_t getKind() const override;
     /// A new Icon::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host icon item.

@@ -24,18 +24,13 @@ public:
     }
 };
 
-IntText::IntText(const ControlLink& link) : SingleText(link, 1, 1) {}
+IntText::IntText(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 IntText::IntText(const IntText& other) = default;
 
 IntText::~IntText()
 {
     hostItem.reset();
-}
-
-std::unique_ptr<DialogControl> IntText::clone() const
-{
-    return std::make_unique<IntText>(*this);
 }
 
 std::unique_ptr<Setting> IntText::getSetting(std::int16_t, std::int16_t) const
@@ -60,11 +55,6 @@ String IntText::getItemText() const
 void IntText::setItemText(const String& text)
 {
     setSetting(StringSetting(text));
-}
-
-std::uint32_t IntText::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> IntText::createObserver()

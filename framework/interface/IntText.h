@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/SingleText.h"
+#include "interface/TypedControl.h"
 
 namespace DG {
 class IntEdit;
@@ -9,7 +10,7 @@ class IntEdit;
 namespace orvanta {
 
 /// An integer edit, kind 'INTT'. A change by the user is an ItemEvent (method 6).
-class IntText : public SingleText {
+class IntText : public TypedControl<IntText, SingleText> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'INTT';
@@ -19,8 +20,6 @@ public:
     IntText(const IntText& other);
     ~IntText() override;
 
-    /// A copy sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// A new Int32Setting of getIntValue.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// setIntValue with the setting's 32-bit integer.
@@ -29,8 +28,6 @@ public:
     String getItemText() const override;
     /// The integer read from text.
     void setItemText(const String& text) override;
-    /// Answers 'INTT'.
-    std::uint32_t getKind() const override;
     /// A new IntText::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host edit.

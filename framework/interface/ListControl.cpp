@@ -221,7 +221,7 @@ bool ListControl::Node::moveBackward(std::int32_t mode)
 
 ListControl::ListControl(const ControlLink& link, std::int16_t rows, std::int16_t columnCount,
                          const ColumnProperty& property)
-    : DialogControl(link, 0, 0)
+    : TypedControl(link, 0, 0)
 {
     const std::int16_t wanted = std::max<std::int16_t>(columnCount, 1);
     setItemCount(rows, wanted);
@@ -230,7 +230,7 @@ ListControl::ListControl(const ControlLink& link, std::int16_t rows, std::int16_
 }
 
 ListControl::ListControl(const ListControl& other)
-    : DialogControl(other), hostList(other.hostList), editedRow(other.editedRow), columnGap(other.columnGap),
+    : TypedControl(other), hostList(other.hostList), editedRow(other.editedRow), columnGap(other.columnGap),
       proxiesEnabled(other.proxiesEnabled), columnsDirty(other.columnsDirty)
 {
     for (const auto& column : other.columns)
@@ -240,11 +240,6 @@ ListControl::ListControl(const ListControl& other)
 }
 
 ListControl::~ListControl() = default;
-
-std::unique_ptr<DialogControl> ListControl::clone() const
-{
-    return std::make_unique<ListControl>(*this);
-}
 
 bool ListControl::publish(const Event& event)
 {
@@ -264,11 +259,6 @@ bool ListControl::publish(const Event& event)
         }
     }
     return DialogControl::publish(event);
-}
-
-std::uint32_t ListControl::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> ListControl::createObserver()

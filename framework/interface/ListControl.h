@@ -8,7 +8,7 @@
 // host list and is asked of the host on each call.
 
 #include "attributes/Colour.h"
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 #include "interface/FieldProxy.h"
 #include "foundation/ViewIterator.h"
 
@@ -29,7 +29,7 @@ namespace orvanta {
 ///
 /// Inserting rows refuses any insert that would take the list past 32767
 /// rows, also when a position past the end widens the run.
-class ListControl : public DialogControl {
+class ListControl : public TypedControl<ListControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'LSTC';
@@ -134,8 +134,6 @@ public:
 
     /// Remembers a click's mouse offset, lets the editors react, then publishes.
     bool publish(const Event& event) override;
-    /// A copy sharing the host list.
-    std::unique_ptr<DialogControl> clone() const override;
     /// The first selected row at or after row, -1 when none or row is not valid.
     std::int16_t getSelected(std::int16_t row = 0) const override;
     /// Whether row is valid and selected.
@@ -164,8 +162,6 @@ public:
     void setIcon(const Image& image, std::int16_t row = 0, std::int16_t column = 0) override;
     /// Row -1: the list's font; a valid row: its host style and colour.
     void setTextStyle(const TextStyle& style, std::int16_t row = -1) override;
-    /// 'LSTC'.
-    std::uint32_t getKind() const override;
     /// A new list observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host list box on panel.

@@ -101,7 +101,7 @@ bool ParameterEditList::Node::moveBackward(std::int32_t mode)
 // ---- ParameterEditList -------------------------------------------------------
 
 ParameterEditList::ParameterEditList(const ControlLink& link, std::int16_t rowCount)
-    : DialogControl(link, 0, 1), items(std::make_shared<ItemArray>())
+    : TypedControl(link, 0, 1), items(std::make_shared<ItemArray>())
 {
     if (rowCount != 0)
         setItemCount(rowCount, 1);
@@ -109,7 +109,7 @@ ParameterEditList::ParameterEditList(const ControlLink& link, std::int16_t rowCo
 }
 
 ParameterEditList::ParameterEditList(const ParameterEditList& other)
-    : DialogControl(other), hostList(other.hostList), items(other.items), itemObserver(other.itemObserver),
+    : TypedControl(other), hostList(other.hostList), items(other.items), itemObserver(other.itemObserver),
       rebuildNeeded(other.rebuildNeeded)
 {
 }
@@ -124,11 +124,6 @@ ParameterEditList::~ParameterEditList()
     itemObserver.reset();
     items.reset();
     hostList.reset();
-}
-
-std::unique_ptr<DialogControl> ParameterEditList::clone() const
-{
-    return std::make_unique<ParameterEditList>(*this);
 }
 
 namespace {
@@ -290,11 +285,6 @@ void ParameterEditList::setIcon(const Image& image, std::int16_t index, std::int
 {
     if (VBAL::APIAttributeListItem* host = hostItemOf(rowItem(index)))
         host->SetIcon(image.toHostIcon());
-}
-
-std::uint32_t ParameterEditList::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> ParameterEditList::createObserver()

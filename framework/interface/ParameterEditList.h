@@ -13,8 +13,8 @@
 // setSelected always selects the row alone (the host's Select with false),
 // whatever its flag; there is no deselecting a row.
 
-#include "interface/DialogControl.h"
 #include "foundation/ViewIterator.h"
+#include "interface/TypedControl.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,7 @@ class ParameterList;
 class ParametricItem;
 
 /// A list of parameter rows over a host attribute list.
-class ParameterEditList : public DialogControl {
+class ParameterEditList : public TypedControl<ParameterEditList> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'LSTP';
@@ -107,8 +107,6 @@ public:
     ParameterEditList(const ParameterEditList& other);
     ~ParameterEditList() override;
 
-    /// A copy sharing the host list, the rows and the item observer.
-    std::unique_ptr<DialogControl> clone() const override;
     /// The first selected row at or after from; -1 when none or from is no row.
     std::int16_t getSelected(std::int16_t from = 0) const override;
     /// Whether the row's host item is selected.
@@ -142,8 +140,6 @@ public:
     void setText(const String& text, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// Sets the icon of the row's host item.
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// 'LSTP'.
-    std::uint32_t getKind() const override;
     /// The panel's 'LSTP' observer, for this list's item id.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host attribute list over the list's item.

@@ -42,7 +42,7 @@ public:
 };
 
 RadioControl::RadioControl(const ControlLink& firstButton, std::int16_t count, std::int16_t group)
-    : DialogControl(firstButton, count, 1), group(group),
+    : TypedControl(firstButton, count, 1), group(group),
       buttonIds(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)), 0)
 {
     if (!buttonIds.empty())
@@ -54,11 +54,6 @@ RadioControl::RadioControl(const RadioControl& other) = default;
 RadioControl::~RadioControl()
 {
     hostButtons.clear();
-}
-
-std::unique_ptr<DialogControl> RadioControl::clone() const
-{
-    return std::make_unique<RadioControl>(*this);
 }
 
 ControlLink RadioControl::getLink(std::int16_t index) const
@@ -153,11 +148,6 @@ void RadioControl::setIcon(const Image& image, std::int16_t index, std::int16_t 
 {
     if (isValidIndex(index, valueIndex) && isEntry(index) && !image.isEmpty())
         DGSetItemImage(getDialogId(), buttonIds[index], image.toHostIcon());
-}
-
-std::uint32_t RadioControl::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> RadioControl::createObserver()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace orvanta {
 /// A group of radio buttons as one control, kind 'RDIO': its value is the
 /// index of the checked button (a MenuSetting with an empty text). Each
 /// button index is bound to its item explicitly; unbound entries hold 0.
-class RadioControl : public DialogControl {
+class RadioControl : public TypedControl<RadioControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'RDIO';
@@ -24,8 +24,6 @@ public:
     RadioControl(const RadioControl& other);
     ~RadioControl() override;
 
-    /// A copy with its own id vector, sharing the host buttons.
-    std::unique_ptr<DialogControl> clone() const override;
     /// The link with the item id of index.
     ControlLink getLink(std::int16_t index = 0) const override;
     /// The item id of index (-1 counts as 0); -1 for other indices.
@@ -50,8 +48,6 @@ public:
     void setText(const String& text, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// For valid indices and a non-empty image sets the button's picture.
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// Answers 'RDIO'.
-    std::uint32_t getKind() const override;
     /// A new RadioControl::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes one host button per entry.

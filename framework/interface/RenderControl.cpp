@@ -176,7 +176,7 @@ public:
 };
 
 RenderControl::RenderControl(const ControlLink& link)
-    : DialogControl(link, 1, 1), drawingContext(std::make_shared<RenderContext>())
+    : TypedControl(link, 1, 1), drawingContext(std::make_shared<RenderContext>())
 {
     // A control made before its panel has a host dialog has no item to ask for.
     if (getDialogId() != 0) {
@@ -212,11 +212,6 @@ bool RenderControl::publish(const Event& event)
     return DialogControl::publish(event);
 }
 
-std::unique_ptr<DialogControl> RenderControl::clone() const
-{
-    return std::make_unique<RenderControl>(*this);
-}
-
 std::unique_ptr<Setting> RenderControl::getSetting(std::int16_t, std::int16_t) const
 {
     return nullptr;
@@ -249,11 +244,6 @@ void RenderControl::setSetting(const Setting&, std::int16_t, std::int16_t) {}
 void RenderControl::setText(const String&, std::int16_t, std::int16_t) {}
 
 void RenderControl::setIcon(const Image&, std::int16_t, std::int16_t) {}
-
-std::uint32_t RenderControl::getKind() const
-{
-    return Kind;
-}
 
 std::unique_ptr<ControlObserver> RenderControl::createObserver()
 {

@@ -5,7 +5,7 @@
 // for its subscribers, keeps where the mouse last was, and carries the
 // drawing context its painters draw through.
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace orvanta {
 class RenderContext;
 
 /// A render control.
-class RenderControl : public DialogControl {
+class RenderControl : public TypedControl<RenderControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'RNDR';
@@ -41,8 +41,6 @@ public:
     /// Notes the mouse record of a click or mouse move (position, modifiers,
     /// buttons), then publishes the event; answers whether it was handled.
     bool publish(const Event& event) override;
-    /// A copy sharing the drawing context and the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// Null: no value.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// Asks the host to repaint the item.
@@ -59,8 +57,6 @@ public:
     void setText(const String& text, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// Nothing.
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// 'RNDR'.
-    std::uint32_t getKind() const override;
     /// A new RenderControl::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host user item.

@@ -19,18 +19,13 @@ public:
     }
 };
 
-Rolldown::Rolldown(const ControlLink& link) : DialogControl(link, 1, 1) {}
+Rolldown::Rolldown(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 Rolldown::Rolldown(const Rolldown& other) = default;
 
 Rolldown::~Rolldown()
 {
     hostItem.reset();
-}
-
-std::unique_ptr<DialogControl> Rolldown::clone() const
-{
-    return std::make_unique<Rolldown>(*this);
 }
 
 bool Rolldown::isSelected(std::int16_t) const
@@ -70,11 +65,6 @@ void Rolldown::setIcon(const Image& image, std::int16_t index, std::int16_t valu
 {
     if (isValidIndex(index, valueIndex) && !image.isEmpty())
         UCRollDownSetIcon(getDialogId(), getItemId(0), image.toHostIcon());
-}
-
-std::uint32_t Rolldown::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> Rolldown::createObserver()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 
 namespace UC {
 class RollDown;
@@ -10,7 +10,7 @@ namespace orvanta {
 
 /// A collapsible section header over the host's roll-down, kind 'RLDN': its
 /// value is its open state; a toggle by the user is an ItemEvent (method 6).
-class Rolldown : public DialogControl {
+class Rolldown : public TypedControl<Rolldown> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'RLDN';
@@ -20,8 +20,6 @@ public:
     Rolldown(const Rolldown& other);
     ~Rolldown() override;
 
-    /// A copy sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// Answers whether it is open (any index).
     bool isSelected(std::int16_t index) const override;
     /// For valid indices a new BooleanSetting of the open state; else null.
@@ -34,8 +32,6 @@ public:
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// For valid indices and a non-empty image sets the roll-down's icon.
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// Answers 'RLDN'.
-    std::uint32_t getKind() const override;
     /// A new Rolldown::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host roll-down.

@@ -48,7 +48,7 @@ public:
     void SplitterDragEnded(const DG::SplitterDragEvent& event) override { sendDrag(event, 2); }
 };
 
-Splitter::Splitter(const ControlLink& link) : DialogControl(link, 1, 1) {}
+Splitter::Splitter(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 Splitter::Splitter(const Splitter& other) = default;
 
@@ -57,22 +57,12 @@ Splitter::~Splitter()
     hostSplitter.reset();
 }
 
-std::unique_ptr<DialogControl> Splitter::clone() const
-{
-    return std::make_unique<Splitter>(*this);
-}
-
 std::unique_ptr<Setting> Splitter::getSetting(std::int16_t, std::int16_t) const
 {
     return nullptr;
 }
 
 void Splitter::setSetting(const Setting&, std::int16_t, std::int16_t) {}
-
-std::uint32_t Splitter::getKind() const
-{
-    return Kind;
-}
 
 std::unique_ptr<ControlObserver> Splitter::createObserver()
 {

@@ -3,7 +3,7 @@
 // A splitter item (kind 'SPLT'): its clicks and drags become events of its
 // panel; it has no value, text or selection.
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class Splitter;
 namespace orvanta {
 
 /// A splitter control.
-class Splitter : public DialogControl {
+class Splitter : public TypedControl<Splitter> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'SPLT';
@@ -25,14 +25,10 @@ public:
     Splitter(const Splitter& other);
     ~Splitter() override;
 
-    /// A copy sharing the host splitter.
-    std::unique_ptr<DialogControl> clone() const override;
     /// Null: no value.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// Nothing.
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// 'SPLT'.
-    std::uint32_t getKind() const override;
     /// A new Splitter::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host splitter.

@@ -104,13 +104,13 @@ bool TabControl::Node::moveBackward(std::int32_t mode)
 // ---- TabControl --------------------------------------------------------------
 
 TabControl::TabControl(const ControlLink& link, bool normal, std::int16_t tabCount)
-    : DialogControl(link, tabCount, 1), normal(normal)
+    : TypedControl(link, tabCount, 1), normal(normal)
 {
     panels.resize(static_cast<std::size_t>(std::max<std::int16_t>(tabCount, 0)));
     setResizeValue(1);
 }
 
-TabControl::TabControl(const TabControl& other) : DialogControl(other), normal(other.normal)
+TabControl::TabControl(const TabControl& other) : TypedControl(other), normal(other.normal)
 {
     panels.resize(other.panels.size());
 }
@@ -120,11 +120,6 @@ TabControl::~TabControl()
     panels.clear();
     hostNormalTab.reset();
     hostSimpleTab.reset();
-}
-
-std::unique_ptr<DialogControl> TabControl::clone() const
-{
-    return std::make_unique<TabControl>(*this);
 }
 
 ScreenPoint TabControl::getSize(std::int16_t index)
@@ -197,11 +192,6 @@ void TabControl::setIcon(const Image& image, std::int16_t index, std::int16_t va
 {
     if (isValidIndex(index, valueIndex) && !image.isEmpty())
         DGTabControlSetItemIcon(getDialogId(), getItemId(0), host(index), image.toHostIcon());
-}
-
-std::uint32_t TabControl::getKind() const
-{
-    return Kind;
 }
 
 std::unique_ptr<ControlObserver> TabControl::createObserver()

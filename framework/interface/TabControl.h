@@ -4,7 +4,7 @@
 // over the host's normal tab (texts, icons, events) or simple tab (no
 // events). Tabs count from 0 here and from 1 at the host.
 
-#include "interface/DialogControl.h"
+#include "interface/TypedControl.h"
 #include "interface/TabPanel.h"
 #include "foundation/ViewIterator.h"
 
@@ -23,7 +23,7 @@ namespace orvanta {
 ///
 /// deletePanel removes the slot but keeps the tab count, so afterwards the
 /// last tab has no slot and getTabPanel and setPanel throw for it.
-class TabControl : public DialogControl {
+class TabControl : public TypedControl<TabControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'TABC';
@@ -75,8 +75,6 @@ public:
     TabControl(const TabControl& other);
     ~TabControl() override;
 
-    /// A copy without panels.
-    std::unique_ptr<DialogControl> clone() const override;
     /// The frame size of the item for a valid index; (0, 0) otherwise.
     ScreenPoint getSize(std::int16_t index = 0) override;
     /// The selected tab when not below from, else -1.
@@ -97,8 +95,6 @@ public:
     void setText(const String& text, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// Sets a tab's icon (a non-empty image).
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// 'TABC'.
-    std::uint32_t getKind() const override;
     /// An observer for a normal tab; null for a simple one.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host tab control and the pages of the placed panels.

@@ -299,10 +299,10 @@ bool TreeViewControl::Node::moveBackward(std::int32_t mode)
 
 // ---- TreeViewControl ----
 
-TreeViewControl::TreeViewControl(const ControlLink& link) : DialogControl(link, 1, 1) {}
+TreeViewControl::TreeViewControl(const ControlLink& link) : TypedControl(link, 1, 1) {}
 
 TreeViewControl::TreeViewControl(const TreeViewControl& other)
-    : DialogControl(other), root(other.root ? std::make_unique<Node>(*other.root) : nullptr), hostTree(other.hostTree)
+    : TypedControl(other), root(other.root ? std::make_unique<Node>(*other.root) : nullptr), hostTree(other.hostTree)
 {
 }
 
@@ -337,22 +337,12 @@ bool TreeViewControl::publish(const Event& event)
     return Publisher::publish(event);
 }
 
-std::unique_ptr<DialogControl> TreeViewControl::clone() const
-{
-    return std::make_unique<TreeViewControl>(*this);
-}
-
 std::unique_ptr<Setting> TreeViewControl::getSetting(std::int16_t, std::int16_t) const
 {
     return nullptr;
 }
 
 void TreeViewControl::setSetting(const Setting&, std::int16_t, std::int16_t) {}
-
-std::uint32_t TreeViewControl::getKind() const
-{
-    return Kind;
-}
 
 std::unique_ptr<ControlObserver> TreeViewControl::createObserver()
 {

@@ -11,8 +11,8 @@
 // subtree, so the answer never names an item the host deleted with it.
 
 #include "attributes/Colour.h"
-#include "interface/DialogControl.h"
 #include "foundation/ViewIterator.h"
+#include "interface/TypedControl.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,7 @@ class MultiSelTreeView;
 namespace orvanta {
 
 /// A tree view of items with text, icon, colour, style and user data.
-class TreeViewControl : public DialogControl {
+class TreeViewControl : public TypedControl<TreeViewControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'TREE';
@@ -125,14 +125,10 @@ public:
 
     /// Expands or collapses a whole subtree on an option-click, then publishes.
     bool publish(const Event& event) override;
-    /// A copy sharing the host item.
-    std::unique_ptr<DialogControl> clone() const override;
     /// Null: a tree has no single value.
     std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// Nothing.
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// 'TREE'.
-    std::uint32_t getKind() const override;
     /// A new tree view observer.
     std::unique_ptr<ControlObserver> createObserver() override;
     /// Makes the host tree view on panel.

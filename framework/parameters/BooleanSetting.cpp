@@ -12,15 +12,7 @@ constexpr double FalseTolerance = 1e-5;
 
 }  // namespace
 
-BooleanSetting::BooleanSetting(bool value) : value(value)
-{
-    markModified();
-}
-
-std::unique_ptr<Setting> BooleanSetting::clone() const
-{
-    return copyOf(*this);
-}
+BooleanSetting::BooleanSetting(bool value) : ValueSetting(value) {}
 
 void BooleanSetting::assign(const Setting& other)
 {
@@ -68,28 +60,6 @@ String& BooleanSetting::getText(String& result) const
 {
     result = value ? "1" : "0";
     return result;
-}
-
-bool BooleanSetting::isEqual(const Setting& other) const
-{
-    const auto* boolean = dynamic_cast<const BooleanSetting*>(&other);
-    return boolean != nullptr && value == boolean->value;
-}
-
-bool BooleanSetting::isLess(const Setting& other) const
-{
-    const auto* boolean = dynamic_cast<const BooleanSetting*>(&other);
-    return boolean != nullptr && !value && boolean->value;
-}
-
-bool BooleanSetting::isEmpty() const
-{
-    return !value;
-}
-
-std::int32_t BooleanSetting::getKind() const
-{
-    return BooleanKind;
 }
 
 void BooleanSetting::clear()

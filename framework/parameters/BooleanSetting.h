@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parameters/Setting.h"
+#include "parameters/ValueSetting.h"
 
 namespace orvanta {
 
@@ -8,7 +8,7 @@ namespace orvanta {
 /// above 1e-5 in magnitude (NaN too), dates when not the empty date, texts
 /// as "true"/"false" in any case or as numbers (a text that is no number is
 /// true, the empty text false). Its text is "1" or "0".
-class BooleanSetting : public virtual Setting {
+class BooleanSetting : public ValueSetting<BooleanSetting, bool, Setting::BooleanKind> {
 public:
     /// false, state 1.
     BooleanSetting() = default;
@@ -17,8 +17,6 @@ public:
     BooleanSetting(const BooleanSetting&) = default;
     ~BooleanSetting() override = default;
 
-    /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override;
     /// Takes another boolean's value through setBool; else the base rule.
     void assign(const Setting& other) override;
     /// Writes 1 or 0.
@@ -33,14 +31,6 @@ public:
     double& getReal(double& value) const override;
     /// Writes "1" or "0".
     String& getText(String& value) const override;
-    /// Answers whether other is a boolean of the same value.
-    bool isEqual(const Setting& other) const override;
-    /// Answers whether this is false and other a true boolean.
-    bool isLess(const Setting& other) const override;
-    /// Answers whether the value is false.
-    bool isEmpty() const override;
-    /// Answers 3.
-    std::int32_t getKind() const override;
     /// false, state 2.
     void clear() override;
     /// Whether value is not 0.
@@ -58,9 +48,6 @@ public:
 
     /// Answers the value.
     bool getValue() const { return value; }
-
-private:
-    bool value = false;
 };
 
 }  // namespace orvanta

@@ -44,30 +44,6 @@ void IDSetting::assign(const Setting& other)
     Setting::assign(other);
 }
 
-std::int64_t& IDSetting::getInt64(std::int64_t& result) const
-{
-    result = 0;
-    return result;
-}
-
-DateTime& IDSetting::getDateTime(DateTime& result) const
-{
-    result = DateTime();
-    return result;
-}
-
-std::int32_t& IDSetting::getInt32(std::int32_t& result) const
-{
-    result = 0;
-    return result;
-}
-
-double& IDSetting::getReal(double& result) const
-{
-    result = 0.0;
-    return result;
-}
-
 String& IDSetting::getText(String& result) const
 {
     if (!compact) {
@@ -111,26 +87,6 @@ void IDSetting::clear()
     guid.clear();
     compact = false;
     setState(DefaultState);
-}
-
-void IDSetting::setInt64(std::int64_t)
-{
-    clear();
-}
-
-void IDSetting::setDateTime(const DateTime&)
-{
-    clear();
-}
-
-void IDSetting::setInt32(std::int32_t)
-{
-    clear();
-}
-
-void IDSetting::setReal(double)
-{
-    clear();
 }
 
 void IDSetting::setText(const String& text)

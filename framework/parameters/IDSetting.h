@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Guid.h"
-#include "parameters/Setting.h"
+#include "parameters/NumberlessSetting.h"
 
 namespace orvanta {
 
@@ -9,7 +9,7 @@ namespace orvanta {
 /// text form or, with isCompact, in the host's 22-character compact form.
 /// Numbers and dates clear it; reading a text leaves state 1; a host that
 /// cannot convert the compact form gives the empty text or the null Guid.
-class IDSetting : public virtual Setting {
+class IDSetting : public NumberlessSetting {
 public:
     /// The null Guid, state 1.
     IDSetting() = default;
@@ -25,14 +25,6 @@ public:
     /// Takes another identifier's Guid, switch and state as they are; else the
     /// base rule.
     void assign(const Setting& other) override;
-    /// Writes 0.
-    std::int64_t& getInt64(std::int64_t& value) const override;
-    /// Writes the empty date.
-    DateTime& getDateTime(DateTime& value) const override;
-    /// Writes 0.
-    std::int32_t& getInt32(std::int32_t& value) const override;
-    /// Writes 0.0.
-    double& getReal(double& value) const override;
     /// Writes the compact text ('AGIG'; empty when the host fails) or the
     /// standard text form.
     String& getText(String& value) const override;
@@ -47,14 +39,6 @@ public:
     std::int32_t getKind() const override;
     /// The null Guid, isCompact false, state 1.
     void clear() override;
-    /// Clears the setting.
-    void setInt64(std::int64_t value) override;
-    /// Clears the setting.
-    void setDateTime(const DateTime& value) override;
-    /// Clears the setting.
-    void setInt32(std::int32_t value) override;
-    /// Clears the setting.
-    void setReal(double value) override;
     /// Clears, then reads a 22-character text as the compact form ('IGAG',
     /// isCompact set) or a 36-character text as a Guid; state 1.
     void setText(const String& value) override;

@@ -24,19 +24,6 @@ To convertNumber(From number)
 }  // namespace
 
 template <typename Self, typename Number, std::int32_t kind>
-NumberSetting<Self, Number, kind>::NumberSetting(Number value) : value(value)
-{
-    markModified();
-}
-
-template <typename Self, typename Number, std::int32_t kind>
-const Number* NumberSetting<Self, Number, kind>::valueOf(const Setting& other)
-{
-    const NumberSetting* same = dynamic_cast<const Self*>(&other);
-    return same != nullptr ? &same->value : nullptr;
-}
-
-template <typename Self, typename Number, std::int32_t kind>
 void NumberSetting<Self, Number, kind>::store(Number number)
 {
     if constexpr (std::is_same_v<Number, std::int32_t>)
@@ -53,16 +40,10 @@ void NumberSetting<Self, Number, kind>::take(From number)
 {
     if constexpr (std::is_same_v<Number, From>) {
         value = number;
-        markModified();
+        this->markModified();
     } else {
         store(convertNumber<Number>(number));
     }
-}
-
-template <typename Self, typename Number, std::int32_t kind>
-std::unique_ptr<Setting> NumberSetting<Self, Number, kind>::clone() const
-{
-    return copyOf(static_cast<const Self&>(*this));
 }
 
 template <typename Self, typename Number, std::int32_t kind>
@@ -102,32 +83,6 @@ double& NumberSetting<Self, Number, kind>::getReal(double& result) const
 {
     result = convertNumber<double>(value);
     return result;
-}
-
-template <typename Self, typename Number, std::int32_t kind>
-bool NumberSetting<Self, Number, kind>::isEqual(const Setting& other) const
-{
-    const Number* number = valueOf(other);
-    return number != nullptr && value == *number;
-}
-
-template <typename Self, typename Number, std::int32_t kind>
-bool NumberSetting<Self, Number, kind>::isLess(const Setting& other) const
-{
-    const Number* number = valueOf(other);
-    return number != nullptr && value < *number;
-}
-
-template <typename Self, typename Number, std::int32_t kind>
-bool NumberSetting<Self, Number, kind>::isEmpty() const
-{
-    return value == 0;
-}
-
-template <typename Self, typename Number, std::int32_t kind>
-std::int32_t NumberSetting<Self, Number, kind>::getKind() const
-{
-    return kind;
 }
 
 template <typename Self, typename Number, std::int32_t kind>

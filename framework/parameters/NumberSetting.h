@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parameters/Setting.h"
+#include "parameters/ValueSetting.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,10 +15,10 @@ namespace orvanta {
 /// truncated toward zero (NaN 0, saturated); a wider integer its low bits.
 /// Self is the class itself (for copies and comparisons), kind its kind.
 template <typename Self, typename Number, std::int32_t kind>
-class NumberSetting : public virtual Setting {
+class NumberSetting : public ValueSetting<Self, Number, kind> {
+    using Base = ValueSetting<Self, Number, kind>;
+
 public:
-    /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override;
     /// Takes another setting of the class (or one derived from it) through
     /// the setter of Number's kind; else the base rule.
     void assign(const Setting& other) override;
@@ -30,14 +30,6 @@ public:
     std::int32_t& getInt32(std::int32_t& value) const override;
     /// Writes the value converted.
     double& getReal(double& value) const override;
-    /// Answers whether other is of the class with the same value.
-    bool isEqual(const Setting& other) const override;
-    /// Answers whether other is of the class with a larger value.
-    bool isLess(const Setting& other) const override;
-    /// Answers whether the value is 0.
-    bool isEmpty() const override;
-    /// Answers kind.
-    std::int32_t getKind() const override;
     /// Stores 0.
     void clear() override;
     /// Stores the value converted.
@@ -53,12 +45,10 @@ protected:
     /// 0, state 1.
     NumberSetting() = default;
     /// value, state 2.
-    explicit NumberSetting(Number value);
+    explicit NumberSetting(Number value) : Base(value) {}
     NumberSetting(const NumberSetting&) = default;
     ~NumberSetting() override = default;
 
-    /// Answers the value of other when it is of the class, else null.
-    static const Number* valueOf(const Setting& other);
     /// Stores number through the setter of Number's kind.
     void store(Number number);
     /// A number of Number's kind becomes the value (state 2); another is
@@ -66,7 +56,8 @@ protected:
     template <typename From>
     void take(From number);
 
-    Number value = 0;
+    using Base::value;
+    using Base::valueOf;
 };
 
 }  // namespace orvanta

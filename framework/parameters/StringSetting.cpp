@@ -5,15 +5,7 @@
 
 namespace orvanta {
 
-StringSetting::StringSetting(const String& value) : value(value)
-{
-    markModified();
-}
-
-std::unique_ptr<Setting> StringSetting::clone() const
-{
-    return copyOf(*this);
-}
+StringSetting::StringSetting(const String& value) : ValueSetting(value) {}
 
 std::int64_t& StringSetting::getInt64(std::int64_t& result) const
 {
@@ -43,28 +35,6 @@ String& StringSetting::getText(String& result) const
 {
     result = value;
     return result;
-}
-
-bool StringSetting::isEqual(const Setting& other) const
-{
-    const auto* text = dynamic_cast<const StringSetting*>(&other);
-    return text != nullptr && value == text->value;
-}
-
-bool StringSetting::isLess(const Setting& other) const
-{
-    const auto* text = dynamic_cast<const StringSetting*>(&other);
-    return text != nullptr && value < text->value;
-}
-
-bool StringSetting::isEmpty() const
-{
-    return value.isEmpty();
-}
-
-std::int32_t StringSetting::getKind() const
-{
-    return StringKind;
 }
 
 void StringSetting::clear()

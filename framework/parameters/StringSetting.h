@@ -1,13 +1,13 @@
 #pragma once
 
-#include "parameters/Setting.h"
+#include "parameters/ValueSetting.h"
 
 namespace orvanta {
 
 /// A text setting (kind 10). As a number it is the decimal number its text
 /// reads as (0 when none), as a date the day/month/year it reads as; numbers
 /// are written as plain decimal texts (doubles with 6 significant digits).
-class StringSetting : public virtual Setting {
+class StringSetting : public ValueSetting<StringSetting, String, Setting::StringKind> {
 public:
     /// The empty text, state 1.
     StringSetting() = default;
@@ -16,8 +16,6 @@ public:
     StringSetting(const StringSetting&) = default;
     ~StringSetting() override = default;
 
-    /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override;
     /// Writes the number the text reads as (0 when none).
     std::int64_t& getInt64(std::int64_t& value) const override;
     /// Writes the date the text reads as day/month/year.
@@ -28,14 +26,6 @@ public:
     double& getReal(double& value) const override;
     /// Writes the text.
     String& getText(String& value) const override;
-    /// Answers whether other is a text (or menu) of an equal text.
-    bool isEqual(const Setting& other) const override;
-    /// Answers whether other is a text (or menu) that this text sorts before.
-    bool isLess(const Setting& other) const override;
-    /// Answers whether the text is empty.
-    bool isEmpty() const override;
-    /// Answers 10.
-    std::int32_t getKind() const override;
     /// The empty text, state 2.
     void clear() override;
     /// The decimal digits; state 2.
@@ -51,9 +41,6 @@ public:
 
     /// Answers a copy of the text.
     String getValue() const { return value; }
-
-private:
-    String value;
 };
 
 }  // namespace orvanta

@@ -27,15 +27,7 @@ bool readPart(const String& part, std::int32_t low, std::int32_t high, std::int3
 
 }  // namespace
 
-TimeSetting::TimeSetting(const DateTime& value) : value(value)
-{
-    markModified();
-}
-
-std::unique_ptr<Setting> TimeSetting::clone() const
-{
-    return copyOf(*this);
-}
+TimeSetting::TimeSetting(const DateTime& value) : ValueSetting(value) {}
 
 void TimeSetting::assign(const Setting& other)
 {
@@ -75,28 +67,6 @@ String& TimeSetting::getText(String& result) const
 {
     result = formatDate(value);
     return result;
-}
-
-bool TimeSetting::isEqual(const Setting& other) const
-{
-    const auto* time = dynamic_cast<const TimeSetting*>(&other);
-    return time != nullptr && value == time->value;
-}
-
-bool TimeSetting::isLess(const Setting& other) const
-{
-    const auto* time = dynamic_cast<const TimeSetting*>(&other);
-    return time != nullptr && value < time->value;
-}
-
-bool TimeSetting::isEmpty() const
-{
-    return value == DateTime();
-}
-
-std::int32_t TimeSetting::getKind() const
-{
-    return TimeKind;
 }
 
 void TimeSetting::clear()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "parameters/Setting.h"
+#include "parameters/ValueSetting.h"
 
 namespace orvanta {
 
 /// A date and time setting (kind 4). As a number it is its seconds since
 /// 1970-01-01 UTC; as text its day/month/year. Empty when it equals the empty
 /// date (1 January 1970 00:00 UTC counts too).
-class TimeSetting : public virtual Setting {
+class TimeSetting : public ValueSetting<TimeSetting, DateTime, Setting::TimeKind> {
 public:
     /// The empty date, state 1.
     TimeSetting() = default;
@@ -16,8 +16,6 @@ public:
     TimeSetting(const TimeSetting&) = default;
     ~TimeSetting() override = default;
 
-    /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override;
     /// Takes another date/time's value (state 2); else the base rule.
     void assign(const Setting& other) override;
     /// Writes the seconds since 1970 (0 for years outside 1400 to 10000).
@@ -30,14 +28,6 @@ public:
     double& getReal(double& value) const override;
     /// Writes formatDate of the value.
     String& getText(String& value) const override;
-    /// Answers whether other is a date/time of the same instant.
-    bool isEqual(const Setting& other) const override;
-    /// Answers whether other is a later date/time.
-    bool isLess(const Setting& other) const override;
-    /// Answers whether the value equals the empty date.
-    bool isEmpty() const override;
-    /// Answers 4.
-    std::int32_t getKind() const override;
     /// The empty date, state 1.
     void clear() override;
     /// The low 32 bits as seconds since 1970; state 2.
@@ -65,9 +55,6 @@ public:
     /// Answers the date of seconds since 1970 with the current UTC offset;
     /// the empty date when that date lies outside the years 1400 to 9999.
     static DateTime fromSeconds(std::int32_t seconds);
-
-private:
-    DateTime value;
 };
 
 }  // namespace orvanta

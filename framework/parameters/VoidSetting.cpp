@@ -7,30 +7,6 @@ std::unique_ptr<Setting> VoidSetting::clone() const
     return copyOf(*this);
 }
 
-std::int64_t& VoidSetting::getInt64(std::int64_t& value) const
-{
-    value = 0;
-    return value;
-}
-
-DateTime& VoidSetting::getDateTime(DateTime& value) const
-{
-    value = DateTime();
-    return value;
-}
-
-std::int32_t& VoidSetting::getInt32(std::int32_t& value) const
-{
-    value = 0;
-    return value;
-}
-
-double& VoidSetting::getReal(double& value) const
-{
-    value = 0.0;
-    return value;
-}
-
 String& VoidSetting::getText(String& value) const
 {
     value.clear();
@@ -58,14 +34,6 @@ std::int32_t VoidSetting::getKind() const
 }
 
 void VoidSetting::clear() {}
-
-void VoidSetting::setInt64(std::int64_t) {}
-
-void VoidSetting::setDateTime(const DateTime&) {}
-
-void VoidSetting::setInt32(std::int32_t) {}
-
-void VoidSetting::setReal(double) {}
 
 void VoidSetting::setText(const String&) {}
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "parameters/Setting.h"
+#include "parameters/NumberlessSetting.h"
 
 namespace orvanta {
 
 /// The setting without a value (kind 0): it reads as 0, false, the empty
 /// text and the empty date, is always empty, equals nothing and ignores
 /// every setter (setBool still marks the state 2).
-class VoidSetting : public Setting {
+class VoidSetting : public NumberlessSetting {
 public:
     /// A void setting in state 1.
     VoidSetting() = default;
@@ -16,14 +16,6 @@ public:
 
     /// Answers a void setting with the same state.
     std::unique_ptr<Setting> clone() const override;
-    /// Writes 0.
-    std::int64_t& getInt64(std::int64_t& value) const override;
-    /// Writes the empty date.
-    DateTime& getDateTime(DateTime& value) const override;
-    /// Writes 0.
-    std::int32_t& getInt32(std::int32_t& value) const override;
-    /// Writes 0.0.
-    double& getReal(double& value) const override;
     /// Empties value.
     String& getText(String& value) const override;
     /// Answers false.
@@ -36,14 +28,6 @@ public:
     std::int32_t getKind() const override;
     /// Does nothing.
     void clear() override;
-    /// Does nothing.
-    void setInt64(std::int64_t value) override;
-    /// Does nothing.
-    void setDateTime(const DateTime& value) override;
-    /// Does nothing.
-    void setInt32(std::int32_t value) override;
-    /// Does nothing.
-    void setReal(double value) override;
     /// Does nothing.
     void setText(const String& value) override;
 

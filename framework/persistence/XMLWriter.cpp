@@ -30,9 +30,9 @@ namespace orvanta {
 
 namespace {
 
-constexpr int startTag = 2;
-constexpr int emptyElementTag = 3;
-constexpr int endTag = 5;
+constexpr int startTagKind = 2;
+constexpr int emptyElementTagKind = 3;
+constexpr int endTagKind = 5;
 
 // Stream states that end writing: 1 or 4.
 constexpr int failedStateMask = 5;
@@ -473,7 +473,7 @@ bool XMLWriter::writeElement(XMLShipping& node, const Roles& roles, bool prefixe
 
     if (ShippingContainer* container = roles.container) {
         const bool empty = writeAttributes(*container, prefixes);
-        if (!writeTag(tag, state.attributes, prefix, empty ? emptyElementTag : startTag))
+        if (!writeTag(tag, state.attributes, prefix, empty ? emptyElementTagKind : startTagKind))
             return false;
         if (empty)
             return true;
@@ -494,7 +494,7 @@ bool XMLWriter::writeElement(XMLShipping& node, const Roles& roles, bool prefixe
                 return false;
         }
     } else {
-        if (!writeTag(tag, std::string_view(), prefix, startTag))
+        if (!writeTag(tag, std::string_view(), prefix, startTagKind))
             return false;
         if (roles.plainText != nullptr) {
             // A bound text is written from its member: what copying it into a String keeps.
@@ -522,7 +522,7 @@ bool XMLWriter::writeElement(XMLShipping& node, const Roles& roles, bool prefixe
         if (!state.streamGood())
             return false;
     }
-    return writeTag(tag, std::string_view(), prefix, endTag);
+    return writeTag(tag, std::string_view(), prefix, endTagKind);
 }
 
 bool XMLWriter::writeAttributes(ShippingContainer& container, bool prefixes)
@@ -581,15 +581,15 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view attributes, std
     if (name.empty() && attributes.empty())
         return true;
     State& state = *state_;
-    if (kind == endTag)
+    if (kind == endTagKind)
         --state.depth;
-    const bool breakBefore = state.startOpen && state.lineBreaks && kind != endTag;
-    const std::size_t tabs = state.indent && (kind != endTag || !state.startOpen) && state.depth > 0
+    const bool breakBefore = state.startOpen && state.lineBreaks && kind != endTagKind;
+    const std::size_t tabs = state.indent && (kind != endTagKind || !state.startOpen) && state.depth > 0
                                  ? static_cast<std::size_t>(state.depth)
                                  : 0;
-    const bool breakAfter = kind != startTag && state.lineBreaks;
+    const bool breakAfter = kind != startTagKind && state.lineBreaks;
     // The whole tag is measured first and written in place, in the stream's buffer when it fits.
-    const std::size_t size = (breakBefore ? 1 : 0) + tabs + 2 + (kind == startTag ? 0 : 1) +
+    const std::size_t size = (breakBefore ? 1 : 0) + tabs + 2 + (kind == startTagKind ? 0 : 1) +
                              (prefix.empty() ? 0 : prefix.size() + 1) + name.size() + attributes.size() +
                              (breakAfter ? 1 : 0);
     const auto compose = [&](char* out) {
@@ -597,7 +597,7 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view attributes, std
             *out++ = '\n';
         out = tabs <= someTabs.size() ? copyPiece(out, someTabs.data(), tabs) : std::fill_n(out, tabs, '\t');
         *out++ = '<';
-        if (kind == endTag)
+        if (kind == endTagKind)
             *out++ = '/';
         if (!prefix.empty()) {
             out = copyPiece(out, prefix);
@@ -605,7 +605,7 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view attributes, std
         }
         out = copyPiece(out, name);
         out = copyPiece(out, attributes);
-        if (kind == emptyElementTag)
+        if (kind == emptyElementTagKind)
             *out++ = '/';
         *out++ = '>';
         if (breakAfter)
@@ -620,9 +620,9 @@ bool XMLWriter::writeTag(std::string_view name, std::string_view attributes, std
         compose(large.data());
         state.put(large);
     }
-    if (kind == startTag)
+    if (kind == startTagKind)
         ++state.depth;
-    state.startOpen = kind == startTag;
+    state.startOpen = kind == startTagKind;
     return state.streamGood();
 }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace orvanta {
 
@@ -100,6 +101,31 @@ const Preset* nestedPreset(const PresetRecord* nested, const String& key)
     if (nested == nullptr || isBeingFollowed(*nested))
         return nullptr;
     return libraryPreset(nested->getTypeName(), key);
+}
+
+// Calls visit(index, parameter, field) for each field of record, followed
+// meanwhile, that a named part parameter of preset governs and that holds a
+// nested style's identifier (read through getField for a const Field, else
+// editField); stops at the first visit answering true and answers whether
+// one did.
+template <class Field, class Record, class Visit>
+bool visitNestedFields(const Preset& preset, Record& record, Visit visit)
+{
+    const Following following(record);
+    for (std::uint64_t index = 0; index < record.getFieldCount(); ++index) {
+        const String fieldName = record.getFieldName(index);
+        const PresetParameter parameter = preset.findFieldParameter(fieldName);
+        if (fieldName.isEmpty() || !parameter.isNamed())
+            continue;
+        Field* field = nullptr;
+        if constexpr (std::is_const_v<Field>)
+            field = dynamic_cast<Field*>(record.getField(fieldName));
+        else
+            field = dynamic_cast<Field*>(record.editField(fieldName));
+        if (field != nullptr && visit(index, parameter, *field))
+            return true;
+    }
+    return false;
 }
 
 // The name the database would give name, and the record that bears it already (none when no
@@ -286,26 +312,22 @@ bool Preset::loadRecord(const Guid& guid, PresetRecord& record, ParameterList& p
     if (settingList.load(parameters, r, record))
         changed = true;
 
-    const Following following(record);
-    for (std::uint64_t index = 0; index < record.getFieldCount(); ++index) {
-        const String fieldName = record.getFieldName(index);
-        const PresetParameter parameter = findFieldParameter(fieldName);
-        if (fieldName.isEmpty() || !parameter.isNamed())
-            continue;
-        auto field = dynamic_cast<const PresetIdentifierField*>(record.getField(fieldName));
-        if (field == nullptr || field->getFlag() != 0)
-            continue;
-        Guid nestedGuid = field->getGuid();
-        PresetDatabase::RecordPtr held = database.getRecord(nestedGuid, false);
-        PresetRecord* nested = held.get();
-        if (nested == nullptr) {
-            nestedGuid = Guid();
-            nested = record.editSubRecord(index);
-        }
-        const Preset* preset = nestedPreset(nested, parameter.name);
-        if (preset != nullptr && preset->loadRecord(nestedGuid, *nested, parameters, r, database))
-            changed = true;
-    }
+    visitNestedFields<const PresetIdentifierField>(
+        *this, record, [&](std::uint64_t index, const PresetParameter& parameter, const PresetIdentifierField& field) {
+            if (field.getFlag() != 0)
+                return false;
+            Guid nestedGuid = field.getGuid();
+            PresetDatabase::RecordPtr held = database.getRecord(nestedGuid, false);
+            PresetRecord* nested = held.get();
+            if (nested == nullptr) {
+                nestedGuid = Guid();
+                nested = record.editSubRecord(index);
+            }
+            const Preset* preset = nestedPreset(nested, parameter.name);
+            if (preset != nullptr && preset->loadRecord(nestedGuid, *nested, parameters, r, database))
+                changed = true;
+            return false;
+        });
     return changed;
 }
 
@@ -352,23 +374,17 @@ void Preset::storeRecord(PresetRecord& record, ParameterList& parameters, std::u
                          PresetDatabase& database) const
 {
     settingList.store(parameters, r, record);
-    const Following following(record);
-    for (std::uint64_t index = 0; index < record.getFieldCount(); ++index) {
-        const String fieldName = record.getFieldName(index);
-        const PresetParameter parameter = findFieldParameter(fieldName);
-        if (fieldName.isEmpty() || !parameter.isNamed())
-            continue;
-        auto field = dynamic_cast<PresetIdentifierField*>(record.editField(fieldName));
-        if (field == nullptr)
-            continue;
-        // A nested style that the database keeps is saved on its own.
-        if (database.getRecord(field->getGuid(), false))
-            continue;
-        field->setGuid(Guid());
-        PresetRecord* nested = record.editSubRecord(index);
-        if (const Preset* preset = nestedPreset(nested, parameter.name))
-            preset->storeRecord(*nested, parameters, r, database);
-    }
+    visitNestedFields<PresetIdentifierField>(
+        *this, record, [&](std::uint64_t index, const PresetParameter& parameter, PresetIdentifierField& field) {
+            // A nested style that the database keeps is saved on its own.
+            if (database.getRecord(field.getGuid(), false))
+                return false;
+            field.setGuid(Guid());
+            PresetRecord* nested = record.editSubRecord(index);
+            if (const Preset* preset = nestedPreset(nested, parameter.name))
+                preset->storeRecord(*nested, parameters, r, database);
+            return false;
+        });
 }
 
 bool Preset::markUnavailable(ParameterList& parameters, std::uint64_t r) const
@@ -417,22 +433,13 @@ bool Preset::handlesParameter(const String& parameterName, const PresetRecord& r
 {
     if (findSettingParameter(parameterName).isNamed())
         return true;
-    const Following following(record);
-    for (std::uint64_t index = 0; index < record.getFieldCount(); ++index) {
-        const String fieldName = record.getFieldName(index);
-        const PresetParameter parameter = findFieldParameter(fieldName);
-        if (fieldName.isEmpty() || !parameter.isNamed())
-            continue;
-        auto field = dynamic_cast<const PresetIdentifierField*>(record.getField(fieldName));
-        if (field == nullptr)
-            continue;
-        const PresetDatabase::RecordPtr held = database.getRecord(field->getGuid(), false);
-        const PresetRecord* nested = held ? held.get() : record.getSubRecord(index);
-        const Preset* preset = nestedPreset(nested, parameter.name);
-        if (preset != nullptr && preset->handlesParameter(parameterName, *nested, database))
-            return true;
-    }
-    return false;
+    return visitNestedFields<const PresetIdentifierField>(
+        *this, record, [&](std::uint64_t index, const PresetParameter& parameter, const PresetIdentifierField& field) {
+            const PresetDatabase::RecordPtr held = database.getRecord(field.getGuid(), false);
+            const PresetRecord* nested = held ? held.get() : record.getSubRecord(index);
+            const Preset* preset = nestedPreset(nested, parameter.name);
+            return preset != nullptr && preset->handlesParameter(parameterName, *nested, database);
+        });
 }
 
 bool Preset::storeLegacyValue(PresetRecord& record, const String& parameterName, const Setting& value,
@@ -443,22 +450,13 @@ bool Preset::storeLegacyValue(PresetRecord& record, const String& parameterName,
         record.setLegacyValue(found.name, value, index + static_cast<std::int32_t>(found.column));
         return true;
     }
-    const Following following(record);
-    for (std::uint64_t fieldIndex = 0; fieldIndex < record.getFieldCount(); ++fieldIndex) {
-        const String fieldName = record.getFieldName(fieldIndex);
-        const PresetParameter parameter = findFieldParameter(fieldName);
-        if (fieldName.isEmpty() || !parameter.isNamed())
-            continue;
-        auto field = dynamic_cast<PresetIdentifierField*>(record.editField(fieldName));
-        if (field == nullptr)
-            continue;
-        const PresetDatabase::RecordPtr held = database.getRecord(field->getGuid(), false);
-        PresetRecord* nested = held ? held.get() : record.editSubRecord(fieldIndex);
-        const Preset* preset = nestedPreset(nested, parameter.name);
-        if (preset != nullptr && preset->storeLegacyValue(*nested, parameterName, value, index, database))
-            return true;
-    }
-    return false;
+    return visitNestedFields<PresetIdentifierField>(
+        *this, record, [&](std::uint64_t fieldIndex, const PresetParameter& parameter, PresetIdentifierField& field) {
+            const PresetDatabase::RecordPtr held = database.getRecord(field.getGuid(), false);
+            PresetRecord* nested = held ? held.get() : record.editSubRecord(fieldIndex);
+            const Preset* preset = nestedPreset(nested, parameter.name);
+            return preset != nullptr && preset->storeLegacyValue(*nested, parameterName, value, index, database);
+        });
 }
 
 const char* Preset::getTag() const

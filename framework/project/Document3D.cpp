@@ -1,11 +1,10 @@
 #include "project/Document3D.h"
 
 #include "attributes/DatabaseLink.h"
-#include "project/ViewLinks.h"
 
 namespace orvanta {
 
-Document3D::Document3D(Project* project, const Guid& guid) : Drawing(project, guid) {}
+Document3D::Document3D(Project* project, const Guid& guid) : ProxiedView(project, guid) {}
 
 Document3D::~Document3D() = default;
 
@@ -22,16 +21,6 @@ std::int32_t Document3D::getWindowType() const
 std::int32_t Document3D::getNavigatorItemType() const
 {
     return 23;
-}
-
-bool Document3D::toProxyLink(ElementLink& link) const
-{
-    return makeProxyLink(link);
-}
-
-ElementLink Document3D::toViewElementLink(const ElementLink& link) const
-{
-    return makeViewElementLink(*this, link);
 }
 
 }  // namespace orvanta

@@ -1,11 +1,10 @@
 #include "project/Elevation.h"
 
 #include "attributes/DatabaseLink.h"
-#include "project/ViewLinks.h"
 
 namespace orvanta {
 
-Elevation::Elevation(Project* project, const Guid& guid) : CutPlane(project, guid) {}
+Elevation::Elevation(Project* project, const Guid& guid) : ProxiedView(project, guid) {}
 
 Elevation::~Elevation() = default;
 
@@ -32,16 +31,6 @@ std::int32_t Elevation::getReferenceType() const
 element_id Elevation::getMarkerType() const
 {
     return element_id(static_cast<std::uint8_t>(getReferenceType()));
-}
-
-bool Elevation::toProxyLink(ElementLink& link) const
-{
-    return makeProxyLink(link);
-}
-
-ElementLink Elevation::toViewElementLink(const ElementLink& link) const
-{
-    return makeViewElementLink(*this, link);
 }
 
 }  // namespace orvanta

@@ -2,11 +2,12 @@
 
 #include "attributes/ElementLink.h"
 #include "elements/CutPlane.h"
+#include "project/ProxiedView.h"
 
 namespace orvanta {
 
 /// An elevation of the project.
-class Elevation : public CutPlane {
+class Elevation : public ProxiedView<CutPlane> {
 public:
     /// The drawing of project's database guid; nothing read from the host yet.
     Elevation(Project* project, const Guid& guid);
@@ -22,12 +23,6 @@ public:
     virtual std::int32_t getReferenceType() const;
     /// Answers the marker's element type (33, any variation).
     element_id getMarkerType() const override;
-    /// Makes link name the proxy element the floor plan shows (type 29);
-    /// false, link unchanged, when it already does.
-    virtual bool toProxyLink(ElementLink& link) const;
-    /// Answers a copy of link, turned into its view element in this drawing
-    /// when link was read through this drawing's view of it.
-    virtual ElementLink toViewElementLink(const ElementLink& link) const;
 };
 
 }  // namespace orvanta

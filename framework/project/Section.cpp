@@ -1,11 +1,10 @@
 #include "project/Section.h"
 
 #include "attributes/DatabaseLink.h"
-#include "project/ViewLinks.h"
 
 namespace orvanta {
 
-Section::Section(Project* project, const Guid& guid) : CutPlane(project, guid) {}
+Section::Section(Project* project, const Guid& guid) : ProxiedView(project, guid) {}
 
 Section::~Section() = default;
 
@@ -32,16 +31,6 @@ std::int32_t Section::getReferenceType() const
 element_id Section::getMarkerType() const
 {
     return element_id(static_cast<std::uint8_t>(getReferenceType()));
-}
-
-bool Section::toProxyLink(ElementLink& link) const
-{
-    return makeProxyLink(link);
-}
-
-ElementLink Section::toViewElementLink(const ElementLink& link) const
-{
-    return makeViewElementLink(*this, link);
 }
 
 }  // namespace orvanta
