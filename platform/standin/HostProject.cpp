@@ -336,16 +336,6 @@ PlacedGeometry PlacedGeometry::of(const ObjectPart& object)
     return geometry;
 }
 
-std::size_t HostProject::GuidHash::operator()(const GuidRecord& guid) const noexcept
-{
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    std::memcpy(&high, guid.bytes, sizeof high);
-    std::memcpy(&low, guid.bytes + sizeof high, sizeof low);
-    // Counted Guids differ in their last bytes only: mix both halves.
-    return std::hash<std::uint64_t>()(high ^ (low * 0x9E3779B97F4A7C15ULL) ^ (low >> 29));
-}
-
 HostElement* HostProject::findElement(const GuidRecord& guid)
 {
     return const_cast<HostElement*>(std::as_const(*this).findElement(guid));

@@ -474,14 +474,9 @@ private:
     std::vector<HostStorey> storeys;
     std::int16_t currentStorey = 0;
     std::list<HostElement> elements;
-    /// Hashes a Guid by its bytes (Guids are random or counted, so any
-    /// eight of them spread well).
-    struct GuidHash {
-        std::size_t operator()(const GuidRecord& guid) const noexcept;
-    };
     /// Every element of elements by its Guid, so that requests find an
     /// element without walking the project.
-    std::unordered_map<GuidRecord, HostElement*, GuidHash> elementIndex;
+    std::unordered_map<GuidRecord, HostElement*, GuidRecordHash> elementIndex;
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;
     std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;
