@@ -1112,11 +1112,16 @@ public:
             return ErrBadParameters;
         const DatabaseInfo current = project.getCurrentDatabase();
         std::vector<GuidRecord> guids;
-        for (const HostElement& element : project.getElements())
+        const auto take = [&](const HostElement& element) {
             if (HostProject::isReachable(element, current.typeCode, current.guid) &&
-                (query->typeId == 0 || element.record.header.typeId == query->typeId) &&
                 passes(element, query->flags, query->renovationFilter))
                 guids.push_back(element.record.header.guid);
+        };
+        if (query->typeId == 0)
+            std::for_each(project.getElements().begin(), project.getElements().end(), take);
+        else
+            for (const HostElement* element : project.getElementsOfType(query->typeId))
+                take(*element);
         *answer = makeGuidHandle(guids);
         return NoError;
     }

@@ -204,8 +204,11 @@ bool HostProject::removeDatabase(std::int32_t typeCode, const GuidRecord& guid)
     databases.remove_if([database](const HostDatabase& held) { return &held == database; });
     elements.remove_if([&](const HostElement& element) {
         const bool removed = element.databaseType == typeCode && element.databaseGuid == guid;
-        if (removed)
-            elementIndex.erase(element.record.header.guid);
+        if (const auto indexed = elementIndex.find(element.record.header.guid);
+            removed && indexed != elementIndex.end() && &*indexed->second.place == &element) {
+            unlistType(indexed->second);
+            elementIndex.erase(indexed);
+        }
         return removed;
     });
     if (current.typeCode == typeCode && current.guid == guid)
@@ -306,7 +309,9 @@ HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidReco
     element.record.header.guid = given;
     element.record.header.layerIndex = 1;
     element.record.header.modificationStamp = nextStamp();
-    elementIndex[element.record.header.guid] = &element;
+    const IndexEntry entry{std::prev(elements.end()), ++elementOrder, typeId};
+    elementIndex[element.record.header.guid] = entry;
+    typeIndex[typeId].items.emplace_back(entry.order, &element);
     return element;
 }
 
@@ -346,7 +351,59 @@ const HostElement* HostProject::findElement(const GuidRecord& guid) const
     if (isNull(guid))
         return nullptr;
     const auto found = elementIndex.find(guid);
-    return found != elementIndex.end() && found->second->record.header.guid == guid ? found->second : nullptr;
+    if (found == elementIndex.end() || found->second.place->record.header.guid != guid)
+        return nullptr;
+    return &*found->second.place;
+}
+
+std::vector<const HostElement*> HostProject::getElementsOfType(std::int32_t typeId) const
+{
+    std::vector<const HostElement*> list;
+    const auto bucket = typeIndex.find(typeId);
+    if (bucket == typeIndex.end())
+        return list;
+    list.reserve(bucket->second.items.size() - bucket->second.removed);
+    for (const auto& [order, element] : bucket->second.items)
+        if (element != nullptr && element->record.header.typeId == typeId)
+            list.push_back(element);
+    return list;
+}
+
+bool HostProject::setElementType(const GuidRecord& guid, std::int32_t typeId)
+{
+    const auto indexed = elementIndex.find(guid);
+    if (indexed == elementIndex.end() || indexed->second.place->record.header.guid != guid)
+        return false;
+    IndexEntry& entry = indexed->second;
+    unlistType(entry);
+    entry.typeId = typeId;
+    HostElement& element = *entry.place;
+    element.record.header.typeId = typeId;
+    auto& items = typeIndex[typeId].items;
+    const auto place = std::lower_bound(items.begin(), items.end(), entry.order,
+                                        [](const auto& item, std::uint64_t order) { return item.first < order; });
+    items.emplace(place, entry.order, &element);
+    return true;
+}
+
+void HostProject::unlistType(const IndexEntry& entry)
+{
+    const auto bucket = typeIndex.find(entry.typeId);
+    if (bucket == typeIndex.end())
+        return;
+    TypeList& list = bucket->second;
+    const auto item = std::lower_bound(list.items.begin(), list.items.end(), entry.order,
+                                       [](const auto& held, std::uint64_t order) { return held.first < order; });
+    if (item == list.items.end() || item->first != entry.order || item->second == nullptr)
+        return;
+    item->second = nullptr;
+    // Dropped in bulk, so that removing many costs no more than one pass.
+    if (++list.removed * 2 > list.items.size()) {
+        std::erase_if(list.items, [](const auto& held) { return held.second == nullptr; });
+        list.removed = 0;
+    }
+    if (list.items.empty())
+        typeIndex.erase(bucket);
 }
 
 HostElement* HostProject::findInCurrent(const GuidRecord& guid)
@@ -369,9 +426,10 @@ HostElement* HostProject::findElementById(const std::string& id)
 bool HostProject::removeElement(const GuidRecord& guid)
 {
     const auto indexed = elementIndex.find(guid);
-    if (indexed == elementIndex.end() || indexed->second->record.header.guid != guid)
+    if (indexed == elementIndex.end() || indexed->second.place->record.header.guid != guid)
         return false;
-    const HostElement* removed = indexed->second;
+    const HostElement* removed = &*indexed->second.place;
+    unlistType(indexed->second);
     elementIndex.erase(indexed);
     elements.remove_if([removed](const HostElement& element) { return &element == removed; });
     for (HostDatabase& database : databases) {

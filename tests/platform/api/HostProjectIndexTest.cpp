@@ -1,9 +1,14 @@
-// The stand-in finds elements by Guid through its index: placed, removed one
-// by one or with their database, and never a Guid it does not hold.
+// The stand-in finds elements by Guid and by type through its indexes: placed,
+// removed one by one or with their database, retyped, saved and loaded, and
+// never one it does not hold.
 
 #include "standin/HostProject.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,55 @@ TEST(HostProjectIndex, FindsWhatIsPlacedAndForgetsWhatIsRemoved)
     }
     // A Guid given up is not handed out twice.
     EXPECT_NE(project.addElement(API::WallType, 0, 1, kept).record.header.guid, kept);
+}
+
+// The elements of a type as a walk over the whole project finds them.
+std::vector<const API::HostElement*> walkForType(const HostProject& project, std::int32_t typeId)
+{
+    std::vector<const API::HostElement*> list;
+    for (const API::HostElement& element : project.getElements())
+        if (element.record.header.typeId == typeId)
+            list.push_back(&element);
+    return list;
+}
+
+TEST(HostProjectIndex, ElementsOfATypeAnswerAsAWalkOverRandomProjects)
+{
+    const std::int32_t types[] = {API::WallType, API::ObjectType, API::ColumnType, API::SlabType, API::LineType};
+    const GuidRecord worksheet = API::makeGuid(0x70);
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto pick = [&random](std::size_t count) {
+            return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+        };
+        HostProject project;
+        project.addDatabase(WorksheetDatabase, "Worksheet", worksheet);
+        std::vector<GuidRecord> placed;
+        for (int step = 0; step < 300; ++step) {
+            const std::size_t action = pick(20);
+            const std::int32_t type = types[pick(std::size(types))];
+            if (action < 9 || placed.empty()) {
+                placed.push_back(action == 0
+                                     ? project.addElementTo(WorksheetDatabase, worksheet, type).record.header.guid
+                                     : project.addElement(type).record.header.guid);
+            } else if (action < 14) {
+                project.removeElement(placed[pick(placed.size())]);
+            } else if (action < 18) {
+                project.setElementType(placed[pick(placed.size())], type);
+            } else if (action == 18) {
+                project.removeDatabase(WorksheetDatabase, worksheet);
+                project.addDatabase(WorksheetDatabase, "Worksheet", worksheet);
+            } else {
+                std::string error;
+                HostProject loaded;
+                ASSERT_TRUE(loaded.loadText(project.saveText(), &error)) << error;
+                project = std::move(loaded);
+            }
+            for (const std::int32_t typeId : types)
+                ASSERT_EQ(project.getElementsOfType(typeId), walkForType(project, typeId)) << "step " << step;
+        }
+    }
 }
 
 }  // namespace
