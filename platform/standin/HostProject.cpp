@@ -428,20 +428,36 @@ bool HostProject::removeElement(const GuidRecord& guid)
     const auto indexed = elementIndex.find(guid);
     if (indexed == elementIndex.end() || indexed->second.place->record.header.guid != guid)
         return false;
-    const HostElement* removed = &*indexed->second.place;
+    const auto place = indexed->second.place;
     unlistType(indexed->second);
     elementIndex.erase(indexed);
-    elements.remove_if([removed](const HostElement& element) { return &element == removed; });
+    const auto forget = [this, &guid](const GuidRecord& target) {
+        const auto sources = linkedFrom.find(target);
+        if (sources != linkedFrom.end()) {
+            std::erase(sources->second, guid);
+            if (sources->second.empty())
+                linkedFrom.erase(sources);
+        }
+    };
+    for (const ElementLinkRecord& link : place->links)
+        forget(link.to);
+    for (const TypedRelationRecord& relation : place->relations)
+        forget(relation.second);
+    elements.erase(place);
     for (HostDatabase& database : databases) {
         std::erase_if(database.selection.items, [&guid](const Neighbour& item) { return item.guid == guid; });
         if (database.selection.items.empty())
             database.selection = SelectionState();
     }
     std::erase_if(highlight, [&guid](const HighlightEntry& entry) { return entry.guid == guid; });
-    for (HostElement& element : elements) {
-        std::erase_if(element.links, [&guid](const ElementLinkRecord& link) { return link.to == guid; });
-        std::erase_if(element.relations,
-                      [&guid](const TypedRelationRecord& relation) { return relation.second == guid; });
+    if (const auto sources = linkedFrom.find(guid); sources != linkedFrom.end()) {
+        for (const GuidRecord& from : sources->second)
+            if (HostElement* element = findElement(from); element != nullptr) {
+                std::erase_if(element->links, [&guid](const ElementLinkRecord& link) { return link.to == guid; });
+                std::erase_if(element->relations,
+                              [&guid](const TypedRelationRecord& relation) { return relation.second == guid; });
+            }
+        linkedFrom.erase(sources);
     }
     return true;
 }
@@ -493,6 +509,7 @@ bool HostProject::addLink(const GuidRecord& from, const GuidRecord& to, std::uin
         made.from = from;
         made.to = to;
         source->links.push_back(made);
+        linkedFrom[to].push_back(from);
         link = &source->links.back();
     }
     link->flags = flags;
@@ -506,7 +523,7 @@ bool HostProject::addRelation(const GuidRecord& first, const GuidRecord& second,
     HostElement* other = findElement(second);
     if (one == nullptr || other == nullptr || one == other)
         return false;
-    const auto relate = [typeCode](HostElement& from, const GuidRecord& to) {
+    const auto relate = [this, typeCode](HostElement& from, const GuidRecord& to) {
         TypedRelationRecord* held =
             findIn(from.relations, [&to](const TypedRelationRecord& relation) { return relation.second == to; });
         if (held == nullptr) {
@@ -514,6 +531,7 @@ bool HostProject::addRelation(const GuidRecord& first, const GuidRecord& second,
             made.first = from.record.header.guid;
             made.second = to;
             from.relations.push_back(made);
+            linkedFrom[to].push_back(made.first);
             held = &from.relations.back();
         }
         held->typeCode = typeCode;

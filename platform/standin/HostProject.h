@@ -499,6 +499,10 @@ private:
     /// Every element of elements by its type, in the project's order.
     std::unordered_map<std::int32_t, TypeList> typeIndex;
     std::uint64_t elementOrder = 0;
+    /// The elements that link or relate to an element, by its Guid: removing
+    /// it drops their links to it without walking the project. An entry may
+    /// outlive its link; it is checked when used.
+    std::unordered_map<GuidRecord, std::vector<GuidRecord>, GuidRecordHash> linkedFrom;
     /// Takes an element out of the type index.
     void unlistType(const IndexEntry& entry);
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;

@@ -97,4 +97,64 @@ TEST(HostProjectIndex, ElementsOfATypeAnswerAsAWalkOverRandomProjects)
     }
 }
 
+// What every element links and relates to, as a walk over the project answers it.
+std::vector<std::vector<GuidRecord>> connectionsOf(const HostProject& project)
+{
+    std::vector<std::vector<GuidRecord>> all;
+    for (const API::HostElement& element : project.getElements()) {
+        std::vector<GuidRecord>& targets = all.emplace_back(1, element.record.header.guid);
+        for (const API::ElementLinkRecord& link : element.links)
+            targets.push_back(link.to);
+        targets.emplace_back();  // the null Guid parts links from relations
+        for (const API::TypedRelationRecord& relation : element.relations)
+            targets.push_back(relation.second);
+    }
+    return all;
+}
+
+TEST(HostProjectIndex, RemovingAnElementDropsWhatPointsAtItAsAWalkWould)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto pick = [&random](std::size_t count) {
+            return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+        };
+        HostProject project;
+        std::vector<GuidRecord> placed;
+        for (int step = 0; step < 300; ++step) {
+            const std::size_t action = pick(20);
+            const GuidRecord one = placed.empty() ? GuidRecord() : placed[pick(placed.size())];
+            const GuidRecord other = placed.empty() ? GuidRecord() : placed[pick(placed.size())];
+            if (action < 5 || placed.empty()) {
+                // Now and then a Guid given up comes back.
+                const GuidRecord wanted = action == 0 && !placed.empty() ? one : GuidRecord();
+                placed.push_back(project.addElement(API::WallType, 0, 1, wanted).record.header.guid);
+            } else if (action < 10) {
+                project.addLink(one, other, static_cast<std::uint32_t>(step));
+            } else if (action < 13) {
+                project.addRelation(one, other, step % 2 == 0 ? 0x52454C41U : 0x52454C42U);  // "RELA", "RELB"
+            } else if (action == 13) {
+                // A link removed by a request leaves the element's list alone otherwise.
+                if (API::HostElement* element = project.findElement(one); element != nullptr && !element->links.empty())
+                    element->links.erase(element->links.begin());
+            } else if (action == 14) {
+                std::string error;
+                HostProject loaded;
+                ASSERT_TRUE(loaded.loadText(project.saveText(), &error)) << error;
+                project = std::move(loaded);
+            } else {
+                std::vector<std::vector<GuidRecord>> expected;
+                for (std::vector<GuidRecord> targets : connectionsOf(project))
+                    if (targets.front() != one) {
+                        std::erase(targets, one);
+                        expected.push_back(targets);
+                    }
+                project.removeElement(one);
+                ASSERT_EQ(connectionsOf(project), expected) << "step " << step;
+            }
+        }
+    }
+}
+
 }  // namespace
