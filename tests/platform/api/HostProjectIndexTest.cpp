@@ -48,6 +48,30 @@ TEST(HostProjectIndex, FindsWhatIsPlacedAndForgetsWhatIsRemoved)
     EXPECT_NE(project.addElement(API::WallType, 0, 1, kept).record.header.guid, kept);
 }
 
+// A seeded source of random choices: pick(n) answers 0 to n - 1.
+class Picker {
+public:
+    explicit Picker(unsigned seed) : random(seed) {}
+    std::size_t operator()(std::size_t count)
+    {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    }
+
+private:
+    std::mt19937 random;
+};
+
+// Saves the project and loads it again, as the host program does.
+testing::AssertionResult reload(HostProject& project)
+{
+    std::string error;
+    HostProject loaded;
+    if (!loaded.loadText(project.saveText(), &error))
+        return testing::AssertionFailure() << error;
+    project = std::move(loaded);
+    return testing::AssertionSuccess();
+}
+
 // The elements of a type as a walk over the whole project finds them.
 std::vector<const API::HostElement*> walkForType(const HostProject& project, std::int32_t typeId)
 {
@@ -64,10 +88,7 @@ TEST(HostProjectIndex, ElementsOfATypeAnswerAsAWalkOverRandomProjects)
     const GuidRecord worksheet = API::makeGuid(0x70);
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
-        const auto pick = [&random](std::size_t count) {
-            return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-        };
+        Picker pick(seed);
         HostProject project;
         project.addDatabase(WorksheetDatabase, "Worksheet", worksheet);
         std::vector<GuidRecord> placed;
@@ -86,10 +107,7 @@ TEST(HostProjectIndex, ElementsOfATypeAnswerAsAWalkOverRandomProjects)
                 project.removeDatabase(WorksheetDatabase, worksheet);
                 project.addDatabase(WorksheetDatabase, "Worksheet", worksheet);
             } else {
-                std::string error;
-                HostProject loaded;
-                ASSERT_TRUE(loaded.loadText(project.saveText(), &error)) << error;
-                project = std::move(loaded);
+                ASSERT_TRUE(reload(project));
             }
             for (const std::int32_t typeId : types)
                 ASSERT_EQ(project.getElementsOfType(typeId), walkForType(project, typeId)) << "step " << step;
@@ -116,10 +134,7 @@ TEST(HostProjectIndex, RemovingAnElementDropsWhatPointsAtItAsAWalkWould)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
-        const auto pick = [&random](std::size_t count) {
-            return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-        };
+        Picker pick(seed);
         HostProject project;
         std::vector<GuidRecord> placed;
         for (int step = 0; step < 300; ++step) {
@@ -139,10 +154,7 @@ TEST(HostProjectIndex, RemovingAnElementDropsWhatPointsAtItAsAWalkWould)
                 if (API::HostElement* element = project.findElement(one); element != nullptr && !element->links.empty())
                     element->links.erase(element->links.begin());
             } else if (action == 14) {
-                std::string error;
-                HostProject loaded;
-                ASSERT_TRUE(loaded.loadText(project.saveText(), &error)) << error;
-                project = std::move(loaded);
+                ASSERT_TRUE(reload(project));
             } else {
                 std::vector<std::vector<GuidRecord>> expected;
                 for (std::vector<GuidRecord> targets : connectionsOf(project))
