@@ -107,7 +107,7 @@ void loadProject(benchmark::State& state)
 
 ORVANTA_BENCH_ROWS(projectFileRows)
 {
-    for (const std::int64_t size : orvanta::bench::sizes({1000, 20000}, 10)) {
+    for (const std::int64_t size : orvanta::bench::sizes({1000, 10000, 100000}, 10)) {
         benchmark::RegisterBenchmark("ProjectFile/save", saveProject)->Arg(size)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("ProjectFile/load", loadProject)->Arg(size)->Unit(benchmark::kMillisecond);
     }

@@ -641,17 +641,24 @@ void mergeRecord(Element& stored, const Element& given, const Element* mask)
     if (select == nullptr) {
         std::memcpy(target, source, sizeof(Element));
     } else {
-        // A mask names a few fields: its words of zero bytes are passed over whole.
+        // A word at a time: each non-zero mask byte widens to a byte of ones
+        // that picks the given byte, so a full mask costs no more than a copy.
         constexpr std::size_t Word = sizeof(std::uint64_t);
+        constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
         std::size_t i = 0;
         for (; i + Word <= sizeof(Element); i += Word) {
             std::uint64_t bits = 0;
             std::memcpy(&bits, select + i, Word);
             if (bits == 0)
                 continue;
-            for (std::size_t j = i; j < i + Word; ++j)
-                if (select[j] != 0)
-                    target[j] = source[j];
+            const std::uint64_t high = (((bits & Low7) + Low7) | bits) & ~Low7;
+            const std::uint64_t pick = (high >> 7) * 0xFFU;
+            std::uint64_t from = 0;
+            std::uint64_t into = 0;
+            std::memcpy(&from, source + i, Word);
+            std::memcpy(&into, target + i, Word);
+            into = (into & ~pick) | (from & pick);
+            std::memcpy(target + i, &into, Word);
         }
         for (; i < sizeof(Element); ++i)
             if (select[i] != 0)
@@ -1105,11 +1112,16 @@ public:
             return ErrBadParameters;
         const DatabaseInfo current = project.getCurrentDatabase();
         std::vector<GuidRecord> guids;
-        for (const HostElement& element : project.getElements())
+        const auto take = [&](const HostElement& element) {
             if (HostProject::isReachable(element, current.typeCode, current.guid) &&
-                (query->typeId == 0 || element.record.header.typeId == query->typeId) &&
                 passes(element, query->flags, query->renovationFilter))
                 guids.push_back(element.record.header.guid);
+        };
+        if (query->typeId == 0)
+            std::for_each(project.getElements().begin(), project.getElements().end(), take);
+        else
+            for (const HostElement* element : project.getElementsOfType(query->typeId))
+                take(*element);
         *answer = makeGuidHandle(guids);
         return NoError;
     }

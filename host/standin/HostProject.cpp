@@ -204,8 +204,11 @@ bool HostProject::removeDatabase(std::int32_t typeCode, const GuidRecord& guid)
     databases.remove_if([database](const HostDatabase& held) { return &held == database; });
     elements.remove_if([&](const HostElement& element) {
         const bool removed = element.databaseType == typeCode && element.databaseGuid == guid;
-        if (removed)
-            elementIndex.erase(element.record.header.guid);
+        if (const auto indexed = elementIndex.find(element.record.header.guid);
+            removed && indexed != elementIndex.end() && &*indexed->second.place == &element) {
+            unlistType(indexed->second);
+            elementIndex.erase(indexed);
+        }
         return removed;
     });
     if (current.typeCode == typeCode && current.guid == guid)
@@ -306,7 +309,9 @@ HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidReco
     element.record.header.guid = given;
     element.record.header.layerIndex = 1;
     element.record.header.modificationStamp = nextStamp();
-    elementIndex[element.record.header.guid] = &element;
+    const IndexEntry entry{std::prev(elements.end()), ++elementOrder, typeId};
+    elementIndex[element.record.header.guid] = entry;
+    typeIndex[typeId].items.emplace_back(entry.order, &element);
     return element;
 }
 
@@ -336,16 +341,6 @@ PlacedGeometry PlacedGeometry::of(const ObjectPart& object)
     return geometry;
 }
 
-std::size_t HostProject::GuidHash::operator()(const GuidRecord& guid) const noexcept
-{
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    std::memcpy(&high, guid.bytes, sizeof high);
-    std::memcpy(&low, guid.bytes + sizeof high, sizeof low);
-    // Counted Guids differ in their last bytes only: mix both halves.
-    return std::hash<std::uint64_t>()(high ^ (low * 0x9E3779B97F4A7C15ULL) ^ (low >> 29));
-}
-
 HostElement* HostProject::findElement(const GuidRecord& guid)
 {
     return const_cast<HostElement*>(std::as_const(*this).findElement(guid));
@@ -356,7 +351,59 @@ const HostElement* HostProject::findElement(const GuidRecord& guid) const
     if (isNull(guid))
         return nullptr;
     const auto found = elementIndex.find(guid);
-    return found != elementIndex.end() && found->second->record.header.guid == guid ? found->second : nullptr;
+    if (found == elementIndex.end() || found->second.place->record.header.guid != guid)
+        return nullptr;
+    return &*found->second.place;
+}
+
+std::vector<const HostElement*> HostProject::getElementsOfType(std::int32_t typeId) const
+{
+    std::vector<const HostElement*> list;
+    const auto bucket = typeIndex.find(typeId);
+    if (bucket == typeIndex.end())
+        return list;
+    list.reserve(bucket->second.items.size() - bucket->second.removed);
+    for (const auto& [order, element] : bucket->second.items)
+        if (element != nullptr && element->record.header.typeId == typeId)
+            list.push_back(element);
+    return list;
+}
+
+bool HostProject::setElementType(const GuidRecord& guid, std::int32_t typeId)
+{
+    const auto indexed = elementIndex.find(guid);
+    if (indexed == elementIndex.end() || indexed->second.place->record.header.guid != guid)
+        return false;
+    IndexEntry& entry = indexed->second;
+    unlistType(entry);
+    entry.typeId = typeId;
+    HostElement& element = *entry.place;
+    element.record.header.typeId = typeId;
+    auto& items = typeIndex[typeId].items;
+    const auto place = std::lower_bound(items.begin(), items.end(), entry.order,
+                                        [](const auto& item, std::uint64_t order) { return item.first < order; });
+    items.emplace(place, entry.order, &element);
+    return true;
+}
+
+void HostProject::unlistType(const IndexEntry& entry)
+{
+    const auto bucket = typeIndex.find(entry.typeId);
+    if (bucket == typeIndex.end())
+        return;
+    TypeList& list = bucket->second;
+    const auto item = std::lower_bound(list.items.begin(), list.items.end(), entry.order,
+                                       [](const auto& held, std::uint64_t order) { return held.first < order; });
+    if (item == list.items.end() || item->first != entry.order || item->second == nullptr)
+        return;
+    item->second = nullptr;
+    // Dropped in bulk, so that removing many costs no more than one pass.
+    if (++list.removed * 2 > list.items.size()) {
+        std::erase_if(list.items, [](const auto& held) { return held.second == nullptr; });
+        list.removed = 0;
+    }
+    if (list.items.empty())
+        typeIndex.erase(bucket);
 }
 
 HostElement* HostProject::findInCurrent(const GuidRecord& guid)
@@ -379,21 +426,38 @@ HostElement* HostProject::findElementById(const std::string& id)
 bool HostProject::removeElement(const GuidRecord& guid)
 {
     const auto indexed = elementIndex.find(guid);
-    if (indexed == elementIndex.end() || indexed->second->record.header.guid != guid)
+    if (indexed == elementIndex.end() || indexed->second.place->record.header.guid != guid)
         return false;
-    const HostElement* removed = indexed->second;
+    const auto place = indexed->second.place;
+    unlistType(indexed->second);
     elementIndex.erase(indexed);
-    elements.remove_if([removed](const HostElement& element) { return &element == removed; });
+    const auto forget = [this, &guid](const GuidRecord& target) {
+        const auto sources = linkedFrom.find(target);
+        if (sources != linkedFrom.end()) {
+            std::erase(sources->second, guid);
+            if (sources->second.empty())
+                linkedFrom.erase(sources);
+        }
+    };
+    for (const ElementLinkRecord& link : place->links)
+        forget(link.to);
+    for (const TypedRelationRecord& relation : place->relations)
+        forget(relation.second);
+    elements.erase(place);
     for (HostDatabase& database : databases) {
         std::erase_if(database.selection.items, [&guid](const Neighbour& item) { return item.guid == guid; });
         if (database.selection.items.empty())
             database.selection = SelectionState();
     }
     std::erase_if(highlight, [&guid](const HighlightEntry& entry) { return entry.guid == guid; });
-    for (HostElement& element : elements) {
-        std::erase_if(element.links, [&guid](const ElementLinkRecord& link) { return link.to == guid; });
-        std::erase_if(element.relations,
-                      [&guid](const TypedRelationRecord& relation) { return relation.second == guid; });
+    if (const auto sources = linkedFrom.find(guid); sources != linkedFrom.end()) {
+        for (const GuidRecord& from : sources->second)
+            if (HostElement* element = findElement(from); element != nullptr) {
+                std::erase_if(element->links, [&guid](const ElementLinkRecord& link) { return link.to == guid; });
+                std::erase_if(element->relations,
+                              [&guid](const TypedRelationRecord& relation) { return relation.second == guid; });
+            }
+        linkedFrom.erase(sources);
     }
     return true;
 }
@@ -445,6 +509,7 @@ bool HostProject::addLink(const GuidRecord& from, const GuidRecord& to, std::uin
         made.from = from;
         made.to = to;
         source->links.push_back(made);
+        linkedFrom[to].push_back(from);
         link = &source->links.back();
     }
     link->flags = flags;
@@ -458,7 +523,7 @@ bool HostProject::addRelation(const GuidRecord& first, const GuidRecord& second,
     HostElement* other = findElement(second);
     if (one == nullptr || other == nullptr || one == other)
         return false;
-    const auto relate = [typeCode](HostElement& from, const GuidRecord& to) {
+    const auto relate = [this, typeCode](HostElement& from, const GuidRecord& to) {
         TypedRelationRecord* held =
             findIn(from.relations, [&to](const TypedRelationRecord& relation) { return relation.second == to; });
         if (held == nullptr) {
@@ -466,6 +531,7 @@ bool HostProject::addRelation(const GuidRecord& first, const GuidRecord& second,
             made.first = from.record.header.guid;
             made.second = to;
             from.relations.push_back(made);
+            linkedFrom[to].push_back(made.first);
             held = &from.relations.back();
         }
         held->typeCode = typeCode;

@@ -355,6 +355,12 @@ public:
     std::vector<GuidRecord> getElementGuids(std::int32_t databaseType, const GuidRecord& databaseGuid = {}) const;
     /// Answers every element in the order they were added.
     const std::list<HostElement>& getElements() const { return elements; }
+    /// Answers the elements of a type in the order they were added; its cost is
+    /// the number of them, not the size of the project.
+    std::vector<const HostElement*> getElementsOfType(std::int32_t typeId) const;
+    /// Changes an element's type; the type index follows. Answers false for an
+    /// unknown Guid.
+    bool setElementType(const GuidRecord& guid, std::int32_t typeId);
     /// Answers whether an element of a database is reached from a database
     /// (the floor plan's also from the 3D window and the other way round).
     static bool isReachable(const HostElement& element, std::int32_t databaseType, const GuidRecord& databaseGuid);
@@ -474,14 +480,31 @@ private:
     std::vector<HostStorey> storeys;
     std::int16_t currentStorey = 0;
     std::list<HostElement> elements;
-    /// Hashes a Guid by its bytes (Guids are random or counted, so any
-    /// eight of them spread well).
-    struct GuidHash {
-        std::size_t operator()(const GuidRecord& guid) const noexcept;
+    /// Where an element is held, its place in the project's order and the
+    /// type it is indexed under.
+    struct IndexEntry {
+        std::list<HostElement>::iterator place;
+        std::uint64_t order = 0;
+        std::int32_t typeId = 0;
+    };
+    /// The elements of one type by order; removed ones stay as null until
+    /// they outnumber the held ones.
+    struct TypeList {
+        std::vector<std::pair<std::uint64_t, HostElement*>> items;
+        std::size_t removed = 0;
     };
     /// Every element of elements by its Guid, so that requests find an
     /// element without walking the project.
-    std::unordered_map<GuidRecord, HostElement*, GuidHash> elementIndex;
+    std::unordered_map<GuidRecord, IndexEntry, GuidRecordHash> elementIndex;
+    /// Every element of elements by its type, in the project's order.
+    std::unordered_map<std::int32_t, TypeList> typeIndex;
+    std::uint64_t elementOrder = 0;
+    /// The elements that link or relate to an element, by its Guid: removing
+    /// it drops their links to it without walking the project. An entry may
+    /// outlive its link; it is checked when used.
+    std::unordered_map<GuidRecord, std::vector<GuidRecord>, GuidRecordHash> linkedFrom;
+    /// Takes an element out of the type index.
+    void unlistType(const IndexEntry& entry);
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;
     std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;

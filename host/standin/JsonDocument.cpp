@@ -11,10 +11,43 @@ using nlohmann::json;
 // Longest text quoted whole in a message, in bytes.
 constexpr std::size_t ExcerptLength = 40;
 
+// Answers whether an array or object starts inside JsonNestingLimit others,
+// counting brackets outside texts. Where the text is no JSON the count may
+// go astray; the parser then fails there first.
+bool nestsTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            if (depth >= JsonNestingLimit)
+                return true;
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 json parseJsonDocument(std::string_view text)
 {
+    // A parser with a callback walks the values already read in an array at
+    // the end of each object in it, so it costs the square of a long list:
+    // only a document that does nest too deep goes through it, for the place
+    // of its failure.
+    if (!nestsTooDeep(text))
+        return json::parse(text.begin(), text.end());
     // The callback sees how many arrays and objects enclose the one starting.
     const json::parser_callback_t bound = [](int depth, json::parse_event_t event, json&) {
         if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&

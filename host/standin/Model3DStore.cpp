@@ -279,28 +279,34 @@ API_Box3D Body3D::getBounds() const
 
 void Model3DStore::setBodies(const GuidRecord& element, std::vector<Body3D> bodies)
 {
-    auto found =
-        std::find_if(elements.begin(), elements.end(), [&](const auto& entry) { return entry.first == element; });
+    const auto slot = elementSlots.find(element);
     if (bodies.empty()) {
-        if (found != elements.end())
-            elements.erase(found);
-    } else if (found != elements.end()) {
-        found->second = std::move(bodies);
+        if (slot != elementSlots.end()) {
+            elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(slot->second));
+            reindexElements();
+        }
+    } else if (slot != elementSlots.end()) {
+        elements[slot->second].second = std::move(bodies);
     } else {
+        elementSlots.emplace(element, elements.size());
         elements.emplace_back(element, std::move(bodies));
     }
+    firstBodiesStale = true;
     lastBody = 0;
 }
 
 void Model3DStore::setPlacedBody(const GuidRecord& element, std::optional<Body3D> body)
 {
-    auto found = std::find_if(placed.begin(), placed.end(), [&](const auto& entry) { return entry.first == element; });
+    const auto slot = placedSlots.find(element);
     if (!body.has_value()) {
-        if (found != placed.end())
-            placed.erase(found);
-    } else if (found != placed.end()) {
-        found->second = std::move(*body);
+        if (slot != placedSlots.end()) {
+            placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(slot->second));
+            reindexPlaced();
+        }
+    } else if (slot != placedSlots.end()) {
+        placed[slot->second].second = std::move(*body);
     } else {
+        placedSlots.emplace(element, placed.size());
         placed.emplace_back(element, std::move(*body));
     }
     lastBody = 0;
@@ -308,11 +314,8 @@ void Model3DStore::setPlacedBody(const GuidRecord& element, std::optional<Body3D
 
 const std::vector<Body3D>* Model3DStore::findBodies(const GuidRecord& element) const
 {
-    for (const auto& entry : elements) {
-        if (entry.first == element)
-            return &entry.second;
-    }
-    return nullptr;
+    const auto slot = elementSlots.find(element);
+    return slot == elementSlots.end() ? nullptr : &elements[slot->second].second;
 }
 
 void Model3DStore::clear()
@@ -320,40 +323,72 @@ void Model3DStore::clear()
     elements.clear();
     placed.clear();
     materials.clear();
+    elementSlots.clear();
+    placedSlots.clear();
+    firstBodiesStale = true;
     lastBody = 0;
+}
+
+void Model3DStore::reindexElements()
+{
+    elementSlots.clear();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        elementSlots.emplace(elements[i].first, i);
+    firstBodiesStale = true;
+}
+
+void Model3DStore::reindexPlaced()
+{
+    placedSlots.clear();
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        placedSlots.emplace(placed[i].first, i);
+}
+
+const std::vector<std::int32_t>& Model3DStore::getFirstBodies() const
+{
+    if (firstBodiesStale) {
+        firstBodies.clear();
+        firstBodies.reserve(elements.size() + 1);
+        std::int32_t first = 1;
+        for (const auto& entry : elements) {
+            firstBodies.push_back(first);
+            first += static_cast<std::int32_t>(entry.second.size());
+        }
+        firstBodies.push_back(first);
+        firstBodiesStale = false;
+    }
+    return firstBodies;
 }
 
 const Body3D* Model3DStore::findBody(std::int32_t number) const
 {
-    std::int32_t left = number;
-    for (const auto& entry : elements) {
-        if (const Body3D* body = numbered(entry.second, left))
-            return body;
-        left -= static_cast<std::int32_t>(entry.second.size());
+    if (number < 1)
+        return nullptr;
+    const std::vector<std::int32_t>& firsts = getFirstBodies();
+    const std::int32_t placedFirst = firsts.back();
+    if (number >= placedFirst) {
+        const auto left = static_cast<std::size_t>(number - placedFirst);
+        return left < placed.size() ? &placed[left].second : nullptr;
     }
-    if (left >= 1 && static_cast<std::size_t>(left) <= placed.size())
-        return &placed[static_cast<std::size_t>(left - 1)].second;
-    return nullptr;
+    // The last element starting at or before number holds it (elements
+    // without bodies start where the next one does).
+    const auto after = std::upper_bound(firsts.begin(), firsts.end() - 1, number);
+    const auto entry = static_cast<std::size_t>(after - firsts.begin()) - 1;
+    return numbered(elements[entry].second, number - firsts[entry] + 1);
 }
 
 ErrorCode Model3DStore::getInfo(const GuidRecord& element, ElemInfo3D& info) const
 {
-    std::int32_t first = 1;
-    for (const auto& entry : elements) {
-        if (entry.first == element) {
-            info.firstBody = first;
-            info.lastBody = first + static_cast<std::int32_t>(entry.second.size()) - 1;
-            return NoError;
-        }
-        first += static_cast<std::int32_t>(entry.second.size());
+    const std::vector<std::int32_t>& firsts = getFirstBodies();
+    if (const auto slot = elementSlots.find(element); slot != elementSlots.end()) {
+        info.firstBody = firsts[slot->second];
+        info.lastBody = firsts[slot->second + 1] - 1;
+        return NoError;
     }
-    for (const auto& entry : placed) {
-        if (entry.first == element) {
-            info.firstBody = first;
-            info.lastBody = first;
-            return NoError;
-        }
-        ++first;
+    if (const auto slot = placedSlots.find(element); slot != placedSlots.end()) {
+        info.firstBody = firsts.back() + static_cast<std::int32_t>(slot->second);
+        info.lastBody = info.firstBody;
+        return NoError;
     }
     return ErrGeneral;
 }
@@ -587,6 +622,7 @@ void Model3DStore::load(const nlohmann::json& section)
     }
     elements = std::move(loadedElements);
     materials = std::move(loadedMaterials);
+    reindexElements();
     lastBody = 0;
 }
 

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,20 @@ class Model;
 namespace API {
 
 class HostProject;
+
+/// Hashes a Guid by its bytes (Guids are random or counted, so any eight of
+/// them spread well).
+struct GuidRecordHash {
+    std::size_t operator()(const GuidRecord& guid) const noexcept
+    {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        std::memcpy(&high, guid.bytes, sizeof high);
+        std::memcpy(&low, guid.bytes + sizeof high, sizeof low);
+        // Counted Guids differ in their last bytes only: mix both halves.
+        return std::hash<std::uint64_t>()(high ^ (low * 0x9E3779B97F4A7C15ULL) ^ (low >> 29));
+    }
+};
 
 /// A polygon of a stored body: flags, material, its normal (a signed vector
 /// number from 1, negative: reversed) and its edge list (signed edge numbers
@@ -123,9 +139,21 @@ public:
 private:
     // The body of a store number (from 1) with nothing else, or null.
     const Body3D* findBody(std::int32_t number) const;
+    // Indexes elements and placed anew, after a change that moves entries.
+    void reindexElements();
+    void reindexPlaced();
+    // The store number of each stored element's first body, and one past the
+    // last body at the end; made again after a change of the stored bodies.
+    const std::vector<std::int32_t>& getFirstBodies() const;
 
     std::vector<std::pair<GuidRecord, std::vector<Body3D>>> elements;
     std::vector<std::pair<GuidRecord, Body3D>> placed;
+    // Where each Guid's (first) entry is in elements and in placed, so that a
+    // request for one element does not walk the others.
+    std::unordered_map<GuidRecord, std::size_t, GuidRecordHash> elementSlots;
+    std::unordered_map<GuidRecord, std::size_t, GuidRecordHash> placedSlots;
+    mutable std::vector<std::int32_t> firstBodies;
+    mutable bool firstBodiesStale = true;
     mutable std::int32_t lastBody = 0;
     std::int32_t sightCount = 0;
     std::int32_t exportCount = 0;

@@ -47,6 +47,8 @@ TEST(JsonDocument, NestingIsBoundedAtTheLimit)
         {"objects past the limit", objects(limit + 1), false},
         {"mixed past the limit", repeated("[{\"a\": ", limit / 2) + "[]" + repeated("}]", limit / 2), false},
         {"brackets inside a text", "[\"" + repeated("[{", 5000) + "\"]", true},
+        {"brackets after an escaped quote", "[\"\\\"" + repeated("[{", 5000) + "\"]", true},
+        {"a long list of objects", "[" + repeated("{\"a\": [1]}, ", 20000) + "{}]", true},
         {"a long flat array", "[" + repeated("1, ", 100000) + "1]", true},
         {"a scalar", "7", true},
     };
@@ -64,6 +66,8 @@ TEST(JsonDocument, NestingIsBoundedAtTheLimit)
     }
     EXPECT_EQ(API::parseJsonDocument(arrays(3)), json::parse("[[[]]]"));
     EXPECT_THROW(API::parseJsonDocument("[1, "), json::parse_error);
+    // A fault before a nest too deep is the one reported.
+    EXPECT_THROW(API::parseJsonDocument("[1 2, " + arrays(limit + 1) + "]"), json::parse_error);
     EXPECT_THROW(API::parseJsonDocument(""), json::parse_error);
 }
 

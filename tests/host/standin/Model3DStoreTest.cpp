@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <numbers>
+#include <random>
+#include <utility>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -314,6 +317,135 @@ TEST(Model3DStore, StoredBodiesAndElementsWithoutALoadedPartGetNoBoxBody)
     EXPECT_FALSE(boxFrom3D(project, missing).has_value());
     API::HostElement& wall = project.addElement(API::WallType);
     EXPECT_FALSE(boxFrom3D(project, wall).has_value());
+}
+
+// The store as a plain list walked for every question: what the indexed
+// store must answer alike.
+struct ListedBodies {
+    std::vector<std::pair<API::GuidRecord, std::vector<std::int16_t>>> stored;
+    std::vector<std::pair<API::GuidRecord, std::int16_t>> placed;
+
+    template <class Entries, class Value>
+    static void put(Entries& entries, const API::GuidRecord& guid, std::optional<Value> value)
+    {
+        auto found =
+            std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == guid; });
+        if (!value.has_value()) {
+            if (found != entries.end())
+                entries.erase(found);
+        } else if (found != entries.end()) {
+            found->second = std::move(*value);
+        } else {
+            entries.emplace_back(guid, std::move(*value));
+        }
+    }
+
+    // The pen of body number (from 1); 0 for none.
+    std::int16_t penOf(std::int32_t number) const
+    {
+        std::int32_t left = number;
+        for (const auto& entry : stored) {
+            if (left >= 1 && left <= static_cast<std::int32_t>(entry.second.size()))
+                return entry.second[static_cast<std::size_t>(left - 1)];
+            left -= static_cast<std::int32_t>(entry.second.size());
+        }
+        return left >= 1 && left <= static_cast<std::int32_t>(placed.size())
+                   ? placed[static_cast<std::size_t>(left - 1)].second
+                   : std::int16_t{0};
+    }
+
+    std::optional<std::pair<std::int32_t, std::int32_t>> infoOf(const API::GuidRecord& guid) const
+    {
+        std::int32_t first = 1;
+        for (const auto& entry : stored) {
+            const auto count = static_cast<std::int32_t>(entry.second.size());
+            if (entry.first == guid)
+                return std::make_pair(first, first + count - 1);
+            first += count;
+        }
+        for (const auto& entry : placed) {
+            if (entry.first == guid)
+                return std::make_pair(first, first);
+            ++first;
+        }
+        return std::nullopt;
+    }
+};
+
+API::Body3D bodyWithPen(std::int16_t pen)
+{
+    API::Body3D body = API::Body3D::box({0, 0, 0}, {1, 1, 1});
+    body.pen = pen;
+    return body;
+}
+
+TEST(Model3DStore, ElementsFoundByGuidAnswerAsAWalkOverTheListWould)
+{
+    std::mt19937 random(35);
+    for (int round = 0; round < 20; ++round) {
+        API::HostProject project;
+        API::Model3DStore& store = project.getModel3D();
+        ListedBodies listed;
+        std::int16_t pen = 0;
+        for (int step = 0; step < 60; ++step) {
+            const API::GuidRecord guid = API::makeGuid(1 + random() % 12);
+            switch (random() % 5) {
+            case 0:
+            case 1: {
+                // Stored bodies: none removes the element.
+                std::vector<API::Body3D> bodies;
+                std::vector<std::int16_t> pens;
+                for (std::uint32_t count = random() % 4; count > 0; --count) {
+                    bodies.push_back(bodyWithPen(++pen));
+                    pens.push_back(pen);
+                }
+                ListedBodies::put(listed.stored, guid,
+                                  pens.empty() ? std::nullopt : std::optional<std::vector<std::int16_t>>(pens));
+                store.setBodies(guid, std::move(bodies));
+                break;
+            }
+            case 2:
+            case 3: {
+                const bool none = random() % 3 == 0;
+                ListedBodies::put(listed.placed, guid, none ? std::nullopt : std::optional<std::int16_t>(++pen));
+                store.setPlacedBody(guid, none ? std::nullopt : std::optional<API::Body3D>(bodyWithPen(pen)));
+                break;
+            }
+            default: {
+                // Through the project file, which keeps the stored bodies alone.
+                const json saved = store.save();
+                store.clear();
+                listed.placed.clear();
+                store.load(saved.is_null() ? json::object() : saved);
+                break;
+            }
+            }
+            for (std::uint32_t number = 1; number <= 13; ++number) {
+                const API::GuidRecord asked = API::makeGuid(number);
+                const auto expected = listed.infoOf(asked);
+                API::ElemInfo3D info;
+                ASSERT_EQ(store.getInfo(asked, info), expected ? API::NoError : API::ErrGeneral)
+                    << round << "/" << step;
+                if (expected) {
+                    EXPECT_EQ(info.firstBody, expected->first) << round << "/" << step;
+                    EXPECT_EQ(info.lastBody, expected->second) << round << "/" << step;
+                }
+                const bool stored = std::any_of(listed.stored.begin(), listed.stored.end(),
+                                                [&](const auto& entry) { return entry.first == asked; });
+                EXPECT_EQ(store.findBodies(asked) != nullptr, stored) << round << "/" << step;
+            }
+            for (std::int32_t number = -1; number <= pen + 2; ++number) {
+                API::Component3DRecord record;
+                const std::int16_t expected = listed.penOf(number);
+                ASSERT_EQ(readOne(project, API::Component3D::Body, number, record),
+                          expected != 0 ? API::NoError : API::ErrBadIndex)
+                    << round << "/" << step << " body " << number;
+                if (expected != 0) {
+                    EXPECT_EQ(record.body.pen, expected) << round << "/" << step << " body " << number;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
