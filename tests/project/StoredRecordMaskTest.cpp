@@ -3,7 +3,7 @@
 
 #include "support/InProcessFixture.h"
 #include "host/api/ElementRecords.h"
-#include "environment/Host.h"
+#include "runtime/Host.h"
 #include "standin/HostProject.h"
 
 #include <gtest/gtest.h>
