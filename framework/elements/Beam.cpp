@@ -5,7 +5,6 @@
 #include "elements/ElementQuantities.h"
 #include "elements/RelationPolygon.h"
 #include "geometry/CadArc.h"
-#include "project/Drawing.h"
 
 #include <cmath>
 #include <new>

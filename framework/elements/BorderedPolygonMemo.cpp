@@ -1,11 +1,11 @@
 #include "elements/BorderedPolygonMemo.h"
+#include "elements/DrawingPort.h"
 
 #include "elements/BuiltPoint.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/MemoStore.h"
 #include "foundation/Memory.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 
@@ -121,7 +121,7 @@ void BorderedPolygonMemo::loadOutline(const Element& owner, std::uint64_t mask, 
         mask |= partMask;
     const ElementLink& link = owner.getLink();
     if (store == nullptr && link.getDatabaseLink().isDefined()) {
-        if (Drawing* database = owner.getDatabase())
+        if (DrawingPort* database = owner.getDrawingPort())
             store = new ElementMemoStore(database->getMemo(link, mask));
     }
     if (store == nullptr) {

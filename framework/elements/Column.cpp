@@ -9,7 +9,6 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "geometry/Leveller.h"
-#include "project/Drawing.h"
 
 #include <algorithm>
 #include <cmath>

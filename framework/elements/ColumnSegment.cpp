@@ -1,4 +1,5 @@
 #include "elements/ColumnSegment.h"
+#include "elements/DrawingPort.h"
 
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
@@ -13,7 +14,6 @@
 #include "elements/SurfaceOverride.h"
 #include "runtime/Host.h"
 #include "geometry/Cube.h"
-#include "project/Drawing.h"
 
 #include <cmath>
 #include <cstring>
@@ -284,7 +284,7 @@ CadPolygon* ColumnSegment::getOutlinePolygon()
 {
     if (outline != nullptr)
         return outline.get();
-    Drawing* drawing = getLink().getDatabase();
+    DrawingPort* drawing = getDrawingPort();
     if (drawing == nullptr)
         return nullptr;
     const std::unique_ptr<Element> owner(drawing->getElement(getOwnerLink()));

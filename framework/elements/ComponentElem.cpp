@@ -1,4 +1,5 @@
 #include "elements/ComponentElem.h"
+#include "elements/DrawingPort.h"
 
 #include "host/api/LibraryRecords.h"
 
@@ -9,7 +10,6 @@
 #include "runtime/Host.h"
 #include "parameters/ParameterListPopulator.h"
 #include "project/ComponentSource.h"
-#include "project/Drawing.h"
 #include "project/Library.h"
 
 namespace orvanta {
@@ -193,7 +193,7 @@ void ComponentElem::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
             mask |= parametersBit;
     }
     if (store == nullptr && link.getDatabaseLink().isDefined()) {
-        if (Drawing* database = getDatabase())
+        if (DrawingPort* database = getDrawingPort())
             store = new ElementMemoStore(database->getMemo(link, mask));
     }
     if (store == nullptr) {

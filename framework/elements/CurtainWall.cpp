@@ -7,7 +7,6 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "elements/WholeMemoPart.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 

@@ -4,7 +4,6 @@
 #include "elements/MemoStore.h"
 #include "elements/WholeMemoPart.h"
 #include "runtime/Host.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 

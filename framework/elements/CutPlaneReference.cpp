@@ -1,4 +1,5 @@
 #include "elements/CutPlaneReference.h"
+#include "elements/DrawingPort.h"
 
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
@@ -7,7 +8,6 @@
 #include "elements/ElementMemoStore.h"
 #include "runtime/Host.h"
 #include "geometry/LinearEquation.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 
@@ -114,7 +114,7 @@ void CutPlaneReference::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
     if (!isBulkLoading() && (!isLoaded() || !isPartValid()))
         mask |= getMemoMask();
     if (store == nullptr) {
-        if (Drawing* database = getDatabase())
+        if (DrawingPort* database = getDrawingPort())
             store = new ElementMemoStore(database->getMemo(link, mask));
     }
     if (store == nullptr) {

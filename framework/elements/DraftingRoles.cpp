@@ -7,7 +7,6 @@
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PlanRoles.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 

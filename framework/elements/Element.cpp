@@ -191,6 +191,11 @@ Drawing* Element::getDatabase() const
     return link.getDatabase();
 }
 
+DrawingPort* Element::getDrawingPort() const
+{
+    return getDatabase();
+}
+
 element_id Element::getType() const
 {
     return link.getElementId();

@@ -32,6 +32,7 @@ namespace orvanta {
 class ArrowStyle;
 class ComplexProfile;
 class Drawing;
+class DrawingPort;
 class Element3D;
 class ElementLinkList;
 class ElementMemoStore;
@@ -103,6 +104,8 @@ public:
     virtual Guid getGuid() const;
     /// Answers the drawing named by the link's element database, or null.
     virtual Drawing* getDatabase() const;
+    /// Answers the drawing of getDatabase as the little an element needs of it.
+    DrawingPort* getDrawingPort() const;
     /// Answers the element type and variation (resolved through the host for
     /// a link that knows only its neighbour id).
     virtual element_id getType() const;

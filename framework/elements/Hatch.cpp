@@ -1,4 +1,5 @@
 #include "elements/Hatch.h"
+#include "elements/DrawingPort.h"
 
 #include "attributes/AttributeType.h"
 #include "attributes/Fill.h"
@@ -10,7 +11,6 @@
 #include "elements/PlanRoles.h"
 #include "elements/ElementQuantities.h"
 #include "geometry/CadPolygon.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 
@@ -203,7 +203,7 @@ void Hatch::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
     if ((mask & outlineBit) == 0)
         return;
     if (store == nullptr) {
-        Drawing* drawing = getDatabase();
+        DrawingPort* drawing = getDrawingPort();
         if (drawing == nullptr) {
             PolygonMemo::setLoaded(true);
             return;

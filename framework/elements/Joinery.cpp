@@ -7,7 +7,7 @@
 #include "runtime/Host.h"
 #include "geometry/CadArc.h"
 #include "geometry/GeometryConstants.h"
-#include "project/Drawing.h"
+#include "elements/DrawingPort.h"
 #include "project/Plan.h"
 
 #include <cmath>
@@ -91,7 +91,7 @@ ElementLink Joinery::getWallLink() const
 
 std::unique_ptr<Wall> Joinery::getWall() const
 {
-    Drawing* drawing = getDatabase();
+    DrawingPort* drawing = getDrawingPort();
     if (drawing == nullptr)
         return nullptr;
     std::unique_ptr<Element> read(drawing->getElement(getWallLink()));

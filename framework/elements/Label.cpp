@@ -1,4 +1,5 @@
 #include "elements/Label.h"
+#include "elements/DrawingPort.h"
 
 #include "attributes/ArrowStyle.h"
 #include "attributes/AttributeType.h"
@@ -13,7 +14,6 @@
 #include "foundation/Memory.h"
 #include "geometry/GeometryConstants.h"
 #include "host/api/LibraryRecords.h"
-#include "project/Drawing.h"
 #include "project/Library.h"
 #include "project/Project.h"
 
@@ -409,7 +409,7 @@ void Label::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
     if (isTextLabel()) {
         ComponentParameterMemo::setLoaded(true);
         if (store == nullptr && link.getDatabaseLink().isDefined()) {
-            if (Drawing* database = getDatabase())
+            if (DrawingPort* database = getDrawingPort())
                 store = new ElementMemoStore(database->getMemo(link, mask));
         } else if (store == nullptr && (mask & textBits) != 0) {
             HostMemoPointer memo(new API::ElementMemo());

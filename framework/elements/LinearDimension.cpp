@@ -1,4 +1,5 @@
 #include "elements/LinearDimension.h"
+#include "elements/DrawingPort.h"
 
 #include "attributes/ArrowStyle.h"
 #include "attributes/AttributeType.h"
@@ -6,7 +7,6 @@
 #include "attributes/Pen.h"
 #include "attributes/TextStyle.h"
 #include "elements/ElementMemoStore.h"
-#include "project/Drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -416,7 +416,7 @@ void LinearDimension::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
     if ((mask & pointsBit) == 0)
         return;
     if (store == nullptr) {
-        Drawing* drawing = getDatabase();
+        DrawingPort* drawing = getDrawingPort();
         if (drawing == nullptr) {
             DimensionMemo::setLoaded(true);
             return;

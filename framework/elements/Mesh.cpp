@@ -13,7 +13,6 @@
 #include "elements/SolidRoles.h"
 #include "elements/SurfaceOverride.h"
 #include "elements/WholeMemoPart.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 

@@ -11,7 +11,6 @@
 #include "geometry/Matrix4x4.h"
 #include "geometry/ZRotater.h"
 #include "project/ComponentLink.h"
-#include "project/Drawing.h"
 #include "project/NavigationData.h"
 #include "project/Navigator.h"
 #include "project/View.h"

@@ -1,9 +1,9 @@
 #include "elements/PolyRoof.h"
+#include "elements/DrawingPort.h"
 
 #include "elements/ElementMemoStore.h"
 #include "elements/PolyRoofConverter.h"
 #include "runtime/Host.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 
@@ -132,7 +132,7 @@ void PolyRoof::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
         mask |= PivotMask;
     Shelter::loadMemo(mask, store);
     if (store == nullptr && link.getDatabaseLink().isDefined()) {
-        if (Drawing* database = getDatabase())
+        if (DrawingPort* database = getDrawingPort())
             store = new ElementMemoStore(database->getMemo(link, mask));
     }
     if (store == nullptr) {

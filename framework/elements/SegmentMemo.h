@@ -14,7 +14,7 @@
 #include "elements/GableMemo.h"
 #include "elements/Memo.h"
 #include "elements/MemoStore.h"
-#include "project/Drawing.h"
+#include "elements/DrawingPort.h"
 #include "foundation/Memory.h"
 #include "foundation/TracedException.h"
 
@@ -152,7 +152,7 @@ public:
                 mask |= MemoMask;
         }
         if (store == nullptr) {
-            Drawing* drawing = owner.getDatabase();
+            DrawingPort* drawing = owner.getDrawingPort();
             API::ElementMemo* memo = drawing != nullptr ? drawing->getMemo(owner.getLink(), mask) : nullptr;
             if (memo == nullptr) {
                 if ((mask & GableMemo::MemoMask) != 0)

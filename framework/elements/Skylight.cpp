@@ -1,10 +1,10 @@
 #include "elements/Skylight.h"
+#include "elements/DrawingPort.h"
 
 #include "elements/ElementQuantities.h"
 #include "elements/Shelter.h"
 #include "runtime/Host.h"
 #include "host/api/HostRequests.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 
@@ -72,7 +72,7 @@ ElementLink Skylight::getShelterLink() const
 
 std::unique_ptr<Element> Skylight::getShelter() const
 {
-    Drawing* drawing = getDatabase();
+    DrawingPort* drawing = getDrawingPort();
     if (drawing == nullptr)
         return nullptr;
     std::unique_ptr<Element> read(drawing->getElement(getShelterLink()));

@@ -11,7 +11,6 @@
 #include "attributes/Storey.h"
 #include "elements/ElementQuantities.h"
 #include "elements/SurfaceOverride.h"
-#include "project/Drawing.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "elements/WholeMemoPart.h"
+#include "elements/DrawingPort.h"
 
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/Memo.h"
-#include "project/Drawing.h"
 
 namespace orvanta {
 
@@ -11,7 +11,7 @@ bool fetchOwnerMemo(const Element& owner, std::uint64_t mask, ElementMemoStore*&
 {
     const ElementLink& link = owner.getLink();
     if (store == nullptr && link.getDatabaseLink().isDefined()) {
-        if (Drawing* database = owner.getDatabase())
+        if (DrawingPort* database = owner.getDrawingPort())
             store = new ElementMemoStore(database->getMemo(link, mask));
     }
     return store != nullptr;
@@ -39,7 +39,7 @@ bool fetchMemoParts(const Element& owner, std::initializer_list<MemoPartBits> pa
                 mask |= entry.bits;
     }
     if (store == nullptr) {
-        Drawing* database = owner.getDatabase();
+        DrawingPort* database = owner.getDrawingPort();
         API::ElementMemo* memo = database != nullptr ? database->getMemo(owner.getLink(), mask) : nullptr;
         if (memo == nullptr) {
             for (const MemoPartBits& entry : parts)

@@ -10,6 +10,7 @@
 #include "host/api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/String.h"
+#include "elements/DrawingPort.h"
 #include "project/Database.h"
 #include "project/ElementRegistry.h"
 
@@ -59,7 +60,7 @@ class BasicConstIterator;
 
 /// One host database with placed elements. Drawings are made and owned by the
 /// Project; the database kinds derive from it.
-class Drawing : public Database {
+class Drawing : public Database, public DrawingPort {
 public:
     /// Which elements a walk visits (see DrawingFilter.h).
     class Filter;
@@ -91,7 +92,7 @@ public:
 
     /// Answers a new element of its registered class for link (caller owns),
     /// memo loaded unless bulk loading; null when the element cannot be read.
-    virtual Element* getElement(const ElementLink& link);
+    Element* getElement(const ElementLink& link) override;
     /// Answers the reference of this database: window type, Guid, index 0.
     virtual DatabaseLink getDatabaseLink() const;
     /// Answers the database's name ('GDBI'), empty when the host fails.
@@ -135,7 +136,7 @@ public:
     bool prepareLink(bool resolveSectionElement, ElementLink& link);
     /// Answers a new host memo record of link's element (mask 0: every part),
     /// or null; the caller disposes it with disposeMemo.
-    API::ElementMemo* getMemo(const ElementLink& link, std::uint64_t mask);
+    API::ElementMemo* getMemo(const ElementLink& link, std::uint64_t mask) override;
     /// Disposes the handles of a memo from getMemo and deletes it; null does nothing.
     static void disposeMemo(API::ElementMemo* memo);
     /// Answers the add-on user data of link's element as a new block (empty
