@@ -1,5 +1,6 @@
 // The request log's view of a request's arguments: what names the records a
-// request is about.
+// request is about, described by the types its entry in the request table
+// gives its parameters, for the requests whose arguments the log shows.
 
 #include "host/api/EditRecords.h"
 #include "host/api/LibraryRecords.h"
@@ -11,187 +12,249 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 
 namespace API {
 
+namespace {
+
+using Text = std::ostringstream;
+
+// ---- A first parameter, by its type ----
+
+void describe(Text& text, const GuidRecord& guid)
+{
+    text << "guid=" << guidText(guid);
+}
+
+void describe(Text& text, const ElementHeader& header)
+{
+    text << "type=" << header.typeId << ", ";
+    describe(text, header.guid);
+}
+
+void describe(Text& text, const Element& element)
+{
+    describe(text, element.header);
+}
+
+void describe(Text& text, const ElementPrimitiveRequest& request)
+{
+    describe(text, request.header);
+}
+
+void describe(Text& text, const ConnectedElementsQuery& query)
+{
+    describe(text, query.element);
+    text << ", type=" << query.typeId;
+}
+
+void describe(Text& text, const ElementMemoRequest& request)
+{
+    describe(text, request.guid);
+    text << ", mask=0x" << std::hex << request.mask;
+}
+
+void describe(Text& text, const ParameterEditTarget& target)
+{
+    text << "part=" << target.partIndex << ", type=" << target.typeCode << ", variation=" << target.variation << ", ";
+    describe(text, target.guid);
+}
+
+void describe(Text& text, const ParameterValue& value)
+{
+    text << "name=" << std::string(value.name, strnlen(value.name, sizeof value.name)) << ", row=" << value.row
+         << ", column=" << value.column;
+}
+
+void describe(Text& text, const ElementPair& pair)
+{
+    text << "first=" << guidText(pair.first) << ", second=" << guidText(pair.second);
+}
+
+void describe(Text& text, const SymbolPrimitiveRequest& request)
+{
+    text << "part=" << request.libraryPartIndex << ", ";
+    describe(text, request.guid);
+}
+
+void describe(Text& text, const Neighbour& neighbour)
+{
+    describe(text, neighbour.guid);
+    text << ", index=" << neighbour.inIndex;
+}
+
+void describe(Text& text, const ElementListQuery& query)
+{
+    text << "type=" << query.typeId << ", flags=0x" << std::hex << query.flags;
+}
+
+void describe(Text& text, const ElementFilterTest& test)
+{
+    describe(text, test.guid);
+    text << ", flags=0x" << std::hex << test.flags;
+}
+
+void describe(Text& text, const GuidList& list)
+{
+    text << "count=" << list.count;
+}
+
+void describe(Text& text, const ElementLinkRecord& link)
+{
+    text << "from=" << guidText(link.from) << ", to=" << guidText(link.to);
+}
+
+void describe(Text& text, const DatabaseInfo& info)
+{
+    text << "type=" << info.typeCode << ", ";
+    describe(text, info.guid);
+}
+
+void describe(Text& text, const NavigatorItem& item)
+{
+    text << "type=" << item.itemType << ", ";
+    describe(text, item.guid);
+}
+
+void describe(Text& text, const SelectionChange& change)
+{
+    text << (change.add ? "add" : "remove") << ", count=" << change.count;
+}
+
+void describe(Text& text, const HighlightTable& table)
+{
+    text << "count=" << table.count;
+}
+
+void describe(Text& text, const StoreyChange& change)
+{
+    text << "storey=" << change.index << ", flag=" << static_cast<int>(change.flag);
+}
+
+// The texts the user reads in the process window.
+void describe(Text& text, const GS::UniString& shown)
+{
+    text << "text=" << shown.ToCStr();
+}
+
+// ---- A second parameter, by its type, after the first ----
+
+void describeSecond(Text& text, const ElementChange& change)
+{
+    text << ", memoMask=0x" << std::hex << change.memoMask;
+}
+
+void describeSecond(Text& text, const NavigatorPosition& position)
+{
+    text << ", parent=" << guidText(position.parent)
+         << ", previous=" << (position.previous != nullptr ? guidText(*position.previous) : std::string("none"));
+}
+
+void describeSecond(Text& text, const NavigatorCreation& creation)
+{
+    if (creation.settings != nullptr)
+        text << ", with settings";
+}
+
+void describeSecond(Text& text, const ViewSettings&)
+{
+    text << ", with settings";
+}
+
+void describeSecond(Text& text, const std::int32_t& count)
+{
+    text << ", count=" << count;
+}
+
+// ---- Requests ----
+
+using Describer = void (*)(Text& text, const void* parameter1, const void* parameter2);
+using Describers = std::unordered_map<Selector, Describer>;
+
+template <typename Request>
+void describeFirst(Text& text, const void* parameter1, const void*)
+{
+    describe(text, *Requests::first<Request>(parameter1));
+}
+
+template <typename Request>
+void describeBoth(Text& text, const void* parameter1, const void* parameter2)
+{
+    describe(text, *Requests::first<Request>(parameter1));
+    if (parameter2 != nullptr)
+        describeSecond(text, *Requests::second<Request>(parameter2));
+}
+
+// The edit's kind comes between the count of the elements and the one element.
+void describeEdit(Text& text, const void* parameter1, const void* parameter2)
+{
+    const auto* list = Requests::first<Requests::EditElements>(parameter1);
+    text << "count=" << list->count;
+    if (parameter2 != nullptr)
+        text << ", kind=" << Requests::second<Requests::EditElements>(parameter2)->kind;
+    if (list->count == 1 && list->items != nullptr) {
+        text << ", ";
+        describe(text, list->items[0].guid);
+    }
+}
+
+void describeNeighbourType(Text& text, const void* parameter1, const void*)
+{
+    text << "neighbour=" << *Requests::first<Requests::GetNeighbourType>(parameter1);
+}
+
+/// The log shows the first parameter of each of Request.
+template <typename... Request>
+void showFirst(Describers& describers)
+{
+    ((describers[Request::selector] = &describeFirst<Request>), ...);
+}
+
+/// The log shows both parameters of each of Request.
+template <typename... Request>
+void showBoth(Describers& describers)
+{
+    ((describers[Request::selector] = &describeBoth<Request>), ...);
+}
+
+Describers makeDescribers()
+{
+    using namespace Requests;
+    Describers describers;
+    showFirst<GetElementAnyDatabase, GetElement, CreateElement, GetDefaultElement, ChangeDefaultElement>(describers);
+    showFirst<GetElementHeader, GetElementUserData, SetElementUserData, GetElementBox, ElementRequestRPAS,
+              ElementRequestDRWE, RedrawElement, GetElementPartIdentity>(describers);
+    showFirst<DecomposeElement, ObserveElement, GetElementPartName, GetElementFullId, GetElementId, GetElementLinks,
+              GetTypedRelations>(describers);
+    showFirst<GetConnectedElements, GetElementMemo, OpenParameterEdit, ChangeParameterValue, PairElements,
+              UnpairElements, DrawElementPrimitives, DrawSymbolPrimitives, GetNeighbourPoint, ListElements,
+              TestElementFilter>(describers);
+    showFirst<DeleteElements, ReserveElements, ReleaseElements, LockElements, UnlockElements, GroupElements,
+              UngroupElements, BringToFront, BringForward, SendToBack, SendBackward>(describers);
+    showFirst<GetElementLinkValues, RemoveElementLink, CreateElementLink>(describers);
+    showFirst<ChangeCurrentDatabase, ChangeCurrentWindow, GetDatabaseInfo, ChangeDatabaseInfo, CreateDatabase,
+              DeleteDatabase>(describers);
+    showFirst<ChangeSelection, HighlightElements, ChangeStorey>(describers);
+    showBoth<ChangeElement, SetNavigatorItemPosition, CreateNavigatorItem, ChangeNavigatorItem, OpenProcessWindow,
+             SetProcessPhase>(describers);
+    describers[EditElements::selector] = &describeEdit;
+    describers[GetNeighbourType::selector] = &describeNeighbourType;
+    return describers;
+}
+
+}  // namespace
+
 std::string HostDriver::describeArguments(Selector selector, const void* parameter1, const void* parameter2)
 {
+    static const Describers describers = makeDescribers();
     if (parameter1 == nullptr)
         return {};
+    const auto found = describers.find(selector);
+    if (found == describers.end())
+        return {};
     std::ostringstream text;
-    const auto guidOf = [](const GuidRecord& guid) { return "guid=" + guidText(guid); };
-    switch (selector) {
-    case Requests::GetElementAnyDatabase::selector:
-    case Requests::GetElement::selector:
-    case Requests::CreateElement::selector:
-    case Requests::ChangeElement::selector:
-    case Requests::GetDefaultElement::selector:
-    case Requests::ChangeDefaultElement::selector: {
-        const ElementHeader& header = static_cast<const Element*>(parameter1)->header;
-        text << "type=" << header.typeId << ", " << guidOf(header.guid);
-        if (selector == Requests::ChangeElement::selector && parameter2 != nullptr)
-            text << ", memoMask=0x" << std::hex << static_cast<const ElementChange*>(parameter2)->memoMask;
-        break;
-    }
-    case Requests::GetElementHeader::selector:
-    case Requests::GetElementUserData::selector:
-    case Requests::SetElementUserData::selector:
-    case Requests::GetElementBox::selector:
-    case Requests::ElementRequestRPAS::selector:
-    case Requests::ElementRequestDRWE::selector:
-    case Requests::RedrawElement::selector:
-    case Requests::GetElementPartIdentity::selector: {
-        const auto* header = static_cast<const ElementHeader*>(parameter1);
-        text << "type=" << header->typeId << ", " << guidOf(header->guid);
-        break;
-    }
-    case Requests::DecomposeElement::selector:
-        text << guidOf(*Requests::first<Requests::DecomposeElement>(parameter1));
-        break;
-    case Requests::GetConnectedElements::selector: {
-        const auto* query = Requests::first<Requests::GetConnectedElements>(parameter1);
-        text << guidOf(query->element) << ", type=" << query->typeId;
-        break;
-    }
-    case Requests::GetElementMemo::selector: {
-        const auto* request = Requests::first<Requests::GetElementMemo>(parameter1);
-        text << guidOf(request->guid) << ", mask=0x" << std::hex << request->mask;
-        break;
-    }
-    case Requests::EditElements::selector: {
-        const auto* list = Requests::first<Requests::EditElements>(parameter1);
-        text << "count=" << list->count;
-        if (parameter2 != nullptr)
-            text << ", kind=" << Requests::second<Requests::EditElements>(parameter2)->kind;
-        if (list->count == 1 && list->items != nullptr)
-            text << ", " << guidOf(list->items[0].guid);
-        break;
-    }
-    case Requests::OpenParameterEdit::selector: {
-        const auto* target = Requests::first<Requests::OpenParameterEdit>(parameter1);
-        text << "part=" << target->partIndex << ", type=" << target->typeCode << ", variation=" << target->variation
-             << ", " << guidOf(target->guid);
-        break;
-    }
-    case Requests::ChangeParameterValue::selector: {
-        const auto* value = Requests::first<Requests::ChangeParameterValue>(parameter1);
-        text << "name=" << std::string(value->name, strnlen(value->name, sizeof value->name)) << ", row=" << value->row
-             << ", column=" << value->column;
-        break;
-    }
-    case Requests::PairElements::selector:
-    case Requests::UnpairElements::selector: {
-        const auto* pair = static_cast<const ElementPair*>(parameter1);
-        text << "first=" << guidText(pair->first) << ", second=" << guidText(pair->second);
-        break;
-    }
-    case Requests::DrawElementPrimitives::selector: {
-        const ElementHeader& header = Requests::first<Requests::DrawElementPrimitives>(parameter1)->header;
-        text << "type=" << header.typeId << ", " << guidOf(header.guid);
-        break;
-    }
-    case Requests::DrawSymbolPrimitives::selector: {
-        const auto* request = Requests::first<Requests::DrawSymbolPrimitives>(parameter1);
-        text << "part=" << request->libraryPartIndex << ", " << guidOf(request->guid);
-        break;
-    }
-    case Requests::ObserveElement::selector:
-    case Requests::GetElementPartName::selector:
-    case Requests::GetElementFullId::selector:
-    case Requests::GetElementId::selector:
-    case Requests::GetElementLinks::selector:
-    case Requests::GetTypedRelations::selector:
-        text << guidOf(*static_cast<const GuidRecord*>(parameter1));
-        break;
-    case Requests::GetNeighbourType::selector:
-        text << "neighbour=" << *Requests::first<Requests::GetNeighbourType>(parameter1);
-        break;
-    case Requests::GetNeighbourPoint::selector: {
-        const auto* neighbour = Requests::first<Requests::GetNeighbourPoint>(parameter1);
-        text << guidOf(neighbour->guid) << ", index=" << neighbour->inIndex;
-        break;
-    }
-    case Requests::ListElements::selector: {
-        const auto* query = Requests::first<Requests::ListElements>(parameter1);
-        text << "type=" << query->typeId << ", flags=0x" << std::hex << query->flags;
-        break;
-    }
-    case Requests::TestElementFilter::selector: {
-        const auto* test = Requests::first<Requests::TestElementFilter>(parameter1);
-        text << guidOf(test->guid) << ", flags=0x" << std::hex << test->flags;
-        break;
-    }
-    case Requests::DeleteElements::selector:
-    case Requests::ReserveElements::selector:
-    case Requests::ReleaseElements::selector:
-    case Requests::LockElements::selector:
-    case Requests::UnlockElements::selector:
-    case Requests::GroupElements::selector:
-    case Requests::UngroupElements::selector:
-    case Requests::BringToFront::selector:
-    case Requests::BringForward::selector:
-    case Requests::SendToBack::selector:
-    case Requests::SendBackward::selector:
-        text << "count=" << static_cast<const GuidList*>(parameter1)->count;
-        break;
-    case Requests::GetElementLinkValues::selector:
-    case Requests::RemoveElementLink::selector:
-    case Requests::CreateElementLink::selector: {
-        const auto* link = static_cast<const ElementLinkRecord*>(parameter1);
-        text << "from=" << guidText(link->from) << ", to=" << guidText(link->to);
-        break;
-    }
-    case Requests::ChangeCurrentDatabase::selector:
-    case Requests::ChangeCurrentWindow::selector:
-    case Requests::GetDatabaseInfo::selector:
-    case Requests::ChangeDatabaseInfo::selector:
-    case Requests::CreateDatabase::selector:
-    case Requests::DeleteDatabase::selector: {
-        const auto* info = static_cast<const DatabaseInfo*>(parameter1);
-        text << "type=" << info->typeCode << ", " << guidOf(info->guid);
-        break;
-    }
-    case Requests::SetNavigatorItemPosition::selector: {
-        const auto* position = Requests::second<Requests::SetNavigatorItemPosition>(parameter2);
-        text << guidOf(*Requests::first<Requests::SetNavigatorItemPosition>(parameter1));
-        if (position != nullptr)
-            text << ", parent=" << guidText(position->parent) << ", previous="
-                 << (position->previous != nullptr ? guidText(*position->previous) : std::string("none"));
-        break;
-    }
-    case Requests::CreateNavigatorItem::selector:
-    case Requests::ChangeNavigatorItem::selector: {
-        const auto* record = static_cast<const NavigatorItem*>(parameter1);
-        const bool settings =
-            selector == Requests::ChangeNavigatorItem::selector
-                ? parameter2 != nullptr
-                : parameter2 != nullptr &&
-                      Requests::second<Requests::CreateNavigatorItem>(parameter2)->settings != nullptr;
-        text << "type=" << record->itemType << ", " << guidOf(record->guid) << (settings ? ", with settings" : "");
-        break;
-    }
-    case Requests::ChangeSelection::selector: {
-        const auto* change = Requests::first<Requests::ChangeSelection>(parameter1);
-        text << (change->add ? "add" : "remove") << ", count=" << change->count;
-        break;
-    }
-    case Requests::HighlightElements::selector:
-        text << "count=" << Requests::first<Requests::HighlightElements>(parameter1)->count;
-        break;
-    case Requests::ChangeStorey::selector:
-        text << "storey=" << Requests::first<Requests::ChangeStorey>(parameter1)->index
-             << ", flag=" << static_cast<int>(Requests::first<Requests::ChangeStorey>(parameter1)->flag);
-        break;
-    case Requests::OpenProcessWindow::selector:
-    case Requests::SetProcessPhase::selector:
-        // The texts the user reads in the process window.
-        text << "text=" << static_cast<const GS::UniString*>(parameter1)->ToCStr();
-        if (parameter2 != nullptr)
-            text << ", count=" << *static_cast<const std::int32_t*>(parameter2);
-        break;
-    default:
-        break;
-    }
+    found->second(text, parameter1, parameter2);
     return text.str();
 }
 
