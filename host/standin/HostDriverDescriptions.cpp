@@ -72,6 +72,11 @@ void describe(Text& text, const ElementPair& pair)
     text << "first=" << guidText(pair.first) << ", second=" << guidText(pair.second);
 }
 
+void describe(Text& text, const ElementLinkRecord& link)
+{
+    text << "from=" << guidText(link.from) << ", to=" << guidText(link.to);
+}
+
 void describe(Text& text, const SymbolPrimitiveRequest& request)
 {
     text << "part=" << request.libraryPartIndex << ", ";
@@ -98,11 +103,6 @@ void describe(Text& text, const ElementFilterTest& test)
 void describe(Text& text, const GuidList& list)
 {
     text << "count=" << list.count;
-}
-
-void describe(Text& text, const ElementLinkRecord& link)
-{
-    text << "from=" << guidText(link.from) << ", to=" << guidText(link.to);
 }
 
 void describe(Text& text, const DatabaseInfo& info)
