@@ -52,7 +52,13 @@ Selector selectorFromText(const std::string& text)
     return selector;
 }
 
-HostDriver::HostDriver() = default;
+HostDriver::HostDriver()
+{
+    registerAddonHandlers();
+    registerProjectHandlers();
+    registerEnvironmentHandlers();
+    registerCommandHandlers();
+}
 
 HostDriver::~HostDriver()
 {
@@ -333,12 +339,45 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         answerModel3DRequest(project, selector, parameter1, parameter2, &result) ||
         answerQuantityRequest(project, selector, parameter1, parameter2, &result) ||
         answerPrimitiveRequest(project, selector, parameter1, parameter2, &result) ||
-        answerNavigatorRequest(project, selector, parameter1, parameter2, &result))
+        answerNavigatorRequest(project, selector, parameter1, parameter2, &result) ||
+        handlers.answer(module, selector, parameter1, parameter2, &result))
         return result;
-    ProjectState& state = project.getState();
-    switch (selector) {
-    // ---- Registration and installation ----
-    case Requests::RegisterMenu::selector: {
+    return ErrNotSupported;
+}
+
+ErrorCode HostDriver::answerMenuItem(Selector selector, void* parameter1, void* parameter2)
+{
+    auto* item = static_cast<MenuItemRef*>(parameter1);
+    if (item == nullptr || parameter2 == nullptr)
+        return ErrBadParameters;
+    const bool known = std::any_of(modules.begin(), modules.end(),
+                                   [item](const auto& held) { return held->menus.count(item->menuResId) != 0; });
+    if (!known)
+        return ErrNotFound;
+    const auto key = std::make_pair(item->menuResId, item->itemIndex);
+    if (selector == Requests::GetMenuItemFlags::selector)
+        *static_cast<std::uint32_t*>(parameter2) = menuFlags[key];
+    else if (selector == Requests::SetMenuItemFlags::selector)
+        menuFlags[key] = *static_cast<std::uint32_t*>(parameter2);
+    else
+        menuTexts[key] = utf8(*static_cast<const GS::UniString*>(parameter2));
+    return NoError;
+}
+
+ErrorCode HostDriver::answerProcessValue(Selector selector, void* parameter1)
+{
+    auto* value = static_cast<const std::int32_t*>(parameter1);
+    if (value == nullptr)
+        return ErrBadParameters;
+    progress.value = selector == Requests::SetProcessValue::selector ? *value : progress.value + *value;
+    if (progressListener)
+        progressListener(progress);
+    return NoError;
+}
+
+void HostDriver::registerAddonHandlers()
+{
+    handlers.on<Requests::RegisterMenu>([](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         auto* registration = Requests::first<Requests::RegisterMenu>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
@@ -346,8 +385,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return ErrNotFound;
         module.menus[registration->menuResId] = *registration;
         return NoError;
-    }
-    case Requests::InstallMenuHandler::selector: {
+    });
+    handlers.on<Requests::InstallMenuHandler>([](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         auto* installation = Requests::first<Requests::InstallMenuHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
@@ -355,15 +394,15 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return ErrNotFound;
         module.menuHandlers[installation->menuResId] = installation->handler;
         return NoError;
-    }
-    case Requests::RegisterCommand::selector: {
+    });
+    handlers.on<Requests::RegisterCommand>([](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         auto* registration = Requests::first<Requests::RegisterCommand>(parameter1);
         if (registration == nullptr)
             return ErrBadParameters;
         module.commands[{registration->code, registration->version}] = true;
         return NoError;
-    }
-    case Requests::InstallCommandHandler::selector: {
+    });
+    handlers.on<Requests::InstallCommandHandler>([](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         auto* installation = Requests::first<Requests::InstallCommandHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
@@ -371,11 +410,12 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return ErrNotFound;
         module.commandHandlers[{installation->code, installation->version}] = installation->handler;
         return NoError;
-    }
-    case Requests::RegisterModuleDataMerge::selector:
+    });
+    handlers.on<Requests::RegisterModuleDataMerge>([](AddonModule& module, void*, void*) -> ErrorCode {
         module.moduleDataRegistered = true;
         return NoError;
-    case Requests::InstallModuleDataMergeHandler::selector: {
+    });
+    handlers.on<Requests::InstallModuleDataMergeHandler>([](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         auto* installation = Requests::first<Requests::InstallModuleDataMergeHandler>(parameter1);
         if (installation == nullptr || installation->handler == nullptr)
             return ErrBadParameters;
@@ -383,17 +423,21 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return ErrNotFound;
         module.moduleDataHandler = installation->handler;
         return NoError;
-    }
-    case Requests::InstallNotificationHandler::selector: {
+    });
+    handlers.on<Requests::InstallNotificationHandler>([](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         auto* installation = Requests::first<Requests::InstallNotificationHandler>(parameter1);
         if (installation == nullptr)
             return ErrBadParameters;
         module.notificationHandler = installation->handler;
         module.notificationMask = installation->handler == nullptr ? 0 : installation->mask;
         return NoError;
-    }
-    // ---- Project and environment ----
-    case Requests::GetProjectInfo::selector: {
+    });
+}
+
+void HostDriver::registerProjectHandlers()
+{
+    handlers.on<Requests::GetProjectInfo>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* info = Requests::first<Requests::GetProjectInfo>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
@@ -407,8 +451,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (info->path != nullptr)
             std::memcpy(info->path, state.path.c_str(), state.path.size());
         return NoError;
-    }
-    case Requests::GetRenovationFilter::selector: {
+    });
+    handlers.on<Requests::GetRenovationFilter>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* guid = Requests::first<Requests::GetRenovationFilter>(parameter1);
         if (guid == nullptr)
             return ErrBadParameters;
@@ -416,8 +461,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return ErrNoProject;
         *guid = state.renovationFilter;
         return NoError;
-    }
-    case Requests::PickFile::selector: {
+    });
+    handlers.on<Requests::PickFile>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::PickFile>(parameter1);
         if (record == nullptr || record->location == nullptr)
             return ErrBadParameters;
@@ -427,8 +472,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             *record->location = IO::Location(placeFileAnswer);
         placeFileAnswer.clear();
         return NoError;
-    }
-    case Requests::GetSharingInfo::selector: {
+    });
+    handlers.on<Requests::GetSharingInfo>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* sharing = Requests::first<Requests::GetSharingInfo>(parameter1);
         if (sharing == nullptr)
             return ErrBadParameters;
@@ -446,8 +492,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             return ErrGeneral;
         std::memcpy(sharing->users, state.users.data(), static_cast<std::size_t>(size));
         return NoError;
-    }
-    case Requests::OpenProjectFile::selector: {
+    });
+    handlers.on<Requests::OpenProjectFile>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* open = Requests::first<Requests::OpenProjectFile>(parameter1);
         if (open == nullptr || open->location.IsEmpty())
             return ErrBadParameters;
@@ -455,69 +502,73 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         state.untitled = false;
         state.path = open->location.GetNativePath();
         return NoError;
-    }
-    case Requests::SaveProject::selector:
+    });
+    handlers.on<Requests::SaveProject>([this](AddonModule&, void*, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         return state.open ? NoError : ErrNoProject;
-    case Requests::CloseProject::selector:
+    });
+    handlers.on<Requests::CloseProject>([this](AddonModule&, void*, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         if (!state.open)
             return ErrNoProject;
         state.open = false;
         return NoError;
-    case Requests::AreGroupsSuspended::selector: {
+    });
+}
+
+void HostDriver::registerEnvironmentHandlers()
+{
+    handlers.on<Requests::AreGroupsSuspended>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* suspended = Requests::first<Requests::AreGroupsSuspended>(parameter1);
         if (suspended == nullptr)
             return ErrBadParameters;
         *suspended = state.groupsSuspended;
         return NoError;
-    }
-    case Requests::ToggleGroupSuspension::selector:
+    });
+    handlers.on<Requests::ToggleGroupSuspension>([this](AddonModule&, void*, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         state.groupsSuspended = !state.groupsSuspended;
         return NoError;
-    case Requests::SetToolboxItem::selector: {
+    });
+    handlers.on<Requests::SetToolboxItem>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* item = Requests::first<Requests::SetToolboxItem>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         state.toolbox = *item;
         return NoError;
-    }
-    case Requests::GetToolboxItem::selector: {
+    });
+    handlers.on<Requests::GetToolboxItem>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* item = Requests::first<Requests::GetToolboxItem>(parameter1);
         if (item == nullptr)
             return ErrBadParameters;
         *item = state.toolbox;
         return NoError;
-    }
-    case Requests::OpenToolSettings::selector: {
+    });
+    handlers.on<Requests::OpenToolSettings>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
         const auto* item = Requests::first<Requests::OpenToolSettings>(parameter1);
         return item == nullptr ? ErrBadParameters : SettingsDialogScript::run(project, *item);
-    }
-    case Requests::CheckLayer::selector: {
+    });
+    handlers.on<Requests::CheckLayer>([](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* check = Requests::first<Requests::CheckLayer>(parameter1);
         if (check == nullptr)
             return ErrBadParameters;
         check->answered = false;
         return NoError;
-    }
-    case Requests::GetMenuItemFlags::selector:
-    case Requests::SetMenuItemFlags::selector:
-    case Requests::SetMenuItemText::selector: {
-        auto* item = static_cast<MenuItemRef*>(parameter1);
-        if (item == nullptr || parameter2 == nullptr)
-            return ErrBadParameters;
-        const bool known = std::any_of(modules.begin(), modules.end(),
-                                       [item](const auto& held) { return held->menus.count(item->menuResId) != 0; });
-        if (!known)
-            return ErrNotFound;
-        const auto key = std::make_pair(item->menuResId, item->itemIndex);
-        if (selector == Requests::GetMenuItemFlags::selector)
-            *static_cast<std::uint32_t*>(parameter2) = menuFlags[key];
-        else if (selector == Requests::SetMenuItemFlags::selector)
-            menuFlags[key] = *static_cast<std::uint32_t*>(parameter2);
-        else
-            menuTexts[key] = utf8(*static_cast<const GS::UniString*>(parameter2));
-        return NoError;
-    }
-    case Requests::GetApplicationInfo::selector: {
+    });
+    handlers.on<Requests::GetMenuItemFlags>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
+        return answerMenuItem(Requests::GetMenuItemFlags::selector, parameter1, parameter2);
+    });
+    handlers.on<Requests::SetMenuItemFlags>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
+        return answerMenuItem(Requests::SetMenuItemFlags::selector, parameter1, parameter2);
+    });
+    handlers.on<Requests::SetMenuItemText>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
+        return answerMenuItem(Requests::SetMenuItemText::selector, parameter1, parameter2);
+    });
+    handlers.on<Requests::GetApplicationInfo>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
         auto* info = Requests::first<Requests::GetApplicationInfo>(parameter1);
         if (info == nullptr)
             return ErrBadParameters;
@@ -525,8 +576,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         info->releaseNumber = state.releaseNumber;
         info->buildNumber = state.buildNumber;
         return NoError;
-    }
-    case Requests::GetSpecialFolder::selector: {
+    });
+    handlers.on<Requests::GetSpecialFolder>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
         auto* kind = Requests::first<Requests::GetSpecialFolder>(parameter1);
         auto* folder = Requests::second<Requests::GetSpecialFolder>(parameter2);
         if (kind == nullptr || folder == nullptr)
@@ -541,24 +592,27 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
             IO::FileSystem::GetSpecialLocation(IO::FileSystem::ApplicationFolder, folder) == IO::Ok)
             return NoError;
         return ErrNotFound;
-    }
-    case Requests::SetAttributeControl::selector: {
+    });
+    handlers.on<Requests::SetAttributeControl>([](AddonModule&, void* parameter1, void*) -> ErrorCode {
         // Hands a user-control item to the host's attribute chooser.
         const auto* record = Requests::first<Requests::SetAttributeControl>(parameter1);
         if (record == nullptr)
             return ErrBadParameters;
         UCSetAttributeControlType(record->dialogId, record->itemId, record->controlType);
         return NoError;
-    }
-    case Requests::WriteReport::selector: {
+    });
+    handlers.on<Requests::WriteReport>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* text = Requests::first<Requests::WriteReport>(parameter1);
         if (text == nullptr)
             return ErrBadParameters;
         reportLines.push_back(utf8(*text));
         return NoError;
-    }
-    // ---- Undoable commands ----
-    case Requests::RunUndoableCommand::selector: {
+    });
+}
+
+void HostDriver::registerCommandHandlers()
+{
+    handlers.on<Requests::RunUndoableCommand>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
         auto* name = Requests::first<Requests::RunUndoableCommand>(parameter1);
         auto* callback = Requests::second<Requests::RunUndoableCommand>(parameter2);
         if (name == nullptr || callback == nullptr || callback->run == nullptr)
@@ -572,9 +626,9 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (result == NoError)
             undoList.push_back(utf8(*name));
         return result;
-    }
-    // ---- Process window ----
-    case Requests::OpenProcessWindow::selector: {
+    });
+    // Process window.
+    handlers.on<Requests::OpenProcessWindow>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
         auto* title = Requests::first<Requests::OpenProcessWindow>(parameter1);
         auto* phases = Requests::second<Requests::OpenProcessWindow>(parameter2);
         if (title == nullptr || phases == nullptr)
@@ -586,8 +640,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (progressListener)
             progressListener(progress);
         return NoError;
-    }
-    case Requests::SetProcessPhase::selector: {
+    });
+    handlers.on<Requests::SetProcessPhase>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
         auto* text = Requests::first<Requests::SetProcessPhase>(parameter1);
         auto* maximum = Requests::second<Requests::SetProcessPhase>(parameter2);
         if (text == nullptr || maximum == nullptr)
@@ -598,32 +652,29 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
         if (progressListener)
             progressListener(progress);
         return NoError;
-    }
-    case Requests::SetProcessValue::selector:
-    case Requests::IncreaseProcessValue::selector: {
-        auto* value = static_cast<const std::int32_t*>(parameter1);
-        if (value == nullptr)
-            return ErrBadParameters;
-        progress.value = selector == Requests::SetProcessValue::selector ? *value : progress.value + *value;
-        if (progressListener)
-            progressListener(progress);
-        return NoError;
-    }
-    case Requests::CheckProcessCancelled::selector:
-        return NoError;
-    case Requests::CloseProcessWindow::selector:
+    });
+    handlers.on<Requests::SetProcessValue>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        return answerProcessValue(Requests::SetProcessValue::selector, parameter1);
+    });
+    handlers.on<Requests::IncreaseProcessValue>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
+        return answerProcessValue(Requests::IncreaseProcessValue::selector, parameter1);
+    });
+    handlers.on<Requests::CheckProcessCancelled>([](AddonModule&, void*, void*) -> ErrorCode { return NoError; });
+    handlers.on<Requests::CloseProcessWindow>([this](AddonModule&, void*, void*) -> ErrorCode {
         progress.open = false;
         if (progressListener)
             progressListener(progress);
         return NoError;
-    // ---- Identifiers ----
-    case Requests::GuidToCompactText::selector:
-    case Requests::CompactTextToGuid::selector:
+    });
+    // Identifiers.
+    handlers.on<Requests::GuidToCompactText>([](AddonModule&, void*, void*) -> ErrorCode {
         // This host has no compact identifier form.
         return ErrNotAvailable;
-    default:
-        return ErrNotSupported;
-    }
+    });
+    handlers.on<Requests::CompactTextToGuid>([](AddonModule&, void*, void*) -> ErrorCode {
+        // This host has no compact identifier form.
+        return ErrNotAvailable;
+    });
 }
 
 }  // namespace API

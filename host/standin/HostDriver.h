@@ -10,6 +10,7 @@
 #include "host/api/HostRequests.h"
 #include "host/api/LibraryRecords.h"
 #include "standin/ModuleDataStore.h"
+#include "standin/RequestHandlers.h"
 #include "host/api/RequestRecords.h"
 
 #include <cstdint>
@@ -213,6 +214,12 @@ private:
     };
 
     ErrorCode answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2);
+    void registerAddonHandlers();
+    void registerProjectHandlers();
+    void registerEnvironmentHandlers();
+    void registerCommandHandlers();
+    ErrorCode answerMenuItem(Selector selector, void* parameter1, void* parameter2);
+    ErrorCode answerProcessValue(Selector selector, void* parameter1);
     bool takeFailure(Selector selector, ErrorCode* code);
     void runPendingActions(Selector selector);
     bool isRunning(const AddonModule* module) const;
@@ -226,6 +233,7 @@ private:
     void closeParameterEdit();
     static std::string describeArguments(Selector selector, const void* parameter1, const void* parameter2);
 
+    RequestHandlers handlers;
     std::vector<std::unique_ptr<AddonModule>> modules;
     std::map<Selector, Failure> failures;
     std::vector<std::pair<Selector, std::function<void()>>> pendingActions;

@@ -625,44 +625,53 @@ ErrorCode LibraryStore::create(LibraryPart& record)
     return NoError;
 }
 
+LibraryStore::LibraryStore()
+{
+    registerPartHandlers();
+    registerIdentityHandlers();
+    registerSectionHandlers();
+    registerLibraryHandlers();
+}
+
 bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
-    switch (selector) {
-    case Requests::SearchLibraryPart::selector: {
+    return handlers.answer(selector, parameter1, parameter2, result);
+}
+
+void LibraryStore::registerPartHandlers()
+{
+    handlers.on<Requests::SearchLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::SearchLibraryPart>(parameter1);
-        *result = record == nullptr ? ErrBadParameters : search(*record);
-        return true;
-    }
-    case Requests::GetLibraryPart::selector: {
+        return record == nullptr ? ErrBadParameters : search(*record);
+    });
+    handlers.on<Requests::GetLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
         auto* record = Requests::first<Requests::GetLibraryPart>(parameter1);
         if (record == nullptr) {
-            *result = ErrBadParameters;
+            result = ErrBadParameters;
         } else if (const StoredPart* part = findPart(record->index)) {
             fillRecord(*part, record->index, *record);
-            *result = NoError;
+            result = NoError;
         } else {
-            *result = ErrBadIndex;
+            result = ErrBadIndex;
         }
-        return true;
-    }
-    case Requests::CountLibraryParts::selector: {
+        return result;
+    });
+    handlers.on<Requests::CountLibraryParts>([this](void* parameter1, void*) -> ErrorCode {
         auto* count = Requests::first<Requests::CountLibraryParts>(parameter1);
         if (count != nullptr)
             *count = getPartCount();
-        *result = count == nullptr ? ErrBadParameters : NoError;
-        return true;
-    }
-    case Requests::CreateLibraryPart::selector: {
+        return count == nullptr ? ErrBadParameters : NoError;
+    });
+    handlers.on<Requests::CreateLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::CreateLibraryPart>(parameter1);
-        *result = record == nullptr ? ErrBadParameters : create(*record);
-        return true;
-    }
-    case Requests::SaveLibraryPart::selector: {
+        return record == nullptr ? ErrBadParameters : create(*record);
+    });
+    handlers.on<Requests::SaveLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::SaveLibraryPart>(parameter1);
         StoredPart* part = record != nullptr ? findPart(record->index) : nullptr;
         if (part == nullptr) {
-            *result = record == nullptr ? ErrBadParameters : ErrBadIndex;
-            return true;
+            return record == nullptr ? ErrBadParameters : ErrBadIndex;
         }
         part->missingDefinition = false;
         ++part->recordValue;
@@ -672,17 +681,15 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         record->recordValue = part->recordValue;
         setField(record->ownUniqueId, part->uniqueId);
         setField(record->parentUniqueId, part->parentId);
-        *result = NoError;
-        return true;
-    }
-    case Requests::SetLibraryPartOverwrite::selector: {
+        return NoError;
+    });
+    handlers.on<Requests::SetLibraryPartOverwrite>([this](void* parameter1, void*) -> ErrorCode {
         const auto* mode = Requests::first<Requests::SetLibraryPartOverwrite>(parameter1);
         if (mode != nullptr)
             overwriting = *mode != 0;
-        *result = mode == nullptr ? ErrBadParameters : NoError;
-        return true;
-    }
-    case Requests::GetLibraryPartDetails::selector: {
+        return mode == nullptr ? ErrBadParameters : NoError;
+    });
+    handlers.on<Requests::GetLibraryPartDetails>([this](void* parameter1, void* parameter2) -> ErrorCode {
         const auto* index = Requests::first<Requests::GetLibraryPartDetails>(parameter1);
         auto* details = Requests::second<Requests::GetLibraryPartDetails>(parameter2);
         const StoredPart* part = index != nullptr && details != nullptr ? findPart(*index) : nullptr;
@@ -691,71 +698,74 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
             details->fixedSize = part->fixedSize;
             details->flag2 = part->detailFlag2;
         }
-        *result = index == nullptr || details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
-        return true;
-    }
-    case Requests::ConvertPartPicture::selector: {
+        return index == nullptr || details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
+    });
+    handlers.on<Requests::ConvertPartPicture>([this](void* parameter1, void*) -> ErrorCode {
         auto* conversion = Requests::first<Requests::ConvertPartPicture>(parameter1);
-        *result = conversion == nullptr ? ErrBadParameters : convertPicture(*conversion);
-        return true;
-    }
-    case Requests::GetLibraryPartIdentity::selector: {
+        return conversion == nullptr ? ErrBadParameters : convertPicture(*conversion);
+    });
+}
+
+void LibraryStore::registerIdentityHandlers()
+{
+    handlers.on<Requests::GetLibraryPartIdentity>([this](void* parameter1, void* parameter2) -> ErrorCode {
         const auto* hostId = Requests::first<Requests::GetLibraryPartIdentity>(parameter1);
         auto* identity = Requests::second<Requests::GetLibraryPartIdentity>(parameter2);
         if (hostId == nullptr || identity == nullptr) {
-            *result = ErrBadParameters;
-            return true;
+            return ErrBadParameters;
         }
         auto found = hostIds.find(*hostId);
         if (found != hostIds.end())
             setField(identity->uniqueId, found->second);
-        *result = found == hostIds.end() ? ErrNotFound : NoError;
-        return true;
-    }
-    case Requests::CheckLibraryPartParent::selector: {
+        return found == hostIds.end() ? ErrNotFound : NoError;
+    });
+    handlers.on<Requests::CheckLibraryPartParent>([this](void* parameter1, void* parameter2) -> ErrorCode {
+        ErrorCode result = NoError;
         const auto* own = Requests::first<Requests::CheckLibraryPartParent>(parameter1);
         const auto* other = Requests::second<Requests::CheckLibraryPartParent>(parameter2);
         if (own == nullptr || other == nullptr)
-            *result = ErrBadParameters;
+            result = ErrBadParameters;
         else
-            *result = isSubtype(own, other) ? NoError : ErrNotRelated;
-        return true;
-    }
-    case Requests::CompareLibraryPartIds::selector: {
+            result = isSubtype(own, other) ? NoError : ErrNotRelated;
+        return result;
+    });
+    handlers.on<Requests::CompareLibraryPartIds>([this](void* parameter1, void* parameter2) -> ErrorCode {
+        ErrorCode result = NoError;
         const auto* own = Requests::first<Requests::CompareLibraryPartIds>(parameter1);
         const auto* other = Requests::second<Requests::CompareLibraryPartIds>(parameter2);
         std::string ownMain, ownRevision, otherMain, otherRevision;
         if (own == nullptr || other == nullptr || !splitId(own, &ownMain, &ownRevision) ||
             !splitId(other, &otherMain, &otherRevision))
-            *result = ErrBadParameters;
+            result = ErrBadParameters;
         else if (ownMain != otherMain)
-            *result = ErrNotRelated;
+            result = ErrNotRelated;
         else if (ownRevision == otherRevision)
-            *result = NoError;
+            result = NoError;
         else
-            *result = ownRevision < otherRevision ? ErrOlderRevision : ErrNewerRevision;
-        return true;
-    }
-    case Requests::GetLibraryPartParameters::selector: {
+            result = ownRevision < otherRevision ? ErrOlderRevision : ErrNewerRevision;
+        return result;
+    });
+    handlers.on<Requests::GetLibraryPartParameters>([this](void* parameter1, void*) -> ErrorCode {
         auto* request = Requests::first<Requests::GetLibraryPartParameters>(parameter1);
         const StoredPart* part = request != nullptr ? findPart(request->index) : nullptr;
         if (part == nullptr) {
-            *result = request == nullptr ? ErrBadParameters : ErrBadIndex;
-            return true;
+            return request == nullptr ? ErrBadParameters : ErrBadIndex;
         }
         request->a = part->a;
         request->b = part->b;
         request->furtherCount = 0;
         request->parameters = parameterHandle(part->parameters);
-        *result = NoError;
-        return true;
-    }
-    case Requests::ListLibraryPartSections::selector: {
+        return NoError;
+    });
+}
+
+void LibraryStore::registerSectionHandlers()
+{
+    handlers.on<Requests::ListLibraryPartSections>([this](void* parameter1, void*) -> ErrorCode {
         auto* list = Requests::first<Requests::ListLibraryPartSections>(parameter1);
         const StoredPart* part = list != nullptr ? findPart(list->index) : nullptr;
         if (part == nullptr) {
-            *result = list == nullptr ? ErrBadParameters : ErrBadIndex;
-            return true;
+            return list == nullptr ? ErrBadParameters : ErrBadIndex;
         }
         std::map<std::uint32_t, std::int32_t> codes;
         for (const auto& [code, content] : part->sections)
@@ -771,84 +781,77 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         list->headers = nullptr;
         BMPtrToHandle(reinterpret_cast<GSConstPtr>(headers.data()), &list->headers,
                       static_cast<GSSize>(headers.size() * sizeof(LibrarySectionHeader)));
-        *result = NoError;
-        return true;
-    }
-    case Requests::ReadLibraryPartSection::selector: {
+        return NoError;
+    });
+    handlers.on<Requests::ReadLibraryPartSection>([this](void* parameter1, void*) -> ErrorCode {
         auto* read = Requests::first<Requests::ReadLibraryPartSection>(parameter1);
         const StoredPart* part = read != nullptr ? findPart(read->index) : nullptr;
         if (part == nullptr) {
-            *result = read == nullptr ? ErrBadParameters : ErrBadIndex;
-            return true;
+            return read == nullptr ? ErrBadParameters : ErrBadIndex;
         }
         const std::uint32_t code = read->header.code;
         std::string content;
         if (std::find(part->missingSections.begin(), part->missingSections.end(), code) !=
             part->missingSections.end()) {
-            *result = ErrMissingSection;
-            return true;
+            return ErrMissingSection;
         }
         if (code == 'PARD' && !part->parameters.empty()) {
             content = parameterSectionText(part->parameters, part->a, part->b);
         } else {
             auto found = part->sections.find(code);
             if (found == part->sections.end()) {
-                *result = ErrNotFound;
-                return true;
+                return ErrNotFound;
             }
             content = found->second;
         }
         read->content = bytesHandle(content);
         if (read->text != nullptr && isTextSection(code))
             *read->text = GS::UniString(content.c_str());
-        *result = NoError;
-        return true;
-    }
-    case Requests::BuildParameterSection::selector: {
+        return NoError;
+    });
+    handlers.on<Requests::BuildParameterSection>([this](void* parameter1, void*) -> ErrorCode {
         auto* build = Requests::first<Requests::BuildParameterSection>(parameter1);
         std::vector<StoredParameter> parameters;
         if (build == nullptr || build->part == nullptr || !storedParameters(build->parameters, parameters)) {
-            *result = ErrBadParameters;
-            return true;
+            return ErrBadParameters;
         }
         build->section = bytesHandle(parameterSectionText(parameters, build->a, build->b));
-        *result = NoError;
-        return true;
-    }
-    case Requests::UpdateLibraryPartSection::selector:
-    case Requests::AddLibraryPartSection::selector: {
-        const auto* write = static_cast<const LibrarySectionWrite*>(parameter1);
-        StoredPart* part = write != nullptr ? findPart(write->index) : nullptr;
-        if (part == nullptr) {
-            *result = write == nullptr ? ErrBadParameters : ErrBadIndex;
-            return true;
-        }
-        const std::uint32_t code = write->header.code;
-        std::string content = handleBytes(write->content);
-        if (write->text != nullptr) {
-            content = write->text->ToCStr();
-            while (!content.empty() && content.back() == '\0')
-                content.pop_back();
-        }
-        if (code == 'PARD') {
-            if (!readParameterSection(content, part->parameters, part->a, part->b)) {
-                *result = ErrBadParameters;
-                return true;
+        return NoError;
+    });
+    handlers.onEach<Requests::UpdateLibraryPartSection, Requests::AddLibraryPartSection>(
+        [this](Selector, void* parameter1, void*) -> ErrorCode {
+            const auto* write = static_cast<const LibrarySectionWrite*>(parameter1);
+            StoredPart* part = write != nullptr ? findPart(write->index) : nullptr;
+            if (part == nullptr) {
+                return write == nullptr ? ErrBadParameters : ErrBadIndex;
             }
-        } else {
-            part->sections[code] = content;
-        }
-        part->missingSections.erase(std::remove(part->missingSections.begin(), part->missingSections.end(), code),
-                                    part->missingSections.end());
-        *result = NoError;
-        return true;
-    }
-    case Requests::GetLibraries::selector: {
+            const std::uint32_t code = write->header.code;
+            std::string content = handleBytes(write->content);
+            if (write->text != nullptr) {
+                content = write->text->ToCStr();
+                while (!content.empty() && content.back() == '\0')
+                    content.pop_back();
+            }
+            if (code == 'PARD') {
+                if (!readParameterSection(content, part->parameters, part->a, part->b)) {
+                    return ErrBadParameters;
+                }
+            } else {
+                part->sections[code] = content;
+            }
+            part->missingSections.erase(std::remove(part->missingSections.begin(), part->missingSections.end(), code),
+                                        part->missingSections.end());
+            return NoError;
+        });
+}
+
+void LibraryStore::registerLibraryHandlers()
+{
+    handlers.on<Requests::GetLibraries>([this](void* parameter1, void* parameter2) -> ErrorCode {
         auto* answer = static_cast<std::vector<LibraryInfo>*>(parameter1);
         auto* embedded = Requests::second<Requests::GetLibraries>(parameter2);
         if (answer == nullptr) {
-            *result = ErrBadParameters;
-            return true;
+            return ErrBadParameters;
         }
         answer->clear();
         for (const StoredLibrary& library : libraries) {
@@ -859,68 +862,59 @@ bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2,
         }
         if (embedded != nullptr)
             *embedded = embeddedIndex;
-        *result = NoError;
-        return true;
-    }
-    case Requests::SetLibraries::selector:
-    case Requests::ReloadLibraries::selector: {
-        const auto* given = static_cast<const std::vector<LibraryInfo>*>(parameter1);
-        if (given == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
-        std::vector<StoredLibrary> loaded;
-        for (const LibraryInfo& info : *given) {
-            if (info.location.IsEmpty()) {
-                *result = ErrBadParameters;
-                return true;
+        return NoError;
+    });
+    handlers.onEach<Requests::SetLibraries, Requests::ReloadLibraries>(
+        [this](Selector selector, void* parameter1, void*) -> ErrorCode {
+            const auto* given = static_cast<const std::vector<LibraryInfo>*>(parameter1);
+            if (given == nullptr) {
+                return ErrBadParameters;
             }
-            loaded.push_back(StoredLibrary{info.location.GetNativePath(), info.name});
-        }
-        libraries = std::move(loaded);
-        if (selector == Requests::SetLibraries::selector ||
-            embeddedIndex >= static_cast<std::int32_t>(libraries.size()))
-            embeddedIndex = -1;
-        *result = NoError;
-        return true;
-    }
-    case Requests::AddLibrary::selector: {
+            std::vector<StoredLibrary> loaded;
+            for (const LibraryInfo& info : *given) {
+                if (info.location.IsEmpty()) {
+                    return ErrBadParameters;
+                }
+                loaded.push_back(StoredLibrary{info.location.GetNativePath(), info.name});
+            }
+            libraries = std::move(loaded);
+            if (selector == Requests::SetLibraries::selector ||
+                embeddedIndex >= static_cast<std::int32_t>(libraries.size()))
+                embeddedIndex = -1;
+            return NoError;
+        });
+    handlers.on<Requests::AddLibrary>([this](void* parameter1, void*) -> ErrorCode {
         const auto* folder = Requests::first<Requests::AddLibrary>(parameter1);
         if (folder == nullptr || folder->IsEmpty()) {
-            *result = ErrBadParameters;
-            return true;
+            return ErrBadParameters;
         }
         libraries.push_back(StoredLibrary{folder->GetNativePath(), std::string()});
-        *result = NoError;
-        return true;
-    }
-    case Requests::DeleteLibraryPart::selector:
-    case Requests::DeleteLibraryParts::selector: {
-        std::vector<IO::Location> files;
-        if (selector == Requests::DeleteLibraryPart::selector && parameter1 != nullptr)
-            files.push_back(*static_cast<const IO::Location*>(parameter1));
-        else if (selector == Requests::DeleteLibraryParts::selector && parameter1 != nullptr)
-            files = *static_cast<const std::vector<IO::Location>*>(parameter1);
-        else {
-            *result = ErrBadParameters;
-            return true;
-        }
-        *result = NoError;
-        for (const IO::Location& file : files) {
-            const std::string path = file.GetNativePath();
-            const auto before = parts.size();
-            parts.erase(
-                std::remove_if(parts.begin(), parts.end(),
-                               [&path](const StoredPart& part) { return !path.empty() && part.location == path; }),
-                parts.end());
-            if (parts.size() == before)
-                *result = ErrNotFound;
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
+        return NoError;
+    });
+    handlers.onEach<Requests::DeleteLibraryPart, Requests::DeleteLibraryParts>(
+        [this](Selector selector, void* parameter1, void*) -> ErrorCode {
+            ErrorCode result = NoError;
+            std::vector<IO::Location> files;
+            if (selector == Requests::DeleteLibraryPart::selector && parameter1 != nullptr)
+                files.push_back(*static_cast<const IO::Location*>(parameter1));
+            else if (selector == Requests::DeleteLibraryParts::selector && parameter1 != nullptr)
+                files = *static_cast<const std::vector<IO::Location>*>(parameter1);
+            else {
+                return ErrBadParameters;
+            }
+            result = NoError;
+            for (const IO::Location& file : files) {
+                const std::string path = file.GetNativePath();
+                const auto before = parts.size();
+                parts.erase(
+                    std::remove_if(parts.begin(), parts.end(),
+                                   [&path](const StoredPart& part) { return !path.empty() && part.location == path; }),
+                    parts.end());
+                if (parts.size() == before)
+                    result = ErrNotFound;
+            }
+            return result;
+        });
 }
 
 // ---- The project file ----

@@ -8,6 +8,7 @@
 
 #include "host/api/LibraryRecords.h"
 #include "host/api/RequestRecords.h"
+#include "standin/RequestHandlers.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -69,7 +70,7 @@ struct StoredLibrary {
 /// Library data of the open project.
 class LibraryStore {
 public:
-    LibraryStore() = default;
+    LibraryStore();
     LibraryStore(const LibraryStore&) = delete;
     LibraryStore& operator=(const LibraryStore&) = delete;
 
@@ -117,6 +118,12 @@ private:
     ErrorCode create(LibraryPart& record);
     void fillRecord(const StoredPart& part, std::int32_t index, LibraryPart& record) const;
 
+    void registerPartHandlers();
+    void registerIdentityHandlers();
+    void registerSectionHandlers();
+    void registerLibraryHandlers();
+
+    StoreRequestHandlers handlers;
     std::vector<StoredPart> parts;
     std::vector<StoredLibrary> libraries;
     std::int32_t embeddedIndex = -1;
