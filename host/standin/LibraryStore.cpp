@@ -700,7 +700,7 @@ void LibraryStore::registerPartHandlers()
         }
         return index == nullptr || details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
     });
-    handlers.on<Requests::ConvertPartPicture>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::ConvertPartPicture>([](void* parameter1, void*) -> ErrorCode {
         auto* conversion = Requests::first<Requests::ConvertPartPicture>(parameter1);
         return conversion == nullptr ? ErrBadParameters : convertPicture(*conversion);
     });
@@ -729,7 +729,7 @@ void LibraryStore::registerIdentityHandlers()
             result = isSubtype(own, other) ? NoError : ErrNotRelated;
         return result;
     });
-    handlers.on<Requests::CompareLibraryPartIds>([this](void* parameter1, void* parameter2) -> ErrorCode {
+    handlers.on<Requests::CompareLibraryPartIds>([](void* parameter1, void* parameter2) -> ErrorCode {
         ErrorCode result = NoError;
         const auto* own = Requests::first<Requests::CompareLibraryPartIds>(parameter1);
         const auto* other = Requests::second<Requests::CompareLibraryPartIds>(parameter2);
@@ -809,7 +809,7 @@ void LibraryStore::registerSectionHandlers()
             *read->text = GS::UniString(content.c_str());
         return NoError;
     });
-    handlers.on<Requests::BuildParameterSection>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::BuildParameterSection>([](void* parameter1, void*) -> ErrorCode {
         auto* build = Requests::first<Requests::BuildParameterSection>(parameter1);
         std::vector<StoredParameter> parameters;
         if (build == nullptr || build->part == nullptr || !storedParameters(build->parameters, parameters)) {
