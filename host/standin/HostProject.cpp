@@ -509,12 +509,21 @@ bool HostProject::addLink(const GuidRecord& from, const GuidRecord& to, std::uin
         made.from = from;
         made.to = to;
         source->links.push_back(made);
-        linkedFrom[to].push_back(from);
+        noteLinkFrom(to, from);
         link = &source->links.back();
     }
     link->flags = flags;
     link->value = value;
     return true;
+}
+
+// A link removed by a request leaves its entry behind; making it again must
+// not list its source twice, or the list grows with every remake.
+void HostProject::noteLinkFrom(const GuidRecord& target, const GuidRecord& from)
+{
+    std::vector<GuidRecord>& sources = linkedFrom[target];
+    if (std::find(sources.begin(), sources.end(), from) == sources.end())
+        sources.push_back(from);
 }
 
 bool HostProject::addRelation(const GuidRecord& first, const GuidRecord& second, std::uint32_t typeCode)
@@ -531,7 +540,7 @@ bool HostProject::addRelation(const GuidRecord& first, const GuidRecord& second,
             made.first = from.record.header.guid;
             made.second = to;
             from.relations.push_back(made);
-            linkedFrom[to].push_back(made.first);
+            noteLinkFrom(to, made.first);
             held = &from.relations.back();
         }
         held->typeCode = typeCode;

@@ -505,6 +505,8 @@ private:
     std::unordered_map<GuidRecord, std::vector<GuidRecord>, GuidRecordHash> linkedFrom;
     /// Takes an element out of the type index.
     void unlistType(const IndexEntry& entry);
+    /// Lists from among the elements linking or relating to target, once.
+    void noteLinkFrom(const GuidRecord& target, const GuidRecord& from);
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;
     std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;
