@@ -1,4 +1,4 @@
-#include "elements/CutPlane.h"
+#include "project/CutPlane.h"
 
 #include "attributes/DatabaseLink.h"
 #include "elements/CutPlaneReference.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attributes/ElementLink.h"
-#include "elements/CutPlane.h"
+#include "project/CutPlane.h"
 #include "project/ProxiedView.h"
 
 namespace orvanta {

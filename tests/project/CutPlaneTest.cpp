@@ -1,4 +1,4 @@
-#include "elements/CutPlane.h"
+#include "project/CutPlane.h"
 
 #include "host/api/ElementRecords.h"
 #include "standin/HostProject.h"
