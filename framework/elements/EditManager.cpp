@@ -4,11 +4,11 @@
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"
 #include "elements/Element.h"
+#include "elements/PlanPort.h"
 #include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementLinkList.h"
-#include "project/Plan.h"
 #include "project/Project.h"
 #include "project/Specification.h"
 #include "project/User.h"
@@ -269,7 +269,8 @@ void EditManager::relockElements()
         return;
     // Each run of elements goes back to the database it was unlocked in; a
     // link that names none is locked in the floor plan.
-    Drawing* plan = Host::get().getPlan();
+    PlanPort* planPort = Host::get().getPlanPort();
+    Drawing* plan = planPort != nullptr ? planPort->getDrawing() : nullptr;
     ElementLinkList run(ListRoom);
     Drawing* runDatabase = nullptr;
     for (const ElementLink* link : *unlockedElements) {

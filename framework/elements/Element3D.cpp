@@ -1,6 +1,7 @@
 #include "elements/Element3D.h"
 
 #include "host/api/Model3DRecords.h"
+#include "elements/PlanPort.h"
 #include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "geometry/Cube.h"
@@ -10,7 +11,6 @@
 #include "project/Drawing.h"
 #include "project/Model.h"
 #include "project/ModelProxy.h"
-#include "project/Plan.h"
 #include "project/Project.h"
 
 #include <utility>
@@ -31,13 +31,13 @@ std::int32_t sumOverBodies(const Element3D& model, Count count)
 
 }  // namespace
 
-Element3D::Element3D(const ElementLink& link, Plan* plan)
+Element3D::Element3D(const ElementLink& link, PlanPort* plan)
     : Element3DLink(link, nullptr, NoIndex), bodies(std::make_shared<BodyDataList>())
 {
     if (plan == nullptr)
-        plan = Host::get().getPlan();
-    if (plan != nullptr && plan->getProject() != nullptr)
-        plan->getProject()->activateDrawing(plan);
+        plan = Host::get().getPlanPort();
+    if (plan != nullptr)
+        plan->makeCurrent();
     API::ElementHeader header = getElemHead();
     API::ElemInfo3D info;
     if (Host::call<Requests::Get3DInfo>(&header, &info) != API::NoError)

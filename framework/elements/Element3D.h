@@ -22,7 +22,7 @@ namespace orvanta {
 class Cube;
 class FinishLookup;
 class Line;
-class Plan;
+class PlanPort;
 class Plane;
 class PolyList;
 
@@ -42,7 +42,7 @@ public:
     /// The bodies of a placed element, built from the host's 3D component
     /// store with plan (null: the current project's) as the host's current
     /// database. Host errors leave fewer bodies, or none; never throws on them.
-    Element3D(const ElementLink& link, Plan* plan);
+    Element3D(const ElementLink& link, PlanPort* plan);
     /// The element of link's model index in a host 3D model; the link takes
     /// that element's Guid.
     Element3D(const Element3DLink& link, const ModelerAPI::Model& model);

@@ -2,10 +2,10 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Element.h"
+#include "elements/PlanPort.h"
 #include "runtime/Host.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
-#include "project/Plan.h"
 
 namespace orvanta {
 
@@ -34,7 +34,8 @@ const ElementLinkList* ElementRelationIndex::getRelated(const ElementLink& link)
     }
     Host& host = Host::get();
     Drawing* previous = host.getCurrentDrawing();
-    if (Plan* plan = host.getPlan()) {
+    if (PlanPort* port = host.getPlanPort()) {
+        Drawing* plan = port->getDrawing();
         // Only the zones' links are needed: nothing is stored back.
         Drawing::iterator it;
         plan->begin(it, false, Drawing::Filter(element_id(ZoneType, 0)));

@@ -8,7 +8,7 @@
 #include "geometry/CadArc.h"
 #include "geometry/GeometryConstants.h"
 #include "elements/DrawingPort.h"
-#include "project/Plan.h"
+#include "elements/PlanPort.h"
 
 #include <cmath>
 
@@ -276,7 +276,7 @@ double Joinery::getBottomElevation(bool absolute) const
         elevation += wall->getBottomElevation(true);
     if (absolute)
         return elevation;
-    if (Plan* plan = Host::get().getPlan())
+    if (PlanPort* plan = Host::get().getPlanPort())
         if (const Storey* storey = plan->findStoreyByLevel(elevation + getOpeningHeight() / 2.0))
             elevation -= storey->getLevel();
     return elevation;
@@ -284,7 +284,7 @@ double Joinery::getBottomElevation(bool absolute) const
 
 Storey* Joinery::getStorey() const
 {
-    Plan* plan = Host::get().getPlan();
+    PlanPort* plan = Host::get().getPlanPort();
     return plan != nullptr ? plan->findStoreyByLevel(getBottomElevation(true)) : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/api/PrimitiveRecords.h"
 #include "attributes/ElementLink.h"
+#include "elements/PlanPort.h"
 #include "elements/PolygonMemo.h"
 #include "elements/PrimitiveArc.h"
 #include "elements/PrimitiveDistortedHatch.h"
@@ -9,7 +10,6 @@
 #include "elements/PrimitivePoint.h"
 #include "elements/PrimitiveText.h"
 #include "runtime/Host.h"
-#include "project/Plan.h"
 #include "foundation/Memory.h"
 #include "geometry/CadArc.h"
 #include "geometry/PolyPoint.h"
@@ -260,8 +260,8 @@ bool collectPrimitivesWith(PrimitiveList& receiver, bool includeOptional, const 
 
 bool collectElementPrimitives(const ElementLink& link, PrimitiveList& receiver, bool includeOptional)
 {
-    if (Plan* plan = Host::get().getPlan(); plan != nullptr)
-        Host::get().activateDrawing(plan);
+    if (PlanPort* plan = Host::get().getPlanPort(); plan != nullptr)
+        plan->makeCurrent();
     API::ElementPrimitiveRequest request;
     request.header = link.getElemHead();
     request.callback = &receivePrimitive;

@@ -1,7 +1,7 @@
 #include "elements/ProxyElem.h"
 
+#include "elements/PlanPort.h"
 #include "runtime/Host.h"
-#include "project/Plan.h"
 
 namespace orvanta {
 
@@ -45,13 +45,10 @@ API::ElementMemo* ProxyElem::makeHostMemo(std::uint64_t& mask) const
 
 Element* ProxyElem::getParentElement() const
 {
-    Plan* plan = Host::get().getPlan();
+    PlanPort* plan = Host::get().getPlanPort();
     if (plan == nullptr)
         return nullptr;
-    ElementLink parent;
-    if (!plan->getElementHead(Host::toGuid(record.sectionElement.parentGuid), &parent))
-        return nullptr;
-    return plan->getElement(parent);
+    return plan->findElement(Host::toGuid(record.sectionElement.parentGuid));
 }
 
 void ProxyElem::reloadDefaults()

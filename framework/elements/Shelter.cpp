@@ -10,12 +10,12 @@
 #include "attributes/Pen.h"
 #include "attributes/Storey.h"
 #include "elements/ElementQuantities.h"
+#include "elements/PlanPort.h"
 #include "elements/SolidRoles.h"
 #include "elements/SurfaceOverride.h"
 #include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "project/ElementLinkList.h"
-#include "project/Plan.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -479,7 +479,7 @@ void Shelter::setRoofValue(std::int32_t value)
 
 void Shelter::collectSkylights(ElementLinkList& skylights) const
 {
-    Plan* plan = Host::get().getPlan();
+    PlanPort* plan = Host::get().getPlanPort();
     if (plan == nullptr)
         return;
     API::ConnectedElementsQuery query;
@@ -487,7 +487,7 @@ void Shelter::collectSkylights(ElementLinkList& skylights) const
     query.typeId = SkylightType;
     GSHandle found = nullptr;
     if (Host::call<Requests::GetConnectedElements>(&query, &found) == API::NoError)
-        skylights.appendGuids(guidsOf(found), plan);
+        skylights.appendGuids(guidsOf(found), plan->getDrawing());
     disposeHandle(found);
 }
 

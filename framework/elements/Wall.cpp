@@ -13,13 +13,13 @@
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
 #include "elements/Joinery.h"
+#include "elements/PlanPort.h"
 #include "elements/RelationPolygon.h"
 #include "elements/SurfaceOverride.h"
 #include "host/api/RelationRecords.h"
 #include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/ElementLinkList.h"
-#include "project/Plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,10 +110,10 @@ Wall::Relation::Relation(const ElementLink& link, std::int32_t ownSide, std::int
 
 Wall* Wall::Relation::getWall() const
 {
-    Plan* plan = Host::get().getPlan();
+    PlanPort* plan = Host::get().getPlanPort();
     if (plan == nullptr)
         return nullptr;
-    std::unique_ptr<Element> element(plan->getElement(link));
+    std::unique_ptr<Element> element(plan->getDrawingPort()->getElement(link));
     auto* wall = dynamic_cast<Wall*>(element.get());
     if (wall != nullptr)
         element.release();
@@ -935,7 +935,7 @@ Storey* Wall::getTopStorey() const
 {
     if (record.wall.topLink == 0)
         return nullptr;
-    Plan* plan = Host::get().getPlan();
+    PlanPort* plan = Host::get().getPlanPort();
     if (plan == nullptr)
         return nullptr;
     return plan->findStorey(static_cast<std::int16_t>(record.header.floorIndex + record.wall.topLink));
@@ -944,7 +944,7 @@ Storey* Wall::getTopStorey() const
 void Wall::setTopStorey(const Storey* storey)
 {
     const std::int32_t home = record.header.floorIndex;
-    const bool above = Host::get().getPlan() != nullptr && storey != nullptr && storey->getIndex() > home;
+    const bool above = Host::get().getPlanPort() != nullptr && storey != nullptr && storey->getIndex() > home;
     record.wall.topLink = static_cast<std::int16_t>(above ? storey->getIndex() - home : 0);
 }
 

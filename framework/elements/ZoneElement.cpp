@@ -7,9 +7,9 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
+#include "elements/PlanPort.h"
 #include "runtime/Host.h"
 #include "project/Library.h"
-#include "project/Plan.h"
 #include "project/Project.h"
 #include "project/Specification.h"
 
@@ -529,7 +529,7 @@ Storey* ZoneElement::getUpperStorey() const
 {
     if (record.zone.upperStoreyOffset == 0)
         return nullptr;
-    Plan* plan = Host::get().getPlan();
+    PlanPort* plan = Host::get().getPlanPort();
     if (plan == nullptr)
         return nullptr;
     return plan->findStorey(static_cast<std::int16_t>(record.header.floorIndex + record.zone.upperStoreyOffset));
@@ -538,7 +538,7 @@ Storey* ZoneElement::getUpperStorey() const
 void ZoneElement::setUpperStorey(const Storey& storey)
 {
     const std::int32_t home = record.header.floorIndex;
-    const bool above = Host::get().getPlan() != nullptr && storey.getIndex() > home;
+    const bool above = Host::get().getPlanPort() != nullptr && storey.getIndex() > home;
     record.zone.upperStoreyOffset = static_cast<std::int16_t>(above ? storey.getIndex() - home : 0);
 }
 

@@ -70,6 +70,11 @@ Plan* Host::getPlan()
     return getProject()->getPlan();
 }
 
+PlanPort* Host::getPlanPort()
+{
+    return getPlan();
+}
+
 Specification* Host::getSpecification()
 {
     return getProject()->getSpecification();

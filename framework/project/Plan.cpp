@@ -3,6 +3,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/GeometryRecords.h"
 #include "attributes/DatabaseLink.h"
+#include "attributes/ElementLink.h"
 #include "attributes/Storey.h"
 #include "runtime/Host.h"
 #include "foundation/DataFile.h"
@@ -103,6 +104,29 @@ std::int16_t Plan::getLastStoreyIndex()
 {
     const StoreyList& list = storeys();
     return list.empty() || list.back() == nullptr ? 0 : static_cast<std::int16_t>(list.back()->getIndex());
+}
+
+Drawing* Plan::getDrawing()
+{
+    return this;
+}
+
+DrawingPort* Plan::getDrawingPort()
+{
+    return this;
+}
+
+bool Plan::makeCurrent()
+{
+    return activate();
+}
+
+Element* Plan::findElement(const Guid& guid)
+{
+    ElementLink link;
+    if (!getElementHead(guid, &link))
+        return nullptr;
+    return getElement(link);
 }
 
 Storey* Plan::findStorey(std::int16_t index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/PlanPort.h"
 #include "project/Drawing.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ class Storey;
 class StoreyList;
 
 /// The floor plan's database with its storeys.
-class Plan : public Drawing {
+class Plan : public Drawing, public PlanPort {
 public:
     /// The floor plan of project; its database needs no Guid.
     explicit Plan(Project* project);
@@ -33,6 +34,16 @@ public:
     /// Answers the navigator item type (2).
     std::int32_t getNavigatorItemType() const override;
 
+    /// Answers this plan.
+    Drawing* getDrawing() override;
+    /// Answers this plan.
+    DrawingPort* getDrawingPort() override;
+    /// Makes the plan the host's current database; answers success.
+    bool makeCurrent() override;
+    /// Reads the header of the element of guid, then its element (owned by
+    /// the caller); null when either cannot be read.
+    Element* findElement(const Guid& guid) override;
+
     /// Answers the storey noted current when the storeys were read, or null.
     virtual Storey* getCurrentStorey();
     /// Makes storey the host's current storey ('CSTO'; flag false marks the
@@ -53,14 +64,14 @@ public:
     /// Answers the index of the last storey; 0 without storeys.
     std::int16_t getLastStoreyIndex();
     /// Answers the storey of index, or null.
-    Storey* findStorey(std::int16_t index);
+    Storey* findStorey(std::int16_t index) override;
     /// Answers the storey named name, or null.
     Storey* findStoreyByName(const String& name);
     /// Answers the storey whose host storey number is number, or null.
     Storey* findStoreyByNumber(std::int16_t number);
     /// Answers the highest storey whose level is at most height (within
     /// 0.00001), or null when height is below every storey.
-    Storey* findStoreyByLevel(double height);
+    Storey* findStoreyByLevel(double height) override;
     /// Answers the rotation of the current plan view in [0, 2 pi); 0 when the
     /// plan cannot be made current or the host fails ('GZOM').
     double getViewRotation();

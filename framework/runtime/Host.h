@@ -28,6 +28,7 @@ class Library;
 class Navigator;
 class PackageStore;
 class Plan;
+class PlanPort;
 class Project;
 class PropertyDatabase;
 class Specification;
@@ -62,6 +63,8 @@ public:
     Navigator* getNavigator();
     /// Answers the floor plan, or null.
     Plan* getPlan();
+    /// Answers the floor plan as elements see it, or null.
+    PlanPort* getPlanPort();
     /// Answers the attribute specification, or null.
     Specification* getSpecification();
     /// Answers the library of loaded library parts, or null.
