@@ -1,9 +1,9 @@
 #include "attributes/Attribute.h"
 
 #include "host/api/AttributeRecords.h"
+#include "attributes/AttributeTablePort.h"
 #include "runtime/Host.h"
 #include "foundation/MemoryBlock.h"
-#include "project/Specification.h"
 
 #include <cstring>
 #include <typeinfo>
@@ -123,9 +123,9 @@ bool Attribute::operator==(const Attribute& other) const
 
 AttributeRecordPtr Attribute::loadHostRecord() const
 {
-    Specification* specification = link.getSpecification();
-    if (specification != nullptr) {
-        const std::unique_ptr<Attribute> found = specification->getAttribute(link);
+    AttributeTablePort* table = AttributeTablePort::of(link.getSpecification());
+    if (table != nullptr) {
+        const std::unique_ptr<Attribute> found = table->readAttribute(link);
         const Attribute* held = found.get();
         if (held != nullptr && typeid(*held) == typeid(*this))
             return copyRecord(found->getHostRecord());
@@ -134,7 +134,7 @@ AttributeRecordPtr Attribute::loadHostRecord() const
     // Without a Specification nothing can be stored there: the object becomes
     // a new, unsaved attribute. A linked one that cannot be read keeps its
     // link and stays invalid, so that storing it cannot make a second one.
-    if (specification == nullptr)
+    if (table == nullptr)
         const_cast<Attribute*>(this)->setLink(AttributeLink());
     return record;
 }

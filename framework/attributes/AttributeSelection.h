@@ -7,11 +7,14 @@
 #include "attributes/Attribute.h"
 #include "attributes/BaseAttrSelection.h"
 #include "attributes/Selection.h"
-#include "project/Specification.h"
 
 #include <memory>
 
 namespace orvanta {
+
+// A selection stores through its Specification, complete where store is
+// called.
+class Specification;
 
 /// Attributes of kind Kind, owned by the selection.
 template <class Kind>

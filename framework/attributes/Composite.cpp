@@ -1,5 +1,6 @@
 #include "attributes/Composite.h"
 
+#include "attributes/AttributeTablePort.h"
 #include "attributes/Fill.h"
 #include "attributes/Material.h"
 #include "elements/AttributeMemoStore.h"
@@ -59,15 +60,15 @@ void Composite::loadPart(std::uint64_t mask, ElementMemoStore*& /*store*/)
 {
     ensureRecord();
     const bool selected = (mask & MemoMask) != 0;
-    Specification* specification = getLink().getSpecification();
-    if (specification == nullptr) {
+    AttributeTablePort* table = AttributeTablePort::of(getLink().getSpecification());
+    if (table == nullptr) {
         if (selected)
             setLoaded(true);
         return;
     }
     // A failed read gives an empty memo, which loadFrom refuses: the next
     // access tries again.
-    AttributeMemoStore attributeStore(specification->loadAttributeRecord(getLink()));
+    AttributeMemoStore attributeStore(table->loadAttributeRecord(getLink()));
     if (selected)
         loadFrom(attributeStore);
 }

@@ -1,5 +1,6 @@
 #include "attributes/LayerCombination.h"
 
+#include "attributes/AttributeTablePort.h"
 #include "elements/AttributeMemoStore.h"
 
 namespace orvanta {
@@ -40,8 +41,8 @@ void LayerCombination::loadPart(std::uint64_t mask, ElementMemoStore*& /*store*/
 {
     ensureRecord();
     const bool selected = (mask & LoadMask) != 0;
-    Specification* specification = getLink().getSpecification();
-    API::AttributeDefMemo* memo = specification != nullptr ? specification->loadAttributeRecord(getLink()) : nullptr;
+    AttributeTablePort* table = AttributeTablePort::of(getLink().getSpecification());
+    API::AttributeDefMemo* memo = table != nullptr ? table->loadAttributeRecord(getLink()) : nullptr;
     if (memo == nullptr) {
         if (selected)
             setLoaded(true);

@@ -1,9 +1,9 @@
 #include "attributes/LayerMap.h"
 
 #include "host/api/AttributeRecords.h"
+#include "attributes/AttributeTablePort.h"
 #include "attributes/Layer.h"
 #include "runtime/Host.h"
-#include "project/Specification.h"
 
 namespace orvanta {
 
@@ -19,13 +19,14 @@ LayerMap::LayerMap(bool fill)
     if (!fill)
         return;
     Specification* specification = Host::get().getSpecification();
-    if (specification == nullptr)
+    AttributeTablePort* table = AttributeTablePort::of(specification);
+    if (table == nullptr)
         return;
     ensureMap();
-    const std::int32_t count = specification->getCount(AttributeType::Layer);
+    const std::int32_t count = table->getCount(AttributeType::Layer);
     for (std::int32_t index = 1; index <= count; ++index) {
-        std::unique_ptr<Attribute> found = specification->getAttribute(
-            AttributeLink(static_cast<std::int16_t>(index), AttributeType::Layer, specification));
+        std::unique_ptr<Attribute> found =
+            table->readAttribute(AttributeLink(static_cast<std::int16_t>(index), AttributeType::Layer, specification));
         if (const Layer* layer = dynamic_cast<const Layer*>(found.get()))
             (*map)[layer->getLink().getIndex()] = layer->getStatus();
     }
@@ -117,7 +118,8 @@ void LayerMap::apply(const LayerMap& other)
     if (map == nullptr || other.map == nullptr)
         return;
     Specification* specification = Host::get().getSpecification();
-    if (specification == nullptr)
+    AttributeTablePort* table = AttributeTablePort::of(specification);
+    if (table == nullptr)
         return;
     for (auto& [index, status] : *map) {
         const auto target = other.map->find(index);
@@ -129,7 +131,7 @@ void LayerMap::apply(const LayerMap& other)
         layer.setHidden((wanted & Layer::Hidden) != 0);
         layer.setLocked((wanted & Layer::Locked) != 0);
         // The map records the restored flags only once the host has them.
-        if (specification->storeAttribute(layer))
+        if (table->storeAttribute(layer))
             status.flags = static_cast<std::uint16_t>((status.flags & ~carried) | wanted);
     }
 }

@@ -2,11 +2,11 @@
 
 #include "host/api/AttributeRecords.h"
 #include "attributes/AttributeSelection.h"
+#include "attributes/AttributeTablePort.h"
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"
 #include "elements/MemoStore.h"
 #include "runtime/Host.h"
-#include "project/Specification.h"
 
 #include <cstring>
 #include <vector>
@@ -43,13 +43,14 @@ bool LayerMapMemo::storeTo(MemoStore& store) const
     if (!isPartValid())
         return false;
     Specification* specification = Host::get().getSpecification();
-    if (specification == nullptr)
+    AttributeTablePort* table = AttributeTablePort::of(specification);
+    if (table == nullptr)
         return false;
     AttributeSelection<Layer> layers;
-    const std::int32_t count = specification->getCount(AttributeType::Layer);
+    const std::int32_t count = table->getCount(AttributeType::Layer);
     for (std::int32_t index = 1; index <= count; ++index) {
-        std::unique_ptr<Attribute> found = specification->getAttribute(
-            AttributeLink(static_cast<std::int16_t>(index), AttributeType::Layer, specification));
+        std::unique_ptr<Attribute> found =
+            table->readAttribute(AttributeLink(static_cast<std::int16_t>(index), AttributeType::Layer, specification));
         if (found != nullptr && layers.add(found.get()))
             found.release();
     }

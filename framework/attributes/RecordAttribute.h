@@ -8,7 +8,7 @@
 
 #include "host/api/AttributeRecords.h"
 #include "attributes/Attribute.h"
-#include "project/Specification.h"
+#include "attributes/AttributeTablePort.h"
 
 #include <memory>
 
@@ -56,8 +56,8 @@ public:
     {
         if (record != nullptr)
             return;
-        if (Specification* specification = getLink().getSpecification()) {
-            std::unique_ptr<Attribute> found = specification->getAttribute(getLink());
+        if (AttributeTablePort* table = AttributeTablePort::of(getLink().getSpecification())) {
+            std::unique_ptr<Attribute> found = table->readAttribute(getLink());
             if (const Kind* same = dynamic_cast<const Kind*>(found.get())) {
                 record = copyRecord(same->getHostRecord());
                 return;

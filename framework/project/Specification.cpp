@@ -98,6 +98,16 @@ String Specification::getTypeName() const
     return String("Specification");
 }
 
+AttributeTablePort* AttributeTablePort::of(Specification* specification)
+{
+    return specification;
+}
+
+std::unique_ptr<Attribute> Specification::readAttribute(const AttributeLink& link)
+{
+    return getAttribute(link);
+}
+
 std::unique_ptr<Attribute> Specification::getAttribute(const AttributeLink& link, const Filter* filter)
 {
     if (link.getType() == AttributeType::None)

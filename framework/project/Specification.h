@@ -10,6 +10,7 @@
 // by the first addCreator). Lookups try the add-on's list first.
 
 #include "attributes/AttributeLink.h"
+#include "attributes/AttributeTablePort.h"
 #include "attributes/AttributeType.h"
 #include "foundation/Containers.h"
 #include "foundation/String.h"
@@ -31,7 +32,7 @@ class Colour;
 class Project;
 
 /// The attribute database of a project.
-class Specification : public Database {
+class Specification : public Database, public AttributeTablePort {
 public:
     /// A creator: a new Attribute of record and link (owned by the caller),
     /// or null when the record is not of its kind.
@@ -107,7 +108,9 @@ public:
     /// Answers the host attribute definition memo of link (a negative
     /// composite index taken as its absolute value), owned by the caller
     /// (free it with disposeMemo), or null on a host error (kept as last error).
-    API::AttributeDefMemo* loadAttributeRecord(const AttributeLink& link);
+    API::AttributeDefMemo* loadAttributeRecord(const AttributeLink& link) override;
+    /// Answers getAttribute(link) without a filter.
+    std::unique_ptr<Attribute> readAttribute(const AttributeLink& link) override;
     /// Has the host release memo's handles, then frees it; null does nothing.
     static void disposeMemo(API::AttributeDefMemo* memo);
     /// Writes attribute to the host: changes it when its record has an index
@@ -116,10 +119,10 @@ public:
     /// An attribute that names an index but whose record was never read is
     /// refused (nothing sent). The host result is kept as last error;
     /// answers success.
-    bool storeAttribute(Attribute& attribute);
+    bool storeAttribute(Attribute& attribute) override;
     /// Answers the host's number of attributes of type (for 0 the sum over
     /// types 1 to 17); 0 when the host fails.
-    std::int32_t getCount(attribute_id type);
+    std::int32_t getCount(attribute_id type) override;
     /// Moves link over the indices (forward: up, else down) to the next
     /// attribute that getAttribute with filter gives, and answers it (owned by
     /// the caller); null at the end. The type is the filter's, else the
