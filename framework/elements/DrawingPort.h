@@ -25,6 +25,11 @@ public:
     /// Drawing::disposeMemo), or null.
     virtual API::ElementMemo* getMemo(const ElementLink& link, std::uint64_t mask) = 0;
 
+    /// Writes element to the host: created when asNew, when it has no Guid
+    /// or comes from another database, else changed in place. Then its user
+    /// data, classifications and properties. Answers whether all succeeded.
+    virtual bool storeElement(Element& element, bool asNew, bool withMemo) = 0;
+
 protected:
     DrawingPort() = default;
     DrawingPort(const DrawingPort&) = default;

@@ -12,13 +12,13 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
+#include "elements/DrawingPort.h"
 #include "elements/Joinery.h"
 #include "elements/PlanPort.h"
 #include "elements/RelationPolygon.h"
 #include "elements/SurfaceOverride.h"
 #include "host/api/RelationRecords.h"
 #include "runtime/Host.h"
-#include "project/Drawing.h"
 #include "project/ElementLinkList.h"
 
 #include <algorithm>
@@ -484,7 +484,7 @@ void Wall::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
             mask |= PolygonBit;
     }
     if (store == nullptr) {
-        Drawing* drawing = getDatabase();
+        DrawingPort* drawing = getDrawingPort();
         if (drawing == nullptr) {
             if ((mask & GablesBit) != 0)
                 GableMemo::setLoaded(true);
@@ -648,14 +648,15 @@ void Wall::collectOpenings(std::uint64_t bit, ElementLinkList& list) const
     Drawing* drawing = getDatabase();
     if (!Host::get().isProjectOpen() || drawing == nullptr)
         return;
-    API::ElementMemo* memo = drawing->getMemo(ElementLink(getGuid(), drawing), bit);
+    // The port is the drawing just found; finding it again asks the host nothing.
+    API::ElementMemo* memo = getDrawingPort()->getMemo(ElementLink(getGuid(), drawing), bit);
     if (memo == nullptr)
         return;
     const GSHandle guids = bit == API::MemoWallFirstOpenings ? memo->wallFirstOpenings : memo->wallSecondOpenings;
     const std::int32_t count = entriesIn<API::GuidRecord>(guids);
     for (std::int32_t i = 0; i < count; ++i)
         list.append(ElementLink(Host::toGuid(reinterpret_cast<const API::GuidRecord*>(*guids)[i]), drawing));
-    drawing->disposeMemo(memo);
+    HostMemoDeleter()(memo);
 }
 
 void Wall::collectFirstOpenings(ElementLinkList& list) const
@@ -825,7 +826,7 @@ void Wall::setEndFromStart(double length)
 
 bool Wall::shiftOpenings(double distance)
 {
-    Drawing* drawing = getDatabase();
+    DrawingPort* drawing = getDrawingPort();
     if (drawing == nullptr)
         return false;
     ElementLinkList openings;

@@ -155,7 +155,7 @@ public:
     /// Writes element to the host: created when asNew, when it has no Guid or
     /// comes from another database, else changed in place. Then its user
     /// data, classifications and properties. Answers whether all succeeded.
-    bool storeElement(Element& element, bool asNew, bool withMemo);
+    bool storeElement(Element& element, bool asNew, bool withMemo) override;
     /// Reads the header of element guid; linkOut gets its link in this
     /// drawing (empty on failure), layerOut its layer, storeyOut its storey
     /// in the floor plan and 3D window (null elsewhere). Answers success.
