@@ -8,7 +8,7 @@
 #include "elements/Element3D.h"
 #include "elements/PrimitiveBody.h"
 #include "foundation/DataBufferOut.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "ObjectManager.h"
 #include "ParameterMigrationDatabase.h"
 
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "elements/ElementCreators.h"
 #include "runtime/AddonStartup.h"
 #include "foundation/Formatting.h"

@@ -3,7 +3,7 @@
 #include "elements/Circle.h"
 #include "elements/PrimitiveTarget.h"
 #include "host/api/PrimitiveRecords.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 #include "foundation/DataBufferOut.h"
 #include "geometry/Vector3.h"
 

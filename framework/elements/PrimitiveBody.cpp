@@ -10,7 +10,7 @@
 #include "geometry/Face.h"
 #include "geometry/Vector3.h"
 #include "parameters/AttributeStatement.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 
 #include <array>
 #include <climits>

@@ -2,7 +2,7 @@
 
 #include "host/api/PrimitiveRecords.h"
 #include "foundation/DataBufferOut.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 
 #include <algorithm>
 

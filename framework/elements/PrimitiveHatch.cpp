@@ -6,7 +6,7 @@
 #include "foundation/DataBufferOut.h"
 #include "parameters/AttributeStatement.h"
 #include "parameters/ScriptContext.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 
 namespace orvanta {
 

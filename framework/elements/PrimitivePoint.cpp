@@ -1,7 +1,7 @@
 #include "elements/PrimitivePoint.h"
 
 #include "host/api/PrimitiveRecords.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 #include "foundation/DataBufferOut.h"
 #include "elements/Element.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/DataBufferOut.h"
 #include "geometry/PolyEdge.h"
 #include "parameters/AttributeStatement.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "elements/PrimitiveTarget.h"
 #include "elements/Text.h"
 #include "host/api/PrimitiveRecords.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 #include "foundation/DataBufferOut.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 
 #include "foundation/DataBufferOut.h"
 #include "foundation/Formatting.h"

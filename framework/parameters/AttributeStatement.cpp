@@ -10,7 +10,7 @@
 #include "parameters/ParameterList.h"
 #include "parameters/PenParameter.h"
 #include "parameters/ScriptContext.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 
 #include <memory>
 

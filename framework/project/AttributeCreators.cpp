@@ -1,4 +1,4 @@
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 
 #include "attributes/City.h"
 #include "attributes/ComplexProfile.h"

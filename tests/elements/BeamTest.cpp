@@ -7,7 +7,7 @@
 #include "support/InProcessFixture.h"
 #include "host/api/AssemblyRecords.h"
 #include "host/vectorimage/ProfileVectorImage.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Material.h"
 #include "elements/Beam.h"

@@ -5,7 +5,7 @@
 
 #include "support/InProcessFixture.h"
 #include "host/api/AssemblyRecords.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Storey.h"
 #include "elements/Column.h"

@@ -23,7 +23,7 @@
 #include "geometry/PolyEdge.h"
 #include "geometry/PolyPoint.h"
 #include "parameters/ScriptContext.h"
-#include "parameters/ScriptOutput.h"
+#include "elements/ScriptOutput.h"
 #include "project/Drawing.h"
 #include "project/Project.h"
 

@@ -1,7 +1,7 @@
 #include "RoleTable.h"
 
 #include "host/api/ElementRecords.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/ComplexProfile.h"

@@ -5,7 +5,7 @@
 
 #include "support/InProcessFixture.h"
 #include "host/api/ElementRecords.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/Composite.h"

@@ -6,7 +6,7 @@
 #include "support/InProcessFixture.h"
 #include "host/api/ElementRecords.h"
 #include "host/api/HostRequests.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/DatabaseLink.h"

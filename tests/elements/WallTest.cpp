@@ -4,7 +4,7 @@
 
 #include "support/InProcessFixture.h"
 #include "host/api/ElementRecords.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Storey.h"
 #include "elements/ElementCreators.h"

@@ -6,7 +6,7 @@
 
 #include "standin/AttributeTable.h"
 #include "host/api/LibraryRecords.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "elements/AttributeMemoStore.h"
 #include "foundation/Guid.h"
 #include "parameters/LengthParameter.h"

@@ -7,7 +7,7 @@
 
 #include "support/InProcessFixture.h"
 
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/Fill.h"
 #include "attributes/Pen.h"

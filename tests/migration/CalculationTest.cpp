@@ -11,7 +11,7 @@
 #include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
 #include "standin/QuantityStore.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/AttributeType.h"
 #include "attributes/Storey.h"
 #include "elements/ComponentElem.h"

@@ -1,4 +1,4 @@
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 
 #include "support/InProcessFixture.h"
 #include "standin/HostProject.h"

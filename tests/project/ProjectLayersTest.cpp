@@ -3,7 +3,7 @@
 #include "support/InProcessFixture.h"
 
 #include "standin/HostProject.h"
-#include "attributes/AttributeCreators.h"
+#include "project/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/ElementLink.h"
