@@ -37,20 +37,20 @@ Element* Beam::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Beam(record, link);
 }
 
-Beam::Beam() : RecordElement(ElementLink(element_id(BeamType, 0), 0))
+Beam::Beam() : HostQuantities(ElementLink(element_id(BeamType, 0), 0))
 {
     takeDefaults();
 }
 
-Beam::Beam(const API::Element& source, const ElementLink& link) : RecordElement(link)
+Beam::Beam(const API::Element& source, const ElementLink& link) : HostQuantities(link)
 {
     record.header = source.header;
     record.beam = source.beam;
 }
 
 Beam::Beam(const Beam& other)
-    : RecordElement(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PolygonMemo(other),
-      PropertyMemo(other), ClassificationMemo(other), Assembly(other), BeamSegmentMemo(other), AssemblyPath(other)
+    : HostQuantities(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PolygonMemo(other),
+      PropertyMemo(other), ClassificationMemo(other), AssemblyElement(other)
 {
 }
 
@@ -78,101 +78,18 @@ bool Beam::isAssembly() const
 
 // ---- Quantities --------------------------------------------------------------------
 
-double Beam::quantity(double API::BeamQuantity::*field) const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::beam, field);
-}
-
-double Beam::getSideAreaA() const
-{
-    return quantity(&API::BeamQuantity::sideAreaA);
-}
-
-double Beam::getSideAreaB() const
-{
-    return quantity(&API::BeamQuantity::sideAreaB);
-}
-
-double Beam::getSideAreaC() const
-{
-    return quantity(&API::BeamQuantity::sideAreaC);
-}
-
-double Beam::getVolume() const
-{
-    return quantity(&API::BeamQuantity::volume);
-}
-
-std::int32_t Beam::getHoleCount() const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::beam, &API::BeamQuantity::holeCount);
-}
-
-double Beam::getHolesVolume() const
-{
-    return quantity(&API::BeamQuantity::holesVolume);
-}
-
 double Beam::getPerimeter() const
 {
     return quantity(&API::BeamQuantity::perimeter);
 }
 
-double Beam::getExtraQuantity1() const
-{
-    return quantity(&API::BeamQuantity::extra1);
-}
-
-double Beam::getExtraQuantity2() const
-{
-    return quantity(&API::BeamQuantity::extra2);
-}
-
-double Beam::getExtraQuantity3() const
-{
-    return quantity(&API::BeamQuantity::sideAreaB);
-}
-
-double Beam::getExtraQuantity4() const
-{
-    return quantity(&API::BeamQuantity::sideAreaA);
-}
-
-double Beam::getExtraQuantity5() const
-{
-    return quantity(&API::BeamQuantity::extra5);
-}
-
-double Beam::getExtraQuantity6() const
-{
-    return quantity(&API::BeamQuantity::extra6);
-}
-
 // ---- Geometry ----------------------------------------------------------------------
-
-CadPoint Beam::getLocation() const
-{
-    return CadPoint(record.beam.begin.x, record.beam.begin.y, getBottomElevation(true));
-}
-
-double Beam::getBottomElevation(bool absolute) const
-{
-    const Storey* home = absolute ? getStorey() : nullptr;
-    return record.beam.bottomOffset + (home != nullptr ? home->getLevel() : 0.0);
-}
 
 void Beam::setBottomElevation(double elevation, bool)
 {
     // Callers pass absolute values.
     const Storey* home = getStorey();
     record.beam.bottomOffset = elevation - (home != nullptr ? home->getLevel() : 0.0);
-}
-
-void Beam::setLocation(const CadPoint& location)
-{
-    record.beam.begin.x = location.getX();
-    record.beam.begin.y = location.getY();
-    setBottomElevation(location.getZ(), true);
 }
 
 PolyPoint Beam::getEndPoint() const
@@ -258,31 +175,6 @@ std::int32_t Beam::getProfileCode() const
 
 // ---- Assembly ----------------------------------------------------------------------
 
-std::uint32_t Beam::getSegmentCount() const
-{
-    return const_cast<Beam*>(this)->BeamSegmentMemo::getSegmentCount();
-}
-
-Element* Beam::getSegment(std::uint32_t index)
-{
-    return BeamSegmentMemo::getSegment(index);
-}
-
-AssemblySegment* Beam::getSegment(std::uint32_t index) const
-{
-    return const_cast<Beam*>(this)->BeamSegmentMemo::getSegment(index);
-}
-
-ElementLink Beam::getAssemblyLink() const
-{
-    return link;
-}
-
-AssemblyPath* Beam::getAssemblyPath()
-{
-    return this;
-}
-
 // ---- Host records and memo -------------------------------------------------------------
 
 std::unique_ptr<API::Element> Beam::makeHostElement() const
@@ -302,11 +194,6 @@ void Beam::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 API::ElementMemo* Beam::makeHostMemo(std::uint64_t& mask) const
 {
     return makeAssemblyMemo(*const_cast<Beam*>(this), mask);
-}
-
-void Beam::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
 }
 
 // ---- The beam's own operations ----------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Assembly.h"
+#include "elements/AssemblyElement.h"
 #include "elements/RecordElement.h"
 #include "elements/AssemblyPath.h"
 #include "elements/BeamSegmentMemo.h"
@@ -13,9 +14,11 @@
 #include "elements/ConstructionProfile.h"
 #include "elements/Element.h"
 #include "elements/GableMemo.h"
+#include "elements/HostQuantities.h"
 #include "elements/IFCMemo.h"
 #include "elements/PolygonMemo.h"
 #include "elements/PropertyMemo.h"
+#include "elements/StoreyPlacedElement.h"
 #include "geometry/PolyEdge.h"
 #include "geometry/PolyPoint.h"
 
@@ -24,17 +27,30 @@
 
 namespace orvanta {
 
+/// Where a beam's quantities stand in the host's beam block.
+inline constexpr QuantityFields<API::BeamQuantity> beamQuantities{
+    .block = &API::ElementQuantitiesMask::beam,
+    .sideAreaA = &API::BeamQuantity::sideAreaA,
+    .sideAreaB = &API::BeamQuantity::sideAreaB,
+    .sideAreaC = &API::BeamQuantity::sideAreaC,
+    .volume = &API::BeamQuantity::volume,
+    .holesVolume = &API::BeamQuantity::holesVolume,
+    .holeCount = &API::BeamQuantity::holeCount,
+    .extras = {&API::BeamQuantity::extra1, &API::BeamQuantity::extra2, &API::BeamQuantity::sideAreaB,
+               &API::BeamQuantity::sideAreaA, &API::BeamQuantity::extra5, &API::BeamQuantity::extra6},
+};
+
 /// A beam.
-class Beam : public RecordElement<Element>,
-             public GableMemo,
-             public IFCMemo,
-             public ConstructionProfile,
-             public PolygonMemo,
-             public PropertyMemo,
-             public ClassificationMemo,
-             public Assembly,
-             public BeamSegmentMemo,
-             public AssemblyPath {
+class Beam
+    : public HostQuantities<StoreyPlacedElement<RecordElement<Element>, &API::Element::beam, &API::BeamPart::begin>,
+                            API::BeamQuantity, beamQuantities>,
+      public GableMemo,
+      public IFCMemo,
+      public ConstructionProfile,
+      public PolygonMemo,
+      public PropertyMemo,
+      public ClassificationMemo,
+      public AssemblyElement<Beam, BeamSegmentMemo> {
 public:
     /// The host element type of beams.
     static constexpr std::uint8_t BeamType = static_cast<std::uint8_t>(API::BeamType);
@@ -59,30 +75,12 @@ public:
     Element* clone() const override;
     /// Answers true.
     bool isAssembly() const override;
-    /// Host quantity at 40.
-    double getSideAreaA() const override;
-    /// Host quantity at 48.
-    double getSideAreaB() const override;
-    /// Host quantity at 56.
-    double getSideAreaC() const override;
-    /// Host quantity at 104.
-    double getVolume() const override;
-    /// Host quantity (32-bit) at 80.
-    std::int32_t getHoleCount() const override;
-    /// Host quantity at 120.
-    double getHolesVolume() const override;
     /// Host quantity at 64.
     virtual double getPerimeter() const;
-    /// Answers the start of the reference line at the absolute bottom elevation.
-    CadPoint getLocation() const override;
-    /// The bottom above the home storey; with absolute, plus the storey's level.
-    double getBottomElevation(bool absolute) const override;
     /// Answers the 3D length of the reference line.
     double getLength() const override;
     /// Answers a copy of the polygon, read from the host's relation data, or null.
     std::unique_ptr<CadPolygon> getOutline() const override;
-    /// Moves the start to location's plan point and the bottom to its z.
-    void setLocation(const CadPoint& location) override;
     /// Stores elevation as absolute whatever the flag: relative to the home
     /// storey when it exists.
     void setBottomElevation(double elevation, bool absolute) override;
@@ -96,8 +94,6 @@ public:
 
     // ---- Memo parts, profile and assembly ----
 
-    /// Loads through loadMemo (every part shares it).
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Without one held, reads the polygon from the host's relation data.
     CadPolygon* getPolygon() override;
     /// As the other form.
@@ -106,19 +102,9 @@ public:
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
     /// 3 for a slanted beam, else 0.
     std::int32_t getProfileCode() const override;
-    /// Answers the number of segments.
-    std::uint32_t getSegmentCount() const override;
-    /// Answers the segment at index (out_of_range past the count).
-    Element* getSegment(std::uint32_t index) override;
-    /// Answers the assembly side of the segment at index.
-    AssemblySegment* getSegment(std::uint32_t index) const override;
     /// Answers the beam's path: the reference line, or the vertical arc
     /// through the risen midpoint.
     PolyEdge getPathEdge() const override;
-    /// Answers the beam's link.
-    ElementLink getAssemblyLink() const override;
-    /// Answers the beam.
-    AssemblyPath* getAssemblyPath() override;
 
     // ---- The beam's own operations ----
 
@@ -130,18 +116,6 @@ public:
     virtual double getArcAngle() const;
     /// Answers the rise of the path's midpoint above the chord.
     virtual double getRise() const;
-    /// Host quantity at 8.
-    virtual double getExtraQuantity1() const;
-    /// Host quantity at 16.
-    virtual double getExtraQuantity2() const;
-    /// Host quantity at 48.
-    virtual double getExtraQuantity3() const;
-    /// Host quantity at 40.
-    virtual double getExtraQuantity4() const;
-    /// Host quantity at 32.
-    virtual double getExtraQuantity5() const;
-    /// Host quantity at 24.
-    virtual double getExtraQuantity6() const;
     /// Moves the end to point's plan point; the bottom follows its z.
     virtual void setEndPoint(const CadPoint& point);
     /// Reloads the host's default beam record; the header says it has memo parts.
@@ -153,7 +127,6 @@ public:
 
 private:
     void takeDefaults();
-    double quantity(double API::BeamQuantity::*field) const;
 
     API::PolygonHeader memoHeader{};
     bool readingRelation = false;

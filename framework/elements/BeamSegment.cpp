@@ -44,18 +44,18 @@ GSHandle* BeamSegment::segmentsSlot(MemoStore& store)
     return store.beamSegmentsSlot();
 }
 
-BeamSegment::BeamSegment() : SegmentElement(BeamSegmentType) {}
+BeamSegment::BeamSegment() : HostQuantities(BeamSegmentType) {}
 
-BeamSegment::BeamSegment(const API::Element& source, const ElementLink& link) : SegmentElement(source, link) {}
+BeamSegment::BeamSegment(const API::Element& source, const ElementLink& link) : HostQuantities(source, link) {}
 
 BeamSegment::BeamSegment(const API::SegmentRecord& source, const API::SegmentCutRecord& beginCut,
                          const API::SegmentCutRecord& endCut, const API::SegmentSchemeRecord& scheme,
                          const API::SegmentProfileRecord* profile, Drawing* database)
-    : SegmentElement(source, beginCut, endCut, scheme, profile, database)
+    : HostQuantities(source, beginCut, endCut, scheme, profile, database)
 {
 }
 
-BeamSegment::BeamSegment(const BeamSegment& other) : SegmentElement(other), PolygonMemo() {}
+BeamSegment::BeamSegment(const BeamSegment& other) : HostQuantities(other), PolygonMemo() {}
 
 BeamSegment::~BeamSegment() = default;
 
@@ -65,42 +65,6 @@ Element* BeamSegment::clone() const
 }
 
 // ---- Quantities --------------------------------------------------------------------
-
-double BeamSegment::quantity(double API::BeamSegmentQuantity::*field) const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::beamSegment, field);
-}
-
-double BeamSegment::getSideAreaA() const
-{
-    return quantity(&API::BeamSegmentQuantity::sideAreaA);
-}
-
-double BeamSegment::getSideAreaB() const
-{
-    return quantity(&API::BeamSegmentQuantity::sideAreaB);
-}
-
-double BeamSegment::getSideAreaC() const
-{
-    return quantity(&API::BeamSegmentQuantity::sideAreaC);
-}
-
-double BeamSegment::getVolume() const
-{
-    return quantity(&API::BeamSegmentQuantity::volume);
-}
-
-std::int32_t BeamSegment::getHoleCount() const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::beamSegment,
-                                         &API::BeamSegmentQuantity::holeCount);
-}
-
-double BeamSegment::getHolesVolume() const
-{
-    return quantity(&API::BeamSegmentQuantity::holesVolume);
-}
 
 double BeamSegment::getHolesPerimeter() const
 {
@@ -114,36 +78,6 @@ double BeamSegment::getHolesPerimeter() const
 double BeamSegment::getPerimeter() const
 {
     return quantity(&API::BeamSegmentQuantity::perimeter);
-}
-
-double BeamSegment::getExtraQuantity1() const
-{
-    return quantity(&API::BeamSegmentQuantity::extra1);
-}
-
-double BeamSegment::getExtraQuantity2() const
-{
-    return quantity(&API::BeamSegmentQuantity::extra2);
-}
-
-double BeamSegment::getExtraQuantity3() const
-{
-    return quantity(&API::BeamSegmentQuantity::sideAreaB);
-}
-
-double BeamSegment::getExtraQuantity4() const
-{
-    return quantity(&API::BeamSegmentQuantity::sideAreaA);
-}
-
-double BeamSegment::getExtraQuantity5() const
-{
-    return quantity(&API::BeamSegmentQuantity::extra5);
-}
-
-double BeamSegment::getExtraQuantity6() const
-{
-    return quantity(&API::BeamSegmentQuantity::extra6);
 }
 
 // ---- Attributes by role ------------------------------------------------------------
@@ -257,12 +191,5 @@ API::PolygonHeader& BeamSegment::getHostHeader(MemoStore& store)
 }
 
 // ---- Host records and memo -------------------------------------------------------------
-
-void BeamSegment::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
-// ---- The beam segment's own operations ------------------------------------------------
 
 }  // namespace orvanta

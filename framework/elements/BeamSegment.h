@@ -7,6 +7,7 @@
 
 #include "elements/PolygonMemo.h"
 #include "elements/SegmentElement.h"
+#include "elements/HostQuantities.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,23 @@ namespace orvanta {
 class Drawing;
 class MemoStore;
 
+/// Where a beam segment's quantities stand in the host's beam segment block.
+inline constexpr QuantityFields<API::BeamSegmentQuantity> beamSegmentQuantities{
+    .block = &API::ElementQuantitiesMask::beamSegment,
+    .sideAreaA = &API::BeamSegmentQuantity::sideAreaA,
+    .sideAreaB = &API::BeamSegmentQuantity::sideAreaB,
+    .sideAreaC = &API::BeamSegmentQuantity::sideAreaC,
+    .volume = &API::BeamSegmentQuantity::volume,
+    .holesVolume = &API::BeamSegmentQuantity::holesVolume,
+    .holeCount = &API::BeamSegmentQuantity::holeCount,
+    .extras = {&API::BeamSegmentQuantity::extra1, &API::BeamSegmentQuantity::extra2,
+               &API::BeamSegmentQuantity::sideAreaB, &API::BeamSegmentQuantity::sideAreaA,
+               &API::BeamSegmentQuantity::extra5, &API::BeamSegmentQuantity::extra6},
+};
+
 /// A beam segment.
-class BeamSegment : public SegmentElement, public PolygonMemo {
+class BeamSegment : public HostQuantities<SegmentElement, API::BeamSegmentQuantity, beamSegmentQuantities>,
+                    public PolygonMemo {
 public:
     /// The host element type of beam segments.
     static constexpr std::uint8_t BeamSegmentType = static_cast<std::uint8_t>(API::BeamSegmentType);
@@ -53,18 +69,6 @@ public:
 
     /// Answers a heap copy.
     Element* clone() const override;
-    /// Host quantity at 8.
-    double getSideAreaA() const override;
-    /// Host quantity at 16.
-    double getSideAreaB() const override;
-    /// Host quantity at 0.
-    double getSideAreaC() const override;
-    /// Host quantity at 80.
-    double getVolume() const override;
-    /// Host quantity (32-bit) at 96.
-    std::int32_t getHoleCount() const override;
-    /// Host quantity at 120.
-    double getHolesVolume() const override;
     /// Answers the summed perimeters of the outline's holes; 0 without an outline.
     double getHolesPerimeter() const override;
     /// Host quantity at 104.
@@ -85,8 +89,6 @@ public:
 
     // ---- Assembly side and memo parts ----
 
-    /// Forwards to loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Without one held, reads the polygon from the host's relation data.
     CadPolygon* getPolygon() override;
     /// As the other form.
@@ -94,23 +96,7 @@ public:
     /// The counts of the relation read, never past the arrays of store.
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
 
-    // ---- The beam segment's own operations ----
-
-    /// Host quantity at 56.
-    virtual double getExtraQuantity1() const;
-    /// Host quantity at 48.
-    virtual double getExtraQuantity2() const;
-    /// Host quantity at 16.
-    virtual double getExtraQuantity3() const;
-    /// Host quantity at 8.
-    virtual double getExtraQuantity4() const;
-    /// Host quantity at 32.
-    virtual double getExtraQuantity5() const;
-    /// Host quantity at 24.
-    virtual double getExtraQuantity6() const;
-
 private:
-    double quantity(double API::BeamSegmentQuantity::*field) const;
     API::SegmentSurface* surfaceOfRole(std::int32_t role);
 
     API::PolygonHeader memoHeader{};

@@ -33,20 +33,20 @@ Element* Column::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Column(record, link);
 }
 
-Column::Column() : RecordElement(ElementLink(element_id(ColumnType, 0), 0))
+Column::Column() : HostQuantities(ElementLink(element_id(ColumnType, 0), 0))
 {
     takeDefaults();
 }
 
-Column::Column(const API::Element& source, const ElementLink& link) : RecordElement(link)
+Column::Column(const API::Element& source, const ElementLink& link) : HostQuantities(link)
 {
     record.header = source.header;
     record.column = source.column;
 }
 
 Column::Column(const Column& other)
-    : RecordElement(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PropertyMemo(other),
-      ClassificationMemo(other), Assembly(other), ColumnSegmentMemo(other), AssemblyPath(other)
+    : HostQuantities(other), GableMemo(other), IFCMemo(other), ConstructionProfile(other), PropertyMemo(other),
+      ClassificationMemo(other), AssemblyElement(other)
 {
 }
 
@@ -92,26 +92,6 @@ bool Column::isHomeStoreyOnly() const
 
 // ---- Quantities --------------------------------------------------------------------
 
-double Column::quantity(double API::ColumnQuantity::*field) const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::column, field);
-}
-
-double Column::getSideAreaA() const
-{
-    return quantity(&API::ColumnQuantity::sideArea);
-}
-
-double Column::getSideAreaB() const
-{
-    return getSideAreaA();
-}
-
-double Column::getSideAreaC() const
-{
-    return getSideAreaA();
-}
-
 double Column::getFirstSideArea() const
 {
     return getSideAreaA();
@@ -125,51 +105,6 @@ double Column::getVolume() const
     quantities.fetch(link);
     const API::ColumnQuantity& values = quantities.getValuesAs<API::ColumnQuantity>();
     return values.extra2 + values.extra1;
-}
-
-double Column::getGrossVolume() const
-{
-    return quantity(&API::ColumnQuantity::grossVolume);
-}
-
-double Column::getMinHeight() const
-{
-    return quantity(&API::ColumnQuantity::minHeight);
-}
-
-double Column::getMaxHeight() const
-{
-    return quantity(&API::ColumnQuantity::maxHeight);
-}
-
-double Column::getExtraQuantity1() const
-{
-    return quantity(&API::ColumnQuantity::extra1);
-}
-
-double Column::getExtraQuantity2() const
-{
-    return quantity(&API::ColumnQuantity::extra2);
-}
-
-double Column::getExtraQuantity3() const
-{
-    return quantity(&API::ColumnQuantity::extra3);
-}
-
-double Column::getExtraQuantity4() const
-{
-    return quantity(&API::ColumnQuantity::extra4);
-}
-
-double Column::getExtraQuantity5() const
-{
-    return quantity(&API::ColumnQuantity::extra5);
-}
-
-double Column::getExtraQuantity6() const
-{
-    return quantity(&API::ColumnQuantity::extra6);
 }
 
 double Column::getExtraQuantity7() const
@@ -200,30 +135,6 @@ void Column::setLineStyle(const LineStyle& style, std::int32_t role)
 }
 
 // ---- Geometry ----------------------------------------------------------------------
-
-CadPoint Column::getLocation() const
-{
-    return CadPoint(record.column.origin.x, record.column.origin.y, getBottomElevation(true));
-}
-
-double Column::getBottomElevation(bool absolute) const
-{
-    const Storey* home = absolute ? getStorey() : nullptr;
-    return record.column.bottomOffset + (home != nullptr ? home->getLevel() : 0.0);
-}
-
-void Column::setBottomElevation(double elevation, bool absolute)
-{
-    const Storey* home = absolute ? getStorey() : nullptr;
-    record.column.bottomOffset = elevation - (home != nullptr ? home->getLevel() : 0.0);
-}
-
-void Column::setLocation(const CadPoint& location)
-{
-    record.column.origin.x = location.getX();
-    record.column.origin.y = location.getY();
-    setBottomElevation(location.getZ(), true);
-}
 
 double Column::getHeight() const
 {
@@ -327,31 +238,6 @@ std::int32_t Column::getProfileCode() const
 
 // ---- Assembly ----------------------------------------------------------------------
 
-std::uint32_t Column::getSegmentCount() const
-{
-    return const_cast<Column*>(this)->ColumnSegmentMemo::getSegmentCount();
-}
-
-Element* Column::getSegment(std::uint32_t index)
-{
-    return ColumnSegmentMemo::getSegment(index);
-}
-
-AssemblySegment* Column::getSegment(std::uint32_t index) const
-{
-    return const_cast<Column*>(this)->ColumnSegmentMemo::getSegment(index);
-}
-
-ElementLink Column::getAssemblyLink() const
-{
-    return link;
-}
-
-AssemblyPath* Column::getAssemblyPath()
-{
-    return this;
-}
-
 // ---- Host records and memo -------------------------------------------------------------
 
 std::unique_ptr<API::Element> Column::makeHostElement() const
@@ -371,11 +257,6 @@ void Column::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 API::ElementMemo* Column::makeHostMemo(std::uint64_t& mask) const
 {
     return makeAssemblyMemo(*const_cast<Column*>(this), mask);
-}
-
-void Column::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
 }
 
 // ---- The column's own operations ----------------------------------------------------------

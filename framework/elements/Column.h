@@ -7,6 +7,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Assembly.h"
+#include "elements/AssemblyElement.h"
 #include "elements/RecordElement.h"
 #include "elements/AssemblyPath.h"
 #include "elements/ClassificationMemo.h"
@@ -14,8 +15,10 @@
 #include "elements/ConstructionProfile.h"
 #include "elements/Element.h"
 #include "elements/GableMemo.h"
+#include "elements/HostQuantities.h"
 #include "elements/IFCMemo.h"
 #include "elements/PropertyMemo.h"
+#include "elements/StoreyPlacedElement.h"
 #include "geometry/PolyEdge.h"
 
 #include <cstdint>
@@ -23,16 +26,29 @@
 
 namespace orvanta {
 
+/// Where a column's quantities stand in the host's column block.
+inline constexpr QuantityFields<API::ColumnQuantity> columnQuantities{
+    .block = &API::ElementQuantitiesMask::column,
+    .sideAreaA = &API::ColumnQuantity::sideArea,
+    .sideAreaB = &API::ColumnQuantity::sideArea,
+    .sideAreaC = &API::ColumnQuantity::sideArea,
+    .grossVolume = &API::ColumnQuantity::grossVolume,
+    .minHeight = &API::ColumnQuantity::minHeight,
+    .maxHeight = &API::ColumnQuantity::maxHeight,
+    .extras = {&API::ColumnQuantity::extra1, &API::ColumnQuantity::extra2, &API::ColumnQuantity::extra3,
+               &API::ColumnQuantity::extra4, &API::ColumnQuantity::extra5, &API::ColumnQuantity::extra6},
+};
+
 /// A column.
-class Column : public RecordElement<Element>,
+class Column : public HostQuantities<
+                   StoreyPlacedElement<RecordElement<Element>, &API::Element::column, &API::ColumnPart::origin>,
+                   API::ColumnQuantity, columnQuantities>,
                public GableMemo,
                public IFCMemo,
                public ConstructionProfile,
                public PropertyMemo,
                public ClassificationMemo,
-               public Assembly,
-               public ColumnSegmentMemo,
-               public AssemblyPath {
+               public AssemblyElement<Column, ColumnSegmentMemo> {
 public:
     /// The host element type of columns.
     static constexpr std::uint8_t ColumnType = static_cast<std::uint8_t>(API::ColumnType);
@@ -61,39 +77,19 @@ public:
     bool isOnStorey(const Storey& storey) const override;
     /// Answers whether the column shows on its home storey only.
     bool isHomeStoreyOnly() const override;
-    /// Host quantity at 8.
-    double getSideAreaA() const override;
-    /// As getSideAreaA.
-    double getSideAreaB() const override;
-    /// As getSideAreaA.
-    double getSideAreaC() const override;
     /// The sum of the host quantities at 24 and 16, fetched together.
     double getVolume() const override;
-    /// Host quantity at 96.
-    double getGrossVolume() const override;
-    /// Host quantity at 32.
-    double getMinHeight() const override;
-    /// Host quantity at 40.
-    double getMaxHeight() const override;
     /// Role 5: the column's fill; none otherwise. Owned by the caller.
     Pattern* getFillOrComposite(std::int32_t role) const override;
     /// Role 5 sets the column's fill.
     void setFillOrComposite(const Pattern& pattern, std::int32_t role) override;
     /// Roles 0 and 1 write the line type (which no getter answers).
     void setLineStyle(const LineStyle& style, std::int32_t role) override;
-    /// Answers the location at the absolute bottom elevation.
-    CadPoint getLocation() const override;
-    /// The bottom above the home storey; with absolute, plus the storey's level.
-    double getBottomElevation(bool absolute) const override;
     /// Answers the height.
     double getHeight() const override;
     /// Answers the column's extent along its axis on its 3D model; the
     /// height without a model.
     double getLength() const override;
-    /// Moves the location to location's plan point and the bottom to its z (absolute).
-    void setLocation(const CadPoint& location) override;
-    /// Stores elevation, relative to the home storey when absolute.
-    void setBottomElevation(double elevation, bool absolute) override;
     /// A zero-filled record with the column part and the header from the link.
     std::unique_ptr<API::Element> makeHostElement() const override;
     /// Loads the user data, the gables and the segments.
@@ -103,22 +99,10 @@ public:
 
     // ---- Memo parts, profile and assembly ----
 
-    /// Loads through loadMemo (every part shares it).
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// 3 for a slanted column, else 0.
     std::int32_t getProfileCode() const override;
-    /// Answers the number of segments.
-    std::uint32_t getSegmentCount() const override;
-    /// Answers the segment at index (out_of_range past the count).
-    Element* getSegment(std::uint32_t index) override;
-    /// Answers the assembly side of the segment at index.
-    AssemblySegment* getSegment(std::uint32_t index) const override;
     /// Answers the section edge along the rotation.
     PolyEdge getPathEdge() const override;
-    /// Answers the column's link.
-    ElementLink getAssemblyLink() const override;
-    /// Answers the column.
-    AssemblyPath* getAssemblyPath() override;
 
     // ---- The column's own operations ----
 
@@ -137,20 +121,8 @@ public:
     virtual double getSlantAngle() const;
     /// Answers the record value.
     virtual std::int16_t getRecordValue() const;
-    /// Host quantity at 16.
-    virtual double getExtraQuantity1() const;
-    /// Host quantity at 24.
-    virtual double getExtraQuantity2() const;
-    /// Host quantity at 0.
-    virtual double getExtraQuantity3() const;
-    /// Host quantity at 64.
-    virtual double getExtraQuantity4() const;
     /// Answers getSideAreaA.
     virtual double getFirstSideArea() const;
-    /// Host quantity at 72.
-    virtual double getExtraQuantity5() const;
-    /// Host quantity at 112.
-    virtual double getExtraQuantity6() const;
     /// Host quantity at 120.
     virtual double getExtraQuantity7() const;
     /// Sets the rotation.
@@ -175,7 +147,6 @@ public:
 
 private:
     void takeDefaults();
-    double quantity(double API::ColumnQuantity::*field) const;
 };
 
 }  // namespace orvanta

@@ -47,18 +47,18 @@ GSHandle* ColumnSegment::segmentsSlot(MemoStore& store)
     return store.columnSegmentsSlot();
 }
 
-ColumnSegment::ColumnSegment() : SegmentElement(ColumnSegmentType) {}
+ColumnSegment::ColumnSegment() : HostQuantities(ColumnSegmentType) {}
 
-ColumnSegment::ColumnSegment(const API::Element& source, const ElementLink& link) : SegmentElement(source, link) {}
+ColumnSegment::ColumnSegment(const API::Element& source, const ElementLink& link) : HostQuantities(source, link) {}
 
 ColumnSegment::ColumnSegment(const API::SegmentRecord& source, const API::SegmentCutRecord& beginCut,
                              const API::SegmentCutRecord& endCut, const API::SegmentSchemeRecord& scheme,
                              const API::SegmentProfileRecord* profile, Drawing* database)
-    : SegmentElement(source, beginCut, endCut, scheme, profile, database)
+    : HostQuantities(source, beginCut, endCut, scheme, profile, database)
 {
 }
 
-ColumnSegment::ColumnSegment(const ColumnSegment& other) : SegmentElement(other) {}
+ColumnSegment::ColumnSegment(const ColumnSegment& other) : HostQuantities(other) {}
 
 ColumnSegment::~ColumnSegment() = default;
 
@@ -68,26 +68,6 @@ Element* ColumnSegment::clone() const
 }
 
 // ---- Quantities --------------------------------------------------------------------
-
-double ColumnSegment::quantity(double API::ColumnSegmentQuantity::*field) const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::columnSegment, field);
-}
-
-double ColumnSegment::getSideAreaA() const
-{
-    return quantity(&API::ColumnSegmentQuantity::sideArea);
-}
-
-double ColumnSegment::getSideAreaB() const
-{
-    return getSideAreaA();
-}
-
-double ColumnSegment::getSideAreaC() const
-{
-    return getSideAreaA();
-}
 
 double ColumnSegment::getFirstSideArea() const
 {
@@ -104,54 +84,9 @@ double ColumnSegment::getVolume() const
     return values.extra2 + values.extra1;
 }
 
-double ColumnSegment::getGrossVolume() const
-{
-    return quantity(&API::ColumnSegmentQuantity::grossVolume);
-}
-
-double ColumnSegment::getMinHeight() const
-{
-    return quantity(&API::ColumnSegmentQuantity::minHeight);
-}
-
-double ColumnSegment::getMaxHeight() const
-{
-    return quantity(&API::ColumnSegmentQuantity::maxHeight);
-}
-
 double ColumnSegment::getLength() const
 {
     return quantity(&API::ColumnSegmentQuantity::length);
-}
-
-double ColumnSegment::getExtraQuantity1() const
-{
-    return quantity(&API::ColumnSegmentQuantity::extra1);
-}
-
-double ColumnSegment::getExtraQuantity2() const
-{
-    return quantity(&API::ColumnSegmentQuantity::extra2);
-}
-
-double ColumnSegment::getExtraQuantity3() const
-{
-    return quantity(&API::ColumnSegmentQuantity::extra3);
-}
-
-double ColumnSegment::getExtraQuantity4() const
-{
-    return quantity(&API::ColumnSegmentQuantity::extra4);
-}
-
-double ColumnSegment::getExtraQuantity5() const
-{
-    return quantity(&API::ColumnSegmentQuantity::extra5);
-}
-
-double ColumnSegment::getExtraQuantity6() const
-{
-    return quantity(&API::ColumnSegmentQuantity::extra6);
 }
 
 double ColumnSegment::getExtraQuantity7() const
@@ -310,9 +245,5 @@ CadPolygon* ColumnSegment::getOutlinePolygon()
     outline = std::move(made);
     return outline.get();
 }
-
-// ---- Host records and memo -------------------------------------------------------------
-
-// ---- The column segment's own operations ------------------------------------------------
 
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 // its record alone.
 
 #include "elements/SegmentElement.h"
+#include "elements/HostQuantities.h"
 #include "geometry/CadPolygon.h"
 
 #include <cstdint>
@@ -17,8 +18,22 @@ namespace orvanta {
 class Drawing;
 class MemoStore;
 
+/// Where a column segment's quantities stand in the host's column segment block.
+inline constexpr QuantityFields<API::ColumnSegmentQuantity> columnSegmentQuantities{
+    .block = &API::ElementQuantitiesMask::columnSegment,
+    .sideAreaA = &API::ColumnSegmentQuantity::sideArea,
+    .sideAreaB = &API::ColumnSegmentQuantity::sideArea,
+    .sideAreaC = &API::ColumnSegmentQuantity::sideArea,
+    .grossVolume = &API::ColumnSegmentQuantity::grossVolume,
+    .minHeight = &API::ColumnSegmentQuantity::minHeight,
+    .maxHeight = &API::ColumnSegmentQuantity::maxHeight,
+    .extras = {&API::ColumnSegmentQuantity::extra1, &API::ColumnSegmentQuantity::extra2,
+               &API::ColumnSegmentQuantity::extra3, &API::ColumnSegmentQuantity::extra4,
+               &API::ColumnSegmentQuantity::extra5, &API::ColumnSegmentQuantity::extra6},
+};
+
 /// A column segment.
-class ColumnSegment : public SegmentElement {
+class ColumnSegment : public HostQuantities<SegmentElement, API::ColumnSegmentQuantity, columnSegmentQuantities> {
 public:
     /// The host element type of column segments.
     static constexpr std::uint8_t ColumnSegmentType = static_cast<std::uint8_t>(API::ColumnSegmentType);
@@ -54,20 +69,8 @@ public:
 
     /// Answers a heap copy.
     Element* clone() const override;
-    /// Host quantity at 0 (also the second and third side area).
-    double getSideAreaA() const override;
-    /// As getSideAreaA.
-    double getSideAreaB() const override;
-    /// As getSideAreaA.
-    double getSideAreaC() const override;
     /// The sum of the host quantities at 128 and 120.
     double getVolume() const override;
-    /// Host quantity at 80.
-    double getGrossVolume() const override;
-    /// Host quantity at 176.
-    double getMinHeight() const override;
-    /// Host quantity at 184.
-    double getMaxHeight() const override;
     /// Finish roles 0 and 1 (208) and 6 and 7 (216) when in force; otherwise
     /// the building material's surface.
     Finish* getFinish(std::int32_t role) const override;
@@ -102,20 +105,8 @@ public:
     virtual double getOuterExtentY() const;
     /// For a circular section of equal extents, the extent; else 0.
     virtual double getDiameter() const;
-    /// Host quantity at 120.
-    virtual double getExtraQuantity1() const;
-    /// Host quantity at 128.
-    virtual double getExtraQuantity2() const;
-    /// Host quantity at 104.
-    virtual double getExtraQuantity3() const;
-    /// Host quantity at 48.
-    virtual double getExtraQuantity4() const;
     /// Answers getSideAreaA.
     virtual double getFirstSideArea() const;
-    /// Host quantity at 24.
-    virtual double getExtraQuantity5() const;
-    /// Host quantity at 112.
-    virtual double getExtraQuantity6() const;
     /// Host quantity at 96.
     virtual double getExtraQuantity7() const;
 
@@ -126,7 +117,6 @@ public:
     CadPolygon* getOutlinePolygon();
 
 private:
-    double quantity(double API::ColumnSegmentQuantity::*field) const;
     Pattern* cutFillOf(std::int32_t materialIndex) const;
 
     std::unique_ptr<CadPolygon> outline;

@@ -229,11 +229,6 @@ API::ElementMemo* ComponentElem::makeHostMemo(std::uint64_t& mask) const
     return memo;
 }
 
-void ComponentElem::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 bool ComponentElem::storeOwnerAsDefault()
 {
     return storeAsDefault(true);

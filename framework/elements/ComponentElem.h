@@ -95,8 +95,6 @@ public:
 
     // ---- The parameter and gable parts ----
 
-    /// Loads the memo through loadMemo (both parts share it).
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Makes the element the default of its type, user data included.
     bool storeOwnerAsDefault() override;
     /// Fills the element reference of a parameter edit: the element type,

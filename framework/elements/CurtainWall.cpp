@@ -303,11 +303,6 @@ API::ElementMemo* CurtainWall::makeHostMemo(std::uint64_t& mask) const
     return memo;
 }
 
-void CurtainWall::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 ElementLink CurtainWall::getHolderLink() const
 {
     return link;

@@ -88,8 +88,6 @@ public:
 
     // ---- Memo parts ----
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the curtain wall's link.
     ElementLink getHolderLink() const override;
     /// Marks polygon (null allowed) closed and takes it.

@@ -10,6 +10,7 @@
 #include "elements/ElementQuantities.h"
 #include "elements/MemoStore.h"
 #include "elements/SurfaceOverride.h"
+#include "elements/ZoneSides.h"
 
 #include <type_traits>
 
@@ -81,27 +82,14 @@ double CurtainWallPanel::getSurfaceArea() const
                                          &API::CurtainWallPanelQuantity::surfaceArea);
 }
 
-ElementLink CurtainWallPanel::zoneOn(bool second) const
-{
-    API::ElementRelationQuery query;
-    query.element = Host::toGuidRecord(getGuid());
-    query.typeId = API::ZoneType;
-    API::ElementRelation relation;
-    if (Host::call<Requests::GetElementRelation>(&query, &relation) != API::NoError)
-        return ElementLink();
-    if (relation.zones != nullptr)
-        BMKillHandle(&relation.zones);
-    return ElementLink(Host::toGuid(second ? relation.second : relation.first));
-}
-
 ElementLink CurtainWallPanel::getFirstZone() const
 {
-    return zoneOn(false);
+    return zoneBeside(getGuid(), false);
 }
 
 ElementLink CurtainWallPanel::getSecondZone() const
 {
-    return zoneOn(true);
+    return zoneBeside(getGuid(), true);
 }
 
 double CurtainWallPanel::getRecordValue() const

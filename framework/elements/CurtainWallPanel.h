@@ -62,9 +62,6 @@ public:
     Guid getRecordGuid() const;
     /// Answers the record text (at most 256 characters).
     String getRecordText() const;
-
-private:
-    ElementLink zoneOn(bool second) const;
 };
 
 }  // namespace orvanta

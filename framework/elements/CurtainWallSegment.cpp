@@ -162,9 +162,4 @@ API::ElementMemo* CurtainWallSegment::makeHostMemo(std::uint64_t& mask) const
     return memo;
 }
 
-void CurtainWallSegment::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 }  // namespace orvanta

@@ -76,8 +76,6 @@ public:
     /// holds; null and 0 when either part fails.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the segment's link.
     ElementLink getHolderLink() const override;
 

@@ -137,11 +137,6 @@ API::ElementMemo* CutPlaneReference::makeHostMemo(std::uint64_t& mask) const
     return store.getMemo();
 }
 
-void CutPlaneReference::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 SectionLineCounts CutPlaneReference::getPointCounts() const
 {
     return SectionLineCounts{static_cast<std::int16_t>(record.cutPlane.nSectionPoints),

@@ -53,8 +53,6 @@ public:
     /// valid section line.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// The chains' point counts of the record.
     SectionLineCounts getPointCounts() const override;
 

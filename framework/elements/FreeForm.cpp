@@ -218,11 +218,6 @@ std::unique_ptr<API::Element> FreeForm::makeHostElement() const
     return made;
 }
 
-void FreeForm::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 // ---- Flag triples ---------------------------------------------------------------
 
 std::uint8_t* FreeForm::flagTriple(std::int32_t group)

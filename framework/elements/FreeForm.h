@@ -101,11 +101,6 @@ public:
     /// link with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
 
-    // ---- Body part ----
-
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
-
     // ---- Own operations ----
 
     /// Takes the host's default free-form part again and sets the memo byte.

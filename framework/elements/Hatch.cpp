@@ -238,11 +238,6 @@ API::PolygonHeader& Hatch::getHostHeader(MemoStore&)
     return record.hatch.polygon;
 }
 
-void Hatch::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 // ---- Quantities -----------------------------------------------------------------
 
 double Hatch::quantity(double API::HatchQuantity::*value) const

@@ -100,8 +100,6 @@ public:
     void adoptPolygon(CadPolygon* polygon) override;
     /// Answers the record's polygon counts.
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
-    /// Loads the outline through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
 
 private:
     // Answers whether the fill is the building material's.

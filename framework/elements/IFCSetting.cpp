@@ -143,17 +143,14 @@ String& IFCSetting::getText(String& value) const
     return value;
 }
 
-void IFCSetting::setInt64(std::int64_t value)
+template <class Number>
+void IFCSetting::writeNumber(Number value, std::int64_t integral)
 {
     switch (kind) {
     case BooleanKind:
-        integer = value != 0 ? 1 : 0;
-        break;
     case Int32Kind:
-        integer = static_cast<std::int32_t>(value);
-        break;
     case Int64Kind:
-        integer = value;
+        integer = integral;
         break;
     case LengthKind:
     case RealKind:
@@ -168,6 +165,16 @@ void IFCSetting::setInt64(std::int64_t value)
     markModified();
 }
 
+void IFCSetting::setInt64(std::int64_t value)
+{
+    std::int64_t integral = value;
+    if (kind == BooleanKind)
+        integral = value != 0 ? 1 : 0;
+    else if (kind == Int32Kind)
+        integral = static_cast<std::int32_t>(value);
+    writeNumber(value, integral);
+}
+
 void IFCSetting::setInt32(std::int32_t value)
 {
     setInt64(value);
@@ -180,29 +187,13 @@ void IFCSetting::setBool(bool value)
 
 void IFCSetting::setReal(double value)
 {
-    switch (kind) {
-    case BooleanKind:
-        integer = std::fabs(value) > BooleanTolerance ? 1 : 0;
-        break;
-    case Int32Kind:
-    case Int64Kind:
-        // Truncated toward zero; out of range or not a number gives 0.
-        integer = std::isfinite(value) && std::fabs(value) < 9.2e18 ? static_cast<std::int64_t>(value) : 0;
-        if (kind == Int32Kind) {
-            integer = static_cast<std::int32_t>(integer);
-        }
-        break;
-    case LengthKind:
-    case RealKind:
-        real = value;
-        break;
-    case StringKind:
-        text = toString(value);
-        break;
-    default:
-        return;
-    }
-    markModified();
+    // Truncated toward zero; out of range or not a number gives 0.
+    std::int64_t integral = std::isfinite(value) && std::fabs(value) < 9.2e18 ? static_cast<std::int64_t>(value) : 0;
+    if (kind == BooleanKind)
+        integral = std::fabs(value) > BooleanTolerance ? 1 : 0;
+    else if (kind == Int32Kind)
+        integral = static_cast<std::int32_t>(integral);
+    writeNumber(value, integral);
 }
 
 void IFCSetting::setText(const String& value)

@@ -88,6 +88,12 @@ public:
     static bool isKnownKind(std::int32_t kind);
 
 private:
+    // Writes a number: integral in the integer kinds, value as a double in
+    // the real kinds and as toString gives it in the text kind; other kinds
+    // stay as they are.
+    template <class Number>
+    void writeNumber(Number value, std::int64_t integral);
+
     std::int32_t kind;
     std::int64_t integer = 0;  // booleans, both integer kinds
     double real = 0.0;         // lengths and reals

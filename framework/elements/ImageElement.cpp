@@ -95,9 +95,4 @@ API::ElementMemo* ImageElement::makeHostMemo(std::uint64_t& mask) const
     return storeMemoPart(static_cast<const ImageMemo&>(*this), getPartMask(), &API::ElementMemo::pictHdl, mask);
 }
 
-void ImageElement::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 }  // namespace orvanta

@@ -62,9 +62,6 @@ public:
     /// A new memo with the picture (the whole mask when written, else 0);
     /// null when it cannot be written.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
 };
 
 }  // namespace orvanta

@@ -71,7 +71,7 @@ Element* Label::create(const API::Element& record, const ElementLink& link)
     return new Label(record, link);
 }
 
-Label::Label(bool withMemo) : RecordElement(ElementLink(labelType()), ComponentLink())
+Label::Label(bool withMemo) : ArrowedElement(ElementLink(labelType()), ComponentLink())
 {
     HostMemoPointer memo(withMemo ? new API::ElementMemo() : nullptr);
     API::Element defaults;
@@ -92,14 +92,14 @@ Label::Label(bool withMemo) : RecordElement(ElementLink(labelType()), ComponentL
     }
 }
 
-Label::Label(const StyledString& text, bool keepStyling) : RecordElement(ElementLink(labelType()), ComponentLink())
+Label::Label(const StyledString& text, bool keepStyling) : ArrowedElement(ElementLink(labelType()), ComponentLink())
 {
     setLabelClass(API::TextLabelClass);
     resetToDefaults();
     setText(text, keepStyling);
 }
 
-Label::Label(const ComponentLink& part) : RecordElement(ElementLink(labelType()), part)
+Label::Label(const ComponentLink& part) : ArrowedElement(ElementLink(labelType()), part)
 {
     setLabelClass(API::SymbolLabelClass);
     resetToDefaults();
@@ -108,14 +108,14 @@ Label::Label(const ComponentLink& part) : RecordElement(ElementLink(labelType())
 Label::Label(const String& uniqueId) : Label(ComponentLink(FamilyGuid(uniqueId), 0)) {}
 
 Label::Label(const API::Element& source, const ElementLink& link)
-    : RecordElement(link,
-                    ComponentLink(source.label.labelClass == API::SymbolLabelClass ? source.label.libraryPartIndex : 0,
-                                  ComponentKind, projectLibrary(link)))
+    : ArrowedElement(link,
+                     ComponentLink(source.label.labelClass == API::SymbolLabelClass ? source.label.libraryPartIndex : 0,
+                                   ComponentKind, projectLibrary(link)))
 {
     this->record = labelShareOf(source);
 }
 
-Label::Label(const Label& other) : RecordElement(other), TextMemo(other)
+Label::Label(const Label& other) : ArrowedElement(other), TextMemo(other)
 {
     // The header is filled from the link again when the copy is stored.
     record.header.guid = API::GuidRecord();
@@ -367,17 +367,6 @@ void Label::setLineStyle(const LineStyle& style, std::int32_t role)
         record.label.lineStyle = style.getIndex();
 }
 
-ArrowStyle* Label::getArrowStyle(std::int32_t role) const
-{
-    return isPlanRole(role) ? new ArrowStyle(record.label.arrow) : nullptr;
-}
-
-void Label::setArrowStyle(const ArrowStyle& style, std::int32_t role)
-{
-    if (isPlanRole(role))
-        style.writeTo(record.label.arrow);
-}
-
 CadPoint Label::getLocation() const
 {
     return CadPoint(record.label.location.x, record.label.location.y, 0.0);
@@ -454,11 +443,6 @@ API::ElementMemo* Label::makeHostMemo(std::uint64_t& mask) const
     }
     store.setBorrowed(true);
     return memo;
-}
-
-void Label::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
 }
 
 // ---- Library part and sizes ----------------------------------------------------

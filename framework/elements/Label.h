@@ -6,6 +6,7 @@
 // its memo parts are the text and, for symbol labels, the part's parameters.
 
 #include "elements/ComponentElem.h"
+#include "elements/DraftedElement.h"
 #include "elements/RecordElement.h"
 #include "elements/TextMemo.h"
 #include "host/api/ElementRecords.h"
@@ -19,7 +20,7 @@ class StyledString;
 class TextStyle;
 
 /// A text or symbol label.
-class Label : public RecordElement<ComponentElem>, public TextMemo {
+class Label : public ArrowedElement<RecordElement<ComponentElem>, &API::Element::label>, public TextMemo {
 public:
     /// The host element type of labels.
     static constexpr std::int32_t HostType = API::LabelType;
@@ -114,10 +115,6 @@ public:
     LineStyle* getLineStyle(std::int32_t role) const override;
     /// Roles 0 and 1: sets the label's line style.
     void setLineStyle(const LineStyle& style, std::int32_t role) override;
-    /// Roles 0 and 1: a new arrow style of the label's arrow; null otherwise.
-    ArrowStyle* getArrowStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: writes style's type, pen and size into the arrow.
-    void setArrowStyle(const ArrowStyle& style, std::int32_t role) override;
     /// Answers the location (z 0).
     CadPoint getLocation() const override;
     /// Sets the location (x, y).
@@ -151,9 +148,6 @@ public:
     void setA(double value) override;
     /// Symbol label: size B, as setA.
     void setB(double value) override;
-
-    /// Loads the memo through loadMemo (every part shares it).
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
 
 private:
     /// Copies the text style between a text label's and a symbol label's

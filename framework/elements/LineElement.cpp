@@ -19,18 +19,18 @@ Element* LineElement::create(const API::Element& record, const ElementLink& link
     return new (std::nothrow) LineElement(record, link);
 }
 
-LineElement::LineElement() : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+LineElement::LineElement() : DraftedElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
 {
     resetToDefaults();
 }
 
-LineElement::LineElement(const API::Element& source, const ElementLink& link) : RecordElement(link)
+LineElement::LineElement(const API::Element& source, const ElementLink& link) : DraftedElement(link)
 {
     record.header = source.header;
     record.line = source.line;
 }
 
-LineElement::LineElement(const LineElement& other) : RecordElement(other) {}
+LineElement::LineElement(const LineElement& other) : DraftedElement(other) {}
 
 LineElement::~LineElement() = default;
 
@@ -68,37 +68,6 @@ void LineElement::resetToDefaults()
     record.header.hasMemo = false;
     record.line.begin = API_Coord{0.0, 0.0};
     record.line.end = API_Coord{0.0, 0.0};
-}
-
-Pen* LineElement::getPen(std::int32_t role) const
-{
-    return draftingPen(record.line.pen, record.line.arrow.pen, role);
-}
-
-LineStyle* LineElement::getLineStyle(std::int32_t role) const
-{
-    return draftingLineStyle(record.line.lineStyle, role);
-}
-
-ArrowStyle* LineElement::getArrowStyle(std::int32_t role) const
-{
-    return isPlanRole(role) ? new ArrowStyle(record.line.arrow) : nullptr;
-}
-
-void LineElement::setPen(const Pen& pen, std::int32_t role)
-{
-    setDraftingPen(record.line.pen, record.line.arrow.pen, pen, role);
-}
-
-void LineElement::setLineStyle(const LineStyle& style, std::int32_t role)
-{
-    setDraftingLineStyle(record.line.lineStyle, style, role);
-}
-
-void LineElement::setArrowStyle(const ArrowStyle& style, std::int32_t role)
-{
-    if (isPlanRole(role))
-        style.writeTo(record.line.arrow);
 }
 
 CadPoint LineElement::getLocation() const

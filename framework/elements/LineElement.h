@@ -4,6 +4,7 @@
 // points, all in its record; it has no memo part.
 
 #include "elements/Element.h"
+#include "elements/DraftedElement.h"
 #include "elements/RecordElement.h"
 #include "host/api/DraftingRecords.h"
 #include "host/api/ElementRecords.h"
@@ -13,7 +14,8 @@
 namespace orvanta {
 
 /// A line.
-class LineElement : public RecordElement<Element> {
+class LineElement
+    : public DraftedElement<ArrowedElement<RecordElement<Element>, &API::Element::line>, &API::Element::line> {
 public:
     /// The host element type of lines.
     static constexpr std::int32_t HostType = API::LineType;
@@ -50,18 +52,6 @@ public:
 
     // ---- Element ----
 
-    /// Roles 0 and 1: the whole pen word; 17: the arrow's pen; else an empty pen.
-    Pen* getPen(std::int32_t role) const override;
-    /// Roles 0 and 1: the line type; else an empty one.
-    LineStyle* getLineStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: a new arrow style of the line's arrow; null otherwise.
-    ArrowStyle* getArrowStyle(std::int32_t role) const override;
-    /// Sets the field getPen answers for role.
-    void setPen(const Pen& pen, std::int32_t role) override;
-    /// Roles 0 and 1: sets the line type.
-    void setLineStyle(const LineStyle& style, std::int32_t role) override;
-    /// Roles 0 and 1: writes style's type, pen and size into the arrow.
-    void setArrowStyle(const ArrowStyle& style, std::int32_t role) override;
     /// Answers the start point (z 0).
     CadPoint getLocation() const override;
     /// Answers the plan distance of the ends.

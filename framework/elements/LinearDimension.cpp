@@ -352,11 +352,6 @@ void LinearDimension::removePoint(std::uint32_t index)
     arrangePoints(getLocation());
 }
 
-void LinearDimension::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 // ---- Element ---------------------------------------------------------------------
 
 Pen* LinearDimension::getPen(std::int32_t role) const

@@ -136,8 +136,6 @@ public:
     void clearPoints(bool release) override;
     /// Removes the point and arranges the rest.
     void removePoint(std::uint32_t index) override;
-    /// Loads the points through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
 
     // ---- Element ----
 

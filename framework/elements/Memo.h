@@ -41,9 +41,10 @@ public:
     /// Loads the part through its owner when it is not loaded or not valid
     /// (the store made for it is deleted afterwards); answers loaded and valid.
     virtual bool ensureLoaded(std::uint64_t mask);
-    /// Asks the owner to load its memo with mask into the store slot; the
-    /// owning element class forwards to its loadMemo.
-    virtual void loadPart(std::uint64_t mask, ElementMemoStore*& store) = 0;
+    /// Asks the owner to load its memo with mask into the store slot: a part
+    /// of an element asks the element's loadMemo; a part of anything else
+    /// loads nothing unless its owner class says how.
+    virtual void loadPart(std::uint64_t mask, ElementMemoStore*& store);
     /// Writes the part into store's memo; false when it cannot be written.
     virtual bool storeTo(MemoStore& store) const = 0;
     /// Rebuilds the part from store's memo and marks it loaded; false when

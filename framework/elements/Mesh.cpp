@@ -335,11 +335,6 @@ API::ElementMemo* Mesh::makeHostMemo(std::uint64_t& mask) const
     return memo;
 }
 
-void Mesh::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 API::PolygonHeader& Mesh::getHostHeader(MemoStore&)
 {
     return record.mesh.polygon;

@@ -94,8 +94,6 @@ public:
 
     // ---- Memo parts ----
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the record's outline counts.
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
 

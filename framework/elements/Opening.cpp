@@ -3,6 +3,7 @@
 #include "host/api/HostRequests.h"
 #include "host/api/ZoneRecords.h"
 #include "runtime/Host.h"
+#include "elements/ZoneSides.h"
 
 namespace orvanta {
 
@@ -22,12 +23,12 @@ Opening::~Opening() = default;
 
 ElementLink Opening::getFirstZone() const
 {
-    return zoneBeside(false);
+    return zoneBeside(getGuid(), false);
 }
 
 ElementLink Opening::getSecondZone() const
 {
-    return zoneBeside(true);
+    return zoneBeside(getGuid(), true);
 }
 
 double Opening::getOpeningArea() const
@@ -53,17 +54,6 @@ bool Opening::isOpening() const
 double Opening::getHeight() const
 {
     return getOpeningHeight();
-}
-
-ElementLink Opening::zoneBeside(bool second) const
-{
-    API::ElementRelationQuery query;
-    query.element = Host::toGuidRecord(getGuid());
-    query.typeId = API::ZoneType;
-    API::ElementRelation relation;
-    if (Host::call<Requests::GetElementRelation>(&query, &relation) != API::NoError)
-        return ElementLink();
-    return ElementLink(Host::toGuid(second ? relation.second : relation.first));
 }
 
 }  // namespace orvanta

@@ -50,9 +50,6 @@ public:
     bool isOpening() const override;
     /// Answers getOpeningHeight, whatever the 3D model's extent.
     double getHeight() const override;
-
-private:
-    ElementLink zoneBeside(bool second) const;
 };
 
 }  // namespace orvanta

@@ -166,11 +166,6 @@ std::unique_ptr<API::Element> Penetration::makeHostElement() const
     return made;
 }
 
-void Penetration::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 CadPolygon* Penetration::getPolygon()
 {
     return polygon.get();

@@ -77,8 +77,6 @@ public:
 
     // ---- Memo parts ----
 
-    /// Forwards to loadMemo, which loads nothing.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the polygon given to the part, without loading; null without one.
     CadPolygon* getPolygon() override;
     /// As the other getPolygon.

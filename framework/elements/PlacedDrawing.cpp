@@ -330,11 +330,6 @@ API::ElementMemo* PlacedDrawing::makeHostMemo(std::uint64_t& mask) const
     return memo;
 }
 
-void PlacedDrawing::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 void PlacedDrawing::adoptPolygon(CadPolygon* outline)
 {
     if (outline != nullptr)

@@ -73,8 +73,6 @@ public:
 
     // ---- Memo parts ----
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Marks outline (null allowed) closed and takes it.
     void adoptPolygon(CadPolygon* outline) override;
     /// Answers the record's outline counts.

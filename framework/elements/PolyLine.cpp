@@ -18,20 +18,21 @@ Element* PolyLine::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) PolyLine(record, link);
 }
 
-PolyLine::PolyLine(CadPolygon* polygon) : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+PolyLine::PolyLine(CadPolygon* polygon)
+    : DraftedElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
 {
     resetToDefaults();
     if (polygon != nullptr)
         adoptPolygon(polygon);
 }
 
-PolyLine::PolyLine(const API::Element& source, const ElementLink& link) : RecordElement(link)
+PolyLine::PolyLine(const API::Element& source, const ElementLink& link) : DraftedElement(link)
 {
     record.header = source.header;
     record.polyline = source.polyline;
 }
 
-PolyLine::PolyLine(const PolyLine& other) : RecordElement(other), PolygonMemo(other) {}
+PolyLine::PolyLine(const PolyLine& other) : DraftedElement(other), PolygonMemo(other) {}
 
 PolyLine::~PolyLine() = default;
 
@@ -59,26 +60,6 @@ void PolyLine::resetToDefaults()
     record.header.hasMemo = true;
 }
 
-Pen* PolyLine::getPen(std::int32_t role) const
-{
-    return draftingPen(record.polyline.pen, record.polyline.arrow.pen, role);
-}
-
-LineStyle* PolyLine::getLineStyle(std::int32_t role) const
-{
-    return draftingLineStyle(record.polyline.lineStyle, role);
-}
-
-void PolyLine::setPen(const Pen& pen, std::int32_t role)
-{
-    setDraftingPen(record.polyline.pen, record.polyline.arrow.pen, pen, role);
-}
-
-void PolyLine::setLineStyle(const LineStyle& style, std::int32_t role)
-{
-    setDraftingLineStyle(record.polyline.lineStyle, style, role);
-}
-
 std::unique_ptr<CadPolygon> PolyLine::getOutline() const
 {
     const CadPolygon* held = getPolygon();
@@ -104,11 +85,6 @@ void PolyLine::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 API::ElementMemo* PolyLine::makeHostMemo(std::uint64_t& mask) const
 {
     return storeMemoPart(static_cast<const PolygonMemo&>(*this), getMemoMask(), &API::ElementMemo::coords, mask);
-}
-
-void PolyLine::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
 }
 
 API::PolygonHeader& PolyLine::getHostHeader(MemoStore&)

@@ -5,6 +5,7 @@
 // contour.
 
 #include "elements/Element.h"
+#include "elements/DraftedElement.h"
 #include "elements/RecordElement.h"
 #include "elements/PolygonMemo.h"
 #include "host/api/DraftingRecords.h"
@@ -15,7 +16,7 @@
 namespace orvanta {
 
 /// A polyline.
-class PolyLine : public RecordElement<Element>, public PolygonMemo {
+class PolyLine : public DraftedElement<RecordElement<Element>, &API::Element::polyline>, public PolygonMemo {
 public:
     /// The host element type of polylines.
     static constexpr std::int32_t HostType = API::PolylineType;
@@ -48,14 +49,6 @@ public:
 
     // ---- Element ----
 
-    /// Roles 0 and 1: the whole pen word; 17: the arrow's pen; else an empty pen.
-    Pen* getPen(std::int32_t role) const override;
-    /// Roles 0 and 1: the line type; else an empty one.
-    LineStyle* getLineStyle(std::int32_t role) const override;
-    /// Sets the field getPen answers for role.
-    void setPen(const Pen& pen, std::int32_t role) override;
-    /// Roles 0 and 1: sets the line type.
-    void setLineStyle(const LineStyle& style, std::int32_t role) override;
     /// Answers a copy of the polygon (loaded on demand), or null.
     std::unique_ptr<CadPolygon> getOutline() const override;
     /// A zero-filled record with the polyline's record copied in, the header
@@ -70,8 +63,6 @@ public:
 
     // ---- Polygon part ----
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the record's polygon counts.
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
     /// Answers false: one open contour.

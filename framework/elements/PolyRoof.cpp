@@ -157,11 +157,6 @@ API::ElementMemo* PolyRoof::makeHostMemo(std::uint64_t& mask) const
     return memo;
 }
 
-void PolyRoof::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 API::PolygonHeader& PolyRoof::outlineHeader()
 {
     return record.roof.multiPlaneOutline;

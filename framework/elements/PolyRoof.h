@@ -54,8 +54,6 @@ public:
     /// polygon, with their bits; null and 0 when the pivot polygon cannot be
     /// written.
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-    /// Both polygon parts load through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     // The outline takes a polygon by the polygon part's name; the pivot
     // polygon has accessors of its own.
     using Shelter::adoptPolygon;

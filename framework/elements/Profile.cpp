@@ -271,11 +271,6 @@ std::unique_ptr<API::Element> Profile::makeHostElement() const
     return made;
 }
 
-void Profile::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 // ---- Flag triples ---------------------------------------------------------------
 
 std::uint8_t* Profile::flagTriple(std::int32_t group)

@@ -111,11 +111,6 @@ public:
     /// with its storey.
     std::unique_ptr<API::Element> makeHostElement() const override;
 
-    // ---- Profile part ----
-
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
-
 protected:
     /// Answers the triple at 330 for group 0, else the one at 338.
     std::uint8_t* flagTriple(std::int32_t group) override;

@@ -15,12 +15,12 @@ Element* RadialDimension::create(const API::Element& source, const ElementLink& 
     return new RadialDimension(source, link);
 }
 
-RadialDimension::RadialDimension() : RecordElement(ElementLink(element_id(HostType, 0)))
+RadialDimension::RadialDimension() : ArrowedElement(ElementLink(element_id(HostType, 0)))
 {
     resetToDefaults();
 }
 
-RadialDimension::RadialDimension(const API::Element& source, const ElementLink& link) : RecordElement(link)
+RadialDimension::RadialDimension(const API::Element& source, const ElementLink& link) : ArrowedElement(link)
 {
     record.header = source.header;
     record.radialDimension = source.radialDimension;
@@ -127,17 +127,6 @@ void RadialDimension::setTextStyle(const TextStyle& style, std::int32_t role)
 {
     if (isPlanRole(role))
         style.writeNote(record.radialDimension.note);
-}
-
-ArrowStyle* RadialDimension::getArrowStyle(std::int32_t role) const
-{
-    return isPlanRole(role) ? new ArrowStyle(record.radialDimension.arrow) : nullptr;
-}
-
-void RadialDimension::setArrowStyle(const ArrowStyle& style, std::int32_t role)
-{
-    if (isPlanRole(role))
-        style.writeTo(record.radialDimension.arrow);
 }
 
 CadPoint RadialDimension::getLocation() const

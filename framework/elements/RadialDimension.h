@@ -4,6 +4,7 @@
 // point, everything in its record; no memo part.
 
 #include "elements/Dimension.h"
+#include "elements/DraftedElement.h"
 #include "elements/RecordElement.h"
 #include "host/api/ElementRecords.h"
 
@@ -12,7 +13,7 @@
 namespace orvanta {
 
 /// A radial dimension.
-class RadialDimension : public RecordElement<Dimension> {
+class RadialDimension : public ArrowedElement<RecordElement<Dimension>, &API::Element::radialDimension> {
 public:
     /// The host element type of radial dimensions.
     static constexpr std::uint8_t HostType = static_cast<std::uint8_t>(API::RadialDimensionType);
@@ -74,10 +75,6 @@ public:
     TextStyle* getTextStyle(std::int32_t role) const override;
     /// Roles 0 and 1: writes style into the note.
     void setTextStyle(const TextStyle& style, std::int32_t role) override;
-    /// Roles 0 and 1: a new style of the arrow; null otherwise.
-    ArrowStyle* getArrowStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: the style's kind, pen and size into the arrow.
-    void setArrowStyle(const ArrowStyle& style, std::int32_t role) override;
     /// Answers the measured point's plan point (z 0).
     CadPoint getLocation() const override;
     /// Sets the measured point's plan point.

@@ -47,15 +47,15 @@ std::vector<API::GuidRecord> guidsOf(GSHandle handle)
 
 // ---- Construction -------------------------------------------------------------
 
-Shelter::Shelter(const ElementLink& link) : RecordElement(link) {}
+Shelter::Shelter(const ElementLink& link) : OutlinedElement(link) {}
 
-Shelter::Shelter(const API::Element& source, const ElementLink& link) : RecordElement(link)
+Shelter::Shelter(const API::Element& source, const ElementLink& link) : OutlinedElement(link)
 {
     this->record = source;
 }
 
 Shelter::Shelter(const Shelter& other)
-    : RecordElement(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other)
+    : OutlinedElement(other), IFCMemo(other), PropertyMemo(other), ClassificationMemo(other)
 {
 }
 
@@ -81,40 +81,6 @@ ElementFillRecord Shelter::getLevelReference(bool top) const
 void Shelter::setLevelReference(const ElementFillRecord& reference, bool top)
 {
     reference.writeFirstPart(levelReference(top));
-}
-
-bool Shelter::isLevelReferenceSet(bool top) const
-{
-    const std::uint8_t(&flags)[8] = levelReference(top);
-    return flags[0] != 0 && flags[1] != 0 && flags[2] != 0;
-}
-
-bool Shelter::getLevelReferenceFlag2(bool top) const
-{
-    return levelReference(top)[1] != 0;
-}
-
-bool Shelter::getLevelReferenceFlag3(bool top) const
-{
-    return levelReference(top)[2] != 0;
-}
-
-void Shelter::setLevelReferenceFlags(std::uint8_t value, bool top)
-{
-    std::uint8_t(&flags)[8] = levelReference(top);
-    flags[0] = value;
-    flags[1] = value;
-    flags[2] = value;
-}
-
-void Shelter::setLevelReferenceFlag2(std::uint8_t value, bool top)
-{
-    levelReference(top)[1] = value;
-}
-
-void Shelter::setLevelReferenceFlag3(std::uint8_t value, bool top)
-{
-    levelReference(top)[2] = value;
 }
 
 // ---- Quantities -----------------------------------------------------------------
@@ -234,12 +200,6 @@ double Shelter::getRoofQuantity12() const
     return quantity(&API::RoofQuantity::quantity12);
 }
 
-std::int32_t Shelter::getHoleCount() const
-{
-    const CadPolygon* outline = getPolygon();
-    return outline != nullptr ? outline->getHoleCount() : 0;
-}
-
 double Shelter::getMaterialArea(std::int16_t index) const
 {
     if (getStructureKind() != 0)
@@ -331,39 +291,7 @@ void Shelter::setFillOrComposite(const Pattern& pattern, std::int32_t role)
     record.roof.composite = index;
 }
 
-Material* Shelter::getBuildingMaterial(std::int32_t role) const
-{
-    if (role != 0 || getStructureKind() != 0)
-        return new Material;
-    return getMaterial().release();
-}
-
-void Shelter::setBuildingMaterial(const Material& material, std::int32_t role)
-{
-    if (role == 0)
-        record.roof.buildingMaterial = material.getLink().getIndex();
-}
-
-std::int32_t Shelter::getStructureKind() const
-{
-    return record.roof.structureKind;
-}
-
-void Shelter::setStructureKind(std::int32_t kind)
-{
-    record.roof.structureKind = kind;
-}
-
 // ---- Geometry -------------------------------------------------------------------
-
-CadPoint Shelter::getLocation() const
-{
-    const CadPolygon* outline = getPolygon();
-    if (outline == nullptr || outline->getVertexCount() == 0)
-        return CadPoint();
-    const PolyPoint& first = (*outline)[0];
-    return CadPoint(first.getX(), first.getY(), getBottomElevation(true));
-}
 
 double Shelter::getBottomElevation(bool absolute) const
 {
@@ -373,20 +301,6 @@ double Shelter::getBottomElevation(bool absolute) const
             elevation += storey->getLevel();
     }
     return elevation;
-}
-
-std::unique_ptr<CadPolygon> Shelter::getOutline() const
-{
-    const CadPolygon* outline = getPolygon();
-    return outline != nullptr ? std::unique_ptr<CadPolygon>(outline->clone()) : nullptr;
-}
-
-void Shelter::setLocation(const CadPoint& location)
-{
-    const CadPoint step = location - getLocation();
-    if (CadPolygon* outline = getPolygon())
-        *outline += step;
-    setBottomElevation(location.getZ(), true);
 }
 
 void Shelter::setBottomElevation(double elevation, bool)
@@ -410,29 +324,6 @@ void Shelter::setThickness(double thickness)
 
 // ---- Host memo ------------------------------------------------------------------
 
-void Shelter::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
-{
-    Element::loadMemo(mask, store);
-    loadOutline(*this, mask, store);
-}
-
-API::ElementMemo* Shelter::makeHostMemo(std::uint64_t& mask) const
-{
-    return makeOutlineMemo(mask);
-}
-
-void Shelter::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
-void Shelter::adoptPolygon(CadPolygon* outline)
-{
-    if (outline != nullptr)
-        outline->setClosed(true);
-    BorderedPolygonMemo::adoptPolygon(outline);
-}
-
 API::PolygonHeader& Shelter::getHostHeader(MemoStore&)
 {
     return outlineHeader();
@@ -445,29 +336,9 @@ bool Shelter::hasEdgeTypes() const
 
 // ---- Roof values ----------------------------------------------------------------
 
-bool Shelter::hasOwnCutFillPens() const
-{
-    return record.roof.ownCutFillPens != 0;
-}
-
-bool Shelter::getSecondFillFlag() const
-{
-    return record.roof.secondFillFlag != 0;
-}
-
 std::int32_t Shelter::getRoofValue() const
 {
     return record.roof.roofValue;
-}
-
-void Shelter::setOwnCutFillPens(bool own)
-{
-    record.roof.ownCutFillPens = own ? 1 : 0;
-}
-
-void Shelter::setSecondFillFlag(bool flag)
-{
-    record.roof.secondFillFlag = flag ? 1 : 0;
 }
 
 void Shelter::setRoofValue(std::int32_t value)

@@ -6,12 +6,13 @@
 // skylight answers its holder only when the holder is a Shelter.
 
 #include "host/api/ElementRecords.h"
-#include "elements/BorderedPolygonMemo.h"
+#include "elements/OutlinedElement.h"
 #include "elements/RecordElement.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
 #include "elements/IFCMemo.h"
 #include "elements/PropertyMemo.h"
+#include "elements/StructuredElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,11 +23,12 @@ class ElementLinkList;
 class Roof;
 
 /// The base of the roof classes.
-class Shelter : public RecordElement<Element>,
-                public BorderedPolygonMemo,
-                public IFCMemo,
-                public PropertyMemo,
-                public ClassificationMemo {
+class Shelter
+    : public OutlinedElement<
+          LevelReferencedElement<StructuredElement<RecordElement<Element>, &API::Element::roof>, &API::Element::roof>>,
+      public IFCMemo,
+      public PropertyMemo,
+      public ClassificationMemo {
 public:
     /// The host element type of roofs.
     static constexpr std::uint8_t RoofType = static_cast<std::uint8_t>(API::RoofType);
@@ -62,15 +64,9 @@ public:
     double getGrossVolume() const override;
     /// Answers the host's perimeter of the holes; 0 when the host fails.
     double getHolesPerimeter() const override;
-    /// Answers the number of holes of the outline; 0 without one.
-    std::int32_t getHoleCount() const override;
     /// Basic roofs: the material's volume over the stored thickness (0 for a
     /// thickness within 1e-5); composite roofs as any element.
     double getMaterialArea(std::int16_t index) const override;
-    /// Answers the structure kind (0 basic, 1 composite).
-    std::int32_t getStructureKind() const override;
-    /// Writes the structure kind.
-    void setStructureKind(std::int32_t kind) override;
     /// Roles 0, 1: contour pen; 5, 6, 8, 10: that role's pen; 11, 12: the own
     /// cut fill pens when in force, else the building material's; others an
     /// empty pen. Owned by the caller.
@@ -83,8 +79,6 @@ public:
     /// Roles 0, 1, 3: the composite (composite roofs) or the material's cut
     /// fill; none for others or index 0. Owned by the caller.
     Pattern* getFillOrComposite(std::int32_t role) const override;
-    /// Role 0 of a basic roof: its building material; an empty one otherwise.
-    Material* getBuildingMaterial(std::int32_t role) const override;
     /// Role 0 writes the contour, role 10 and both cut fill pens; 1, 5, 6, 8,
     /// 10, 11, 12 that role's pen.
     void setPen(const Pen& pen, std::int32_t role) override;
@@ -95,35 +89,15 @@ public:
     /// Roles 0 and 1 write the top surface, 5 the side, 7 the bottom, with
     /// the flag; role 6, which the getter reads from the top, is not written.
     void setFinish(const Finish& finish, std::int32_t role) override;
-    /// Role 0 writes the building material.
-    void setBuildingMaterial(const Material& material, std::int32_t role) override;
-    /// Answers the outline's first vertex at the absolute bottom elevation;
-    /// the origin without one.
-    CadPoint getLocation() const override;
     /// Answers the bottom elevation, plus the home storey's level when
     /// absolute and the storey exists.
     double getBottomElevation(bool absolute) const override;
-    /// Answers a copy of the outline (without edge data), null without one.
-    std::unique_ptr<CadPolygon> getOutline() const override;
-    /// Moves the outline by the step from getLocation to location, then sets
-    /// the bottom elevation to its z.
-    void setLocation(const CadPoint& location) override;
     /// Takes elevation as absolute whatever the flag (callers pass absolute
     /// values) and stores it above the home storey.
     void setBottomElevation(double elevation, bool absolute) override;
-    /// Adds the outline's bits (unless bulk loading) when it is not loaded
-    /// and valid, and reads it from store (fetched when null).
-    void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
-    /// A new memo holding the outline and its edge data with mask bits 1, 8,
-    /// 0x80000000 and 0x100000000 for what it holds; null and 0 when it fails.
-    API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
 
     // ---- Outline part ----
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
-    /// Marks outline (null allowed) closed and takes it.
-    void adoptPolygon(CadPolygon* outline) override;
     /// Answers the record's outline counts (outlineHeader).
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
     /// Answers true: roof edges have types.
@@ -131,29 +105,8 @@ public:
 
     // ---- Roof values ----
 
-    /// Answers whether the own cut fill pens are in force.
-    virtual bool hasOwnCutFillPens() const;
-    /// Answers the second fill flag.
-    virtual bool getSecondFillFlag() const;
-    /// Answers whether all three flags of the top (else bottom) level
-    /// reference are set.
-    virtual bool isLevelReferenceSet(bool top) const;
-    /// Answers the second flag of the top (else bottom) level reference.
-    virtual bool getLevelReferenceFlag2(bool top) const;
-    /// Answers the third flag of the top (else bottom) level reference.
-    virtual bool getLevelReferenceFlag3(bool top) const;
     /// Answers the host's roof value.
     virtual std::int32_t getRoofValue() const;
-    /// Writes whether the own cut fill pens are in force.
-    virtual void setOwnCutFillPens(bool own);
-    /// Writes the second fill flag.
-    virtual void setSecondFillFlag(bool flag);
-    /// Writes all three flags of the top (else bottom) level reference.
-    virtual void setLevelReferenceFlags(std::uint8_t value, bool top);
-    /// Writes the second flag of the top (else bottom) level reference.
-    virtual void setLevelReferenceFlag2(std::uint8_t value, bool top);
-    /// Writes the third flag of the top (else bottom) level reference.
-    virtual void setLevelReferenceFlag3(std::uint8_t value, bool top);
     /// Writes the host's roof value.
     virtual void setRoofValue(std::int32_t value);
     /// Answers the number of single-plane roofs the roof consists of.

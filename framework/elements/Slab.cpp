@@ -64,20 +64,17 @@ Element* Slab::create(const API::Element& record, const ElementLink& link)
     return new Slab(record, link);
 }
 
-Slab::Slab() : RecordElement(slabLink())
+Slab::Slab() : OutlinedElement(slabLink())
 {
     resetToDefaults();
 }
 
-Slab::Slab(const API::Element& source, const ElementLink& link) : RecordElement(link)
+Slab::Slab(const API::Element& source, const ElementLink& link) : OutlinedElement(link)
 {
     this->record = source;
 }
 
-Slab::Slab(const Slab& other)
-    : RecordElement(other), BorderedPolygonMemo(other), IFCMemo(other), PropertyMemo(), ClassificationMemo()
-{
-}
+Slab::Slab(const Slab& other) : OutlinedElement(other), IFCMemo(other), PropertyMemo(), ClassificationMemo() {}
 
 Slab::~Slab() = default;
 
@@ -98,36 +95,6 @@ void Slab::resetToDefaults()
 
 // ---- Quantities -----------------------------------------------------------------
 
-double Slab::quantity(double API::SlabQuantity::*value) const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::slab, value);
-}
-
-double Slab::getSideAreaA() const
-{
-    return getExtraQuantity1();
-}
-
-double Slab::getSideAreaB() const
-{
-    return getExtraQuantity2();
-}
-
-double Slab::getSideAreaC() const
-{
-    return getExtraQuantity3();
-}
-
-double Slab::getVolume() const
-{
-    return quantity(&API::SlabQuantity::volume);
-}
-
-double Slab::getGrossVolume() const
-{
-    return quantity(&API::SlabQuantity::grossVolume);
-}
-
 double Slab::getPerimeter() const
 {
     return quantity(&API::SlabQuantity::perimeter);
@@ -143,45 +110,9 @@ double Slab::getOutlinePerimeter() const
     return quantity(&API::SlabQuantity::outlinePerimeter);
 }
 
-double Slab::getExtraQuantity1() const
-{
-    return quantity(&API::SlabQuantity::extra1);
-}
-
-double Slab::getExtraQuantity2() const
-{
-    return quantity(&API::SlabQuantity::extra2);
-}
-
-double Slab::getExtraQuantity3() const
-{
-    return quantity(&API::SlabQuantity::extra3);
-}
-
-double Slab::getExtraQuantity4() const
-{
-    return quantity(&API::SlabQuantity::extra4);
-}
-
-double Slab::getExtraQuantity5() const
-{
-    return quantity(&API::SlabQuantity::extra5);
-}
-
-double Slab::getExtraQuantity6() const
-{
-    return quantity(&API::SlabQuantity::extra6);
-}
-
 double Slab::getLength() const
 {
     return getOutlinePerimeter();
-}
-
-std::int32_t Slab::getHoleCount() const
-{
-    const CadPolygon* outline = getPolygon();
-    return outline != nullptr ? outline->getHoleCount() : 0;
 }
 
 double Slab::getMaterialArea(std::int16_t index) const
@@ -366,40 +297,7 @@ void Slab::setFillOrComposite(const Pattern& pattern, std::int32_t role)
     }
 }
 
-Material* Slab::getBuildingMaterial(std::int32_t role) const
-{
-    if (role != 0 || getStructureKind() != 0)
-        return new Material;
-    return new Material(
-        AttributeLink(static_cast<std::int16_t>(record.slab.buildingMaterial), AttributeType::Material));
-}
-
-void Slab::setBuildingMaterial(const Material& material, std::int32_t role)
-{
-    if (role == 0)
-        record.slab.buildingMaterial = material.getLink().getIndex();
-}
-
-std::int32_t Slab::getStructureKind() const
-{
-    return record.slab.structureKind;
-}
-
-void Slab::setStructureKind(std::int32_t kind)
-{
-    record.slab.structureKind = kind;
-}
-
 // ---- Geometry -------------------------------------------------------------------
-
-CadPoint Slab::getLocation() const
-{
-    const CadPolygon* outline = getPolygon();
-    if (outline == nullptr || outline->getVertexCount() == 0)
-        return CadPoint();
-    const PolyPoint& first = (*outline)[0];
-    return CadPoint(first.getX(), first.getY(), getBottomElevation(true));
-}
 
 double Slab::getBottomElevation(bool absolute) const
 {
@@ -409,20 +307,6 @@ double Slab::getBottomElevation(bool absolute) const
             elevation += storey->getLevel();
     }
     return elevation;
-}
-
-std::unique_ptr<CadPolygon> Slab::getOutline() const
-{
-    const CadPolygon* outline = getPolygon();
-    return outline != nullptr ? std::unique_ptr<CadPolygon>(outline->clone()) : nullptr;
-}
-
-void Slab::setLocation(const CadPoint& location)
-{
-    const CadPoint step = location - getLocation();
-    if (CadPolygon* outline = getPolygon())
-        *outline += step;
-    setBottomElevation(location.getZ(), true);
 }
 
 void Slab::setBottomElevation(double elevation, bool)
@@ -476,29 +360,6 @@ std::unique_ptr<API::Element> Slab::makeHostElement() const
     return made;
 }
 
-void Slab::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
-{
-    Element::loadMemo(mask, store);
-    loadOutline(*this, mask, store);
-}
-
-API::ElementMemo* Slab::makeHostMemo(std::uint64_t& mask) const
-{
-    return makeOutlineMemo(mask);
-}
-
-void Slab::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
-void Slab::adoptPolygon(CadPolygon* outline)
-{
-    if (outline != nullptr)
-        outline->setClosed(true);
-    PolygonMemo::adoptPolygon(outline);
-}
-
 API::PolygonHeader& Slab::getHostHeader(MemoStore&)
 {
     return record.slab.polygon;
@@ -511,42 +372,6 @@ bool Slab::hasEdgeTypes() const
 
 // ---- Slab values ----------------------------------------------------------------
 
-bool Slab::hasOwnCutFillPens() const
-{
-    return record.slab.ownCutFillPens != 0;
-}
-
-bool Slab::getSecondFillFlag() const
-{
-    return record.slab.secondFillFlag != 0;
-}
-
-std::uint8_t* Slab::levelReference(bool top)
-{
-    return top ? record.slab.topLevelReference : record.slab.bottomLevelReference;
-}
-
-const std::uint8_t* Slab::levelReference(bool top) const
-{
-    return top ? record.slab.topLevelReference : record.slab.bottomLevelReference;
-}
-
-bool Slab::isLevelReferenceSet(bool top) const
-{
-    const std::uint8_t* flags = levelReference(top);
-    return flags[0] != 0 && flags[1] != 0 && flags[2] != 0;
-}
-
-bool Slab::getLevelReferenceFlag2(bool top) const
-{
-    return levelReference(top)[1] != 0;
-}
-
-bool Slab::getLevelReferenceFlag3(bool top) const
-{
-    return levelReference(top)[2] != 0;
-}
-
 bool Slab::hasLocalFrame() const
 {
     return record.slab.localFrameDefined != 0;
@@ -558,34 +383,6 @@ bool Slab::getLocalFrameKind(std::int32_t& kind) const
         return false;
     kind = record.slab.localFrameKind;
     return true;
-}
-
-void Slab::setOwnCutFillPens(bool own)
-{
-    record.slab.ownCutFillPens = own ? 1 : 0;
-}
-
-void Slab::setSecondFillFlag(bool flag)
-{
-    record.slab.secondFillFlag = flag ? 1 : 0;
-}
-
-void Slab::setLevelReferenceFlags(std::uint8_t value, bool top)
-{
-    std::uint8_t* flags = levelReference(top);
-    flags[0] = value;
-    flags[1] = value;
-    flags[2] = value;
-}
-
-void Slab::setLevelReferenceFlag2(std::uint8_t value, bool top)
-{
-    levelReference(top)[1] = value;
-}
-
-void Slab::setLevelReferenceFlag3(std::uint8_t value, bool top)
-{
-    levelReference(top)[2] = value;
 }
 
 CadPoint Slab::getLocalOrigin() const

@@ -5,12 +5,14 @@
 // role from the slab part of the record. Quantities come from the host.
 
 #include "host/api/ElementRecords.h"
-#include "elements/BorderedPolygonMemo.h"
+#include "elements/OutlinedElement.h"
 #include "elements/RecordElement.h"
 #include "elements/ClassificationMemo.h"
 #include "elements/Element.h"
+#include "elements/HostQuantities.h"
 #include "elements/IFCMemo.h"
 #include "elements/PropertyMemo.h"
+#include "elements/StructuredElement.h"
 #include "geometry/Vector3.h"
 
 #include <cstdint>
@@ -20,12 +22,26 @@ namespace orvanta {
 
 class Composite;
 
+/// Where a slab's quantities stand in the host's slab block.
+inline constexpr QuantityFields<API::SlabQuantity> slabQuantities{
+    .block = &API::ElementQuantitiesMask::slab,
+    .sideAreaA = &API::SlabQuantity::extra1,
+    .sideAreaB = &API::SlabQuantity::extra2,
+    .sideAreaC = &API::SlabQuantity::extra3,
+    .volume = &API::SlabQuantity::volume,
+    .grossVolume = &API::SlabQuantity::grossVolume,
+    .extras = {&API::SlabQuantity::extra1, &API::SlabQuantity::extra2, &API::SlabQuantity::extra3,
+               &API::SlabQuantity::extra4, &API::SlabQuantity::extra5, &API::SlabQuantity::extra6},
+};
+
 /// A slab.
-class Slab : public RecordElement<Element>,
-             public BorderedPolygonMemo,
-             public IFCMemo,
-             public PropertyMemo,
-             public ClassificationMemo {
+class Slab
+    : public OutlinedElement<HostQuantities<
+          LevelReferencedElement<StructuredElement<RecordElement<Element>, &API::Element::slab>, &API::Element::slab>,
+          API::SlabQuantity, slabQuantities>>,
+      public IFCMemo,
+      public PropertyMemo,
+      public ClassificationMemo {
 public:
     /// The host element type of slabs.
     static constexpr std::uint8_t SlabType = static_cast<std::uint8_t>(API::SlabType);
@@ -49,18 +65,6 @@ public:
 
     /// Answers a heap copy (see the copy constructor).
     Element* clone() const override;
-    /// Answers getExtraQuantity1.
-    double getSideAreaA() const override;
-    /// Answers getExtraQuantity2.
-    double getSideAreaB() const override;
-    /// Answers getExtraQuantity3.
-    double getSideAreaC() const override;
-    /// Answers the host's volume; 0 when the host fails.
-    double getVolume() const override;
-    /// Answers the host's gross volume; 0 when the host fails.
-    double getGrossVolume() const override;
-    /// Answers the number of holes of the outline; 0 without one.
-    std::int32_t getHoleCount() const override;
     /// Answers the host's perimeter of the holes; 0 when the host fails.
     double getHolesPerimeter() const override;
     /// Answers the host's perimeter of the outline; 0 when the host fails.
@@ -79,13 +83,9 @@ public:
     /// Roles 0, 1, 3: the composite (composite slabs) or the material's cut
     /// fill; role 2: the slab's fill; none for others or index 0.
     Pattern* getFillOrComposite(std::int32_t role) const override;
-    /// Role 0 of a basic slab: its building material; an empty one otherwise.
-    Material* getBuildingMaterial(std::int32_t role) const override;
     /// Basic slabs: the material's volume over the thickness (0 for a
     /// thickness within 1e-5); composite slabs as any element.
     double getMaterialArea(std::int16_t index) const override;
-    /// Answers the structure kind (0 basic, 1 composite).
-    std::int32_t getStructureKind() const override;
     /// Role 0 writes the contour, role 10 and both cut fill pens; 1, 6, 8,
     /// 10, 11, 12 that role's pen.
     void setPen(const Pen& pen, std::int32_t role) override;
@@ -96,40 +96,18 @@ public:
     void setLineStyle(const LineStyle& style, std::int32_t role) override;
     /// Roles 0, 1, 6, 5 and 7 write their own surface with its flag.
     void setFinish(const Finish& finish, std::int32_t role) override;
-    /// Role 0 writes the building material.
-    void setBuildingMaterial(const Material& material, std::int32_t role) override;
-    /// Writes the structure kind.
-    void setStructureKind(std::int32_t kind) override;
-    /// Answers the outline's first vertex at the absolute bottom elevation;
-    /// the origin without one.
-    CadPoint getLocation() const override;
     /// Answers reference level plus bottom offset, plus the home storey's
     /// level when absolute and the storey exists.
     double getBottomElevation(bool absolute) const override;
-    /// Answers a copy of the outline (without edge data), null without one.
-    std::unique_ptr<CadPolygon> getOutline() const override;
-    /// Moves the outline by the step from getLocation to location, then sets
-    /// the bottom elevation to its z.
-    void setLocation(const CadPoint& location) override;
     /// Takes elevation as absolute whatever the flag (callers pass absolute
     /// values) and stores the reference level the reference kind gives.
     void setBottomElevation(double elevation, bool absolute) override;
     /// Answers a zero-filled record with the slab part, the header from the
     /// link with its storey and the outline's counts.
     std::unique_ptr<API::Element> makeHostElement() const override;
-    /// Adds the polygon part's bits (unless bulk loading) when it is not
-    /// loaded and valid, and reads it from store (fetched when null).
-    void loadMemo(std::uint64_t mask, ElementMemoStore*& store) override;
-    /// A new memo holding the outline and its edge data with mask bits 1, 8
-    /// and 0x100000000 for what it holds; null and 0 when it fails.
-    API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
 
     // ---- Polygon part ----
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
-    /// Marks polygon (null allowed) closed and takes it.
-    void adoptPolygon(CadPolygon* polygon) override;
     /// Answers the record's outline counts.
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
     /// Answers false: slabs keep no edge types.
@@ -137,29 +115,8 @@ public:
 
     // ---- Slab values ----
 
-    /// Answers whether the own cut fill pens are in force.
-    virtual bool hasOwnCutFillPens() const;
-    /// Answers the second fill flag.
-    virtual bool getSecondFillFlag() const;
-    /// Answers whether all three flags of the top (else bottom) level
-    /// reference are set.
-    virtual bool isLevelReferenceSet(bool top) const;
-    /// Answers the second flag of the top (else bottom) level reference.
-    virtual bool getLevelReferenceFlag2(bool top) const;
-    /// Answers the third flag of the top (else bottom) level reference.
-    virtual bool getLevelReferenceFlag3(bool top) const;
     /// Answers whether the local frame is defined; then kind gets its kind.
     virtual bool getLocalFrameKind(std::int32_t& kind) const;
-    /// Writes whether the own cut fill pens are in force.
-    virtual void setOwnCutFillPens(bool own);
-    /// Writes the second fill flag.
-    virtual void setSecondFillFlag(bool flag);
-    /// Writes all three flags of the top (else bottom) level reference.
-    virtual void setLevelReferenceFlags(std::uint8_t value, bool top);
-    /// Writes the second flag of the top (else bottom) level reference.
-    virtual void setLevelReferenceFlag2(std::uint8_t value, bool top);
-    /// Writes the third flag of the top (else bottom) level reference.
-    virtual void setLevelReferenceFlag3(std::uint8_t value, bool top);
     /// Answers the local frame's origin (z 0) when defined, else the origin.
     virtual CadPoint getLocalOrigin() const;
     /// Answers the local frame's first axis (z 0) when defined, else zero.
@@ -168,14 +125,6 @@ public:
     virtual Vector3 getLocalAxisY() const;
     /// Answers the reference kind (0 to 3).
     virtual std::int32_t getReferenceKind() const;
-    /// Host quantities of the slab by the value each name gives; 0 when the
-    /// host fails.
-    virtual double getExtraQuantity1() const;
-    virtual double getExtraQuantity2() const;
-    virtual double getExtraQuantity3() const;
-    virtual double getExtraQuantity4() const;
-    virtual double getExtraQuantity5() const;
-    virtual double getExtraQuantity6() const;
     /// Writes the reference kind.
     virtual void setReferenceKind(std::int32_t kind);
     /// Answers the thickness.
@@ -191,9 +140,6 @@ public:
     double getPerimeter() const;
 
 private:
-    double quantity(double API::SlabQuantity::*value) const;
-    std::uint8_t* levelReference(bool top);
-    const std::uint8_t* levelReference(bool top) const;
     std::unique_ptr<Composite> getComposite() const;
     std::unique_ptr<Material> getStructureMaterial() const;
     bool hasLocalFrame() const;

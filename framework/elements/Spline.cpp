@@ -20,7 +20,7 @@ Element* Spline::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Spline(record, link);
 }
 
-Spline::Spline(CadPolygon* polygon) : RecordElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
+Spline::Spline(CadPolygon* polygon) : DraftedElement(ElementLink(element_id(static_cast<std::uint8_t>(HostType), 0)))
 {
     resetToDefaults();
     if (polygon != nullptr) {
@@ -29,13 +29,13 @@ Spline::Spline(CadPolygon* polygon) : RecordElement(ElementLink(element_id(stati
     }
 }
 
-Spline::Spline(const API::Element& source, const ElementLink& link) : RecordElement(link)
+Spline::Spline(const API::Element& source, const ElementLink& link) : DraftedElement(link)
 {
     record.header = source.header;
     record.spline = source.spline;
 }
 
-Spline::Spline(const Spline& other) : RecordElement(other), SplinePolygonMemo(other) {}
+Spline::Spline(const Spline& other) : DraftedElement(other), SplinePolygonMemo(other) {}
 
 Spline::~Spline() = default;
 
@@ -77,37 +77,6 @@ void Spline::resetToDefaults()
     record.header.hasMemo = true;
 }
 
-Pen* Spline::getPen(std::int32_t role) const
-{
-    return draftingPen(record.spline.pen, record.spline.arrow.pen, role);
-}
-
-void Spline::setPen(const Pen& pen, std::int32_t role)
-{
-    setDraftingPen(record.spline.pen, record.spline.arrow.pen, pen, role);
-}
-
-LineStyle* Spline::getLineStyle(std::int32_t role) const
-{
-    return draftingLineStyle(record.spline.lineStyle, role);
-}
-
-void Spline::setLineStyle(const LineStyle& style, std::int32_t role)
-{
-    setDraftingLineStyle(record.spline.lineStyle, style, role);
-}
-
-ArrowStyle* Spline::getArrowStyle(std::int32_t role) const
-{
-    return isPlanRole(role) ? new ArrowStyle(record.spline.arrow) : nullptr;
-}
-
-void Spline::setArrowStyle(const ArrowStyle& style, std::int32_t role)
-{
-    if (isPlanRole(role))
-        style.writeTo(record.spline.arrow);
-}
-
 CadPoint Spline::getLocation() const
 {
     const CadPolygon* shape = getPolygon();
@@ -142,11 +111,6 @@ void Spline::loadMemo(std::uint64_t mask, ElementMemoStore*& store)
 API::ElementMemo* Spline::makeHostMemo(std::uint64_t& mask) const
 {
     return storeMemoPart(static_cast<const SplinePolygonMemo&>(*this), getMemoMask(), &API::ElementMemo::coords, mask);
-}
-
-void Spline::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
 }
 
 bool Spline::omitsDirections() const

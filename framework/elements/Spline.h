@@ -5,6 +5,7 @@
 // direction records, in its polygon memo part (mask bit 0x1).
 
 #include "elements/Element.h"
+#include "elements/DraftedElement.h"
 #include "elements/RecordElement.h"
 #include "elements/SplinePolygonMemo.h"
 #include "host/api/DraftingRecords.h"
@@ -15,7 +16,9 @@
 namespace orvanta {
 
 /// A spline.
-class Spline : public RecordElement<Element>, public SplinePolygonMemo {
+class Spline
+    : public DraftedElement<ArrowedElement<RecordElement<Element>, &API::Element::spline>, &API::Element::spline>,
+      public SplinePolygonMemo {
 public:
     /// The host element type of splines.
     static constexpr std::int32_t HostType = API::SplineType;
@@ -52,18 +55,6 @@ public:
 
     // ---- Element ----
 
-    /// Roles 0 and 1: the whole pen word; 17: the arrow's pen; else an empty pen.
-    Pen* getPen(std::int32_t role) const override;
-    /// Sets the field getPen answers for role.
-    void setPen(const Pen& pen, std::int32_t role) override;
-    /// Roles 0 and 1: the line type; else an empty one.
-    LineStyle* getLineStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: sets the line type.
-    void setLineStyle(const LineStyle& style, std::int32_t role) override;
-    /// Roles 0 and 1: a new arrow style of the spline's arrow; null otherwise.
-    ArrowStyle* getArrowStyle(std::int32_t role) const override;
-    /// Roles 0 and 1: writes style's type, pen and size into the arrow.
-    void setArrowStyle(const ArrowStyle& style, std::int32_t role) override;
     /// Answers the first vertex of the shape; the origin without one.
     CadPoint getLocation() const override;
     /// Answers a copy of the shape (loaded on demand), or null.
@@ -80,8 +71,6 @@ public:
 
     // ---- Shape part ----
 
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers whether the record's omit-directions byte is set.
     bool omitsDirections() const override;
 };

@@ -246,9 +246,4 @@ API::ElementMemo* Text::makeHostMemo(std::uint64_t& mask) const
     return storeMemoPart(static_cast<const TextMemo&>(*this), getMemoMask(), &API::ElementMemo::textContent, mask);
 }
 
-void Text::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 }  // namespace orvanta

@@ -93,9 +93,6 @@ public:
     /// A new memo with the content (mask 0x180 when written); null when it
     /// cannot be written (an empty text).
     API::ElementMemo* makeHostMemo(std::uint64_t& mask) const override;
-
-    /// Loads the memo through loadMemo.
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
 };
 
 }  // namespace orvanta

@@ -84,20 +84,20 @@ Element* Wall::create(const API::Element& record, const ElementLink& link)
     return new (std::nothrow) Wall(record, link);
 }
 
-Wall::Wall() : RecordElement(wallLink())
+Wall::Wall() : HostQuantities(wallLink())
 {
     takeDefaults();
 }
 
-Wall::Wall(const API::Element& source, const ElementLink& link) : RecordElement(link)
+Wall::Wall(const API::Element& source, const ElementLink& link) : HostQuantities(link)
 {
     record.header = source.header;
     record.wall = source.wall;
 }
 
 Wall::Wall(const Wall& other)
-    : RecordElement(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other), PropertyMemo(),
-      ClassificationMemo()
+    : HostQuantities(other), GableMemo(other), PolygonMemo(), IFCMemo(other), ConstructionProfile(other),
+      PropertyMemo(), ClassificationMemo()
 {
 }
 
@@ -162,54 +162,9 @@ bool Wall::isHomeStoreyOnly() const
     return record.wall.onReachedStoreys == 0;
 }
 
-double Wall::quantity(double API::WallQuantity::*field) const
-{
-    return ElementQuantities::fetchValue(link, &API::ElementQuantitiesMask::wall, field);
-}
-
-double Wall::getSideAreaA() const
-{
-    return quantity(&API::WallQuantity::surfaceA);
-}
-
-double Wall::getSideAreaB() const
-{
-    return quantity(&API::WallQuantity::surfaceB);
-}
-
-double Wall::getSideAreaC() const
-{
-    return quantity(&API::WallQuantity::surfaceC);
-}
-
-double Wall::getVolume() const
-{
-    return quantity(&API::WallQuantity::volume);
-}
-
-double Wall::getGrossVolume() const
-{
-    return quantity(&API::WallQuantity::grossVolume);
-}
-
-double Wall::getMinHeight() const
-{
-    return quantity(&API::WallQuantity::minHeight);
-}
-
-double Wall::getMaxHeight() const
-{
-    return quantity(&API::WallQuantity::maxHeight);
-}
-
 double Wall::getPerimeter() const
 {
     return quantity(&API::WallQuantity::perimeter);
-}
-
-double Wall::getHolesVolume() const
-{
-    return quantity(&API::WallQuantity::holesVolume);
 }
 
 std::int32_t Wall::getHoleCount() const
@@ -365,52 +320,12 @@ void Wall::setProfile(const ComplexProfile& profile, std::int32_t)
     record.wall.profile = profile.getLink().getIndex();
 }
 
-Material* Wall::getBuildingMaterial(std::int32_t role) const
-{
-    if (role != 0 || record.wall.structureKind != 0)
-        return new Material();
-    return new Material(linkOf(record.wall.buildingMaterial, AttributeType::Material));
-}
-
-void Wall::setBuildingMaterial(const Material& material, std::int32_t role)
-{
-    if (role == 0)
-        record.wall.buildingMaterial = material.getLink().getIndex();
-}
-
 double Wall::getMaterialArea(std::int16_t index) const
 {
     return record.wall.structureKind == 0 ? getFirstSideArea() : Element::getMaterialArea(index);
 }
 
-std::int32_t Wall::getStructureKind() const
-{
-    return record.wall.structureKind;
-}
-
-void Wall::setStructureKind(std::int32_t kind)
-{
-    record.wall.structureKind = kind;
-}
-
 // ---- Geometry ------------------------------------------------------------------------
-
-CadPoint Wall::getLocation() const
-{
-    return CadPoint(record.wall.begin.x, record.wall.begin.y, getBottomElevation(true));
-}
-
-double Wall::getBottomElevation(bool absolute) const
-{
-    const Storey* home = absolute ? getStorey() : nullptr;
-    return record.wall.bottomOffset + (home != nullptr ? home->getLevel() : 0.0);
-}
-
-void Wall::setBottomElevation(double elevation, bool absolute)
-{
-    const Storey* home = absolute ? getStorey() : nullptr;
-    record.wall.bottomOffset = elevation - (home != nullptr ? home->getLevel() : 0.0);
-}
 
 double Wall::getHeight() const
 {
@@ -453,13 +368,6 @@ std::unique_ptr<CadPolygon> Wall::getOutline() const
 {
     const CadPolygon* polygon = getPolygon();
     return polygon != nullptr ? std::make_unique<CadPolygon>(*polygon) : nullptr;
-}
-
-void Wall::setLocation(const CadPoint& location)
-{
-    record.wall.begin.x = location.getX();
-    record.wall.begin.y = location.getY();
-    setBottomElevation(location.getZ(), true);
 }
 
 // ---- Host records and memo -------------------------------------------------------------
@@ -522,11 +430,6 @@ API::ElementMemo* Wall::makeHostMemo(std::uint64_t& mask) const
     return memo;
 }
 
-void Wall::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 API::PolygonHeader& Wall::getHostHeader(MemoStore& store)
 {
     // A relation read takes the header kept from it; a wall's own memo
@@ -543,26 +446,6 @@ std::int32_t Wall::getProfileCode() const
 }
 
 // ---- The wall's own operations ------------------------------------------------------------
-
-bool Wall::hasOwnCutFillPens() const
-{
-    return record.wall.ownCutFillPens != 0;
-}
-
-bool Wall::getSecondFillFlag() const
-{
-    return record.wall.secondFillFlag != 0;
-}
-
-void Wall::setOwnCutFillPens(bool value)
-{
-    record.wall.ownCutFillPens = value ? 1 : 0;
-}
-
-void Wall::setSecondFillFlag(bool value)
-{
-    record.wall.secondFillFlag = value ? 1 : 0;
-}
 
 std::int16_t Wall::getCodedIndex() const
 {
@@ -701,36 +584,6 @@ double Wall::getSecondSideArea() const
 double Wall::getThirdSideArea() const
 {
     return getSideAreaC();
-}
-
-double Wall::getExtraQuantity1() const
-{
-    return quantity(&API::WallQuantity::extra1);
-}
-
-double Wall::getExtraQuantity2() const
-{
-    return quantity(&API::WallQuantity::extra2);
-}
-
-double Wall::getExtraQuantity3() const
-{
-    return quantity(&API::WallQuantity::extra3);
-}
-
-double Wall::getExtraQuantity4() const
-{
-    return quantity(&API::WallQuantity::extra4);
-}
-
-double Wall::getExtraQuantity5() const
-{
-    return quantity(&API::WallQuantity::extra5);
-}
-
-double Wall::getExtraQuantity6() const
-{
-    return quantity(&API::WallQuantity::extra6);
 }
 
 double Wall::getExtraQuantity7() const

@@ -10,9 +10,12 @@
 #include "elements/ConstructionProfile.h"
 #include "elements/Element.h"
 #include "elements/GableMemo.h"
+#include "elements/HostQuantities.h"
 #include "elements/IFCMemo.h"
 #include "elements/PolygonMemo.h"
 #include "elements/PropertyMemo.h"
+#include "elements/StoreyPlacedElement.h"
+#include "elements/StructuredElement.h"
 #include "geometry/PolyEdge.h"
 #include "geometry/PolyPoint.h"
 
@@ -24,14 +27,33 @@ namespace orvanta {
 
 class ElementLinkList;
 
+/// Where a wall's quantities stand in the host's wall block.
+inline constexpr QuantityFields<API::WallQuantity> wallQuantities{
+    .block = &API::ElementQuantitiesMask::wall,
+    .sideAreaA = &API::WallQuantity::surfaceA,
+    .sideAreaB = &API::WallQuantity::surfaceB,
+    .sideAreaC = &API::WallQuantity::surfaceC,
+    .volume = &API::WallQuantity::volume,
+    .grossVolume = &API::WallQuantity::grossVolume,
+    .minHeight = &API::WallQuantity::minHeight,
+    .maxHeight = &API::WallQuantity::maxHeight,
+    .holesVolume = &API::WallQuantity::holesVolume,
+    .extras = {&API::WallQuantity::extra1, &API::WallQuantity::extra2, &API::WallQuantity::extra3,
+               &API::WallQuantity::extra4, &API::WallQuantity::extra5, &API::WallQuantity::extra6},
+};
+
 /// A wall.
-class Wall : public RecordElement<Element>,
-             public GableMemo,
-             public PolygonMemo,
-             public IFCMemo,
-             public ConstructionProfile,
-             public PropertyMemo,
-             public ClassificationMemo {
+class Wall
+    : public HostQuantities<
+          StructuredElement<StoreyPlacedElement<RecordElement<Element>, &API::Element::wall, &API::WallPart::begin>,
+                            &API::Element::wall>,
+          API::WallQuantity, wallQuantities>,
+      public GableMemo,
+      public PolygonMemo,
+      public IFCMemo,
+      public ConstructionProfile,
+      public PropertyMemo,
+      public ClassificationMemo {
 public:
     /// The host element type of walls.
     static constexpr std::uint8_t WallType = static_cast<std::uint8_t>(API::WallType);
@@ -96,24 +118,8 @@ public:
     bool isOnStorey(const Storey& storey) const override;
     /// Answers whether the wall shows on its home storey only.
     bool isHomeStoreyOnly() const override;
-    /// Host quantity: side area A.
-    double getSideAreaA() const override;
-    /// Host quantity: side area B.
-    double getSideAreaB() const override;
-    /// Host quantity: side area C.
-    double getSideAreaC() const override;
-    /// Host quantity: net volume.
-    double getVolume() const override;
-    /// Host quantity: gross volume.
-    double getGrossVolume() const override;
-    /// Host quantity: minimum height.
-    double getMinHeight() const override;
-    /// Host quantity: maximum height.
-    double getMaxHeight() const override;
     /// Host quantity: the perimeter.
     virtual double getPerimeter() const;
-    /// Host quantity: the volume of the holes.
-    double getHolesVolume() const override;
     /// Answers the number of holes of the outline; 0 without one.
     std::int32_t getHoleCount() const override;
     /// Answers the summed perimeters of the outline's holes; 0 without one.
@@ -131,12 +137,8 @@ public:
     Pattern* getFillOrComposite(std::int32_t role) const override;
     /// Answers the profile (structure kind 2), else index 0.
     ComplexProfile* getProfile(std::int32_t role) const override;
-    /// Answers the building material of role 0 for a basic structure, else an empty one.
-    Material* getBuildingMaterial(std::int32_t role) const override;
     /// For a basic structure the first side area, else the element's answer.
     double getMaterialArea(std::int16_t index) const override;
-    /// Answers the structure kind (0 basic, 1 composite, 2 profile).
-    std::int32_t getStructureKind() const override;
     /// Sets the pen of role; never changes whether the own cut-fill pens are in force.
     void setPen(const Pen& pen, std::int32_t role) override;
     /// Takes only a composite: the structure becomes composite.
@@ -147,15 +149,7 @@ public:
     void setFinish(const Finish& finish, std::int32_t role) override;
     /// Sets the profile whatever the role.
     void setProfile(const ComplexProfile& profile, std::int32_t role) override;
-    /// Sets the building material of role 0.
-    void setBuildingMaterial(const Material& material, std::int32_t role) override;
-    /// Sets the structure kind.
-    void setStructureKind(std::int32_t kind) override;
 
-    /// Answers the reference line's start at the absolute bottom elevation.
-    CadPoint getLocation() const override;
-    /// The bottom above the home storey; with absolute, plus the storey's level.
-    double getBottomElevation(bool absolute) const override;
     /// Answers the height.
     double getHeight() const override;
     /// Answers the plan length of the reference line (straight or arc).
@@ -168,10 +162,6 @@ public:
     const CadPolygon* getPolygon() const override;
     /// Answers a copy of the wall polygon, or null.
     std::unique_ptr<CadPolygon> getOutline() const override;
-    /// Moves the start to location's plan point and the bottom to its z (absolute).
-    void setLocation(const CadPoint& location) override;
-    /// Stores elevation, relative to the home storey when absolute.
-    void setBottomElevation(double elevation, bool absolute) override;
 
     /// A zero-filled record with the wall part and the header from the link.
     std::unique_ptr<API::Element> makeHostElement() const override;
@@ -183,8 +173,6 @@ public:
 
     // ---- Memo parts and profile ----
 
-    /// Loads through loadMemo (every part shares it).
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the counts of the polygon in store: from the sizes of its own
     /// polygon arrays, so that no read goes past them.
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
@@ -193,14 +181,6 @@ public:
 
     // ---- The wall's own operations ----
 
-    /// Answers whether the own cut-fill pens are in force.
-    virtual bool hasOwnCutFillPens() const;
-    /// Answers the flag next to it.
-    virtual bool getSecondFillFlag() const;
-    /// Sets whether the own cut-fill pens are in force.
-    virtual void setOwnCutFillPens(bool value);
-    /// Sets the flag next to it.
-    virtual void setSecondFillFlag(bool value);
     /// Answers the coded index; 0 when none is stored.
     virtual std::int16_t getCodedIndex() const;
     /// Answers the thickness.
@@ -245,18 +225,6 @@ public:
     virtual double getSecondSideArea() const;
     /// Answers getSideAreaC.
     virtual double getThirdSideArea() const;
-    /// Host quantity: extra value 1.
-    virtual double getExtraQuantity1() const;
-    /// Host quantity: extra value 2.
-    virtual double getExtraQuantity2() const;
-    /// Host quantity: extra value 3.
-    virtual double getExtraQuantity3() const;
-    /// Host quantity: extra value 4.
-    virtual double getExtraQuantity4() const;
-    /// Host quantity: extra value 5.
-    virtual double getExtraQuantity5() const;
-    /// Host quantity: extra value 6.
-    virtual double getExtraQuantity6() const;
     /// Host quantity: extra value 7.
     virtual double getExtraQuantity7() const;
     /// Host quantity: extra value 8.
@@ -333,7 +301,6 @@ public:
 private:
     void takeDefaults();
     void takeReferenceEdge(PolyEdge& edge);
-    double quantity(double API::WallQuantity::*field) const;
     const API::SurfaceOverride* surfaceOfRole(std::int32_t role) const;
     void collectOpenings(std::uint64_t bit, ElementLinkList& list) const;
 

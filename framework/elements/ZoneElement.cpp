@@ -396,11 +396,6 @@ void ZoneElement::setComponent(const ComponentLink& stamp, bool reloadParameters
                                 replaceParameters);
 }
 
-void ZoneElement::loadPart(std::uint64_t mask, ElementMemoStore*& store)
-{
-    loadMemo(mask, store);
-}
-
 API::PolygonHeader& ZoneElement::getHostHeader(MemoStore&)
 {
     return record.zone.polygon;

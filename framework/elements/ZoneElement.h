@@ -124,8 +124,6 @@ public:
     /// Sets the stamp index to link's index and switches the element to the
     /// part of link as a zone stamp (kind 6).
     void setComponent(const ComponentLink& link, bool reloadParameters, bool replaceParameters) override;
-    /// Loads the memo through loadMemo (every part shares it).
-    void loadPart(std::uint64_t mask, ElementMemoStore*& store) override;
     /// Answers the record's polygon header.
     API::PolygonHeader& getHostHeader(MemoStore& store) override;
 

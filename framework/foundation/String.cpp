@@ -167,6 +167,30 @@ String repeated(const String& piece, std::int32_t count)
     return result;
 }
 
+// Fills text with copies of pad on the left (else the right) to width; see padLeft.
+bool padTo(String& text, std::int32_t width, const String& pad, bool left)
+{
+    const std::int32_t length = text.getLength();
+    if (length == width) {
+        return true;
+    }
+    const std::int32_t padCount = pad.getLength();
+    if (padCount == 0 || length > width) {
+        return false;
+    }
+    const String fill = repeated(pad, (width - length + padCount - 1) / padCount);
+    if (left) {
+        String padded = fill;
+        padded.append(text);
+        text = padded.substring(padded.getLength() - width);
+    } else {
+        String padded(text);
+        padded.append(fill);
+        text = padded.substring(0, width);
+    }
+    return true;
+}
+
 template <class Number>
 String& assignNumber(String& text, Number value)
 {
@@ -1035,34 +1059,12 @@ bool String::findEnclosed(std::int32_t& position, std::int32_t& end, const Strin
 
 bool String::padLeft(std::int32_t width, const String& pad)
 {
-    const std::int32_t length = getLength();
-    if (length == width) {
-        return true;
-    }
-    const std::int32_t padCount = pad.getLength();
-    if (padCount == 0 || length > width) {
-        return false;
-    }
-    String padded = repeated(pad, (width - length + padCount - 1) / padCount);
-    padded.append(*this);
-    *this = padded.substring(padded.getLength() - width);
-    return true;
+    return padTo(*this, width, pad, true);
 }
 
 bool String::padRight(std::int32_t width, const String& pad)
 {
-    const std::int32_t length = getLength();
-    if (length == width) {
-        return true;
-    }
-    const std::int32_t padCount = pad.getLength();
-    if (padCount == 0 || length > width) {
-        return false;
-    }
-    String padded(*this);
-    padded.append(repeated(pad, (width - length + padCount - 1) / padCount));
-    *this = padded.substring(0, width);
-    return true;
+    return padTo(*this, width, pad, false);
 }
 
 String& String::setNumber(std::int16_t value)

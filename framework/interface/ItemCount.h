@@ -17,16 +17,21 @@ void changeItemCount(Control& control, std::int16_t itemCount)
         control.deleteItems(itemCount, static_cast<std::int16_t>(current - itemCount));
 }
 
-/// Answers how many of count entries from from a control can delete (cut to
-/// its end); -1 when it must refuse: from before the start or after the end,
-/// or a negative count.
-template <class Control>
-std::int16_t deletableCount(const Control& control, std::int16_t from, std::int16_t count)
+/// Deletes count entries from from of a control of entries: remove gets the
+/// count cut to its end and drops that many. Answers false, and does
+/// nothing, for from before the start or after the end or a negative count;
+/// true otherwise (remove is not called when nothing is left to delete).
+template <class Control, class Remove>
+bool deleteEntries(const Control& control, std::int16_t from, std::int16_t count, Remove remove)
 {
     if (from < 0)
-        return -1;
+        return false;
     const std::int16_t cut = std::min<std::int16_t>(count, static_cast<std::int16_t>(control.getItemCount() - from));
-    return cut < 0 ? static_cast<std::int16_t>(-1) : cut;
+    if (cut < 0)
+        return false;
+    if (cut > 0)
+        remove(cut);
+    return true;
 }
 
 }  // namespace orvanta

@@ -4,6 +4,7 @@
 #include "interface/ItemReceiver.h"
 #include "interface/ListCellUpdateEvent.h"
 #include "interface/DropEvent.h"
+#include "interface/DropTargetRecord.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemEvent.h"
 #include "interface/ListHeaderClickEvent.h"
@@ -43,19 +44,6 @@ void sendDrag(const DG::ListBoxDragEvent& event, DG::DragDropEventArg& record, I
     if (panel == nullptr)
         return;
     panel->broadcastEvent(DropEvent(DropEvent::DragMethod, ControlLink(event.source.itemId, panel), &record, receiver));
-}
-
-// A drag record of the drop-target notifications.
-DG::DragDropEventArg targetRecord(const DG::ListBoxDragEvent& event, std::int16_t dragCode, std::int16_t effect)
-{
-    DG::DragDropEventArg record{};
-    record.dragCode = dragCode;
-    record.effect = effect;
-    record.relativePosition = event.relativePosition;
-    record.insertPosition = event.insertPosition;
-    record.targetX = event.targetX;
-    record.targetY = event.targetY;
-    return record;
 }
 
 void sendHeaderResize(const DG::ListBoxHeaderEvent& event, std::int16_t phase, std::int16_t* answer)
@@ -182,7 +170,7 @@ void ListControl::Observer::ListBoxDragEntered(const DG::ListBoxDragEvent& event
 {
     if (InterfacePanel::findPanel(event.source.panelId) == nullptr)
         return;
-    DG::DragDropEventArg record = targetRecord(event, 4, AnyEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 4, AnyEffect);
     record.dragMenu = dragMenu != nullptr && *dragMenu;
     ItemReceiver receiver(defaultBehaviour != nullptr ? static_cast<std::int16_t>(*defaultBehaviour) : 1);
     sendDrag(event, record, &receiver);
@@ -199,7 +187,7 @@ void ListControl::Observer::ListBoxDragMoved(const DG::ListBoxDragEvent& event, 
 {
     if (InterfacePanel::findPanel(event.source.panelId) == nullptr)
         return;
-    DG::DragDropEventArg record = targetRecord(event, 5, event.effect != nullptr ? *event.effect : MoveEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 5, event.effect != nullptr ? *event.effect : MoveEffect);
     ItemReceiver receiver(0);
     sendDrag(event, record, &receiver);
     if (effect != nullptr)
@@ -212,7 +200,7 @@ void ListControl::Observer::ListBoxDragLeft(const DG::ListBoxDragEvent& event, s
 {
     if (InterfacePanel::findPanel(event.source.panelId) == nullptr)
         return;
-    DG::DragDropEventArg record = targetRecord(event, 6, AnyEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 6, AnyEffect);
     sendDrag(event, record, nullptr);
     if (effect != nullptr)
         *effect = record.effect;
@@ -222,7 +210,7 @@ void ListControl::Observer::ListBoxDropped(const DG::ListBoxDragEvent& event, st
 {
     if (InterfacePanel::findPanel(event.source.panelId) == nullptr)
         return;
-    DG::DragDropEventArg record = targetRecord(event, 7, AnyEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 7, AnyEffect);
     sendDrag(event, record, nullptr);
     if (effect != nullptr)
         *effect = record.effect;

@@ -486,19 +486,15 @@ bool PopupMenu::appendItems(std::int16_t count)
 
 bool PopupMenu::deleteItems(std::int16_t from, std::int16_t count)
 {
-    count = deletableCount(*this, from, count);
-    if (count < 0)
-        return false;
-    if (count == 0)
-        return true;
-    resizeStores(static_cast<std::int16_t>(getItemCount() - count), 1);
-    for (std::int16_t step = 0; step < count; ++step) {
-        if (isHostPopUp())
-            DGPopUpDeleteItem(getDialogId(), getItemId(0), hostPosition(from));
-        else
-            UCPopupDeleteItem(getDialogId(), getItemId(0), hostPosition(from));
-    }
-    return true;
+    return deleteEntries(*this, from, count, [this, from](std::int16_t cut) {
+        resizeStores(static_cast<std::int16_t>(getItemCount() - cut), 1);
+        for (std::int16_t step = 0; step < cut; ++step) {
+            if (isHostPopUp())
+                DGPopUpDeleteItem(getDialogId(), getItemId(0), hostPosition(from));
+            else
+                UCPopupDeleteItem(getDialogId(), getItemId(0), hostPosition(from));
+        }
+    });
 }
 
 bool PopupMenu::insertItems(std::int16_t after, std::int16_t count)

@@ -181,15 +181,11 @@ bool RadioControl::appendItems(std::int16_t count)
 
 bool RadioControl::deleteItems(std::int16_t from, std::int16_t count)
 {
-    count = deletableCount(*this, from, count);
-    if (count < 0)
-        return false;
-    if (count == 0)
-        return true;
-    resizeStores(static_cast<std::int16_t>(getItemCount() - count), 1);
-    const auto first = buttonIds.begin() + from;
-    buttonIds.erase(first, first + std::min<std::size_t>(count, buttonIds.size() - from));
-    return true;
+    return deleteEntries(*this, from, count, [this, from](std::int16_t cut) {
+        resizeStores(static_cast<std::int16_t>(getItemCount() - cut), 1);
+        const auto first = buttonIds.begin() + from;
+        buttonIds.erase(first, first + std::min<std::size_t>(cut, buttonIds.size() - from));
+    });
 }
 
 bool RadioControl::insertItems(std::int16_t at, std::int16_t count)

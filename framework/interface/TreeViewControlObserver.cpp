@@ -3,6 +3,7 @@
 #include "host/dg/EventArgs.h"
 #include "interface/ActionEvent.h"
 #include "interface/DropEvent.h"
+#include "interface/DropTargetRecord.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemReceiver.h"
@@ -35,18 +36,6 @@ bool sendDrag(const DG::Item& source, DG::DragDropEventArg& record, ItemReceiver
         return false;
     panel->broadcastEvent(DropEvent(DropEvent::DragMethod, ControlLink(source.itemId, panel), &record, receiver));
     return true;
-}
-
-DG::DragDropEventArg targetRecord(const DG::TreeViewDropTargetEvent& event, std::int16_t dragCode, std::int16_t effect)
-{
-    DG::DragDropEventArg record{};
-    record.dragCode = dragCode;
-    record.effect = effect;
-    record.relativePosition = event.relativePosition;
-    record.insertPosition = event.insertPosition;
-    record.targetX = event.targetX;
-    record.targetY = event.targetY;
-    return record;
 }
 
 }  // namespace
@@ -145,7 +134,7 @@ void TreeViewControl::Observer::TreeViewDragEnded(const DG::TreeViewDragSourceEv
 void TreeViewControl::Observer::TreeViewDragEntered(const DG::TreeViewDropTargetEvent& event, std::int16_t* effect,
                                                     bool* defaultBehaviour, bool*)
 {
-    DG::DragDropEventArg record = targetRecord(event, 4, AnyEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 4, AnyEffect);
     ItemReceiver receiver(defaultBehaviour != nullptr ? static_cast<std::int16_t>(*defaultBehaviour) : 1);
     if (!sendDrag(event.source, record, &receiver))
         return;
@@ -158,7 +147,7 @@ void TreeViewControl::Observer::TreeViewDragEntered(const DG::TreeViewDropTarget
 void TreeViewControl::Observer::TreeViewDragMoved(const DG::TreeViewDropTargetEvent& event, std::int16_t* effect,
                                                   std::int32_t* feedback)
 {
-    DG::DragDropEventArg record = targetRecord(event, 5, event.effect != nullptr ? *event.effect : MoveEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 5, event.effect != nullptr ? *event.effect : MoveEffect);
     ItemReceiver receiver(0);
     if (!sendDrag(event.source, record, &receiver))
         return;
@@ -170,14 +159,14 @@ void TreeViewControl::Observer::TreeViewDragMoved(const DG::TreeViewDropTargetEv
 
 void TreeViewControl::Observer::TreeViewDragLeft(const DG::TreeViewDropTargetEvent& event, std::int16_t* effect)
 {
-    DG::DragDropEventArg record = targetRecord(event, 6, AnyEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 6, AnyEffect);
     if (sendDrag(event.source, record, nullptr) && effect != nullptr)
         *effect = record.effect;
 }
 
 void TreeViewControl::Observer::TreeViewDropped(const DG::TreeViewDropTargetEvent& event, std::int16_t* effect)
 {
-    DG::DragDropEventArg record = targetRecord(event, 7, AnyEffect);
+    DG::DragDropEventArg record = dropTargetRecord(event, 7, AnyEffect);
     if (sendDrag(event.source, record, nullptr) && effect != nullptr)
         *effect = record.effect;
 }

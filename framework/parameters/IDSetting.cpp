@@ -24,11 +24,6 @@ IDSetting::IDSetting(const String& text, bool isCompact)
     compact = isCompact;
 }
 
-std::unique_ptr<Setting> IDSetting::clone() const
-{
-    return copyOf(*this);
-}
-
 void IDSetting::assign(const Setting& other)
 {
     if (&other == this)
@@ -75,11 +70,6 @@ bool IDSetting::isLess(const Setting& other) const
 bool IDSetting::isEmpty() const
 {
     return !guid.isValid();
-}
-
-std::int32_t IDSetting::getKind() const
-{
-    return IDKind;
 }
 
 void IDSetting::clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Guid.h"
+#include "parameters/KindedSetting.h"
 #include "parameters/NumberlessSetting.h"
 
 namespace orvanta {
@@ -9,7 +10,7 @@ namespace orvanta {
 /// text form or, with isCompact, in the host's 22-character compact form.
 /// Numbers and dates clear it; reading a text leaves state 1; a host that
 /// cannot convert the compact form gives the empty text or the null Guid.
-class IDSetting : public NumberlessSetting {
+class IDSetting : public NumberlessSetting, public KindedSetting<IDSetting, Setting::IDKind> {
 public:
     /// The null Guid, state 1.
     IDSetting() = default;
@@ -20,8 +21,6 @@ public:
     IDSetting(const IDSetting&) = default;
     ~IDSetting() override = default;
 
-    /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override;
     /// Takes another identifier's Guid, switch and state as they are; else the
     /// base rule.
     void assign(const Setting& other) override;
@@ -35,8 +34,6 @@ public:
     bool isLess(const Setting& other) const override;
     /// Answers whether the Guid is null.
     bool isEmpty() const override;
-    /// Answers 5.
-    std::int32_t getKind() const override;
     /// The null Guid, isCompact false, state 1.
     void clear() override;
     /// Clears, then reads a 22-character text as the compact form ('IGAG',

@@ -3,7 +3,7 @@
 // What the settings over a single value share: the copy, the kind, and
 // equality, order and emptiness taken from the value itself.
 
-#include "parameters/Setting.h"
+#include "parameters/KindedSetting.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,10 +13,8 @@ namespace orvanta {
 /// A setting of class Self (kind kind) holding one Value; another setting
 /// compares with it only when it is a Self too.
 template <typename Self, typename Value, std::int32_t kind>
-class ValueSetting : public virtual Setting {
+class ValueSetting : public KindedSetting<Self, kind> {
 public:
-    /// Answers a copy.
-    std::unique_ptr<Setting> clone() const override { return copyOf(static_cast<const Self&>(*this)); }
     /// Answers whether other is a Self of the same value.
     bool isEqual(const Setting& other) const override
     {
@@ -38,14 +36,12 @@ public:
         else
             return value == Value();
     }
-    /// Answers kind.
-    std::int32_t getKind() const override { return kind; }
 
 protected:
     /// The default value, state 1.
     ValueSetting() = default;
     /// value, state 2.
-    explicit ValueSetting(const Value& value) : value(value) { markModified(); }
+    explicit ValueSetting(const Value& value) : value(value) { this->markModified(); }
     ValueSetting(const ValueSetting&) = default;
     ~ValueSetting() override = default;
 

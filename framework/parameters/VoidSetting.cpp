@@ -2,11 +2,6 @@
 
 namespace orvanta {
 
-std::unique_ptr<Setting> VoidSetting::clone() const
-{
-    return copyOf(*this);
-}
-
 String& VoidSetting::getText(String& value) const
 {
     value.clear();
@@ -26,11 +21,6 @@ bool VoidSetting::isLess(const Setting&) const
 bool VoidSetting::isEmpty() const
 {
     return true;
-}
-
-std::int32_t VoidSetting::getKind() const
-{
-    return VoidKind;
 }
 
 void VoidSetting::clear() {}

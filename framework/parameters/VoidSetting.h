@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parameters/KindedSetting.h"
 #include "parameters/NumberlessSetting.h"
 
 namespace orvanta {
@@ -7,15 +8,13 @@ namespace orvanta {
 /// The setting without a value (kind 0): it reads as 0, false, the empty
 /// text and the empty date, is always empty, equals nothing and ignores
 /// every setter (setBool still marks the state 2).
-class VoidSetting : public NumberlessSetting {
+class VoidSetting : public NumberlessSetting, public KindedSetting<VoidSetting, Setting::VoidKind> {
 public:
     /// A void setting in state 1.
     VoidSetting() = default;
     VoidSetting(const VoidSetting&) = default;
     ~VoidSetting() override = default;
 
-    /// Answers a void setting with the same state.
-    std::unique_ptr<Setting> clone() const override;
     /// Empties value.
     String& getText(String& value) const override;
     /// Answers false.
@@ -24,8 +23,6 @@ public:
     bool isLess(const Setting& other) const override;
     /// Answers true.
     bool isEmpty() const override;
-    /// Answers 0.
-    std::int32_t getKind() const override;
     /// Does nothing.
     void clear() override;
     /// Does nothing.

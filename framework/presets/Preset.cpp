@@ -60,6 +60,20 @@ private:
     std::uint64_t row = 0;
 };
 
+// The text cells of row r that name its preset: the name typed, its echo
+// and the key.
+struct NameCells {
+    Cell name;
+    Cell echo;
+    Cell key;
+};
+
+NameCells nameCells(const ParameterList& parameters, std::uint64_t r, const PresetParameter& name,
+                    const PresetParameter& echo, const PresetParameter& key)
+{
+    return {Cell(parameters, name, r, true), Cell(parameters, echo, r, true), Cell(parameters, key, r, true)};
+}
+
 String keyText(const Guid& guid)
 {
     return guid.isValid() ? guid.toString() : String();
@@ -259,9 +273,7 @@ bool Preset::applyTo(ParameterList& parameters, PresetDatabase& database) const
 
 bool Preset::updateFromDatabase(ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const
 {
-    const Cell name(parameters, nameParameter, r, true);
-    const Cell echo(parameters, echoParameter, r, true);
-    const Cell key(parameters, keyParameter, r, true);
+    const auto [name, echo, key] = nameCells(parameters, r, nameParameter, echoParameter, keyParameter);
     if (!name || !echo || !key)
         return false;
     Guid guid;
@@ -294,9 +306,7 @@ bool Preset::updateFromDatabase(ParameterList& parameters, std::uint64_t r, Pres
 bool Preset::loadRecord(const Guid& guid, PresetRecord& record, ParameterList& parameters, std::uint64_t r,
                         PresetDatabase& database) const
 {
-    const Cell name(parameters, nameParameter, r, true);
-    const Cell echo(parameters, echoParameter, r, true);
-    const Cell key(parameters, keyParameter, r, true);
+    const auto [name, echo, key] = nameCells(parameters, r, nameParameter, echoParameter, keyParameter);
     const Cell status(parameters, statusParameter, r, false);
     if (!name || !echo || !key || !status)
         return false;
@@ -333,9 +343,7 @@ bool Preset::loadRecord(const Guid& guid, PresetRecord& record, ParameterList& p
 
 void Preset::saveRecord(ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const
 {
-    const Cell nameCell(parameters, nameParameter, r, true);
-    const Cell echo(parameters, echoParameter, r, true);
-    const Cell key(parameters, keyParameter, r, true);
+    const auto [nameCell, echo, key] = nameCells(parameters, r, nameParameter, echoParameter, keyParameter);
     if (!nameCell || !echo || !key)
         return;
     String name = nameCell.text();
@@ -395,9 +403,7 @@ bool Preset::markUnavailable(ParameterList& parameters, std::uint64_t r) const
 
 bool Preset::selectByName(ParameterList& parameters, std::uint64_t r, PresetDatabase& database) const
 {
-    const Cell name(parameters, nameParameter, r, true);
-    const Cell echo(parameters, echoParameter, r, true);
-    const Cell key(parameters, keyParameter, r, true);
+    const auto [name, echo, key] = nameCells(parameters, r, nameParameter, echoParameter, keyParameter);
     const Cell status(parameters, statusParameter, r, false);
     if (!name || !echo || !key || !status)
         return false;

@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-Elevation::Elevation(Project* project, const Guid& guid) : ProxiedView(project, guid) {}
+Elevation::Elevation(Project* project, const Guid& guid) : MarkedView(project, guid) {}
 
 Elevation::~Elevation() = default;
 
@@ -21,16 +21,6 @@ std::int32_t Elevation::getWindowType() const
 std::int32_t Elevation::getNavigatorItemType() const
 {
     return 20;
-}
-
-std::int32_t Elevation::getReferenceType() const
-{
-    return 33;
-}
-
-element_id Elevation::getMarkerType() const
-{
-    return element_id(static_cast<std::uint8_t>(getReferenceType()));
 }
 
 }  // namespace orvanta

@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-Section::Section(Project* project, const Guid& guid) : ProxiedView(project, guid) {}
+Section::Section(Project* project, const Guid& guid) : MarkedView(project, guid) {}
 
 Section::~Section() = default;
 
@@ -21,16 +21,6 @@ std::int32_t Section::getWindowType() const
 std::int32_t Section::getNavigatorItemType() const
 {
     return 3;
-}
-
-std::int32_t Section::getReferenceType() const
-{
-    return 25;
-}
-
-element_id Section::getMarkerType() const
-{
-    return element_id(static_cast<std::uint8_t>(getReferenceType()));
 }
 
 }  // namespace orvanta

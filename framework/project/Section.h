@@ -2,12 +2,13 @@
 
 #include "attributes/ElementLink.h"
 #include "project/CutPlane.h"
+#include "project/MarkedView.h"
 #include "project/ProxiedView.h"
 
 namespace orvanta {
 
 /// A section of the project.
-class Section : public ProxiedView<CutPlane> {
+class Section : public MarkedView<ProxiedView<CutPlane>, 25> {
 public:
     /// The drawing of project's database guid; nothing read from the host yet.
     Section(Project* project, const Guid& guid);
@@ -19,10 +20,6 @@ public:
     std::int32_t getWindowType() const override;
     /// Answers the navigator item type (3).
     std::int32_t getNavigatorItemType() const override;
-    /// Answers the element type of the cut plane's marker (25).
-    virtual std::int32_t getReferenceType() const;
-    /// Answers the marker's element type (25, any variation).
-    element_id getMarkerType() const override;
 };
 
 }  // namespace orvanta
