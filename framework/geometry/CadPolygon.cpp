@@ -320,20 +320,28 @@ int32_t CadPolygon::countArcVertices(bool outlineOnly) const
 bool CadPolygon::addVertex(PolyPoint* vertex, int32_t position)
 {
     std::unique_ptr<PolyPoint> owned(vertex);
-    if (!owned || holdsVertexAt(*owned))
+    if (!owned)
         return false;
-    // Straight to the container: the index stays valid and takes the new vertex.
-    if (position == append)
-        Vector<PolyPoint>::push_back(owned.get());
-    else
-        Vector<PolyPoint>::insert(Vector<PolyPoint>::begin() + wrapIndex(position), owned.get());
-    const PolyPoint& added = *owned.release();
-    if (positionIndex_)
-        positionIndex_->add(added);
+    // The index takes the vertex as it answers, so it is added only when apart.
+    VertexPositionIndex* index = positionIndexForAdding();
+    if (index ? !index->addApart(*owned) : findVertexAt(*owned, nullptr, geometryTolerance) != notFound)
+        return false;
+    // Straight to the container: the index stays valid.
+    try {
+        if (position == append)
+            Vector<PolyPoint>::push_back(owned.get());
+        else
+            Vector<PolyPoint>::insert(Vector<PolyPoint>::begin() + wrapIndex(position), owned.get());
+    } catch (...) {
+        // The index holds a vertex the polygon does not.
+        verticesChanged();
+        throw;
+    }
+    owned.release();
     return true;
 }
 
-bool CadPolygon::holdsVertexAt(const CadPoint& point)
+VertexPositionIndex* CadPolygon::positionIndexForAdding()
 {
     // After another access the first call scans, so that a polygon edited between single
     // additions pays no more than the scan; the index is built on the next call in a run.
@@ -341,16 +349,20 @@ bool CadPolygon::holdsVertexAt(const CadPoint& point)
     if (positionIndexStale_.load(std::memory_order_relaxed) &&
         positionIndexStale_.exchange(false, std::memory_order_relaxed)) {
         positionIndex_.reset();
-        return findVertexAt(point, nullptr, geometryTolerance) != notFound;
+        return nullptr;
     }
     if (!positionIndex_) {
         if (size() < indexedVertexCount)
-            return findVertexAt(point, nullptr, geometryTolerance) != notFound;
-        positionIndex_ = std::make_unique<VertexPositionIndex>(geometryTolerance);
+            return nullptr;
+        // Built aside, so that a failure leaves no index that lacks vertices.
+        auto index = std::make_unique<VertexPositionIndex>(geometryTolerance);
+        // Room reserved for vertices tells how many are coming.
+        index->reserve(capacity());
         for (const PolyPoint* vertex : static_cast<const Vector<PolyPoint>&>(*this))
-            positionIndex_->add(*vertex);
+            index->add(*vertex);
+        positionIndex_ = std::move(index);
     }
-    return positionIndex_->holdsNear(point);
+    return positionIndex_.get();
 }
 
 bool CadPolygon::isHole() const

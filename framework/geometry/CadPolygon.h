@@ -453,9 +453,10 @@ private:
     int32_t intersectEdgesNear(const EdgeIndex& edges, double margin, const Line& line, const CadArc* arc,
                                List<InterPoint>& found, double tolerance) const;
     void checkHoleIndex(int32_t index, const char* operation) const;
-    // Whether an outline vertex lies at the point in plan, as findVertexAt answers. A
-    // run of addVertex calls with no other access between them keeps a position index.
-    bool holdsVertexAt(const CadPoint& point);
+    // The position index of the outline's vertices for addVertex, or null where it scans
+    // as findVertexAt does. A run of addVertex calls with no other access between them
+    // keeps the index.
+    VertexPositionIndex* positionIndexForAdding();
     // Turns the reference's vertex index into that vertex's tag.
     void tagReference(InterPoint::Reference& reference) const;
     // Puts the point into the reference's contour after its tagged vertex; the reference

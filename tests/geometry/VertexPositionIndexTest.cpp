@@ -1,10 +1,12 @@
 // The position index behind addVertex against the plain scan over every vertex, on
 // random points crowded within the tolerance of one another, on points at the borders
-// of the index's cells and tiles and exactly at the tolerance from earlier points, and a
-// polygon built by addVertex while its vertices are moved, removed and replaced in between.
+// of the index's cells and exactly at the tolerance from earlier points, a polygon built
+// by addVertex while its vertices are moved, removed and replaced in between, and one
+// built by addVertex alone, far from zero and with room reserved ahead.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -42,6 +44,14 @@ bool plainScan(const std::vector<std::unique_ptr<CadPoint>>& points, const CadPo
     return false;
 }
 
+// The value moved by the number of units in the last place, up or down by its sign.
+double nudged(double value, int ulps)
+{
+    for (int step = ulps; step != 0; step += step > 0 ? -1 : 1)
+        value = std::nextafter(value, step > 0 ? HUGE_VAL : -HUGE_VAL);
+    return value;
+}
+
 // A coordinate where rounding decides: near base, on it, at the tolerance or twice it
 // from it, or a few units in the last place from one of those.
 double edgeCoordinate(std::mt19937& random, double base, double tolerance)
@@ -67,13 +77,11 @@ double edgeCoordinate(std::mt19937& random, double base, double tolerance)
     default:
         break;
     }
-    for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1)
-        value = std::nextafter(value, step > 0 ? HUGE_VAL : -HUGE_VAL);
-    return value;
+    return nudged(value, ulps(random));
 }
 
 // A point near an earlier one, or near a corner of the cells twice the tolerance wide
-// (and so of the tiles of four cells) around the origin.
+// (and so of the index's cells, four times the tolerance wide) around the origin.
 CadPoint edgePoint(std::mt19937& random, double originX, double originY, double tolerance,
                    const std::vector<std::unique_ptr<CadPoint>>& earlier)
 {
@@ -222,6 +230,90 @@ TEST(VertexPositionIndexTest, AddVertexAgreesWithTheScanWhileVerticesChangeInPla
             else
                 polygon.simplify(false);
             break;
+        }
+    }
+}
+
+namespace {
+
+// A coordinate near an earlier one, or on the border of the cells four times the
+// tolerance wide, or a box edge (a tolerance off such a border), each also a few units in
+// the last place to either side; otherwise anywhere in a span of cells.
+double borderCoordinate(std::mt19937& random, double origin, double earlier, double tolerance)
+{
+    std::uniform_int_distribution<int> choice(0, 7);
+    std::uniform_int_distribution<int> cellNumber(-30, 30);
+    std::uniform_int_distribution<int> ulps(-2, 2);
+    const double cellWidth = 4.0 * tolerance;
+    const double border = (std::floor(origin / cellWidth) + cellNumber(random)) * cellWidth;
+    double value = origin + std::uniform_real_distribution<double>(-30.0, 30.0)(random) * cellWidth;
+    switch (choice(random)) {
+    case 0:
+    case 1:
+        value = earlier + (choice(random) < 4 ? tolerance : -tolerance);
+        break;
+    case 2:
+        value = earlier;
+        break;
+    case 3:
+        value = border;
+        break;
+    case 4:
+        value = border + (choice(random) < 4 ? tolerance : -tolerance);
+        break;
+    default:
+        break;
+    }
+    return nudged(value, ulps(random));
+}
+
+}  // namespace
+
+TEST(VertexPositionIndexTest, AddVertexKeepsWhatAScanOverEarlierVerticesKeeps)
+{
+    // Room reserved ahead or not, vertices near zero, negative, and so large that the
+    // units in the last place reach the tolerance.
+    struct Scene {
+        CadPoint origin;
+        int32_t room;
+    };
+    const Scene scenes[] = {
+        {CadPoint(0.0, 0.0, 0.0), 0},           {CadPoint(-3.5, -0.0001, 0.0), 64},
+        {CadPoint(1.0e4, -2.5e4, 0.0), 5000},   {CadPoint(-7.0e7, 3.0e7, 0.0), 0},
+        {CadPoint(1.0e10, -1.0e10, 0.0), 0},    {CadPoint(-2.0e11, -9.0e10, 0.0), 100},
+        {CadPoint(8.0e12, 8.0e12, 0.0), 20000}, {CadPoint(-1.0e14, 1.0e14, 0.0), 0},
+    };
+    std::mt19937 random(1729);
+    for (const auto& scene : scenes) {
+        CadPolygon polygon(scene.room);
+        std::vector<CadPoint> kept;
+        int refused = 0;
+        for (int i = 0; i < 5000; ++i) {
+            const CadPoint* earlier =
+                kept.empty() ? nullptr : &kept[std::uniform_int_distribution<std::size_t>(0, kept.size() - 1)(random)];
+            const double x = borderCoordinate(random, scene.origin.getX(),
+                                              earlier ? earlier->getX() : scene.origin.getX(), geometryTolerance);
+            const double y = borderCoordinate(random, scene.origin.getY(),
+                                              earlier ? earlier->getY() : scene.origin.getY(), geometryTolerance);
+            const CadPoint point(x, y, 0.0);
+            const bool near = std::any_of(kept.begin(), kept.end(), [&](const CadPoint& held) {
+                return held.isEqual2D(point, geometryTolerance);
+            });
+            ASSERT_EQ(polygon.addVertex(new PolyPoint(point, 0.0, 0)), !near)
+                << "origin " << scene.origin.getX() << " point " << x << ", " << y << " step " << i;
+            if (near)
+                ++refused;
+            else
+                kept.push_back(point);
+        }
+        // Both answers come up often, or the scene tests nothing.
+        EXPECT_GT(refused, 300) << "origin " << scene.origin.getX();
+        EXPECT_GT(kept.size(), 300U) << "origin " << scene.origin.getX();
+        const CadPolygon& built = polygon;
+        ASSERT_EQ(built.getVertexCount(), static_cast<int32_t>(kept.size()));
+        for (int32_t k = 0; k < built.getVertexCount(); ++k) {
+            ASSERT_EQ(built[k].getX(), kept[static_cast<std::size_t>(k)].getX());
+            ASSERT_EQ(built[k].getY(), kept[static_cast<std::size_t>(k)].getY());
         }
     }
 }
