@@ -140,22 +140,27 @@ std::string mainOf(const std::string& id)
     return splitMain(id, main) ? main : id;
 }
 
+// The first part whose id has main as its main part, or null.
+const API::StoredPart* firstWithMain(const API::LibraryStore& store, const std::string& main)
+{
+    for (std::int32_t index = 1; index <= store.getPartCount(); ++index)
+        if (mainOf(store.findPart(index)->uniqueId) == main)
+            return store.findPart(index);
+    return nullptr;
+}
+
 bool walkedSubtype(const API::LibraryStore& store, const std::string& own, const std::string& other)
 {
     const std::string target = mainOf(other);
     std::string current = mainOf(own);
-    if (current.empty() || target.empty())
-        return false;
-    for (std::int32_t steps = 0; steps <= store.getPartCount(); ++steps) {
+    std::int32_t steps = 0;
+    while (!current.empty() && !target.empty() && steps++ <= store.getPartCount()) {
         if (current == target)
             return true;
-        const API::StoredPart* found = nullptr;
-        for (std::int32_t index = 1; index <= store.getPartCount() && found == nullptr; ++index)
-            if (mainOf(store.findPart(index)->uniqueId) == current)
-                found = store.findPart(index);
-        if (found == nullptr || found->parentId.empty())
+        const API::StoredPart* parent = firstWithMain(store, current);
+        if (parent == nullptr || parent->parentId.empty())
             return false;
-        current = mainOf(found->parentId);
+        current = mainOf(parent->parentId);
     }
     return false;
 }
