@@ -371,10 +371,15 @@ bool Drawing::storeElement(Element& element, bool asNew, bool withMemo)
     if (created) {
         lastError = Host::call<Requests::CreateElement>(record.get(), memo.get());
     } else {
-        API::Element mask;
-        std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
+        // Every field is taken: one all-ones record made once serves every
+        // store, rather than two fills of a whole record per store.
+        static const API::Element allFields = [] {
+            API::Element mask;
+            std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
+            return mask;
+        }();
         API::ElementChange change;
-        change.mask = &mask;
+        change.mask = &allFields;
         change.memo = memo.get();
         change.memoMask = memo ? memoMask : 0;
         change.withMemo = true;

@@ -200,9 +200,10 @@ std::int32_t Library::resolveKind(const String& uniqueId, std::int32_t kind) con
     // An empty id derives from nothing: no need to ask.
     if (uniqueId.isEmpty())
         return kind;
-    const FamilyGuid id(uniqueId);
+    // Each part's source asks this: the same request as FamilyGuid::isSubtypeOf,
+    // with the texts as they are rather than an id made per parent.
     for (const StandardParent& parent : standardParents)
-        if (id.isSubtypeOf(FamilyGuid(parent.uniqueId)))
+        if (Host::call<Requests::CheckLibraryPartParent>(uniqueId.cStr(), parent.uniqueId) == API::NoError)
             return parent.kind;
     return kind;
 }

@@ -651,6 +651,19 @@ void mergeRecord(Element& stored, const Element& given, const Element* mask)
             std::memcpy(&bits, select + i, Word);
             if (bits == 0)
                 continue;
+            if (bits == ~std::uint64_t{0}) {
+                // A run of whole words taken goes as one copy: a store of
+                // every field is one copy of the record.
+                std::size_t end = i + Word;
+                for (; end + Word <= sizeof(Element); end += Word) {
+                    std::memcpy(&bits, select + end, Word);
+                    if (bits != ~std::uint64_t{0})
+                        break;
+                }
+                std::memcpy(target + i, source + i, end - i);
+                i = end - Word;
+                continue;
+            }
             const std::uint64_t high = (((bits & Low7) + Low7) | bits) & ~Low7;
             const std::uint64_t pick = (high >> 7) * 0xFFU;
             std::uint64_t from = 0;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace API {
 
@@ -44,11 +45,13 @@ bool splitId(const std::string& id, std::string* main, std::string* revision)
     return true;
 }
 
-std::string mainOf(const std::string& id)
+// The main part of "{main}-{revision}", a view into id; any other text whole.
+std::string_view mainView(std::string_view id)
 {
-    std::string main;
-    std::string revision;
-    return splitId(id, &main, &revision) ? main : id;
+    const std::size_t joint = id.find("}-{");
+    if (id.size() < 6 || id.front() != '{' || id.back() != '}' || joint == std::string_view::npos)
+        return id;
+    return id.substr(0, joint + 1);
 }
 
 template <std::size_t N>
@@ -525,8 +528,10 @@ void LibraryStore::clear()
 
 bool LibraryStore::isSubtype(const std::string& own, const std::string& other) const
 {
-    const std::string target = mainOf(other);
-    std::string current = mainOf(own);
+    // Each part's source asks this for six parents: the walk compares the ids'
+    // main parts in place and makes no text.
+    const std::string_view target = mainView(other);
+    std::string_view current = mainView(own);
     if (current.empty() || target.empty())
         return false;
     // Every step goes to a parent; a cycle in the parent ids ends the walk.
@@ -534,10 +539,10 @@ bool LibraryStore::isSubtype(const std::string& own, const std::string& other) c
         if (current == target)
             return true;
         auto part = std::find_if(parts.begin(), parts.end(),
-                                 [&current](const StoredPart& held) { return mainOf(held.uniqueId) == current; });
+                                 [current](const StoredPart& held) { return mainView(held.uniqueId) == current; });
         if (part == parts.end() || part->parentId.empty())
             return false;
-        current = mainOf(part->parentId);
+        current = mainView(part->parentId);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 // The stand-in host's change of an element by a mask: it takes the given
-// record's bytes word by word, and must store what a merge byte by byte would.
+// record's bytes word by word, runs of whole words at once, and must store
+// what a merge byte by byte would.
 
 #include "support/InProcessFixture.h"
 #include "host/api/ElementRecords.h"
@@ -8,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace projecttest {
 
@@ -52,6 +55,44 @@ TEST_F(StoredRecordMask, AChangeStoresWhatAByteByByteMergeUnderItsMaskWould)
                               sizeof(API::Element) - Parts),
                   0)
             << round;
+    }
+}
+
+TEST_F(StoredRecordMask, RunsOfWholeWordsStoreWhatAByteByByteMergeWould)
+{
+    // Masks of long runs: nothing, whole words, or bytes here and there, up to
+    // a mask of every byte; a run may reach the record's end.
+    std::mt19937 random(36);
+    constexpr std::size_t Size = sizeof(API::Element);
+    constexpr std::size_t Header = sizeof(API::ElementHeader);
+    const API::GuidRecord guid = host.getProject().addElement(API::SlabType).record.header.guid;
+    const auto given = std::make_unique<API::Element>();
+    const auto mask = std::make_unique<API::Element>();
+    auto* givenBytes = reinterpret_cast<unsigned char*>(given.get());
+    auto* maskBytes = reinterpret_cast<unsigned char*>(mask.get());
+    std::vector<unsigned char> expected(Size);
+    for (int round = 0; round < 30; ++round) {
+        const API::Element& before = host.getProject().findElement(guid)->record;
+        std::memcpy(expected.data(), &before, Size);
+        given->header = before.header;
+        for (std::size_t at = 0; at < Size;) {
+            const std::size_t run = round == 0 ? Size : 1 + random() % 4000;
+            const unsigned kind = round == 0 ? 1 : random() % 3;
+            for (std::size_t i = at; i < std::min(Size, at + run); ++i)
+                maskBytes[i] = kind == 0   ? 0
+                               : kind == 1 ? 0xFF
+                                           : static_cast<unsigned char>(random() % 3 == 0 ? 0 : 0x40);
+            at += run;
+        }
+        for (std::size_t i = Header; i < Size; ++i) {
+            givenBytes[i] = static_cast<unsigned char>(random());
+            expected[i] = maskBytes[i] != 0 ? givenBytes[i] : expected[i];
+        }
+        API::ElementChange change;
+        change.mask = mask.get();
+        ASSERT_EQ(orvanta::Host::request('MELM', given.get(), &change), API::NoError) << round;
+        const auto* stored = reinterpret_cast<const unsigned char*>(&host.getProject().findElement(guid)->record);
+        ASSERT_EQ(std::memcmp(stored + Header, expected.data() + Header, Size - Header), 0) << round;
     }
 }
 

@@ -11,9 +11,33 @@ namespace IO {
 
 namespace {
 
+// Whether text is a path normalise leaves as it is: absolute, and each name
+// between separators neither empty, "." nor "..".
+bool isNormal(const std::string& text)
+{
+    if (text.empty() || text.front() != Location::Separator)
+        return false;
+    if (text.size() == 1)
+        return true;
+    std::size_t start = 1;
+    while (start <= text.size()) {
+        std::size_t end = text.find(Location::Separator, start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::size_t length = end - start;
+        if (length == 0 || (text[start] == '.' && (length == 1 || (length == 2 && text[start + 1] == '.'))))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // Collapses repeated separators, "." and ".." and removes a trailing separator.
 std::string normalise(const std::string& text)
 {
+    // The host hands out stored paths, already normal, on every part request.
+    if (isNormal(text))
+        return text;
     std::string absolute = text;
     if (absolute.empty())
         return absolute;

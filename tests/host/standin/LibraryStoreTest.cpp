@@ -1,6 +1,7 @@
 // The stand-in host's library in the project file: the "library" section
 // loads what it saved, and an unusable section is refused naming the place
-// while the loaded library stays as it was.
+// while the loaded library stays as it was; the parent walk answers as a
+// plain walk that splits every id into texts.
 
 #include "standin/LibraryStore.h"
 
@@ -8,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace librarytest {
 
@@ -118,6 +121,73 @@ TEST(LibraryStoreTest, AnUnusableSectionIsRefusedNamingThePlace)
         ASSERT_EQ(store.getPartCount(), 1);
         EXPECT_EQ(store.findPart(1)->documentName, "Kept");
         EXPECT_EQ(store.getLibraries().size(), 1u);
+    }
+}
+
+// The parent walk as it was first written: every id split into new texts.
+bool splitMain(const std::string& id, std::string& main)
+{
+    const std::size_t joint = id.find("}-{");
+    if (id.size() < 6 || id.front() != '{' || id.back() != '}' || joint == std::string::npos)
+        return false;
+    main = id.substr(0, joint + 1);
+    return true;
+}
+
+std::string mainOf(const std::string& id)
+{
+    std::string main;
+    return splitMain(id, main) ? main : id;
+}
+
+// The first part whose id has main as its main part, or null.
+const API::StoredPart* firstWithMain(const API::LibraryStore& store, const std::string& main)
+{
+    for (std::int32_t index = 1; index <= store.getPartCount(); ++index)
+        if (mainOf(store.findPart(index)->uniqueId) == main)
+            return store.findPart(index);
+    return nullptr;
+}
+
+bool walkedSubtype(const API::LibraryStore& store, const std::string& own, const std::string& other)
+{
+    const std::string target = mainOf(other);
+    std::string current = mainOf(own);
+    std::int32_t steps = 0;
+    while (!current.empty() && !target.empty() && steps++ <= store.getPartCount()) {
+        if (current == target)
+            return true;
+        const API::StoredPart* parent = firstWithMain(store, current);
+        if (parent == nullptr || parent->parentId.empty())
+            return false;
+        current = mainOf(parent->parentId);
+    }
+    return false;
+}
+
+TEST(LibraryStoreTest, ParentWalkAnswersAsTheWalkOverSplitTexts)
+{
+    // Ids from a small pool, so parents chain, repeat, loop and miss; some
+    // texts are no "{main}-{revision}" at all.
+    const std::vector<std::string> ids = {
+        "{A}-{1}", "{A}-{2}", "{B}-{1}", "{C}-{1}", "{D}-{9}", "{E}-{1}",  "{A}",
+        "{B}-",    "}-{",     "{}-{}",   "x",       "",        "{F}-{1}x",
+    };
+    std::mt19937 random(35);
+    const auto pick = [&]() { return ids[random() % ids.size()]; };
+    for (int library = 0; library < 200; ++library) {
+        API::LibraryStore store;
+        const int count = static_cast<int>(random() % 9);
+        for (int i = 0; i < count; ++i) {
+            API::StoredPart part;
+            part.uniqueId = pick();
+            part.parentId = random() % 4 == 0 ? std::string() : pick();
+            store.addPart(part);
+        }
+        for (const std::string& own : ids)
+            for (const std::string& other : ids)
+                ASSERT_EQ(store.isSubtype(own, other), walkedSubtype(store, own, other))
+                    << "library " << library << ": " << own << " of " << other;
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,45 @@ TEST(LocationTest, PathsAreNormalised)
     EXPECT_TRUE(IO::Location("").IsEmpty());
     EXPECT_TRUE(IO::Location(static_cast<const char*>(nullptr)).IsEmpty());
     EXPECT_EQ(IO::Location("relative").GetNativePath().front(), '/') << "taken from the current folder";
+}
+
+// Normalising name by name, as an absolute path is first split.
+std::string normalisedByNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : text + '/') {
+        if (c != '/') {
+            name += c;
+            continue;
+        }
+        if (name == ".." && !names.empty())
+            names.pop_back();
+        else if (!name.empty() && name != "." && name != "..")
+            names.push_back(name);
+        name.clear();
+    }
+    std::string path;
+    for (const std::string& each : names)
+        path += '/' + each;
+    return path.empty() ? "/" : path;
+}
+
+TEST(LocationTest, AbsolutePathsNormaliseAsNameByName)
+{
+    // Paths from pieces that make every case: repeated and trailing
+    // separators, ".", "..", names that only start with dots.
+    const char* const pieces[] = {"/", "/", "a", "bc", ".", "..", "...", ".a", "..b", "a.", "\\"};
+    std::mt19937 random(35);
+    for (int round = 0; round < 5000; ++round) {
+        std::string text = "/";
+        const int count = static_cast<int>(random() % 10);
+        for (int i = 0; i < count; ++i)
+            text += pieces[random() % std::size(pieces)];
+        std::string path;
+        ASSERT_EQ(IO::Location(text).ToPath(&path), IO::Ok) << text;
+        ASSERT_EQ(path, normalisedByNames(text)) << text;
+    }
 }
 
 TEST(LocationTest, LocalNamesAreTakenAddedAndRemoved)
