@@ -32,6 +32,8 @@ GSHandle handleOf(const std::string& bytes)
     return handle;
 }
 
+namespace {
+
 // One memo field that holds a handle, with the mask bit that asks for it.
 struct HandleField {
     const char* name;
@@ -212,6 +214,8 @@ std::string parameterGridPart(std::size_t index)
     return "params[" + std::to_string(index) + "].array";
 }
 
+}  // namespace
+
 void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
 {
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params["); });
@@ -258,6 +262,8 @@ GSHandle giveParameters(const std::map<std::string, std::string>& stored)
     }
     return handle;
 }
+
+namespace {
 
 // The segment profile records hold images, kept by their data: per record
 // the index, then per image a presence byte, its size and its data.
@@ -435,6 +441,8 @@ GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
             contourHandles(block)[i] = handleOf(bytes->second);
     return pointer;
 }
+
+}  // namespace
 
 // Takes the parts of mask (0: all) from a memo into the stored memo.
 void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)

@@ -35,7 +35,6 @@ constexpr std::uint16_t LayerHiddenFlag = 1;
 constexpr std::uint16_t LayerLockedFlag = 2;
 constexpr std::uint16_t LayerOutsideWorkspaceFlag = 4;
 
-
 // The host object a drawing link carries; the receiver deletes it.
 std::int32_t liveDrawingLinkObjects = 0;
 
@@ -740,7 +739,6 @@ constexpr Selector ElementSelectors[] = {
     Requests::GetConnectedElements::selector};
 
 }  // namespace
-
 
 std::int32_t HostDriver::countLiveDrawingLinkObjects()
 {
