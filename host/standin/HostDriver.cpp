@@ -58,6 +58,10 @@ HostDriver::HostDriver()
     registerProjectHandlers();
     registerEnvironmentHandlers();
     registerCommandHandlers();
+    registerElementHandlers();
+    registerParameterHandlers();
+    registerDatabaseHandlers();
+    registerStoreHandlers();
 }
 
 HostDriver::~HostDriver()
@@ -329,12 +333,8 @@ ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* param
     if (isModuleDataSelector(selector))
         return answerModuleData(module, selector, parameter1, parameter2);
     ErrorCode result = NoError;
-    if (answerElements(selector, parameter1, parameter2, &result) ||
-        answerParameters(selector, parameter1, parameter2, &result) ||
-        answerDatabases(selector, parameter1, parameter2, &result) ||
-        answerAttributeRequest(project.getAttributes(), selector, parameter1, parameter2, &result) ||
+    if (answerAttributeRequest(project.getAttributes(), selector, parameter1, parameter2, &result) ||
         answerPropertyRequest(project.getProperties(), selector, parameter1, parameter2, &result) ||
-        answerLibraryRequest(project, selector, parameter1, parameter2, &result) ||
         answerIfcRequest(project, selector, parameter1, parameter2, &result) ||
         answerModel3DRequest(project, selector, parameter1, parameter2, &result) ||
         answerQuantityRequest(project, selector, parameter1, parameter2, &result) ||
@@ -373,6 +373,12 @@ ErrorCode HostDriver::answerProcessValue(Selector selector, void* parameter1)
     if (progressListener)
         progressListener(progress);
     return NoError;
+}
+
+void HostDriver::registerStoreHandlers()
+{
+    StoreHandlers<LibraryStore> library(handlers, [this]() -> LibraryStore& { return project.getLibrary(); });
+    LibraryStore::registerHandlers(library);
 }
 
 void HostDriver::registerAddonHandlers()

@@ -711,32 +711,114 @@ private:
     ProjectState& state;
 };
 
-// The element tools: lock, unlock, group, ungroup and the drawing order.
-constexpr Selector ToolSelectors[] = {Requests::LockElements::selector,  Requests::UnlockElements::selector,
-                                      Requests::GroupElements::selector, Requests::UngroupElements::selector,
-                                      Requests::BringToFront::selector,  Requests::BringForward::selector,
-                                      Requests::SendToBack::selector,    Requests::SendBackward::selector};
+// Element requests answer only with a project open.
+class ElementHandlers : public ContextHandlers<ElementRequests> {
+public:
+    ElementHandlers(RequestHandlers& handlers, HostProject& project)
+        : ContextHandlers<ElementRequests>(
+              handlers, [&project](Selector, void*) { return project.getState().open ? NoError : ErrNoProject; },
+              [&project] { return ElementRequests(project); })
+    {
+    }
+};
 
-constexpr Selector ElementSelectors[] = {
-    Requests::GetElementAnyDatabase::selector,  Requests::GetElement::selector,
-    Requests::GetElementHeader::selector,       Requests::GetElementMemo::selector,
-    Requests::CreateElement::selector,          Requests::ChangeElement::selector,
-    Requests::DeleteElements::selector,         Requests::GetElementUserData::selector,
-    Requests::SetElementUserData::selector,     Requests::GetDefaultElement::selector,
-    Requests::ChangeDefaultElement::selector,   Requests::ObserveElement::selector,
-    Requests::GetElementBox::selector,          Requests::GetElementFullId::selector,
-    Requests::GetDrawingLink::selector,         Requests::GetElementId::selector,
-    Requests::GetNeighbourType::selector,       Requests::GetNeighbourPoint::selector,
-    Requests::GetElementPartIdentity::selector, Requests::ListElements::selector,
-    Requests::TestElementFilter::selector,      Requests::GetElementLinks::selector,
-    Requests::GetElementLinkValues::selector,   Requests::RemoveElementLink::selector,
-    Requests::CreateElementLink::selector,      Requests::GetTypedRelations::selector,
-    Requests::GetTypedRelationType::selector,   Requests::CreateTypedRelation::selector,
-    Requests::EditElements::selector,           Requests::PairElements::selector,
-    Requests::UnpairElements::selector,         Requests::ElementRequestRPAS::selector,
-    Requests::ElementRequestDRWE::selector,     Requests::RedrawElement::selector,
-    Requests::GetElementPartName::selector,     Requests::DecomposeElement::selector,
-    Requests::GetConnectedElements::selector};
+void registerElementLists(ElementHandlers& elements)
+{
+    using namespace Requests;
+    elements.on<ListElements>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.elementList(first<ListElements>(parameter1), second<ListElements>(parameter2));
+    });
+    elements.on<TestElementFilter>([](ElementRequests& requests, void* parameter1, void*) {
+        return requests.filterTest(first<TestElementFilter>(parameter1));
+    });
+    elements.on<EditElements>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.edit(first<EditElements>(parameter1), second<EditElements>(parameter2));
+    });
+    elements.onEach<PairElements, UnpairElements>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.pair(static_cast<const ElementPair*>(parameter1), selector == PairElements::selector);
+        });
+    elements.onEach<ElementRequestRPAS, ElementRequestDRWE, RedrawElement>(
+        [](Selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
+        });
+    elements.onEach<GetElementLinks, GetElementLinkValues, RemoveElementLink, CreateElementLink, GetTypedRelations,
+                    GetTypedRelationType, CreateTypedRelation>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void* parameter2) {
+            return requests.links(selector, parameter1, parameter2);
+        });
+    // The element tools: lock, unlock, group, ungroup and the drawing order.
+    elements.onEach<LockElements, UnlockElements, GroupElements, UngroupElements, BringToFront, BringForward,
+                    SendToBack, SendBackward>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.tool(selector, static_cast<const GuidList*>(parameter1));
+        });
+}
+
+void registerElementQueries(ElementHandlers& elements, HostProject& project)
+{
+    using namespace Requests;
+    elements.on<ObserveElement>([&project](ElementRequests&, void* parameter1, void* parameter2) {
+        const auto* guid = first<ObserveElement>(parameter1);
+        const auto* attach = second<ObserveElement>(parameter2);
+        HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
+        const ErrorCode result = guid == nullptr || attach == nullptr ? ErrBadParameters
+                                 : element == nullptr                 ? ErrBadId
+                                 : element->observed == *attach       ? (*attach ? ErrAlreadyObserved : ErrNotObserved)
+                                                                      : NoError;
+        if (result == NoError)
+            element->observed = *attach;
+        return result;
+    });
+    elements.on<GetDrawingLink>([&project](ElementRequests&, void* parameter1, void* parameter2) {
+        const auto* guid = first<GetDrawingLink>(parameter1);
+        auto* record = second<GetDrawingLink>(parameter2);
+        return guid == nullptr || record == nullptr ? ErrBadParameters
+                                                    : drawingLinkOf(project.findElement(*guid), *record);
+    });
+    elements.on<GetElementBox>([&project](ElementRequests& requests, void* parameter1, void* parameter2) {
+        const auto* header = first<GetElementBox>(parameter1);
+        auto* box = second<GetElementBox>(parameter2);
+        const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
+        const std::optional<API_Box> planBox = element == nullptr ? std::nullopt : planBoxOf(project, *element);
+        const ErrorCode result = header == nullptr || box == nullptr ? ErrBadParameters
+                                 : element == nullptr                ? ErrBadId
+                                 : !planBox.has_value()              ? ErrGeneral
+                                                                     : NoError;
+        if (result == NoError)
+            *box = *planBox;
+        return result;
+    });
+    elements.onEach<GetElementFullId, GetElementId>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void* parameter2) {
+            return requests.idText(static_cast<const GuidRecord*>(parameter1), static_cast<GS::UniString*>(parameter2),
+                                   selector == GetElementFullId::selector);
+        });
+    elements.on<GetNeighbourType>([](ElementRequests&, void* parameter1, void* parameter2) {
+        const auto* neighbourId = first<GetNeighbourType>(parameter1);
+        auto* type = second<GetNeighbourType>(parameter2);
+        const std::int32_t typeId = neighbourId == nullptr ? 0 : HostProject::typeOfNeighbourId(*neighbourId);
+        const ErrorCode result = neighbourId == nullptr || type == nullptr ? ErrBadParameters
+                                 : typeId == 0                             ? ErrBadId
+                                                                           : NoError;
+        if (result == NoError) {
+            type->typeId = typeId;
+            type->variationId = 0;
+        }
+        return result;
+    });
+    elements.on<GetNeighbourPoint>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.neighbourPoint(first<GetNeighbourPoint>(parameter1), second<GetNeighbourPoint>(parameter2));
+    });
+    elements.on<GetElementPartIdentity>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.libraryPartId(first<GetElementPartIdentity>(parameter1),
+                                      second<GetElementPartIdentity>(parameter2));
+    });
+    elements.on<GetElementPartName>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.libraryPartName(first<GetElementPartName>(parameter1), second<GetElementPartName>(parameter2));
+    });
+    registerElementLists(elements);
+}
 
 }  // namespace
 
@@ -745,156 +827,49 @@ std::int32_t HostDriver::countLiveDrawingLinkObjects()
     return liveDrawingLinkObjects;
 }
 
-bool HostDriver::answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+void HostDriver::registerElementHandlers()
 {
-    const bool tool =
-        std::find(std::begin(ToolSelectors), std::end(ToolSelectors), selector) != std::end(ToolSelectors);
-    if (!tool &&
-        std::find(std::begin(ElementSelectors), std::end(ElementSelectors), selector) == std::end(ElementSelectors))
-        return false;
-    if (!project.getState().open) {
-        *result = ErrNoProject;
-        return true;
-    }
-    ElementRequests requests(project);
-    if (tool) {
-        *result = requests.tool(selector, static_cast<const GuidList*>(parameter1));
-        return true;
-    }
-    switch (selector) {
-    case Requests::GetElementAnyDatabase::selector:
-    case Requests::GetElement::selector:
-        *result = requests.getElement(static_cast<Element*>(parameter1),
-                                      selector == Requests::GetElementAnyDatabase::selector);
-        break;
-    case Requests::GetElementHeader::selector:
-        *result = requests.getHeader(Requests::first<Requests::GetElementHeader>(parameter1));
-        break;
-    case Requests::GetElementMemo::selector:
-        *result = requests.getMemo(Requests::first<Requests::GetElementMemo>(parameter1),
-                                   Requests::second<Requests::GetElementMemo>(parameter2));
-        break;
-    case Requests::DecomposeElement::selector:
-        *result = requests.decompose(Requests::first<Requests::DecomposeElement>(parameter1),
-                                     Requests::second<Requests::DecomposeElement>(parameter2));
-        break;
-    case Requests::GetConnectedElements::selector:
-        *result = requests.connected(Requests::first<Requests::GetConnectedElements>(parameter1),
-                                     Requests::second<Requests::GetConnectedElements>(parameter2));
-        break;
-    case Requests::CreateElement::selector:
-        *result = requests.create(Requests::first<Requests::CreateElement>(parameter1),
-                                  Requests::second<Requests::CreateElement>(parameter2));
-        break;
-    case Requests::ChangeElement::selector:
-        *result = requests.change(Requests::first<Requests::ChangeElement>(parameter1),
-                                  Requests::second<Requests::ChangeElement>(parameter2));
-        break;
-    case Requests::DeleteElements::selector:
-        *result = requests.remove(Requests::first<Requests::DeleteElements>(parameter1));
-        break;
-    case Requests::GetElementUserData::selector:
-        *result = requests.getUserData(Requests::first<Requests::GetElementUserData>(parameter1),
-                                       Requests::second<Requests::GetElementUserData>(parameter2));
-        break;
-    case Requests::SetElementUserData::selector:
-        *result = requests.setUserData(Requests::first<Requests::SetElementUserData>(parameter1),
-                                       Requests::second<Requests::SetElementUserData>(parameter2));
-        break;
-    case Requests::GetDefaultElement::selector:
-        *result = requests.getDefaults(Requests::first<Requests::GetDefaultElement>(parameter1),
-                                       Requests::second<Requests::GetDefaultElement>(parameter2));
-        break;
-    case Requests::ChangeDefaultElement::selector:
-        *result = requests.changeDefaults(Requests::first<Requests::ChangeDefaultElement>(parameter1),
-                                          Requests::second<Requests::ChangeDefaultElement>(parameter2));
-        break;
-    case Requests::ObserveElement::selector: {
-        const auto* guid = Requests::first<Requests::ObserveElement>(parameter1);
-        const auto* attach = Requests::second<Requests::ObserveElement>(parameter2);
-        HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
-        *result = guid == nullptr || attach == nullptr ? ErrBadParameters
-                  : element == nullptr                 ? ErrBadId
-                  : element->observed == *attach       ? (*attach ? ErrAlreadyObserved : ErrNotObserved)
-                                                       : NoError;
-        if (*result == NoError)
-            element->observed = *attach;
-        break;
-    }
-    case Requests::GetDrawingLink::selector: {
-        const auto* guid = Requests::first<Requests::GetDrawingLink>(parameter1);
-        auto* record = Requests::second<Requests::GetDrawingLink>(parameter2);
-        *result = guid == nullptr || record == nullptr ? ErrBadParameters
-                                                       : drawingLinkOf(project.findElement(*guid), *record);
-        break;
-    }
-    case Requests::GetElementBox::selector: {
-        const auto* header = Requests::first<Requests::GetElementBox>(parameter1);
-        auto* box = Requests::second<Requests::GetElementBox>(parameter2);
-        const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
-        const std::optional<API_Box> planBox = element == nullptr ? std::nullopt : planBoxOf(project, *element);
-        *result = header == nullptr || box == nullptr ? ErrBadParameters
-                  : element == nullptr                ? ErrBadId
-                  : !planBox.has_value()              ? ErrGeneral
-                                                      : NoError;
-        if (*result == NoError)
-            *box = *planBox;
-        break;
-    }
-    case Requests::GetElementFullId::selector:
-    case Requests::GetElementId::selector:
-        *result = requests.idText(static_cast<const GuidRecord*>(parameter1), static_cast<GS::UniString*>(parameter2),
-                                  selector == Requests::GetElementFullId::selector);
-        break;
-    case Requests::GetNeighbourType::selector: {
-        const auto* neighbourId = Requests::first<Requests::GetNeighbourType>(parameter1);
-        auto* type = Requests::second<Requests::GetNeighbourType>(parameter2);
-        const std::int32_t typeId = neighbourId == nullptr ? 0 : HostProject::typeOfNeighbourId(*neighbourId);
-        *result = neighbourId == nullptr || type == nullptr ? ErrBadParameters : typeId == 0 ? ErrBadId : NoError;
-        if (*result == NoError) {
-            type->typeId = typeId;
-            type->variationId = 0;
-        }
-        break;
-    }
-    case Requests::GetNeighbourPoint::selector:
-        *result = requests.neighbourPoint(Requests::first<Requests::GetNeighbourPoint>(parameter1),
-                                          Requests::second<Requests::GetNeighbourPoint>(parameter2));
-        break;
-    case Requests::GetElementPartIdentity::selector:
-        *result = requests.libraryPartId(Requests::first<Requests::GetElementPartIdentity>(parameter1),
-                                         Requests::second<Requests::GetElementPartIdentity>(parameter2));
-        break;
-    case Requests::ListElements::selector:
-        *result = requests.elementList(Requests::first<Requests::ListElements>(parameter1),
-                                       Requests::second<Requests::ListElements>(parameter2));
-        break;
-    case Requests::TestElementFilter::selector:
-        *result = requests.filterTest(Requests::first<Requests::TestElementFilter>(parameter1));
-        break;
-    case Requests::EditElements::selector:
-        *result = requests.edit(Requests::first<Requests::EditElements>(parameter1),
-                                Requests::second<Requests::EditElements>(parameter2));
-        break;
-    case Requests::PairElements::selector:
-    case Requests::UnpairElements::selector:
-        *result =
-            requests.pair(static_cast<const ElementPair*>(parameter1), selector == Requests::PairElements::selector);
-        break;
-    case Requests::ElementRequestRPAS::selector:
-    case Requests::ElementRequestDRWE::selector:
-    case Requests::RedrawElement::selector:
-        *result = requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
-        break;
-    case Requests::GetElementPartName::selector:
-        *result = requests.libraryPartName(Requests::first<Requests::GetElementPartName>(parameter1),
-                                           Requests::second<Requests::GetElementPartName>(parameter2));
-        break;
-    default:
-        *result = requests.links(selector, parameter1, parameter2);
-        break;
-    }
-    return true;
+    using namespace Requests;
+    ElementHandlers elements(handlers, project);
+    elements.onEach<GetElementAnyDatabase, GetElement>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.getElement(static_cast<Element*>(parameter1), selector == GetElementAnyDatabase::selector);
+        });
+    elements.on<GetElementHeader>([](ElementRequests& requests, void* parameter1, void*) {
+        return requests.getHeader(first<GetElementHeader>(parameter1));
+    });
+    elements.on<GetElementMemo>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.getMemo(first<GetElementMemo>(parameter1), second<GetElementMemo>(parameter2));
+    });
+    elements.on<DecomposeElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.decompose(first<DecomposeElement>(parameter1), second<DecomposeElement>(parameter2));
+    });
+    elements.on<GetConnectedElements>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.connected(first<GetConnectedElements>(parameter1), second<GetConnectedElements>(parameter2));
+    });
+    elements.on<CreateElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.create(first<CreateElement>(parameter1), second<CreateElement>(parameter2));
+    });
+    elements.on<ChangeElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.change(first<ChangeElement>(parameter1), second<ChangeElement>(parameter2));
+    });
+    elements.on<DeleteElements>([](ElementRequests& requests, void* parameter1, void*) {
+        return requests.remove(first<DeleteElements>(parameter1));
+    });
+    elements.on<GetElementUserData>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.getUserData(first<GetElementUserData>(parameter1), second<GetElementUserData>(parameter2));
+    });
+    elements.on<SetElementUserData>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.setUserData(first<SetElementUserData>(parameter1), second<SetElementUserData>(parameter2));
+    });
+    elements.on<GetDefaultElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.getDefaults(first<GetDefaultElement>(parameter1), second<GetDefaultElement>(parameter2));
+    });
+    elements.on<ChangeDefaultElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.changeDefaults(first<ChangeDefaultElement>(parameter1),
+                                       second<ChangeDefaultElement>(parameter2));
+    });
+    registerElementQueries(elements, project);
 }
 
 }  // namespace API
