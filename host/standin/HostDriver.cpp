@@ -61,7 +61,9 @@ HostDriver::HostDriver()
     registerElementHandlers();
     registerParameterHandlers();
     registerDatabaseHandlers();
+    registerModuleDataHandlers();
     registerStoreHandlers();
+    handlers.checkAnswersExactly(Requests::AllRequests());
 }
 
 HostDriver::~HostDriver()
@@ -330,19 +332,8 @@ void HostDriver::scriptPlaceFile(const std::string& path)
 
 ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2)
 {
-    if (isModuleDataSelector(selector))
-        return answerModuleData(module, selector, parameter1, parameter2);
     ErrorCode result = NoError;
-    if (answerAttributeRequest(project.getAttributes(), selector, parameter1, parameter2, &result) ||
-        answerPropertyRequest(project.getProperties(), selector, parameter1, parameter2, &result) ||
-        answerIfcRequest(project, selector, parameter1, parameter2, &result) ||
-        answerModel3DRequest(project, selector, parameter1, parameter2, &result) ||
-        answerQuantityRequest(project, selector, parameter1, parameter2, &result) ||
-        answerPrimitiveRequest(project, selector, parameter1, parameter2, &result) ||
-        answerNavigatorRequest(project, selector, parameter1, parameter2, &result) ||
-        handlers.answer(module, selector, parameter1, parameter2, &result))
-        return result;
-    return ErrNotSupported;
+    return handlers.answer(module, selector, parameter1, parameter2, &result) ? result : ErrNotSupported;
 }
 
 ErrorCode HostDriver::answerMenuItem(Selector selector, void* parameter1, void* parameter2)
@@ -377,8 +368,14 @@ ErrorCode HostDriver::answerProcessValue(Selector selector, void* parameter1)
 
 void HostDriver::registerStoreHandlers()
 {
-    StoreHandlers<LibraryStore> library(handlers, [this]() -> LibraryStore& { return project.getLibrary(); });
-    LibraryStore::registerHandlers(library);
+    LibraryStore::registerHandlers(handlers, [this]() -> LibraryStore& { return project.getLibrary(); });
+    registerAttributeHandlers(handlers, [this]() -> AttributeTable& { return project.getAttributes(); });
+    PropertyStore::registerHandlers(handlers, [this]() -> PropertyStore& { return project.getProperties(); });
+    IfcStore::registerHandlers(handlers, [this]() -> IfcStore& { return project.getIfc(); });
+    registerModel3DHandlers(handlers, project);
+    registerQuantityHandlers(handlers, project);
+    registerPrimitiveHandlers(handlers, project);
+    registerNavigatorHandlers(handlers, project);
 }
 
 void HostDriver::registerAddonHandlers()
@@ -557,6 +554,8 @@ void HostDriver::registerEnvironmentHandlers()
         const auto* item = Requests::first<Requests::OpenToolSettings>(parameter1);
         return item == nullptr ? ErrBadParameters : SettingsDialogScript::run(project, *item);
     });
+    // No object settings dialog here: refused as a request the host does not know.
+    handlers.on<Requests::OpenObjectSettings>([](void*, void*) -> ErrorCode { return ErrNotSupported; });
     handlers.on<Requests::CheckLayer>([](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* check = Requests::first<Requests::CheckLayer>(parameter1);
         if (check == nullptr)

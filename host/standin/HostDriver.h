@@ -221,6 +221,7 @@ private:
     void registerElementHandlers();
     void registerParameterHandlers();
     void registerDatabaseHandlers();
+    void registerModuleDataHandlers();
     void registerStoreHandlers();
     ErrorCode answerMenuItem(Selector selector, void* parameter1, void* parameter2);
     ErrorCode answerProcessValue(Selector selector, void* parameter1);
@@ -228,7 +229,6 @@ private:
     void runPendingActions(Selector selector);
     bool isRunning(const AddonModule* module) const;
     ErrorCode answerModuleData(AddonModule& module, Selector selector, void* parameter1, void* parameter2);
-    static bool isModuleDataSelector(Selector selector);
     CommandParameterList* madeList(CommandParameterHandle handle);
     ErrorCode openParameterEdit(AddonModule& module, const ParameterEditTarget& target);
     void closeParameterEdit();

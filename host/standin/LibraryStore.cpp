@@ -627,12 +627,13 @@ ErrorCode LibraryStore::create(LibraryPart& record)
 
 LibraryStore::LibraryStore() = default;
 
-void LibraryStore::registerHandlers(StoreHandlers<LibraryStore>& handlers)
+void LibraryStore::registerHandlers(RequestHandlers& handlers, std::function<LibraryStore&()> find)
 {
-    registerPartHandlers(handlers);
-    registerIdentityHandlers(handlers);
-    registerSectionHandlers(handlers);
-    registerLibraryHandlers(handlers);
+    StoreHandlers<LibraryStore> library(handlers, std::move(find));
+    registerPartHandlers(library);
+    registerIdentityHandlers(library);
+    registerSectionHandlers(library);
+    registerLibraryHandlers(library);
 }
 
 void LibraryStore::registerPartHandlers(StoreHandlers<LibraryStore>& handlers)

@@ -111,7 +111,7 @@ public:
     nlohmann::json save() const;
 
     /// Registers the library requests' handlers (see LibraryRecords.h).
-    static void registerHandlers(StoreHandlers<LibraryStore>& handlers);
+    static void registerHandlers(RequestHandlers& handlers, std::function<LibraryStore&()> find);
 
 private:
     ErrorCode search(LibraryPart& record) const;

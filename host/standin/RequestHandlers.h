@@ -5,6 +5,7 @@
 // into the driver's one registry, and a request is answered by looking its
 // selector up. A request registered twice is a fault of the stand-in.
 
+#include "standin/api/AllRequests.h"
 #include "standin/api/RequestParameters.h"
 
 #include <functional>
@@ -32,16 +33,14 @@ public:
     template <typename Request>
     void on(Handler handler)
     {
-        add(Request::selector, std::move(handler));
+        add(Request::selector, Entry{std::move(handler), nullptr});
     }
 
     /// Registers the answer of Request.
     template <typename Request>
     void on(Answer answer)
     {
-        add(Request::selector, [answer = std::move(answer)](AddonModule&, void* parameter1, void* parameter2) {
-            return answer(parameter1, parameter2);
-        });
+        add(Request::selector, Entry{nullptr, std::move(answer)});
     }
 
     /// Registers one answer for each of Requests.
@@ -49,14 +48,30 @@ public:
     void onEach(const SharedAnswer& answer)
     {
         (add(Requests::selector,
-             [answer](AddonModule&, void* parameter1, void* parameter2) {
-                 return answer(Requests::selector, parameter1, parameter2);
-             }),
+             Entry{nullptr, [answer](void* parameter1,
+                                     void* parameter2) { return answer(Requests::selector, parameter1, parameter2); }}),
          ...);
     }
 
     /// Answers whether a handler of selector is registered.
     bool handles(Selector selector) const { return handlers.count(selector) != 0; }
+    /// Answers how many requests have a handler.
+    std::size_t size() const { return handlers.size(); }
+
+    /// Throws std::logic_error unless the handlers answer exactly the
+    /// requests of the list, each once (a second handler throws already).
+    template <typename... Listed>
+    void checkAnswersExactly(Requests::RequestList<Listed...>) const
+    {
+        std::string missing;
+        for (const Selector selector : {Listed::selector...})
+            if (!handles(selector))
+                missing += " '" + textOf(selector) + "'";
+        if (!missing.empty())
+            throw std::logic_error("no handler of request(s)" + missing);
+        if (size() != sizeof...(Listed))
+            throw std::logic_error("a handler of a request outside the request table");
+    }
 
     /// Answers a request through its handler; false when none is registered.
     bool answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
@@ -64,19 +79,60 @@ public:
         const auto found = handlers.find(selector);
         if (found == handlers.end())
             return false;
-        *result = found->second(module, parameter1, parameter2);
+        const Entry& entry = found->second;
+        *result = entry.handler ? entry.handler(module, parameter1, parameter2) : entry.answer(parameter1, parameter2);
+        return true;
+    }
+
+    /// Answers a request that needs no module (a store's, asked by itself);
+    /// false when none is registered. Throws std::logic_error for a request
+    /// that needs the module.
+    bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
+    {
+        const auto found = handlers.find(selector);
+        if (found == handlers.end())
+            return false;
+        if (!found->second.answer)
+            throw std::logic_error("request " + std::to_string(selector) + " needs the module that asks");
+        *result = found->second.answer(parameter1, parameter2);
         return true;
     }
 
 private:
-    void add(Selector selector, Handler handler)
+    static std::string textOf(Selector selector)
     {
-        if (!handlers.emplace(selector, std::move(handler)).second)
+        std::string text;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            text += static_cast<char>((selector >> shift) & 0xFF);
+        return text;
+    }
+
+    /// One of the two is set.
+    struct Entry {
+        Handler handler;
+        Answer answer;
+    };
+
+    void add(Selector selector, Entry entry)
+    {
+        if (!handlers.emplace(selector, std::move(entry)).second)
             throw std::logic_error("a second handler of request " + std::to_string(selector));
     }
 
-    std::unordered_map<Selector, Handler> handlers;
+    std::unordered_map<Selector, Entry> handlers;
 };
+
+/// Answers a request through the handlers that registerHandlers registers
+/// alone (how a store's own requests are asked of it by themselves); false
+/// for a request it does not register.
+template <typename Register>
+bool answerAlone(const Register& registerHandlers, Selector selector, void* parameter1, void* parameter2,
+                 ErrorCode* result)
+{
+    RequestHandlers handlers;
+    registerHandlers(handlers);
+    return handlers.answer(selector, parameter1, parameter2, result);
+}
 
 /// Registers handlers that answer through a Context made anew for each
 /// request (a store is found anew: loading a project file replaces the
