@@ -286,35 +286,6 @@ void PropertyStore::registerClassificationHandlers(StoreHandlers<PropertyStore>&
             }
             return NoError;
         });
-    handlers.onEach<Requests::AddElementClassification, Requests::AddDefaultClassification>(
-        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
-            auto* change = static_cast<ElementClassificationChange*>(parameter1);
-            auto found = std::find_if(store.items.begin(), store.items.end(),
-                                      [change](const ClassificationItem& item) { return item.guid == change->item; });
-            if (found == store.items.end())
-                return ErrNotFound;
-            auto* list = store.itemListOf(change->element, change->typeId, change->variationId,
-                                          selector == Requests::AddElementClassification::selector);
-            // The host keeps one item per system: a new item replaces the system's old one.
-            std::erase_if(*list, [&store, found](const GuidRecord& held) {
-                auto heldItem = std::find_if(store.items.begin(), store.items.end(),
-                                             [&held](const ClassificationItem& item) { return item.guid == held; });
-                return heldItem != store.items.end() && heldItem->systemGuid == found->systemGuid;
-            });
-            list->push_back(change->item);
-            return NoError;
-        });
-    handlers.onEach<Requests::RemoveElementClassification, Requests::RemoveDefaultClassification>(
-        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
-            auto* change = static_cast<ElementClassificationChange*>(parameter1);
-            auto* list = store.itemListOf(change->element, change->typeId, change->variationId,
-                                          selector == Requests::RemoveElementClassification::selector);
-            auto found = std::find(list->begin(), list->end(), change->item);
-            if (found == list->end())
-                return ErrNotFound;
-            list->erase(found);
-            return NoError;
-        });
 }
 
 ErrorCode PropertyStore::createItem(ClassificationItemCreation& creation)
@@ -376,6 +347,35 @@ void PropertyStore::registerHandlers(RequestHandlers& handlers, std::function<Pr
         find);
     registerPropertyHandlers(properties);
     registerClassificationHandlers(properties);
+    properties.onEach<Requests::AddElementClassification, Requests::AddDefaultClassification>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            auto* change = static_cast<ElementClassificationChange*>(parameter1);
+            auto found = std::find_if(store.items.begin(), store.items.end(),
+                                      [change](const ClassificationItem& item) { return item.guid == change->item; });
+            if (found == store.items.end())
+                return ErrNotFound;
+            auto* list = store.itemListOf(change->element, change->typeId, change->variationId,
+                                          selector == Requests::AddElementClassification::selector);
+            // The host keeps one item per system: a new item replaces the system's old one.
+            std::erase_if(*list, [&store, found](const GuidRecord& held) {
+                auto heldItem = std::find_if(store.items.begin(), store.items.end(),
+                                             [&held](const ClassificationItem& item) { return item.guid == held; });
+                return heldItem != store.items.end() && heldItem->systemGuid == found->systemGuid;
+            });
+            list->push_back(change->item);
+            return NoError;
+        });
+    properties.onEach<Requests::RemoveElementClassification, Requests::RemoveDefaultClassification>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            auto* change = static_cast<ElementClassificationChange*>(parameter1);
+            auto* list = store.itemListOf(change->element, change->typeId, change->variationId,
+                                          selector == Requests::RemoveElementClassification::selector);
+            auto found = std::find(list->begin(), list->end(), change->item);
+            if (found == list->end())
+                return ErrNotFound;
+            list->erase(found);
+            return NoError;
+        });
     properties.onEach<Requests::GetClassificationItemSystem, Requests::GetClassificationItemParent>(
         [](Selector selector, PropertyStore& answering, void* parameter1, void* parameter2) {
             return answering.answerItemRelation(selector, parameter1, parameter2);
