@@ -45,12 +45,14 @@ TEST(RequestHandlerRegistry, AStoresRequestIsAnsweredWithoutAModuleAndAModulesIs
 {
     API::RequestHandlers handlers;
     handlers.on<API::Requests::GetElement>([](void*, void*) -> API::ErrorCode { return API::ErrBadId; });
-    handlers.on<API::Requests::GetElementHeader>([](API::AddonModule&, void*, void*) -> API::ErrorCode { return API::NoError; });
+    handlers.on<API::Requests::GetElementHeader>(
+        [](API::AddonModule&, void*, void*) -> API::ErrorCode { return API::NoError; });
     API::ErrorCode result = API::NoError;
     EXPECT_TRUE(handlers.answer(API::Requests::GetElement::selector, nullptr, nullptr, &result));
     EXPECT_EQ(result, API::ErrBadId);
     EXPECT_FALSE(handlers.answer(API::Requests::DeleteElements::selector, nullptr, nullptr, &result));
-    EXPECT_THROW(handlers.answer(API::Requests::GetElementHeader::selector, nullptr, nullptr, &result), std::logic_error);
+    EXPECT_THROW(handlers.answer(API::Requests::GetElementHeader::selector, nullptr, nullptr, &result),
+                 std::logic_error);
 }
 
 TEST(RequestHandlerRegistry, TheDriverAnswersEveryRequestOfTheTable)
