@@ -4,6 +4,7 @@
 // type the records indexed from 1, their definition memos and their add-on
 // user data; search by name, create and modify, and builders for tests.
 
+#include "standin/RequestHandlers.h"
 #include "host/api/AttributeRecords.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace API {
+
+class HostProject;
 
 /// Writes a library part's identity "{main Guid}-{revision Guid}" into a zone
 /// category's stamp Guids; false (Guids unchanged) when the text is not one.
@@ -132,6 +135,8 @@ private:
     std::uint64_t guidCounter = 0;
 };
 
+/// Registers the attribute requests' handlers, told the table by find.
+void registerAttributeHandlers(RequestHandlers& handlers, std::function<AttributeTable&()> find);
 /// Answers an attribute request of an add-on on table: true when selector is
 /// one of the attribute selectors (its result in *result), false otherwise.
 bool answerAttributeRequest(AttributeTable& table, Selector selector, void* parameter1, void* parameter2,

@@ -58,6 +58,12 @@ HostDriver::HostDriver()
     registerProjectHandlers();
     registerEnvironmentHandlers();
     registerCommandHandlers();
+    registerElementHandlers();
+    registerParameterHandlers();
+    registerDatabaseHandlers();
+    registerModuleDataHandlers();
+    registerStoreHandlers();
+    handlers.checkAnswersExactly(Requests::AllRequests());
 }
 
 HostDriver::~HostDriver()
@@ -326,23 +332,8 @@ void HostDriver::scriptPlaceFile(const std::string& path)
 
 ErrorCode HostDriver::answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2)
 {
-    if (isModuleDataSelector(selector))
-        return answerModuleData(module, selector, parameter1, parameter2);
     ErrorCode result = NoError;
-    if (answerElements(selector, parameter1, parameter2, &result) ||
-        answerParameters(selector, parameter1, parameter2, &result) ||
-        answerDatabases(selector, parameter1, parameter2, &result) ||
-        answerAttributeRequest(project.getAttributes(), selector, parameter1, parameter2, &result) ||
-        answerPropertyRequest(project.getProperties(), selector, parameter1, parameter2, &result) ||
-        answerLibraryRequest(project, selector, parameter1, parameter2, &result) ||
-        answerIfcRequest(project, selector, parameter1, parameter2, &result) ||
-        answerModel3DRequest(project, selector, parameter1, parameter2, &result) ||
-        answerQuantityRequest(project, selector, parameter1, parameter2, &result) ||
-        answerPrimitiveRequest(project, selector, parameter1, parameter2, &result) ||
-        answerNavigatorRequest(project, selector, parameter1, parameter2, &result) ||
-        handlers.answer(module, selector, parameter1, parameter2, &result))
-        return result;
-    return ErrNotSupported;
+    return handlers.answer(module, selector, parameter1, parameter2, &result) ? result : ErrNotSupported;
 }
 
 ErrorCode HostDriver::answerMenuItem(Selector selector, void* parameter1, void* parameter2)
@@ -373,6 +364,18 @@ ErrorCode HostDriver::answerProcessValue(Selector selector, void* parameter1)
     if (progressListener)
         progressListener(progress);
     return NoError;
+}
+
+void HostDriver::registerStoreHandlers()
+{
+    LibraryStore::registerHandlers(handlers, [this]() -> LibraryStore& { return project.getLibrary(); });
+    registerAttributeHandlers(handlers, [this]() -> AttributeTable& { return project.getAttributes(); });
+    PropertyStore::registerHandlers(handlers, [this]() -> PropertyStore& { return project.getProperties(); });
+    IfcStore::registerHandlers(handlers, [this]() -> IfcStore& { return project.getIfc(); });
+    registerModel3DHandlers(handlers, project);
+    registerQuantityHandlers(handlers, project);
+    registerPrimitiveHandlers(handlers, project);
+    registerNavigatorHandlers(handlers, project);
 }
 
 void HostDriver::registerAddonHandlers()
@@ -551,6 +554,8 @@ void HostDriver::registerEnvironmentHandlers()
         const auto* item = Requests::first<Requests::OpenToolSettings>(parameter1);
         return item == nullptr ? ErrBadParameters : SettingsDialogScript::run(project, *item);
     });
+    // No object settings dialog here: refused as a request the host does not know.
+    handlers.on<Requests::OpenObjectSettings>([](void*, void*) -> ErrorCode { return ErrNotSupported; });
     handlers.on<Requests::CheckLayer>([](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* check = Requests::first<Requests::CheckLayer>(parameter1);
         if (check == nullptr)

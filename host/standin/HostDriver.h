@@ -218,18 +218,19 @@ private:
     void registerProjectHandlers();
     void registerEnvironmentHandlers();
     void registerCommandHandlers();
+    void registerElementHandlers();
+    void registerParameterHandlers();
+    void registerDatabaseHandlers();
+    void registerModuleDataHandlers();
+    void registerStoreHandlers();
     ErrorCode answerMenuItem(Selector selector, void* parameter1, void* parameter2);
     ErrorCode answerProcessValue(Selector selector, void* parameter1);
     bool takeFailure(Selector selector, ErrorCode* code);
     void runPendingActions(Selector selector);
     bool isRunning(const AddonModule* module) const;
     ErrorCode answerModuleData(AddonModule& module, Selector selector, void* parameter1, void* parameter2);
-    static bool isModuleDataSelector(Selector selector);
-    bool answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
-    bool answerDatabases(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
-    bool answerParameters(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
     CommandParameterList* madeList(CommandParameterHandle handle);
-    ErrorCode openParameterEdit(const ParameterEditTarget& target);
+    ErrorCode openParameterEdit(AddonModule& module, const ParameterEditTarget& target);
     void closeParameterEdit();
     static std::string describeArguments(Selector selector, const void* parameter1, const void* parameter2);
 

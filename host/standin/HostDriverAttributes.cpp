@@ -49,79 +49,92 @@ ErrorCode removeList(AttributeTable& table, std::uint8_t type, const std::int32_
 
 }  // namespace
 
+void registerAttributeHandlers(RequestHandlers& handlers, std::function<AttributeTable&()> find)
+{
+    StoreHandlers<AttributeTable> attributes(handlers, std::move(find));
+    attributes.on<Requests::GetAttribute>([](AttributeTable& table, void* parameter1, void*) -> ErrorCode {
+        return parameter1 == nullptr ? ErrBadParameters
+                                     : table.read(*Requests::first<Requests::GetAttribute>(parameter1));
+    });
+    attributes.on<Requests::SearchAttribute>([](AttributeTable& table, void* parameter1, void*) -> ErrorCode {
+        return parameter1 == nullptr ? ErrBadParameters
+                                     : table.search(*Requests::first<Requests::SearchAttribute>(parameter1));
+    });
+    attributes.on<Requests::CreateAttribute>(
+        [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
+            return parameter1 == nullptr ? ErrBadParameters
+                                         : table.create(*Requests::first<Requests::CreateAttribute>(parameter1),
+                                                        Requests::second<Requests::CreateAttribute>(parameter2));
+        });
+    attributes.on<Requests::ModifyAttribute>(
+        [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
+            return parameter1 == nullptr ? ErrBadParameters
+                                         : table.modify(*Requests::first<Requests::ModifyAttribute>(parameter1),
+                                                        Requests::second<Requests::ModifyAttribute>(parameter2));
+        });
+    attributes.on<Requests::GetAttributeDefMemo>(
+        [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
+            return parameter1 == nullptr || parameter2 == nullptr
+                       ? ErrBadParameters
+                       : table.readMemo(*Requests::first<Requests::GetAttributeDefMemo>(parameter1),
+                                        *Requests::second<Requests::GetAttributeDefMemo>(parameter2));
+        });
+    attributes.on<Requests::CountAttributes>(
+        [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
+            ErrorCode result = NoError;
+            if (parameter1 == nullptr || parameter2 == nullptr) {
+                result = ErrBadParameters;
+            } else {
+                const std::uint8_t type = Requests::first<Requests::CountAttributes>(parameter1)->typeID;
+                *Requests::second<Requests::CountAttributes>(parameter2) = table.count(type);
+            }
+            return result;
+        });
+    attributes.on<Requests::DeleteAttribute>([](AttributeTable& table, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
+        if (parameter1 == nullptr) {
+            result = ErrBadParameters;
+        } else {
+            const auto* header = Requests::first<Requests::DeleteAttribute>(parameter1);
+            result = table.remove(header->typeID, header->index);
+        }
+        return result;
+    });
+    attributes.on<Requests::DeleteAttributes>(
+        [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
+            return parameter1 == nullptr || parameter2 == nullptr
+                       ? ErrBadParameters
+                       : removeList(table, Requests::first<Requests::DeleteAttributes>(parameter1)->typeID,
+                                    Requests::second<Requests::DeleteAttributes>(parameter2));
+        });
+    attributes.on<Requests::GetAttributeUserData>(
+        [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
+            return parameter1 == nullptr || parameter2 == nullptr
+                       ? ErrBadParameters
+                       : table.readUserData(*Requests::first<Requests::GetAttributeUserData>(parameter1),
+                                            *Requests::second<Requests::GetAttributeUserData>(parameter2));
+        });
+    attributes.on<Requests::SetAttributeUserData>(
+        [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
+            return parameter1 == nullptr || parameter2 == nullptr
+                       ? ErrBadParameters
+                       : table.writeUserData(*Requests::first<Requests::SetAttributeUserData>(parameter1),
+                                             *Requests::second<Requests::SetAttributeUserData>(parameter2));
+        });
+    attributes.on<Requests::GetTextLineLength>([](AttributeTable&, void* parameter1, void* parameter2) -> ErrorCode {
+        return answerLineLength(Requests::first<Requests::GetTextLineLength>(parameter1),
+                                Requests::second<Requests::GetTextLineLength>(parameter2));
+    });
+}
+
 bool answerAttributeRequest(AttributeTable& table, Selector selector, void* parameter1, void* parameter2,
                             ErrorCode* result)
 {
-    ErrorCode code = NoError;
-    switch (selector) {
-    case Requests::GetAttribute::selector:
-        code =
-            parameter1 == nullptr ? ErrBadParameters : table.read(*Requests::first<Requests::GetAttribute>(parameter1));
-        break;
-    case Requests::SearchAttribute::selector:
-        code = parameter1 == nullptr ? ErrBadParameters
-                                     : table.search(*Requests::first<Requests::SearchAttribute>(parameter1));
-        break;
-    case Requests::CreateAttribute::selector:
-        code = parameter1 == nullptr ? ErrBadParameters
-                                     : table.create(*Requests::first<Requests::CreateAttribute>(parameter1),
-                                                    Requests::second<Requests::CreateAttribute>(parameter2));
-        break;
-    case Requests::ModifyAttribute::selector:
-        code = parameter1 == nullptr ? ErrBadParameters
-                                     : table.modify(*Requests::first<Requests::ModifyAttribute>(parameter1),
-                                                    Requests::second<Requests::ModifyAttribute>(parameter2));
-        break;
-    case Requests::GetAttributeDefMemo::selector:
-        code = parameter1 == nullptr || parameter2 == nullptr
-                   ? ErrBadParameters
-                   : table.readMemo(*Requests::first<Requests::GetAttributeDefMemo>(parameter1),
-                                    *Requests::second<Requests::GetAttributeDefMemo>(parameter2));
-        break;
-    case Requests::CountAttributes::selector:
-        if (parameter1 == nullptr || parameter2 == nullptr) {
-            code = ErrBadParameters;
-        } else {
-            const std::uint8_t type = Requests::first<Requests::CountAttributes>(parameter1)->typeID;
-            *Requests::second<Requests::CountAttributes>(parameter2) = table.count(type);
-        }
-        break;
-    case Requests::DeleteAttribute::selector:
-        if (parameter1 == nullptr) {
-            code = ErrBadParameters;
-        } else {
-            const auto* header = Requests::first<Requests::DeleteAttribute>(parameter1);
-            code = table.remove(header->typeID, header->index);
-        }
-        break;
-    case Requests::DeleteAttributes::selector:
-        code = parameter1 == nullptr || parameter2 == nullptr
-                   ? ErrBadParameters
-                   : removeList(table, Requests::first<Requests::DeleteAttributes>(parameter1)->typeID,
-                                Requests::second<Requests::DeleteAttributes>(parameter2));
-        break;
-    case Requests::GetAttributeUserData::selector:
-        code = parameter1 == nullptr || parameter2 == nullptr
-                   ? ErrBadParameters
-                   : table.readUserData(*Requests::first<Requests::GetAttributeUserData>(parameter1),
-                                        *Requests::second<Requests::GetAttributeUserData>(parameter2));
-        break;
-    case Requests::SetAttributeUserData::selector:
-        code = parameter1 == nullptr || parameter2 == nullptr
-                   ? ErrBadParameters
-                   : table.writeUserData(*Requests::first<Requests::SetAttributeUserData>(parameter1),
-                                         *Requests::second<Requests::SetAttributeUserData>(parameter2));
-        break;
-    case Requests::GetTextLineLength::selector:
-        code = answerLineLength(Requests::first<Requests::GetTextLineLength>(parameter1),
-                                Requests::second<Requests::GetTextLineLength>(parameter2));
-        break;
-    default:
-        return false;
-    }
-    if (result != nullptr)
-        *result = code;
-    return true;
+    return answerAlone(
+        [&table](RequestHandlers& handlers) {
+            registerAttributeHandlers(handlers, [&table]() -> AttributeTable& { return table; });
+        },
+        selector, parameter1, parameter2, result);
 }
 
 }  // namespace API

@@ -17,65 +17,6 @@ namespace API {
 
 namespace {
 
-// The document list requests and the database type each lists.
-struct ListRequest {
-    Selector selector;
-    std::int32_t typeCode;
-};
-
-constexpr ListRequest ListRequests[] = {
-    {Requests::ListLayouts::selector, LayoutDatabase},
-    {Requests::ListMasterLayouts::selector, MasterLayoutDatabase},
-    {Requests::ListDetails::selector, DetailDatabase},
-    {Requests::List3DDocuments::selector, Document3DDatabase},
-    {Requests::ListElevations::selector, ElevationDatabase},
-    {Requests::ListInteriorElevations::selector, InteriorElevationDatabase},
-    {Requests::ListSections::selector, SectionDatabase},
-    {Requests::ListWorksheets::selector, WorksheetDatabase},
-};
-
-constexpr Selector DatabaseSelectors[] = {Requests::GetCurrentDatabase::selector,
-                                          Requests::ChangeCurrentDatabase::selector,
-                                          Requests::GetCurrentWindow::selector,
-                                          Requests::ChangeCurrentWindow::selector,
-                                          Requests::GetDatabaseInfo::selector,
-                                          Requests::ChangeDatabaseInfo::selector,
-                                          Requests::CreateDatabase::selector,
-                                          Requests::DeleteDatabase::selector,
-                                          Requests::GetStoreys::selector,
-                                          Requests::ChangeStorey::selector,
-                                          Requests::GetSelection::selector,
-                                          Requests::ChangeSelection::selector,
-                                          Requests::DeselectAll::selector,
-                                          Requests::HighlightElements::selector,
-                                          Requests::ZoomTo::selector,
-                                          Requests::ZoomToSelection::selector,
-                                          Requests::GetZoom::selector,
-                                          Requests::GetDrawingExtent::selector,
-                                          Requests::GetDrawingScale::selector,
-                                          Requests::ChangeDrawingScale::selector,
-                                          Requests::PixelToCoordinate::selector,
-                                          Requests::CoordinateToPixel::selector,
-                                          Requests::RedrawDatabase::selector,
-                                          Requests::RebuildDatabase::selector,
-                                          Requests::Rebuild::selector,
-                                          Requests::ReserveElements::selector,
-                                          Requests::ReleaseElements::selector,
-                                          Requests::GetLockableSet::selector,
-                                          Requests::CheckLockableRight::selector,
-                                          Requests::GetLockableStatus::selector,
-                                          Requests::ReserveLockable::selector,
-                                          Requests::ReleaseLockable::selector,
-                                          Requests::GetProjectNotes::selector,
-                                          Requests::GetPlaceInfo::selector,
-                                          Requests::ChangePlaceInfo::selector,
-                                          Requests::GetWorkingUnits::selector,
-                                          Requests::GetLayerCombination::selector,
-                                          Requests::GetLayoutInfo::selector,
-                                          Requests::ChangeLayoutInfo::selector,
-                                          Requests::Get3DProjection::selector,
-                                          Requests::Change3DProjection::selector};
-
 API_Box ordered(const API_Box& box)
 {
     return API_Box{std::min(box.xMin, box.xMax), std::min(box.yMin, box.yMax), std::max(box.xMin, box.xMax),
@@ -447,144 +388,171 @@ private:
     ProjectState& state;
 };
 
-}  // namespace
-
-bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+// Requests without parameters, and those whose first parameter may be null.
+bool mayGoBare(Selector selector)
 {
-    const auto list = std::find_if(std::begin(ListRequests), std::end(ListRequests),
-                                   [selector](const ListRequest& request) { return request.selector == selector; });
-    const bool known =
-        list != std::end(ListRequests) ||
-        std::find(std::begin(DatabaseSelectors), std::end(DatabaseSelectors), selector) != std::end(DatabaseSelectors);
-    if (!known)
-        return false;
-    ProjectState& state = project.getState();
-    // Requests without parameters, and those whose first parameter may be null.
-    const bool bare = selector == Requests::DeselectAll::selector || selector == Requests::ZoomToSelection::selector ||
-                      selector == Requests::RedrawDatabase::selector ||
-                      selector == Requests::RebuildDatabase::selector ||
-                      selector == Requests::HighlightElements::selector || selector == Requests::ZoomTo::selector ||
-                      selector == Requests::GetZoom::selector;
-    if (!bare && parameter1 == nullptr) {
-        *result = ErrBadParameters;
-        return true;
+    return selector == Requests::DeselectAll::selector || selector == Requests::ZoomToSelection::selector ||
+           selector == Requests::RedrawDatabase::selector || selector == Requests::RebuildDatabase::selector ||
+           selector == Requests::HighlightElements::selector || selector == Requests::ZoomTo::selector ||
+           selector == Requests::GetZoom::selector;
+}
+
+// Database requests answer only with a project open, and only a few without a first parameter.
+class DatabaseHandlers : public ContextHandlers<DatabaseRequests> {
+public:
+    DatabaseHandlers(RequestHandlers& handlers, HostProject& project)
+        : ContextHandlers<DatabaseRequests>(
+              handlers,
+              [&project](Selector selector, void* parameter1) {
+                  if (!mayGoBare(selector) && parameter1 == nullptr)
+                      return ErrBadParameters;
+                  return project.getState().open ? NoError : ErrNoProject;
+              },
+              [&project] { return DatabaseRequests(project); })
+    {
     }
-    if (!state.open) {
-        *result = ErrNoProject;
-        return true;
-    }
-    DatabaseRequests requests(project);
-    if (list != std::end(ListRequests)) {
+};
+
+// A document list request: the Guids of the databases of one type.
+DatabaseHandlers::Handler listOf(HostProject& project, std::int32_t typeCode)
+{
+    return [&project, typeCode](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
         auto* answer = static_cast<GSHandle*>(parameter1);
         *answer = nullptr;
-        const std::vector<GuidRecord> guids = project.getDatabaseGuids(list->typeCode);
-        if (guids.empty()) {
-            *result = ErrNotFound;
-            return true;
-        }
+        const std::vector<GuidRecord> guids = project.getDatabaseGuids(typeCode);
+        if (guids.empty())
+            return ErrNotFound;
         *answer = makeGuidHandle(guids);
-        *result = *answer == nullptr ? ErrGeneral : NoError;
-        return true;
-    }
-    HostDatabase* currentDatabase = requests.current();
-    switch (selector) {
-    case Requests::GetCurrentDatabase::selector: {
+        return *answer == nullptr ? ErrGeneral : NoError;
+    };
+}
+
+// The document lists and the database type each lists.
+void registerDocumentLists(DatabaseHandlers& databases, HostProject& project)
+{
+    databases.on<Requests::ListLayouts>(listOf(project, LayoutDatabase));
+    databases.on<Requests::ListMasterLayouts>(listOf(project, MasterLayoutDatabase));
+    databases.on<Requests::ListDetails>(listOf(project, DetailDatabase));
+    databases.on<Requests::List3DDocuments>(listOf(project, Document3DDatabase));
+    databases.on<Requests::ListElevations>(listOf(project, ElevationDatabase));
+    databases.on<Requests::ListInteriorElevations>(listOf(project, InteriorElevationDatabase));
+    databases.on<Requests::ListSections>(listOf(project, SectionDatabase));
+    databases.on<Requests::ListWorksheets>(listOf(project, WorksheetDatabase));
+}
+
+// The current database and window, the databases, storeys, layouts and the 3D projection.
+void registerDatabaseWindows(DatabaseHandlers& databases, HostProject& project)
+{
+    databases.on<Requests::GetCurrentDatabase>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
         auto* info = Requests::first<Requests::GetCurrentDatabase>(parameter1);
         const DatabaseInfo current = project.getCurrentDatabase();
         info->typeCode = current.typeCode;
         info->guid = current.guid;
-        *result = NoError;
-        break;
-    }
-    case Requests::ChangeCurrentDatabase::selector: {
+        return NoError;
+    });
+    databases.on<Requests::ChangeCurrentDatabase>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
         const auto* info = Requests::first<Requests::ChangeCurrentDatabase>(parameter1);
-        *result = project.setCurrentDatabase(info->typeCode, info->guid) ? NoError : ErrBadId;
-        break;
-    }
-    case Requests::GetCurrentWindow::selector: {
+        return project.setCurrentDatabase(info->typeCode, info->guid) ? NoError : ErrBadId;
+    });
+    databases.on<Requests::GetCurrentWindow>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        ProjectState& state = project.getState();
+        ErrorCode result = NoError;
         auto* info = Requests::first<Requests::GetCurrentWindow>(parameter1);
-        *result = state.window.typeCode == 0 ? ErrNotFound : NoError;
-        if (*result == NoError)
+        result = state.window.typeCode == 0 ? ErrNotFound : NoError;
+        if (result == NoError)
             *info = state.window;
-        break;
-    }
-    case Requests::ChangeCurrentWindow::selector: {
+        return result;
+    });
+    databases.on<Requests::ChangeCurrentWindow>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
         const auto* info = Requests::first<Requests::ChangeCurrentWindow>(parameter1);
-        if (info->typeCode <= 0) {
-            *result = ErrBadParameters;
-            break;
-        }
+        if (info->typeCode <= 0)
+            return ErrBadParameters;
         // Showing a database's window makes it the current database too.
-        *result = project.setCurrentWindow(info->typeCode, info->guid) ? NoError : ErrBadId;
-        if (*result == NoError)
+        result = project.setCurrentWindow(info->typeCode, info->guid) ? NoError : ErrBadId;
+        if (result == NoError)
             project.setCurrentDatabase(info->typeCode, info->guid);
-        break;
-    }
-    case Requests::GetDatabaseInfo::selector:
-        *result = requests.databaseTexts(Requests::first<Requests::GetDatabaseInfo>(parameter1));
-        break;
-    case Requests::ChangeDatabaseInfo::selector:
-        *result = requests.changeTexts(Requests::first<Requests::ChangeDatabaseInfo>(parameter1));
-        break;
-    case Requests::CreateDatabase::selector:
-        *result = requests.newDatabase(Requests::first<Requests::CreateDatabase>(parameter1));
-        break;
-    case Requests::DeleteDatabase::selector:
-        *result = requests.deleteDatabase(Requests::first<Requests::DeleteDatabase>(parameter1));
-        break;
-    case Requests::GetStoreys::selector:
-        *result = requests.storeys(Requests::first<Requests::GetStoreys>(parameter1));
-        break;
-    case Requests::ChangeStorey::selector: {
+        return result;
+    });
+    databases.on<Requests::GetDatabaseInfo>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        return requests.databaseTexts(Requests::first<Requests::GetDatabaseInfo>(parameter1));
+    });
+    databases.on<Requests::ChangeDatabaseInfo>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        return requests.changeTexts(Requests::first<Requests::ChangeDatabaseInfo>(parameter1));
+    });
+    databases.on<Requests::CreateDatabase>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        return requests.newDatabase(Requests::first<Requests::CreateDatabase>(parameter1));
+    });
+    databases.on<Requests::DeleteDatabase>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        return requests.deleteDatabase(Requests::first<Requests::DeleteDatabase>(parameter1));
+    });
+    databases.on<Requests::GetStoreys>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        return requests.storeys(Requests::first<Requests::GetStoreys>(parameter1));
+    });
+    databases.on<Requests::ChangeStorey>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
         const auto* change = Requests::first<Requests::ChangeStorey>(parameter1);
-        *result = project.setCurrentStorey(change->index) ? NoError : ErrBadIndex;
-        if (*result == NoError)
+        result = project.setCurrentStorey(change->index) ? NoError : ErrBadIndex;
+        if (result == NoError)
             project.lastStoreyChange = *change;
-        break;
-    }
-    case Requests::GetLayoutInfo::selector:
-    case Requests::ChangeLayoutInfo::selector:
-        *result = requests.layoutSettings(selector, parameter1, static_cast<const GuidRecord*>(parameter2));
-        break;
-    case Requests::Get3DProjection::selector:
-        *result = giveRecord(parameter1, project.projection);
-        break;
-    case Requests::Change3DProjection::selector:
-        *result = takeRecord(project.projection, parameter1);
-        break;
-    case Requests::GetSelection::selector:
-        *result = requests.selection(Requests::first<Requests::GetSelection>(parameter1),
-                                     Requests::second<Requests::GetSelection>(parameter2));
-        break;
-    case Requests::ChangeSelection::selector:
-        *result = requests.changeSelection(Requests::first<Requests::ChangeSelection>(parameter1));
-        break;
-    case Requests::DeselectAll::selector:
-        *result = currentDatabase == nullptr ? ErrBadId : NoError;
-        if (*result == NoError)
+        return result;
+    });
+    databases.onEach<Requests::GetLayoutInfo, Requests::ChangeLayoutInfo>(
+        [](Selector selector, DatabaseRequests& requests, void* parameter1, void* parameter2) -> ErrorCode {
+            return requests.layoutSettings(selector, parameter1, static_cast<const GuidRecord*>(parameter2));
+        });
+    databases.on<Requests::Get3DProjection>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        return giveRecord(parameter1, project.projection);
+    });
+    databases.on<Requests::Change3DProjection>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        return takeRecord(project.projection, parameter1);
+    });
+}
+
+// The selection and the view of the current database.
+void registerDatabaseViews(DatabaseHandlers& databases)
+{
+    databases.on<Requests::GetSelection>(
+        [](DatabaseRequests& requests, void* parameter1, void* parameter2) -> ErrorCode {
+            return requests.selection(Requests::first<Requests::GetSelection>(parameter1),
+                                      Requests::second<Requests::GetSelection>(parameter2));
+        });
+    databases.on<Requests::ChangeSelection>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        return requests.changeSelection(Requests::first<Requests::ChangeSelection>(parameter1));
+    });
+    databases.on<Requests::DeselectAll>([](DatabaseRequests& requests, void*, void*) -> ErrorCode {
+        HostDatabase* currentDatabase = requests.current();
+        ErrorCode result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (result == NoError)
             currentDatabase->selection = SelectionState();
-        break;
-    case Requests::HighlightElements::selector:
-        *result = requests.highlight(Requests::first<Requests::HighlightElements>(parameter1),
-                                     Requests::second<Requests::HighlightElements>(parameter2));
-        break;
-    case Requests::ZoomTo::selector:
-        *result = currentDatabase == nullptr ? ErrBadId : NoError;
-        if (*result == NoError)
+        return result;
+    });
+    databases.on<Requests::HighlightElements>(
+        [](DatabaseRequests& requests, void* parameter1, void* parameter2) -> ErrorCode {
+            return requests.highlight(Requests::first<Requests::HighlightElements>(parameter1),
+                                      Requests::second<Requests::HighlightElements>(parameter2));
+        });
+    databases.on<Requests::ZoomTo>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        HostDatabase* currentDatabase = requests.current();
+        ErrorCode result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (result == NoError)
             currentDatabase->view.zoom = parameter1 == nullptr
                                              ? currentDatabase->view.extent
                                              : ordered(*Requests::first<Requests::ZoomTo>(parameter1));
-        break;
-    case Requests::ZoomToSelection::selector:
-        *result = currentDatabase == nullptr ? ErrBadId : requests.zoomToSelection(*currentDatabase);
-        break;
-    case Requests::GetZoom::selector:
-        *result = currentDatabase == nullptr                       ? ErrBadId
-                  : parameter1 == nullptr && parameter2 == nullptr ? ErrBadParameters
-                                                                   : NoError;
-        if (*result == NoError && parameter1 != nullptr)
+        return result;
+    });
+    databases.on<Requests::ZoomToSelection>([](DatabaseRequests& requests, void*, void*) -> ErrorCode {
+        HostDatabase* currentDatabase = requests.current();
+        return currentDatabase == nullptr ? ErrBadId : requests.zoomToSelection(*currentDatabase);
+    });
+    databases.on<Requests::GetZoom>([](DatabaseRequests& requests, void* parameter1, void* parameter2) -> ErrorCode {
+        HostDatabase* currentDatabase = requests.current();
+        ErrorCode result = currentDatabase == nullptr                       ? ErrBadId
+                           : parameter1 == nullptr && parameter2 == nullptr ? ErrBadParameters
+                                                                            : NoError;
+        if (result == NoError && parameter1 != nullptr)
             *Requests::first<Requests::GetZoom>(parameter1) = currentDatabase->view.zoom;
-        if (*result == NoError && parameter2 != nullptr) {
+        if (result == NoError && parameter2 != nullptr) {
             const double angle = currentDatabase->view.rotation;
             API_Tranmat& transformation = *Requests::second<Requests::GetZoom>(parameter2);
             transformation = API_Tranmat();
@@ -593,86 +561,103 @@ bool HostDriver::answerDatabases(Selector selector, void* parameter1, void* para
             transformation.tmx[4] = std::sin(angle);
             transformation.tmx[5] = std::cos(angle);
         }
-        break;
-    case Requests::GetDrawingExtent::selector:
-        *result = currentDatabase == nullptr ? ErrBadId : NoError;
-        if (*result == NoError)
+        return result;
+    });
+    databases.on<Requests::GetDrawingExtent>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        HostDatabase* currentDatabase = requests.current();
+        ErrorCode result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (result == NoError)
             *Requests::first<Requests::GetDrawingExtent>(parameter1) = currentDatabase->view.extent;
-        break;
-    case Requests::GetDrawingScale::selector:
-        *result = currentDatabase == nullptr ? ErrBadId : NoError;
-        if (*result == NoError)
+        return result;
+    });
+    databases.on<Requests::GetDrawingScale>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        HostDatabase* currentDatabase = requests.current();
+        ErrorCode result = currentDatabase == nullptr ? ErrBadId : NoError;
+        if (result == NoError)
             *Requests::first<Requests::GetDrawingScale>(parameter1) = currentDatabase->view.scale;
-        break;
-    case Requests::ChangeDrawingScale::selector: {
+        return result;
+    });
+    databases.on<Requests::ChangeDrawingScale>([](DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
         const double scale = *Requests::first<Requests::ChangeDrawingScale>(parameter1);
         HostDatabase* shown = requests.window();
-        *result = shown == nullptr ? ErrBadId : !(scale > 0.0) ? ErrBadParameters : NoError;
-        if (*result == NoError)
+        result = shown == nullptr ? ErrBadId : !(scale > 0.0) ? ErrBadParameters : NoError;
+        if (result == NoError)
             shown->view.scale = scale;
-        break;
-    }
-    case Requests::PixelToCoordinate::selector:
-        *result = parameter2 == nullptr
-                      ? ErrBadParameters
-                      : requests.modelOfPixel(Requests::first<Requests::PixelToCoordinate>(parameter1),
-                                              Requests::second<Requests::PixelToCoordinate>(parameter2));
-        break;
-    case Requests::CoordinateToPixel::selector:
-        *result = parameter2 == nullptr
-                      ? ErrBadParameters
-                      : requests.pixelOfModel(Requests::first<Requests::CoordinateToPixel>(parameter1),
-                                              Requests::second<Requests::CoordinateToPixel>(parameter2));
-        break;
-    case Requests::RedrawDatabase::selector:
-    case Requests::RebuildDatabase::selector:
-    case Requests::Rebuild::selector:
-        *result = currentDatabase == nullptr ? ErrBadId : NoError;
-        if (*result == NoError && selector == Requests::RedrawDatabase::selector)
-            ++currentDatabase->view.redraws;
-        if (*result == NoError && selector != Requests::RedrawDatabase::selector)
-            ++currentDatabase->view.rebuilds;
-        if (*result == NoError && selector == Requests::Rebuild::selector)
-            currentDatabase->view.rebuildValue = *static_cast<const std::int32_t*>(parameter1);
-        break;
-    case Requests::ReserveElements::selector:
-    case Requests::ReleaseElements::selector:
-        *result = requests.reserve(static_cast<const GuidList*>(parameter1), static_cast<GSHandle*>(parameter2),
-                                   selector == Requests::ReleaseElements::selector);
-        break;
-    case Requests::GetLockableSet::selector:
-    case Requests::CheckLockableRight::selector:
-    case Requests::GetLockableStatus::selector:
-    case Requests::ReserveLockable::selector:
-    case Requests::ReleaseLockable::selector:
-        *result = requests.lockable(selector, parameter1, parameter2);
-        break;
-    case Requests::GetProjectNotes::selector: {
+        return result;
+    });
+    databases.on<Requests::PixelToCoordinate>([](DatabaseRequests& requests, void* parameter1,
+                                                 void* parameter2) -> ErrorCode {
+        return parameter2 == nullptr ? ErrBadParameters
+                                     : requests.modelOfPixel(Requests::first<Requests::PixelToCoordinate>(parameter1),
+                                                             Requests::second<Requests::PixelToCoordinate>(parameter2));
+    });
+    databases.on<Requests::CoordinateToPixel>([](DatabaseRequests& requests, void* parameter1,
+                                                 void* parameter2) -> ErrorCode {
+        return parameter2 == nullptr ? ErrBadParameters
+                                     : requests.pixelOfModel(Requests::first<Requests::CoordinateToPixel>(parameter1),
+                                                             Requests::second<Requests::CoordinateToPixel>(parameter2));
+    });
+    databases.onEach<Requests::RedrawDatabase, Requests::RebuildDatabase, Requests::Rebuild>(
+        [](Selector selector, DatabaseRequests& requests, void* parameter1, void*) -> ErrorCode {
+            HostDatabase* currentDatabase = requests.current();
+            ErrorCode result = currentDatabase == nullptr ? ErrBadId : NoError;
+            if (result == NoError && selector == Requests::RedrawDatabase::selector)
+                ++currentDatabase->view.redraws;
+            if (result == NoError && selector != Requests::RedrawDatabase::selector)
+                ++currentDatabase->view.rebuilds;
+            if (result == NoError && selector == Requests::Rebuild::selector)
+                currentDatabase->view.rebuildValue = *static_cast<const std::int32_t*>(parameter1);
+            return result;
+        });
+}
+
+// Teamwork reservations and the project's own records.
+void registerDatabaseRecords(DatabaseHandlers& databases, HostProject& project)
+{
+    databases.onEach<Requests::ReserveElements, Requests::ReleaseElements>(
+        [](Selector selector, DatabaseRequests& requests, void* parameter1, void* parameter2) -> ErrorCode {
+            return requests.reserve(static_cast<const GuidList*>(parameter1), static_cast<GSHandle*>(parameter2),
+                                    selector == Requests::ReleaseElements::selector);
+        });
+    databases.onEach<Requests::GetLockableSet, Requests::CheckLockableRight, Requests::GetLockableStatus,
+                     Requests::ReserveLockable, Requests::ReleaseLockable>(
+        [](Selector selector, DatabaseRequests& requests, void* parameter1, void* parameter2) -> ErrorCode {
+            return requests.lockable(selector, parameter1, parameter2);
+        });
+    databases.on<Requests::GetProjectNotes>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
         auto* notes = Requests::first<Requests::GetProjectNotes>(parameter1);
         *notes = ProjectNotes();
         for (std::size_t i = 0; i < project.notes.size() && i < ProjectNotes::FieldCount; ++i)
             project.notes[i].copy(notes->fields[i], sizeof notes->fields[i] - 1);
-        *result = NoError;
-        break;
-    }
-    case Requests::GetPlaceInfo::selector:
-        *result = giveRecord(parameter1, project.place);
-        break;
-    case Requests::ChangePlaceInfo::selector:
-        *result = takeRecord(project.place, parameter1);
-        break;
-    case Requests::GetWorkingUnits::selector:
-        *result = giveRecord(parameter1, project.units);
-        break;
-    case Requests::GetLayerCombination::selector:
-        *result = project.currentLayerCombination == 0 ? ErrNotFound : NoError;
-        if (*result == NoError)
+        return NoError;
+    });
+    databases.on<Requests::GetPlaceInfo>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        return giveRecord(parameter1, project.place);
+    });
+    databases.on<Requests::ChangePlaceInfo>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        return takeRecord(project.place, parameter1);
+    });
+    databases.on<Requests::GetWorkingUnits>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        return giveRecord(parameter1, project.units);
+    });
+    databases.on<Requests::GetLayerCombination>([&project](DatabaseRequests&, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = project.currentLayerCombination == 0 ? ErrNotFound : NoError;
+        if (result == NoError)
             *Requests::first<Requests::GetLayerCombination>(parameter1) = project.currentLayerCombination;
-        break;
-    default:
-        return false;
-    }
-    return true;
+        return result;
+    });
+}
+
+}  // namespace
+
+void HostDriver::registerDatabaseHandlers()
+{
+    DatabaseHandlers databases(handlers, project);
+    registerDocumentLists(databases, project);
+    registerDatabaseWindows(databases, project);
+    registerDatabaseViews(databases);
+    registerDatabaseRecords(databases, project);
 }
 
 }  // namespace API

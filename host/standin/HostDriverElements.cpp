@@ -6,6 +6,7 @@
 #include "host/api/EditRecords.h"
 #include "host/vectorimage/ProfileVectorImage.h"
 #include "standin/HostDriver.h"
+#include "standin/ElementMemoParts.h"
 #include "standin/ElementParameters.h"
 #include "standin/PartPlacement.h"
 #include "standin/SettingsDialogScript.h"
@@ -33,573 +34,6 @@ constexpr std::uint8_t LayerType = 2;
 constexpr std::uint16_t LayerHiddenFlag = 1;
 constexpr std::uint16_t LayerLockedFlag = 2;
 constexpr std::uint16_t LayerOutsideWorkspaceFlag = 4;
-
-std::string bytesOf(GSConstPtr data, GSSize size)
-{
-    return data == nullptr || size <= 0 ? std::string() : std::string(data, static_cast<std::size_t>(size));
-}
-
-std::string bytesOf(GSHandle handle)
-{
-    return handle == nullptr ? std::string() : bytesOf(*handle, BMGetHandleSize(handle));
-}
-
-GSHandle handleOf(const std::string& bytes)
-{
-    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
-    if (handle != nullptr && !bytes.empty())
-        std::memcpy(*handle, bytes.data(), bytes.size());
-    return handle;
-}
-
-// One memo field that holds a handle, with the mask bit that asks for it.
-struct HandleField {
-    const char* name;
-    GSHandle ElementMemo::*member;
-    std::uint64_t bit;
-};
-
-// The additional polygon comes with either bit; its edges (additionalPolyEdges)
-// hold blocks of their own and are kept apart.
-constexpr std::uint64_t PivotPolygonBits = MemoAdditionalPolygon | MemoPivotPolygon;
-
-constexpr HandleField HandleFields[] = {
-    {"coords", &ElementMemo::coords, MemoPolygon},
-    {"pends", &ElementMemo::pends, MemoPolygon},
-    {"parcs", &ElementMemo::parcs, MemoPolygon},
-    {"vertexIDs", &ElementMemo::vertexIDs, MemoPolygon},
-    {"gables", &ElementMemo::gables, MemoGables},
-    {"roofSides", &ElementMemo::roofSides, MemoRoof},
-    {"meshPolyZ", &ElementMemo::meshPolyZ, MemoMesh},
-    {"meshLevelCoords", &ElementMemo::meshLevelCoords, MemoMesh | MemoMeshLevels},
-    {"meshLevelEnds", &ElementMemo::meshLevelEnds, MemoMesh | MemoMeshLevels},
-    {"dimElems", &ElementMemo::dimElems, MemoDimension},
-    {"bezierDirs", &ElementMemo::bezierDirs, MemoBezier},
-    {"textContent", &ElementMemo::textContent, MemoTextContent},
-    {"textLineStarts", &ElementMemo::textLineStarts, MemoParagraphs},
-    {"beamHoles", &ElementMemo::beamHoles, MemoBeamHoles},
-    {"linkList", &ElementMemo::linkList, MemoLinks},
-    {"pictHdl", &ElementMemo::pictHdl, MemoPicture},
-    {"drawingData", &ElementMemo::drawingData, MemoDrawing},
-    // A marker's changed chains come with the section-coordinates bit alone.
-    {"sectionLineCoords", &ElementMemo::sectionLineCoords, MemoSectionLines | MemoSectionDepth},
-    {"sectionDistanceCoords", &ElementMemo::sectionDistanceCoords, MemoSectionDepth},
-    {"sectionDepthCoords", &ElementMemo::sectionDepthCoords, MemoSectionDepth},
-    {"cWallSegments", &ElementMemo::cWallSegments, MemoCurtainWall | MemoCWallSegments},
-    {"cWallFrames", &ElementMemo::cWallFrames, MemoCurtainWall | MemoCWallFrames},
-    {"cWallPanels", &ElementMemo::cWallPanels, MemoCurtainWall | MemoCWallPanels},
-    {"cWallJunctions", &ElementMemo::cWallJunctions, MemoCurtainWall | MemoCWallJunctions},
-    {"cWallAccessories", &ElementMemo::cWallAccessories, MemoCurtainWall | MemoCWallAccessories},
-    {"cWSegGridMesh", &ElementMemo::cWSegGridMesh, MemoCurtainWall},
-    {"cWSegPatternCells", &ElementMemo::cWSegPatternCells, MemoCurtainWall},
-    {"cWallPanelDefaults", &ElementMemo::cWallPanelDefaults, MemoCurtainWall},
-    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof | MemoRoofEdgeTypes},
-    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof | MemoSideMaterials},
-    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, PivotPolygonBits},
-    {"additionalPolyPends", &ElementMemo::additionalPolyPends, PivotPolygonBits},
-    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, PivotPolygonBits},
-    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, PivotPolygonBits},
-    {"shellContours", &ElementMemo::shellContours, MemoShell},
-    {"morphBody", &ElementMemo::morphBody, MemoMorph},
-    {"morphMaterialMapTable", &ElementMemo::morphMaterialMapTable, MemoMorph},
-    {"beamSegments", &ElementMemo::beamSegments, MemoBeamSegments},
-    {"columnSegments", &ElementMemo::columnSegments, MemoColumnSegments},
-    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegmentCuts},
-    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegmentSchemes},
-    {"wallFirstOpenings", &ElementMemo::wallFirstOpenings, MemoWallFirstOpenings},
-    {"wallSecondOpenings", &ElementMemo::wallSecondOpenings, MemoWallSecondOpenings},
-};
-
-// A field's name as a text, made once: the stored memo is looked up by it
-// on every memo request.
-const std::string& nameOf(const HandleField& field)
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> made;
-        for (const HandleField& each : HandleFields)
-            made.emplace_back(each.name);
-        return made;
-    }();
-    return names[static_cast<std::size_t>(&field - HandleFields)];
-}
-
-struct ShellField {
-    const char* name;
-    GSHandle ShellShapeRecord::*member;
-};
-
-constexpr ShellField ShellFields[] = {
-    {"coords", &ShellShapeRecord::coords},     {"pends", &ShellShapeRecord::pends},
-    {"parcs", &ShellShapeRecord::parcs},       {"vertexIDs", &ShellShapeRecord::vertexIDs},
-    {"edgeData", &ShellShapeRecord::edgeData}, {"bodyFlags", &ShellShapeRecord::bodyFlags},
-};
-
-bool asked(std::uint64_t mask, std::uint64_t bit)
-{
-    return mask == 0 || (mask & bit) != 0;
-}
-
-std::string shellName(int shape, const char* field)
-{
-    return "shellShapes[" + std::to_string(shape) + "]." + field;
-}
-
-template <typename Record>
-std::string recordBytes(const Record& record)
-{
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-template <typename Record>
-void recordFromBytes(const std::string& bytes, Record& record)
-{
-    record = Record();
-    std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
-}
-
-// Puts one part into the stored memo: bytes when there are any, else none.
-void keep(std::map<std::string, std::string>& stored, const std::string& name, std::string bytes)
-{
-    if (bytes.empty())
-        stored.erase(name);
-    else
-        stored[name] = std::move(bytes);
-}
-
-// The paragraphs hold pointer blocks of their own: the host keeps the records
-// with their pointers nulled and each block as a part of its own
-// ("paragraphs[i].tabs" ...).
-struct ParagraphBlock {
-    const char* name;
-    GSPtr ParagraphRecord::*member;
-};
-
-constexpr ParagraphBlock ParagraphBlocks[] = {
-    {"tabs", &ParagraphRecord::tabs}, {"run", &ParagraphRecord::run}, {"eolPos", &ParagraphRecord::eolPos}};
-
-std::string paragraphPart(std::size_t index, const char* block)
-{
-    return "paragraphs[" + std::to_string(index) + "]." + block;
-}
-
-void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
-{
-    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("paragraphs"); });
-    std::vector<ParagraphRecord> paragraphs(static_cast<std::size_t>(handle == nullptr ? 0 : BMGetHandleSize(handle)) /
-                                            sizeof(ParagraphRecord));
-    if (paragraphs.empty())
-        return;
-    std::memcpy(static_cast<void*>(paragraphs.data()), *handle, paragraphs.size() * sizeof(ParagraphRecord));
-    for (std::size_t i = 0; i < paragraphs.size(); ++i)
-        for (const ParagraphBlock& block : ParagraphBlocks) {
-            GSPtr& pointer = paragraphs[i].*block.member;
-            keep(stored, paragraphPart(i, block.name), bytesOf(pointer, BMGetPtrSize(pointer)));
-            pointer = nullptr;
-        }
-    stored["paragraphs"] =
-        std::string(reinterpret_cast<const char*>(paragraphs.data()), paragraphs.size() * sizeof(ParagraphRecord));
-}
-
-GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
-{
-    auto found = stored.find("paragraphs");
-    if (found == stored.end())
-        return nullptr;
-    GSHandle handle = handleOf(found->second);
-    if (handle == nullptr)
-        return nullptr;
-    auto* paragraphs = reinterpret_cast<ParagraphRecord*>(*handle);
-    const std::size_t count = found->second.size() / sizeof(ParagraphRecord);
-    for (std::size_t i = 0; i < count; ++i)
-        for (const ParagraphBlock& block : ParagraphBlocks) {
-            auto bytes = stored.find(paragraphPart(i, block.name));
-            GSPtr& pointer = paragraphs[i].*block.member;
-            pointer = nullptr;
-            if (bytes == stored.end())
-                continue;
-            pointer = BMAllocatePtr(static_cast<GSSize>(bytes->second.size()), ALLOCATE_CLEAR, 0);
-            if (pointer != nullptr)
-                std::memcpy(pointer, bytes->second.data(), bytes->second.size());
-        }
-    return handle;
-}
-
-// The parameters' grids are handles of their own: the host keeps the records
-// with their grid handles nulled and each grid as a part of its own
-// ("params[i].array").
-std::string parameterGridPart(std::size_t index)
-{
-    return "params[" + std::to_string(index) + "].array";
-}
-
-void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
-{
-    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params["); });
-    const GSSize size = handle == nullptr ? 0 : BMGetHandleSize(handle);
-    if (size <= 0) {
-        stored.erase("params");
-        return;
-    }
-    // Written over the earlier list's bytes: an element stored again and
-    // again takes no new block.
-    std::string& bytes = stored["params"];
-    bytes.assign(*handle, static_cast<std::size_t>(size));
-    const std::size_t count = bytes.size() / sizeof(LibraryParameter);
-    for (std::size_t i = 0; i < count; ++i) {
-        // Only a grid's flag and handle are read and written, not the whole record.
-        char* place = bytes.data() + i * sizeof(LibraryParameter);
-        std::int16_t arrayFlag = 0;
-        std::memcpy(&arrayFlag, place + offsetof(LibraryParameter, arrayFlag), sizeof arrayFlag);
-        if (arrayFlag != ParArray)
-            continue;
-        GSHandle grid = nullptr;
-        std::memcpy(static_cast<void*>(&grid), place + offsetof(LibraryParameter, array), sizeof grid);
-        keep(stored, parameterGridPart(i), bytesOf(grid));
-        grid = nullptr;
-        std::memcpy(place + offsetof(LibraryParameter, array), static_cast<const void*>(&grid), sizeof grid);
-    }
-}
-
-GSHandle giveParameters(const std::map<std::string, std::string>& stored)
-{
-    auto found = stored.find("params");
-    if (found == stored.end())
-        return nullptr;
-    GSHandle handle = handleOf(found->second);
-    if (handle == nullptr)
-        return nullptr;
-    auto* records = reinterpret_cast<LibraryParameter*>(*handle);
-    const std::size_t count = found->second.size() / sizeof(LibraryParameter);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (records[i].arrayFlag != ParArray)
-            continue;
-        auto grid = stored.find(parameterGridPart(i));
-        records[i].array = grid == stored.end() ? nullptr : handleOf(grid->second);
-    }
-    return handle;
-}
-
-// The segment profile records hold images, kept by their data: per record
-// the index, then per image a presence byte, its size and its data.
-std::string profileBytes(GSHandle profiles)
-{
-    std::string bytes;
-    if (profiles == nullptr || *profiles == nullptr)
-        return bytes;
-    const auto count = static_cast<std::size_t>(BMGetHandleSize(profiles)) / sizeof(SegmentProfileRecord);
-    const auto* records = reinterpret_cast<const SegmentProfileRecord*>(*profiles);
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes.append(reinterpret_cast<const char*>(&records[i].segmentIndex), sizeof(std::int32_t));
-        for (const ::ProfileVectorImage* image : {records[i].imageA, records[i].imageB}) {
-            bytes.push_back(image != nullptr ? '\1' : '\0');
-            const std::string data = image != nullptr ? image->getData() : std::string();
-            const auto size = static_cast<std::uint32_t>(data.size());
-            bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-            bytes.append(data);
-        }
-    }
-    return bytes;
-}
-
-GSHandle profilesOf(const std::string& bytes)
-{
-    std::vector<SegmentProfileRecord> records;
-    std::size_t at = 0;
-    const auto take = [&bytes, &at](void* into, std::size_t size) {
-        if (bytes.size() - at < size)
-            return false;
-        std::memcpy(into, bytes.data() + at, size);
-        at += size;
-        return true;
-    };
-    while (at < bytes.size()) {
-        SegmentProfileRecord record;
-        if (!take(&record.segmentIndex, sizeof(std::int32_t)))
-            break;
-        for (::ProfileVectorImage** image : {&record.imageA, &record.imageB}) {
-            char present = 0;
-            std::uint32_t size = 0;
-            if (!take(&present, 1) || !take(&size, sizeof size) || bytes.size() - at < size)
-                break;
-            if (present != 0)
-                *image = new ::ProfileVectorImage(bytes.substr(at, size));
-            at += size;
-        }
-        records.push_back(record);
-    }
-    GSHandle handle =
-        BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(SegmentProfileRecord)), ALLOCATE_CLEAR, 0);
-    if (handle != nullptr && !records.empty())
-        std::memcpy(*handle, records.data(), records.size() * sizeof(SegmentProfileRecord));
-    return handle;
-}
-
-// The pivot edges point to segment sets, which point to segments: the host
-// keeps the records with their pointers nulled and each block as a part of
-// its own ("additionalPolyEdges[i].sets", "...sets[j].segments").
-std::string pivotSetsPart(std::size_t edge)
-{
-    return "additionalPolyEdges[" + std::to_string(edge) + "].sets";
-}
-
-std::string pivotSegmentsPart(std::size_t edge, std::size_t set)
-{
-    return pivotSetsPart(edge) + "[" + std::to_string(set) + "].segments";
-}
-
-template <typename Record>
-std::vector<Record> recordsOf(const char* data, std::size_t size)
-{
-    std::vector<Record> records(size / sizeof(Record));
-    if (!records.empty())
-        std::memcpy(static_cast<void*>(records.data()), data, records.size() * sizeof(Record));
-    return records;
-}
-
-template <typename Record>
-std::string bytesOfRecords(const std::vector<Record>& records)
-{
-    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
-}
-
-void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
-{
-    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("additionalPolyEdges"); });
-    if (handle == nullptr || *handle == nullptr)
-        return;
-    auto edges = recordsOf<PivotEdgeRecord>(*handle, static_cast<std::size_t>(BMGetHandleSize(handle)));
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        auto sets = recordsOf<RoofSegmentSetRecord>(edges[i].segmentSets,
-                                                    static_cast<std::size_t>(BMGetPtrSize(edges[i].segmentSets)));
-        for (std::size_t j = 0; j < sets.size(); ++j) {
-            keep(stored, pivotSegmentsPart(i, j), bytesOf(sets[j].segments, BMGetPtrSize(sets[j].segments)));
-            sets[j].segments = nullptr;
-        }
-        keep(stored, pivotSetsPart(i), bytesOfRecords(sets));
-        edges[i].segmentSets = nullptr;
-    }
-    stored["additionalPolyEdges"] = bytesOfRecords(edges);
-}
-
-GSPtr pointerOf(const std::string& bytes)
-{
-    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
-    if (pointer != nullptr)
-        std::memcpy(pointer, bytes.data(), bytes.size());
-    return pointer;
-}
-
-GSHandle givePivotEdges(const std::map<std::string, std::string>& stored)
-{
-    auto found = stored.find("additionalPolyEdges");
-    if (found == stored.end())
-        return nullptr;
-    GSHandle handle = handleOf(found->second);
-    if (handle == nullptr)
-        return nullptr;
-    auto* edges = reinterpret_cast<PivotEdgeRecord*>(*handle);
-    const std::size_t count = found->second.size() / sizeof(PivotEdgeRecord);
-    for (std::size_t i = 0; i < count; ++i) {
-        edges[i].segmentSets = nullptr;
-        auto sets = stored.find(pivotSetsPart(i));
-        if (sets == stored.end())
-            continue;
-        edges[i].segmentSets = pointerOf(sets->second);
-        if (edges[i].segmentSets == nullptr)
-            continue;
-        auto* set = reinterpret_cast<RoofSegmentSetRecord*>(edges[i].segmentSets);
-        for (std::size_t j = 0; j < sets->second.size() / sizeof(RoofSegmentSetRecord); ++j) {
-            auto segments = stored.find(pivotSegmentsPart(i, j));
-            set[j].segments = segments == stored.end() ? nullptr : pointerOf(segments->second);
-        }
-    }
-    return handle;
-}
-
-// The segment contour block holds handles of its own: its counts and each
-// handle's bytes are kept as parts of their own.
-constexpr const char* ContourHandleNames[] = {"cWSegContour.coords", "cWSegContour.pends", "cWSegContour.parcs",
-                                              "cWSegContour.vertexIDs"};
-
-GSHandle* contourHandles(CWSegContourBlock& block)
-{
-    return &block.coords;
-}
-
-void takeContourBlock(GSPtr pointer, std::map<std::string, std::string>& stored)
-{
-    if (pointer == nullptr || BMGetPtrSize(pointer) < static_cast<GSSize>(sizeof(CWSegContourBlock))) {
-        keep(stored, "cWSegContour", std::string());
-        for (const char* name : ContourHandleNames)
-            keep(stored, name, std::string());
-        return;
-    }
-    auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
-    keep(stored, "cWSegContour", recordBytes(block.counts));
-    for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
-        keep(stored, ContourHandleNames[i], bytesOf(contourHandles(block)[i]));
-}
-
-GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
-{
-    const auto counts = stored.find("cWSegContour");
-    if (counts == stored.end())
-        return nullptr;
-    GSPtr pointer = BMAllocatePtr(CWSegContourBlockSize, ALLOCATE_CLEAR, 0);
-    if (pointer == nullptr)
-        return nullptr;
-    auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
-    recordFromBytes(counts->second, block.counts);
-    for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
-        if (const auto bytes = stored.find(ContourHandleNames[i]); bytes != stored.end())
-            contourHandles(block)[i] = handleOf(bytes->second);
-    return pointer;
-}
-
-// Takes the parts of mask (0: all) from a memo into the stored memo.
-void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
-{
-    for (const HandleField& field : HandleFields)
-        if (asked(mask, field.bit))
-            keep(stored, nameOf(field), bytesOf(memo.*field.member));
-    if (asked(mask, MemoSegmentProfiles))
-        keep(stored, "assemblySegmentProfiles", profileBytes(memo.assemblySegmentProfiles));
-    if (asked(mask, MemoParameters))
-        takeParameters(memo.params, stored);
-    if (asked(mask, MemoParagraphs))
-        takeParagraphs(memo.paragraphs, stored);
-    if (asked(mask, PivotPolygonBits))
-        takePivotEdges(memo.additionalPolyEdges, stored);
-    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
-        takeContourBlock(memo.cWSegContour, stored);
-    if (asked(mask, MemoCurtainWall)) {
-        const CWSegmentPattern none;
-        keep(stored, "cWSegPrimaryPattern",
-             std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) == 0 ? std::string()
-                                                                             : recordBytes(memo.cWSegPrimaryPattern));
-        keep(stored, "cWSegSecondaryPattern",
-             std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) == 0
-                 ? std::string()
-                 : recordBytes(memo.cWSegSecondaryPattern));
-    }
-    if (asked(mask, MemoShell))
-        for (int shape = 0; shape < 2; ++shape)
-            for (const ShellField& field : ShellFields)
-                keep(stored, shellName(shape, field.name), bytesOf(memo.shellShapes[shape].*field.member));
-}
-
-// Gives the stored parts of mask (0: all) as new blocks in memo.
-void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t mask, const std::string& elementId,
-              ElementMemo& memo)
-{
-    const auto find = [&stored](const std::string& name) -> const std::string* {
-        auto found = stored.find(name);
-        return found == stored.end() ? nullptr : &found->second;
-    };
-    for (const HandleField& field : HandleFields)
-        if (asked(mask, field.bit))
-            if (const std::string* bytes = find(nameOf(field)); bytes != nullptr)
-                memo.*field.member = handleOf(*bytes);
-    if (const std::string* bytes = find("assemblySegmentProfiles");
-        bytes != nullptr && asked(mask, MemoSegmentProfiles))
-        memo.assemblySegmentProfiles = profilesOf(*bytes);
-    if (asked(mask, MemoParameters))
-        memo.params = giveParameters(stored);
-    if (asked(mask, MemoParagraphs))
-        memo.paragraphs = giveParagraphs(stored);
-    if (asked(mask, PivotPolygonBits))
-        memo.additionalPolyEdges = givePivotEdges(stored);
-    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
-        memo.cWSegContour = giveContourBlock(stored);
-    if (asked(mask, MemoCurtainWall)) {
-        if (const std::string* bytes = find("cWSegPrimaryPattern"); bytes != nullptr)
-            recordFromBytes(*bytes, memo.cWSegPrimaryPattern);
-        if (const std::string* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)
-            recordFromBytes(*bytes, memo.cWSegSecondaryPattern);
-    }
-    const auto shells = stored.lower_bound("shellShapes");
-    if (asked(mask, MemoShell) && shells != stored.end() && shells->first.starts_with("shellShapes"))
-        for (int shape = 0; shape < 2; ++shape)
-            for (const ShellField& field : ShellFields)
-                if (const std::string* bytes = find(shellName(shape, field.name)); bytes != nullptr)
-                    memo.shellShapes[shape].*field.member = handleOf(*bytes);
-    if (asked(mask, MemoElementInfo) && !elementId.empty())
-        memo.elemInfoString = new GS::UniString(elementId.c_str());
-}
-
-// Whether memo carries the part one mask bit names: one of the part's fields
-// is set. Bits that name no part are never carried.
-bool carries(const ElementMemo& memo, std::uint64_t bit)
-{
-    for (const HandleField& field : HandleFields)
-        if ((field.bit & bit) != 0 && memo.*field.member != nullptr)
-            return true;
-    const CWSegmentPattern none;
-    switch (bit) {
-    case MemoParameters:
-        return memo.params != nullptr;
-    case MemoParagraphs:
-        return memo.paragraphs != nullptr;
-    case MemoSegmentProfiles:
-        return memo.assemblySegmentProfiles != nullptr;
-    case MemoAdditionalPolygon:
-    case MemoPivotPolygon:
-        return memo.additionalPolyEdges != nullptr;
-    case MemoElementInfo:
-        return memo.elemInfoString != nullptr;
-    case MemoCurtainWall:
-        return memo.cWSegContour != nullptr || std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) != 0 ||
-               std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) != 0;
-    case MemoShell:
-        for (const ShellShapeRecord& shape : memo.shellShapes)
-            for (const ShellField& field : ShellFields)
-                if (shape.*field.member != nullptr)
-                    return true;
-        return false;
-    default:
-        return false;
-    }
-}
-
-// Whether the stored memo holds data of the part one mask bit names.
-bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
-{
-    for (const HandleField& field : HandleFields)
-        if ((field.bit & bit) != 0 && stored.count(nameOf(field)) != 0)
-            return true;
-    const auto anyStartingWith = [&stored](const std::string& prefix) {
-        const auto found = stored.lower_bound(prefix);
-        return found != stored.end() && found->first.starts_with(prefix);
-    };
-    switch (bit) {
-    case MemoParameters:
-        return anyStartingWith("params");
-    case MemoParagraphs:
-        return anyStartingWith("paragraphs");
-    case MemoSegmentProfiles:
-        return anyStartingWith("assemblySegmentProfiles");
-    case MemoAdditionalPolygon:
-    case MemoPivotPolygon:
-        return anyStartingWith("additionalPolyEdges");
-    case MemoCurtainWall:
-        return anyStartingWith("cWSeg");
-    case MemoShell:
-        return anyStartingWith("shellShapes");
-    default:
-        return false;
-    }
-}
-
-// The bits of mask whose parts the host holds and memo does not carry:
-// storing it wipes them.
-std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const std::map<std::string, std::string>& stored)
-{
-    std::uint64_t missing = 0;
-    for (std::uint64_t bit = 1; bit != 0; bit <<= 1)
-        if ((mask & bit) != 0 && !carries(memo, bit) && holds(stored, bit))
-            missing |= bit;
-    return missing;
-}
 
 // The host object a drawing link carries; the receiver deletes it.
 std::int32_t liveDrawingLinkObjects = 0;
@@ -751,64 +185,6 @@ void editRecord(Element& record, const EditRecord& edit)
 }
 
 }  // namespace
-
-// The plan box of an element: the stored one while the element keeps the
-// geometry it was given for; else, for an object or lamp whose part is
-// loaded, its A by B rectangle laid from its location along its angle (to
-// the left when mirrored), as the host draws a placed part.
-std::optional<API_Box> planBoxOf(const HostProject& project, const HostElement& element)
-{
-    const std::int32_t type = element.record.header.typeId;
-    const bool placed = type == ObjectType || type == LampType;
-    const ObjectPart& object = element.record.object;
-    if (element.box.has_value() &&
-        (!placed || !element.boxGeometry.has_value() || *element.boxGeometry == PlacedGeometry::of(object)))
-        return element.box;
-    if (!placed)
-        return std::nullopt;
-    const StoredPart* part = project.getLibrary().findPart(object.libraryPartIndex);
-    if (part == nullptr)
-        return element.box;
-    const double a = object.fixedSize ? object.sizeA : object.sizeA * part->a;
-    const double b = object.fixedSize ? object.sizeB : object.sizeB * part->b;
-    const double sine = std::sin(object.angle);
-    const double cosine = std::cos(object.angle);
-    const double xMin = object.mirrored ? -a : 0.0;
-    API_Box box{object.location.x, object.location.y, object.location.x, object.location.y};
-    for (const double x : {xMin, xMin + a})
-        for (const double y : {0.0, b}) {
-            const double px = object.location.x + x * cosine - y * sine;
-            const double py = object.location.y + x * sine + y * cosine;
-            box.xMin = std::min(box.xMin, px);
-            box.yMin = std::min(box.yMin, py);
-            box.xMax = std::max(box.xMax, px);
-            box.yMax = std::max(box.yMax, py);
-        }
-    return box;
-}
-
-std::optional<API_Box3D> placedBox3DOf(const HostProject& project, const HostElement& element)
-{
-    const std::int32_t type = element.record.header.typeId;
-    const ObjectPart& object = element.record.object;
-    const StoredPart* part = project.getLibrary().findPart(object.libraryPartIndex);
-    if ((type != ObjectType && type != LampType) || part == nullptr)
-        return std::nullopt;
-    const std::optional<API_Box> plan = planBoxOf(project, element);
-    if (!plan.has_value())
-        return std::nullopt;
-    std::optional<double> height = numberParameter(element.memo, "ZZYZX");
-    if (!height.has_value()) {
-        const auto own = std::find_if(part->parameters.begin(), part->parameters.end(), [](const StoredParameter& p) {
-            return p.name == "ZZYZX" && p.columns == 0 && p.numbers.size() == 1;
-        });
-        height = own == part->parameters.end() ? 0.0 : own->numbers.front();
-    }
-    const HostStorey* storey = project.findStorey(element.record.header.floorIndex);
-    const double bottom = (storey == nullptr ? 0.0 : storey->level) + object.level;
-    return API_Box3D{plan->xMin, plan->yMin, std::min(bottom, bottom + *height),
-                     plan->xMax, plan->yMax, std::max(bottom, bottom + *height)};
-}
 
 namespace {
 
@@ -1348,409 +724,165 @@ private:
     ProjectState& state;
 };
 
-// The element tools: lock, unlock, group, ungroup and the drawing order.
-constexpr Selector ToolSelectors[] = {Requests::LockElements::selector,  Requests::UnlockElements::selector,
-                                      Requests::GroupElements::selector, Requests::UngroupElements::selector,
-                                      Requests::BringToFront::selector,  Requests::BringForward::selector,
-                                      Requests::SendToBack::selector,    Requests::SendBackward::selector};
-
-constexpr Selector ElementSelectors[] = {
-    Requests::GetElementAnyDatabase::selector,  Requests::GetElement::selector,
-    Requests::GetElementHeader::selector,       Requests::GetElementMemo::selector,
-    Requests::CreateElement::selector,          Requests::ChangeElement::selector,
-    Requests::DeleteElements::selector,         Requests::GetElementUserData::selector,
-    Requests::SetElementUserData::selector,     Requests::GetDefaultElement::selector,
-    Requests::ChangeDefaultElement::selector,   Requests::ObserveElement::selector,
-    Requests::GetElementBox::selector,          Requests::GetElementFullId::selector,
-    Requests::GetDrawingLink::selector,         Requests::GetElementId::selector,
-    Requests::GetNeighbourType::selector,       Requests::GetNeighbourPoint::selector,
-    Requests::GetElementPartIdentity::selector, Requests::ListElements::selector,
-    Requests::TestElementFilter::selector,      Requests::GetElementLinks::selector,
-    Requests::GetElementLinkValues::selector,   Requests::RemoveElementLink::selector,
-    Requests::CreateElementLink::selector,      Requests::GetTypedRelations::selector,
-    Requests::GetTypedRelationType::selector,   Requests::CreateTypedRelation::selector,
-    Requests::EditElements::selector,           Requests::PairElements::selector,
-    Requests::UnpairElements::selector,         Requests::ElementRequestRPAS::selector,
-    Requests::ElementRequestDRWE::selector,     Requests::RedrawElement::selector,
-    Requests::GetElementPartName::selector,     Requests::DecomposeElement::selector,
-    Requests::GetConnectedElements::selector};
-
-}  // namespace
-
-namespace {
-
-std::vector<SettingsDialogAnswer>& settingsAnswers()
-{
-    static std::vector<SettingsDialogAnswer> answers;
-    return answers;
-}
-
-std::vector<SettingsDialogRun>& settingsRuns()
-{
-    static std::vector<SettingsDialogRun> runs;
-    return runs;
-}
-
-// The library-part index of a default record: placed parts keep it in the
-// part of the record that belongs to their type.
-std::int32_t& partIndexOf(Element& record, std::int32_t type)
-{
-    switch (type) {
-    case WindowType:
-    case DoorType:
-    case SkylightType:
-        return record.opening.libraryPartIndex;
-    case ZoneType:
-        return record.zone.stampIndex;
-    case LabelType:
-        return record.label.libraryPartIndex;
-    default:
-        return record.object.libraryPartIndex;
+// Element requests answer only with a project open.
+class ElementHandlers : public ContextHandlers<ElementRequests> {
+public:
+    ElementHandlers(RequestHandlers& handlers, HostProject& project)
+        : ContextHandlers<ElementRequests>(
+              handlers, [&project](Selector, void*) { return project.getState().open ? NoError : ErrNoProject; },
+              [&project] { return ElementRequests(project); })
+    {
     }
+};
+
+void registerElementLists(ElementHandlers& elements)
+{
+    using namespace Requests;
+    elements.on<ListElements>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.elementList(first<ListElements>(parameter1), second<ListElements>(parameter2));
+    });
+    elements.on<TestElementFilter>([](ElementRequests& requests, void* parameter1, void*) {
+        return requests.filterTest(first<TestElementFilter>(parameter1));
+    });
+    elements.on<EditElements>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.edit(first<EditElements>(parameter1), second<EditElements>(parameter2));
+    });
+    elements.onEach<PairElements, UnpairElements>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.pair(static_cast<const ElementPair*>(parameter1), selector == PairElements::selector);
+        });
+    elements.onEach<ElementRequestRPAS, ElementRequestDRWE, RedrawElement>(
+        [](Selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
+        });
+    elements.onEach<GetElementLinks, GetElementLinkValues, RemoveElementLink, CreateElementLink, GetTypedRelations,
+                    GetTypedRelationType, CreateTypedRelation>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void* parameter2) {
+            return requests.links(selector, parameter1, parameter2);
+        });
+    // The element tools: lock, unlock, group, ungroup and the drawing order.
+    elements.onEach<LockElements, UnlockElements, GroupElements, UngroupElements, BringToFront, BringForward,
+                    SendToBack, SendBackward>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.tool(selector, static_cast<const GuidList*>(parameter1));
+        });
 }
 
-// The attribute type of zone categories, which hold the zones' stamps.
-constexpr std::uint8_t ZoneCategoryType = 9;
-
-// The kind of library part a tool's settings dialog lists; 0: the tool places none.
-std::int32_t partKindOf(std::int32_t type)
+void registerElementQueries(ElementHandlers& elements, HostProject& project)
 {
-    switch (type) {
-    case WindowType:
-        return LibWindowKind;
-    case DoorType:
-        return LibDoorKind;
-    case SkylightType:
-        return LibSkylightKind;
-    case ObjectType:
-        return LibObjectKind;
-    case LampType:
-        return LibLampKind;
-    case ZoneType:
-        return LibZoneStampKind;
-    case LabelType:
-        return LibLabelKind;
-    default:
-        return 0;
-    }
-}
-
-// The index of the first part of a document name; 0 when there is none.
-std::int32_t partNamed(const LibraryStore& library, const std::string& name)
-{
-    for (std::int32_t index = 1; index <= library.getPartCount(); ++index) {
-        const StoredPart* part = library.findPart(index);
-        if (part != nullptr && part->documentName == name)
-            return index;
-    }
-    return 0;
-}
-
-// Sets a single value by its written text; false when the parameter holds a grid.
-bool setValue(StoredParameter& parameter, const std::string& text)
-{
-    if (parameter.columns != 0)
-        return false;
-    if (parameter.type == ParTextType) {
-        parameter.texts.assign(1, text);
-        return true;
-    }
-    try {
-        parameter.numbers.assign(1, std::stod(text));
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-void SettingsDialogScript::push(const SettingsDialogAnswer& answer)
-{
-    settingsAnswers().push_back(answer);
-}
-
-const std::vector<SettingsDialogRun>& SettingsDialogScript::getRuns()
-{
-    return settingsRuns();
-}
-
-std::size_t SettingsDialogScript::countPending()
-{
-    return settingsAnswers().size();
-}
-
-void SettingsDialogScript::clear()
-{
-    settingsAnswers().clear();
-    settingsRuns().clear();
-}
-
-ErrorCode SettingsDialogScript::run(HostProject& project, const ToolboxItem& item)
-{
-    if (item.typeId <= 0)
-        return ErrBadElementType;
-    SettingsDialogRun run{item.typeId, item.variationId, SettingsDialogAnswer::Action::Cancel, false};
-    SettingsDialogAnswer answer;
-    if (!settingsAnswers().empty()) {
-        answer = settingsAnswers().front();
-        settingsAnswers().erase(settingsAnswers().begin());
-        run.action = answer.action;
-        run.scripted = true;
-    }
-    settingsRuns().push_back(run);
-    if (answer.action == SettingsDialogAnswer::Action::Fail)
-        return answer.error;
-    if (answer.action == SettingsDialogAnswer::Action::Cancel)
-        return NoError;
-    // Everything is checked before the defaults change: a pick the host
-    // could not honour leaves them as they were.
-    const LibraryStore& library = project.getLibrary();
-    AttributeTable& attributes = project.getAttributes();
-    Element& defaults = project.getDefaultElement(item.typeId, item.variationId);
-    const bool zone = item.typeId == ZoneType;
-    if (!zone && answer.category != 0)
-        return ErrBadParameters;
-    const std::int32_t category = answer.category != 0 ? answer.category : zone ? defaults.zone.categoryIndex : 0;
-    const Attribute* shown = zone ? attributes.find(ZoneCategoryType, category) : nullptr;
-    if (answer.category != 0 && shown == nullptr)
-        return ErrBadParameters;
-    const bool otherCategory = zone && answer.category != 0 && answer.category != defaults.zone.categoryIndex;
-    const StoredPart* part = nullptr;
-    std::int32_t picked = 0;
-    std::vector<StoredParameter> parameters;
-    if (!answer.part.empty()) {
-        picked = partNamed(library, answer.part);
-        part = library.findPart(picked);
-        // The dialog lists only its tool's kind of part, and a stamp needs a category to belong to.
-        if (part == nullptr || part->kind != partKindOf(item.typeId) || (zone && shown == nullptr))
-            return ErrBadParameters;
-        parameters = part->parameters;
-    } else if (otherCategory) {
-        // The chosen category brings its stamp with the category's values.
-        picked = partNamed(library, textOfField(shown->zoneCategory.stampName));
-        const AttributeDefMemo* memo = attributes.findMemo(ZoneCategoryType, category);
-        const bool own = memo != nullptr && memo->params != nullptr && storedParameters(memo->params, parameters);
-        if (!own)
-            parameters = picked != 0 ? library.findPart(picked)->parameters : std::vector<StoredParameter>();
-    } else {
-        GSHandle handle = giveParameters(project.getDefaultMemo(item.typeId, item.variationId));
-        const bool read = handle == nullptr || storedParameters(handle, parameters);
-        disposeParameterHandle(&handle);
-        if (!read)
-            return ErrBadParameters;
-    }
-    for (const auto& [name, text] : answer.values) {
-        auto found =
-            std::find_if(parameters.begin(), parameters.end(),
-                         [wanted = name](const StoredParameter& parameter) { return parameter.name == wanted; });
-        if (found == parameters.end() || !setValue(*found, text))
-            return ErrBadParameters;
-    }
-    if (zone)
-        defaults.zone.categoryIndex = static_cast<std::uint16_t>(category);
-    if (picked != 0 || otherCategory)
-        partIndexOf(defaults, item.typeId) = picked;
-    GSHandle handle = parameterHandle(parameters);
-    takeParameters(handle, project.getDefaultMemo(item.typeId, item.variationId));
-    if (zone && part != nullptr) {
-        // The stamp is the category's: every zone of it now shows the picked part with these values.
-        Attribute record;
-        clearAttribute(record);
-        copyAttribute(record, *shown);
-        putTextField(record.zoneCategory.stampName, part->documentName);
-        if (!putStampId(record.zoneCategory, part->uniqueId)) {
-            std::memset(record.zoneCategory.stampMainGuid, 0, sizeof record.zoneCategory.stampMainGuid);
-            std::memset(record.zoneCategory.stampRevisionGuid, 0, sizeof record.zoneCategory.stampRevisionGuid);
+    using namespace Requests;
+    elements.on<ObserveElement>([&project](ElementRequests&, void* parameter1, void* parameter2) {
+        const auto* guid = first<ObserveElement>(parameter1);
+        const auto* attach = second<ObserveElement>(parameter2);
+        HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
+        const ErrorCode result = guid == nullptr || attach == nullptr ? ErrBadParameters
+                                 : element == nullptr                 ? ErrBadId
+                                 : element->observed == *attach       ? (*attach ? ErrAlreadyObserved : ErrNotObserved)
+                                                                      : NoError;
+        if (result == NoError)
+            element->observed = *attach;
+        return result;
+    });
+    elements.on<GetDrawingLink>([&project](ElementRequests&, void* parameter1, void* parameter2) {
+        const auto* guid = first<GetDrawingLink>(parameter1);
+        auto* record = second<GetDrawingLink>(parameter2);
+        return guid == nullptr || record == nullptr ? ErrBadParameters
+                                                    : drawingLinkOf(project.findElement(*guid), *record);
+    });
+    elements.on<GetElementBox>([&project](ElementRequests& requests, void* parameter1, void* parameter2) {
+        const auto* header = first<GetElementBox>(parameter1);
+        auto* box = second<GetElementBox>(parameter2);
+        const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
+        const std::optional<API_Box> planBox = element == nullptr ? std::nullopt : planBoxOf(project, *element);
+        const ErrorCode result = header == nullptr || box == nullptr ? ErrBadParameters
+                                 : element == nullptr                ? ErrBadId
+                                 : !planBox.has_value()              ? ErrGeneral
+                                                                     : NoError;
+        if (result == NoError)
+            *box = *planBox;
+        return result;
+    });
+    elements.onEach<GetElementFullId, GetElementId>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void* parameter2) {
+            return requests.idText(static_cast<const GuidRecord*>(parameter1), static_cast<GS::UniString*>(parameter2),
+                                   selector == GetElementFullId::selector);
+        });
+    elements.on<GetNeighbourType>([](ElementRequests&, void* parameter1, void* parameter2) {
+        const auto* neighbourId = first<GetNeighbourType>(parameter1);
+        auto* type = second<GetNeighbourType>(parameter2);
+        const std::int32_t typeId = neighbourId == nullptr ? 0 : HostProject::typeOfNeighbourId(*neighbourId);
+        const ErrorCode result = neighbourId == nullptr || type == nullptr ? ErrBadParameters
+                                 : typeId == 0                             ? ErrBadId
+                                                                           : NoError;
+        if (result == NoError) {
+            type->typeId = typeId;
+            type->variationId = 0;
         }
-        AttributeDefMemo memo;
-        memo.params = handle;
-        attributes.modify(record, &memo);
-    }
-    disposeParameterHandle(&handle);
-    return NoError;
+        return result;
+    });
+    elements.on<GetNeighbourPoint>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.neighbourPoint(first<GetNeighbourPoint>(parameter1), second<GetNeighbourPoint>(parameter2));
+    });
+    elements.on<GetElementPartIdentity>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.libraryPartId(first<GetElementPartIdentity>(parameter1),
+                                      second<GetElementPartIdentity>(parameter2));
+    });
+    elements.on<GetElementPartName>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.libraryPartName(first<GetElementPartName>(parameter1), second<GetElementPartName>(parameter2));
+    });
+    registerElementLists(elements);
 }
+
+}  // namespace
 
 std::int32_t HostDriver::countLiveDrawingLinkObjects()
 {
     return liveDrawingLinkObjects;
 }
 
-bool HostDriver::answerElements(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+void HostDriver::registerElementHandlers()
 {
-    const bool tool =
-        std::find(std::begin(ToolSelectors), std::end(ToolSelectors), selector) != std::end(ToolSelectors);
-    if (!tool &&
-        std::find(std::begin(ElementSelectors), std::end(ElementSelectors), selector) == std::end(ElementSelectors))
-        return false;
-    if (!project.getState().open) {
-        *result = ErrNoProject;
-        return true;
-    }
-    ElementRequests requests(project);
-    if (tool) {
-        *result = requests.tool(selector, static_cast<const GuidList*>(parameter1));
-        return true;
-    }
-    switch (selector) {
-    case Requests::GetElementAnyDatabase::selector:
-    case Requests::GetElement::selector:
-        *result = requests.getElement(static_cast<Element*>(parameter1),
-                                      selector == Requests::GetElementAnyDatabase::selector);
-        break;
-    case Requests::GetElementHeader::selector:
-        *result = requests.getHeader(Requests::first<Requests::GetElementHeader>(parameter1));
-        break;
-    case Requests::GetElementMemo::selector:
-        *result = requests.getMemo(Requests::first<Requests::GetElementMemo>(parameter1),
-                                   Requests::second<Requests::GetElementMemo>(parameter2));
-        break;
-    case Requests::DecomposeElement::selector:
-        *result = requests.decompose(Requests::first<Requests::DecomposeElement>(parameter1),
-                                     Requests::second<Requests::DecomposeElement>(parameter2));
-        break;
-    case Requests::GetConnectedElements::selector:
-        *result = requests.connected(Requests::first<Requests::GetConnectedElements>(parameter1),
-                                     Requests::second<Requests::GetConnectedElements>(parameter2));
-        break;
-    case Requests::CreateElement::selector:
-        *result = requests.create(Requests::first<Requests::CreateElement>(parameter1),
-                                  Requests::second<Requests::CreateElement>(parameter2));
-        break;
-    case Requests::ChangeElement::selector:
-        *result = requests.change(Requests::first<Requests::ChangeElement>(parameter1),
-                                  Requests::second<Requests::ChangeElement>(parameter2));
-        break;
-    case Requests::DeleteElements::selector:
-        *result = requests.remove(Requests::first<Requests::DeleteElements>(parameter1));
-        break;
-    case Requests::GetElementUserData::selector:
-        *result = requests.getUserData(Requests::first<Requests::GetElementUserData>(parameter1),
-                                       Requests::second<Requests::GetElementUserData>(parameter2));
-        break;
-    case Requests::SetElementUserData::selector:
-        *result = requests.setUserData(Requests::first<Requests::SetElementUserData>(parameter1),
-                                       Requests::second<Requests::SetElementUserData>(parameter2));
-        break;
-    case Requests::GetDefaultElement::selector:
-        *result = requests.getDefaults(Requests::first<Requests::GetDefaultElement>(parameter1),
-                                       Requests::second<Requests::GetDefaultElement>(parameter2));
-        break;
-    case Requests::ChangeDefaultElement::selector:
-        *result = requests.changeDefaults(Requests::first<Requests::ChangeDefaultElement>(parameter1),
-                                          Requests::second<Requests::ChangeDefaultElement>(parameter2));
-        break;
-    case Requests::ObserveElement::selector: {
-        const auto* guid = Requests::first<Requests::ObserveElement>(parameter1);
-        const auto* attach = Requests::second<Requests::ObserveElement>(parameter2);
-        HostElement* element = guid == nullptr ? nullptr : project.findElement(*guid);
-        *result = guid == nullptr || attach == nullptr ? ErrBadParameters
-                  : element == nullptr                 ? ErrBadId
-                  : element->observed == *attach       ? (*attach ? ErrAlreadyObserved : ErrNotObserved)
-                                                       : NoError;
-        if (*result == NoError)
-            element->observed = *attach;
-        break;
-    }
-    case Requests::GetDrawingLink::selector: {
-        const auto* guid = Requests::first<Requests::GetDrawingLink>(parameter1);
-        auto* record = Requests::second<Requests::GetDrawingLink>(parameter2);
-        *result = guid == nullptr || record == nullptr ? ErrBadParameters
-                                                       : drawingLinkOf(project.findElement(*guid), *record);
-        break;
-    }
-    case Requests::GetElementBox::selector: {
-        const auto* header = Requests::first<Requests::GetElementBox>(parameter1);
-        auto* box = Requests::second<Requests::GetElementBox>(parameter2);
-        const HostElement* element = header == nullptr ? nullptr : requests.inCurrent(header->guid);
-        const std::optional<API_Box> planBox = element == nullptr ? std::nullopt : planBoxOf(project, *element);
-        *result = header == nullptr || box == nullptr ? ErrBadParameters
-                  : element == nullptr                ? ErrBadId
-                  : !planBox.has_value()              ? ErrGeneral
-                                                      : NoError;
-        if (*result == NoError)
-            *box = *planBox;
-        break;
-    }
-    case Requests::GetElementFullId::selector:
-    case Requests::GetElementId::selector:
-        *result = requests.idText(static_cast<const GuidRecord*>(parameter1), static_cast<GS::UniString*>(parameter2),
-                                  selector == Requests::GetElementFullId::selector);
-        break;
-    case Requests::GetNeighbourType::selector: {
-        const auto* neighbourId = Requests::first<Requests::GetNeighbourType>(parameter1);
-        auto* type = Requests::second<Requests::GetNeighbourType>(parameter2);
-        const std::int32_t typeId = neighbourId == nullptr ? 0 : HostProject::typeOfNeighbourId(*neighbourId);
-        *result = neighbourId == nullptr || type == nullptr ? ErrBadParameters : typeId == 0 ? ErrBadId : NoError;
-        if (*result == NoError) {
-            type->typeId = typeId;
-            type->variationId = 0;
-        }
-        break;
-    }
-    case Requests::GetNeighbourPoint::selector:
-        *result = requests.neighbourPoint(Requests::first<Requests::GetNeighbourPoint>(parameter1),
-                                          Requests::second<Requests::GetNeighbourPoint>(parameter2));
-        break;
-    case Requests::GetElementPartIdentity::selector:
-        *result = requests.libraryPartId(Requests::first<Requests::GetElementPartIdentity>(parameter1),
-                                         Requests::second<Requests::GetElementPartIdentity>(parameter2));
-        break;
-    case Requests::ListElements::selector:
-        *result = requests.elementList(Requests::first<Requests::ListElements>(parameter1),
-                                       Requests::second<Requests::ListElements>(parameter2));
-        break;
-    case Requests::TestElementFilter::selector:
-        *result = requests.filterTest(Requests::first<Requests::TestElementFilter>(parameter1));
-        break;
-    case Requests::EditElements::selector:
-        *result = requests.edit(Requests::first<Requests::EditElements>(parameter1),
-                                Requests::second<Requests::EditElements>(parameter2));
-        break;
-    case Requests::PairElements::selector:
-    case Requests::UnpairElements::selector:
-        *result =
-            requests.pair(static_cast<const ElementPair*>(parameter1), selector == Requests::PairElements::selector);
-        break;
-    case Requests::ElementRequestRPAS::selector:
-    case Requests::ElementRequestDRWE::selector:
-    case Requests::RedrawElement::selector:
-        *result = requests.inCurrentOnly(static_cast<const ElementHeader*>(parameter1));
-        break;
-    case Requests::GetElementPartName::selector:
-        *result = requests.libraryPartName(Requests::first<Requests::GetElementPartName>(parameter1),
-                                           Requests::second<Requests::GetElementPartName>(parameter2));
-        break;
-    default:
-        *result = requests.links(selector, parameter1, parameter2);
-        break;
-    }
-    return true;
-}
-
-// The library part an element places; 0 for one that places none.
-std::int32_t libraryPartOf(const Element& record)
-{
-    switch (record.header.typeId) {
-    case ObjectType:
-    case LampType:
-        return record.object.libraryPartIndex;
-    case WindowType:
-    case DoorType:
-    case SkylightType:
-        return record.opening.libraryPartIndex;
-    default:
-        return 0;
-    }
-}
-
-HostElement& placePart(HostProject& project, std::int32_t partIndex)
-{
-    HostElement& element = project.addElement(ObjectType);
-    element.record.object.libraryPartIndex = partIndex;
-    if (const StoredPart* part = project.getLibrary().findPart(partIndex))
-        putParameters(part->parameters, element.memo);
-    return element;
+    using namespace Requests;
+    ElementHandlers elements(handlers, project);
+    elements.onEach<GetElementAnyDatabase, GetElement>(
+        [](Selector selector, ElementRequests& requests, void* parameter1, void*) {
+            return requests.getElement(static_cast<Element*>(parameter1), selector == GetElementAnyDatabase::selector);
+        });
+    elements.on<GetElementHeader>([](ElementRequests& requests, void* parameter1, void*) {
+        return requests.getHeader(first<GetElementHeader>(parameter1));
+    });
+    elements.on<GetElementMemo>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.getMemo(first<GetElementMemo>(parameter1), second<GetElementMemo>(parameter2));
+    });
+    elements.on<DecomposeElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.decompose(first<DecomposeElement>(parameter1), second<DecomposeElement>(parameter2));
+    });
+    elements.on<GetConnectedElements>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.connected(first<GetConnectedElements>(parameter1), second<GetConnectedElements>(parameter2));
+    });
+    elements.on<CreateElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.create(first<CreateElement>(parameter1), second<CreateElement>(parameter2));
+    });
+    elements.on<ChangeElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.change(first<ChangeElement>(parameter1), second<ChangeElement>(parameter2));
+    });
+    elements.on<DeleteElements>([](ElementRequests& requests, void* parameter1, void*) {
+        return requests.remove(first<DeleteElements>(parameter1));
+    });
+    elements.on<GetElementUserData>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.getUserData(first<GetElementUserData>(parameter1), second<GetElementUserData>(parameter2));
+    });
+    elements.on<SetElementUserData>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.setUserData(first<SetElementUserData>(parameter1), second<SetElementUserData>(parameter2));
+    });
+    elements.on<GetDefaultElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.getDefaults(first<GetDefaultElement>(parameter1), second<GetDefaultElement>(parameter2));
+    });
+    elements.on<ChangeDefaultElement>([](ElementRequests& requests, void* parameter1, void* parameter2) {
+        return requests.changeDefaults(first<ChangeDefaultElement>(parameter1),
+                                       second<ChangeDefaultElement>(parameter2));
+    });
+    registerElementQueries(elements, project);
 }
 
 }  // namespace API

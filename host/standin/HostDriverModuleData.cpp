@@ -72,15 +72,9 @@ struct MergeSide {
 
 }  // namespace
 
-bool HostDriver::isModuleDataSelector(Selector selector)
+void HostDriver::registerModuleDataHandlers()
 {
-    return selector == Requests::GetModuleDataInfo::selector || selector == Requests::GetModuleData::selector ||
-           selector == Requests::SetModuleData::selector || selector == Requests::CallAddonCommand::selector;
-}
-
-ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, void* parameter1, void* parameter2)
-{
-    if (selector == Requests::CallAddonCommand::selector) {
+    handlers.on<Requests::CallAddonCommand>([this](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         auto* call = static_cast<AddonCommandCall*>(parameter1);
         if (call == nullptr)
             return ErrBadParameters;
@@ -98,7 +92,20 @@ ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, v
             return handler->second(noParameters, call->result, 0);
         }
         return ErrNotFound;
-    }
+    });
+    handlers.on<Requests::GetModuleDataInfo>([this](AddonModule& module, void* parameter1, void* parameter2) {
+        return answerModuleData(module, Requests::GetModuleDataInfo::selector, parameter1, parameter2);
+    });
+    handlers.on<Requests::GetModuleData>([this](AddonModule& module, void* parameter1, void* parameter2) {
+        return answerModuleData(module, Requests::GetModuleData::selector, parameter1, parameter2);
+    });
+    handlers.on<Requests::SetModuleData>([this](AddonModule& module, void* parameter1, void* parameter2) {
+        return answerModuleData(module, Requests::SetModuleData::selector, parameter1, parameter2);
+    });
+}
+
+ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, void* parameter1, void* parameter2)
+{
     if (parameter1 == nullptr || parameter2 == nullptr)
         return ErrBadParameters;
     if (!project.getState().open)

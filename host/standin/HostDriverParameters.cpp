@@ -141,25 +141,25 @@ void HostDriver::closeParameterEdit()
     editOpen = false;
 }
 
-ErrorCode HostDriver::openParameterEdit(const ParameterEditTarget& target)
+ErrorCode HostDriver::openParameterEdit(AddonModule& module, const ParameterEditTarget& target)
 {
     ErrorCode result = NoError;
     GSHandle parameters = nullptr;
     if (target.partIndex != 0) {
         LibraryParameterRequest request;
         request.index = target.partIndex;
-        answerLibraryRequest(project, Requests::GetLibraryPartParameters::selector, &request, nullptr, &result);
+        handlers.answer(module, Requests::GetLibraryPartParameters::selector, &request, nullptr, &result);
         parameters = request.parameters;
     } else {
         ElementMemo memo;
         if (target.guid != GuidRecord{}) {
             ElementMemoRequest request{target.guid, MemoParameters};
-            answerElements(Requests::GetElementMemo::selector, &request, &memo, &result);
+            handlers.answer(module, Requests::GetElementMemo::selector, &request, &memo, &result);
         } else {
             Element defaults;
             defaults.header.typeId = static_cast<std::int32_t>(target.typeCode);
             defaults.header.variationId = target.variation;
-            answerElements(Requests::GetDefaultElement::selector, &defaults, &memo, &result);
+            handlers.answer(module, Requests::GetDefaultElement::selector, &defaults, &memo, &result);
         }
         parameters = memo.params;
         memo.params = nullptr;
@@ -174,26 +174,24 @@ ErrorCode HostDriver::openParameterEdit(const ParameterEditTarget& target)
     return NoError;
 }
 
-bool HostDriver::answerParameters(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+void HostDriver::registerParameterHandlers()
 {
-    switch (selector) {
-    case Requests::CountCommandParameters::selector: {
+    handlers.on<Requests::CountCommandParameters>([](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
+        ErrorCode result = NoError;
         auto* handle = Requests::first<Requests::CountCommandParameters>(parameter1);
         auto* count = Requests::second<Requests::CountCommandParameters>(parameter2);
         if (handle == nullptr || *handle == nullptr || count == nullptr)
-            *result = ErrBadParameters;
+            result = ErrBadParameters;
         else
             *count = static_cast<std::int32_t>((*handle)->items.size());
-        return true;
-    }
-    case Requests::GetCommandParameter::selector: {
+        return result;
+    });
+    handlers.on<Requests::GetCommandParameter>([](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
         auto* handle = Requests::first<Requests::GetCommandParameter>(parameter1);
         auto* parameter = Requests::second<Requests::GetCommandParameter>(parameter2);
         if (handle == nullptr || *handle == nullptr || parameter == nullptr || parameter->index < 1 ||
-            static_cast<std::size_t>(parameter->index) > (*handle)->items.size()) {
-            *result = ErrBadParameters;
-            return true;
-        }
+            static_cast<std::size_t>(parameter->index) > (*handle)->items.size())
+            return ErrBadParameters;
         const CommandArgument& item = (*handle)->items[static_cast<std::size_t>(parameter->index - 1)];
         parameter->name = item.name.c_str();
         parameter->kind = item.kind;
@@ -201,27 +199,23 @@ bool HostDriver::answerParameters(Selector selector, void* parameter1, void* par
         parameter->longValue = item.longValue;
         parameter->realValue = item.realValue;
         parameter->text = item.text.c_str();
-        return true;
-    }
-    case Requests::CreateCommandParameterList::selector: {
+        return NoError;
+    });
+    handlers.on<Requests::CreateCommandParameterList>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* place = Requests::first<Requests::CreateCommandParameterList>(parameter1);
-        if (place == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
+        if (place == nullptr)
+            return ErrBadParameters;
         commandLists.push_back(std::make_unique<CommandParameterList>());
         *place = commandLists.back().get();
-        return true;
-    }
-    case Requests::AddCommandParameter::selector: {
+        return NoError;
+    });
+    handlers.on<Requests::AddCommandParameter>([this](AddonModule&, void* parameter1, void* parameter2) -> ErrorCode {
         auto* handle = Requests::first<Requests::AddCommandParameter>(parameter1);
         const auto* parameter = Requests::second<Requests::AddCommandParameter>(parameter2);
         CommandParameterList* list = handle == nullptr ? nullptr : madeList(*handle);
         if (list == nullptr || parameter == nullptr || parameter->name == nullptr || parameter->kind < 1 ||
-            parameter->kind > 3) {
-            *result = ErrBadParameters;
-            return true;
-        }
+            parameter->kind > 3)
+            return ErrBadParameters;
         CommandArgument item;
         item.name = textAt(parameter->name);
         item.kind = parameter->kind;
@@ -231,45 +225,37 @@ bool HostDriver::answerParameters(Selector selector, void* parameter1, void* par
         if (parameter->kind == CommandParameter::Text)
             item.text = textAt(parameter->text);
         list->items.push_back(std::move(item));
-        return true;
-    }
-    case Requests::FreeCommandParameterList::selector: {
+        return NoError;
+    });
+    handlers.on<Requests::FreeCommandParameterList>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* handle = Requests::first<Requests::FreeCommandParameterList>(parameter1);
         CommandParameterList* list = handle == nullptr ? nullptr : madeList(*handle);
-        if (list == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
+        if (list == nullptr)
+            return ErrBadParameters;
         list->freed = true;
         *handle = nullptr;
-        return true;
-    }
-    case Requests::OpenParameterEdit::selector: {
+        return NoError;
+    });
+    handlers.on<Requests::OpenParameterEdit>([this](AddonModule& module, void* parameter1, void*) -> ErrorCode {
         const auto* target = Requests::first<Requests::OpenParameterEdit>(parameter1);
-        *result = target == nullptr ? ErrBadParameters : editOpen ? ErrNotInEdit : openParameterEdit(*target);
-        return true;
-    }
-    case Requests::ChangeParameterValue::selector: {
+        return target == nullptr ? ErrBadParameters : editOpen ? ErrNotInEdit : openParameterEdit(module, *target);
+    });
+    handlers.on<Requests::ChangeParameterValue>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
         const auto* value = Requests::first<Requests::ChangeParameterValue>(parameter1);
-        *result = !editOpen ? ErrNotInEdit : value == nullptr ? ErrBadParameters : changeCell(editParameters, *value);
-        return true;
-    }
-    case Requests::GetEditedParameters::selector: {
+        return !editOpen ? ErrNotInEdit : value == nullptr ? ErrBadParameters : changeCell(editParameters, *value);
+    });
+    handlers.on<Requests::GetEditedParameters>([this](AddonModule&, void* parameter1, void*) -> ErrorCode {
         auto* answer = Requests::first<Requests::GetEditedParameters>(parameter1);
-        if (!editOpen || answer == nullptr) {
-            *result = !editOpen ? ErrNotInEdit : ErrBadParameters;
-            return true;
-        }
+        if (!editOpen || answer == nullptr)
+            return !editOpen ? ErrNotInEdit : ErrBadParameters;
         answer->parameters = copyParameterHandle(editParameters);
-        return true;
-    }
-    case Requests::CloseParameterEdit::selector:
-        *result = editOpen ? NoError : ErrNotInEdit;
+        return NoError;
+    });
+    handlers.on<Requests::CloseParameterEdit>([this](AddonModule&, void*, void*) -> ErrorCode {
+        ErrorCode result = editOpen ? NoError : ErrNotInEdit;
         closeParameterEdit();
-        return true;
-    default:
-        return false;
-    }
+        return result;
+    });
 }
 
 }  // namespace API

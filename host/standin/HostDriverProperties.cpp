@@ -12,55 +12,6 @@ namespace API {
 
 namespace {
 
-bool isPropertySelector(Selector selector)
-{
-    switch (selector) {
-    case Requests::GetPropertyGroup::selector:
-    case Requests::GetPropertyDefinition::selector:
-    case Requests::ListPropertyGroups::selector:
-    case Requests::ListPropertyDefinitions::selector:
-    case Requests::GetElementProperties::selector:
-    case Requests::GetDefaultDefinitions::selector:
-    case Requests::GetDefaultProperties::selector:
-    case Requests::SetElementProperties::selector:
-    case Requests::SetDefaultProperties::selector:
-    case Requests::DeleteElementProperties::selector:
-    case Requests::CreatePropertyGroup::selector:
-    case Requests::ChangePropertyGroup::selector:
-    case Requests::CreatePropertyDefinition::selector:
-    case Requests::ChangePropertyDefinition::selector:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isClassificationSelector(Selector selector)
-{
-    switch (selector) {
-    case Requests::GetClassificationItem::selector:
-    case Requests::GetClassificationSystem::selector:
-    case Requests::ListClassificationSystems::selector:
-    case Requests::GetElementClassifications::selector:
-    case Requests::GetDefaultClassifications::selector:
-    case Requests::AddElementClassification::selector:
-    case Requests::AddDefaultClassification::selector:
-    case Requests::RemoveElementClassification::selector:
-    case Requests::RemoveDefaultClassification::selector:
-    case Requests::CreateClassificationSystem::selector:
-    case Requests::ChangeClassificationSystem::selector:
-    case Requests::GetClassificationRootItems::selector:
-    case Requests::GetClassificationChildren::selector:
-    case Requests::GetClassificationItemSystem::selector:
-    case Requests::GetClassificationItemParent::selector:
-    case Requests::CreateClassificationItem::selector:
-    case Requests::ChangeClassificationItem::selector:
-        return true;
-    default:
-        return false;
-    }
-}
-
 template <class Record>
 Record* findByGuid(std::vector<Record>& records, const GuidRecord& guid)
 {
@@ -159,93 +110,90 @@ ErrorCode PropertyStore::writeValues(ValueMap& target, const std::vector<Propert
     return NoError;
 }
 
-ErrorCode PropertyStore::answerProperties(Selector selector, void* parameter1)
+void PropertyStore::registerPropertyHandlers(StoreHandlers<PropertyStore>& handlers)
 {
-    switch (selector) {
-    case Requests::GetPropertyGroup::selector: {
+    handlers.on<Requests::GetPropertyGroup>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::GetPropertyGroup>(parameter1);
-        auto found = std::find_if(groups.begin(), groups.end(),
+        auto found = std::find_if(store.groups.begin(), store.groups.end(),
                                   [record](const PropertyGroup& group) { return group.guid == record->guid; });
-        if (found == groups.end()) {
+        if (found == store.groups.end())
             return ErrNotFound;
-        }
         *record = *found;
         return NoError;
-    }
-    case Requests::GetPropertyDefinition::selector: {
+    });
+    handlers.on<Requests::GetPropertyDefinition>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::GetPropertyDefinition>(parameter1);
-        const PropertyDefinition* found = findDefinition(record->guid);
-        if (found == nullptr) {
+        const PropertyDefinition* found = store.findDefinition(record->guid);
+        if (found == nullptr)
             return ErrNotFound;
-        }
         *record = *found;
         return NoError;
-    }
-    case Requests::ListPropertyGroups::selector:
-        Requests::first<Requests::ListPropertyGroups>(parameter1)->groups = groups;
+    });
+    handlers.on<Requests::ListPropertyGroups>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+        Requests::first<Requests::ListPropertyGroups>(parameter1)->groups = store.groups;
         return NoError;
-    case Requests::ListPropertyDefinitions::selector: {
+    });
+    handlers.on<Requests::ListPropertyDefinitions>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* list = Requests::first<Requests::ListPropertyDefinitions>(parameter1);
         list->definitions.clear();
-        for (const auto& definition : definitions)
+        for (const auto& definition : store.definitions)
             if (isNull(list->groupGuid) || definition.groupGuid == list->groupGuid)
                 list->definitions.push_back(definition);
         return NoError;
-    }
-    case Requests::CreatePropertyGroup::selector:
-    case Requests::ChangePropertyGroup::selector:
-        return writeGroup(selector, *static_cast<PropertyGroup*>(parameter1));
-    case Requests::CreatePropertyDefinition::selector:
-    case Requests::ChangePropertyDefinition::selector:
-        return writeDefinition(selector, *static_cast<PropertyDefinition*>(parameter1));
-    case Requests::GetElementProperties::selector: {
+    });
+    handlers.onEach<Requests::CreatePropertyGroup, Requests::ChangePropertyGroup>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            return store.writeGroup(selector, *static_cast<PropertyGroup*>(parameter1));
+        });
+    handlers.onEach<Requests::CreatePropertyDefinition, Requests::ChangePropertyDefinition>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            return store.writeDefinition(selector, *static_cast<PropertyDefinition*>(parameter1));
+        });
+    handlers.on<Requests::GetElementProperties>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* query = Requests::first<Requests::GetElementProperties>(parameter1);
-        const auto values = elementValues.find(query->element);
+        const auto values = store.elementValues.find(query->element);
         query->properties.clear();
         for (const auto& guid : query->definitions) {
-            if (const PropertyDefinition* definition = findDefinition(guid)) {
+            if (const PropertyDefinition* definition = store.findDefinition(guid)) {
                 query->properties.push_back(
-                    makeProperty(*definition, values != elementValues.end() ? &values->second : nullptr));
+                    store.makeProperty(*definition, values != store.elementValues.end() ? &values->second : nullptr));
             }
         }
         return NoError;
-    }
-    case Requests::GetDefaultDefinitions::selector: {
+    });
+    handlers.on<Requests::GetDefaultDefinitions>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* query = Requests::first<Requests::GetDefaultDefinitions>(parameter1);
-        query->definitions = definitions;
+        query->definitions = store.definitions;
         return NoError;
-    }
-    case Requests::GetDefaultProperties::selector: {
+    });
+    handlers.on<Requests::GetDefaultProperties>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* query = Requests::first<Requests::GetDefaultProperties>(parameter1);
-        const auto values = defaultValues.find({query->typeId, query->variationId});
+        const auto values = store.defaultValues.find({query->typeId, query->variationId});
         query->properties.clear();
         for (const auto& asked : query->definitions) {
-            if (const PropertyDefinition* definition = findDefinition(asked.guid)) {
+            if (const PropertyDefinition* definition = store.findDefinition(asked.guid)) {
                 query->properties.push_back(
-                    makeProperty(*definition, values != defaultValues.end() ? &values->second : nullptr));
+                    store.makeProperty(*definition, values != store.defaultValues.end() ? &values->second : nullptr));
             }
         }
         return NoError;
-    }
-    case Requests::SetElementProperties::selector: {
+    });
+    handlers.on<Requests::SetElementProperties>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* write = Requests::first<Requests::SetElementProperties>(parameter1);
-        return writeValues(elementValues[write->element], write->properties);
-    }
-    case Requests::SetDefaultProperties::selector: {
+        return store.writeValues(store.elementValues[write->element], write->properties);
+    });
+    handlers.on<Requests::SetDefaultProperties>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* write = Requests::first<Requests::SetDefaultProperties>(parameter1);
-        return writeValues(defaultValues[{write->typeId, write->variationId}], write->properties);
-    }
-    case Requests::DeleteElementProperties::selector: {
+        return store.writeValues(store.defaultValues[{write->typeId, write->variationId}], write->properties);
+    });
+    handlers.on<Requests::DeleteElementProperties>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* write = Requests::first<Requests::DeleteElementProperties>(parameter1);
-        auto& values = elementValues[write->element];
+        auto& values = store.elementValues[write->element];
         for (const auto& property : write->properties) {
             values.erase(property.definition.guid);
         }
         return NoError;
-    }
-    default:
-        return ErrNotSupported;
-    }
+    });
 }
 
 std::vector<GuidRecord>* PropertyStore::itemListOf(const GuidRecord& element, std::int32_t typeId,
@@ -254,67 +202,67 @@ std::vector<GuidRecord>* PropertyStore::itemListOf(const GuidRecord& element, st
     return placed ? &elementItems[element] : &defaultItems[{typeId, variationId}];
 }
 
-ErrorCode PropertyStore::answerClassifications(Selector selector, void* parameter1)
+void PropertyStore::registerClassificationHandlers(StoreHandlers<PropertyStore>& handlers)
 {
-    switch (selector) {
-    case Requests::GetClassificationItem::selector: {
+    handlers.on<Requests::GetClassificationItem>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::GetClassificationItem>(parameter1);
-        auto found = std::find_if(items.begin(), items.end(),
+        auto found = std::find_if(store.items.begin(), store.items.end(),
                                   [record](const ClassificationItem& item) { return item.guid == record->guid; });
-        if (found == items.end()) {
+        if (found == store.items.end())
             return ErrNotFound;
-        }
         *record = *found;
         return NoError;
-    }
-    case Requests::GetClassificationSystem::selector: {
+    });
+    handlers.on<Requests::GetClassificationSystem>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::GetClassificationSystem>(parameter1);
-        auto found = std::find_if(systems.begin(), systems.end(),
+        auto found = std::find_if(store.systems.begin(), store.systems.end(),
                                   [record](const ClassificationSystem& system) { return system.guid == record->guid; });
-        if (found == systems.end()) {
+        if (found == store.systems.end())
             return ErrNotFound;
-        }
         *record = *found;
         return NoError;
-    }
-    case Requests::ListClassificationSystems::selector:
-        Requests::first<Requests::ListClassificationSystems>(parameter1)->systems = systems;
+    });
+    handlers.on<Requests::ListClassificationSystems>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+        Requests::first<Requests::ListClassificationSystems>(parameter1)->systems = store.systems;
         return NoError;
-    case Requests::CreateClassificationSystem::selector: {
+    });
+    handlers.on<Requests::CreateClassificationSystem>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::CreateClassificationSystem>(parameter1);
         if (record->name.empty())
             return ErrBadParameters;
-        record->guid = newGuid();
-        systems.push_back(*record);
+        record->guid = store.newGuid();
+        store.systems.push_back(*record);
         return NoError;
-    }
-    case Requests::ChangeClassificationSystem::selector: {
+    });
+    handlers.on<Requests::ChangeClassificationSystem>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::ChangeClassificationSystem>(parameter1);
-        ClassificationSystem* held = findByGuid(systems, record->guid);
+        ClassificationSystem* held = findByGuid(store.systems, record->guid);
         if (held == nullptr)
             return ErrNotFound;
         if (record->name.empty())
             return ErrBadParameters;
         *held = *record;
         return NoError;
-    }
-    case Requests::GetClassificationRootItems::selector:
-    case Requests::GetClassificationChildren::selector: {
-        auto* list = static_cast<ClassificationItemList*>(parameter1);
-        const bool roots = selector == Requests::GetClassificationRootItems::selector;
-        if (roots ? findByGuid(systems, list->owner) == nullptr : findByGuid(items, list->owner) == nullptr)
-            return ErrNotFound;
-        list->items.clear();
-        for (const auto& item : items)
-            if (roots ? item.systemGuid == list->owner && isNull(item.parentGuid) : item.parentGuid == list->owner)
-                list->items.push_back(item);
-        return NoError;
-    }
-    case Requests::CreateClassificationItem::selector:
-        return createItem(*Requests::first<Requests::CreateClassificationItem>(parameter1));
-    case Requests::ChangeClassificationItem::selector: {
+    });
+    handlers.onEach<Requests::GetClassificationRootItems, Requests::GetClassificationChildren>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            auto* list = static_cast<ClassificationItemList*>(parameter1);
+            const bool roots = selector == Requests::GetClassificationRootItems::selector;
+            if (roots ? findByGuid(store.systems, list->owner) == nullptr
+                      : findByGuid(store.items, list->owner) == nullptr)
+                return ErrNotFound;
+            list->items.clear();
+            for (const auto& item : store.items)
+                if (roots ? item.systemGuid == list->owner && isNull(item.parentGuid) : item.parentGuid == list->owner)
+                    list->items.push_back(item);
+            return NoError;
+        });
+    handlers.on<Requests::CreateClassificationItem>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+        return store.createItem(*Requests::first<Requests::CreateClassificationItem>(parameter1));
+    });
+    handlers.on<Requests::ChangeClassificationItem>([](PropertyStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::ChangeClassificationItem>(parameter1);
-        ClassificationItem* held = findByGuid(items, record->guid);
+        ClassificationItem* held = findByGuid(store.items, record->guid);
         if (held == nullptr)
             return ErrNotFound;
         if (record->id.empty())
@@ -325,53 +273,19 @@ ErrorCode PropertyStore::answerClassifications(Selector selector, void* paramete
         held->description = record->description;
         *record = *held;
         return NoError;
-    }
-    case Requests::GetElementClassifications::selector:
-    case Requests::GetDefaultClassifications::selector: {
-        auto* query = static_cast<ElementClassificationQuery*>(parameter1);
-        query->pairs.clear();
-        for (const auto& item : *itemListOf(query->element, query->typeId, query->variationId,
-                                            selector == Requests::GetElementClassifications::selector)) {
-            auto found = std::find_if(items.begin(), items.end(),
-                                      [&item](const ClassificationItem& held) { return held.guid == item; });
-            query->pairs.emplace_back(found != items.end() ? found->systemGuid : GuidRecord(), item);
-        }
-        return NoError;
-    }
-    case Requests::AddElementClassification::selector:
-    case Requests::AddDefaultClassification::selector: {
-        auto* change = static_cast<ElementClassificationChange*>(parameter1);
-        auto found = std::find_if(items.begin(), items.end(),
-                                  [change](const ClassificationItem& item) { return item.guid == change->item; });
-        if (found == items.end()) {
-            return ErrNotFound;
-        }
-        auto* list = itemListOf(change->element, change->typeId, change->variationId,
-                                selector == Requests::AddElementClassification::selector);
-        // The host keeps one item per system: a new item replaces the system's old one.
-        std::erase_if(*list, [this, found](const GuidRecord& held) {
-            auto heldItem = std::find_if(items.begin(), items.end(),
-                                         [&held](const ClassificationItem& item) { return item.guid == held; });
-            return heldItem != items.end() && heldItem->systemGuid == found->systemGuid;
+    });
+    handlers.onEach<Requests::GetElementClassifications, Requests::GetDefaultClassifications>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            auto* query = static_cast<ElementClassificationQuery*>(parameter1);
+            query->pairs.clear();
+            for (const auto& item : *store.itemListOf(query->element, query->typeId, query->variationId,
+                                                      selector == Requests::GetElementClassifications::selector)) {
+                auto found = std::find_if(store.items.begin(), store.items.end(),
+                                          [&item](const ClassificationItem& held) { return held.guid == item; });
+                query->pairs.emplace_back(found != store.items.end() ? found->systemGuid : GuidRecord(), item);
+            }
+            return NoError;
         });
-        list->push_back(change->item);
-        return NoError;
-    }
-    case Requests::RemoveElementClassification::selector:
-    case Requests::RemoveDefaultClassification::selector: {
-        auto* change = static_cast<ElementClassificationChange*>(parameter1);
-        auto* list = itemListOf(change->element, change->typeId, change->variationId,
-                                selector == Requests::RemoveElementClassification::selector);
-        auto found = std::find(list->begin(), list->end(), change->item);
-        if (found == list->end()) {
-            return ErrNotFound;
-        }
-        list->erase(found);
-        return NoError;
-    }
-    default:
-        return ErrNotSupported;
-    }
 }
 
 ErrorCode PropertyStore::createItem(ClassificationItemCreation& creation)
@@ -418,30 +332,61 @@ ErrorCode PropertyStore::answerItemRelation(Selector selector, void* parameter1,
     return NoError;
 }
 
-bool PropertyStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+void PropertyStore::registerHandlers(RequestHandlers& handlers, std::function<PropertyStore&()> find)
 {
-    const bool properties = isPropertySelector(selector);
-    if (!properties && !isClassificationSelector(selector)) {
-        return false;
-    }
-    log.push_back(selector);
-    if (auto failure = failures.find(selector); failure != failures.end()) {
-        *result = failure->second;
-    } else if (parameter1 == nullptr) {
-        *result = ErrBadParameters;
-    } else if (selector == Requests::GetClassificationItemSystem::selector ||
-               selector == Requests::GetClassificationItemParent::selector) {
-        *result = answerItemRelation(selector, parameter1, parameter2);
-    } else {
-        *result = properties ? answerProperties(selector, parameter1) : answerClassifications(selector, parameter1);
-    }
-    return true;
+    // Every request is logged and may be failed on purpose; each takes its record first.
+    StoreHandlers<PropertyStore> properties(
+        handlers,
+        [find](Selector selector, void* parameter1) {
+            PropertyStore& answering = find();
+            answering.log.push_back(selector);
+            if (auto failure = answering.failures.find(selector); failure != answering.failures.end())
+                return failure->second;
+            return parameter1 == nullptr ? ErrBadParameters : NoError;
+        },
+        find);
+    registerPropertyHandlers(properties);
+    registerClassificationHandlers(properties);
+    properties.onEach<Requests::AddElementClassification, Requests::AddDefaultClassification>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            auto* change = static_cast<ElementClassificationChange*>(parameter1);
+            auto found = std::find_if(store.items.begin(), store.items.end(),
+                                      [change](const ClassificationItem& item) { return item.guid == change->item; });
+            if (found == store.items.end())
+                return ErrNotFound;
+            auto* list = store.itemListOf(change->element, change->typeId, change->variationId,
+                                          selector == Requests::AddElementClassification::selector);
+            // The host keeps one item per system: a new item replaces the system's old one.
+            std::erase_if(*list, [&store, found](const GuidRecord& held) {
+                auto heldItem = std::find_if(store.items.begin(), store.items.end(),
+                                             [&held](const ClassificationItem& item) { return item.guid == held; });
+                return heldItem != store.items.end() && heldItem->systemGuid == found->systemGuid;
+            });
+            list->push_back(change->item);
+            return NoError;
+        });
+    properties.onEach<Requests::RemoveElementClassification, Requests::RemoveDefaultClassification>(
+        [](Selector selector, PropertyStore& store, void* parameter1, void*) -> ErrorCode {
+            auto* change = static_cast<ElementClassificationChange*>(parameter1);
+            auto* list = store.itemListOf(change->element, change->typeId, change->variationId,
+                                          selector == Requests::RemoveElementClassification::selector);
+            auto found = std::find(list->begin(), list->end(), change->item);
+            if (found == list->end())
+                return ErrNotFound;
+            list->erase(found);
+            return NoError;
+        });
+    properties.onEach<Requests::GetClassificationItemSystem, Requests::GetClassificationItemParent>(
+        [](Selector selector, PropertyStore& answering, void* parameter1, void* parameter2) {
+            return answering.answerItemRelation(selector, parameter1, parameter2);
+        });
 }
 
-bool answerPropertyRequest(PropertyStore& store, Selector selector, void* parameter1, void* parameter2,
-                           ErrorCode* result)
+bool PropertyStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
-    return store.answer(selector, parameter1, parameter2, result);
+    return answerAlone(
+        [this](RequestHandlers& handlers) { registerHandlers(handlers, [this]() -> PropertyStore& { return *this; }); },
+        selector, parameter1, parameter2, result);
 }
 
 }  // namespace API

@@ -106,21 +106,6 @@ void bindEntry(RecordBinder& b, ElementEntry& entry)
     b.records("references", entry.data.references, bindReference);
 }
 
-bool isIfcSelector(Selector selector)
-{
-    switch (selector) {
-    case Requests::GetIfcProperties::selector:
-    case Requests::GetIfcAttributes::selector:
-    case Requests::GetIfcReferences::selector:
-    case Requests::SetIfcProperty::selector:
-    case Requests::SetIfcAttribute::selector:
-    case Requests::RemoveIfcProperty::selector:
-        return true;
-    default:
-        return false;
-    }
-}
-
 }  // namespace
 
 void IfcStore::addProperty(const GuidRecord& element, const IFCProperty& property, bool preview)
@@ -197,75 +182,73 @@ json IfcStore::save() const
     return out;
 }
 
-bool IfcStore::answer(Selector selector, void* parameter1, ErrorCode* result)
+void IfcStore::registerHandlers(RequestHandlers& handlers, std::function<IfcStore&()> find)
 {
-    if (!isIfcSelector(selector))
-        return false;
-    if (parameter1 == nullptr) {
-        *result = ErrBadParameters;
-        return true;
-    }
-    *result = NoError;
-    switch (selector) {
-    case Requests::GetIfcProperties::selector: {
+    // Every IFC request takes its record first.
+    StoreHandlers<IfcStore> ifc(
+        handlers, [](Selector, void* parameter1) { return parameter1 == nullptr ? ErrBadParameters : NoError; },
+        std::move(find));
+    ifc.on<Requests::GetIfcProperties>([](IfcStore& store, void* parameter1, void*) -> ErrorCode {
         auto* query = Requests::first<Requests::GetIfcProperties>(parameter1);
         query->properties.clear();
-        if (const IfcElementData* data = findElement(query->element)) {
+        if (const IfcElementData* data = store.findElement(query->element)) {
             query->properties = data->properties;
             if (!query->storedOnly)
                 query->properties.insert(query->properties.end(), data->previewProperties.begin(),
                                          data->previewProperties.end());
         }
-        break;
-    }
-    case Requests::GetIfcAttributes::selector: {
+        return NoError;
+    });
+    ifc.on<Requests::GetIfcAttributes>([](IfcStore& store, void* parameter1, void*) -> ErrorCode {
         auto* query = Requests::first<Requests::GetIfcAttributes>(parameter1);
-        const IfcElementData* data = findElement(query->element);
+        const IfcElementData* data = store.findElement(query->element);
         query->attributes = data != nullptr ? data->attributes : std::vector<IFCAttribute>();
-        break;
-    }
-    case Requests::GetIfcReferences::selector: {
+        return NoError;
+    });
+    ifc.on<Requests::GetIfcReferences>([](IfcStore& store, void* parameter1, void*) -> ErrorCode {
         auto* query = Requests::first<Requests::GetIfcReferences>(parameter1);
-        const IfcElementData* data = findElement(query->element);
+        const IfcElementData* data = store.findElement(query->element);
         query->references = data != nullptr ? data->references : std::vector<IFCClassificationReference>();
-        break;
-    }
-    case Requests::SetIfcProperty::selector: {
+        return NoError;
+    });
+    ifc.on<Requests::SetIfcProperty>([](IfcStore& store, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
         const auto* write = Requests::first<Requests::SetIfcProperty>(parameter1);
         if (write->element == GuidRecord() || write->property.head.propertyName.empty() ||
             write->property.head.propertySetName.empty())
-            *result = ErrBadParameters;
+            result = ErrBadParameters;
         else
-            addProperty(write->element, write->property);
-        break;
-    }
-    case Requests::SetIfcAttribute::selector: {
+            store.addProperty(write->element, write->property);
+        return result;
+    });
+    ifc.on<Requests::SetIfcAttribute>([](IfcStore& store, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
         const auto* write = Requests::first<Requests::SetIfcAttribute>(parameter1);
         if (write->element == GuidRecord() || write->attribute.name.empty())
-            *result = ErrBadParameters;
+            result = ErrBadParameters;
         else
-            addAttribute(write->element, write->attribute);
-        break;
-    }
-    case Requests::RemoveIfcProperty::selector: {
+            store.addAttribute(write->element, write->attribute);
+        return result;
+    });
+    ifc.on<Requests::RemoveIfcProperty>([](IfcStore& store, void* parameter1, void*) -> ErrorCode {
+        ErrorCode result = NoError;
         const auto* write = Requests::first<Requests::RemoveIfcProperty>(parameter1);
-        auto found = elements.find(write->element);
-        if (found == elements.end() || std::erase_if(found->second.properties, [write](const IFCProperty& held) {
-                                           return sameProperty(held, write->property);
-                                       }) == 0)
-            *result = ErrNotFound;
-        break;
-    }
-    default:
-        break;
-    }
-    return true;
+        auto found = store.elements.find(write->element);
+        if (found == store.elements.end() || std::erase_if(found->second.properties, [write](const IFCProperty& held) {
+                                                 return sameProperty(held, write->property);
+                                             }) == 0)
+            result = ErrNotFound;
+        return result;
+    });
 }
 
-bool answerIfcRequest(HostProject& project, Selector selector, void* parameter1, void* /*parameter2*/,
-                      ErrorCode* result)
+bool answerIfcRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
 {
-    return project.getIfc().answer(selector, parameter1, result);
+    return answerAlone(
+        [&project](RequestHandlers& handlers) {
+            IfcStore::registerHandlers(handlers, [&project]() -> IfcStore& { return project.getIfc(); });
+        },
+        selector, parameter1, parameter2, result);
 }
 
 }  // namespace API

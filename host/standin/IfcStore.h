@@ -3,6 +3,7 @@
 // The stand-in host's IFC data per element: properties, attributes and
 // classification references.
 
+#include "standin/RequestHandlers.h"
 #include "host/api/IfcRecords.h"
 #include "host/api/RequestRecords.h"
 
@@ -60,8 +61,8 @@ public:
     /// there is nothing to keep, so the section is left out).
     nlohmann::json save() const;
 
-    /// Answers selector when it is an IFC request.
-    bool answer(Selector selector, void* parameter1, ErrorCode* result);
+    /// Registers the IFC requests' handlers, told the store by find.
+    static void registerHandlers(RequestHandlers& handlers, std::function<IfcStore&()> find);
 
 private:
     std::map<GuidRecord, IfcElementData> elements;

@@ -630,51 +630,49 @@ ErrorCode LibraryStore::create(LibraryPart& record)
     return NoError;
 }
 
-LibraryStore::LibraryStore()
+LibraryStore::LibraryStore() = default;
+
+void LibraryStore::registerHandlers(RequestHandlers& handlers, std::function<LibraryStore&()> find)
 {
-    registerPartHandlers();
-    registerIdentityHandlers();
-    registerSectionHandlers();
-    registerLibraryHandlers();
+    StoreHandlers<LibraryStore> library(handlers, std::move(find));
+    registerPartHandlers(library);
+    registerIdentityHandlers(library);
+    registerSectionHandlers(library);
+    registerLibraryHandlers(library);
 }
 
-bool LibraryStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
+void LibraryStore::registerPartHandlers(StoreHandlers<LibraryStore>& handlers)
 {
-    return handlers.answer(selector, parameter1, parameter2, result);
-}
-
-void LibraryStore::registerPartHandlers()
-{
-    handlers.on<Requests::SearchLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::SearchLibraryPart>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::SearchLibraryPart>(parameter1);
-        return record == nullptr ? ErrBadParameters : search(*record);
+        return record == nullptr ? ErrBadParameters : store.search(*record);
     });
-    handlers.on<Requests::GetLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::GetLibraryPart>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         ErrorCode result = NoError;
         auto* record = Requests::first<Requests::GetLibraryPart>(parameter1);
         if (record == nullptr) {
             result = ErrBadParameters;
-        } else if (const StoredPart* part = findPart(record->index)) {
-            fillRecord(*part, record->index, *record);
+        } else if (const StoredPart* part = store.findPart(record->index)) {
+            store.fillRecord(*part, record->index, *record);
             result = NoError;
         } else {
             result = ErrBadIndex;
         }
         return result;
     });
-    handlers.on<Requests::CountLibraryParts>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::CountLibraryParts>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         auto* count = Requests::first<Requests::CountLibraryParts>(parameter1);
         if (count != nullptr)
-            *count = getPartCount();
+            *count = store.getPartCount();
         return count == nullptr ? ErrBadParameters : NoError;
     });
-    handlers.on<Requests::CreateLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::CreateLibraryPart>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::CreateLibraryPart>(parameter1);
-        return record == nullptr ? ErrBadParameters : create(*record);
+        return record == nullptr ? ErrBadParameters : store.create(*record);
     });
-    handlers.on<Requests::SaveLibraryPart>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::SaveLibraryPart>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::SaveLibraryPart>(parameter1);
-        StoredPart* part = record != nullptr ? findPart(record->index) : nullptr;
+        StoredPart* part = record != nullptr ? store.findPart(record->index) : nullptr;
         if (part == nullptr) {
             return record == nullptr ? ErrBadParameters : ErrBadIndex;
         }
@@ -688,53 +686,56 @@ void LibraryStore::registerPartHandlers()
         setField(record->parentUniqueId, part->parentId);
         return NoError;
     });
-    handlers.on<Requests::SetLibraryPartOverwrite>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::SetLibraryPartOverwrite>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         const auto* mode = Requests::first<Requests::SetLibraryPartOverwrite>(parameter1);
         if (mode != nullptr)
-            overwriting = *mode != 0;
+            store.overwriting = *mode != 0;
         return mode == nullptr ? ErrBadParameters : NoError;
     });
-    handlers.on<Requests::GetLibraryPartDetails>([this](void* parameter1, void* parameter2) -> ErrorCode {
-        const auto* index = Requests::first<Requests::GetLibraryPartDetails>(parameter1);
-        auto* details = Requests::second<Requests::GetLibraryPartDetails>(parameter2);
-        const StoredPart* part = index != nullptr && details != nullptr ? findPart(*index) : nullptr;
-        if (part != nullptr) {
-            *details = LibraryPartDetails();
-            details->fixedSize = part->fixedSize;
-            details->flag2 = part->detailFlag2;
-        }
-        return index == nullptr || details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
-    });
-    handlers.on<Requests::ConvertPartPicture>([](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::GetLibraryPartDetails>(
+        [](LibraryStore& store, void* parameter1, void* parameter2) -> ErrorCode {
+            const auto* index = Requests::first<Requests::GetLibraryPartDetails>(parameter1);
+            auto* details = Requests::second<Requests::GetLibraryPartDetails>(parameter2);
+            const StoredPart* part = index != nullptr && details != nullptr ? store.findPart(*index) : nullptr;
+            if (part != nullptr) {
+                *details = LibraryPartDetails();
+                details->fixedSize = part->fixedSize;
+                details->flag2 = part->detailFlag2;
+            }
+            return index == nullptr || details == nullptr ? ErrBadParameters : part == nullptr ? ErrBadIndex : NoError;
+        });
+    handlers.on<Requests::ConvertPartPicture>([](LibraryStore&, void* parameter1, void*) -> ErrorCode {
         auto* conversion = Requests::first<Requests::ConvertPartPicture>(parameter1);
         return conversion == nullptr ? ErrBadParameters : convertPicture(*conversion);
     });
 }
 
-void LibraryStore::registerIdentityHandlers()
+void LibraryStore::registerIdentityHandlers(StoreHandlers<LibraryStore>& handlers)
 {
-    handlers.on<Requests::GetLibraryPartIdentity>([this](void* parameter1, void* parameter2) -> ErrorCode {
-        const auto* hostId = Requests::first<Requests::GetLibraryPartIdentity>(parameter1);
-        auto* identity = Requests::second<Requests::GetLibraryPartIdentity>(parameter2);
-        if (hostId == nullptr || identity == nullptr) {
-            return ErrBadParameters;
-        }
-        auto found = hostIds.find(*hostId);
-        if (found != hostIds.end())
-            setField(identity->uniqueId, found->second);
-        return found == hostIds.end() ? ErrNotFound : NoError;
-    });
-    handlers.on<Requests::CheckLibraryPartParent>([this](void* parameter1, void* parameter2) -> ErrorCode {
-        ErrorCode result = NoError;
-        const auto* own = Requests::first<Requests::CheckLibraryPartParent>(parameter1);
-        const auto* other = Requests::second<Requests::CheckLibraryPartParent>(parameter2);
-        if (own == nullptr || other == nullptr)
-            result = ErrBadParameters;
-        else
-            result = isSubtype(own, other) ? NoError : ErrNotRelated;
-        return result;
-    });
-    handlers.on<Requests::CompareLibraryPartIds>([](void* parameter1, void* parameter2) -> ErrorCode {
+    handlers.on<Requests::GetLibraryPartIdentity>(
+        [](LibraryStore& store, void* parameter1, void* parameter2) -> ErrorCode {
+            const auto* hostId = Requests::first<Requests::GetLibraryPartIdentity>(parameter1);
+            auto* identity = Requests::second<Requests::GetLibraryPartIdentity>(parameter2);
+            if (hostId == nullptr || identity == nullptr) {
+                return ErrBadParameters;
+            }
+            auto found = store.hostIds.find(*hostId);
+            if (found != store.hostIds.end())
+                setField(identity->uniqueId, found->second);
+            return found == store.hostIds.end() ? ErrNotFound : NoError;
+        });
+    handlers.on<Requests::CheckLibraryPartParent>(
+        [](LibraryStore& store, void* parameter1, void* parameter2) -> ErrorCode {
+            ErrorCode result = NoError;
+            const auto* own = Requests::first<Requests::CheckLibraryPartParent>(parameter1);
+            const auto* other = Requests::second<Requests::CheckLibraryPartParent>(parameter2);
+            if (own == nullptr || other == nullptr)
+                result = ErrBadParameters;
+            else
+                result = store.isSubtype(own, other) ? NoError : ErrNotRelated;
+            return result;
+        });
+    handlers.on<Requests::CompareLibraryPartIds>([](LibraryStore&, void* parameter1, void* parameter2) -> ErrorCode {
         ErrorCode result = NoError;
         const auto* own = Requests::first<Requests::CompareLibraryPartIds>(parameter1);
         const auto* other = Requests::second<Requests::CompareLibraryPartIds>(parameter2);
@@ -750,9 +751,9 @@ void LibraryStore::registerIdentityHandlers()
             result = ownRevision < otherRevision ? ErrOlderRevision : ErrNewerRevision;
         return result;
     });
-    handlers.on<Requests::GetLibraryPartParameters>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::GetLibraryPartParameters>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         auto* request = Requests::first<Requests::GetLibraryPartParameters>(parameter1);
-        const StoredPart* part = request != nullptr ? findPart(request->index) : nullptr;
+        const StoredPart* part = request != nullptr ? store.findPart(request->index) : nullptr;
         if (part == nullptr) {
             return request == nullptr ? ErrBadParameters : ErrBadIndex;
         }
@@ -764,11 +765,11 @@ void LibraryStore::registerIdentityHandlers()
     });
 }
 
-void LibraryStore::registerSectionHandlers()
+void LibraryStore::registerSectionHandlers(StoreHandlers<LibraryStore>& handlers)
 {
-    handlers.on<Requests::ListLibraryPartSections>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::ListLibraryPartSections>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         auto* list = Requests::first<Requests::ListLibraryPartSections>(parameter1);
-        const StoredPart* part = list != nullptr ? findPart(list->index) : nullptr;
+        const StoredPart* part = list != nullptr ? store.findPart(list->index) : nullptr;
         if (part == nullptr) {
             return list == nullptr ? ErrBadParameters : ErrBadIndex;
         }
@@ -788,9 +789,9 @@ void LibraryStore::registerSectionHandlers()
                       static_cast<GSSize>(headers.size() * sizeof(LibrarySectionHeader)));
         return NoError;
     });
-    handlers.on<Requests::ReadLibraryPartSection>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::ReadLibraryPartSection>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         auto* read = Requests::first<Requests::ReadLibraryPartSection>(parameter1);
-        const StoredPart* part = read != nullptr ? findPart(read->index) : nullptr;
+        const StoredPart* part = read != nullptr ? store.findPart(read->index) : nullptr;
         if (part == nullptr) {
             return read == nullptr ? ErrBadParameters : ErrBadIndex;
         }
@@ -814,7 +815,7 @@ void LibraryStore::registerSectionHandlers()
             *read->text = GS::UniString(content.c_str());
         return NoError;
     });
-    handlers.on<Requests::BuildParameterSection>([](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::BuildParameterSection>([](LibraryStore&, void* parameter1, void*) -> ErrorCode {
         auto* build = Requests::first<Requests::BuildParameterSection>(parameter1);
         std::vector<StoredParameter> parameters;
         if (build == nullptr || build->part == nullptr || !storedParameters(build->parameters, parameters)) {
@@ -824,9 +825,9 @@ void LibraryStore::registerSectionHandlers()
         return NoError;
     });
     handlers.onEach<Requests::UpdateLibraryPartSection, Requests::AddLibraryPartSection>(
-        [this](Selector, void* parameter1, void*) -> ErrorCode {
+        [](Selector, LibraryStore& store, void* parameter1, void*) -> ErrorCode {
             const auto* write = static_cast<const LibrarySectionWrite*>(parameter1);
-            StoredPart* part = write != nullptr ? findPart(write->index) : nullptr;
+            StoredPart* part = write != nullptr ? store.findPart(write->index) : nullptr;
             if (part == nullptr) {
                 return write == nullptr ? ErrBadParameters : ErrBadIndex;
             }
@@ -850,27 +851,27 @@ void LibraryStore::registerSectionHandlers()
         });
 }
 
-void LibraryStore::registerLibraryHandlers()
+void LibraryStore::registerLibraryHandlers(StoreHandlers<LibraryStore>& handlers)
 {
-    handlers.on<Requests::GetLibraries>([this](void* parameter1, void* parameter2) -> ErrorCode {
+    handlers.on<Requests::GetLibraries>([](LibraryStore& store, void* parameter1, void* parameter2) -> ErrorCode {
         auto* answer = static_cast<std::vector<LibraryInfo>*>(parameter1);
         auto* embedded = Requests::second<Requests::GetLibraries>(parameter2);
         if (answer == nullptr) {
             return ErrBadParameters;
         }
         answer->clear();
-        for (const StoredLibrary& library : libraries) {
+        for (const StoredLibrary& library : store.libraries) {
             LibraryInfo info;
             info.location = IO::Location(library.path);
             info.name = library.name;
             answer->push_back(info);
         }
         if (embedded != nullptr)
-            *embedded = embeddedIndex;
+            *embedded = store.embeddedIndex;
         return NoError;
     });
     handlers.onEach<Requests::SetLibraries, Requests::ReloadLibraries>(
-        [this](Selector selector, void* parameter1, void*) -> ErrorCode {
+        [](Selector selector, LibraryStore& store, void* parameter1, void*) -> ErrorCode {
             const auto* given = static_cast<const std::vector<LibraryInfo>*>(parameter1);
             if (given == nullptr) {
                 return ErrBadParameters;
@@ -882,22 +883,22 @@ void LibraryStore::registerLibraryHandlers()
                 }
                 loaded.push_back(StoredLibrary{info.location.GetNativePath(), info.name});
             }
-            libraries = std::move(loaded);
+            store.libraries = std::move(loaded);
             if (selector == Requests::SetLibraries::selector ||
-                embeddedIndex >= static_cast<std::int32_t>(libraries.size()))
-                embeddedIndex = -1;
+                store.embeddedIndex >= static_cast<std::int32_t>(store.libraries.size()))
+                store.embeddedIndex = -1;
             return NoError;
         });
-    handlers.on<Requests::AddLibrary>([this](void* parameter1, void*) -> ErrorCode {
+    handlers.on<Requests::AddLibrary>([](LibraryStore& store, void* parameter1, void*) -> ErrorCode {
         const auto* folder = Requests::first<Requests::AddLibrary>(parameter1);
         if (folder == nullptr || folder->IsEmpty()) {
             return ErrBadParameters;
         }
-        libraries.push_back(StoredLibrary{folder->GetNativePath(), std::string()});
+        store.libraries.push_back(StoredLibrary{folder->GetNativePath(), std::string()});
         return NoError;
     });
     handlers.onEach<Requests::DeleteLibraryPart, Requests::DeleteLibraryParts>(
-        [this](Selector selector, void* parameter1, void*) -> ErrorCode {
+        [](Selector selector, LibraryStore& store, void* parameter1, void*) -> ErrorCode {
             ErrorCode result = NoError;
             std::vector<IO::Location> files;
             if (selector == Requests::DeleteLibraryPart::selector && parameter1 != nullptr)
@@ -910,12 +911,12 @@ void LibraryStore::registerLibraryHandlers()
             result = NoError;
             for (const IO::Location& file : files) {
                 const std::string path = file.GetNativePath();
-                const auto before = parts.size();
-                parts.erase(
-                    std::remove_if(parts.begin(), parts.end(),
+                const auto before = store.parts.size();
+                store.parts.erase(
+                    std::remove_if(store.parts.begin(), store.parts.end(),
                                    [&path](const StoredPart& part) { return !path.empty() && part.location == path; }),
-                    parts.end());
-                if (parts.size() == before)
+                    store.parts.end());
+                if (store.parts.size() == before)
                     result = ErrNotFound;
             }
             return result;
@@ -1007,12 +1008,6 @@ json LibraryStore::save() const
         out["parts"] = list;
     }
     return out;
-}
-
-bool answerLibraryRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                          ErrorCode* result)
-{
-    return project.getLibrary().answer(selector, parameter1, parameter2, result);
 }
 
 }  // namespace API

@@ -110,31 +110,25 @@ public:
     /// there is nothing to keep, so the section is left out).
     nlohmann::json save() const;
 
-    /// Answers a library request (see LibraryRecords.h); false for other selectors.
-    bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
+    /// Registers the library requests' handlers (see LibraryRecords.h).
+    static void registerHandlers(RequestHandlers& handlers, std::function<LibraryStore&()> find);
 
 private:
     ErrorCode search(LibraryPart& record) const;
     ErrorCode create(LibraryPart& record);
     void fillRecord(const StoredPart& part, std::int32_t index, LibraryPart& record) const;
 
-    void registerPartHandlers();
-    void registerIdentityHandlers();
-    void registerSectionHandlers();
-    void registerLibraryHandlers();
+    static void registerPartHandlers(StoreHandlers<LibraryStore>& handlers);
+    static void registerIdentityHandlers(StoreHandlers<LibraryStore>& handlers);
+    static void registerSectionHandlers(StoreHandlers<LibraryStore>& handlers);
+    static void registerLibraryHandlers(StoreHandlers<LibraryStore>& handlers);
 
-    StoreRequestHandlers handlers;
     std::vector<StoredPart> parts;
     std::vector<StoredLibrary> libraries;
     std::int32_t embeddedIndex = -1;
     std::map<std::int16_t, std::string> hostIds;
     bool overwriting = false;
 };
-
-/// Answers a request of an add-on that this store serves: true when selector is
-/// one of them (its result in *result), false otherwise.
-bool answerLibraryRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                          ErrorCode* result);
 
 /// The 'PARD' content of parameters and sizes (JSON text).
 std::string parameterSectionText(const std::vector<StoredParameter>& parameters, double a, double b);

@@ -646,23 +646,17 @@ nlohmann::json Model3DStore::save() const
     return out;
 }
 
-bool answerModel3DRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                          ErrorCode* result)
+void registerModel3DHandlers(RequestHandlers& handlers, HostProject& project)
 {
-    Model3DStore& store = project.getModel3D();
-    switch (selector) {
-    case Requests::Get3DInfo::selector: {
+    StoreHandlers<Model3DStore> model3D(handlers, [&project]() -> Model3DStore& { return project.getModel3D(); });
+    model3D.on<Requests::Get3DInfo>([&project](Model3DStore& store, void* parameter1, void* parameter2) -> ErrorCode {
         const auto* header = Requests::first<Requests::Get3DInfo>(parameter1);
         auto* info = Requests::second<Requests::Get3DInfo>(parameter2);
-        if (header == nullptr || info == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
+        if (header == nullptr || info == nullptr)
+            return ErrBadParameters;
         const HostElement* element = project.findInCurrent(header->guid);
-        if (element == nullptr) {
-            *result = ErrBadId;
-            return true;
-        }
+        if (element == nullptr)
+            return ErrBadId;
         // A placed part without stored bodies is the box of its current geometry.
         std::optional<Body3D> box;
         if (store.findBodies(header->guid) == nullptr) {
@@ -671,29 +665,29 @@ bool answerModel3DRequest(HostProject& project, Selector selector, void* paramet
                     Body3D::box({extent->xMin, extent->yMin, extent->zMin}, {extent->xMax, extent->yMax, extent->zMax});
         }
         store.setPlacedBody(header->guid, std::move(box));
-        *result = store.getInfo(header->guid, *info);
-        return true;
-    }
-    case Requests::Get3DComponent::selector: {
+        return store.getInfo(header->guid, *info);
+    });
+    model3D.on<Requests::Get3DComponent>([&project](Model3DStore& store, void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::Get3DComponent>(parameter1);
-        *result = record == nullptr ? ErrBadParameters : store.readComponent(project, *record);
-        return true;
-    }
-    case Requests::GetSight::selector: {
+        return record == nullptr ? ErrBadParameters : store.readComponent(project, *record);
+    });
+    model3D.on<Requests::GetSight>([&project](Model3DStore& store, void* parameter1, void*) -> ErrorCode {
         auto* sight = static_cast<std::shared_ptr<Modeler::Sight>*>(parameter1);
-        *result = sight == nullptr ? ErrBadParameters : store.makeSight(project, *sight);
-        return true;
-    }
-    case Requests::ExportModel::selector: {
+        return sight == nullptr ? ErrBadParameters : store.makeSight(project, *sight);
+    });
+    model3D.on<Requests::ExportModel>([&project](Model3DStore& store, void* parameter1, void*) -> ErrorCode {
         const auto* request = Requests::first<Requests::ExportModel>(parameter1);
-        *result = request == nullptr || request->sight == nullptr || request->model == nullptr
-                      ? ErrBadParameters
-                      : store.exportModel(project, *request->model);
-        return true;
-    }
-    default:
-        return false;
-    }
+        return request == nullptr || request->sight == nullptr || request->model == nullptr
+                   ? ErrBadParameters
+                   : store.exportModel(project, *request->model);
+    });
+}
+
+bool answerModel3DRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
+                          ErrorCode* result)
+{
+    return answerAlone([&project](RequestHandlers& handlers) { registerModel3DHandlers(handlers, project); }, selector,
+                       parameter1, parameter2, result);
 }
 
 }  // namespace API

@@ -4,6 +4,7 @@
 // edges, vertices, vectors, materials) and the modeler's objects of the 3D
 // window: its sight and the 3D model exported from it.
 
+#include "standin/RequestHandlers.h"
 #include "host/api/GeometryRecords.h"
 #include "host/api/Model3DRecords.h"
 #include "host/api/RequestRecords.h"
@@ -159,6 +160,8 @@ private:
     std::int32_t exportCount = 0;
 };
 
+/// Registers the handlers of the requests this store serves.
+void registerModel3DHandlers(RequestHandlers& handlers, HostProject& project);
 /// Answers a request of an add-on that this store serves: true when selector is
 /// one of them (its result in *result), false otherwise.
 bool answerModel3DRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,

@@ -515,57 +515,47 @@ ErrorCode NavigatorStore::getViewSettings(const NavigatorItem& view, ViewSetting
     return NoError;
 }
 
-bool answerNavigatorRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                            ErrorCode* result)
+void registerNavigatorHandlers(RequestHandlers& handlers, HostProject& project)
 {
-    NavigatorStore& store = project.getNavigator();
-    switch (selector) {
-    case Requests::GetNavigatorSet::selector: {
+    StoreHandlers<NavigatorStore> navigator(handlers,
+                                            [&project]() -> NavigatorStore& { return project.getNavigator(); });
+    navigator.on<Requests::GetNavigatorSet>([](NavigatorStore& store, void* parameter1, void* parameter2) -> ErrorCode {
         auto* record = Requests::first<Requests::GetNavigatorSet>(parameter1);
-        *result = record == nullptr ? ErrBadParameters
-                                    : store.getSet(*record, Requests::second<Requests::GetNavigatorSet>(parameter2));
-        return true;
-    }
-    case Requests::CountPublisherSets::selector: {
+        return record == nullptr ? ErrBadParameters
+                                 : store.getSet(*record, Requests::second<Requests::GetNavigatorSet>(parameter2));
+    });
+    navigator.on<Requests::CountPublisherSets>([](NavigatorStore& store, void* parameter1, void*) -> ErrorCode {
         auto* count = Requests::first<Requests::CountPublisherSets>(parameter1);
         if (count != nullptr)
             *count = static_cast<std::int32_t>(store.getPublisherSets().size());
-        *result = count == nullptr ? ErrBadParameters : NoError;
-        return true;
-    }
-    case Requests::GetNavigatorItem::selector:
-    case Requests::GetNavigatorParent::selector: {
-        const auto* guid = Requests::first<Requests::GetNavigatorItem>(parameter1);
-        auto* record = Requests::second<Requests::GetNavigatorItem>(parameter2);
-        if (guid == nullptr || record == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
-        store.refreshProjectMap(project);
-        *result = selector == Requests::GetNavigatorItem::selector ? store.getItem(*guid, *record)
-                                                                   : store.getParent(*guid, *record);
-        return true;
-    }
-    case Requests::GetNavigatorChildren::selector:
-    case Requests::SearchNavigatorItems::selector: {
-        const auto* query = Requests::first<Requests::GetNavigatorChildren>(parameter1);
-        auto* records = Requests::second<Requests::GetNavigatorChildren>(parameter2);
-        if (query == nullptr || records == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
-        store.refreshProjectMap(project);
-        *result = selector == Requests::GetNavigatorChildren::selector ? store.getChildren(*query, *records)
-                                                                       : store.search(*query, *records);
-        return true;
-    }
-    case Requests::GetViewSettings::selector: {
+        return count == nullptr ? ErrBadParameters : NoError;
+    });
+    navigator.onEach<Requests::GetNavigatorItem, Requests::GetNavigatorParent>(
+        [&project](Selector selector, NavigatorStore& store, void* parameter1, void* parameter2) -> ErrorCode {
+            const auto* guid = Requests::first<Requests::GetNavigatorItem>(parameter1);
+            auto* record = Requests::second<Requests::GetNavigatorItem>(parameter2);
+            if (guid == nullptr || record == nullptr)
+                return ErrBadParameters;
+            store.refreshProjectMap(project);
+            return selector == Requests::GetNavigatorItem::selector ? store.getItem(*guid, *record)
+                                                                    : store.getParent(*guid, *record);
+        });
+    navigator.onEach<Requests::GetNavigatorChildren, Requests::SearchNavigatorItems>(
+        [&project](Selector selector, NavigatorStore& store, void* parameter1, void* parameter2) -> ErrorCode {
+            const auto* query = Requests::first<Requests::GetNavigatorChildren>(parameter1);
+            auto* records = Requests::second<Requests::GetNavigatorChildren>(parameter2);
+            if (query == nullptr || records == nullptr)
+                return ErrBadParameters;
+            store.refreshProjectMap(project);
+            return selector == Requests::GetNavigatorChildren::selector ? store.getChildren(*query, *records)
+                                                                        : store.search(*query, *records);
+        });
+    navigator.on<Requests::GetViewSettings>([](NavigatorStore& store, void* parameter1, void* parameter2) -> ErrorCode {
         const auto* view = Requests::first<Requests::GetViewSettings>(parameter1);
         auto* settings = Requests::second<Requests::GetViewSettings>(parameter2);
-        *result = view == nullptr || settings == nullptr ? ErrBadParameters : store.getViewSettings(*view, *settings);
-        return true;
-    }
-    case Requests::GetSubSetDefaults::selector: {
+        return view == nullptr || settings == nullptr ? ErrBadParameters : store.getViewSettings(*view, *settings);
+    });
+    navigator.on<Requests::GetSubSetDefaults>([](NavigatorStore&, void* parameter1, void*) -> ErrorCode {
         auto* subset = Requests::first<Requests::GetSubSetDefaults>(parameter1);
         if (subset != nullptr) {
             *subset = SubSet();
@@ -573,60 +563,49 @@ bool answerNavigatorRequest(HostProject& project, Selector selector, void* param
             subset->reserved[0] = 1;
             subset->reserved[4] = 1;
         }
-        *result = subset == nullptr ? ErrBadParameters : NoError;
-        return true;
-    }
-    case Requests::OpenView::selector: {
+        return subset == nullptr ? ErrBadParameters : NoError;
+    });
+    navigator.on<Requests::OpenView>([](NavigatorStore& store, void* parameter1, void*) -> ErrorCode {
         const auto* text = Requests::first<Requests::OpenView>(parameter1);
         GuidRecord guid;
-        if (text == nullptr || !parseGuid(text->ToCStr(), &guid)) {
-            *result = ErrBadParameters;
-            return true;
-        }
+        if (text == nullptr || !parseGuid(text->ToCStr(), &guid))
+            return ErrBadParameters;
         const NavigatorEntry* view = store.findItem(guid);
-        if (view == nullptr || view->map != ViewMap) {
-            *result = ErrNotFound;
-            return true;
-        }
+        if (view == nullptr || view->map != ViewMap)
+            return ErrNotFound;
         store.openedView = guidText(guid);
-        *result = NoError;
-        return true;
-    }
-    case Requests::SetNavigatorItemPosition::selector: {
-        const auto* guid = Requests::first<Requests::SetNavigatorItemPosition>(parameter1);
-        const auto* position = Requests::second<Requests::SetNavigatorItemPosition>(parameter2);
-        *result = guid == nullptr || position == nullptr ? ErrBadParameters : store.moveItem(*guid, *position);
-        return true;
-    }
-    case Requests::CreateNavigatorItem::selector: {
+        return NoError;
+    });
+    navigator.on<Requests::SetNavigatorItemPosition>(
+        [](NavigatorStore& store, void* parameter1, void* parameter2) -> ErrorCode {
+            const auto* guid = Requests::first<Requests::SetNavigatorItemPosition>(parameter1);
+            const auto* position = Requests::second<Requests::SetNavigatorItemPosition>(parameter2);
+            return guid == nullptr || position == nullptr ? ErrBadParameters : store.moveItem(*guid, *position);
+        });
+    navigator.on<Requests::CreateNavigatorItem>([&project](NavigatorStore& store, void* parameter1,
+                                                           void* parameter2) -> ErrorCode {
         auto* record = Requests::first<Requests::CreateNavigatorItem>(parameter1);
-        *result = record == nullptr
-                      ? ErrBadParameters
-                      : store.createItem(project, *record, Requests::second<Requests::CreateNavigatorItem>(parameter2));
-        return true;
-    }
-    case Requests::ChangeNavigatorItem::selector: {
+        return record == nullptr
+                   ? ErrBadParameters
+                   : store.createItem(project, *record, Requests::second<Requests::CreateNavigatorItem>(parameter2));
+    });
+    navigator.on<Requests::ChangeNavigatorItem>([&project](NavigatorStore& store, void* parameter1,
+                                                           void* parameter2) -> ErrorCode {
         auto* record = Requests::first<Requests::ChangeNavigatorItem>(parameter1);
-        *result = record == nullptr
-                      ? ErrBadParameters
-                      : store.changeItem(project, *record, Requests::second<Requests::ChangeNavigatorItem>(parameter2));
-        return true;
-    }
-    case Requests::CreateSubSet::selector: {
+        return record == nullptr
+                   ? ErrBadParameters
+                   : store.changeItem(project, *record, Requests::second<Requests::ChangeNavigatorItem>(parameter2));
+    });
+    navigator.on<Requests::CreateSubSet>([](NavigatorStore& store, void* parameter1, void* parameter2) -> ErrorCode {
         const auto* subset = Requests::first<Requests::CreateSubSet>(parameter1);
         const auto* parent = Requests::second<Requests::CreateSubSet>(parameter2);
-        *result = subset == nullptr || parent == nullptr ? ErrBadParameters : store.createSubSet(*subset, *parent);
-        return true;
-    }
-    case Requests::Publish::selector: {
+        return subset == nullptr || parent == nullptr ? ErrBadParameters : store.createSubSet(*subset, *parent);
+    });
+    navigator.on<Requests::Publish>([](NavigatorStore& store, void* parameter1, void* parameter2) -> ErrorCode {
         const auto* record = Requests::first<Requests::Publish>(parameter1);
         const auto* targets = Requests::second<Requests::Publish>(parameter2);
-        *result = record == nullptr || targets == nullptr ? ErrBadParameters : store.publish(*record, *targets);
-        return true;
-    }
-    default:
-        return false;
-    }
+        return record == nullptr || targets == nullptr ? ErrBadParameters : store.publish(*record, *targets);
+    });
 }
 
 }  // namespace API

@@ -9,6 +9,7 @@
 // are built freely. Items are found by Guid and 'SNVI' by its search key,
 // never by a scan.
 
+#include "standin/RequestHandlers.h"
 #include "host/api/AttributeRecords.h"
 #include "host/api/NavigatorRecords.h"
 #include "host/api/RequestRecords.h"
@@ -216,9 +217,7 @@ private:
     std::map<std::string, GuidRecord> projectKeys;
 };
 
-/// Answers a request of an add-on that the navigator serves: true when
-/// selector is one of them (its result in *result), false otherwise.
-bool answerNavigatorRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                            ErrorCode* result);
+/// Registers the handlers of the requests this store serves.
+void registerNavigatorHandlers(RequestHandlers& handlers, HostProject& project);
 
 }  // namespace API

@@ -588,34 +588,31 @@ json PrimitiveStore::save() const
     return section;
 }
 
-bool answerPrimitiveRequest(HostProject& project, Selector selector, void* parameter1, void* /*parameter2*/,
+void registerPrimitiveHandlers(RequestHandlers& handlers, HostProject& project)
+{
+    handlers.on<Requests::DrawElementPrimitives>([&project](void* parameter1, void*) -> ErrorCode {
+        const auto* request = static_cast<const ElementPrimitiveRequest*>(parameter1);
+        if (request == nullptr || request->callback == nullptr)
+            return ErrBadParameters;
+        if (project.findInCurrent(request->header.guid) == nullptr)
+            return ErrBadId;
+        const std::vector<StoredPrimitive>* primitives = project.getPrimitives().findElement(request->header.guid);
+        return primitives == nullptr ? NoError : replay(*primitives, request->callback);
+    });
+    handlers.on<Requests::DrawSymbolPrimitives>([&project](void* parameter1, void*) -> ErrorCode {
+        const auto* request = static_cast<const SymbolPrimitiveRequest*>(parameter1);
+        if (request == nullptr || request->callback == nullptr)
+            return ErrBadParameters;
+        const std::vector<StoredPrimitive>* primitives = project.getPrimitives().findSymbol(request->libraryPartIndex);
+        return primitives == nullptr ? ErrNotFound : replay(*primitives, request->callback);
+    });
+}
+
+bool answerPrimitiveRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
                             ErrorCode* result)
 {
-    if (selector == Requests::DrawElementPrimitives::selector) {
-        const auto* request = static_cast<const ElementPrimitiveRequest*>(parameter1);
-        if (request == nullptr || request->callback == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
-        if (project.findInCurrent(request->header.guid) == nullptr) {
-            *result = ErrBadId;
-            return true;
-        }
-        const std::vector<StoredPrimitive>* primitives = project.getPrimitives().findElement(request->header.guid);
-        *result = primitives == nullptr ? NoError : replay(*primitives, request->callback);
-        return true;
-    }
-    if (selector == Requests::DrawSymbolPrimitives::selector) {
-        const auto* request = static_cast<const SymbolPrimitiveRequest*>(parameter1);
-        if (request == nullptr || request->callback == nullptr) {
-            *result = ErrBadParameters;
-            return true;
-        }
-        const std::vector<StoredPrimitive>* primitives = project.getPrimitives().findSymbol(request->libraryPartIndex);
-        *result = primitives == nullptr ? ErrNotFound : replay(*primitives, request->callback);
-        return true;
-    }
-    return false;
+    return answerAlone([&project](RequestHandlers& handlers) { registerPrimitiveHandlers(handlers, project); },
+                       selector, parameter1, parameter2, result);
 }
 
 }  // namespace API

@@ -4,6 +4,7 @@
 // library part's symbol, the list the primitive requests ('SHPR', 'SYPR')
 // replay into the caller's callback, in order.
 
+#include "standin/RequestHandlers.h"
 #include "host/api/PrimitiveRecords.h"
 #include "host/api/RequestRecords.h"
 
@@ -71,6 +72,8 @@ private:
     std::map<std::int32_t, std::vector<StoredPrimitive>> symbols;
 };
 
+/// Registers the handlers of the requests this store serves.
+void registerPrimitiveHandlers(RequestHandlers& handlers, HostProject& project);
 /// Answers a request of an add-on that this store serves: true when selector is
 /// one of them (its result in *result), false otherwise.
 bool answerPrimitiveRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,

@@ -3,6 +3,7 @@
 // The stand-in host's property groups, definitions and values, and its
 // classification systems and items, with the element assignments of both.
 
+#include "standin/RequestHandlers.h"
 #include "host/api/PropertyRecords.h"
 
 #include <map>
@@ -70,6 +71,9 @@ public:
     /// when there is nothing to keep, so the section is left out).
     nlohmann::json save() const;
 
+    /// Registers the property and classification requests' handlers, told
+    /// the store by find.
+    static void registerHandlers(RequestHandlers& handlers, std::function<PropertyStore&()> find);
     /// Answers selector when it is a property or classification request.
     bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
 
@@ -80,8 +84,8 @@ private:
     const PropertyDefinition* findDefinition(const GuidRecord& guid) const;
     Property makeProperty(const PropertyDefinition& definition, const ValueMap* values) const;
     ErrorCode writeValues(ValueMap& target, const std::vector<Property>& properties);
-    ErrorCode answerProperties(Selector selector, void* parameter1);
-    ErrorCode answerClassifications(Selector selector, void* parameter1);
+    static void registerPropertyHandlers(StoreHandlers<PropertyStore>& handlers);
+    static void registerClassificationHandlers(StoreHandlers<PropertyStore>& handlers);
     ErrorCode answerItemRelation(Selector selector, void* parameter1, void* parameter2);
     ErrorCode writeGroup(Selector selector, PropertyGroup& record);
     ErrorCode writeDefinition(Selector selector, PropertyDefinition& record);
@@ -103,10 +107,5 @@ private:
     std::vector<Selector> log;
     std::uint32_t guidCounter = 0;
 };
-
-/// Answers a property or classification request of an add-on on store: true
-/// when selector is one of them (its result in *result), false otherwise.
-bool answerPropertyRequest(PropertyStore& store, Selector selector, void* parameter1, void* parameter2,
-                           ErrorCode* result);
 
 }  // namespace API

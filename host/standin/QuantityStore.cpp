@@ -813,33 +813,35 @@ json QuantityStore::save() const
     return out;
 }
 
+void registerQuantityHandlers(RequestHandlers& handlers, HostProject& project)
+{
+    handlers.on<Requests::GetQuantities>([&project](void* parameter1, void* parameter2) -> ErrorCode {
+        return answerQuantities(project, Requests::first<Requests::GetQuantities>(parameter1),
+                                Requests::second<Requests::GetQuantities>(parameter2));
+    });
+    handlers.on<Requests::GetRoomRelations>([&project](void* parameter1, void* parameter2) -> ErrorCode {
+        return answerRelations(project, Requests::first<Requests::GetRoomRelations>(parameter1),
+                               Requests::second<Requests::GetRoomRelations>(parameter2));
+    });
+    handlers.on<Requests::GetElementRelation>([&project](void* parameter1, void* parameter2) -> ErrorCode {
+        return answerElementRelation(project, Requests::first<Requests::GetElementRelation>(parameter1),
+                                     Requests::second<Requests::GetElementRelation>(parameter2));
+    });
+    handlers.on<Requests::GetWallRelation>([&project](void* parameter1, void* parameter2) -> ErrorCode {
+        return answerWallRelation(project, Requests::first<Requests::GetWallRelation>(parameter1),
+                                  Requests::second<Requests::GetWallRelation>(parameter2));
+    });
+    handlers.on<Requests::GetBeamRelation>([&project](void* parameter1, void* parameter2) -> ErrorCode {
+        return answerBeamRelation(project, Requests::first<Requests::GetBeamRelation>(parameter1),
+                                  Requests::second<Requests::GetBeamRelation>(parameter2));
+    });
+}
+
 bool answerQuantityRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
                            ErrorCode* result)
 {
-    switch (selector) {
-    case Requests::GetQuantities::selector:
-        *result = answerQuantities(project, Requests::first<Requests::GetQuantities>(parameter1),
-                                   Requests::second<Requests::GetQuantities>(parameter2));
-        return true;
-    case Requests::GetRoomRelations::selector:
-        *result = answerRelations(project, Requests::first<Requests::GetRoomRelations>(parameter1),
-                                  Requests::second<Requests::GetRoomRelations>(parameter2));
-        return true;
-    case Requests::GetElementRelation::selector:
-        *result = answerElementRelation(project, Requests::first<Requests::GetElementRelation>(parameter1),
-                                        Requests::second<Requests::GetElementRelation>(parameter2));
-        return true;
-    case Requests::GetWallRelation::selector:
-        *result = answerWallRelation(project, Requests::first<Requests::GetWallRelation>(parameter1),
-                                     Requests::second<Requests::GetWallRelation>(parameter2));
-        return true;
-    case Requests::GetBeamRelation::selector:
-        *result = answerBeamRelation(project, Requests::first<Requests::GetBeamRelation>(parameter1),
-                                     Requests::second<Requests::GetBeamRelation>(parameter2));
-        return true;
-    default:
-        return false;
-    }
+    return answerAlone([&project](RequestHandlers& handlers) { registerQuantityHandlers(handlers, project); }, selector,
+                       parameter1, parameter2, result);
 }
 
 }  // namespace API

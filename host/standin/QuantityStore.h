@@ -5,6 +5,7 @@
 // they are stored per element by value name and answered for the values a
 // request's mask asks for.
 
+#include "standin/RequestHandlers.h"
 #include "host/api/PolygonRecords.h"
 #include "host/api/RelationRecords.h"
 #include "host/api/RequestRecords.h"
@@ -103,9 +104,10 @@ private:
     std::map<GuidRecord, PlanRelation> planRelations;
 };
 
-/// Answers a request of an add-on that this store serves ('GQTY', 'ZREL', 'GERL',
-/// 'GWRL', 'GBRL'):
-/// true when selector is one of them (its result in *result), false otherwise.
+/// Registers the handlers of the requests this store serves.
+void registerQuantityHandlers(RequestHandlers& handlers, HostProject& project);
+/// Answers a request of an add-on that this store serves: true when selector is
+/// one of them (its result in *result), false otherwise.
 bool answerQuantityRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
                            ErrorCode* result);
 

@@ -1,12 +1,16 @@
 #pragma once
 
 // The stand-in's answers to the host's requests, by selector: the driver and
-// each store register a handler per request of the request table they answer,
-// and a request is answered by looking its selector up.
+// each store register a handler per request of the request table they answer
+// into the driver's one registry, and a request is answered by looking its
+// selector up. A request registered twice is a fault of the stand-in.
 
+#include "standin/api/AllRequests.h"
 #include "standin/api/RequestParameters.h"
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -14,50 +18,178 @@ namespace API {
 
 class AddonModule;
 
-/// Handlers told Context (what the answer needs beside the parameters).
-template <typename... Context>
-class RequestHandlersOf {
+/// The handlers of the requests, told the module that asks.
+class RequestHandlers {
 public:
     /// Answers one request with its two parameters.
-    using Handler = std::function<ErrorCode(Context&... context, void* parameter1, void* parameter2)>;
-    /// Answers any of several requests, told which.
-    using SharedHandler =
-        std::function<ErrorCode(Selector selector, Context&... context, void* parameter1, void* parameter2)>;
+    using Handler = std::function<ErrorCode(AddonModule& module, void* parameter1, void* parameter2)>;
+    /// Answers one request from its parameters alone.
+    using Answer = std::function<ErrorCode(void* parameter1, void* parameter2)>;
+    /// Answers any of several requests from their parameters, told which.
+    using SharedAnswer = std::function<ErrorCode(Selector selector, void* parameter1, void* parameter2)>;
 
-    /// Registers the handler of Request, a request of the table.
+    /// Registers the handler of Request, a request of the table; throws
+    /// std::logic_error when Request has one already.
     template <typename Request>
     void on(Handler handler)
     {
-        handlers[Request::selector] = std::move(handler);
+        add(Request::selector, Entry{std::move(handler), nullptr});
+    }
+
+    /// Registers the answer of Request.
+    template <typename Request>
+    void on(Answer answer)
+    {
+        add(Request::selector, Entry{nullptr, std::move(answer)});
+    }
+
+    /// Registers one answer for each of Requests.
+    template <typename... Requests>
+    void onEach(const SharedAnswer& answer)
+    {
+        (add(Requests::selector,
+             Entry{nullptr, [answer](void* parameter1,
+                                     void* parameter2) { return answer(Requests::selector, parameter1, parameter2); }}),
+         ...);
+    }
+
+    /// Answers whether a handler of selector is registered.
+    bool handles(Selector selector) const { return handlers.count(selector) != 0; }
+    /// Answers how many requests have a handler.
+    std::size_t size() const { return handlers.size(); }
+
+    /// Throws std::logic_error unless the handlers answer exactly the
+    /// requests of the list, each once (a second handler throws already).
+    template <typename... Listed>
+    void checkAnswersExactly(Requests::RequestList<Listed...>) const
+    {
+        std::string missing;
+        for (const Selector selector : {Listed::selector...})
+            if (!handles(selector))
+                missing += " '" + textOf(selector) + "'";
+        if (!missing.empty())
+            throw std::logic_error("no handler of request(s)" + missing);
+        if (size() != sizeof...(Listed))
+            throw std::logic_error("a handler of a request outside the request table");
+    }
+
+    /// Answers a request through its handler; false when none is registered.
+    bool answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
+    {
+        const auto found = handlers.find(selector);
+        if (found == handlers.end())
+            return false;
+        const Entry& entry = found->second;
+        *result = entry.handler ? entry.handler(module, parameter1, parameter2) : entry.answer(parameter1, parameter2);
+        return true;
+    }
+
+    /// Answers a request that needs no module (a store's, asked by itself);
+    /// false when none is registered. Throws std::logic_error for a request
+    /// that needs the module.
+    bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
+    {
+        const auto found = handlers.find(selector);
+        if (found == handlers.end())
+            return false;
+        if (!found->second.answer)
+            throw std::logic_error("request " + std::to_string(selector) + " needs the module that asks");
+        *result = found->second.answer(parameter1, parameter2);
+        return true;
+    }
+
+private:
+    static std::string textOf(Selector selector)
+    {
+        std::string text;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            text += static_cast<char>((selector >> shift) & 0xFF);
+        return text;
+    }
+
+    /// One of the two is set.
+    struct Entry {
+        Handler handler;
+        Answer answer;
+    };
+
+    void add(Selector selector, Entry entry)
+    {
+        if (!handlers.emplace(selector, std::move(entry)).second)
+            throw std::logic_error("a second handler of request " + std::to_string(selector));
+    }
+
+    std::unordered_map<Selector, Entry> handlers;
+};
+
+/// Answers a request through the handlers that registerHandlers registers
+/// alone (how a store's own requests are asked of it by themselves); false
+/// for a request it does not register.
+template <typename Register>
+bool answerAlone(const Register& registerHandlers, Selector selector, void* parameter1, void* parameter2,
+                 ErrorCode* result)
+{
+    RequestHandlers handlers;
+    registerHandlers(handlers);
+    return handlers.answer(selector, parameter1, parameter2, result);
+}
+
+/// Registers handlers that answer through a Context made anew for each
+/// request (a store is found anew: loading a project file replaces the
+/// stores), after a guard that may refuse the request with its error.
+template <typename Context>
+class ContextHandlers {
+public:
+    /// Answers NoError to let a request through, else the error it answers.
+    using Guard = std::function<ErrorCode(Selector selector, void* parameter1)>;
+    /// Makes the context of one request.
+    using Make = std::function<Context()>;
+    /// Answers one request in its context.
+    using Handler = std::function<ErrorCode(Context& context, void* parameter1, void* parameter2)>;
+    /// Answers any of several requests in their context, told which.
+    using SharedHandler =
+        std::function<ErrorCode(Selector selector, Context& context, void* parameter1, void* parameter2)>;
+
+    ContextHandlers(RequestHandlers& handlers, Make make) : handlers(handlers), make(std::move(make)) {}
+    ContextHandlers(RequestHandlers& handlers, Guard guard, Make make)
+        : handlers(handlers), guard(std::move(guard)), make(std::move(make))
+    {
+    }
+
+    /// Registers the handler of Request.
+    template <typename Request>
+    void on(Handler handler)
+    {
+        handlers.on<Request>(RequestHandlers::Answer(
+            [guard = guard, make = make, handler = std::move(handler)](void* parameter1, void* parameter2) {
+                if (guard) {
+                    const ErrorCode refused = guard(Request::selector, parameter1);
+                    if (refused != NoError)
+                        return refused;
+                }
+                Context context = make();
+                return handler(context, parameter1, parameter2);
+            }));
     }
 
     /// Registers one handler for each of Requests.
     template <typename... Requests>
     void onEach(const SharedHandler& handler)
     {
-        (on<Requests>([handler](Context&... context, void* parameter1, void* parameter2) {
-             return handler(Requests::selector, context..., parameter1, parameter2);
+        (on<Requests>([handler](Context& context, void* parameter1, void* parameter2) {
+             return handler(Requests::selector, context, parameter1, parameter2);
          }),
          ...);
     }
 
-    /// Answers a request through its handler; false when none is registered.
-    bool answer(Context&... context, Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
-    {
-        const auto found = handlers.find(selector);
-        if (found == handlers.end())
-            return false;
-        *result = found->second(context..., parameter1, parameter2);
-        return true;
-    }
-
 private:
-    std::unordered_map<Selector, Handler> handlers;
+    RequestHandlers& handlers;
+    Guard guard;
+    Make make;
 };
 
-/// The driver's handlers, told the module that asks.
-using RequestHandlers = RequestHandlersOf<AddonModule>;
-/// A store's handlers, answered from the store alone.
-using StoreRequestHandlers = RequestHandlersOf<>;
+/// The handlers of one store, told the store.
+template <typename Store>
+using StoreHandlers = ContextHandlers<Store&>;
 
 }  // namespace API

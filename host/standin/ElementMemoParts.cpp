@@ -1,0 +1,591 @@
+// The parts of an element memo as the stand-in host keeps them: each block
+// of a memo as bytes under a name, pointer blocks inside records as parts
+// of their own.
+
+#include "standin/ElementMemoParts.h"
+#include "standin/ElementParameters.h"
+#include "host/api/LabelRecords.h"
+#include "host/vectorimage/ProfileVectorImage.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+namespace API {
+
+std::string bytesOf(GSConstPtr data, GSSize size)
+{
+    return data == nullptr || size <= 0 ? std::string() : std::string(data, static_cast<std::size_t>(size));
+}
+
+std::string bytesOf(GSHandle handle)
+{
+    return handle == nullptr ? std::string() : bytesOf(*handle, BMGetHandleSize(handle));
+}
+
+GSHandle handleOf(const std::string& bytes)
+{
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr && !bytes.empty())
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    return handle;
+}
+
+namespace {
+
+// One memo field that holds a handle, with the mask bit that asks for it.
+struct HandleField {
+    const char* name;
+    GSHandle ElementMemo::*member;
+    std::uint64_t bit;
+};
+
+// The additional polygon comes with either bit; its edges (additionalPolyEdges)
+// hold blocks of their own and are kept apart.
+constexpr std::uint64_t PivotPolygonBits = MemoAdditionalPolygon | MemoPivotPolygon;
+
+constexpr HandleField HandleFields[] = {
+    {"coords", &ElementMemo::coords, MemoPolygon},
+    {"pends", &ElementMemo::pends, MemoPolygon},
+    {"parcs", &ElementMemo::parcs, MemoPolygon},
+    {"vertexIDs", &ElementMemo::vertexIDs, MemoPolygon},
+    {"gables", &ElementMemo::gables, MemoGables},
+    {"roofSides", &ElementMemo::roofSides, MemoRoof},
+    {"meshPolyZ", &ElementMemo::meshPolyZ, MemoMesh},
+    {"meshLevelCoords", &ElementMemo::meshLevelCoords, MemoMesh | MemoMeshLevels},
+    {"meshLevelEnds", &ElementMemo::meshLevelEnds, MemoMesh | MemoMeshLevels},
+    {"dimElems", &ElementMemo::dimElems, MemoDimension},
+    {"bezierDirs", &ElementMemo::bezierDirs, MemoBezier},
+    {"textContent", &ElementMemo::textContent, MemoTextContent},
+    {"textLineStarts", &ElementMemo::textLineStarts, MemoParagraphs},
+    {"beamHoles", &ElementMemo::beamHoles, MemoBeamHoles},
+    {"linkList", &ElementMemo::linkList, MemoLinks},
+    {"pictHdl", &ElementMemo::pictHdl, MemoPicture},
+    {"drawingData", &ElementMemo::drawingData, MemoDrawing},
+    // A marker's changed chains come with the section-coordinates bit alone.
+    {"sectionLineCoords", &ElementMemo::sectionLineCoords, MemoSectionLines | MemoSectionDepth},
+    {"sectionDistanceCoords", &ElementMemo::sectionDistanceCoords, MemoSectionDepth},
+    {"sectionDepthCoords", &ElementMemo::sectionDepthCoords, MemoSectionDepth},
+    {"cWallSegments", &ElementMemo::cWallSegments, MemoCurtainWall | MemoCWallSegments},
+    {"cWallFrames", &ElementMemo::cWallFrames, MemoCurtainWall | MemoCWallFrames},
+    {"cWallPanels", &ElementMemo::cWallPanels, MemoCurtainWall | MemoCWallPanels},
+    {"cWallJunctions", &ElementMemo::cWallJunctions, MemoCurtainWall | MemoCWallJunctions},
+    {"cWallAccessories", &ElementMemo::cWallAccessories, MemoCurtainWall | MemoCWallAccessories},
+    {"cWSegGridMesh", &ElementMemo::cWSegGridMesh, MemoCurtainWall},
+    {"cWSegPatternCells", &ElementMemo::cWSegPatternCells, MemoCurtainWall},
+    {"cWallPanelDefaults", &ElementMemo::cWallPanelDefaults, MemoCurtainWall},
+    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof | MemoRoofEdgeTypes},
+    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof | MemoSideMaterials},
+    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, PivotPolygonBits},
+    {"additionalPolyPends", &ElementMemo::additionalPolyPends, PivotPolygonBits},
+    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, PivotPolygonBits},
+    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, PivotPolygonBits},
+    {"shellContours", &ElementMemo::shellContours, MemoShell},
+    {"morphBody", &ElementMemo::morphBody, MemoMorph},
+    {"morphMaterialMapTable", &ElementMemo::morphMaterialMapTable, MemoMorph},
+    {"beamSegments", &ElementMemo::beamSegments, MemoBeamSegments},
+    {"columnSegments", &ElementMemo::columnSegments, MemoColumnSegments},
+    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegmentCuts},
+    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegmentSchemes},
+    {"wallFirstOpenings", &ElementMemo::wallFirstOpenings, MemoWallFirstOpenings},
+    {"wallSecondOpenings", &ElementMemo::wallSecondOpenings, MemoWallSecondOpenings},
+};
+
+// A field's name as a text, made once: the stored memo is looked up by it
+// on every memo request.
+const std::string& nameOf(const HandleField& field)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (const HandleField& each : HandleFields)
+            made.emplace_back(each.name);
+        return made;
+    }();
+    return names[static_cast<std::size_t>(&field - HandleFields)];
+}
+
+struct ShellField {
+    const char* name;
+    GSHandle ShellShapeRecord::*member;
+};
+
+constexpr ShellField ShellFields[] = {
+    {"coords", &ShellShapeRecord::coords},     {"pends", &ShellShapeRecord::pends},
+    {"parcs", &ShellShapeRecord::parcs},       {"vertexIDs", &ShellShapeRecord::vertexIDs},
+    {"edgeData", &ShellShapeRecord::edgeData}, {"bodyFlags", &ShellShapeRecord::bodyFlags},
+};
+
+bool asked(std::uint64_t mask, std::uint64_t bit)
+{
+    return mask == 0 || (mask & bit) != 0;
+}
+
+std::string shellName(int shape, const char* field)
+{
+    return "shellShapes[" + std::to_string(shape) + "]." + field;
+}
+
+template <typename Record>
+std::string recordBytes(const Record& record)
+{
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+template <typename Record>
+void recordFromBytes(const std::string& bytes, Record& record)
+{
+    record = Record();
+    std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
+}
+
+// Puts one part into the stored memo: bytes when there are any, else none.
+void keep(std::map<std::string, std::string>& stored, const std::string& name, std::string bytes)
+{
+    if (bytes.empty())
+        stored.erase(name);
+    else
+        stored[name] = std::move(bytes);
+}
+
+// The paragraphs hold pointer blocks of their own: the host keeps the records
+// with their pointers nulled and each block as a part of its own
+// ("paragraphs[i].tabs" ...).
+struct ParagraphBlock {
+    const char* name;
+    GSPtr ParagraphRecord::*member;
+};
+
+constexpr ParagraphBlock ParagraphBlocks[] = {
+    {"tabs", &ParagraphRecord::tabs}, {"run", &ParagraphRecord::run}, {"eolPos", &ParagraphRecord::eolPos}};
+
+std::string paragraphPart(std::size_t index, const char* block)
+{
+    return "paragraphs[" + std::to_string(index) + "]." + block;
+}
+
+void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("paragraphs"); });
+    std::vector<ParagraphRecord> paragraphs(static_cast<std::size_t>(handle == nullptr ? 0 : BMGetHandleSize(handle)) /
+                                            sizeof(ParagraphRecord));
+    if (paragraphs.empty())
+        return;
+    std::memcpy(static_cast<void*>(paragraphs.data()), *handle, paragraphs.size() * sizeof(ParagraphRecord));
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+        for (const ParagraphBlock& block : ParagraphBlocks) {
+            GSPtr& pointer = paragraphs[i].*block.member;
+            keep(stored, paragraphPart(i, block.name), bytesOf(pointer, BMGetPtrSize(pointer)));
+            pointer = nullptr;
+        }
+    stored["paragraphs"] =
+        std::string(reinterpret_cast<const char*>(paragraphs.data()), paragraphs.size() * sizeof(ParagraphRecord));
+}
+
+GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("paragraphs");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* paragraphs = reinterpret_cast<ParagraphRecord*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(ParagraphRecord);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const ParagraphBlock& block : ParagraphBlocks) {
+            auto bytes = stored.find(paragraphPart(i, block.name));
+            GSPtr& pointer = paragraphs[i].*block.member;
+            pointer = nullptr;
+            if (bytes == stored.end())
+                continue;
+            pointer = BMAllocatePtr(static_cast<GSSize>(bytes->second.size()), ALLOCATE_CLEAR, 0);
+            if (pointer != nullptr)
+                std::memcpy(pointer, bytes->second.data(), bytes->second.size());
+        }
+    return handle;
+}
+
+// The parameters' grids are handles of their own: the host keeps the records
+// with their grid handles nulled and each grid as a part of its own
+// ("params[i].array").
+std::string parameterGridPart(std::size_t index)
+{
+    return "params[" + std::to_string(index) + "].array";
+}
+
+}  // namespace
+
+void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params["); });
+    const GSSize size = handle == nullptr ? 0 : BMGetHandleSize(handle);
+    if (size <= 0) {
+        stored.erase("params");
+        return;
+    }
+    // Written over the earlier list's bytes: an element stored again and
+    // again takes no new block.
+    std::string& bytes = stored["params"];
+    bytes.assign(*handle, static_cast<std::size_t>(size));
+    const std::size_t count = bytes.size() / sizeof(LibraryParameter);
+    for (std::size_t i = 0; i < count; ++i) {
+        // Only a grid's flag and handle are read and written, not the whole record.
+        char* place = bytes.data() + i * sizeof(LibraryParameter);
+        std::int16_t arrayFlag = 0;
+        std::memcpy(&arrayFlag, place + offsetof(LibraryParameter, arrayFlag), sizeof arrayFlag);
+        if (arrayFlag != ParArray)
+            continue;
+        GSHandle grid = nullptr;
+        std::memcpy(static_cast<void*>(&grid), place + offsetof(LibraryParameter, array), sizeof grid);
+        keep(stored, parameterGridPart(i), bytesOf(grid));
+        grid = nullptr;
+        std::memcpy(place + offsetof(LibraryParameter, array), static_cast<const void*>(&grid), sizeof grid);
+    }
+}
+
+GSHandle giveParameters(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("params");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* records = reinterpret_cast<LibraryParameter*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(LibraryParameter);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (records[i].arrayFlag != ParArray)
+            continue;
+        auto grid = stored.find(parameterGridPart(i));
+        records[i].array = grid == stored.end() ? nullptr : handleOf(grid->second);
+    }
+    return handle;
+}
+
+namespace {
+
+// The segment profile records hold images, kept by their data: per record
+// the index, then per image a presence byte, its size and its data.
+std::string profileBytes(GSHandle profiles)
+{
+    std::string bytes;
+    if (profiles == nullptr || *profiles == nullptr)
+        return bytes;
+    const auto count = static_cast<std::size_t>(BMGetHandleSize(profiles)) / sizeof(SegmentProfileRecord);
+    const auto* records = reinterpret_cast<const SegmentProfileRecord*>(*profiles);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes.append(reinterpret_cast<const char*>(&records[i].segmentIndex), sizeof(std::int32_t));
+        for (const ::ProfileVectorImage* image : {records[i].imageA, records[i].imageB}) {
+            bytes.push_back(image != nullptr ? '\1' : '\0');
+            const std::string data = image != nullptr ? image->getData() : std::string();
+            const auto size = static_cast<std::uint32_t>(data.size());
+            bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+            bytes.append(data);
+        }
+    }
+    return bytes;
+}
+
+GSHandle profilesOf(const std::string& bytes)
+{
+    std::vector<SegmentProfileRecord> records;
+    std::size_t at = 0;
+    const auto take = [&bytes, &at](void* into, std::size_t size) {
+        if (bytes.size() - at < size)
+            return false;
+        std::memcpy(into, bytes.data() + at, size);
+        at += size;
+        return true;
+    };
+    while (at < bytes.size()) {
+        SegmentProfileRecord record;
+        if (!take(&record.segmentIndex, sizeof(std::int32_t)))
+            break;
+        for (::ProfileVectorImage** image : {&record.imageA, &record.imageB}) {
+            char present = 0;
+            std::uint32_t size = 0;
+            if (!take(&present, 1) || !take(&size, sizeof size) || bytes.size() - at < size)
+                break;
+            if (present != 0)
+                *image = new ::ProfileVectorImage(bytes.substr(at, size));
+            at += size;
+        }
+        records.push_back(record);
+    }
+    GSHandle handle =
+        BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(SegmentProfileRecord)), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr && !records.empty())
+        std::memcpy(*handle, records.data(), records.size() * sizeof(SegmentProfileRecord));
+    return handle;
+}
+
+// The pivot edges point to segment sets, which point to segments: the host
+// keeps the records with their pointers nulled and each block as a part of
+// its own ("additionalPolyEdges[i].sets", "...sets[j].segments").
+std::string pivotSetsPart(std::size_t edge)
+{
+    return "additionalPolyEdges[" + std::to_string(edge) + "].sets";
+}
+
+std::string pivotSegmentsPart(std::size_t edge, std::size_t set)
+{
+    return pivotSetsPart(edge) + "[" + std::to_string(set) + "].segments";
+}
+
+template <typename Record>
+std::vector<Record> recordsOf(const char* data, std::size_t size)
+{
+    std::vector<Record> records(size / sizeof(Record));
+    if (!records.empty())
+        std::memcpy(static_cast<void*>(records.data()), data, records.size() * sizeof(Record));
+    return records;
+}
+
+template <typename Record>
+std::string bytesOfRecords(const std::vector<Record>& records)
+{
+    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
+}
+
+void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
+{
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("additionalPolyEdges"); });
+    if (handle == nullptr || *handle == nullptr)
+        return;
+    auto edges = recordsOf<PivotEdgeRecord>(*handle, static_cast<std::size_t>(BMGetHandleSize(handle)));
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        auto sets = recordsOf<RoofSegmentSetRecord>(edges[i].segmentSets,
+                                                    static_cast<std::size_t>(BMGetPtrSize(edges[i].segmentSets)));
+        for (std::size_t j = 0; j < sets.size(); ++j) {
+            keep(stored, pivotSegmentsPart(i, j), bytesOf(sets[j].segments, BMGetPtrSize(sets[j].segments)));
+            sets[j].segments = nullptr;
+        }
+        keep(stored, pivotSetsPart(i), bytesOfRecords(sets));
+        edges[i].segmentSets = nullptr;
+    }
+    stored["additionalPolyEdges"] = bytesOfRecords(edges);
+}
+
+GSPtr pointerOf(const std::string& bytes)
+{
+    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (pointer != nullptr)
+        std::memcpy(pointer, bytes.data(), bytes.size());
+    return pointer;
+}
+
+GSHandle givePivotEdges(const std::map<std::string, std::string>& stored)
+{
+    auto found = stored.find("additionalPolyEdges");
+    if (found == stored.end())
+        return nullptr;
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return nullptr;
+    auto* edges = reinterpret_cast<PivotEdgeRecord*>(*handle);
+    const std::size_t count = found->second.size() / sizeof(PivotEdgeRecord);
+    for (std::size_t i = 0; i < count; ++i) {
+        edges[i].segmentSets = nullptr;
+        auto sets = stored.find(pivotSetsPart(i));
+        if (sets == stored.end())
+            continue;
+        edges[i].segmentSets = pointerOf(sets->second);
+        if (edges[i].segmentSets == nullptr)
+            continue;
+        auto* set = reinterpret_cast<RoofSegmentSetRecord*>(edges[i].segmentSets);
+        for (std::size_t j = 0; j < sets->second.size() / sizeof(RoofSegmentSetRecord); ++j) {
+            auto segments = stored.find(pivotSegmentsPart(i, j));
+            set[j].segments = segments == stored.end() ? nullptr : pointerOf(segments->second);
+        }
+    }
+    return handle;
+}
+
+// The segment contour block holds handles of its own: its counts and each
+// handle's bytes are kept as parts of their own.
+constexpr const char* ContourHandleNames[] = {"cWSegContour.coords", "cWSegContour.pends", "cWSegContour.parcs",
+                                              "cWSegContour.vertexIDs"};
+
+GSHandle* contourHandles(CWSegContourBlock& block)
+{
+    return &block.coords;
+}
+
+void takeContourBlock(GSPtr pointer, std::map<std::string, std::string>& stored)
+{
+    if (pointer == nullptr || BMGetPtrSize(pointer) < static_cast<GSSize>(sizeof(CWSegContourBlock))) {
+        keep(stored, "cWSegContour", std::string());
+        for (const char* name : ContourHandleNames)
+            keep(stored, name, std::string());
+        return;
+    }
+    auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
+    keep(stored, "cWSegContour", recordBytes(block.counts));
+    for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
+        keep(stored, ContourHandleNames[i], bytesOf(contourHandles(block)[i]));
+}
+
+GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
+{
+    const auto counts = stored.find("cWSegContour");
+    if (counts == stored.end())
+        return nullptr;
+    GSPtr pointer = BMAllocatePtr(CWSegContourBlockSize, ALLOCATE_CLEAR, 0);
+    if (pointer == nullptr)
+        return nullptr;
+    auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
+    recordFromBytes(counts->second, block.counts);
+    for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
+        if (const auto bytes = stored.find(ContourHandleNames[i]); bytes != stored.end())
+            contourHandles(block)[i] = handleOf(bytes->second);
+    return pointer;
+}
+
+}  // namespace
+
+// Takes the parts of mask (0: all) from a memo into the stored memo.
+void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
+{
+    for (const HandleField& field : HandleFields)
+        if (asked(mask, field.bit))
+            keep(stored, nameOf(field), bytesOf(memo.*field.member));
+    if (asked(mask, MemoSegmentProfiles))
+        keep(stored, "assemblySegmentProfiles", profileBytes(memo.assemblySegmentProfiles));
+    if (asked(mask, MemoParameters))
+        takeParameters(memo.params, stored);
+    if (asked(mask, MemoParagraphs))
+        takeParagraphs(memo.paragraphs, stored);
+    if (asked(mask, PivotPolygonBits))
+        takePivotEdges(memo.additionalPolyEdges, stored);
+    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
+        takeContourBlock(memo.cWSegContour, stored);
+    if (asked(mask, MemoCurtainWall)) {
+        const CWSegmentPattern none;
+        keep(stored, "cWSegPrimaryPattern",
+             std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) == 0 ? std::string()
+                                                                             : recordBytes(memo.cWSegPrimaryPattern));
+        keep(stored, "cWSegSecondaryPattern",
+             std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) == 0
+                 ? std::string()
+                 : recordBytes(memo.cWSegSecondaryPattern));
+    }
+    if (asked(mask, MemoShell))
+        for (int shape = 0; shape < 2; ++shape)
+            for (const ShellField& field : ShellFields)
+                keep(stored, shellName(shape, field.name), bytesOf(memo.shellShapes[shape].*field.member));
+}
+
+// Gives the stored parts of mask (0: all) as new blocks in memo.
+void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t mask, const std::string& elementId,
+              ElementMemo& memo)
+{
+    const auto find = [&stored](const std::string& name) -> const std::string* {
+        auto found = stored.find(name);
+        return found == stored.end() ? nullptr : &found->second;
+    };
+    for (const HandleField& field : HandleFields)
+        if (asked(mask, field.bit))
+            if (const std::string* bytes = find(nameOf(field)); bytes != nullptr)
+                memo.*field.member = handleOf(*bytes);
+    if (const std::string* bytes = find("assemblySegmentProfiles");
+        bytes != nullptr && asked(mask, MemoSegmentProfiles))
+        memo.assemblySegmentProfiles = profilesOf(*bytes);
+    if (asked(mask, MemoParameters))
+        memo.params = giveParameters(stored);
+    if (asked(mask, MemoParagraphs))
+        memo.paragraphs = giveParagraphs(stored);
+    if (asked(mask, PivotPolygonBits))
+        memo.additionalPolyEdges = givePivotEdges(stored);
+    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
+        memo.cWSegContour = giveContourBlock(stored);
+    if (asked(mask, MemoCurtainWall)) {
+        if (const std::string* bytes = find("cWSegPrimaryPattern"); bytes != nullptr)
+            recordFromBytes(*bytes, memo.cWSegPrimaryPattern);
+        if (const std::string* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)
+            recordFromBytes(*bytes, memo.cWSegSecondaryPattern);
+    }
+    const auto shells = stored.lower_bound("shellShapes");
+    if (asked(mask, MemoShell) && shells != stored.end() && shells->first.starts_with("shellShapes"))
+        for (int shape = 0; shape < 2; ++shape)
+            for (const ShellField& field : ShellFields)
+                if (const std::string* bytes = find(shellName(shape, field.name)); bytes != nullptr)
+                    memo.shellShapes[shape].*field.member = handleOf(*bytes);
+    if (asked(mask, MemoElementInfo) && !elementId.empty())
+        memo.elemInfoString = new GS::UniString(elementId.c_str());
+}
+
+// Whether memo carries the part one mask bit names: one of the part's fields
+// is set. Bits that name no part are never carried.
+bool carries(const ElementMemo& memo, std::uint64_t bit)
+{
+    for (const HandleField& field : HandleFields)
+        if ((field.bit & bit) != 0 && memo.*field.member != nullptr)
+            return true;
+    const CWSegmentPattern none;
+    switch (bit) {
+    case MemoParameters:
+        return memo.params != nullptr;
+    case MemoParagraphs:
+        return memo.paragraphs != nullptr;
+    case MemoSegmentProfiles:
+        return memo.assemblySegmentProfiles != nullptr;
+    case MemoAdditionalPolygon:
+    case MemoPivotPolygon:
+        return memo.additionalPolyEdges != nullptr;
+    case MemoElementInfo:
+        return memo.elemInfoString != nullptr;
+    case MemoCurtainWall:
+        return memo.cWSegContour != nullptr || std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) != 0 ||
+               std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) != 0;
+    case MemoShell:
+        for (const ShellShapeRecord& shape : memo.shellShapes)
+            for (const ShellField& field : ShellFields)
+                if (shape.*field.member != nullptr)
+                    return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Whether the stored memo holds data of the part one mask bit names.
+bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
+{
+    for (const HandleField& field : HandleFields)
+        if ((field.bit & bit) != 0 && stored.count(nameOf(field)) != 0)
+            return true;
+    const auto anyStartingWith = [&stored](const std::string& prefix) {
+        const auto found = stored.lower_bound(prefix);
+        return found != stored.end() && found->first.starts_with(prefix);
+    };
+    switch (bit) {
+    case MemoParameters:
+        return anyStartingWith("params");
+    case MemoParagraphs:
+        return anyStartingWith("paragraphs");
+    case MemoSegmentProfiles:
+        return anyStartingWith("assemblySegmentProfiles");
+    case MemoAdditionalPolygon:
+    case MemoPivotPolygon:
+        return anyStartingWith("additionalPolyEdges");
+    case MemoCurtainWall:
+        return anyStartingWith("cWSeg");
+    case MemoShell:
+        return anyStartingWith("shellShapes");
+    default:
+        return false;
+    }
+}
+
+// The bits of mask whose parts the host holds and memo does not carry:
+// storing it wipes them.
+std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const std::map<std::string, std::string>& stored)
+{
+    std::uint64_t missing = 0;
+    for (std::uint64_t bit = 1; bit != 0; bit <<= 1)
+        if ((mask & bit) != 0 && !carries(memo, bit) && holds(stored, bit))
+            missing |= bit;
+    return missing;
+}
+}  // namespace API
