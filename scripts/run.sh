@@ -73,7 +73,7 @@ addon=${positional[1]:-$(field library)}
 case "${addon:-migration}" in
   migration) addons=("$build/migration/Migration.so") ;;
   shortcut) addons=("$build/shortcut/Shortcut.so") ;;
-  test) addons=("$build/tests/environment/orvanta_test_addon.so") ;;
+  test) addons=("$build/tests/runtime/orvanta_test_addon.so") ;;
   none) addons=() ;;
   *) echo "run.sh: unknown add-on \"$addon\": migration, shortcut, test or none" >&2; exit 2 ;;
 esac
