@@ -2,7 +2,8 @@
 # against the framework's order and is not listed in
 # framework/AcceptedIncludes.txt, on any include of the stand-in host or its
 # program from them, and on any include in the host's interface
-# (host/interface) of anything but the interface itself.
+# (host/interface) of anything but the interface itself. An accepted arrow
+# that no include needs any more fails too, so the list stays the truth.
 #
 #     cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
 
@@ -12,7 +13,10 @@ set(layers foundation persistence runtime geometry attributes elements project p
 
 file(STRINGS "${ROOT}/framework/AcceptedIncludes.txt" acceptedLines)
 set(accepted "")
+set(acceptedLineNumbers "")
+set(lineNumber 0)
 foreach(line IN LISTS acceptedLines)
+  math(EXPR lineNumber "${lineNumber} + 1")
   if(line MATCHES "^[ \t]*(#|$)")
     continue()
   endif()
@@ -20,7 +24,9 @@ foreach(line IN LISTS acceptedLines)
     message(FATAL_ERROR "framework/AcceptedIncludes.txt: \"${line}\" is not \"<from> -> <folder>: why\"")
   endif()
   list(APPEND accepted "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+  list(APPEND acceptedLineNumbers ${lineNumber})
 endforeach()
+set(used "")
 
 file(GLOB_RECURSE files RELATIVE "${ROOT}"
   "${ROOT}/framework/*.h" "${ROOT}/framework/*.cpp"
@@ -55,13 +61,32 @@ foreach(file IN LISTS files)
     if(toIndex LESS_EQUAL fromIndex)
       continue()
     endif()
-    if("${file}>${to}" IN_LIST accepted OR "${from}>${to}" IN_LIST accepted)
+    if("${file}>${to}" IN_LIST accepted)
+      list(APPEND used "${file}>${to}")
+      continue()
+    endif()
+    if("${from}>${to}" IN_LIST accepted)
+      list(APPEND used "${from}>${to}")
       continue()
     endif()
     message("${file}: includes \"${path}\": ${from} reaches ${to}, against the order and not accepted")
     math(EXPR problems "${problems} + 1")
   endforeach()
 endforeach()
+
+list(LENGTH accepted acceptedCount)
+if(acceptedCount GREATER 0)
+  math(EXPR lastAccepted "${acceptedCount} - 1")
+  foreach(index RANGE ${lastAccepted})
+    list(GET accepted ${index} arrow)
+    if(NOT arrow IN_LIST used)
+      list(GET acceptedLineNumbers ${index} number)
+      string(REPLACE ">" " -> " arrowText "${arrow}")
+      message("framework/AcceptedIncludes.txt:${number}: \"${arrowText}\" is needed by no include; remove it")
+      math(EXPR problems "${problems} + 1")
+    endif()
+  endforeach()
+endif()
 
 # The host's interface is what an add-on compiles against: it never reaches
 # the stand-in behind it, nor anything else.
@@ -79,5 +104,5 @@ foreach(file IN LISTS interfaceFiles)
 endforeach()
 
 if(problems GREATER 0)
-  message(FATAL_ERROR "${problems} include(s) against the framework's order, into the stand-in host or out of the host's interface")
+  message(FATAL_ERROR "${problems} finding(s): includes against the framework's order, into the stand-in host or out of the host's interface, or accepted arrows no include needs")
 endif()
