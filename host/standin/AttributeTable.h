@@ -17,8 +17,6 @@
 
 namespace API {
 
-class HostProject;
-
 /// Writes a library part's identity "{main Guid}-{revision Guid}" into a zone
 /// category's stamp Guids; false (Guids unchanged) when the text is not one.
 bool putStampId(ZoneCategoryRecord& category, const std::string& uniqueId);

@@ -34,11 +34,19 @@ const std::pair<const char*, std::int32_t> standardParts[6] = {
 const char* const standardNames[6] = {"General Door",     "General Label",  "General Lamp",
                                       "General Property", "General Window", "General Zone Stamp"};
 
+// Where "}-{" joins main and revision in "{main}-{revision}"; npos for any other text.
+std::size_t jointOf(std::string_view id)
+{
+    if (id.size() < 6 || id.front() != '{' || id.back() != '}')
+        return std::string_view::npos;
+    return id.find("}-{");
+}
+
 // "{main}-{revision}": answers false for any other text.
 bool splitId(const std::string& id, std::string* main, std::string* revision)
 {
-    const std::size_t joint = id.find("}-{");
-    if (id.size() < 6 || id.front() != '{' || id.back() != '}' || joint == std::string::npos)
+    const std::size_t joint = jointOf(id);
+    if (joint == std::string_view::npos)
         return false;
     *main = id.substr(0, joint + 1);
     *revision = id.substr(joint + 2);
@@ -48,10 +56,8 @@ bool splitId(const std::string& id, std::string* main, std::string* revision)
 // The main part of "{main}-{revision}", a view into id; any other text whole.
 std::string_view mainView(std::string_view id)
 {
-    const std::size_t joint = id.find("}-{");
-    if (id.size() < 6 || id.front() != '{' || id.back() != '}' || joint == std::string_view::npos)
-        return id;
-    return id.substr(0, joint + 1);
+    const std::size_t joint = jointOf(id);
+    return joint == std::string_view::npos ? id : id.substr(0, joint + 1);
 }
 
 template <std::size_t N>

@@ -13,9 +13,8 @@ struct RequestList {
 };
 
 /// Every request of the host's table (host/api/HostRequests.h), once, in its
-/// order: the stand-in answers each one and checks at start-up that it does,
-/// and the request log describes their parameters. A new request goes into
-/// its group here too.
+/// order: the stand-in answers each one and checks at start-up that it does.
+/// A new request goes into its group here too.
 using AllRequests = RequestList<
     // Registration and installation
     RegisterMenu, InstallMenuHandler, RegisterCommand, InstallCommandHandler, RegisterModuleDataMerge,
