@@ -90,9 +90,12 @@ public:
 protected:
     using Base::Base;
 
-    /// Answers field of the element's block from the host; 0 when the host fails.
+    /// Answers field of the element's block from the host; 0 when the host
+    /// fails or the table names no field (an extra quantity the element lacks).
     double quantity(double Block::*field) const
     {
+        if (field == nullptr)
+            return 0.0;
         return ElementQuantities::fetchValue(this->link, fields.block, field);
     }
 

@@ -532,14 +532,13 @@ void Wall::collectOpenings(std::uint64_t bit, ElementLinkList& list) const
     if (!Host::get().isProjectOpen() || drawing == nullptr)
         return;
     // The port is the drawing just found; finding it again asks the host nothing.
-    API::ElementMemo* memo = getDrawingPort()->getMemo(ElementLink(getGuid(), drawing), bit);
+    const HostMemoPointer memo(getDrawingPort()->getMemo(ElementLink(getGuid(), drawing), bit));
     if (memo == nullptr)
         return;
     const GSHandle guids = bit == API::MemoWallFirstOpenings ? memo->wallFirstOpenings : memo->wallSecondOpenings;
     const std::int32_t count = entriesIn<API::GuidRecord>(guids);
     for (std::int32_t i = 0; i < count; ++i)
         list.append(ElementLink(Host::toGuid(reinterpret_cast<const API::GuidRecord*>(*guids)[i]), drawing));
-    HostMemoDeleter()(memo);
 }
 
 void Wall::collectFirstOpenings(ElementLinkList& list) const
