@@ -135,10 +135,6 @@ private:
 
 /// Registers the attribute requests' handlers, told the table by find.
 void registerAttributeHandlers(RequestHandlers& handlers, std::function<AttributeTable&()> find);
-/// Answers an attribute request of an add-on on table: true when selector is
-/// one of the attribute selectors (its result in *result), false otherwise.
-bool answerAttributeRequest(AttributeTable& table, Selector selector, void* parameter1, void* parameter2,
-                            ErrorCode* result);
 
 /// Answers the "attributes" section of a project file: an array of attribute
 /// objects, each with "type", "index", "name", "flags", its kind's fields

@@ -127,14 +127,4 @@ void registerAttributeHandlers(RequestHandlers& handlers, std::function<Attribut
     });
 }
 
-bool answerAttributeRequest(AttributeTable& table, Selector selector, void* parameter1, void* parameter2,
-                            ErrorCode* result)
-{
-    return answerAlone(
-        [&table](RequestHandlers& handlers) {
-            registerAttributeHandlers(handlers, [&table]() -> AttributeTable& { return table; });
-        },
-        selector, parameter1, parameter2, result);
-}
-
 }  // namespace API

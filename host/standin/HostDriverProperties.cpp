@@ -382,11 +382,4 @@ void PropertyStore::registerHandlers(RequestHandlers& handlers, std::function<Pr
         });
 }
 
-bool PropertyStore::answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
-{
-    return answerAlone(
-        [this](RequestHandlers& handlers) { registerHandlers(handlers, [this]() -> PropertyStore& { return *this; }); },
-        selector, parameter1, parameter2, result);
-}
-
 }  // namespace API

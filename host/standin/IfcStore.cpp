@@ -1,6 +1,5 @@
 #include "standin/IfcStore.h"
 
-#include "standin/HostProject.h"
 #include "host/api/HostRequests.h"
 #include "standin/RecordJson.h"
 #include "standin/api/RequestParameters.h"
@@ -240,15 +239,6 @@ void IfcStore::registerHandlers(RequestHandlers& handlers, std::function<IfcStor
             result = ErrNotFound;
         return result;
     });
-}
-
-bool answerIfcRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2, ErrorCode* result)
-{
-    return answerAlone(
-        [&project](RequestHandlers& handlers) {
-            IfcStore::registerHandlers(handlers, [&project]() -> IfcStore& { return project.getIfc(); });
-        },
-        selector, parameter1, parameter2, result);
 }
 
 }  // namespace API

@@ -15,8 +15,6 @@
 
 namespace API {
 
-class HostProject;
-
 /// The IFC data of one element.
 struct IfcElementData {
     /// Properties stored with the element.
@@ -67,9 +65,5 @@ public:
 private:
     std::map<GuidRecord, IfcElementData> elements;
 };
-
-/// Answers a request of an add-on that this store serves: true when selector is
-/// one of them (its result in *result), false otherwise.
-bool answerIfcRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
 
 }  // namespace API

@@ -683,11 +683,4 @@ void registerModel3DHandlers(RequestHandlers& handlers, HostProject& project)
     });
 }
 
-bool answerModel3DRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                          ErrorCode* result)
-{
-    return answerAlone([&project](RequestHandlers& handlers) { registerModel3DHandlers(handlers, project); }, selector,
-                       parameter1, parameter2, result);
-}
-
 }  // namespace API

@@ -162,9 +162,5 @@ private:
 
 /// Registers the handlers of the requests this store serves.
 void registerModel3DHandlers(RequestHandlers& handlers, HostProject& project);
-/// Answers a request of an add-on that this store serves: true when selector is
-/// one of them (its result in *result), false otherwise.
-bool answerModel3DRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                          ErrorCode* result);
 
 }  // namespace API

@@ -608,11 +608,4 @@ void registerPrimitiveHandlers(RequestHandlers& handlers, HostProject& project)
     });
 }
 
-bool answerPrimitiveRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                            ErrorCode* result)
-{
-    return answerAlone([&project](RequestHandlers& handlers) { registerPrimitiveHandlers(handlers, project); },
-                       selector, parameter1, parameter2, result);
-}
-
 }  // namespace API

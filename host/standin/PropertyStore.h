@@ -74,8 +74,6 @@ public:
     /// Registers the property and classification requests' handlers, told
     /// the store by find.
     static void registerHandlers(RequestHandlers& handlers, std::function<PropertyStore&()> find);
-    /// Answers selector when it is a property or classification request.
-    bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result);
 
 private:
     using TypeKey = std::pair<std::int32_t, std::int32_t>;

@@ -837,11 +837,4 @@ void registerQuantityHandlers(RequestHandlers& handlers, HostProject& project)
     });
 }
 
-bool answerQuantityRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                           ErrorCode* result)
-{
-    return answerAlone([&project](RequestHandlers& handlers) { registerQuantityHandlers(handlers, project); }, selector,
-                       parameter1, parameter2, result);
-}
-
 }  // namespace API

@@ -106,9 +106,5 @@ private:
 
 /// Registers the handlers of the requests this store serves.
 void registerQuantityHandlers(RequestHandlers& handlers, HostProject& project);
-/// Answers a request of an add-on that this store serves: true when selector is
-/// one of them (its result in *result), false otherwise.
-bool answerQuantityRequest(HostProject& project, Selector selector, void* parameter1, void* parameter2,
-                           ErrorCode* result);
 
 }  // namespace API

@@ -122,18 +122,6 @@ private:
     std::unordered_map<Selector, Entry> handlers;
 };
 
-/// Answers a request through the handlers that registerHandlers registers
-/// alone (how a store's own requests are asked of it by themselves); false
-/// for a request it does not register.
-template <typename Register>
-bool answerAlone(const Register& registerHandlers, Selector selector, void* parameter1, void* parameter2,
-                 ErrorCode* result)
-{
-    RequestHandlers handlers;
-    registerHandlers(handlers);
-    return handlers.answer(selector, parameter1, parameter2, result);
-}
-
 /// Registers handlers that answer through a Context made anew for each
 /// request (a store is found anew: loading a project file replaces the
 /// stores), after a guard that may refuse the request with its error.

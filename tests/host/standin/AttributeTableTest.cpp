@@ -7,6 +7,7 @@
 #include "host/api/HostRequests.h"
 #include "host/api/LibraryRecords.h"
 #include "standin/LibraryStore.h"
+#include "host/standin/StoreRequests.h"
 
 #include "host/io/Location.h"
 #include "support/MemoryLeakCheck.h"
@@ -39,13 +40,6 @@ Attribute recordOf(std::uint8_t type, std::int32_t index, const char* name = "")
     return record;
 }
 
-ErrorCode ask(AttributeTable& table, API::Selector selector, void* first, void* second = nullptr)
-{
-    ErrorCode result = 12345;
-    EXPECT_TRUE(API::answerAttributeRequest(table, selector, first, second, &result));
-    return result;
-}
-
 class AttributeTableTest : public MemoryLeakTest {
 protected:
     void SetUp() override
@@ -63,7 +57,17 @@ protected:
         MemoryLeakTest::TearDown();
     }
 
+    ErrorCode ask(API::Selector selector, void* first, void* second = nullptr)
+    {
+        ErrorCode result = 12345;
+        EXPECT_TRUE(requests.answer(selector, first, second, &result));
+        return result;
+    }
+
     std::unique_ptr<AttributeTable> table;
+    const standintest::StoreRequests requests{[this](API::RequestHandlers& handlers) {
+        API::registerAttributeHandlers(handlers, [this]() -> AttributeTable& { return *table; });
+    }};
 };
 
 TEST_F(AttributeTableTest, ReadsRecordsByTypeAndIndex)
@@ -82,18 +86,18 @@ TEST_F(AttributeTableTest, ReadsRecordsByTypeAndIndex)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.index));
         Attribute record = recordOf(c.type, c.index);
-        EXPECT_EQ(ask(*table, API::Requests::GetAttribute::selector, &record), c.expected);
+        EXPECT_EQ(ask(API::Requests::GetAttribute::selector, &record), c.expected);
         EXPECT_STREQ(record.header.name, c.name);
     }
     Attribute red = recordOf(PenType, 2);
-    ask(*table, API::Requests::GetAttribute::selector, &red);
+    ask(API::Requests::GetAttribute::selector, &red);
     EXPECT_DOUBLE_EQ(red.pen.width, 0.35);
     EXPECT_DOUBLE_EQ(red.pen.rgb.red, 1.0);
 
     // An attribute marked unreadable exists but cannot be read.
     table->setReadable(PenType, 2, false);
     Attribute hidden = recordOf(PenType, 2);
-    EXPECT_EQ(ask(*table, API::Requests::GetAttribute::selector, &hidden), API::ErrGeneral);
+    EXPECT_EQ(ask(API::Requests::GetAttribute::selector, &hidden), API::ErrGeneral);
 }
 
 TEST_F(AttributeTableTest, SearchesByExactNameWithinAType)
@@ -112,7 +116,7 @@ TEST_F(AttributeTableTest, SearchesByExactNameWithinAType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         API::AttributeHeader header = recordOf(c.type, 77, c.name).header;
-        EXPECT_EQ(ask(*table, API::Requests::SearchAttribute::selector, &header), c.expected);
+        EXPECT_EQ(ask(API::Requests::SearchAttribute::selector, &header), c.expected);
         if (c.type != 0) {
             EXPECT_EQ(header.index, c.index);
         }
@@ -123,14 +127,14 @@ TEST_F(AttributeTableTest, CreatesAtTheNextIndexAndModifiesInPlace)
 {
     Attribute blue = recordOf(PenType, 0, "Blue");
     blue.pen.width = 0.5;
-    ASSERT_EQ(ask(*table, API::Requests::CreateAttribute::selector, &blue), API::NoError);
+    ASSERT_EQ(ask(API::Requests::CreateAttribute::selector, &blue), API::NoError);
     EXPECT_EQ(blue.header.index, 3);
     EXPECT_EQ(table->count(PenType), 3);
     const API::AttributeHeader created = blue.header;
 
     // The Guid stays through a modify, the stamp rises.
     blue.pen.width = 0.7;
-    ASSERT_EQ(ask(*table, API::Requests::ModifyAttribute::selector, &blue), API::NoError);
+    ASSERT_EQ(ask(API::Requests::ModifyAttribute::selector, &blue), API::NoError);
     EXPECT_EQ(std::memcmp(blue.header.guid, created.guid, sizeof created.guid), 0);
     EXPECT_GT(blue.header.modificationStamp, created.modificationStamp);
     EXPECT_DOUBLE_EQ(table->find(PenType, 3)->pen.width, 0.7);
@@ -153,12 +157,12 @@ TEST_F(AttributeTableTest, CreatesAtTheNextIndexAndModifiesInPlace)
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
         Attribute record = r.record;
-        EXPECT_EQ(ask(*table, r.selector, &record), r.expected);
+        EXPECT_EQ(ask(r.selector, &record), r.expected);
     }
     EXPECT_EQ(table->count(PenType), 3);
     // Keeping its own name is no clash.
     Attribute again = recordOf(PenType, 2, "Red");
-    EXPECT_EQ(ask(*table, API::Requests::ModifyAttribute::selector, &again), API::NoError);
+    EXPECT_EQ(ask(API::Requests::ModifyAttribute::selector, &again), API::NoError);
 }
 
 TEST(AttributeDefMemo, ParameterGridsAreCopiedAndFreedWithTheMemo)
@@ -227,11 +231,11 @@ TEST_F(AttributeTableTest, MemosAndTextureLocationsAreCopiedBothWays)
     API::AttributeDefMemo memo;
     const API::CompositeSkinItem skins[2] = {{1, 0, 0, 0, 0.1}, {2, 0x20, 0, 0, 0.2}};
     BMPtrToHandle(reinterpret_cast<GSConstPtr>(skins), &memo.cwall_compItems, sizeof skins);
-    ASSERT_EQ(ask(*table, API::Requests::CreateAttribute::selector, &brick, &memo), API::NoError);
+    ASSERT_EQ(ask(API::Requests::CreateAttribute::selector, &brick, &memo), API::NoError);
     API::disposeAttributeDefMemo(&memo);
 
     API::AttributeDefMemo read;
-    EXPECT_EQ(ask(*table, API::Requests::GetAttributeDefMemo::selector, &brick.header, &read), API::NoError);
+    EXPECT_EQ(ask(API::Requests::GetAttributeDefMemo::selector, &brick.header, &read), API::NoError);
     ASSERT_EQ(BMGetHandleSize(read.cwall_compItems), GSSize(sizeof skins));
     EXPECT_DOUBLE_EQ(reinterpret_cast<API::CompositeSkinItem*>(*read.cwall_compItems)[1].thickness, 0.2);
     EXPECT_NE(read.cwall_compItems, table->findMemo(CompositeType, 1)->cwall_compItems);
@@ -242,7 +246,7 @@ TEST_F(AttributeTableTest, MemosAndTextureLocationsAreCopiedBothWays)
     Attribute& stored = table->add(SurfaceType, "Oak");
     stored.surface.texture.fileLocation = new IO::Location("/textures/oak.jpg");
     Attribute copy = recordOf(SurfaceType, 1);
-    ASSERT_EQ(ask(*table, API::Requests::GetAttribute::selector, &copy), API::NoError);
+    ASSERT_EQ(ask(API::Requests::GetAttribute::selector, &copy), API::NoError);
     ASSERT_NE(copy.surface.texture.fileLocation, nullptr);
     EXPECT_NE(copy.surface.texture.fileLocation, table->find(SurfaceType, 1)->surface.texture.fileLocation);
     EXPECT_EQ(copy.surface.texture.fileLocation->GetNativePath(), "/textures/oak.jpg");
@@ -255,18 +259,18 @@ TEST_F(AttributeTableTest, UserDataIsStoredPerAttribute)
 {
     API::AttributeHeader red = recordOf(PenType, 2).header;
     API::AttributeUserData none;
-    EXPECT_EQ(ask(*table, API::Requests::GetAttributeUserData::selector, &red, &none), API::ErrNoUserData);
+    EXPECT_EQ(ask(API::Requests::GetAttributeUserData::selector, &red, &none), API::ErrNoUserData);
     EXPECT_EQ(none.dataHandle, nullptr);
 
     API::AttributeUserData data;
     data.dataVersion = 3;
     data.platformSign = 0x4D4D;
     BMPtrToHandle("abc", &data.dataHandle, 3);
-    EXPECT_EQ(ask(*table, API::Requests::SetAttributeUserData::selector, &red, &data), API::NoError);
+    EXPECT_EQ(ask(API::Requests::SetAttributeUserData::selector, &red, &data), API::NoError);
     BMKillHandle(&data.dataHandle);
 
     API::AttributeUserData back;
-    ASSERT_EQ(ask(*table, API::Requests::GetAttributeUserData::selector, &red, &back), API::NoError);
+    ASSERT_EQ(ask(API::Requests::GetAttributeUserData::selector, &red, &back), API::NoError);
     EXPECT_EQ(back.dataVersion, 3);
     EXPECT_EQ(back.platformSign, 0x4D4D);
     ASSERT_EQ(BMGetHandleSize(back.dataHandle), 3);
@@ -274,14 +278,14 @@ TEST_F(AttributeTableTest, UserDataIsStoredPerAttribute)
     BMKillHandle(&back.dataHandle);
 
     API::AttributeHeader missing = recordOf(PenType, 8).header;
-    EXPECT_EQ(ask(*table, API::Requests::GetAttributeUserData::selector, &missing, &back), API::ErrBadIndex);
+    EXPECT_EQ(ask(API::Requests::GetAttributeUserData::selector, &missing, &back), API::ErrBadIndex);
 }
 
 TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
 {
     API::AttributeHeader pens = recordOf(PenType, 0).header;
     std::int32_t count = -1;
-    EXPECT_EQ(ask(*table, API::Requests::CountAttributes::selector, &pens, &count), API::NoError);
+    EXPECT_EQ(ask(API::Requests::CountAttributes::selector, &pens, &count), API::NoError);
     EXPECT_EQ(count, 2);
 
     struct Case {
@@ -304,14 +308,14 @@ TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
         request.size = 2.0;
         request.text = c.text;
         double length = 0;
-        EXPECT_EQ(ask(*table, API::Requests::GetTextLineLength::selector, &request, &length), API::NoError);
+        EXPECT_EQ(ask(API::Requests::GetTextLineLength::selector, &request, &length), API::NoError);
         EXPECT_DOUBLE_EQ(length, c.expected);
     }
 
     ErrorCode untouched = 7;
-    EXPECT_FALSE(API::answerAttributeRequest(*table, 'UNDO', nullptr, nullptr, &untouched));
+    EXPECT_FALSE(requests.answer('UNDO', nullptr, nullptr, &untouched));
     EXPECT_EQ(untouched, 7);
-    EXPECT_EQ(ask(*table, API::Requests::GetAttribute::selector, nullptr), API::ErrBadParameters);
+    EXPECT_EQ(ask(API::Requests::GetAttribute::selector, nullptr), API::ErrBadParameters);
 }
 
 TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)

@@ -7,6 +7,7 @@
 #include "host/api/HostRequests.h"
 #include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
+#include "host/standin/StoreRequests.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,7 +53,7 @@ protected:
     API::ErrorCode ask(API::Selector selector, void* first, void* second = nullptr)
     {
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(store.answer(selector, first, second, &result));
+        EXPECT_TRUE(requests.answer(selector, first, second, &result));
         return result;
     }
 
@@ -68,6 +69,7 @@ protected:
     }
 
     API::PropertyStore store;
+    const standintest::StoreRequests requests = standintest::StoreRequests::of(store);
 };
 
 }  // namespace

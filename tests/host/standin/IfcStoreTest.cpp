@@ -4,6 +4,7 @@
 
 #include "standin/HostProject.h"
 #include "standin/IfcStore.h"
+#include "host/standin/StoreRequests.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,12 +33,13 @@ protected:
     API::ErrorCode ask(API::Selector selector, void* parameter)
     {
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(API::answerIfcRequest(project, selector, parameter, nullptr, &result));
+        EXPECT_TRUE(requests.answer(selector, parameter, nullptr, &result));
         return result;
     }
 
     API::HostProject project;
     API::IfcStore& store = project.getIfc();
+    const standintest::StoreRequests requests = standintest::StoreRequests::of(store);
 };
 
 }  // namespace
@@ -94,7 +96,7 @@ TEST_F(IfcStoreTest, RequestsReadSetAndRemove)
     EXPECT_TRUE(references.references.empty());
     EXPECT_EQ(ask('GIFR', nullptr), API::ErrBadParameters);
     API::ErrorCode untouched = API::NoError;
-    EXPECT_FALSE(API::answerIfcRequest(project, 'GPEV', nullptr, nullptr, &untouched));
+    EXPECT_FALSE(requests.answer('GPEV', nullptr, nullptr, &untouched));
 }
 
 TEST_F(IfcStoreTest, TheSectionLoadsWhatItSaved)

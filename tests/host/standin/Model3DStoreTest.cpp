@@ -7,6 +7,7 @@
 #include "standin/HostProject.h"
 #include "standin/ElementParameters.h"
 #include "standin/Model3DStore.h"
+#include "host/standin/StoreRequests.h"
 #include "host/api/HostRequests.h"
 
 #include <gtest/gtest.h>
@@ -214,12 +215,13 @@ API::StoredPart partOfSize(const char* name, double a, double b, double height)
 
 // The 3D box the host answers for an element: its one body's box as
 // 'G3DI' and 'G3DC' give it; none when the element has no bodies.
-std::optional<API_Box3D> boxFrom3D(API::HostProject& project, const API::HostElement& element)
+std::optional<API_Box3D> boxFrom3D(const standintest::StoreRequests& requests, const API::HostProject& project,
+                                   const API::HostElement& element)
 {
     API::ElementHeader header = element.record.header;
     API::ElemInfo3D info;
     API::ErrorCode result = API::NoError;
-    EXPECT_TRUE(API::answerModel3DRequest(project, API::Requests::Get3DInfo::selector, &header, &info, &result));
+    EXPECT_TRUE(requests.answer(API::Requests::Get3DInfo::selector, &header, &info, &result));
     if (result != API::NoError)
         return std::nullopt;
     EXPECT_EQ(info.firstBody, info.lastBody);
@@ -237,6 +239,7 @@ TEST(Model3DStore, APlacedPartWithoutBodiesIsTheBoxOfItsCurrentGeometry)
     const double quarter = std::numbers::pi / 2.0;
     API::HostProject project;
     project.addStorey(1, 3.0, "First Floor");
+    const standintest::StoreRequests requests{project, &API::registerModel3DHandlers};
     const std::int32_t chairA = project.getLibrary().addPart(partOfSize("Chair A", 0.5, 0.6, 0.9));
     const std::int32_t chairB = project.getLibrary().addPart(partOfSize("Chair B", 0.6, 0.7, 1.1));
     struct Case {
@@ -281,14 +284,14 @@ TEST(Model3DStore, APlacedPartWithoutBodiesIsTheBoxOfItsCurrentGeometry)
         if (test.given.has_value())
             placed.boxGeometry = API::PlacedGeometry::of(object);
         // The box is asked before the change too, as an add-on reads it again.
-        ASSERT_TRUE(boxFrom3D(project, placed).has_value());
+        ASSERT_TRUE(boxFrom3D(requests, project, placed).has_value());
         if (test.turnTo.has_value())
             object.angle = *test.turnTo;
         if (test.switched)
             object.libraryPartIndex = chairB;
         if (test.moveTo.has_value())
             object.location = *test.moveTo;
-        const std::optional<API_Box3D> box = boxFrom3D(project, placed);
+        const std::optional<API_Box3D> box = boxFrom3D(requests, project, placed);
         ASSERT_TRUE(box.has_value());
         EXPECT_NEAR(box->xMin, test.expected.xMin, 1e-6);
         EXPECT_NEAR(box->yMin, test.expected.yMin, 1e-6);
@@ -305,18 +308,19 @@ TEST(Model3DStore, APlacedPartWithoutBodiesIsTheBoxOfItsCurrentGeometry)
 TEST(Model3DStore, StoredBodiesAndElementsWithoutALoadedPartGetNoBoxBody)
 {
     API::HostProject project;
+    const standintest::StoreRequests requests{project, &API::registerModel3DHandlers};
     const std::int32_t chair = project.getLibrary().addPart(partOfSize("Chair", 0.5, 0.6, 0.9));
     API::HostElement& stored = project.addElement(API::ObjectType);
     stored.record.object.libraryPartIndex = chair;
     project.getModel3D().setBodies(stored.record.header.guid, {API::Body3D::box({0, 0, 0}, {1, 2, 3})});
-    const std::optional<API_Box3D> box = boxFrom3D(project, stored);
+    const std::optional<API_Box3D> box = boxFrom3D(requests, project, stored);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->zMax, 3.0);
     API::HostElement& missing = project.addElement(API::ObjectType);
     missing.record.object.libraryPartIndex = chair + 5;
-    EXPECT_FALSE(boxFrom3D(project, missing).has_value());
+    EXPECT_FALSE(boxFrom3D(requests, project, missing).has_value());
     API::HostElement& wall = project.addElement(API::WallType);
-    EXPECT_FALSE(boxFrom3D(project, wall).has_value());
+    EXPECT_FALSE(boxFrom3D(requests, project, wall).has_value());
 }
 
 // The store as a plain list walked for every question: what the indexed

@@ -5,6 +5,7 @@
 
 #include "standin/HostProject.h"
 #include "standin/PrimitiveStore.h"
+#include "host/standin/StoreRequests.h"
 #include "host/gsroot/MemoryManager.h"
 #include "support/MemoryLeakCheck.h"
 
@@ -91,7 +92,7 @@ protected:
         request.header.guid = guid;
         request.callback = callback;
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(API::answerPrimitiveRequest(project, 'SHPR', &request, nullptr, &result));
+        EXPECT_TRUE(requests.answer('SHPR', &request, nullptr, &result));
         return result;
     }
 
@@ -102,12 +103,13 @@ protected:
         request.guid = WallGuid;
         request.callback = callback;
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(API::answerPrimitiveRequest(project, 'SYPR', &request, nullptr, &result));
+        EXPECT_TRUE(requests.answer('SYPR', &request, nullptr, &result));
         return result;
     }
 
     API::HostProject project;
     API::PrimitiveStore& store = project.getPrimitives();
+    const standintest::StoreRequests requests{project, &API::registerPrimitiveHandlers};
 };
 
 }  // namespace
@@ -303,7 +305,7 @@ TEST_F(PrimitiveStoreTest, RequestsAreRefusedAsTheHostDoes)
     EXPECT_EQ(seen.size(), 1u);
 
     API::ErrorCode result = API::NoError;
-    EXPECT_FALSE(API::answerPrimitiveRequest(project, 'GELM', nullptr, nullptr, &result));
+    EXPECT_FALSE(requests.answer('GELM', nullptr, nullptr, &result));
 }
 
 TEST_F(PrimitiveStoreTest, TheSectionLoadsWhatItSaved)

@@ -4,6 +4,7 @@
 
 #include "standin/HostProject.h"
 #include "standin/PropertyStore.h"
+#include "host/standin/StoreRequests.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -77,8 +78,8 @@ TEST(PropertyStoreTest, TheSectionLoadsWhatItSaved)
 
     API::PropertyDefinitionList definitions;
     API::ErrorCode result = API::NoError;
-    API::PropertyStore& readable = loaded.getProperties();
-    ASSERT_TRUE(readable.answer('GPDL', &definitions, nullptr, &result));
+    const standintest::StoreRequests requests = standintest::StoreRequests::of(loaded.getProperties());
+    ASSERT_TRUE(requests.answer('GPDL', &definitions, nullptr, &result));
     ASSERT_EQ(definitions.definitions.size(), 1u);
     EXPECT_FALSE(definitions.definitions[0].editable);  // a default that differs from the record's is kept
     EXPECT_EQ(definitions.definitions[0].expressions, std::vector<std::string>{"1+1"});

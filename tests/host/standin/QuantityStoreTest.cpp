@@ -4,6 +4,7 @@
 
 #include "standin/HostProject.h"
 #include "standin/QuantityStore.h"
+#include "host/standin/StoreRequests.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,7 +44,7 @@ protected:
         query.guid = guid;
         query.mask = &mask;
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(API::answerQuantityRequest(project, 'GQTY', &query, &answer, &result));
+        EXPECT_TRUE(requests.answer('GQTY', &query, &answer, &result));
         return result;
     }
 
@@ -53,12 +54,13 @@ protected:
         query.zone = zone;
         query.typeFilter = filter;
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(API::answerQuantityRequest(project, 'ZREL', &query, &relation, &result));
+        EXPECT_TRUE(requests.answer('ZREL', &query, &relation, &result));
         return result;
     }
 
     API::HostProject project;
     API::QuantityStore& store = project.getQuantities();
+    const standintest::StoreRequests requests{project, &API::registerQuantityHandlers};
     API::QuantitiesMask mask;
     API::ElementQuantity values;
     std::vector<API::CompositeQuantity> skins;
@@ -109,9 +111,9 @@ TEST_F(QuantityStoreTest, QuantityRequestsAreRefusedAsTheHostDoes)
     API::ErrorCode result = API::NoError;
     API::QuantityQuery query;
     query.guid = WallGuid;
-    EXPECT_TRUE(API::answerQuantityRequest(project, 'GQTY', &query, &answer, &result));
+    EXPECT_TRUE(requests.answer('GQTY', &query, &answer, &result));
     EXPECT_EQ(result, API::ErrBadParameters);  // no mask
-    EXPECT_FALSE(API::answerQuantityRequest(project, 'GELM', nullptr, nullptr, &result));
+    EXPECT_FALSE(requests.answer('GELM', nullptr, nullptr, &result));
     EXPECT_THROW(store.setValue(WallGuid, "weight", 1.0), std::invalid_argument);
 }
 
@@ -321,7 +323,7 @@ TEST_F(QuantityStoreTest, RelationRecordsAnswerThePlanPolygonAndTheWallsConnecti
         query.element = guid;
         query.typeId = type;
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(API::answerQuantityRequest(project, selector, &query, answer, &result));
+        EXPECT_TRUE(requests.answer(selector, &query, answer, &result));
         return result;
     };
     API::WallRelation wall;
@@ -352,7 +354,7 @@ TEST_F(QuantityStoreTest, TheZonesBesideAnElementAreThoseWhoseRelationsListIt)
         query.element = element;
         query.typeId = type;
         API::ErrorCode result = API::NoError;
-        EXPECT_TRUE(API::answerQuantityRequest(project, 'GERL', &query, &relation, &result));
+        EXPECT_TRUE(requests.answer('GERL', &query, &relation, &result));
         return result;
     };
     API::ElementRelation relation;
@@ -372,6 +374,6 @@ TEST_F(QuantityStoreTest, TheZonesBesideAnElementAreThoseWhoseRelationsListIt)
     EXPECT_EQ(ask(makeGuid(0x999), API::ZoneType, relation), API::ErrBadId);
     EXPECT_EQ(ask(door, API::WallType, relation), API::ErrBadElementType);
     API::ErrorCode result = API::NoError;
-    EXPECT_TRUE(API::answerQuantityRequest(project, 'GERL', nullptr, &relation, &result));
+    EXPECT_TRUE(requests.answer('GERL', nullptr, &relation, &result));
     EXPECT_EQ(result, API::ErrBadParameters);
 }
