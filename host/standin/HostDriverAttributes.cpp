@@ -51,72 +51,58 @@ ErrorCode removeList(AttributeTable& table, std::uint8_t type, const std::int32_
 
 void registerAttributeHandlers(RequestHandlers& handlers, std::function<AttributeTable&()> find)
 {
-    StoreHandlers<AttributeTable> attributes(handlers, std::move(find));
+    StoreHandlers<AttributeTable> attributes(handlers, needsFirstParameter, std::move(find));
     attributes.on<Requests::GetAttribute>([](AttributeTable& table, void* parameter1, void*) -> ErrorCode {
-        return parameter1 == nullptr ? ErrBadParameters
-                                     : table.read(*Requests::first<Requests::GetAttribute>(parameter1));
+        return table.read(*Requests::first<Requests::GetAttribute>(parameter1));
     });
     attributes.on<Requests::SearchAttribute>([](AttributeTable& table, void* parameter1, void*) -> ErrorCode {
-        return parameter1 == nullptr ? ErrBadParameters
-                                     : table.search(*Requests::first<Requests::SearchAttribute>(parameter1));
+        return table.search(*Requests::first<Requests::SearchAttribute>(parameter1));
     });
     attributes.on<Requests::CreateAttribute>(
         [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
-            return parameter1 == nullptr ? ErrBadParameters
-                                         : table.create(*Requests::first<Requests::CreateAttribute>(parameter1),
-                                                        Requests::second<Requests::CreateAttribute>(parameter2));
+            return table.create(*Requests::first<Requests::CreateAttribute>(parameter1),
+                                Requests::second<Requests::CreateAttribute>(parameter2));
         });
     attributes.on<Requests::ModifyAttribute>(
         [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
-            return parameter1 == nullptr ? ErrBadParameters
-                                         : table.modify(*Requests::first<Requests::ModifyAttribute>(parameter1),
-                                                        Requests::second<Requests::ModifyAttribute>(parameter2));
+            return table.modify(*Requests::first<Requests::ModifyAttribute>(parameter1),
+                                Requests::second<Requests::ModifyAttribute>(parameter2));
         });
     attributes.on<Requests::GetAttributeDefMemo>(
         [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
-            return parameter1 == nullptr || parameter2 == nullptr
-                       ? ErrBadParameters
-                       : table.readMemo(*Requests::first<Requests::GetAttributeDefMemo>(parameter1),
-                                        *Requests::second<Requests::GetAttributeDefMemo>(parameter2));
+            return parameter2 == nullptr ? ErrBadParameters
+                                         : table.readMemo(*Requests::first<Requests::GetAttributeDefMemo>(parameter1),
+                                                          *Requests::second<Requests::GetAttributeDefMemo>(parameter2));
         });
     attributes.on<Requests::CountAttributes>(
         [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
-            ErrorCode result = NoError;
-            if (parameter1 == nullptr || parameter2 == nullptr) {
-                result = ErrBadParameters;
-            } else {
-                const std::uint8_t type = Requests::first<Requests::CountAttributes>(parameter1)->typeID;
-                *Requests::second<Requests::CountAttributes>(parameter2) = table.count(type);
-            }
-            return result;
+            if (parameter2 == nullptr)
+                return ErrBadParameters;
+            const std::uint8_t type = Requests::first<Requests::CountAttributes>(parameter1)->typeID;
+            *Requests::second<Requests::CountAttributes>(parameter2) = table.count(type);
+            return NoError;
         });
     attributes.on<Requests::DeleteAttribute>([](AttributeTable& table, void* parameter1, void*) -> ErrorCode {
-        ErrorCode result = NoError;
-        if (parameter1 == nullptr) {
-            result = ErrBadParameters;
-        } else {
-            const auto* header = Requests::first<Requests::DeleteAttribute>(parameter1);
-            result = table.remove(header->typeID, header->index);
-        }
-        return result;
+        const auto* header = Requests::first<Requests::DeleteAttribute>(parameter1);
+        return table.remove(header->typeID, header->index);
     });
     attributes.on<Requests::DeleteAttributes>(
         [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
-            return parameter1 == nullptr || parameter2 == nullptr
+            return parameter2 == nullptr
                        ? ErrBadParameters
                        : removeList(table, Requests::first<Requests::DeleteAttributes>(parameter1)->typeID,
                                     Requests::second<Requests::DeleteAttributes>(parameter2));
         });
     attributes.on<Requests::GetAttributeUserData>(
         [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
-            return parameter1 == nullptr || parameter2 == nullptr
+            return parameter2 == nullptr
                        ? ErrBadParameters
                        : table.readUserData(*Requests::first<Requests::GetAttributeUserData>(parameter1),
                                             *Requests::second<Requests::GetAttributeUserData>(parameter2));
         });
     attributes.on<Requests::SetAttributeUserData>(
         [](AttributeTable& table, void* parameter1, void* parameter2) -> ErrorCode {
-            return parameter1 == nullptr || parameter2 == nullptr
+            return parameter2 == nullptr
                        ? ErrBadParameters
                        : table.writeUserData(*Requests::first<Requests::SetAttributeUserData>(parameter1),
                                              *Requests::second<Requests::SetAttributeUserData>(parameter2));

@@ -93,15 +93,10 @@ void HostDriver::registerModuleDataHandlers()
         }
         return ErrNotFound;
     });
-    handlers.on<Requests::GetModuleDataInfo>([this](AddonModule& module, void* parameter1, void* parameter2) {
-        return answerModuleData(module, Requests::GetModuleDataInfo::selector, parameter1, parameter2);
-    });
-    handlers.on<Requests::GetModuleData>([this](AddonModule& module, void* parameter1, void* parameter2) {
-        return answerModuleData(module, Requests::GetModuleData::selector, parameter1, parameter2);
-    });
-    handlers.on<Requests::SetModuleData>([this](AddonModule& module, void* parameter1, void* parameter2) {
-        return answerModuleData(module, Requests::SetModuleData::selector, parameter1, parameter2);
-    });
+    handlers.onEach<Requests::GetModuleDataInfo, Requests::GetModuleData, Requests::SetModuleData>(
+        [this](Selector selector, AddonModule& module, void* parameter1, void* parameter2) {
+            return answerModuleData(module, selector, parameter1, parameter2);
+        });
 }
 
 ErrorCode HostDriver::answerModuleData(AddonModule& module, Selector selector, void* parameter1, void* parameter2)

@@ -342,7 +342,7 @@ void PropertyStore::registerHandlers(RequestHandlers& handlers, std::function<Pr
             answering.log.push_back(selector);
             if (auto failure = answering.failures.find(selector); failure != answering.failures.end())
                 return failure->second;
-            return parameter1 == nullptr ? ErrBadParameters : NoError;
+            return needsFirstParameter(selector, parameter1);
         },
         find);
     registerPropertyHandlers(properties);

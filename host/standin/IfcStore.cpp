@@ -183,10 +183,7 @@ json IfcStore::save() const
 
 void IfcStore::registerHandlers(RequestHandlers& handlers, std::function<IfcStore&()> find)
 {
-    // Every IFC request takes its record first.
-    StoreHandlers<IfcStore> ifc(
-        handlers, [](Selector, void* parameter1) { return parameter1 == nullptr ? ErrBadParameters : NoError; },
-        std::move(find));
+    StoreHandlers<IfcStore> ifc(handlers, needsFirstParameter, std::move(find));
     ifc.on<Requests::GetIfcProperties>([](IfcStore& store, void* parameter1, void*) -> ErrorCode {
         auto* query = Requests::first<Requests::GetIfcProperties>(parameter1);
         query->properties.clear();

@@ -27,6 +27,9 @@ public:
     using Answer = std::function<ErrorCode(void* parameter1, void* parameter2)>;
     /// Answers any of several requests from their parameters, told which.
     using SharedAnswer = std::function<ErrorCode(Selector selector, void* parameter1, void* parameter2)>;
+    /// Answers any of several requests, told which and the module that asks.
+    using SharedHandler =
+        std::function<ErrorCode(Selector selector, AddonModule& module, void* parameter1, void* parameter2)>;
 
     /// Registers the handler of Request, a request of the table; throws
     /// std::logic_error when Request has one already.
@@ -50,6 +53,17 @@ public:
         (add(Requests::selector,
              Entry{nullptr, [answer](void* parameter1,
                                      void* parameter2) { return answer(Requests::selector, parameter1, parameter2); }}),
+         ...);
+    }
+
+    /// Registers one handler for each of Requests.
+    template <typename... Requests>
+    void onEach(const SharedHandler& handler)
+    {
+        (add(Requests::selector, Entry{[handler](AddonModule& module, void* parameter1, void* parameter2) {
+                                           return handler(Requests::selector, module, parameter1, parameter2);
+                                       },
+                                       nullptr}),
          ...);
     }
 
@@ -121,6 +135,13 @@ private:
 
     std::unordered_map<Selector, Entry> handlers;
 };
+
+/// The guard of requests that each take their record first: refuses one
+/// without it.
+inline ErrorCode needsFirstParameter(Selector, void* parameter1)
+{
+    return parameter1 == nullptr ? ErrBadParameters : NoError;
+}
 
 /// Registers handlers that answer through a Context made anew for each
 /// request (a store is found anew: loading a project file replaces the

@@ -318,6 +318,21 @@ TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
     EXPECT_EQ(ask(API::Requests::GetAttribute::selector, nullptr), API::ErrBadParameters);
 }
 
+// Every attribute request takes its record first; one without it is
+// refused before the table is looked at, whatever else it carries.
+TEST_F(AttributeTableTest, EveryRequestRefusesAMissingRecord)
+{
+    using namespace API::Requests;
+    double second[8] = {};
+    for (const API::Selector selector :
+         {GetAttribute::selector, SearchAttribute::selector, CreateAttribute::selector, ModifyAttribute::selector,
+          GetAttributeDefMemo::selector, CountAttributes::selector, DeleteAttribute::selector,
+          DeleteAttributes::selector, GetAttributeUserData::selector, SetAttributeUserData::selector,
+          GetTextLineLength::selector})
+        EXPECT_EQ(ask(selector, nullptr, second), API::ErrBadParameters) << selector;
+    EXPECT_EQ(table->count(PenType), 2);
+}
+
 TEST_F(AttributeTableTest, TheProjectFileKeepsEveryKindAndItsMemo)
 {
     table->addComposite("Brick", {{1, 0, 0, 0, 0.1}, {2, 0x20, 0, 0, 0.25}},
