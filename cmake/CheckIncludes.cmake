@@ -9,7 +9,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers foundation persistence runtime geometry attributes elements project parameters interface presets)
+include(${CMAKE_CURRENT_LIST_DIR}/FrameworkLayers.cmake)
+set(layers ${ORVANTA_FRAMEWORK_LAYERS})
 
 file(STRINGS "${ROOT}/framework/AcceptedIncludes.txt" acceptedLines)
 set(accepted "")
