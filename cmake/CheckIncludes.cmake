@@ -5,11 +5,21 @@
 # (host/interface) of anything but the interface itself. An accepted arrow
 # that no include needs any more fails too, so the list stays the truth.
 #
-#     cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
+# Given the folders each framework folder target links (LINKS, written by
+# framework/CMakeLists.txt), it fails on an include of a lower folder that the
+# folder's target does not link, and on a link that no include needs or that
+# is not below the folder, so the targets and the includes agree.
+#
+#     cmake -DROOT=<source folder> [-DLINKS=<build>/framework/FolderLinks.cmake] -P cmake/CheckIncludes.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers foundation persistence runtime geometry attributes elements project parameters interface presets)
+include(${CMAKE_CURRENT_LIST_DIR}/FrameworkLayers.cmake)
+set(layers ${ORVANTA_FRAMEWORK_LAYERS})
+if(DEFINED LINKS)
+  include("${LINKS}")
+endif()
+set(linked "")
 
 file(STRINGS "${ROOT}/framework/AcceptedIncludes.txt" acceptedLines)
 set(accepted "")
@@ -58,6 +68,16 @@ foreach(file IN LISTS files)
     endif()
     set(to "${CMAKE_MATCH_1}")
     list(FIND layers "${to}" toIndex)
+    if(DEFINED LINKS AND from IN_LIST layers AND toIndex GREATER_EQUAL 0 AND toIndex LESS fromIndex)
+      if(to IN_LIST links_${from})
+        if(NOT "${from}>${to}" IN_LIST linked)
+          list(APPEND linked "${from}>${to}")
+        endif()
+      else()
+        message("${file}: includes \"${path}\": ${from} uses ${to}, which orvanta_${from} does not link")
+        math(EXPR problems "${problems} + 1")
+      endif()
+    endif()
     if(toIndex LESS_EQUAL fromIndex)
       continue()
     endif()
@@ -88,6 +108,22 @@ if(acceptedCount GREATER 0)
   endforeach()
 endif()
 
+if(DEFINED LINKS)
+  foreach(folder IN LISTS layers)
+    list(FIND layers "${folder}" folderIndex)
+    foreach(link IN LISTS links_${folder})
+      list(FIND layers "${link}" linkIndex)
+      if(linkIndex LESS 0 OR linkIndex GREATER_EQUAL folderIndex)
+        message("orvanta_${folder} links orvanta_${link}, which is not a framework folder below ${folder}")
+        math(EXPR problems "${problems} + 1")
+      elseif(NOT "${folder}>${link}" IN_LIST linked)
+        message("orvanta_${folder} links orvanta_${link}, which no include of ${folder} needs; remove it from framework/CMakeLists.txt")
+        math(EXPR problems "${problems} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 # The host's interface is what an add-on compiles against: it never reaches
 # the stand-in behind it, nor anything else.
 file(GLOB_RECURSE interfaceFiles RELATIVE "${ROOT}" "${ROOT}/host/interface/*.h" "${ROOT}/host/interface/*.cpp")
@@ -104,5 +140,5 @@ foreach(file IN LISTS interfaceFiles)
 endforeach()
 
 if(problems GREATER 0)
-  message(FATAL_ERROR "${problems} finding(s): includes against the framework's order, into the stand-in host or out of the host's interface, or accepted arrows no include needs")
+  message(FATAL_ERROR "${problems} finding(s): includes against the framework's order, into the stand-in host or out of the host's interface, accepted arrows no include needs, or folder links that do not match the includes")
 endif()

@@ -10,6 +10,10 @@
 #
 # The headers keep the folders they are included by: include/orvanta/foundation,
 # include/orvanta/runtime, include/orvanta/host, ...
+#
+# The framework's folder targets (orvanta::foundation, ...) are not installed:
+# they are the build's own layering, and all their code is in
+# orvanta::framework, which carries the usage requirements they have.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
