@@ -20,11 +20,11 @@ Phase phaseOf(std::int16_t status)
 
 }  // namespace
 
-Phase::Phase() : Attribute(AttributeLink(), AttributeType::None), record(makeEmptyRecord()) {}
+Phase::Phase() : LocalAttribute(AttributeLink()) {}
 
-Phase::Phase(const AttributeLink& link) : Attribute(link, AttributeType::None), record(makeEmptyRecord()) {}
+Phase::Phase(const AttributeLink& link) : LocalAttribute(link) {}
 
-Phase::Phase(const Phase& other) : Attribute(other), record(makeEmptyRecord()) {}
+Phase::Phase(const Phase& other) : LocalAttribute(static_cast<const Attribute&>(other)) {}
 
 Phase& Phase::operator=(const Phase& other)
 {
@@ -51,17 +51,12 @@ Phase Phase::proposed()
 
 void Phase::clear()
 {
-    API::clearAttribute(*record);
+    API::clearAttribute(editHostRecord());
 }
 
 Phase* Phase::clone() const
 {
     return new Phase(*this);
-}
-
-attribute_id Phase::getTypeCode() const
-{
-    return AttributeType::None;
 }
 
 String Phase::getName() const
@@ -79,26 +74,6 @@ String Phase::getName() const
 }
 
 void Phase::setName(const String&) {}
-
-API::Attribute* Phase::makeHostRecord() const
-{
-    return nullptr;
-}
-
-API::AttributeDefMemo* Phase::makeHostMemo() const
-{
-    return nullptr;
-}
-
-const API::Attribute& Phase::getHostRecord() const
-{
-    return *record;
-}
-
-API::Attribute& Phase::editHostRecord()
-{
-    return *record;
-}
 
 bool Phase::operator==(const Phase& other) const
 {

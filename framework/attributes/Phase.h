@@ -4,7 +4,7 @@
 // the host keeps it as a small number in the element header. The status is
 // the link's index.
 
-#include "attributes/Attribute.h"
+#include "attributes/LocalAttribute.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,7 @@
 namespace orvanta {
 
 /// A renovation status.
-class Phase : public Attribute {
+class Phase : public LocalAttribute {
 public:
     /// Renovation status values.
     static constexpr std::int16_t Undefined = 0;
@@ -42,27 +42,14 @@ public:
 
     /// Answers a new copy, owned by the caller.
     Phase* clone() const override;
-    /// Answers 0: phases are not host attributes.
-    attribute_id getTypeCode() const override;
     /// Answers the status's display name ("Existing", "Demolished",
     /// "Proposed" from the framework's texts); empty when undefined.
     String getName() const override;
     /// Does nothing: a status's name is fixed.
     void setName(const String& name) override;
-    /// Answers null.
-    API::Attribute* makeHostRecord() const override;
-    /// Answers null.
-    API::AttributeDefMemo* makeHostMemo() const override;
-    /// Answers the phase's own zero-filled header record.
-    const API::Attribute& getHostRecord() const override;
-    /// Answers the phase's own header record.
-    API::Attribute& editHostRecord() override;
 
     /// Equal statuses.
     bool operator==(const Phase& other) const;
-
-private:
-    AttributeRecordPtr record;
 };
 
 }  // namespace orvanta

@@ -23,35 +23,33 @@ String storeyName(const API::StoreyRecord& record)
 }  // namespace
 
 Storey::Storey(Plan* plan, const String& name, std::int16_t index, double level, double height)
-    : Attribute(AttributeLink(index, AttributeType::None), AttributeType::None), record(makeEmptyRecord()), plan(plan),
-      name(name), index(static_cast<std::uint16_t>(index)), level(level), height(height)
+    : LocalAttribute(AttributeLink(index, AttributeType::None)), plan(plan), name(name),
+      index(static_cast<std::uint16_t>(index)), level(level), height(height)
 {
 }
 
 Storey::Storey(Plan* plan, const API::StoreyRecord& storey, double height)
-    : Attribute(AttributeLink(storey.index, AttributeType::None), AttributeType::None), record(makeEmptyRecord()),
-      plan(plan), name(storeyName(storey)), index(static_cast<std::uint16_t>(storey.index)), storeyId(storey.storeyId),
-      level(storey.level), height(height), flag(!storey.flag)
+    : LocalAttribute(AttributeLink(storey.index, AttributeType::None)), plan(plan), name(storeyName(storey)),
+      index(static_cast<std::uint16_t>(storey.index)), storeyId(storey.storeyId), level(storey.level), height(height),
+      flag(!storey.flag)
 {
 }
 
 Storey::Storey(const AttributeLink& link)
-    : Attribute(link, AttributeType::None), record(makeEmptyRecord()), plan(Host::get().getPlan()),
-      index(link.getIndexRecord())
+    : LocalAttribute(link), plan(Host::get().getPlan()), index(link.getIndexRecord())
 {
 }
 
 Storey::Storey(const Storey& other)
-    : Attribute(other), record(copyRecord(*other.record)), plan(other.plan), name(other.name), index(other.index),
-      storeyId(other.storeyId), level(other.level), height(other.height), flag(other.flag)
+    : LocalAttribute(other), plan(other.plan), name(other.name), index(other.index), storeyId(other.storeyId),
+      level(other.level), height(other.height), flag(other.flag)
 {
 }
 
 Storey& Storey::operator=(const Storey& other)
 {
     if (this != &other) {
-        Attribute::operator=(other);
-        record = copyRecord(*other.record);
+        LocalAttribute::operator=(other);
         plan = other.plan;
         name = other.name;
         index = other.index;
@@ -70,11 +68,6 @@ Storey* Storey::clone() const
     return new Storey(*this);
 }
 
-attribute_id Storey::getTypeCode() const
-{
-    return AttributeType::None;
-}
-
 std::int32_t Storey::getIndex() const
 {
     return index;
@@ -88,26 +81,6 @@ String Storey::getName() const
 void Storey::setName(const String& value)
 {
     name = value;
-}
-
-API::Attribute* Storey::makeHostRecord() const
-{
-    return nullptr;
-}
-
-API::AttributeDefMemo* Storey::makeHostMemo() const
-{
-    return nullptr;
-}
-
-const API::Attribute& Storey::getHostRecord() const
-{
-    return *record;
-}
-
-API::Attribute& Storey::editHostRecord()
-{
-    return *record;
 }
 
 void Storey::setIndex(std::int32_t value)

@@ -4,7 +4,7 @@
 // Plan's storey list makes one per host storey, and element links name an
 // element's home storey by its index.
 
-#include "attributes/Attribute.h"
+#include "attributes/LocalAttribute.h"
 #include "foundation/String.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace orvanta {
 class Plan;
 
 /// A storey of the floor plan.
-class Storey : public Attribute {
+class Storey : public LocalAttribute {
 public:
     /// Position codes of classify.
     static constexpr std::int32_t Above = 1;
@@ -42,22 +42,12 @@ public:
 
     /// Answers a new copy, owned by the caller.
     Storey* clone() const override;
-    /// Answers 0: storeys are not host attributes.
-    attribute_id getTypeCode() const override;
     /// Answers the storey index (not the link's).
     std::int32_t getIndex() const override;
     /// Answers the name.
     String getName() const override;
     /// Sets the name.
     void setName(const String& name) override;
-    /// Answers null: a storey is not stored as a host attribute.
-    API::Attribute* makeHostRecord() const override;
-    /// Answers null.
-    API::AttributeDefMemo* makeHostMemo() const override;
-    /// Answers the storey's own zero-filled header record.
-    const API::Attribute& getHostRecord() const override;
-    /// Answers the storey's own header record.
-    API::Attribute& editHostRecord() override;
     /// Sets the storey index; the link stays.
     virtual void setIndex(std::int32_t index);
 
@@ -80,7 +70,6 @@ public:
     std::int32_t classify(double z, double tolerance) const;
 
 private:
-    AttributeRecordPtr record;
     Plan* plan = nullptr;
     String name;
     std::int32_t index = 0;

@@ -8,26 +8,19 @@ namespace orvanta {
 
 IFCCalendarDate::IFCCalendarDate(const Setting& source, const String& name, const String& setName,
                                  const String& typeName, const String& description)
-    : IFCProperty(name, setName, typeName, description), value(std::make_unique<IFCSetting>(IFCSetting::TimeKind))
+    : IFCValueProperty(name, setName, typeName, description)
 {
+    value = std::make_unique<IFCSetting>(IFCSetting::TimeKind);
     value->assign(source);
 }
 
-IFCCalendarDate::IFCCalendarDate(const IFCCalendarDate& other)
-    : IFCProperty(other), value(std::make_unique<IFCSetting>(*other.value))
-{
-}
+IFCCalendarDate::IFCCalendarDate(const IFCCalendarDate& other) = default;
 
 IFCCalendarDate::~IFCCalendarDate() = default;
 
 std::unique_ptr<IFCData> IFCCalendarDate::clone() const
 {
     return std::make_unique<IFCCalendarDate>(*this);
-}
-
-void IFCCalendarDate::setValue(const Setting& source)
-{
-    value->assign(source);
 }
 
 bool IFCCalendarDate::writeHost(API::IFCProperty& record) const

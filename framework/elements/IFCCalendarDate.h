@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "elements/IFCProperty.h"
+#include "elements/IFCValueProperty.h"
 
 namespace orvanta {
 
 /// An IFC property holding a date.
-class IFCCalendarDate : public IFCProperty {
+class IFCCalendarDate : public IFCValueProperty {
 public:
     /// A property holding value's date (value taken as a date or its text).
     IFCCalendarDate(const Setting& value, const String& name, const String& setName, const String& typeName,
@@ -21,13 +21,6 @@ public:
     std::int32_t getDataType() const override { return CalendarDateType; }
     /// Writes the head and the date; false unless the head is complete.
     bool writeHost(API::IFCProperty& record) const override;
-    /// Answers the date setting (the property keeps it).
-    IFCSetting* getValue() const { return value.get(); }
-    /// Assigns source into the date.
-    void setValue(const Setting& source);
-
-private:
-    std::unique_ptr<IFCSetting> value;
 };
 
 }  // namespace orvanta

@@ -6,33 +6,25 @@ namespace orvanta {
 
 IFCSingleValue::IFCSingleValue(const String& name, const String& setName, const String& typeName,
                                const String& description)
-    : IFCProperty(name, setName, typeName, description), value(makeSetting(nullptr, nullptr))
+    : IFCValueProperty(name, setName, typeName, description)
 {
+    value = makeSetting(nullptr, nullptr);
 }
 
 IFCSingleValue::IFCSingleValue(const Setting& source, const String& name, const String& setName, const String& typeName,
                                const String& description)
-    : IFCProperty(name, setName, typeName, description), value(makeSetting(&source, nullptr))
+    : IFCValueProperty(name, setName, typeName, description)
 {
+    value = makeSetting(&source, nullptr);
 }
 
-IFCSingleValue::IFCSingleValue(const IFCSingleValue& other)
-    : IFCProperty(other), value(other.value ? std::make_unique<IFCSetting>(*other.value) : nullptr)
-{
-}
+IFCSingleValue::IFCSingleValue(const IFCSingleValue& other) = default;
 
 IFCSingleValue::~IFCSingleValue() = default;
 
 std::unique_ptr<IFCData> IFCSingleValue::clone() const
 {
     return std::make_unique<IFCSingleValue>(*this);
-}
-
-void IFCSingleValue::setValue(const Setting& source)
-{
-    if (value) {
-        value->assign(source);
-    }
 }
 
 bool IFCSingleValue::writeHost(API::IFCProperty& record) const

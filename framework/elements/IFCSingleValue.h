@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "elements/IFCProperty.h"
+#include "elements/IFCValueProperty.h"
 
 namespace orvanta {
 
 /// An IFC property with one value (none for a type of the time kind).
-class IFCSingleValue : public IFCProperty {
+class IFCSingleValue : public IFCValueProperty {
 public:
     /// A property holding an empty value of its type's kind.
     IFCSingleValue(const String& name, const String& setName, const String& typeName, const String& description);
@@ -23,13 +23,6 @@ public:
     std::int32_t getDataType() const override { return SingleValueType; }
     /// Writes head and value; false unless both are complete.
     bool writeHost(API::IFCProperty& record) const override;
-    /// Answers the value (the property keeps it), or null.
-    IFCSetting* getValue() const { return value.get(); }
-    /// Assigns source into the value; the value keeps its kind.
-    void setValue(const Setting& source);
-
-private:
-    std::unique_ptr<IFCSetting> value;
 };
 
 }  // namespace orvanta

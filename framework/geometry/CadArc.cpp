@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace orvanta {
 
@@ -32,6 +33,18 @@ std::int32_t levelBackAdded(List<InterPoint>& found, std::size_t before, Levelle
 std::unique_ptr<InterPoint> liftOntoPlane(const CadPoint& point, const Plane& plane)
 {
     return plane.intersect(Line(point, point + CadPoint(0.0, 0.0, 1.0)), geometryTolerance);
+}
+
+/// The arc's centre and point levelled into the arc's own plane, where its
+/// angles are defined.
+std::pair<CadPoint, CadPoint> levelledAboutCentre(const CadArc& arc, const CadPoint& centre, const CadPoint& point)
+{
+    Leveller leveller;
+    arc.configureLeveller(leveller, geometryTolerance);
+    std::pair<CadPoint, CadPoint> levelled(centre, point);
+    leveller.level(levelled.first);
+    leveller.level(levelled.second);
+    return levelled;
 }
 
 bool isOnArc(std::int32_t position)
@@ -397,12 +410,7 @@ CadPoint CadArc::getNearestPoint(const CadPoint& point, double tolerance) const
 {
     if (isValid(tolerance) == 0.0)
         return getStartPoint();
-    Leveller leveller;
-    configureLeveller(leveller, geometryTolerance);
-    CadPoint levelledCentre(centre);
-    CadPoint levelledPoint(point);
-    leveller.level(levelledCentre);
-    leveller.level(levelledPoint);
+    const auto [levelledCentre, levelledPoint] = levelledAboutCentre(*this, centre, point);
     if (levelledPoint.isEqual2D(levelledCentre, tolerance))
         return getStartPoint();
     const CadPoint onCircle = pointAtAngle(levelledCentre.getPlanAngle(levelledPoint));
@@ -415,12 +423,7 @@ CadPoint CadArc::getNearestPoint(const CadPoint& point, double tolerance) const
 
 CadPoint CadArc::project(const CadPoint& point) const
 {
-    Leveller leveller;
-    configureLeveller(leveller, geometryTolerance);
-    CadPoint levelledCentre(centre);
-    CadPoint levelledPoint(point);
-    leveller.level(levelledCentre);
-    leveller.level(levelledPoint);
+    const auto [levelledCentre, levelledPoint] = levelledAboutCentre(*this, centre, point);
     return pointAtAngle(levelledCentre.getPlanAngle(levelledPoint));
 }
 

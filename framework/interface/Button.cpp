@@ -8,6 +8,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<Button, DG::Button, ValuelessControl>;
+
 /// Turns button clicks into ActionEvents of method 0.
 class Button::Observer : public ControlObserver, public DG::ButtonItemObserver {
 public:
@@ -18,7 +20,7 @@ public:
     }
 };
 
-Button::Button(const ControlLink& link) : TypedControl(link, 1, 1) {}
+Button::Button(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 Button::Button(const Button& other) = default;
 
@@ -26,13 +28,6 @@ Button::~Button()
 {
     hostItem.reset();
 }
-
-std::unique_ptr<Setting> Button::getSetting(std::int16_t, std::int16_t) const
-{
-    return nullptr;
-}
-
-void Button::setSetting(const Setting&, std::int16_t, std::int16_t) {}
 
 String Button::getText(std::int16_t index, std::int16_t valueIndex) const
 {
@@ -63,16 +58,6 @@ void Button::setIcon(const Image& image, std::int16_t index, std::int16_t valueI
 std::unique_ptr<ControlObserver> Button::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void Button::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<DG::Button>(panel, getItemId(0));
-}
-
-void Button::detach()
-{
-    hostItem.reset();
 }
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
+#include "interface/ValuelessControl.h"
 
 namespace DG {
 class Button;
@@ -8,9 +9,12 @@ class Button;
 
 namespace orvanta {
 
+class Button;
+extern template class HostItemControl<Button, DG::Button, ValuelessControl>;
+
 /// A push button, kind 'BTTN'. Its click is an ActionEvent (method 0); in a
 /// modal dialog the buttons of items 1 and 2 accept and cancel it.
-class Button : public TypedControl<Button> {
+class Button : public HostItemControl<Button, DG::Button, ValuelessControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'BTTN';
@@ -20,10 +24,6 @@ public:
     Button(const Button& other);
     ~Button() override;
 
-    /// Null: a button has no value.
-    std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
-    /// Nothing.
-    void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// For valid indices the host text of the item, else empty.
     String getText(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// For valid indices the host picture of the item, else the empty image.
@@ -34,18 +34,8 @@ public:
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// A new Button::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host button.
-    void attach(DG::Panel& panel) override;
-    /// Drops the host button.
-    void detach() override;
-
-    /// Answers the host button, or null.
-    DG::Button* getHostItem() const { return hostItem.get(); }
 
     class Observer;
-
-private:
-    std::shared_ptr<DG::Button> hostItem;
 };
 
 }  // namespace orvanta

@@ -9,6 +9,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<CheckboxControl, DG::CheckBox, SingleText>;
+
 /// Turns toggles into ItemEvents of method 6.
 class CheckboxControl::Observer : public ControlObserver, public DG::CheckItemObserver {
 public:
@@ -22,7 +24,7 @@ public:
     }
 };
 
-CheckboxControl::CheckboxControl(const ControlLink& link) : TypedControl(link, 1, 1) {}
+CheckboxControl::CheckboxControl(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 CheckboxControl::CheckboxControl(const CheckboxControl& other) = default;
 
@@ -55,16 +57,6 @@ void CheckboxControl::setSetting(const Setting& setting, std::int16_t index, std
 std::unique_ptr<ControlObserver> CheckboxControl::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void CheckboxControl::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<DG::CheckBox>(panel, getItemId(0));
-}
-
-void CheckboxControl::detach()
-{
-    hostItem.reset();
 }
 
 void CheckboxControl::setChecked(bool checked, std::int16_t index)

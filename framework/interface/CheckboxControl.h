@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interface/SingleText.h"
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
 
 namespace DG {
 class CheckBox;
@@ -9,9 +9,12 @@ class CheckBox;
 
 namespace orvanta {
 
+class CheckboxControl;
+extern template class HostItemControl<CheckboxControl, DG::CheckBox, SingleText>;
+
 /// A check box, kind 'CHKB': its value is a boolean (the item value not 0);
 /// a toggle by the user is an ItemEvent (method 6).
-class CheckboxControl : public TypedControl<CheckboxControl, SingleText> {
+class CheckboxControl : public HostItemControl<CheckboxControl, DG::CheckBox, SingleText> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'CHKB';
@@ -29,20 +32,10 @@ public:
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// A new CheckboxControl::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host check box.
-    void attach(DG::Panel& panel) override;
-    /// Drops the host check box.
-    void detach() override;
     /// For a valid index sets the item value 1 (checked) or 0.
     virtual void setChecked(bool checked, std::int16_t index = 0);
 
-    /// Answers the host check box, or null.
-    DG::CheckBox* getHostItem() const { return hostItem.get(); }
-
     class Observer;
-
-private:
-    std::shared_ptr<DG::CheckBox> hostItem;
 };
 
 }  // namespace orvanta

@@ -10,6 +10,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<CustomControl, DG::UserControl>;
+
 /// Turns changes by the user into ItemEvents of method 6.
 class CustomControl::Observer : public ControlObserver, public DG::UserControlObserver {
 public:
@@ -23,7 +25,7 @@ public:
     }
 };
 
-CustomControl::CustomControl(const ControlLink& link) : TypedControl(link, 1, 1) {}
+CustomControl::CustomControl(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 CustomControl::CustomControl(const CustomControl& other) = default;
 
@@ -47,16 +49,6 @@ void CustomControl::setSetting(const Setting& setting, std::int16_t, std::int16_
 std::unique_ptr<ControlObserver> CustomControl::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void CustomControl::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<DG::UserControl>(panel, getItemId(0));
-}
-
-void CustomControl::detach()
-{
-    hostItem.reset();
 }
 
 std::int32_t CustomControl::getInt() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
 
 namespace DG {
 class UserControl;
@@ -8,9 +8,12 @@ class UserControl;
 
 namespace orvanta {
 
+class CustomControl;
+extern template class HostItemControl<CustomControl, DG::UserControl>;
+
 /// A host user control with an integer value, kind 'CSTM'; a change by the
 /// user is an ItemEvent (method 6).
-class CustomControl : public TypedControl<CustomControl> {
+class CustomControl : public HostItemControl<CustomControl, DG::UserControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'CSTM';
@@ -26,10 +29,6 @@ public:
     void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// A new CustomControl::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host user control.
-    void attach(DG::Panel& panel) override;
-    /// Drops the host user control.
-    void detach() override;
 
     /// Answers the value (the host item's integer, as the kind reads it).
     virtual std::int32_t getInt() const;
@@ -40,9 +39,6 @@ public:
     /// Sets the value read from a decimal text.
     virtual void setSettingText(const String& text);
 
-    /// Answers the host user control, or null.
-    DG::UserControl* getHostItem() const { return hostItem.get(); }
-
     class Observer;
 
 protected:
@@ -50,9 +46,6 @@ protected:
     std::int32_t readItemValue() const;
     /// Sets the host item's integer.
     void writeItemValue(std::int32_t value);
-
-private:
-    std::shared_ptr<DG::UserControl> hostItem;
 };
 
 }  // namespace orvanta

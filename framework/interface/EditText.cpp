@@ -7,6 +7,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<EditText, DG::TextEdit, SingleText>;
+
 /// Turns text changes into ItemEvents of method 6.
 class EditText::Observer : public ControlObserver,
                            public DG::TextEditBaseObserver,
@@ -20,7 +22,7 @@ public:
     }
 };
 
-EditText::EditText(const ControlLink& link) : TypedControl(link, 1, 1) {}
+EditText::EditText(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 EditText::EditText(const EditText& other) = default;
 
@@ -32,16 +34,6 @@ EditText::~EditText()
 std::unique_ptr<ControlObserver> EditText::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void EditText::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<DG::TextEdit>(panel, getItemId(0));
-}
-
-void EditText::detach()
-{
-    hostItem.reset();
 }
 
 }  // namespace orvanta

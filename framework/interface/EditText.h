@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interface/SingleText.h"
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
 
 namespace DG {
 class TextEdit;
@@ -9,8 +9,11 @@ class TextEdit;
 
 namespace orvanta {
 
+class EditText;
+extern template class HostItemControl<EditText, DG::TextEdit, SingleText>;
+
 /// A text edit, kind 'EDTT'. A change by the user is an ItemEvent (method 6).
-class EditText : public TypedControl<EditText, SingleText> {
+class EditText : public HostItemControl<EditText, DG::TextEdit, SingleText> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'EDTT';
@@ -22,18 +25,8 @@ public:
 
     /// A new EditText::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host edit.
-    void attach(DG::Panel& panel) override;
-    /// Drops the host edit.
-    void detach() override;
-
-    /// Answers the host edit, or null.
-    DG::TextEdit* getHostItem() const { return hostItem.get(); }
 
     class Observer;
-
-private:
-    std::shared_ptr<DG::TextEdit> hostItem;
 };
 
 }  // namespace orvanta

@@ -8,6 +8,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<Icon, DG::IconItem, ValuelessControl>;
+
 /// Turns clicks into ActionEvents of method 0, double clicks of method 5.
 class Icon::Observer : public ControlObserver, public DG::ImageObserver {
 public:
@@ -22,7 +24,7 @@ public:
     }
 };
 
-Icon::Icon(const ControlLink& link) : TypedControl(link, 1, 1) {}
+Icon::Icon(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 Icon::Icon(const Icon& other) = default;
 
@@ -31,19 +33,12 @@ Icon::~Icon()
     hostItem.reset();
 }
 
-std::unique_ptr<Setting> Icon::getSetting(std::int16_t, std::int16_t) const
-{
-    return nullptr;
-}
-
 Image Icon::getIcon(std::int16_t index, std::int16_t valueIndex) const
 {
     if (!isValidIndex(index, valueIndex))
         return Image();
     return Image(DGGetItemImage(getDialogId(), getItemId(0)));
 }
-
-void Icon::setSetting(const Setting&, std::int16_t, std::int16_t) {}
 
 void Icon::setIcon(const Image& image, std::int16_t index, std::int16_t valueIndex)
 {
@@ -54,16 +49,6 @@ void Icon::setIcon(const Image& image, std::int16_t index, std::int16_t valueInd
 std::unique_ptr<ControlObserver> Icon::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void Icon::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<DG::IconItem>(panel, getItemId(0));
-}
-
-void Icon::detach()
-{
-    hostItem.reset();
 }
 
 }  // namespace orvanta

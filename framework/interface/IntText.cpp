@@ -11,6 +11,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<IntText, DG::IntEdit, SingleText>;
+
 /// Turns value changes into ItemEvents of method 6.
 class IntText::Observer : public ControlObserver,
                           public DG::IntEditObserver,
@@ -24,7 +26,7 @@ public:
     }
 };
 
-IntText::IntText(const ControlLink& link) : TypedControl(link, 1, 1) {}
+IntText::IntText(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 IntText::IntText(const IntText& other) = default;
 
@@ -60,16 +62,6 @@ void IntText::setItemText(const String& text)
 std::unique_ptr<ControlObserver> IntText::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void IntText::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<DG::IntEdit>(panel, getItemId(0));
-}
-
-void IntText::detach()
-{
-    hostItem.reset();
 }
 
 std::int32_t IntText::getIntValue() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interface/SingleText.h"
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
 
 namespace DG {
 class IntEdit;
@@ -9,8 +9,11 @@ class IntEdit;
 
 namespace orvanta {
 
+class IntText;
+extern template class HostItemControl<IntText, DG::IntEdit, SingleText>;
+
 /// An integer edit, kind 'INTT'. A change by the user is an ItemEvent (method 6).
-class IntText : public TypedControl<IntText, SingleText> {
+class IntText : public HostItemControl<IntText, DG::IntEdit, SingleText> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'INTT';
@@ -30,22 +33,12 @@ public:
     void setItemText(const String& text) override;
     /// A new IntText::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host edit.
-    void attach(DG::Panel& panel) override;
-    /// Drops the host edit.
-    void detach() override;
     /// Answers the host item's integer.
     virtual std::int32_t getIntValue() const;
     /// Sets the host item's integer.
     virtual void setIntValue(std::int32_t value);
 
-    /// Answers the host edit, or null.
-    DG::IntEdit* getHostItem() const { return hostItem.get(); }
-
     class Observer;
-
-private:
-    std::shared_ptr<DG::IntEdit> hostItem;
 };
 
 }  // namespace orvanta

@@ -18,6 +18,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<ListControl, DG::MultiSelListBox>;
+
 namespace {
 
 constexpr double WeightEpsilon = 1e-5;
@@ -221,7 +223,7 @@ bool ListControl::Node::moveBackward(std::int32_t mode)
 
 ListControl::ListControl(const ControlLink& link, std::int16_t rows, std::int16_t columnCount,
                          const ColumnProperty& property)
-    : TypedControl(link, 0, 0)
+    : HostItemControl(link, 0, 0)
 {
     const std::int16_t wanted = std::max<std::int16_t>(columnCount, 1);
     setItemCount(rows, wanted);
@@ -230,7 +232,7 @@ ListControl::ListControl(const ControlLink& link, std::int16_t rows, std::int16_
 }
 
 ListControl::ListControl(const ListControl& other)
-    : TypedControl(other), hostList(other.hostList), editedRow(other.editedRow), columnGap(other.columnGap),
+    : HostItemControl(other), editedRow(other.editedRow), columnGap(other.columnGap),
       proxiesEnabled(other.proxiesEnabled), columnsDirty(other.columnsDirty)
 {
     for (const auto& column : other.columns)
@@ -264,16 +266,6 @@ bool ListControl::publish(const Event& event)
 std::unique_ptr<ControlObserver> ListControl::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void ListControl::attach(DG::Panel& panel)
-{
-    hostList = std::make_shared<DG::MultiSelListBox>(panel, getItemId(0));
-}
-
-void ListControl::detach()
-{
-    hostList.reset();
 }
 
 // ---- selection ---------------------------------------------------------------
@@ -846,8 +838,8 @@ void ListControl::setHeaderItemArrowType(std::int32_t type, std::int16_t index)
 
 void ListControl::setOwnerDrawn(bool on, std::int16_t column)
 {
-    if (hostList != nullptr && column >= 0 && column < getValueCount())
-        hostList->SetTabFieldOwnerDrawFlag(host(column), on);
+    if (hostItem != nullptr && column >= 0 && column < getValueCount())
+        hostItem->SetTabFieldOwnerDrawFlag(host(column), on);
 }
 
 // ---- in-place editing ------------------------------------------------------------

@@ -8,7 +8,7 @@
 // host list and is asked of the host on each call.
 
 #include "attributes/Colour.h"
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
 #include "interface/FieldProxy.h"
 #include "foundation/ViewIterator.h"
 
@@ -21,6 +21,9 @@ class MultiSelListBox;
 
 namespace orvanta {
 
+class ListControl;
+extern template class HostItemControl<ListControl, DG::MultiSelListBox>;
+
 /// A multi-column list whose cells may be edited in place.
 ///
 /// An editor moved to a row without a stored value is loaded with the
@@ -29,7 +32,7 @@ namespace orvanta {
 ///
 /// Inserting rows refuses any insert that would take the list past 32767
 /// rows, also when a position past the end widens the run.
-class ListControl : public TypedControl<ListControl> {
+class ListControl : public HostItemControl<ListControl, DG::MultiSelListBox> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'LSTC';
@@ -164,10 +167,6 @@ public:
     void setTextStyle(const TextStyle& style, std::int16_t row = -1) override;
     /// A new list observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host list box on panel.
-    void attach(DG::Panel& panel) override;
-    /// Drops the share of the host list box.
-    void detach() override;
 
     /// A constant iterator of mode.
     virtual const_iterator begin(std::int32_t mode = 0) const;
@@ -325,7 +324,6 @@ private:
     // editor when there is none yet; null when the editor gives none.
     const Setting* storedValue(FieldProxy& proxy, const DialogControl& editor, std::int16_t row, std::int16_t column);
 
-    std::shared_ptr<DG::MultiSelListBox> hostList;
     std::vector<std::unique_ptr<ColumnProperty>> columns;
     std::unique_ptr<std::vector<FieldProxy>> proxies;
     std::int16_t editedRow = -1;

@@ -62,7 +62,7 @@ void sendHeaderResize(const DG::ListBoxHeaderEvent& event, std::int16_t phase, s
 
 void ListControl::Observer::attach(DG::Panel&, DialogControl& control)
 {
-    attachToHostItem(control, &ListControl::hostList, static_cast<DG::ListBoxObserver&>(*this));
+    attachToHostItem(control, &ListControl::hostItem, static_cast<DG::ListBoxObserver&>(*this));
 }
 
 void ListControl::Observer::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& event)

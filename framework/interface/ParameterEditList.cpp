@@ -303,30 +303,6 @@ void ParameterEditList::detach()
     hostList.reset();
 }
 
-ParameterEditList::const_iterator ParameterEditList::begin(std::int32_t mode) const
-{
-    return const_cast<ParameterEditList*>(this)->begin(mode);
-}
-
-ParameterEditList::iterator ParameterEditList::begin(std::int32_t mode)
-{
-    const std::int16_t count = getItemCount();
-    return iterator(
-        std::make_unique<Node>(this, iterationStart(count, mode, false, count > 0 && mode == 2 ? getSelected(0) : -1,
-                                                    [this](std::int16_t row) { return isSelected(row); })),
-        storedIterationMode(mode));
-}
-
-ParameterEditList::const_iterator ParameterEditList::end() const
-{
-    return const_cast<ParameterEditList*>(this)->end();
-}
-
-ParameterEditList::iterator ParameterEditList::end()
-{
-    return iterator(std::make_unique<Node>(this, -1), 0);
-}
-
 std::int64_t ParameterEditList::getUserData(std::int16_t index) const
 {
     const VBAL::APIAttributeListItem* host = hostItemOf(rowItem(index));

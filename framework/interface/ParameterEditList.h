@@ -14,6 +14,7 @@
 // whatever its flag; there is no deselecting a row.
 
 #include "foundation/ViewIterator.h"
+#include "interface/IndexIteration.h"
 #include "interface/TypedControl.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ class ParameterList;
 class ParametricItem;
 
 /// A list of parameter rows over a host attribute list.
-class ParameterEditList : public TypedControl<ParameterEditList> {
+class ParameterEditList : public TypedControl<ParameterEditList>, public IndexIteration<ParameterEditList> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'LSTP';
@@ -147,14 +148,6 @@ public:
     /// Drops the host attribute list.
     void detach() override;
 
-    /// A constant iterator of mode.
-    const_iterator begin(std::int32_t mode = 0) const;
-    /// An iterator of mode (0, 1, 3 every row; 2 the selected rows; others none).
-    iterator begin(std::int32_t mode = 0);
-    /// The end.
-    const_iterator end() const;
-    /// The end.
-    iterator end();
     /// The user data of the row's host item; 0 without one.
     virtual std::int64_t getUserData(std::int16_t index) const;
     /// Selects the row alone (see the class comment); flag is not used.

@@ -350,43 +350,6 @@ void PopupMenu::detach()
         hostUserControl.reset();
 }
 
-std::int16_t PopupMenu::startIndex(std::int32_t mode, bool reverse) const
-{
-    const std::int16_t count = getItemCount();
-    return iterationStart(count, mode, reverse, count > 0 && mode == 2 && !reverse ? getSelected(0) : -1,
-                          [this](std::int16_t index) { return isSelected(index); });
-}
-
-PopupMenu::const_iterator PopupMenu::begin(std::int32_t mode) const
-{
-    return const_cast<PopupMenu*>(this)->begin(mode);
-}
-
-PopupMenu::iterator PopupMenu::begin(std::int32_t mode)
-{
-    return iterator(std::make_unique<Node>(this, startIndex(mode, false)), storedIterationMode(mode));
-}
-
-PopupMenu::const_iterator PopupMenu::end() const
-{
-    return const_cast<PopupMenu*>(this)->end();
-}
-
-PopupMenu::iterator PopupMenu::end()
-{
-    return iterator(std::make_unique<Node>(this, -1), 0);
-}
-
-PopupMenu::const_iterator PopupMenu::rbegin(std::int32_t mode) const
-{
-    return const_cast<PopupMenu*>(this)->rbegin(mode);
-}
-
-PopupMenu::iterator PopupMenu::rbegin(std::int32_t mode)
-{
-    return iterator(std::make_unique<Node>(this, startIndex(mode, true)), storedIterationMode(mode));
-}
-
 std::int32_t PopupMenu::getMenuType() const
 {
     return menuType;

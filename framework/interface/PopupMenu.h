@@ -8,6 +8,7 @@
 
 #include "attributes/Colour.h"
 #include "interface/DialogControl.h"
+#include "interface/IndexIteration.h"
 #include "foundation/ViewIterator.h"
 
 namespace DG {
@@ -20,7 +21,7 @@ class PopupMenu;
 namespace orvanta {
 
 /// A pop-up menu whose value is a MenuSetting (selected index and text).
-class PopupMenu : public DialogControl {
+class PopupMenu : public DialogControl, public IndexIteration<PopupMenu> {
 public:
     /// The menu type of the dialog library's pop-up.
     static constexpr std::int32_t HostPopUp = -1;
@@ -135,18 +136,6 @@ public:
     /// Drops the host item.
     void detach() override;
 
-    /// An iterator of mode (0, 1, 3 every entry; 2 the selected one).
-    const_iterator begin(std::int32_t mode = 0) const;
-    /// An iterator of mode (0, 1, 3 every entry; 2 the selected one).
-    iterator begin(std::int32_t mode = 0);
-    /// The end iterator.
-    const_iterator end() const;
-    /// The end iterator.
-    iterator end();
-    /// A reverse start of mode.
-    const_iterator rbegin(std::int32_t mode = 0) const;
-    /// A reverse start of mode: the last entry, or the last selected one.
-    iterator rbegin(std::int32_t mode = 0);
     /// Answers the menu type.
     virtual std::int32_t getMenuType() const;
     /// Answers whether it is the dialog library's pop-up.
@@ -187,7 +176,6 @@ public:
 
 private:
     std::int16_t hostSelected() const;
-    std::int16_t startIndex(std::int32_t mode, bool reverse) const;
 
     std::shared_ptr<DG::PopUp> hostPopUp;
     std::shared_ptr<UC::PopupMenu> hostUserControl;

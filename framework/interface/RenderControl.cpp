@@ -14,6 +14,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<RenderControl, DG::UserItem, ValuelessControl>;
+
 namespace {
 
 // The host notifications a user item sends only when asked: mouse moves,
@@ -176,7 +178,7 @@ public:
 };
 
 RenderControl::RenderControl(const ControlLink& link)
-    : TypedControl(link, 1, 1), drawingContext(std::make_shared<RenderContext>())
+    : HostItemControl(link, 1, 1), drawingContext(std::make_shared<RenderContext>())
 {
     // A control made before its panel has a host dialog has no item to ask for.
     if (getDialogId() != 0) {
@@ -212,11 +214,6 @@ bool RenderControl::publish(const Event& event)
     return DialogControl::publish(event);
 }
 
-std::unique_ptr<Setting> RenderControl::getSetting(std::int16_t, std::int16_t) const
-{
-    return nullptr;
-}
-
 void RenderControl::redraw(std::int16_t)
 {
     DGUserRedrawItem(getDialogId(), getItemId(0), true, false);
@@ -239,8 +236,6 @@ void RenderControl::moveAndGrowBy(const ScreenPoint& sizeDelta, const ScreenPoin
     redraw(index);
 }
 
-void RenderControl::setSetting(const Setting&, std::int16_t, std::int16_t) {}
-
 void RenderControl::setText(const String&, std::int16_t, std::int16_t) {}
 
 void RenderControl::setIcon(const Image&, std::int16_t, std::int16_t) {}
@@ -248,16 +243,6 @@ void RenderControl::setIcon(const Image&, std::int16_t, std::int16_t) {}
 std::unique_ptr<ControlObserver> RenderControl::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void RenderControl::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<DG::UserItem>(panel, getItemId(0));
-}
-
-void RenderControl::detach()
-{
-    hostItem.reset();
 }
 
 }  // namespace orvanta

@@ -5,7 +5,8 @@
 // for its subscribers, keeps where the mouse last was, and carries the
 // drawing context its painters draw through.
 
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
+#include "interface/ValuelessControl.h"
 
 #include <memory>
 
@@ -17,8 +18,11 @@ namespace orvanta {
 
 class RenderContext;
 
+class RenderControl;
+extern template class HostItemControl<RenderControl, DG::UserItem, ValuelessControl>;
+
 /// A render control.
-class RenderControl : public TypedControl<RenderControl> {
+class RenderControl : public HostItemControl<RenderControl, DG::UserItem, ValuelessControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'RNDR';
@@ -41,8 +45,6 @@ public:
     /// Notes the mouse record of a click or mouse move (position, modifiers,
     /// buttons), then publishes the event; answers whether it was handled.
     bool publish(const Event& event) override;
-    /// Null: no value.
-    std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// Asks the host to repaint the item.
     void redraw(std::int16_t index = 0) override;
     /// Answers the drawing context (owned by the control).
@@ -52,17 +54,11 @@ public:
     /// Moves and grows the item, then repaints it.
     void moveAndGrowBy(const ScreenPoint& sizeDelta, const ScreenPoint& offset, std::int16_t index = 0) override;
     /// Nothing.
-    void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
-    /// Nothing.
     void setText(const String& text, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// Nothing.
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// A new RenderControl::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host user item.
-    void attach(DG::Panel& panel) override;
-    /// Drops the host user item.
-    void detach() override;
 
     /// Answers where the mouse last clicked or moved, in item pixels.
     const ScreenPoint& getLastMousePosition() const { return lastMousePosition; }
@@ -70,14 +66,11 @@ public:
     std::int32_t getLastModifiers() const { return lastModifiers; }
     /// Answers the button flags of that mouse event.
     std::int32_t getLastButtons() const { return lastButtons; }
-    /// Answers the host user item, or null.
-    DG::UserItem* getHostItem() const { return hostItem.get(); }
 
     class Observer;
 
 private:
     std::shared_ptr<RenderContext> drawingContext;
-    std::shared_ptr<DG::UserItem> hostItem;
     ScreenPoint lastMousePosition;
     std::int32_t lastModifiers = 0;
     std::int32_t lastButtons = 0;

@@ -9,6 +9,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<Rolldown, UC::RollDown>;
+
 /// Turns toggles into ItemEvents of method 6.
 class Rolldown::Observer : public ControlObserver, public DG::UserControlObserver {
 public:
@@ -19,7 +21,7 @@ public:
     }
 };
 
-Rolldown::Rolldown(const ControlLink& link) : TypedControl(link, 1, 1) {}
+Rolldown::Rolldown(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 Rolldown::Rolldown(const Rolldown& other) = default;
 
@@ -70,16 +72,6 @@ void Rolldown::setIcon(const Image& image, std::int16_t index, std::int16_t valu
 std::unique_ptr<ControlObserver> Rolldown::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void Rolldown::attach(DG::Panel& panel)
-{
-    hostItem = std::make_shared<UC::RollDown>(panel, getItemId(0));
-}
-
-void Rolldown::detach()
-{
-    hostItem.reset();
 }
 
 std::int16_t Rolldown::getIconFieldWidth() const

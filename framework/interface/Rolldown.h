@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
 
 namespace UC {
 class RollDown;
@@ -8,9 +8,12 @@ class RollDown;
 
 namespace orvanta {
 
+class Rolldown;
+extern template class HostItemControl<Rolldown, UC::RollDown>;
+
 /// A collapsible section header over the host's roll-down, kind 'RLDN': its
 /// value is its open state; a toggle by the user is an ItemEvent (method 6).
-class Rolldown : public TypedControl<Rolldown> {
+class Rolldown : public HostItemControl<Rolldown, UC::RollDown> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'RLDN';
@@ -34,10 +37,6 @@ public:
     void setIcon(const Image& image, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// A new Rolldown::Observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host roll-down.
-    void attach(DG::Panel& panel) override;
-    /// Drops the host roll-down.
-    void detach() override;
 
     /// Answers the width of the icon field.
     virtual std::int16_t getIconFieldWidth() const;
@@ -62,16 +61,11 @@ public:
     /// Sets (true) or clears style bit 4.
     virtual void setStyle4(bool flag);
 
-    /// Answers the host roll-down, or null.
-    UC::RollDown* getHostItem() const { return hostItem.get(); }
-
     class Observer;
 
 private:
     std::int16_t readStyle() const;
     void changeStyle(std::int16_t bit, bool set);
-
-    std::shared_ptr<UC::RollDown> hostItem;
 };
 
 }  // namespace orvanta

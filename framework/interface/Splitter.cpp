@@ -9,6 +9,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<Splitter, DG::Splitter, ValuelessControl>;
+
 namespace {
 
 constexpr std::int32_t DragMethod = 27;
@@ -34,10 +36,7 @@ void sendDrag(const DG::SplitterDragEvent& event, std::int16_t phase)
 /// Turns a splitter's clicks and drags into events of its panel.
 class Splitter::Observer : public ControlObserver, public DG::SplitterObserver {
 public:
-    void attach(DG::Panel&, DialogControl& control) override
-    {
-        attachToHostItem(control, &Splitter::hostSplitter, *this);
-    }
+    void attach(DG::Panel&, DialogControl& control) override { attachToHostItem(control, &Splitter::hostItem, *this); }
     void SplitterClicked(const DG::SplitterClickEvent& event) override { sendClick(event, ActionEvent::ClickMethod); }
     void SplitterDoubleClicked(const DG::SplitterClickEvent& event) override
     {
@@ -48,35 +47,18 @@ public:
     void SplitterDragEnded(const DG::SplitterDragEvent& event) override { sendDrag(event, 2); }
 };
 
-Splitter::Splitter(const ControlLink& link) : TypedControl(link, 1, 1) {}
+Splitter::Splitter(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 Splitter::Splitter(const Splitter& other) = default;
 
 Splitter::~Splitter()
 {
-    hostSplitter.reset();
+    hostItem.reset();
 }
-
-std::unique_ptr<Setting> Splitter::getSetting(std::int16_t, std::int16_t) const
-{
-    return nullptr;
-}
-
-void Splitter::setSetting(const Setting&, std::int16_t, std::int16_t) {}
 
 std::unique_ptr<ControlObserver> Splitter::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void Splitter::attach(DG::Panel& panel)
-{
-    hostSplitter = std::make_shared<DG::Splitter>(panel, getItemId(0));
-}
-
-void Splitter::detach()
-{
-    hostSplitter.reset();
 }
 
 }  // namespace orvanta

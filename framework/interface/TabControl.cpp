@@ -151,11 +151,6 @@ bool TabControl::isSelected(std::int16_t index) const
     return isValidIndex(index, 0) && hostSelected() == host(index);
 }
 
-std::unique_ptr<Setting> TabControl::getSetting(std::int16_t, std::int16_t) const
-{
-    return nullptr;
-}
-
 String TabControl::getText(std::int16_t index, std::int16_t) const
 {
     if (!normal || !isValidTab(index))
@@ -179,8 +174,6 @@ void TabControl::setSize(const ScreenPoint& size, std::int16_t index)
     DGTabControlFrameToClient(getDialogId(), getItemId(0), &width, &height);
     DGTabControlSetClientSize(getDialogId(), getItemId(0), width, height);
 }
-
-void TabControl::setSetting(const Setting&, std::int16_t, std::int16_t) {}
 
 void TabControl::setText(const String& text, std::int16_t index, std::int16_t)
 {
@@ -220,42 +213,6 @@ void TabControl::detach()
 {
     hostNormalTab.reset();
     hostSimpleTab.reset();
-}
-
-TabControl::const_iterator TabControl::begin(std::int32_t mode) const
-{
-    return const_cast<TabControl*>(this)->begin(mode);
-}
-
-TabControl::iterator TabControl::begin(std::int32_t mode)
-{
-    const std::int16_t count = getItemCount();
-    return iterator(
-        std::make_unique<Node>(this, iterationStart(count, mode, false, count > 0 && mode == 2 ? getSelected(0) : -1,
-                                                    [this](std::int16_t tab) { return isSelected(tab); })),
-        storedIterationMode(mode));
-}
-
-TabControl::const_iterator TabControl::end() const
-{
-    return const_cast<TabControl*>(this)->end();
-}
-
-TabControl::iterator TabControl::end()
-{
-    return iterator(std::make_unique<Node>(this, -1), 0);
-}
-
-TabControl::const_iterator TabControl::rbegin(std::int32_t mode) const
-{
-    return const_cast<TabControl*>(this)->rbegin(mode);
-}
-
-TabControl::iterator TabControl::rbegin(std::int32_t mode)
-{
-    return iterator(std::make_unique<Node>(this, iterationStart(getItemCount(), mode, true, -1,
-                                                                [this](std::int16_t tab) { return isSelected(tab); })),
-                    storedIterationMode(mode));
 }
 
 void TabControl::select(bool flag, std::int16_t index)

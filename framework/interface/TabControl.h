@@ -4,7 +4,9 @@
 // over the host's normal tab (texts, icons, events) or simple tab (no
 // events). Tabs count from 0 here and from 1 at the host.
 
+#include "interface/IndexIteration.h"
 #include "interface/TypedControl.h"
+#include "interface/ValuelessControl.h"
 #include "interface/TabPanel.h"
 #include "foundation/ViewIterator.h"
 
@@ -23,7 +25,7 @@ namespace orvanta {
 ///
 /// deletePanel removes the slot but keeps the tab count, so afterwards the
 /// last tab has no slot and getTabPanel and setPanel throw for it.
-class TabControl : public TypedControl<TabControl> {
+class TabControl : public TypedControl<TabControl, ValuelessControl>, public IndexIteration<TabControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'TABC';
@@ -81,16 +83,12 @@ public:
     std::int16_t getSelected(std::int16_t from = 0) const override;
     /// Whether tab index is selected.
     bool isSelected(std::int16_t index) const override;
-    /// Null: the control has no value.
-    std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// A normal tab's text; empty otherwise.
     String getText(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// A normal tab's icon; the empty image otherwise.
     Image getIcon(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
     /// Sets the pages' client size from a frame size (the stored size stays).
     void setSize(const ScreenPoint& size, std::int16_t index = 0) override;
-    /// Nothing.
-    void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// Sets a normal tab's text.
     void setText(const String& text, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// Sets a tab's icon (a non-empty image).
@@ -102,18 +100,6 @@ public:
     /// Drops the host tab control.
     void detach() override;
 
-    /// A constant iterator of mode.
-    const_iterator begin(std::int32_t mode = 0) const;
-    /// An iterator of mode (0, 1, 3 every tab; 2 the selected one).
-    iterator begin(std::int32_t mode = 0);
-    /// The end.
-    const_iterator end() const;
-    /// The end.
-    iterator end();
-    /// A constant reverse start.
-    const_iterator rbegin(std::int32_t mode = 0) const;
-    /// The last tab, or the selected one for mode 2.
-    iterator rbegin(std::int32_t mode = 0);
     /// Selects a valid tab when flag is true.
     virtual void select(bool flag, std::int16_t index);
     /// The panel of a tab, null for an invalid index or an empty slot;

@@ -15,6 +15,8 @@
 
 namespace orvanta {
 
+template class HostItemControl<TreeViewControl, DG::MultiSelTreeView, ValuelessControl>;
+
 namespace {
 
 constexpr std::int32_t InsertFirst = static_cast<std::int32_t>(0xFFFF0001);
@@ -299,17 +301,17 @@ bool TreeViewControl::Node::moveBackward(std::int32_t mode)
 
 // ---- TreeViewControl ----
 
-TreeViewControl::TreeViewControl(const ControlLink& link) : TypedControl(link, 1, 1) {}
+TreeViewControl::TreeViewControl(const ControlLink& link) : HostItemControl(link, 1, 1) {}
 
 TreeViewControl::TreeViewControl(const TreeViewControl& other)
-    : TypedControl(other), root(other.root ? std::make_unique<Node>(*other.root) : nullptr), hostTree(other.hostTree)
+    : HostItemControl(other), root(other.root ? std::make_unique<Node>(*other.root) : nullptr)
 {
 }
 
 TreeViewControl::~TreeViewControl()
 {
     root.reset();
-    hostTree.reset();
+    hostItem.reset();
 }
 
 bool TreeViewControl::publish(const Event& event)
@@ -337,26 +339,9 @@ bool TreeViewControl::publish(const Event& event)
     return Publisher::publish(event);
 }
 
-std::unique_ptr<Setting> TreeViewControl::getSetting(std::int16_t, std::int16_t) const
-{
-    return nullptr;
-}
-
-void TreeViewControl::setSetting(const Setting&, std::int16_t, std::int16_t) {}
-
 std::unique_ptr<ControlObserver> TreeViewControl::createObserver()
 {
     return std::make_unique<Observer>();
-}
-
-void TreeViewControl::attach(DG::Panel& panel)
-{
-    hostTree = std::make_shared<DG::MultiSelTreeView>(panel, getItemId(0));
-}
-
-void TreeViewControl::detach()
-{
-    hostTree.reset();
 }
 
 TreeViewControl::iterator TreeViewControl::makeIterator(std::int32_t item, std::int32_t mode) const

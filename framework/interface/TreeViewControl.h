@@ -12,7 +12,8 @@
 
 #include "attributes/Colour.h"
 #include "foundation/ViewIterator.h"
-#include "interface/TypedControl.h"
+#include "interface/HostItemControl.h"
+#include "interface/ValuelessControl.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,11 @@ class MultiSelTreeView;
 
 namespace orvanta {
 
+class TreeViewControl;
+extern template class HostItemControl<TreeViewControl, DG::MultiSelTreeView, ValuelessControl>;
+
 /// A tree view of items with text, icon, colour, style and user data.
-class TreeViewControl : public TypedControl<TreeViewControl> {
+class TreeViewControl : public HostItemControl<TreeViewControl, DG::MultiSelTreeView, ValuelessControl> {
 public:
     /// The kind code.
     static constexpr std::uint32_t Kind = 'TREE';
@@ -125,16 +129,8 @@ public:
 
     /// Expands or collapses a whole subtree on an option-click, then publishes.
     bool publish(const Event& event) override;
-    /// Null: a tree has no single value.
-    std::unique_ptr<Setting> getSetting(std::int16_t index = 0, std::int16_t valueIndex = 0) const override;
-    /// Nothing.
-    void setSetting(const Setting& setting, std::int16_t index = 0, std::int16_t valueIndex = 0) override;
     /// A new tree view observer.
     std::unique_ptr<ControlObserver> createObserver() override;
-    /// Makes the host tree view on panel.
-    void attach(DG::Panel& panel) override;
-    /// Drops the share of the host tree view.
-    void detach() override;
 
     /// An iterator of mode on the first item of its walk (the root made when absent).
     virtual const_iterator begin(std::int32_t mode = 0) const;
@@ -184,7 +180,6 @@ private:
     bool isInside(std::int32_t item, std::int32_t ancestor) const;
 
     std::unique_ptr<Node> root;
-    std::shared_ptr<DG::MultiSelTreeView> hostTree;
 };
 
 }  // namespace orvanta

@@ -42,7 +42,7 @@ bool sendDrag(const DG::Item& source, DG::DragDropEventArg& record, ItemReceiver
 
 void TreeViewControl::Observer::attach(DG::Panel&, DialogControl& control)
 {
-    attachToHostItem(control, &TreeViewControl::hostTree, static_cast<DG::TreeViewObserver&>(*this));
+    attachToHostItem(control, &TreeViewControl::hostItem, static_cast<DG::TreeViewObserver&>(*this));
 }
 
 void TreeViewControl::Observer::dropEvent(std::int16_t dragCode, const DG::Item& source, ItemReceiver* receiver,

@@ -38,21 +38,9 @@ DateTime& BooleanSetting::getDateTime(DateTime& result) const
     return result;
 }
 
-std::int32_t& BooleanSetting::getInt32(std::int32_t& result) const
-{
-    result = value ? 1 : 0;
-    return result;
-}
-
 bool& BooleanSetting::getBool(bool& result) const
 {
     result = value;
-    return result;
-}
-
-double& BooleanSetting::getReal(double& result) const
-{
-    result = value ? 1.0 : 0.0;
     return result;
 }
 

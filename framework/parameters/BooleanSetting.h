@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parameters/ValueSetting.h"
+#include "parameters/WholeNumberSetting.h"
 
 namespace orvanta {
 
@@ -8,7 +9,7 @@ namespace orvanta {
 /// above 1e-5 in magnitude (NaN too), dates when not the empty date, texts
 /// as "true"/"false" in any case or as numbers (a text that is no number is
 /// true, the empty text false). Its text is "1" or "0".
-class BooleanSetting : public ValueSetting<BooleanSetting, bool, Setting::BooleanKind> {
+class BooleanSetting : public ValueSetting<BooleanSetting, bool, Setting::BooleanKind>, public WholeNumberSetting {
 public:
     /// false, state 1.
     BooleanSetting() = default;
@@ -23,12 +24,8 @@ public:
     std::int64_t& getInt64(std::int64_t& value) const override;
     /// Writes today's date at 00:00 when true, else the empty date.
     DateTime& getDateTime(DateTime& value) const override;
-    /// Writes 1 or 0.
-    std::int32_t& getInt32(std::int32_t& value) const override;
     /// Writes the value.
     bool& getBool(bool& value) const override;
-    /// Writes 1.0 or 0.0.
-    double& getReal(double& value) const override;
     /// Writes "1" or "0".
     String& getText(String& value) const override;
     /// false, state 2.

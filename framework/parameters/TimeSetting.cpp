@@ -1,7 +1,6 @@
 #include "parameters/TimeSetting.h"
 
 #include "foundation/Formatting.h"
-#include "foundation/Narrowing.h"
 
 namespace orvanta {
 
@@ -51,18 +50,6 @@ DateTime& TimeSetting::getDateTime(DateTime& result) const
     return result;
 }
 
-std::int32_t& TimeSetting::getInt32(std::int32_t& result) const
-{
-    result = static_cast<std::int32_t>(value.toEpochSeconds());
-    return result;
-}
-
-double& TimeSetting::getReal(double& result) const
-{
-    result = static_cast<double>(value.toEpochSeconds());
-    return result;
-}
-
 String& TimeSetting::getText(String& result) const
 {
     result = formatDate(value);
@@ -75,11 +62,6 @@ void TimeSetting::clear()
     setState(DefaultState);
 }
 
-void TimeSetting::setInt64(std::int64_t seconds)
-{
-    setInt32(static_cast<std::int32_t>(seconds));
-}
-
 void TimeSetting::setDateTime(const DateTime& date)
 {
     value = date;
@@ -90,11 +72,6 @@ void TimeSetting::setInt32(std::int32_t seconds)
 {
     value.setFromEpochSeconds(seconds);
     markModified();
-}
-
-void TimeSetting::setReal(double seconds)
-{
-    setInt32(truncateToInt32(seconds));
 }
 
 void TimeSetting::setText(const String& text)

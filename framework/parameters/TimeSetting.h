@@ -1,13 +1,14 @@
 #pragma once
 
 #include "parameters/ValueSetting.h"
+#include "parameters/WholeNumberSetting.h"
 
 namespace orvanta {
 
 /// A date and time setting (kind 4). As a number it is its seconds since
 /// 1970-01-01 UTC; as text its day/month/year. Empty when it equals the empty
 /// date (1 January 1970 00:00 UTC counts too).
-class TimeSetting : public ValueSetting<TimeSetting, DateTime, Setting::TimeKind> {
+class TimeSetting : public ValueSetting<TimeSetting, DateTime, Setting::TimeKind>, public WholeNumberSetting {
 public:
     /// The empty date, state 1.
     TimeSetting() = default;
@@ -22,22 +23,14 @@ public:
     std::int64_t& getInt64(std::int64_t& value) const override;
     /// Writes the value.
     DateTime& getDateTime(DateTime& value) const override;
-    /// Writes the low 32 bits of the seconds since 1970.
-    std::int32_t& getInt32(std::int32_t& value) const override;
-    /// Writes the seconds since 1970.
-    double& getReal(double& value) const override;
     /// Writes formatDate of the value.
     String& getText(String& value) const override;
     /// The empty date, state 1.
     void clear() override;
-    /// The low 32 bits as seconds since 1970; state 2.
-    void setInt64(std::int64_t value) override;
     /// The value; state 2.
     void setDateTime(const DateTime& value) override;
     /// The seconds since 1970; state 2.
     void setInt32(std::int32_t value) override;
-    /// The value truncated to 32 bits as seconds since 1970; state 2.
-    void setReal(double value) override;
     /// The empty date for an empty text, else parseDate; state 2.
     void setText(const String& value) override;
 

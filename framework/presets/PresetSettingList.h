@@ -2,7 +2,7 @@
 
 // The settings of a style definition, in reading order.
 
-#include "persistence/XMLArray.h"
+#include "persistence/XMLOwningList.h"
 #include "presets/PresetSetting.h"
 
 #include <cstdint>
@@ -15,9 +15,9 @@ class ParameterList;
 class PresetRecord;
 
 /// An owning list of settings shipped as "setting" elements.
-class PresetSettingList : public std::vector<std::unique_ptr<PresetSetting>>, public XMLArray {
+class PresetSettingList : public XMLOwningList<PresetSetting> {
 public:
-    PresetSettingList() = default;
+    PresetSettingList();
     /// Copies every setting.
     PresetSettingList(const PresetSettingList& other);
     PresetSettingList& operator=(const PresetSettingList&) = delete;
@@ -29,14 +29,6 @@ public:
 
     /// Answers "presetSettingList".
     const char* getTag() const override;
-    /// Answers the number of settings.
-    std::uint64_t getChildCount() const override;
-    /// Answers the setting at index as a "setting" element.
-    ShippingPtr makeChild(std::uint64_t index, bool attributesOnly) override;
-    /// "setting" appends a new empty setting and reads into it; null for other tags.
-    ShippingPtr getChild(const String& tag, const String& prefix) override;
-    /// Deletes every setting.
-    void resetValue() override;
 };
 
 }  // namespace orvanta

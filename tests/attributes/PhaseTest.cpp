@@ -1,4 +1,5 @@
 #include "attributes/Phase.h"
+#include "attributes/Storey.h"
 
 #include "support/InProcessFixture.h"
 
@@ -47,4 +48,25 @@ TEST_F(PhaseKind, StatusesWithFixedNames)
     EXPECT_EQ(proposed.getFlags(), 5);
     proposed.clear();
     EXPECT_EQ(proposed.getFlags(), 0);
+}
+
+TEST_F(PhaseKind, CopiesStartZeroFilledWhereStoreyCopiesKeepTheRecord)
+{
+    using orvanta::Phase;
+    using orvanta::Storey;
+    Phase phase = Phase::existing();
+    phase.setFlags(5);
+    EXPECT_EQ(Phase(phase).getFlags(), 0);
+    Phase assigned;
+    assigned.setFlags(7);
+    assigned = phase;
+    EXPECT_EQ(assigned.getFlags(), 7);
+    EXPECT_EQ(assigned.getIndex(), Phase::Existing);
+
+    Storey storey(nullptr, String("Ground"), 0, 0.0, 3.0);
+    storey.setFlags(5);
+    EXPECT_EQ(Storey(storey).getFlags(), 5);
+    Storey storeyAssigned(nullptr, String(), 1, 0.0, 3.0);
+    storeyAssigned = storey;
+    EXPECT_EQ(storeyAssigned.getFlags(), 5);
 }
