@@ -31,7 +31,7 @@
 #include "parameters/PenParameter.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/NavigationData.h"
 #include "project/Navigator.h"
 #include "project/Plan.h"

@@ -7,7 +7,7 @@
 #include "runtime/NotifyAlert.h"
 #include "foundation/Formatting.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 #pragma once
 
-// What elements need of the floor plan: its storeys, its elements by Guid,
-// and making it the host's current database. The project's Plan implements
-// it, so elements reach the plan without knowing the project's drawings.
+// What attributes and elements need of the floor plan: its storeys, its
+// elements by Guid, and making it the host's current database. The project's
+// Plan implements it, so they reach the plan without knowing the project's
+// drawings.
 
 #include <cstdint>
 

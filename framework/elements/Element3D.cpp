@@ -1,7 +1,7 @@
 #include "elements/Element3D.h"
 
 #include "host/api/Model3DRecords.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "geometry/Cube.h"

@@ -2,7 +2,7 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Element.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "runtime/Host.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"

@@ -23,7 +23,7 @@
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Library.h"
 
 #include <map>

@@ -11,7 +11,7 @@
 #include "project/Project.h"
 #include "project/PropertyDatabase.h"
 #include "project/Transaction.h"
-#include "project/User.h"
+#include "runtime/User.h"
 #include "runtime/Addon.h"
 
 namespace orvanta {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "project/Drawing.h"
 
 #include <cstdint>

@@ -25,13 +25,13 @@
 #include "persistence/PackageStore.h"
 #include "project/DocumentList.h"
 #include "project/ClassificationDatabase.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Library.h"
 #include "project/Navigator.h"
 #include "project/PropertyDatabase.h"
 #include "project/Specification.h"
-#include "project/User.h"
+#include "runtime/User.h"
 
 #include <algorithm>
 
@@ -136,6 +136,11 @@ void Project::resetCaches()
     navigator.reset();
     forgetCurrentDrawing();
     IFCData::resetRegistries();
+}
+
+ProjectPort* ProjectPort::of(Project* project)
+{
+    return project;
 }
 
 ElementRelationIndex* Project::getRelationIndex() const

@@ -14,7 +14,7 @@
 #include "elements/Element.h"
 #include "runtime/Host.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "project/Specification.h"
