@@ -14,7 +14,7 @@
 #include "elements/Assembly.h"
 #include "elements/ComponentElem.h"
 #include "elements/DimensionMemo.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "elements/FillRole.h"
 #include "elements/Label.h"
 #include "elements/Penetration.h"

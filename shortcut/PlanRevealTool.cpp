@@ -2,7 +2,7 @@
 
 #include "attributes/ElementLink.h"
 #include "attributes/Storey.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "runtime/Host.h"
 #include "runtime/NotifyAlert.h"
 #include "foundation/Formatting.h"

@@ -19,6 +19,7 @@ class Element;
 class ElementLink;
 class ElementLinkList;
 class MemoryBlock;
+class Project;
 
 class DrawingPort : public DrawingLinkPort {
 public:
@@ -52,6 +53,8 @@ public:
     /// Appends the links of the elements the host lists as related to link's
     /// element; answers how many were appended.
     virtual std::int32_t appendLinkedElements(const ElementLink& link, ElementLinkList& list) = 0;
+    /// Answers the owning Project (may be null).
+    virtual Project* getProject() const = 0;
 
 protected:
     DrawingPort() = default;

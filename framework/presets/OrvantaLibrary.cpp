@@ -1,7 +1,7 @@
 #include "presets/OrvantaLibrary.h"
 
 #include "elements/ComponentElem.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "elements/Element.h"
 #include "runtime/Addon.h"
 #include "runtime/AddonIdentity.h"

@@ -115,7 +115,7 @@ public:
     /// whether the write succeeded.
     bool setDatabaseName(const String& text);
     /// Answers the owning Project (may be null).
-    Project* getProject() const { return project; }
+    Project* getProject() const override { return project; }
     /// Answers the project's Library, or null without a project.
     Library* getLibrary() const;
     /// Answers the project's Specification, or null without a project.

@@ -1,4 +1,4 @@
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 
 #include "host/api/ElementRecords.h"
 #include "attributes/Layer.h"

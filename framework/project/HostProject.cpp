@@ -2,7 +2,7 @@
 
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "foundation/File.h"
 #include "foundation/Formatting.h"
 #include "foundation/Memory.h"

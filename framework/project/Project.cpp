@@ -11,7 +11,7 @@
 #include "attributes/LayerCombination.h"
 #include "attributes/Layer.h"
 #include "elements/ClassificationMemo.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementRelationIndex.h"
@@ -141,6 +141,11 @@ void Project::resetCaches()
 ProjectPort* ProjectPort::of(Project* project)
 {
     return project;
+}
+
+const FinishLookup* FinishLookup::of(const Project* project)
+{
+    return project != nullptr ? project->getModel() : nullptr;
 }
 
 ElementRelationIndex* Project::getRelationIndex() const

@@ -2,7 +2,7 @@
 // unlocked and put back, locked elements unlocked in their own database and
 // locked again, teamwork reservations taken and given back once.
 
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 
 #include "support/InProcessFixture.h"
 
