@@ -9,7 +9,7 @@
 
 #include "attributes/AttributeType.h"
 #include "elements/ComponentElem.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "elements/IFCMemo.h"
 #include "elements/IFCSingleValue.h"
 #include "elements/Object.h"

@@ -21,7 +21,7 @@
 #include "interface/RadioControl.h"
 #include "interface/UserDataMenu.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Project.h"
 
 namespace migration {

@@ -7,7 +7,7 @@
 
 #include "foundation/String.h"
 #include "project/ComponentLink.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 
 #include <cstdint>
 #include <map>

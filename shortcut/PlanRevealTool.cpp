@@ -2,12 +2,12 @@
 
 #include "attributes/ElementLink.h"
 #include "attributes/Storey.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "runtime/Host.h"
 #include "runtime/NotifyAlert.h"
 #include "foundation/Formatting.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "host/api/RequestRecords.h"
 #include "attributes/Storey.h"
 #include "runtime/Host.h"
-#include "project/Plan.h"
+#include "attributes/PlanPort.h"
 
 namespace orvanta {
 
@@ -58,7 +58,7 @@ Storey* DatabaseLink::getStorey() const
 {
     if (!isStoreyBased())
         return nullptr;
-    Plan* plan = Host::get().getPlan();
+    PlanPort* plan = Host::get().getPlanPort();
     return plan != nullptr ? plan->findStorey(getIndex()) : nullptr;
 }
 

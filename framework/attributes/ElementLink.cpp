@@ -4,9 +4,8 @@
 #include "attributes/Phase.h"
 #include "attributes/Storey.h"
 #include "runtime/Host.h"
-#include "project/Drawing.h"
-#include "project/Plan.h"
-#include "project/Project.h"
+#include "attributes/DrawingLinkPort.h"
+#include "attributes/PlanPort.h"
 
 #include <cstring>
 #include <iterator>
@@ -45,8 +44,7 @@ bool hasSectionView(const element_id& viewType, const DatabaseLink& viewDatabase
 {
     if (viewType.type != ElementLink::SectionElementType)
         return false;
-    Project* project = Host::get().getProject();
-    return project != nullptr && project->findDrawing(viewDatabase) != nullptr;
+    return Host::get().findDrawing(viewDatabase.getType(), viewDatabase.getGuid()) != nullptr;
 }
 
 }  // namespace
@@ -97,7 +95,7 @@ ElementLink::ElementLink(const API::Neighbour& neighbour, Drawing* drawing)
     setDatabase(drawing);
     ElementLink found;
     Storey* storey = nullptr;
-    if (drawing->getElementHead(guid, &found, nullptr, &storey)) {
+    if (DrawingLinkPort::of(drawing)->getElementHead(guid, &found, nullptr, &storey)) {
         elementId = found.elementId;
         hostVariation = found.hostVariation;
         if (storey != nullptr)
@@ -114,7 +112,7 @@ ElementLink::ElementLink(const Guid& guid, Drawing* drawing) : guid(guid)
     if (drawing != nullptr && Host::get().activateDrawing(drawing)) {
         ElementLink found;
         Storey* storey = nullptr;
-        if (drawing->getElementHead(guid, &found, nullptr, &storey))
+        if (DrawingLinkPort::of(drawing)->getElementHead(guid, &found, nullptr, &storey))
             *this = found;
         else
             *this = ElementLink();
@@ -191,7 +189,8 @@ void ElementLink::setGuid(const Guid& value, Drawing* drawing)
         return;
     }
     if (database == DatabaseLink()) {
-        Drawing* plan = Host::get().getPlan();
+        PlanPort* port = Host::get().getPlanPort();
+        Drawing* plan = port != nullptr ? port->getDrawing() : nullptr;
         if (plan != nullptr)
             setDatabase(plan);
     }
@@ -211,26 +210,24 @@ void ElementLink::setDatabase(Drawing* drawing)
         database.reset(false);
         return;
     }
-    const DatabaseLink link = drawing->getDatabaseLink();
+    const DatabaseLink link = DrawingLinkPort::of(drawing)->getDatabaseLink();
     database.setType(link.getType());
     database.setGuid(link.getGuid());
 }
 
 void ElementLink::setViewDatabase(Drawing* drawing)
 {
-    viewDatabase = drawing != nullptr ? drawing->getDatabaseLink() : DatabaseLink();
+    viewDatabase = drawing != nullptr ? DrawingLinkPort::of(drawing)->getDatabaseLink() : DatabaseLink();
 }
 
 Drawing* ElementLink::getDatabase() const
 {
-    Project* project = Host::get().getProject();
-    return project != nullptr ? project->findDrawing(database) : nullptr;
+    return Host::get().findDrawing(database.getType(), database.getGuid());
 }
 
 Drawing* ElementLink::getViewDatabase() const
 {
-    Project* project = Host::get().getProject();
-    return project != nullptr ? project->findDrawing(viewDatabase) : nullptr;
+    return Host::get().findDrawing(viewDatabase.getType(), viewDatabase.getGuid());
 }
 
 Project* ElementLink::getProject() const

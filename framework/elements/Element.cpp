@@ -20,10 +20,11 @@
 #include "runtime/Host.h"
 #include "foundation/System.h"
 #include "geometry/Transformation.h"
-#include "project/Drawing.h"
-#include "project/ElementLinkList.h"
-#include "project/Project.h"
-#include "project/User.h"
+#include "attributes/ElementLinkList.h"
+#include "attributes/PlanPort.h"
+#include "elements/DrawingPort.h"
+#include "elements/ProjectPort.h"
+#include "runtime/User.h"
 
 #include <cstring>
 #include <vector>
@@ -193,7 +194,7 @@ Drawing* Element::getDatabase() const
 
 DrawingPort* Element::getDrawingPort() const
 {
-    return getDatabase();
+    return DrawingPort::of(getDatabase());
 }
 
 element_id Element::getType() const
@@ -329,7 +330,7 @@ std::unique_ptr<MemoryBlock> Element::fetchUserData(std::int32_t* version, std::
 
 const ElementLinkList* Element::getRelations() const
 {
-    Project* project = link.getProject();
+    ProjectPort* project = ProjectPort::of(link.getProject());
     return project != nullptr ? project->getRelationIndex()->getRelated(link) : nullptr;
 }
 
@@ -344,10 +345,10 @@ void Element::loadUserData(bool force) const
         return;
     // Marked first, so that a failed read is not repeated unless forced.
     userDataLoaded = true;
-    Drawing* database = link.getDatabase();
+    DrawingPort* database = DrawingPort::of(link.getDatabase());
     if (database == nullptr)
         return;
-    std::unique_ptr<MemoryBlock> block(database->getUserData(link));
+    std::unique_ptr<MemoryBlock> block(database->getUserData(link, nullptr, nullptr, nullptr));
     if (!block)
         return;
     if (block->isEmpty())
@@ -885,7 +886,7 @@ bool Element::isLocked() const
 
 void Element::setLocked(bool locked)
 {
-    Project* project = Host::get().getProject();
+    ProjectPort* project = ProjectPort::of(Host::get().getProject());
     if (project != nullptr && project->isTeamwork())
         return;
     editHostRecord().header.lockId = locked ? 1 : 0;
@@ -963,7 +964,7 @@ bool Element::isEditable() const
     const API::ElementHeader& header = getHostRecord().header;
     if (Host::toGuid(header.hotlinkGuid).isValid())
         return false;
-    Project* project = Host::get().getProject();
+    ProjectPort* project = ProjectPort::of(Host::get().getProject());
     if (project != nullptr && project->isTeamwork()) {
         if (header.ownerUserId != Host::get().getCurrentUser()->getId())
             return false;
@@ -997,7 +998,7 @@ void Element::setStorey(const Storey& storey, bool resetTopLink)
 
 std::int32_t Element::appendLinkedElements(ElementLinkList& list) const
 {
-    Drawing* database = getDatabase();
+    DrawingPort* database = getDrawingPort();
     return database != nullptr ? database->appendLinkedElements(link, list) : 0;
 }
 
@@ -1071,8 +1072,8 @@ bool Element::storeAsDefault(bool withUserData)
 
     Host& host = Host::get();
     Drawing* current = host.getCurrentDrawing();
-    Project* project = host.getProject();
-    Drawing* plan = project != nullptr ? project->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid())) : nullptr;
+    PlanPort* planPort = host.getPlanPort();
+    DrawingPort* plan = planPort != nullptr ? planPort->getDrawingPort() : nullptr;
     if (plan == nullptr)
         return true;
     const ElementLink defaultLink(link.getElementId(), nullptr, link.getHostVariation());

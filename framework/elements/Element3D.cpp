@@ -1,17 +1,15 @@
 #include "elements/Element3D.h"
 
 #include "host/api/Model3DRecords.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
+#include "elements/DrawingPort.h"
+#include "elements/FinishLookup.h"
 #include "runtime/Host.h"
 #include "foundation/TracedException.h"
 #include "geometry/Cube.h"
 #include "geometry/Line.h"
 #include "host/modeler/Element.h"
 #include "host/modeler/Model.h"
-#include "project/Drawing.h"
-#include "project/Model.h"
-#include "project/ModelProxy.h"
-#include "project/Project.h"
 
 #include <utility>
 
@@ -171,15 +169,13 @@ std::unique_ptr<Cube> Element3D::getBounds() const
 
 const FinishLookup* Element3D::getFinishLookup() const
 {
-    if (getModel() != nullptr && getModel()->getModel() != nullptr)
-        return getModel()->getModel();
-    if (const Drawing* database = getDatabase(); database != nullptr) {
-        if (const Project* project = database->getProject(); project != nullptr && project->getModel() != nullptr)
-            return project->getModel();
+    if (const FinishLookup* own = FinishLookup::of(getModel()))
+        return own;
+    if (const DrawingPort* database = DrawingPort::of(getDatabase()); database != nullptr) {
+        if (const FinishLookup* project = FinishLookup::of(database->getProject()))
+            return project;
     }
-    if (const Project* current = Host::get().getProject(); current != nullptr && current->getModel() != nullptr)
-        return current->getModel();
-    return nullptr;
+    return FinishLookup::of(Host::get().getProject());
 }
 
 std::int32_t Element3D::intersectEdges(const Plane& plane, List<InterPoint>& collector, double tolerance) const

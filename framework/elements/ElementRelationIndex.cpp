@@ -2,10 +2,8 @@
 
 #include "host/api/ElementRecords.h"
 #include "elements/Element.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "runtime/Host.h"
-#include "project/DrawingFilter.h"
-#include "project/ElementIterator.h"
 
 namespace orvanta {
 
@@ -36,11 +34,7 @@ const ElementLinkList* ElementRelationIndex::getRelated(const ElementLink& link)
     Drawing* previous = host.getCurrentDrawing();
     if (PlanPort* port = host.getPlanPort()) {
         Drawing* plan = port->getDrawing();
-        // Only the zones' links are needed: nothing is stored back.
-        Drawing::iterator it;
-        plan->begin(it, false, Drawing::Filter(element_id(ZoneType, 0)));
-        for (; !it.isEnd(); ++it)
-            addZone(it->getLink(), plan, element_id());
+        port->walkLinks(element_id(ZoneType, 0), [&](const ElementLink& zone) { addZone(zone, plan, element_id()); });
         if (previous != nullptr)
             host.activateDrawing(previous);
     }

@@ -9,7 +9,7 @@
 #include "attributes/ElementLink.h"
 #include "attributes/ElementType.h"
 #include "foundation/Containers.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 
 #include <memory>
 

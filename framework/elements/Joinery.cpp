@@ -8,7 +8,7 @@
 #include "geometry/CadArc.h"
 #include "geometry/GeometryConstants.h"
 #include "elements/DrawingPort.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "host/api/PrimitiveRecords.h"
 #include "attributes/ElementLink.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "elements/PolygonMemo.h"
 #include "elements/PrimitiveArc.h"
 #include "elements/PrimitiveDistortedHatch.h"

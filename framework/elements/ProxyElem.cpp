@@ -1,6 +1,6 @@
 #include "elements/ProxyElem.h"
 
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "runtime/Host.h"
 
 namespace orvanta {

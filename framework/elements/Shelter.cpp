@@ -10,12 +10,12 @@
 #include "attributes/Pen.h"
 #include "attributes/Storey.h"
 #include "elements/ElementQuantities.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "elements/SolidRoles.h"
 #include "elements/SurfaceOverride.h"
 #include "runtime/Host.h"
 #include "foundation/Memory.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -14,12 +14,12 @@
 #include "elements/ElementQuantities.h"
 #include "elements/DrawingPort.h"
 #include "elements/Joinery.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "elements/RelationPolygon.h"
 #include "elements/SurfaceOverride.h"
 #include "host/api/RelationRecords.h"
 #include "runtime/Host.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 
 #include <algorithm>
 #include <cmath>

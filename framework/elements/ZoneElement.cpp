@@ -7,7 +7,7 @@
 #include "attributes/Storey.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementQuantities.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "runtime/Host.h"
 #include "project/Library.h"
 #include "project/Project.h"

@@ -1,7 +1,7 @@
 #include "presets/OrvantaLibrary.h"
 
 #include "elements/ComponentElem.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "elements/Element.h"
 #include "runtime/Addon.h"
 #include "runtime/AddonIdentity.h"
@@ -23,7 +23,7 @@
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Library.h"
 
 #include <map>

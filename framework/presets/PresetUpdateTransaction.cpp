@@ -1,6 +1,6 @@
 #include "presets/PresetUpdateTransaction.h"
 
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "runtime/Addon.h"
 #include "runtime/Host.h"
 #include "presets/OrvantaLibrary.h"

@@ -4,7 +4,7 @@
 #include "elements/CutPlaneReference.h"
 #include "runtime/Host.h"
 #include "project/ElementIterator.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 #include "project/ViewLinks.h"
 

@@ -13,7 +13,7 @@
 #include "project/Layout.h"
 #include "project/Project.h"
 #include "project/Section.h"
-#include "project/User.h"
+#include "runtime/User.h"
 #include "project/Worksheet.h"
 
 #include <cstdint>

@@ -13,7 +13,8 @@
 #include "foundation/Memory.h"
 #include "foundation/MemoryBlock.h"
 #include "project/DrawingFilter.h"
-#include "project/ElementLinkList.h"
+#include "project/ElementIterator.h"
+#include "attributes/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/MemoLoading.h"
 #include "project/Plan.h"
@@ -56,6 +57,16 @@ Drawing::Drawing(Project* project, const Guid& guid)
 }
 
 Drawing::~Drawing() = default;
+
+DrawingLinkPort* DrawingLinkPort::of(Drawing* drawing)
+{
+    return drawing;
+}
+
+DrawingPort* DrawingPort::of(Drawing* drawing)
+{
+    return drawing;
+}
 
 void Drawing::reset()
 {
@@ -506,6 +517,28 @@ bool Drawing::hasCreators()
 Element* Drawing::makeElement(const API::Element& record, ElementLink& link, ElementMemoStore* store)
 {
     return ElementRegistry::makeElement(record, link, store);
+}
+
+// Declared with the link lists; defined here, as it walks a drawing.
+void ElementLinkList::resolveProxies(Drawing& drawing)
+{
+    // Only the links are needed, so the walk stores nothing back.
+    Drawing::iterator it;
+    drawing.begin(it, false, Drawing::Filter());
+    for (; !it.isEnd(); ++it) {
+        const ElementLink& shown = it->getLink();
+        if (shown.getViewElementId().type != ElementLink::SectionElementType) {
+            continue;
+        }
+        for (ElementLink* link : *this) {
+            if (link != nullptr && link->getGuid() == shown.getGuid()) {
+                link->setViewDatabase(&drawing);
+                link->setViewGuid(shown.getViewGuid());
+                link->setViewElementId(element_id(ElementLink::SectionElementType, 0));
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace orvanta

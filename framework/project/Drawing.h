@@ -94,7 +94,7 @@ public:
     /// memo loaded unless bulk loading; null when the element cannot be read.
     Element* getElement(const ElementLink& link) override;
     /// Answers the reference of this database: window type, Guid, index 0.
-    virtual DatabaseLink getDatabaseLink() const;
+    DatabaseLink getDatabaseLink() const override;
     /// Answers the database's name ('GDBI'), empty when the host fails.
     virtual String getDatabaseName() const;
     /// Answers the database's reference text ('GDBI'), empty when the host fails.
@@ -115,7 +115,7 @@ public:
     /// whether the write succeeded.
     bool setDatabaseName(const String& text);
     /// Answers the owning Project (may be null).
-    Project* getProject() const { return project; }
+    Project* getProject() const override { return project; }
     /// Answers the project's Library, or null without a project.
     Library* getLibrary() const;
     /// Answers the project's Specification, or null without a project.
@@ -143,12 +143,12 @@ public:
     /// when the element has none), null on a host error; the record's flags,
     /// version and platform sign go to the outputs given.
     MemoryBlock* getUserData(const ElementLink& link, std::int32_t* flagsOut = nullptr,
-                             std::int32_t* versionOut = nullptr, std::int32_t* platformOut = nullptr);
+                             std::int32_t* versionOut = nullptr, std::int32_t* platformOut = nullptr) override;
     /// Writes block as link's add-on user data when it holds a byte or
     /// writeEmpty is set, else deletes the user data. A link without Guid
     /// addresses the default element of its type. Answers success.
     bool setUserData(const ElementLink& link, const MemoryBlock* block, bool writeEmpty, std::int32_t flags,
-                     std::int16_t version, std::int16_t platform);
+                     std::int16_t version, std::int16_t platform) override;
     /// Writes the element's user data when it is marked changed and clears
     /// the mark on success; answers success (true when nothing to write).
     bool writeUserData(Element& element);
@@ -160,13 +160,13 @@ public:
     /// drawing (empty on failure), layerOut its layer, storeyOut its storey
     /// in the floor plan and 3D window (null elsewhere). Answers success.
     bool getElementHead(const Guid& guid, ElementLink* linkOut = nullptr, Layer* layerOut = nullptr,
-                        Storey** storeyOut = nullptr);
+                        Storey** storeyOut = nullptr) override;
     /// Reads link's element record again and rebuilds link from its header
     /// in this drawing; headerOut gets a copy of the header. Answers success.
     bool refreshLink(ElementLink& link, API::ElementHeader* headerOut = nullptr);
     /// Appends the links of the elements the host lists as related to link's
     /// element; answers how many were appended.
-    std::int32_t appendLinkedElements(const ElementLink& link, ElementLinkList& list);
+    std::int32_t appendLinkedElements(const ElementLink& link, ElementLinkList& list) override;
     /// Commits the element's classifications, when it carries them; answers
     /// success (true without).
     bool commitClassifications(Element& element, bool created);

@@ -10,7 +10,7 @@
 #include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/ElementEdit.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "attributes/ElementLink.h"
 #include "elements/Element.h"
 #include "runtime/Host.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 
 #include <memory>
 #include <vector>

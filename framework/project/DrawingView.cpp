@@ -7,7 +7,7 @@
 #include "foundation/System.h"
 #include "geometry/CadPoint.h"
 #include "geometry/Cube.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Project.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "runtime/Host.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "attributes/ElementLink.h"
 #include "attributes/Layer.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "foundation/File.h"
 #include "foundation/Formatting.h"
 #include "foundation/Memory.h"
@@ -11,7 +11,7 @@
 #include "project/Project.h"
 #include "project/PropertyDatabase.h"
 #include "project/Transaction.h"
-#include "project/User.h"
+#include "runtime/User.h"
 #include "runtime/Addon.h"
 
 namespace orvanta {

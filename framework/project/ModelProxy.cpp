@@ -11,6 +11,11 @@
 
 namespace orvanta {
 
+const FinishLookup* FinishLookup::of(const ModelProxy* proxy)
+{
+    return proxy != nullptr ? proxy->getModel() : nullptr;
+}
+
 // ---- ModelProxy::Iterator ---------------------------------------------------
 
 ModelProxy::Iterator::Iterator(std::unique_ptr<Element3D> first, const Drawing::Filter* walkFilter, bool backward)

@@ -10,6 +10,9 @@
 #include "foundation/MemoryBlock.h"
 #include "geometry/CadPoint.h"
 #include "geometry/GeometryConstants.h"
+#include "elements/Element.h"
+#include "project/DrawingFilter.h"
+#include "project/ElementIterator.h"
 #include "project/Project.h"
 #include "project/StoreyList.h"
 
@@ -114,6 +117,15 @@ Drawing* Plan::getDrawing()
 DrawingPort* Plan::getDrawingPort()
 {
     return this;
+}
+
+void Plan::walkLinks(const element_id& type, const std::function<void(const ElementLink&)>& visit)
+{
+    // Only the links are needed: nothing is stored back.
+    iterator it;
+    begin(it, false, Filter(type));
+    for (; !it.isEnd(); ++it)
+        visit(it->getLink());
 }
 
 bool Plan::makeCurrent()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "project/Drawing.h"
 
 #include <cstdint>
@@ -43,6 +43,8 @@ public:
     /// Reads the header of the element of guid, then its element (owned by
     /// the caller); null when either cannot be read.
     Element* findElement(const Guid& guid) override;
+    /// Walks the elements of type, handing visit each one's link.
+    void walkLinks(const element_id& type, const std::function<void(const ElementLink&)>& visit) override;
 
     /// Answers the storey noted current when the storeys were read, or null.
     virtual Storey* getCurrentStorey();

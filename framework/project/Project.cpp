@@ -11,7 +11,7 @@
 #include "attributes/LayerCombination.h"
 #include "attributes/Layer.h"
 #include "elements/ClassificationMemo.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "elements/Element.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/ElementRelationIndex.h"
@@ -25,13 +25,13 @@
 #include "persistence/PackageStore.h"
 #include "project/DocumentList.h"
 #include "project/ClassificationDatabase.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Library.h"
 #include "project/Navigator.h"
 #include "project/PropertyDatabase.h"
 #include "project/Specification.h"
-#include "project/User.h"
+#include "runtime/User.h"
 
 #include <algorithm>
 
@@ -136,6 +136,16 @@ void Project::resetCaches()
     navigator.reset();
     forgetCurrentDrawing();
     IFCData::resetRegistries();
+}
+
+ProjectPort* ProjectPort::of(Project* project)
+{
+    return project;
+}
+
+const FinishLookup* FinishLookup::of(const Project* project)
+{
+    return project != nullptr ? project->getModel() : nullptr;
 }
 
 ElementRelationIndex* Project::getRelationIndex() const

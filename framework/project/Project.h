@@ -9,6 +9,7 @@
 #include "host/api/HostRequests.h"
 #include "foundation/Guid.h"
 #include "foundation/String.h"
+#include "elements/ProjectPort.h"
 #include "project/Model.h"
 #include "project/Plan.h"
 
@@ -62,7 +63,7 @@ class WorksheetList;
 using DatabaseGuid = Guid;
 
 /// The project model.
-class Project {
+class Project : public ProjectPort {
 public:
     /// The teamwork users in the host's order.
     class UserList;
@@ -104,7 +105,7 @@ public:
     Navigator* getNavigator() const;
     /// Answers the element relation index, made on first use and forgotten by
     /// resetCaches (it mirrors the host only for one host event).
-    ElementRelationIndex* getRelationIndex() const;
+    ElementRelationIndex* getRelationIndex() const override;
 
     // ---- Drawings ----
 
@@ -191,7 +192,7 @@ public:
     // ---- Teamwork ----
 
     /// Answers whether the project is shared.
-    bool isTeamwork() const;
+    bool isTeamwork() const override;
     /// Answers whether the shared project is online.
     bool isTeamworkOnline() const;
     /// Answers the number of teamwork users: read once ('SHAR') in a shared

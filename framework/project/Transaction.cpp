@@ -1,6 +1,6 @@
 #include "project/Transaction.h"
 
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 
 namespace orvanta {
 

@@ -10,7 +10,7 @@
 #include "elements/SampleElement.h"
 #include "runtime/Host.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Project.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "geometry/PolyPoint.h"
 #include "geometry/Transformation.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Project.h"
 #include "project/Section.h"

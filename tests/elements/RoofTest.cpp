@@ -24,7 +24,7 @@
 #include "runtime/Host.h"
 #include "host/gsroot/MemoryManager.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Project.h"
 #include "standin/QuantityStore.h"

@@ -13,7 +13,7 @@
 #include "elements/Wall.h"
 #include "runtime/Host.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 

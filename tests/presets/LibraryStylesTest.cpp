@@ -8,7 +8,7 @@
 #include "host/api/ElementRecords.h"
 #include "standin/HostProject.h"
 #include "host/dg/Alert.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "elements/Object.h"
 #include "runtime/Host.h"
 #include "presets/OrvantaLibrary.h"

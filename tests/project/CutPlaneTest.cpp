@@ -6,7 +6,7 @@
 #include "elements/ElevationReference.h"
 #include "elements/SectionReference.h"
 #include "runtime/Host.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/ElementRegistry.h"
 #include "project/Elevation.h"
 #include "project/Project.h"

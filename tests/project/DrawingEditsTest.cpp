@@ -12,7 +12,7 @@
 #include "geometry/CadPoint.h"
 #include "project/Drawing.h"
 #include "project/ElementEdit.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "foundation/MemoryBlock.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/MemoLoading.h"
 #include "project/Plan.h"
 #include "project/Project.h"

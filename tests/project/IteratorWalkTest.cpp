@@ -9,7 +9,7 @@
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
 #include "project/ElementIterator.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 #include "persistence/Package.h"
 #include "persistence/PackageStore.h"
 #include "project/DocumentList.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Project.h"
 #include "project/Specification.h"
 

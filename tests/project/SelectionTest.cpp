@@ -8,7 +8,7 @@
 #include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "foundation/Memory.h"
 #include "host/gsroot/MemoryManager.h"
 #include "project/Project.h"
-#include "project/User.h"
+#include "runtime/User.h"
 
 namespace envtest {
 

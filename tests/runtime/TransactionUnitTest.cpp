@@ -5,7 +5,7 @@
 #include "attributes/ElementLink.h"
 
 #include "host/dg/Alert.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "runtime/DatabaseEvent.h"
 #include "runtime/Host.h"
 #include "project/Transaction.h"

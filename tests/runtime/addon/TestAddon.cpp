@@ -1,7 +1,7 @@
 #include "TestAddon.h"
 
 #include "attributes/ElementLink.h"
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 #include "runtime/EntryHandlers.h"
 #include "runtime/Host.h"
 #include "runtime/MenuEvent.h"

@@ -1,11 +1,7 @@
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 
 #include "host/api/ElementRecords.h"
-#include "elements/Element.h"
 #include "runtime/Host.h"
-#include "project/Drawing.h"
-#include "project/DrawingFilter.h"
-#include "project/ElementIterator.h"
 
 #include <algorithm>
 #include <memory>
@@ -117,27 +113,6 @@ void ElementLinkList::sort()
         return ElementLinkOrder()(*a, *b);
     });
     sorted = true;
-}
-
-void ElementLinkList::resolveProxies(Drawing& drawing)
-{
-    // Only the links are needed, so the walk stores nothing back.
-    Drawing::iterator it;
-    drawing.begin(it, false, Drawing::Filter());
-    for (; !it.isEnd(); ++it) {
-        const ElementLink& shown = it->getLink();
-        if (shown.getViewElementId().type != ElementLink::SectionElementType) {
-            continue;
-        }
-        for (ElementLink* link : *this) {
-            if (link != nullptr && link->getGuid() == shown.getGuid()) {
-                link->setViewDatabase(&drawing);
-                link->setViewGuid(shown.getViewGuid());
-                link->setViewElementId(element_id(ElementLink::SectionElementType, 0));
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace orvanta

@@ -1,4 +1,4 @@
-#include "project/User.h"
+#include "runtime/User.h"
 
 #include "host/api/RequestRecords.h"
 #include "runtime/Host.h"

@@ -1,16 +1,21 @@
 #pragma once
 
-// What elements need of the floor plan: its storeys, its elements by Guid,
-// and making it the host's current database. The project's Plan implements
-// it, so elements reach the plan without knowing the project's drawings.
+// What attributes and elements need of the floor plan: its storeys, its
+// elements by Guid, and making it the host's current database. The project's
+// Plan implements it, so they reach the plan without knowing the project's
+// drawings.
+
+#include "attributes/ElementType.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace orvanta {
 
 class Drawing;
 class DrawingPort;
 class Element;
+class ElementLink;
 class Guid;
 class Storey;
 
@@ -31,6 +36,9 @@ public:
     /// Answers the highest storey whose level is at most height (within
     /// 0.00001), or null when height is below every storey.
     virtual Storey* findStoreyByLevel(double height) = 0;
+    /// Walks the plan's elements of type, handing visit each one's link as
+    /// it is reached; nothing is stored back.
+    virtual void walkLinks(const element_id& type, const std::function<void(const ElementLink&)>& visit) = 0;
 
 protected:
     // Never deleted through the port: the project owns its plan.

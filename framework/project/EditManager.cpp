@@ -1,17 +1,17 @@
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 
 #include "host/api/ElementRecords.h"
 #include "attributes/Layer.h"
 #include "attributes/LayerMap.h"
 #include "elements/Element.h"
-#include "elements/PlanPort.h"
+#include "attributes/PlanPort.h"
 #include "runtime/Host.h"
 #include "project/Drawing.h"
 #include "project/DrawingFilter.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Project.h"
 #include "project/Specification.h"
-#include "project/User.h"
+#include "runtime/User.h"
 
 namespace orvanta {
 

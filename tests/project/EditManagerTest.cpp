@@ -2,7 +2,7 @@
 // unlocked and put back, locked elements unlocked in their own database and
 // locked again, teamwork reservations taken and given back once.
 
-#include "elements/EditManager.h"
+#include "project/EditManager.h"
 
 #include "support/InProcessFixture.h"
 
@@ -14,7 +14,7 @@
 #include "elements/Element.h"
 #include "runtime/Host.h"
 #include "project/Drawing.h"
-#include "project/ElementLinkList.h"
+#include "attributes/ElementLinkList.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "project/Specification.h"
