@@ -4,6 +4,7 @@
 // the full record byte for byte as a full record kept the same way would,
 // padding bytes included, while holding only the parts that differ.
 
+#include "standin/HostProject.h"
 #include "standin/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,20 @@ TEST(StoredRecord, AReadOfAPartNotHeldAnswersANewRecordsPart)
     EXPECT_EQ(std::memcmp(&stored.zone(), &StoredRecord::blank().zone, sizeof(API::ZonePart)), 0);
     EXPECT_EQ(&stored.curtainWall(), &StoredRecord::blank().curtainWall);
     EXPECT_EQ(stored.heldParts(), 0U);
+}
+
+TEST(StoredRecord, ElementsOfTheProjectAreCopiedAndMovedWithTheirRecords)
+{
+    API::HostProject project;
+    API::HostElement& wall = project.addElement(API::WallType);
+    wall.record.wall().height = 4.0;
+    const API::HostElement copy = wall;
+    wall.record.wall().height = 5.0;
+    EXPECT_EQ(copy.record.wall().height, 4.0);
+    API::HostElement moved = std::move(wall);
+    EXPECT_EQ(moved.record.wall().height, 5.0);
+    EXPECT_EQ(moved.record.header.typeId, API::WallType);
+    EXPECT_EQ(moved.record.heldParts(), 1U);
 }
 
 }  // namespace
