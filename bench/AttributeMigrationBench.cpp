@@ -58,10 +58,10 @@ public:
         const std::int32_t partIndex = project.getLibrary().addPart(part);
         for (std::int64_t index = 0; index < elements; ++index) {
             API::HostElement& element = project.addElement(API::ObjectType, static_cast<std::int16_t>(index % 2));
-            element.record.object.libraryPartIndex = partIndex;
-            element.record.object.contourPen = 1;
-            element.record.object.pen10 = 3;
-            element.record.object.fill = 1;
+            element.record.object().libraryPartIndex = partIndex;
+            element.record.object().contourPen = 1;
+            element.record.object().pen10 = 3;
+            element.record.object().fill = 1;
         }
         module = host.attach("migration", &migration::importHostTable, &migration::exportEntryTable);
         host.start(module);

@@ -98,7 +98,7 @@ public:
         const std::int32_t stoolIndex = project.getLibrary().addPart(stool);
         for (std::int64_t index = 0; index < count; ++index) {
             API::HostElement& element = project.addElement(API::ObjectType, static_cast<std::int16_t>(index % 2), 2);
-            API::ObjectPart& object = element.record.object;
+            API::ObjectPart& object = element.record.object();
             object.libraryPartIndex = index % 2 == 0 ? 1 : stoolIndex;
             object.location = API_Coord{static_cast<double>(index % 1000), static_cast<double>(index / 1000)};
             object.angle = (index % 4) * 0.5;

@@ -48,7 +48,7 @@ std::string generated(std::int64_t count)
     const std::int32_t index = project.getLibrary().addPart(chair);
     for (std::int64_t i = 0; i < count; ++i) {
         API::HostElement& placed = project.addElement(API::ObjectType);
-        API::ObjectPart& object = placed.record.object;
+        API::ObjectPart& object = placed.record.object();
         object.libraryPartIndex = index;
         object.location = {static_cast<double>(i % 200), static_cast<double>(i / 200)};
         object.sizeA = 1.0;

@@ -101,33 +101,33 @@ std::map<std::string, std::string> parametersOf(const std::map<std::string, std:
 // element kinds the sample scenarios migrate.
 std::map<std::string, std::int16_t> pensOf(const API::HostElement& element)
 {
-    const API::Element& record = element.record;
+    const API::StoredRecord& record = element.record;
     switch (record.header.typeId) {
     case API::WallType:
-        return {{"contourPen", record.wall.contourPen},
-                {"pen10", record.wall.pen10},
-                {"pen5", record.wall.pen5},
-                {"cutFillPen", record.wall.cutFillPen},
-                {"cutFillBackgroundPen", record.wall.cutFillBackgroundPen}};
+        return {{"contourPen", record.wall().contourPen},
+                {"pen10", record.wall().pen10},
+                {"pen5", record.wall().pen5},
+                {"cutFillPen", record.wall().cutFillPen},
+                {"cutFillBackgroundPen", record.wall().cutFillBackgroundPen}};
     case API::ObjectType:
     case API::LampType:
-        return {{"contourPen", record.object.contourPen},
-                {"pen10", record.object.pen10},
-                {"pen11", record.object.pen11},
-                {"pen12", record.object.pen12}};
+        return {{"contourPen", record.object().contourPen},
+                {"pen10", record.object().pen10},
+                {"pen11", record.object().pen11},
+                {"pen12", record.object().pen12}};
     case API::ZoneType:
-        return {{"contourPen", record.zone.contourPen},
-                {"pen2", record.zone.pen2},
-                {"pen6", record.zone.pen6},
-                {"pen8", record.zone.pen8}};
+        return {{"contourPen", record.zone().contourPen},
+                {"pen2", record.zone().pen2},
+                {"pen6", record.zone().pen6},
+                {"pen8", record.zone().pen8}};
     case API::LinearDimensionType:
-        return {{"pen", record.linearDimension.pen},
-                {"pen298", record.linearDimension.pen298},
-                {"pen300", record.linearDimension.pen300},
-                {"notePen", record.linearDimension.note.pen},
-                {"markerPen", record.linearDimension.marker.pen}};
+        return {{"pen", record.linearDimension().pen},
+                {"pen298", record.linearDimension().pen298},
+                {"pen300", record.linearDimension().pen300},
+                {"notePen", record.linearDimension().note.pen},
+                {"markerPen", record.linearDimension().marker.pen}};
     case API::TextType:
-        return {{"pen", record.text.pen}, {"pen1", record.text.pen1}, {"pen6", record.text.pen6}};
+        return {{"pen", record.text().pen}, {"pen1", record.text().pen1}, {"pen6", record.text().pen6}};
     default:
         throw std::invalid_argument("no pens read from element \"" + element.elementId + "\"");
     }
@@ -144,10 +144,10 @@ std::string readBytes(const std::filesystem::path& path)
 
 // Prints what an element (or default settings) places with its single
 // values, and checks the part and values wanted names.
-void checkPart(const API::HostProject& project, const std::string& id, const API::Element& record,
+void checkPart(const API::HostProject& project, const std::string& id, std::int32_t partIndex,
                const std::map<std::string, std::string>& memo, const json& wanted, StepContext& context)
 {
-    const API::StoredPart* part = project.getLibrary().findPart(API::libraryPartOf(record));
+    const API::StoredPart* part = project.getLibrary().findPart(partIndex);
     const std::string partName = part != nullptr ? part->documentName : "no part";
     const std::map<std::string, std::string> values = parametersOf(memo);
     std::string text = id + ": " + partName;
@@ -297,15 +297,15 @@ bool playProjectStep(const std::string& action, const json& step, StepContext& c
             const API::HostElement* element = project.findElementById(id);
             if (element == nullptr)
                 throw std::invalid_argument("no element \"" + id + "\" in the project");
-            checkPart(project, id, element->record, element->memo, wanted, context);
+            checkPart(project, id, API::libraryPartOf(element->record), element->memo, wanted, context);
         }
         return true;
     }
     if (action == "expectDefaults") {
         // "typeId": the element type whose default settings hold "part" and "parameters" as for expectParts.
         const auto typeId = step.at("typeId").get<std::int32_t>();
-        checkPart(project, "default settings of type " + std::to_string(typeId), project.getDefaultElement(typeId),
-                  project.getDefaultMemo(typeId), step, context);
+        checkPart(project, "default settings of type " + std::to_string(typeId),
+                  API::libraryPartOf(project.getDefaultElement(typeId)), project.getDefaultMemo(typeId), step, context);
         return true;
     }
     if (action == "expectPens") {

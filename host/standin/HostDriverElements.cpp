@@ -25,6 +25,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace API {
 
@@ -62,60 +63,6 @@ ErrorCode drawingLinkOf(const HostElement* element, DrawingLinkRecord& record)
     record.object = new StandInDrawingLinkObject;
     record.data = BMAllocatePtr(DrawingLinkBlockSize, ALLOCATE_CLEAR, 0);
     return NoError;
-}
-
-// Takes into stored the bytes of given whose mask bytes are non-zero (all of
-// them without a mask); the element's identity and the host's own values stay.
-void mergeRecord(Element& stored, const Element& given, const Element* mask)
-{
-    const ElementHeader before = stored.header;
-    auto* target = reinterpret_cast<unsigned char*>(&stored);
-    const auto* source = reinterpret_cast<const unsigned char*>(&given);
-    const auto* select = reinterpret_cast<const unsigned char*>(mask);
-    if (select == nullptr) {
-        std::memcpy(target, source, sizeof(Element));
-    } else {
-        // A word at a time: each non-zero mask byte widens to a byte of ones
-        // that picks the given byte, so a full mask costs no more than a copy.
-        constexpr std::size_t Word = sizeof(std::uint64_t);
-        constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-        std::size_t i = 0;
-        for (; i + Word <= sizeof(Element); i += Word) {
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, select + i, Word);
-            if (bits == 0)
-                continue;
-            if (bits == ~std::uint64_t{0}) {
-                // A run of whole words taken goes as one copy: a store of
-                // every field is one copy of the record.
-                std::size_t end = i + Word;
-                for (; end + Word <= sizeof(Element); end += Word) {
-                    std::memcpy(&bits, select + end, Word);
-                    if (bits != ~std::uint64_t{0})
-                        break;
-                }
-                std::memcpy(target + i, source + i, end - i);
-                i = end - Word;
-                continue;
-            }
-            const std::uint64_t high = (((bits & Low7) + Low7) | bits) & ~Low7;
-            const std::uint64_t pick = (high >> 7) * 0xFFU;
-            std::uint64_t from = 0;
-            std::uint64_t into = 0;
-            std::memcpy(&from, source + i, Word);
-            std::memcpy(&into, target + i, Word);
-            into = (into & ~pick) | (from & pick);
-            std::memcpy(target + i, &into, Word);
-        }
-        for (; i < sizeof(Element); ++i)
-            if (select[i] != 0)
-                target[i] = source[i];
-    }
-    stored.header.typeId = before.typeId;
-    stored.header.guid = before.guid;
-    stored.header.modificationStamp = before.modificationStamp;
-    stored.header.ownerUserId = before.ownerUserId;
-    stored.header.hasMemo = before.hasMemo;
 }
 
 std::string utf8(const GS::UniString& text)
@@ -167,21 +114,24 @@ void editPoint(API_Coord& point, const EditRecord& edit)
     }
 }
 
-// Applies an edit to the placed points, angle and level of a record.
-void editRecord(Element& record, const EditRecord& edit)
+// Applies an edit to the placed points, angle and level of a record. The
+// host moves these points of every record, whatever its type; the parts they
+// leave as a new record's are let go again.
+void editRecord(StoredRecord& record, const EditRecord& edit)
 {
-    for (API_Coord* point : {&record.object.location, &record.object.secondPoint, &record.wall.begin, &record.wall.end,
-                             &record.column.origin})
+    ObjectPart& object = record.object();
+    for (API_Coord* point :
+         {&object.location, &object.secondPoint, &record.wall().begin, &record.wall().end, &record.column().origin})
         editPoint(*point, edit);
     if (edit.kind == EditRotate)
-        record.object.angle += turnOf(edit);
+        object.angle += turnOf(edit);
     if (edit.kind == EditMirror) {
-        record.object.mirrored = !record.object.mirrored;
-        record.object.angle =
-            2.0 * std::atan2(edit.end.y - edit.begin.y, edit.end.x - edit.begin.x) - record.object.angle;
+        object.mirrored = !object.mirrored;
+        object.angle = 2.0 * std::atan2(edit.end.y - edit.begin.y, edit.end.x - edit.begin.x) - object.angle;
     }
     if (edit.kind == EditElevate)
-        record.object.level += edit.end.z - edit.begin.z;
+        object.level += edit.end.z - edit.begin.z;
+    record.trim();
 }
 
 }  // namespace
@@ -252,7 +202,7 @@ public:
             anyDatabase ? project.findElement(record->header.guid) : inCurrent(record->header.guid);
         if (element == nullptr)
             return ErrBadId;
-        *record = element->record;
+        element->record.copyTo(*record);
         return NoError;
     }
 
@@ -311,7 +261,7 @@ public:
         for (const HostElement& element : project.getElements()) {
             const ElementHeader& header = element.record.header;
             if (header.typeId == query->typeId && header.typeId == SkylightType &&
-                element.record.skylight.shelterGuid == query->element)
+                element.record.skylight().shelterGuid == query->element)
                 guids.append(reinterpret_cast<const char*>(&header.guid), sizeof header.guid);
         }
         if (!guids.empty())
@@ -332,7 +282,7 @@ public:
         HostElement& element = project.addElementTo(storeyBased ? FloorPlanDatabase : current.typeCode, current.guid,
                                                     record->header.typeId);
         const ElementHeader made = element.record.header;
-        element.record = *record;
+        element.record.assign(*record);
         element.record.header.guid = made.guid;
         element.record.header.modificationStamp = made.modificationStamp;
         element.record.header.ownerUserId = state.shared ? state.userId : 0;
@@ -360,7 +310,7 @@ public:
         // A locked element takes only the change that unlocks it.
         if (element->record.header.lockId != 0 && record->header.lockId != 0)
             return ErrLocked;
-        mergeRecord(element->record, *record, change == nullptr ? nullptr : change->mask);
+        element->record.merge(*record, change == nullptr ? nullptr : change->mask);
         if (change != nullptr && change->withMemo && change->memo != nullptr) {
             // A change names the parts it replaces; with mask 0 it replaces none.
             if (const std::uint64_t missing = wipedParts(*change->memo, change->memoMask, element->memo);
@@ -658,7 +608,7 @@ public:
         for (std::int32_t i = 0; i < list->count; ++i) {
             HostElement* element = inCurrent(list->items[i].guid);
             if (element != nullptr && element->record.header.typeId == SectionElementType)
-                element = project.findElement(element->record.sectionElement.parentGuid);
+                element = project.findElement(std::as_const(element->record).sectionElement().parentGuid);
             if (element == nullptr)
                 return ErrBadId;
             if (const ErrorCode refused = mayChange(*element); refused != NoError)

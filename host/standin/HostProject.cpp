@@ -300,7 +300,7 @@ HostElement& HostProject::addElementTo(std::int32_t databaseType, const GuidReco
     if (const HostDatabase* database = findDatabase(databaseType, databaseGuid); database != nullptr)
         databaseType = database->typeCode;
     const GuidRecord given = isNull(guid) || findElement(guid) != nullptr ? newGuid() : guid;
-    // Made in its place: the record is large.
+    // Made in its place: the list keeps it there.
     HostElement& element = elements.emplace_back();
     element.databaseType = databaseType;
     element.databaseGuid =
@@ -319,10 +319,10 @@ HostElement& HostProject::addSectionElement(std::int32_t databaseType, const Gui
                                             const GuidRecord& modelElement, const GuidRecord& guid)
 {
     HostElement& element = addElementTo(databaseType, databaseGuid, SectionElementType, guid);
-    element.record.sectionElement.parentGuid = modelElement;
+    element.record.sectionElement().parentGuid = modelElement;
     if (const HostElement* shown = findElement(modelElement); shown != nullptr) {
-        element.record.sectionElement.parentTypeId = shown->record.header.typeId;
-        element.record.sectionElement.parentVariationId = shown->record.header.variationId;
+        element.record.sectionElement().parentTypeId = shown->record.header.typeId;
+        element.record.sectionElement().parentVariationId = shown->record.header.variationId;
         element.record.header.layerIndex = shown->record.header.layerIndex;
     }
     return element;

@@ -17,6 +17,7 @@
 #include "standin/PrimitiveStore.h"
 #include "standin/PropertyStore.h"
 #include "standin/QuantityStore.h"
+#include "standin/StoredRecord.h"
 #include "host/api/RequestRecords.h"
 
 #include <cstdint>
@@ -194,8 +195,8 @@ struct PlacedGeometry {
 
 /// One element of the project.
 struct HostElement {
-    /// Header and type part; header.guid is the element's key.
-    Element record;
+    /// Header and parts; header.guid is the element's key.
+    StoredRecord record;
     /// The database that holds the element (floor plan elements are also
     /// reached from the 3D window).
     std::int32_t databaseType = FloorPlanDatabase;

@@ -866,11 +866,12 @@ void partToJson(json& out, const char* key, const Part& part)
         out[key] = std::move(written);
 }
 
-template <typename Part>
-void partFromJson(const json& in, const char* key, const std::string& path, Part& part)
+// Reads a part given in the entry; the record holds none it is not given.
+template <auto Member>
+void partFromJson(const json& in, const char* key, const std::string& path, StoredRecord& record)
 {
     if (in.contains(key))
-        recordFromJson(in[key], path + "." + key, part);
+        recordFromJson(in[key], path + "." + key, record.part<Member>());
 }
 
 const json& arrayOf(const json& document, const char* key, const std::string& path)
@@ -1063,43 +1064,43 @@ json elementToJson(const HostProject& project, const HostElement& element, Defau
     for (auto& [key, value] : header.items())
         if (value != defaults[key] || key == "floor" || key == "layer")
             out[key] = value;
-    partToJson(out, "object", element.record.object);
-    partToJson(out, "opening", element.record.opening);
-    partToJson(out, "joinery", element.record.joinery);
-    partToJson(out, "skylight", element.record.skylight);
-    partToJson(out, "sectionElement", element.record.sectionElement);
-    partToJson(out, "cutPlane", element.record.cutPlane);
-    partToJson(out, "wall", element.record.wall);
-    partToJson(out, "column", element.record.column);
-    partToJson(out, "beam", element.record.beam);
-    partToJson(out, "segment", element.record.segment);
-    partToJson(out, "slab", element.record.slab);
-    partToJson(out, "roof", element.record.roof);
-    partToJson(out, "zone", element.record.zone);
-    partToJson(out, "label", element.record.label);
-    partToJson(out, "line", element.record.line);
-    partToJson(out, "polyline", element.record.polyline);
-    partToJson(out, "spline", element.record.spline);
-    partToJson(out, "text", element.record.text);
-    partToJson(out, "picture", element.record.picture);
-    partToJson(out, "penetration", element.record.penetration);
-    partToJson(out, "freeForm", element.record.freeForm);
-    partToJson(out, "shell", element.record.shell);
-    partToJson(out, "placedDrawing", element.record.placedDrawing);
-    partToJson(out, "linearDimension", element.record.linearDimension);
-    partToJson(out, "levelDimension", element.record.levelDimension);
-    partToJson(out, "angularDimension", element.record.angularDimension);
-    partToJson(out, "radialDimension", element.record.radialDimension);
-    partToJson(out, "circle", element.record.circle);
-    partToJson(out, "hatch", element.record.hatch);
-    partToJson(out, "hotspot", element.record.hotspot);
-    partToJson(out, "mesh", element.record.mesh);
-    partToJson(out, "curtainWall", element.record.curtainWall);
-    partToJson(out, "curtainWallSegment", element.record.cwSegment);
-    partToJson(out, "curtainWallFrame", element.record.cwFrame);
-    partToJson(out, "curtainWallPanel", element.record.cwPanel);
-    partToJson(out, "curtainWallJunction", element.record.cwJunction);
-    partToJson(out, "curtainWallAccessory", element.record.cwAccessory);
+    partToJson(out, "object", element.record.object());
+    partToJson(out, "opening", element.record.opening());
+    partToJson(out, "joinery", element.record.joinery());
+    partToJson(out, "skylight", element.record.skylight());
+    partToJson(out, "sectionElement", element.record.sectionElement());
+    partToJson(out, "cutPlane", element.record.cutPlane());
+    partToJson(out, "wall", element.record.wall());
+    partToJson(out, "column", element.record.column());
+    partToJson(out, "beam", element.record.beam());
+    partToJson(out, "segment", element.record.segment());
+    partToJson(out, "slab", element.record.slab());
+    partToJson(out, "roof", element.record.roof());
+    partToJson(out, "zone", element.record.zone());
+    partToJson(out, "label", element.record.label());
+    partToJson(out, "line", element.record.line());
+    partToJson(out, "polyline", element.record.polyline());
+    partToJson(out, "spline", element.record.spline());
+    partToJson(out, "text", element.record.text());
+    partToJson(out, "picture", element.record.picture());
+    partToJson(out, "penetration", element.record.penetration());
+    partToJson(out, "freeForm", element.record.freeForm());
+    partToJson(out, "shell", element.record.shell());
+    partToJson(out, "placedDrawing", element.record.placedDrawing());
+    partToJson(out, "linearDimension", element.record.linearDimension());
+    partToJson(out, "levelDimension", element.record.levelDimension());
+    partToJson(out, "angularDimension", element.record.angularDimension());
+    partToJson(out, "radialDimension", element.record.radialDimension());
+    partToJson(out, "circle", element.record.circle());
+    partToJson(out, "hatch", element.record.hatch());
+    partToJson(out, "hotspot", element.record.hotspot());
+    partToJson(out, "mesh", element.record.mesh());
+    partToJson(out, "curtainWall", element.record.curtainWall());
+    partToJson(out, "curtainWallSegment", element.record.cwSegment());
+    partToJson(out, "curtainWallFrame", element.record.cwFrame());
+    partToJson(out, "curtainWallPanel", element.record.cwPanel());
+    partToJson(out, "curtainWallJunction", element.record.cwJunction());
+    partToJson(out, "curtainWallAccessory", element.record.cwAccessory());
     if (!element.elementId.empty())
         out["id"] = element.elementId;
     if (!element.idPrefix.empty())
@@ -1168,43 +1169,43 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     recordFromJson(in, path, element.record.header);
     if (databaseType == FloorPlanDatabase && project.findStorey(element.record.header.floorIndex) == nullptr)
         refuse(path + ".floor", "no storey " + std::to_string(element.record.header.floorIndex));
-    partFromJson(in, "object", path, element.record.object);
-    partFromJson(in, "opening", path, element.record.opening);
-    partFromJson(in, "joinery", path, element.record.joinery);
-    partFromJson(in, "skylight", path, element.record.skylight);
-    partFromJson(in, "sectionElement", path, element.record.sectionElement);
-    partFromJson(in, "cutPlane", path, element.record.cutPlane);
-    partFromJson(in, "wall", path, element.record.wall);
-    partFromJson(in, "column", path, element.record.column);
-    partFromJson(in, "beam", path, element.record.beam);
-    partFromJson(in, "segment", path, element.record.segment);
-    partFromJson(in, "slab", path, element.record.slab);
-    partFromJson(in, "roof", path, element.record.roof);
-    partFromJson(in, "zone", path, element.record.zone);
-    partFromJson(in, "label", path, element.record.label);
-    partFromJson(in, "line", path, element.record.line);
-    partFromJson(in, "polyline", path, element.record.polyline);
-    partFromJson(in, "spline", path, element.record.spline);
-    partFromJson(in, "text", path, element.record.text);
-    partFromJson(in, "picture", path, element.record.picture);
-    partFromJson(in, "penetration", path, element.record.penetration);
-    partFromJson(in, "freeForm", path, element.record.freeForm);
-    partFromJson(in, "shell", path, element.record.shell);
-    partFromJson(in, "placedDrawing", path, element.record.placedDrawing);
-    partFromJson(in, "linearDimension", path, element.record.linearDimension);
-    partFromJson(in, "levelDimension", path, element.record.levelDimension);
-    partFromJson(in, "angularDimension", path, element.record.angularDimension);
-    partFromJson(in, "radialDimension", path, element.record.radialDimension);
-    partFromJson(in, "circle", path, element.record.circle);
-    partFromJson(in, "hatch", path, element.record.hatch);
-    partFromJson(in, "hotspot", path, element.record.hotspot);
-    partFromJson(in, "mesh", path, element.record.mesh);
-    partFromJson(in, "curtainWall", path, element.record.curtainWall);
-    partFromJson(in, "curtainWallSegment", path, element.record.cwSegment);
-    partFromJson(in, "curtainWallFrame", path, element.record.cwFrame);
-    partFromJson(in, "curtainWallPanel", path, element.record.cwPanel);
-    partFromJson(in, "curtainWallJunction", path, element.record.cwJunction);
-    partFromJson(in, "curtainWallAccessory", path, element.record.cwAccessory);
+    partFromJson<&Element::object>(in, "object", path, element.record);
+    partFromJson<&Element::opening>(in, "opening", path, element.record);
+    partFromJson<&Element::joinery>(in, "joinery", path, element.record);
+    partFromJson<&Element::skylight>(in, "skylight", path, element.record);
+    partFromJson<&Element::sectionElement>(in, "sectionElement", path, element.record);
+    partFromJson<&Element::cutPlane>(in, "cutPlane", path, element.record);
+    partFromJson<&Element::wall>(in, "wall", path, element.record);
+    partFromJson<&Element::column>(in, "column", path, element.record);
+    partFromJson<&Element::beam>(in, "beam", path, element.record);
+    partFromJson<&Element::segment>(in, "segment", path, element.record);
+    partFromJson<&Element::slab>(in, "slab", path, element.record);
+    partFromJson<&Element::roof>(in, "roof", path, element.record);
+    partFromJson<&Element::zone>(in, "zone", path, element.record);
+    partFromJson<&Element::label>(in, "label", path, element.record);
+    partFromJson<&Element::line>(in, "line", path, element.record);
+    partFromJson<&Element::polyline>(in, "polyline", path, element.record);
+    partFromJson<&Element::spline>(in, "spline", path, element.record);
+    partFromJson<&Element::text>(in, "text", path, element.record);
+    partFromJson<&Element::picture>(in, "picture", path, element.record);
+    partFromJson<&Element::penetration>(in, "penetration", path, element.record);
+    partFromJson<&Element::freeForm>(in, "freeForm", path, element.record);
+    partFromJson<&Element::shell>(in, "shell", path, element.record);
+    partFromJson<&Element::placedDrawing>(in, "placedDrawing", path, element.record);
+    partFromJson<&Element::linearDimension>(in, "linearDimension", path, element.record);
+    partFromJson<&Element::levelDimension>(in, "levelDimension", path, element.record);
+    partFromJson<&Element::angularDimension>(in, "angularDimension", path, element.record);
+    partFromJson<&Element::radialDimension>(in, "radialDimension", path, element.record);
+    partFromJson<&Element::circle>(in, "circle", path, element.record);
+    partFromJson<&Element::hatch>(in, "hatch", path, element.record);
+    partFromJson<&Element::hotspot>(in, "hotspot", path, element.record);
+    partFromJson<&Element::mesh>(in, "mesh", path, element.record);
+    partFromJson<&Element::curtainWall>(in, "curtainWall", path, element.record);
+    partFromJson<&Element::cwSegment>(in, "curtainWallSegment", path, element.record);
+    partFromJson<&Element::cwFrame>(in, "curtainWallFrame", path, element.record);
+    partFromJson<&Element::cwPanel>(in, "curtainWallPanel", path, element.record);
+    partFromJson<&Element::cwJunction>(in, "curtainWallJunction", path, element.record);
+    partFromJson<&Element::cwAccessory>(in, "curtainWallAccessory", path, element.record);
     if (in.contains("id"))
         element.elementId = valueFromJson<std::string>(in["id"], path + ".id");
     if (in.contains("idPrefix"))
@@ -1216,7 +1217,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     if (in.contains("box")) {
         element.box = valueFromJson<API_Box>(in["box"], path + ".box");
         if (type == ObjectType || type == LampType)
-            element.boxGeometry = PlacedGeometry::of(element.record.object);
+            element.boxGeometry = PlacedGeometry::of(element.record.object());
     }
     const json& points = arrayOf(in, "neighbourPoints", path + ".");
     for (std::size_t i = 0; i < points.size(); ++i)

@@ -14,7 +14,7 @@ std::optional<API_Box> planBoxOf(const HostProject& project, const HostElement& 
 {
     const std::int32_t type = element.record.header.typeId;
     const bool placed = type == ObjectType || type == LampType;
-    const ObjectPart& object = element.record.object;
+    const ObjectPart& object = element.record.object();
     if (element.box.has_value() &&
         (!placed || !element.boxGeometry.has_value() || *element.boxGeometry == PlacedGeometry::of(object)))
         return element.box;
@@ -44,7 +44,7 @@ std::optional<API_Box> planBoxOf(const HostProject& project, const HostElement& 
 std::optional<API_Box3D> placedBox3DOf(const HostProject& project, const HostElement& element)
 {
     const std::int32_t type = element.record.header.typeId;
-    const ObjectPart& object = element.record.object;
+    const ObjectPart& object = element.record.object();
     const StoredPart* part = project.getLibrary().findPart(object.libraryPartIndex);
     if ((type != ObjectType && type != LampType) || part == nullptr)
         return std::nullopt;
@@ -64,26 +64,40 @@ std::optional<API_Box3D> placedBox3DOf(const HostProject& project, const HostEle
                      plan->xMax, plan->yMax, std::max(bottom, bottom + *height)};
 }
 
+namespace {
+
 // The library part an element places; 0 for one that places none.
-std::int32_t libraryPartOf(const Element& record)
+std::int32_t placedPartIndex(std::int32_t typeId, const ObjectPart& object, const OpeningPart& opening)
 {
-    switch (record.header.typeId) {
+    switch (typeId) {
     case ObjectType:
     case LampType:
-        return record.object.libraryPartIndex;
+        return object.libraryPartIndex;
     case WindowType:
     case DoorType:
     case SkylightType:
-        return record.opening.libraryPartIndex;
+        return opening.libraryPartIndex;
     default:
         return 0;
     }
 }
 
+}  // namespace
+
+std::int32_t libraryPartOf(const Element& record)
+{
+    return placedPartIndex(record.header.typeId, record.object, record.opening);
+}
+
+std::int32_t libraryPartOf(const StoredRecord& record)
+{
+    return placedPartIndex(record.header.typeId, record.object(), record.opening());
+}
+
 HostElement& placePart(HostProject& project, std::int32_t partIndex)
 {
     HostElement& element = project.addElement(ObjectType);
-    element.record.object.libraryPartIndex = partIndex;
+    element.record.object().libraryPartIndex = partIndex;
     if (const StoredPart* part = project.getLibrary().findPart(partIndex))
         putParameters(part->parameters, element.memo);
     return element;

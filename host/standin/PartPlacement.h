@@ -17,6 +17,7 @@ namespace API {
 /// Answers the index of the library part an element places; 0 for one that
 /// places none.
 std::int32_t libraryPartOf(const Element& record);
+std::int32_t libraryPartOf(const StoredRecord& record);
 
 /// Places an object of the loaded part at partIndex on the floor plan with
 /// the part's own parameters. Answers it for further setting.

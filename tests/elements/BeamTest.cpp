@@ -88,15 +88,15 @@ protected:
     API::HostElement& placeBeam(const std::vector<API::SegmentSchemeRecord>& schemes, int cuts = -1)
     {
         API::HostElement& beam = project().addElement(API::BeamType, 1);
-        beam.record.beam.end = API_Coord{4.0, 0.0};
+        beam.record.beam().end = API_Coord{4.0, 0.0};
         std::vector<API::SegmentRecord> records;
         for (std::size_t i = 0; i < schemes.size(); ++i) {
             API::HostElement& segment = project().addElement(API::BeamSegmentType, 1);
-            segment.record.segment.ownerGuid = beam.record.header.guid;
-            segment.record.segment.extentX = 0.2 + 0.1 * static_cast<double>(i);
+            segment.record.segment().ownerGuid = beam.record.header.guid;
+            segment.record.segment().extentX = 0.2 + 0.1 * static_cast<double>(i);
             API::SegmentRecord record;
             record.header = segment.record.header;
-            record.segment = segment.record.segment;
+            record.segment = segment.record.segment();
             records.push_back(record);
             segments.push_back(&segment);
         }
@@ -111,13 +111,13 @@ protected:
 
     static std::unique_ptr<Beam> beamOf(const API::HostElement& placed)
     {
-        Element* made = Beam::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = Beam::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<Beam>(dynamic_cast<Beam*>(made));
     }
 
     static std::unique_ptr<BeamSegment> segmentOf(const API::HostElement& placed)
     {
-        Element* made = BeamSegment::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = BeamSegment::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<BeamSegment>(dynamic_cast<BeamSegment*>(made));
     }
 
@@ -286,21 +286,21 @@ TEST_F(BeamTest, ASegmentWithoutAPlacedOwnerLiesOnTheDefaultEdge)
 TEST_F(BeamTest, ASlantedBeamRisesAlongItsPlanLength)
 {
     API::HostElement& placed = placeBeam({fixed(1.0)});
-    placed.record.beam.end = API_Coord{2.0, 0.0};
-    placed.record.beam.slanted = 1;
-    placed.record.beam.slantAngle = std::numbers::pi / 4.0;
+    placed.record.beam().end = API_Coord{2.0, 0.0};
+    placed.record.beam().slanted = 1;
+    placed.record.beam().slantAngle = std::numbers::pi / 4.0;
     const auto beam = beamOf(placed);
     EXPECT_NEAR(beam->getEndPoint().getZ() - beam->getLocation().getZ(), 2.0, 1e-9);
     EXPECT_EQ(beam->getProfileCode(), 3);
     EXPECT_NEAR(beam->getLength(), std::sqrt(8.0), 1e-9);
-    placed.record.beam.slanted = 0;
+    placed.record.beam().slanted = 0;
     EXPECT_EQ(beamOf(placed)->getProfileCode(), 0);
 }
 
 TEST_F(BeamTest, ARisenBeamsPathIsAnArcThroughTheRaisedMidpoint)
 {
     API::HostElement& placed = placeBeam({fixed(1.0)});
-    placed.record.beam.rise = 0.5;
+    placed.record.beam().rise = 0.5;
     const PolyEdge path = beamOf(placed)->getPathEdge();
     // A chord of 4 with a rise of 0.5: radius 4.25, sweep 2 asin(2 / 4.25).
     EXPECT_NEAR(std::fabs(path.getEnd().getArcAngle()), 2.0 * std::asin(2.0 / 4.25), 1e-9);
@@ -308,7 +308,7 @@ TEST_F(BeamTest, ARisenBeamsPathIsAnArcThroughTheRaisedMidpoint)
     EXPECT_NEAR(path.getAxis().y, side, 1e-9) << "the axis is across the chord";
     EXPECT_NEAR(path.getAxis().z, 0.0, 1e-9);
 
-    placed.record.beam.rise = 1e-6;
+    placed.record.beam().rise = 1e-6;
     EXPECT_EQ(beamOf(placed)->getPathEdge().getEnd().getArcAngle(), 0.0) << "straight within the tolerance";
 }
 
@@ -413,7 +413,7 @@ TEST_F(BeamTest, EveryQuantityReadsItsOwnHostValueAndZeroOnAFailure)
 TEST_F(BeamTest, ASegmentsMaterialAreaIsItsOutlineAreaForItsOwnMaterial)
 {
     API::HostElement& placed = project().addElement(API::BeamSegmentType, 1);
-    placed.record.segment.buildingMaterial = 3;
+    placed.record.segment().buildingMaterial = 3;
     API::PlanRelation& data = project().getQuantities().planRelationOf(placed.record.header.guid);
     data.coords = {{0, 0}, {0, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}};
     data.pends = {0, 5};

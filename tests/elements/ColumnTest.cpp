@@ -57,18 +57,18 @@ protected:
     API::HostElement& placeColumn()
     {
         API::HostElement& column = project().addElement(API::ColumnType, 1);
-        column.record.column.origin = API_Coord{1.0, 1.0};
-        column.record.column.height = 3.0;
+        column.record.column().origin = API_Coord{1.0, 1.0};
+        column.record.column().height = 3.0;
         column.box = API_Box{0.8, 0.8, 1.2, 1.2};
         std::string records;
         for (int i = 0; i < 2; ++i) {
             API::HostElement& segment = project().addElement(API::ColumnSegmentType, 1);
-            segment.record.segment.ownerGuid = column.record.header.guid;
-            segment.record.segment.extentX = 0.4;
-            segment.record.segment.extentY = 0.4;
+            segment.record.segment().ownerGuid = column.record.header.guid;
+            segment.record.segment().extentX = 0.4;
+            segment.record.segment().extentY = 0.4;
             API::SegmentRecord record;
             record.header = segment.record.header;
-            record.segment = segment.record.segment;
+            record.segment = segment.record.segment();
             records.append(reinterpret_cast<const char*>(&record), API::ColumnSegmentRecordSize);
             segments.push_back(&segment);
         }
@@ -83,22 +83,22 @@ protected:
 
     static std::unique_ptr<Column> columnOf(const API::HostElement& placed)
     {
-        Element* made = Column::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = Column::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<Column>(dynamic_cast<Column*>(made));
     }
 
     static std::unique_ptr<ColumnSegment> segmentOf(const API::HostElement& placed)
     {
-        Element* made = ColumnSegment::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = ColumnSegment::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<ColumnSegment>(dynamic_cast<ColumnSegment*>(made));
     }
 
     std::vector<API::HostElement*> segments;
 };
 
-void setOuterThickness(API::Element& record, double thickness)
+void setOuterThickness(API::StoredRecord& record, double thickness)
 {
-    std::memcpy(static_cast<void*>(&record.segment.surface240), &thickness, sizeof thickness);
+    std::memcpy(static_cast<void*>(&record.segment().surface240), &thickness, sizeof thickness);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ TEST_F(ColumnTest, SegmentsLieAlongTheSectionEdgeAndStoreBack)
 TEST_F(ColumnTest, ASegmentsOutlineIsItsBoxOrItsCircle)
 {
     placeColumn();
-    segments[0]->record.segment.circular = 1;
+    segments[0]->record.segment().circular = 1;
     setOuterThickness(segments[0]->record, 0.05);
     const auto circular = segmentOf(*segments[0]);
     EXPECT_DOUBLE_EQ(circular->getDiameter(), 0.4);
@@ -165,7 +165,7 @@ TEST_F(ColumnTest, ASegmentsOutlineIsItsBoxOrItsCircle)
     EXPECT_NEAR(circle->getArea(), std::numbers::pi * 0.25 * 0.25, 1e-9);
     EXPECT_EQ(circular->getOutlinePolygon(), circular->getOutlinePolygon()) << "made once and kept";
 
-    segments[1]->record.segment.extentY = 0.41;
+    segments[1]->record.segment().extentY = 0.41;
     const auto box = segmentOf(*segments[1]);
     EXPECT_EQ(box->getDiameter(), 0.0);
     const std::unique_ptr<CadPolygon> rectangle = box->getOutline();

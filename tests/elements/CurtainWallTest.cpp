@@ -93,7 +93,7 @@ protected:
 
     static std::unique_ptr<CurtainWall> wallOf(const API::HostElement& placed)
     {
-        Element* made = CurtainWall::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = CurtainWall::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<CurtainWall>(dynamic_cast<CurtainWall*>(made));
     }
 
@@ -245,7 +245,7 @@ TEST_F(CurtainWallTest, ASegmentContourGoesIntoAFreshContourBlockAndBack)
     const API::HostElement* placed = project().findElement(Host::toGuidRecord(segment.getGuid()));
     ASSERT_NE(placed, nullptr);
     const std::unique_ptr<Element> again(
-        CurtainWallSegment::create(placed->record, ElementLink(placed->record.header, plan())));
+        CurtainWallSegment::create(placed->record.full(), ElementLink(placed->record.header, plan())));
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->getOutline(), nullptr);
     EXPECT_EQ(again->getOutline()->getVertexCount(), 4);

@@ -402,7 +402,8 @@ TEST_F(DimensionTest, HatchQuantitiesComeFromTheHatchSection)
     for (const auto& [name, value] :
          {std::pair<std::string, double>{"surfaceArea", 12.0}, {"holesPerimeter", 4.0}, {"perimeter", 14.0}})
         host.getProject().getQuantities().setValue(placed.record.header.guid, name, value);
-    const std::unique_ptr<Element> element(Hatch::create(placed.record, ElementLink(placed.record.header, plan)));
+    const std::unique_ptr<Element> element(
+        Hatch::create(placed.record.full(), ElementLink(placed.record.header, plan)));
     auto& hatch = dynamic_cast<Hatch&>(*element);
 
     EXPECT_DOUBLE_EQ(hatch.getSurfaceArea(), 12.0);
@@ -416,7 +417,7 @@ TEST_F(DimensionTest, PointMemoRoundTrip)
 {
     Drawing* plan = Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()));
     API::HostElement& placed = host.getProject().addElement(API::LinearDimensionType);
-    placed.record.linearDimension.direction = {1.0, 0.0};
+    placed.record.linearDimension().direction = {1.0, 0.0};
     std::string bytes(2 * sizeof(API::DimensionElem), '\0');
     for (int i = 0; i < 2; ++i) {
         API::DimensionElem point{};
@@ -426,7 +427,7 @@ TEST_F(DimensionTest, PointMemoRoundTrip)
         std::memcpy(bytes.data() + i * sizeof point, &point, sizeof point);
     }
     placed.memo["dimElems"] = bytes;
-    LinearDimension dimension(placed.record, ElementLink(placed.record.header, plan));
+    LinearDimension dimension(placed.record.full(), ElementLink(placed.record.header, plan));
 
     ASSERT_EQ(dimension.getPointCount(), 2u);
     EXPECT_EQ(dimension.getPoint(1)->getRecord().inIndex, 6);

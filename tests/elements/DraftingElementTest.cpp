@@ -300,7 +300,7 @@ TEST_F(DraftingElementTest, APlacedTextsAnchorIsTurnedOverOntoItsBounds)
     };
     for (const auto& c : cases) {
         API::HostElement& placed = host.getProject().addElement(API::TextType);
-        placed.record.text.anchor = c.anchor;
+        placed.record.text().anchor = c.anchor;
         placed.box = API_Box{1.0, 2.0, 3.0, 4.0};
         Drawing* plan = Host::get().getPlan();
         const std::unique_ptr<Element> element(

@@ -100,7 +100,7 @@ protected:
 
     std::unique_ptr<SampleElement> elementOf(const API::HostElement& placed)
     {
-        return std::make_unique<SampleElement>(placed.record, linkOf(placed));
+        return std::make_unique<SampleElement>(placed.record.full(), linkOf(placed));
     }
 };
 

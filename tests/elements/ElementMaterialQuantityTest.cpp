@@ -71,7 +71,7 @@ protected:
         ElementLink link{element_id(API::WallType)};
         link.setGuid(Host::toGuid(guid),
                      Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid())));
-        auto wall = std::make_unique<LayeredWall>(placed.record, link);
+        auto wall = std::make_unique<LayeredWall>(placed.record.full(), link);
         wall->structure = structure;
         wall->material = 3;
         wall->volume = 4.5;

@@ -185,7 +185,7 @@ TEST_F(ElementRelationIndexTest, AnElementAsksTheProjectsIndexUntilTheProjectFor
     const API::GuidRecord zone = place(API::ZoneType);
     API::HostElement& wall = project().addElement(API::WallType);
     relationsOf(zone).wallParts = {{wall.record.header.guid, 0.0, 3.0}};
-    const elementtest::SampleElement element(wall.record, linkOf(API::WallType, wall.record.header.guid));
+    const elementtest::SampleElement element(wall.record.full(), linkOf(API::WallType, wall.record.header.guid));
 
     EXPECT_EQ(guidsOf(element.getRelations()), std::vector<Guid>{Host::toGuid(zone)});
     EXPECT_EQ(guidsOf(element.getRelations()), std::vector<Guid>{Host::toGuid(zone)});

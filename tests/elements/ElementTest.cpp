@@ -73,7 +73,7 @@ protected:
     {
         ElementLink link(element_id(static_cast<std::uint8_t>(placed.record.header.typeId)));
         link.setGuid(Host::toGuid(placed.record.header.guid), plan());
-        return std::make_unique<SampleElement>(placed.record, link);
+        return std::make_unique<SampleElement>(placed.record.full(), link);
     }
 
     std::size_t count(const char* selector) { return host.countRequests(API::selectorFromText(selector)); }
@@ -377,7 +377,7 @@ TEST_F(ElementTest, NeighbourPointsComeFromTheHostOrFromTheOutline)
         wall.neighbourPoints = c.hostPoints;
         ElementLink link{element_id(API::WallType)};
         link.setGuid(Host::toGuid(wall.record.header.guid), plan());
-        OutlinedElement element(wall.record, link);
+        OutlinedElement element(wall.record.full(), link);
         element.corners = c.corners;
         std::vector<CadPoint> points;
         EXPECT_EQ(element.collectNeighbourPoints(points, c.fallback), static_cast<std::int32_t>(c.expected.size()));

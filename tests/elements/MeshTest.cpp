@@ -94,7 +94,7 @@ protected:
 
     static std::unique_ptr<Mesh> meshOf(const API::HostElement& placed)
     {
-        Element* made = Mesh::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = Mesh::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<Mesh>(dynamic_cast<Mesh*>(made));
     }
 };
@@ -196,7 +196,7 @@ TEST_F(MeshTest, TheOutlineKeepsItsLevelsThroughTheHost)
 {
     API::HostElement& placed = placeMesh();
     EXPECT_EQ(countOf<double>(placed.memo["meshPolyZ"]), 6);
-    EXPECT_EQ(placed.record.mesh.polygon.nCoords, 5);
+    EXPECT_EQ(placed.record.mesh().polygon.nCoords, 5);
     const std::unique_ptr<Mesh> mesh = meshOf(placed);
     ASSERT_NE(mesh->getPolygon(), nullptr);
     EXPECT_DOUBLE_EQ((*mesh->getPolygon())[2].getZ(), 1.0);

@@ -84,9 +84,9 @@ protected:
     API::HostElement& place(std::int32_t part)
     {
         API::HostElement& element = host.getProject().addElement(API::ObjectType);
-        element.record.object.libraryPartIndex = part;
-        element.record.object.sizeA = 1.0;
-        element.record.object.sizeB = 1.0;
+        element.record.object().libraryPartIndex = part;
+        element.record.object().sizeA = 1.0;
+        element.record.object().sizeB = 1.0;
         return element;
     }
 
@@ -160,7 +160,7 @@ TEST_F(ObjectTest, AnObjectMadeWithAStoreTakesItsPartsFromIt)
     *store.paramsSlot() = parameters;
     host.clearLogs();
     ElementLink link(Host::toGuid(placed.record.header.guid), Host::get().getPlan());
-    std::unique_ptr<Element> made(ElementRegistry::makeElement(placed.record, link, &store));
+    std::unique_ptr<Element> made(ElementRegistry::makeElement(placed.record.full(), link, &store));
     auto* object = dynamic_cast<Object*>(made.get());
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->getGableCount(), 2u);
@@ -264,7 +264,7 @@ TEST_F(ObjectTest, WithoutItsLibraryThePartsNameComesFromTheHost)
 {
     API::HostElement& placed = place(chair);
     Plan* plan = Host::get().getPlan();
-    Object object(placed.record, ElementLink(Host::toGuid(placed.record.header.guid), plan), ComponentLink());
+    Object object(placed.record.full(), ElementLink(Host::toGuid(placed.record.header.guid), plan), ComponentLink());
     host.clearLogs();
     EXPECT_FALSE(object.hasComponent());
     EXPECT_EQ(object.getComponentName(), "Chair");
@@ -670,7 +670,7 @@ TEST_F(ObjectTest, ChangesTakeOnlyTheRecordValuesThatDiffer)
 TEST_F(ObjectTest, TheOutlineIsThePartsRectangleTurnedAndCentredOnTheHostsBox)
 {
     API::HostElement& placed = place(chair);  // sizes 0.6 x 0.5
-    placed.record.object.angle = pi / 2;
+    placed.record.object().angle = pi / 2;
     placed.box = API_Box{1.0, 1.0, 3.0, 2.0};
     std::unique_ptr<Object> object = readObject(placed);
     ASSERT_NE(object, nullptr);
@@ -821,8 +821,8 @@ TEST_F(ObjectTest, LocationAndLevelCountFromTheHomeStorey)
     host.getProject().addStorey(1, 3.0, "First");
     API::HostElement& placed = place(chair);
     placed.record.header.floorIndex = 1;
-    placed.record.object.location = {2.0, 4.0};
-    placed.record.object.level = 0.5;
+    placed.record.object().location = {2.0, 4.0};
+    placed.record.object().level = 0.5;
     std::unique_ptr<Object> object = readObject(placed);
     ASSERT_NE(object, nullptr);
     EXPECT_DOUBLE_EQ(object->getBottomElevation(false), 0.5);
@@ -862,15 +862,15 @@ TEST_F(ObjectTest, TheOwnerIsALinkInTheObjectsDatabase)
 {
     API::HostElement& wall = host.getProject().addElement(API::WallType);
     API::HostElement& placed = place(chair);
-    placed.record.object.ownerGuid = wall.record.header.guid;
-    placed.record.object.ownerTypeId = API::WallType;
+    placed.record.object().ownerGuid = wall.record.header.guid;
+    placed.record.object().ownerTypeId = API::WallType;
     std::unique_ptr<Object> object = readObject(placed);
     ASSERT_NE(object, nullptr);
     const ElementLink owner = object->getOwnerLink();
     EXPECT_EQ(owner.getGuid(), Host::toGuid(wall.record.header.guid));
     EXPECT_EQ(owner.getElementId().type, API::WallType);
 
-    placed.record.object.ownerGuid = host.getProject().newGuid();  // an owner that is gone
+    placed.record.object().ownerGuid = host.getProject().newGuid();  // an owner that is gone
     object = readObject(placed);
     EXPECT_EQ(object->getOwnerLink().getElementId().type, API::WallType);
 }
@@ -947,8 +947,8 @@ TEST_F(ObjectTest, ASectionElementReachesTheModelElementItStandsFor)
     API::HostProject& project = host.getProject();
     API::HostElement& wall = project.addElement(API::WallType);
     API::HostElement& proxyRecord = project.addElement(API::SectionElementType);
-    proxyRecord.record.sectionElement.parentGuid = wall.record.header.guid;
-    proxyRecord.record.sectionElement.flag = 3;
+    proxyRecord.record.sectionElement().parentGuid = wall.record.header.guid;
+    proxyRecord.record.sectionElement().flag = 3;
     std::unique_ptr<Element> proxy = read(proxyRecord);
     auto* section = dynamic_cast<ProxyElem*>(proxy.get());
     ASSERT_NE(section, nullptr);
@@ -956,7 +956,7 @@ TEST_F(ObjectTest, ASectionElementReachesTheModelElementItStandsFor)
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->getGuid(), Host::toGuid(wall.record.header.guid));
 
-    proxyRecord.record.sectionElement.parentGuid = project.newGuid();
+    proxyRecord.record.sectionElement().parentGuid = project.newGuid();
     proxy = read(proxyRecord);
     EXPECT_EQ(std::unique_ptr<Element>(dynamic_cast<ProxyElem&>(*proxy).getParentElement()), nullptr);
 

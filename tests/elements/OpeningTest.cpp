@@ -639,8 +639,8 @@ TEST_F(OpeningTest, APenetrationKeepsItsSizesInItsRecord)
 TEST_F(OpeningTest, ACloneIsAnIndependentCopy)
 {
     API::HostElement& placed = project().addElement(API::DoorType);
-    placed.record.opening.libraryPartIndex = doorA;
-    placed.record.opening.width = 0.9;
+    placed.record.opening().libraryPartIndex = doorA;
+    placed.record.opening().width = 0.9;
     placed.record.header.hasMemo = true;
     placed.memo["params"] = parameterBytes({length("W", 0.6)});
     std::unique_ptr<Door> door = readAs<Door>(placed);
@@ -741,11 +741,11 @@ protected:
     API::HostElement& placeWall(API_Coord end, double arcAngle, std::int32_t kind, double thickness)
     {
         API::HostElement& wall = project().addElement(API::WallType);
-        wall.record.wall.begin = API_Coord{0.0, 0.0};
-        wall.record.wall.end = end;
-        wall.record.wall.arcAngle = arcAngle;
-        wall.record.wall.referenceLineKind = kind;
-        wall.record.wall.thickness = thickness;
+        wall.record.wall().begin = API_Coord{0.0, 0.0};
+        wall.record.wall().end = end;
+        wall.record.wall().arcAngle = arcAngle;
+        wall.record.wall().referenceLineKind = kind;
+        wall.record.wall().thickness = thickness;
         return wall;
     }
 
@@ -753,11 +753,11 @@ protected:
                                       std::uint8_t flipped = 0)
     {
         API::HostElement& door = project().addElement(API::DoorType);
-        door.record.opening.width = width;
-        door.record.joinery.wallGuid = wall.record.header.guid;
-        door.record.joinery.position = position;
-        door.record.joinery.elevation = 0.25;
-        door.record.joinery.flipped = flipped;
+        door.record.opening().width = width;
+        door.record.joinery().wallGuid = wall.record.header.guid;
+        door.record.joinery().position = position;
+        door.record.joinery().elevation = 0.25;
+        door.record.joinery().flipped = flipped;
         return readAs<Door>(door);
     }
 
@@ -865,11 +865,11 @@ TEST_F(FootprintTest, TheBottomElevationAddsTheWallsAndCountsFromTheStoreyAtHalf
     project().addStorey(1, 3.0, "First");
     API::HostElement& wall = placeWall(API_Coord{10.0, 0.0}, 0.0, 0, 0.3);
     wall.record.header.floorIndex = 1;
-    wall.record.wall.bottomOffset = 0.5;
+    wall.record.wall().bottomOffset = 0.5;
     API::HostElement& placed = project().addElement(API::DoorType);
-    placed.record.opening.height = 2.0;
-    placed.record.joinery.wallGuid = wall.record.header.guid;
-    placed.record.joinery.elevation = 0.25;
+    placed.record.opening().height = 2.0;
+    placed.record.joinery().wallGuid = wall.record.header.guid;
+    placed.record.joinery().elevation = 0.25;
     std::unique_ptr<Door> door = readAs<Door>(placed);
     ASSERT_NE(door, nullptr);
     EXPECT_DOUBLE_EQ(door->getBottomElevation(true), 3.75);
@@ -886,7 +886,7 @@ TEST_F(OpeningTest, ASkylightAnswersItsHolderOnlyWhenItIsAShelter)
     for (const auto& [holder, isShelter] : {std::pair{&roof, true}, {&slab, false}}) {
         SCOPED_TRACE(isShelter);
         API::HostElement& placed = project().addElement(API::SkylightType);
-        placed.record.skylight.shelterGuid = holder->record.header.guid;
+        placed.record.skylight().shelterGuid = holder->record.header.guid;
         std::unique_ptr<Skylight> skylight = readAs<Skylight>(placed);
         ASSERT_NE(skylight, nullptr);
         EXPECT_EQ(skylight->getOwnerLink().getGuid(), Host::toGuid(holder->record.header.guid));

@@ -63,10 +63,10 @@ protected:
     API::HostElement& placeDrawing(bool withSource = true)
     {
         API::HostElement& placed = host.getProject().addElementTo(API::LayoutDatabase, layout, API::PlacedDrawingType);
-        placed.record.placedDrawing.location = API_Coord{10.0, 5.0};
-        placed.record.placedDrawing.angle = 0.3;
-        placed.record.placedDrawing.scale1 = 0.5;
-        placed.record.placedDrawing.scale2 = 0.02;
+        placed.record.placedDrawing().location = API_Coord{10.0, 5.0};
+        placed.record.placedDrawing().angle = 0.3;
+        placed.record.placedDrawing().scale1 = 0.5;
+        placed.record.placedDrawing().scale2 = 0.02;
         if (withSource)
             placed.drawingSource = API::DrawingSource{7, viewGuid};
         return placed;
@@ -77,7 +77,7 @@ protected:
         Drawing* sheet = Host::get().getProject()->findDrawing(
             DatabaseLink(DatabaseLink::Layout, Host::toGuid(placed.databaseGuid)));
         return std::unique_ptr<PlacedDrawing>(dynamic_cast<PlacedDrawing*>(
-            PlacedDrawing::create(placed.record, ElementLink(placed.record.header, sheet))));
+            PlacedDrawing::create(placed.record.full(), ElementLink(placed.record.header, sheet))));
     }
 
     API::GuidRecord layout;
@@ -149,7 +149,7 @@ TEST_F(PlacedDrawingTest, DrawingsWithoutAViewOrAnInverseAreRefused)
         }
         Host::get().reset();
         API::HostElement& placed = placeDrawing(c.withSource);
-        placed.record.placedDrawing.scale1 = c.scale1;
+        placed.record.placedDrawing().scale1 = c.scale1;
         const std::unique_ptr<PlacedDrawing> drawing = read(placed);
         drawing->adoptPolygon(outlineOf());
         EXPECT_EQ(drawing->getOutlineInView() != nullptr, c.outlineInView) << c.what;
@@ -164,12 +164,12 @@ TEST_F(PlacedDrawingTest, DrawingsWithoutAViewOrAnInverseAreRefused)
 TEST_F(PlacedDrawingTest, RecordTextsPensAndTheMemoByte)
 {
     API::HostElement& placed = placeDrawing();
-    std::strcpy(placed.record.placedDrawing.text1, "Plan 1:50");
-    std::strcpy(placed.record.placedDrawing.text2, "Ground");
-    placed.record.placedDrawing.pen = 12;
+    std::strcpy(placed.record.placedDrawing().text1, "Plan 1:50");
+    std::strcpy(placed.record.placedDrawing().text2, "Ground");
+    placed.record.placedDrawing().pen = 12;
     for (const std::int32_t mode : {0, 1, 2}) {
-        placed.record.placedDrawing.text1Mode = mode;
-        placed.record.placedDrawing.text2Mode = 2 - mode;
+        placed.record.placedDrawing().text1Mode = mode;
+        placed.record.placedDrawing().text2Mode = 2 - mode;
         const std::unique_ptr<PlacedDrawing> drawing = read(placed);
         EXPECT_EQ(drawing->getRecordText1(), mode == 2 ? "Plan 1:50" : "") << mode;
         EXPECT_EQ(drawing->getRecordText2(), mode == 0 ? "Ground" : "") << mode;

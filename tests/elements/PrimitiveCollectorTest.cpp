@@ -452,7 +452,7 @@ protected:
     {
         orvanta::ElementLink link(orvanta::element_id(static_cast<std::uint8_t>(placed.record.header.typeId)));
         link.setGuid(orvanta::Host::toGuid(placed.record.header.guid), orvanta::Host::get().getPlan());
-        return std::make_unique<elementtest::SampleElement>(placed.record, link);
+        return std::make_unique<elementtest::SampleElement>(placed.record.full(), link);
     }
 };
 

@@ -91,9 +91,9 @@ TEST_F(PrimitiveFromElementTest, PrimitivesTakeTheElementsGeometryAttributesAndD
     // A placed text whose content is read from its memo on first use.
     API::HostElement& placed = host.getProject().addElement(API::TextType);
     placed.record.header.drawIndex = 2;
-    placed.record.text.pen1 = 7;
-    placed.record.text.location = API_Coord{3.0, 4.0};
-    placed.record.text.recordValue = 0.5;
+    placed.record.text().pen1 = 7;
+    placed.record.text().location = API_Coord{3.0, 4.0};
+    placed.record.text().recordValue = 0.5;
     placed.memo["textContent"] = std::string("first\rsecond", 13);
     Drawing* plan = Host::get().getPlan();
     const std::unique_ptr<Element> placedText(

@@ -88,8 +88,10 @@ void RoleTableTest::checkRows(const std::vector<RoleRow>& rows)
     Drawing* plan = Host::get().getProject()->findDrawing(DatabaseLink(DatabaseLink::FloorPlan, Guid()));
     for (const RoleRow& row : rows) {
         API::HostElement& placed = host.getProject().addElement(row.hostType);
-        row.arrange(placed.record);
-        std::unique_ptr<Element> element(row.create(placed.record, ElementLink(placed.record.header, plan)));
+        API::Element arranged = placed.record.full();
+        row.arrange(arranged);
+        placed.record.assign(arranged);
+        std::unique_ptr<Element> element(row.create(placed.record.full(), ElementLink(placed.record.header, plan)));
         ASSERT_NE(element, nullptr) << row.what;
 
         EXPECT_EQ(setAndGet(*element, row), row.answer) << row.what;

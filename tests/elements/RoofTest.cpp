@@ -144,9 +144,9 @@ protected:
     API::HostElement& placeRoof(std::int32_t roofClass = Shelter::SinglePlaneClass)
     {
         API::HostElement& roof = project().addElement(API::RoofType, 1);
-        roof.record.roof.roofClass = roofClass;
-        roof.record.roof.buildingMaterial = ids.brick;
-        roof.record.roof.thickness = 0.3;
+        roof.record.roof().roofClass = roofClass;
+        roof.record.roof().buildingMaterial = ids.brick;
+        roof.record.roof().thickness = 0.3;
         return roof;
     }
 
@@ -157,7 +157,7 @@ protected:
         ElementRegistry::addCreator(element_id(Shelter::RoofType), &PolyRoof::create);
         ElementRegistry::addCreator(element_id(Shelter::RoofType), &Roof::create);
         ElementLink link(placed.record.header, plan());
-        Element* made = ElementRegistry::makeElement(placed.record, link);
+        Element* made = ElementRegistry::makeElement(placed.record.full(), link);
         return std::unique_ptr<Class>(dynamic_cast<Class*>(made));
     }
 
@@ -171,7 +171,7 @@ protected:
         for (const double slope : slopes) {
             API::HostElementPart part;
             part.id = {static_cast<std::int32_t>(placed.parts.size()), 0};
-            part.record = source.record;
+            part.record = source.record.full();
             part.record.roof.slopeAngle = slope;
             part.memo = source.memo;
             placed.parts.push_back(part);
@@ -310,7 +310,7 @@ TEST_F(RoofTest, EdgeTypesAndSurfacesTravelThroughTheHostMemo)
     Drawing::disposeMemo(memo);
 
     API::HostElement& placed = store(roof);
-    EXPECT_EQ(placed.record.roof.polygon.nCoords, 5);
+    EXPECT_EQ(placed.record.roof().polygon.nCoords, 5);
     ASSERT_EQ(countOf<std::int32_t>(placed.memo["roofEdgeTypes"]), 6);
     const auto* types = reinterpret_cast<const std::int32_t*>(placed.memo["roofEdgeTypes"].data());
     EXPECT_EQ(types[2], 2);
@@ -423,9 +423,9 @@ TEST_F(RoofTest, TheMaterialAreaOfABasicRoofIsItsVolumeOverTheStoredThickness)
 {
     API::HostElement& placed = placeRoof();
     project().getQuantities().setValue(placed.record.header.guid, "volume", 1.5);
-    placed.record.roof.thickness = 0.5;
+    placed.record.roof().thickness = 0.5;
     EXPECT_DOUBLE_EQ(roofOf(placed)->getMaterialArea(static_cast<std::int16_t>(ids.brick)), 3.0);
-    placed.record.roof.thickness = 0.0;
+    placed.record.roof().thickness = 0.0;
     EXPECT_EQ(roofOf(placed)->getMaterialArea(static_cast<std::int16_t>(ids.brick)), 0.0);
 }
 
@@ -476,7 +476,7 @@ TEST_F(RoofTest, ASingleRoofIsItsOnlyPlaneAndKeepsItsThicknessVertical)
 TEST_F(RoofTest, LevelsAndPlainValuesReadAndWriteTheirFields)
 {
     API::HostElement& placed = placeRoof();
-    placed.record.roof.levelReferenceAddition[0] = 9;
+    placed.record.roof().levelReferenceAddition[0] = 9;
     const auto roof = roofOf(placed);
     roof->setLevelReference(ElementFillRecord(4, 5, 1), true);
     const ElementFillRecord top = roof->getLevelReference(true);
@@ -504,7 +504,7 @@ TEST_F(RoofTest, SkylightsAndZonesComeFromTheHost)
 {
     const API::HostElement& placed = placeRoof();
     API::HostElement& inRoof = project().addElement(API::SkylightType, 1);
-    inRoof.record.skylight.shelterGuid = placed.record.header.guid;
+    inRoof.record.skylight().shelterGuid = placed.record.header.guid;
     project().addElement(API::SkylightType, 1);
     const auto roof = roofOf(placed);
     ElementLinkList skylights;
@@ -551,9 +551,9 @@ TEST_F(RoofTest, APivotPolygonTravelsThroughTheHostMemoWithItsSegments)
         Drawing::disposeMemo(memo);
 
         API::HostElement& placed = store(roof);
-        EXPECT_EQ(placed.record.roof.pivotPolygon.nCoords, 5);
-        EXPECT_EQ(placed.record.roof.multiPlaneOutline.nCoords, 5);
-        EXPECT_EQ(placed.record.roof.polygon.nCoords, 0) << "the single-plane counts stay";
+        EXPECT_EQ(placed.record.roof().pivotPolygon.nCoords, 5);
+        EXPECT_EQ(placed.record.roof().multiPlaneOutline.nCoords, 5);
+        EXPECT_EQ(placed.record.roof().polygon.nCoords, 0) << "the single-plane counts stay";
         EXPECT_EQ(countOf<API::PivotEdgeRecord>(placed.memo["additionalPolyEdges"]), 6);
         EXPECT_EQ(placed.memo.count("coords"), 1u);
 

@@ -177,8 +177,8 @@ TEST_F(SectionMarkerOnStoreyTest, RelativeBottomElevationCountsFromTheHomeStorey
     host.getProject().addStorey(0, 0.0, "Ground");
     host.getProject().addStorey(1, 3.0, "First");
     API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 1);
-    added.record.cutPlane.bottomLevel = 3.0;
-    added.record.cutPlane.topLevel = 6.0;
+    added.record.cutPlane().bottomLevel = 3.0;
+    added.record.cutPlane().topLevel = 6.0;
     Host::get().reset();
 
     Plan* plan = Host::get().getPlan();
@@ -213,8 +213,8 @@ TEST_F(SectionMarkerOnStoreyTest, StoredChainsReadBackWithTheirNewPointCounts)
 {
     host.getProject().addStorey(0, 0.0, "Ground");
     API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 0);
-    added.record.cutPlane.nSectionPoints = 2;
-    added.record.cutPlane.nDistancePoints = 1;
+    added.record.cutPlane().nSectionPoints = 2;
+    added.record.cutPlane().nDistancePoints = 1;
     added.memo["sectionLineCoords"] = chainBytes({{0, 0}, {1, 0}});
     added.memo["sectionDistanceCoords"] = chainBytes({{0, 1}});
     added.record.header.hasMemo = true;
@@ -248,7 +248,7 @@ TEST_F(SectionMarkerOnStoreyTest, TheChainsTravelUnderTheirOwnMemoMasks)
     // section coordinates 0x8000.
     host.getProject().addStorey(0, 0.0, "Ground");
     API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 0);
-    added.record.cutPlane.nSectionPoints = 2;
+    added.record.cutPlane().nSectionPoints = 2;
     added.memo["sectionLineCoords"] = chainBytes({{0, 0}, {1, 0}});
     added.record.header.hasMemo = true;
     const API::GuidRecord guid = added.record.header.guid;
@@ -256,7 +256,7 @@ TEST_F(SectionMarkerOnStoreyTest, TheChainsTravelUnderTheirOwnMemoMasks)
 
     // A marker made from its record loads its chains on first use.
     Plan* plan = Host::get().getPlan();
-    SectionReference marker(added.record, ElementLink(Host::toGuid(guid), plan));
+    SectionReference marker(added.record.full(), ElementLink(Host::toGuid(guid), plan));
     host.clearLogs();
     ASSERT_EQ(chainXsOf(marker.getSectionLine()), (std::vector<double>{0, 1}));
     EXPECT_EQ(host.getRequestArguments('GMEM'),

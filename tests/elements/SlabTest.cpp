@@ -114,15 +114,15 @@ protected:
     API::HostElement& placeSlab()
     {
         API::HostElement& slab = project().addElement(API::SlabType, 1);
-        slab.record.slab.buildingMaterial = ids.brick;
-        slab.record.slab.thickness = 0.3;
+        slab.record.slab().buildingMaterial = ids.brick;
+        slab.record.slab().thickness = 0.3;
         return slab;
     }
 
     /// Answers the framework's slab of a placed one, as the registry makes it.
     static std::unique_ptr<Slab> slabOf(const API::HostElement& placed)
     {
-        Element* made = Slab::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = Slab::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<Slab>(dynamic_cast<Slab*>(made));
     }
 
@@ -223,7 +223,7 @@ TEST_F(SlabTest, EdgeDataTravelsThroughTheHostMemo)
     Drawing::disposeMemo(memo);
 
     API::HostElement& placed = store(slab);
-    EXPECT_EQ(placed.record.slab.polygon.nCoords, 5);
+    EXPECT_EQ(placed.record.slab().polygon.nCoords, 5);
     ASSERT_EQ(countOf<API::RoofSideRecord>(placed.memo["roofSides"]), 6);
     ASSERT_EQ(countOf<API::SideMaterialRecord>(placed.memo["sideMaterials"]), 6);
     const auto* sides = reinterpret_cast<const API::RoofSideRecord*>(placed.memo["roofSides"].data());
@@ -286,7 +286,7 @@ TEST_F(SlabTest, PlainOutlinesAreStoredWithoutEdgeArrays)
     Drawing::disposeMemo(memo);
 
     API::HostElement& placed = store(slab);
-    EXPECT_EQ(placed.record.slab.polygon.nSubPolys, 2);
+    EXPECT_EQ(placed.record.slab().polygon.nSubPolys, 2);
     EXPECT_EQ(placed.memo.count("roofSides"), 0u);
     const auto read = slabOf(placed);
     EXPECT_EQ(read->getHoleCount(), 1);
@@ -369,10 +369,10 @@ TEST_F(SlabTest, TheMaterialAreaOfABasicSlabIsItsVolumeOverTheThickness)
 {
     API::HostElement& placed = placeSlab();
     project().getQuantities().setValue(placed.record.header.guid, "volume", 1.5);
-    placed.record.slab.thickness = 0.5;
+    placed.record.slab().thickness = 0.5;
     EXPECT_DOUBLE_EQ(slabOf(placed)->getMaterialArea(static_cast<std::int16_t>(ids.brick)), 3.0);
     EXPECT_EQ(slabOf(placed)->getMaterialArea(static_cast<std::int16_t>(ids.insulation)), 0.0);
-    placed.record.slab.thickness = 0.0;
+    placed.record.slab().thickness = 0.0;
     EXPECT_EQ(slabOf(placed)->getMaterialArea(static_cast<std::int16_t>(ids.brick)), 0.0);
 }
 
@@ -401,10 +401,10 @@ TEST_F(SlabTest, TheBottomElevationIsAlwaysTakenAsAbsolute)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         API::HostElement& placed = placeSlab();
-        placed.record.slab.referenceKind = c.referenceKind;
+        placed.record.slab().referenceKind = c.referenceKind;
         if (c.composite != 0) {
-            placed.record.slab.structureKind = 1;
-            placed.record.slab.composite = c.composite;
+            placed.record.slab().structureKind = 1;
+            placed.record.slab().composite = c.composite;
         }
         const auto slab = slabOf(placed);
         slab->setBottomElevation(5.0, c.absolute);
@@ -416,8 +416,8 @@ TEST_F(SlabTest, TheBottomElevationIsAlwaysTakenAsAbsolute)
 TEST_F(SlabTest, TheGetterAddsTheOffsetTheHostKeeps)
 {
     API::HostElement& placed = placeSlab();
-    placed.record.slab.referenceKind = 3;
-    placed.record.slab.bottomOffset = -0.05;
+    placed.record.slab().referenceKind = 3;
+    placed.record.slab().bottomOffset = -0.05;
     const auto slab = slabOf(placed);
     slab->setBottomElevation(5.0, true);
     EXPECT_NEAR(slab->getBottomElevation(true), 5.0 - 0.3 - 0.05, 1e-12);
@@ -442,17 +442,17 @@ TEST_F(SlabTest, TheLocationIsTheOutlinesFirstVertex)
 TEST_F(SlabTest, PlainAccessorsReadAndWriteTheirFields)
 {
     API::HostElement& placed = placeSlab();
-    placed.record.slab.localFrameKind = 4;
-    placed.record.slab.localOrigin = {1.0, 2.0};
-    placed.record.slab.localAxisX = {1.0, 0.0};
-    placed.record.slab.localAxisY = {0.0, 1.0};
+    placed.record.slab().localFrameKind = 4;
+    placed.record.slab().localOrigin = {1.0, 2.0};
+    placed.record.slab().localAxisX = {1.0, 0.0};
+    placed.record.slab().localAxisY = {0.0, 1.0};
     auto slab = slabOf(placed);
     std::int32_t kind = -1;
     EXPECT_FALSE(slab->getLocalFrameKind(kind));
     EXPECT_EQ(kind, -1);
     EXPECT_EQ(slab->getLocalOrigin(), CadPoint());
 
-    placed.record.slab.localFrameDefined = 1;
+    placed.record.slab().localFrameDefined = 1;
     slab = slabOf(placed);
     EXPECT_TRUE(slab->getLocalFrameKind(kind));
     EXPECT_EQ(kind, 4);

@@ -69,7 +69,7 @@ protected:
     API::HostElement& place(std::int32_t type, std::int32_t shellClass = 0)
     {
         API::HostElement& placed = project().addElement(type, 1);
-        placed.record.shell.shellClass = shellClass;
+        placed.record.shell().shellClass = shellClass;
         placed.record.header.hasMemo = true;
         placed.memo["morphBody"] = "body";
         placed.memo["coords"] = std::string(48, '\1');
@@ -80,7 +80,7 @@ protected:
     static std::unique_ptr<Element> read(const API::HostElement& placed)
     {
         ElementLink link(placed.record.header, plan());
-        return std::unique_ptr<Element>(ElementRegistry::makeElement(placed.record, link));
+        return std::unique_ptr<Element>(ElementRegistry::makeElement(placed.record.full(), link));
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(SolidFormTest, TheRegistryMakesEachShellClassAndRefusesOthers)
     }
     const API::HostElement& other = place(API::ShellType, 3);
     for (const ElementCreator create : {&Extrusion::create, &Sweep::create, &Morph::create})
-        EXPECT_EQ(std::unique_ptr<Element>(create(other.record, ElementLink())), nullptr);
+        EXPECT_EQ(std::unique_ptr<Element>(create(other.record.full(), ElementLink())), nullptr);
     const std::unique_ptr<Element> fallback = read(other);
     ASSERT_NE(fallback, nullptr);
     EXPECT_EQ(dynamic_cast<Profile*>(fallback.get()), nullptr) << "class 3 falls to the registry's fallback";
@@ -174,10 +174,10 @@ TEST_F(SolidFormTest, LoadingFromTheHostLeavesThePartsUnloadedAndStoringWritesNo
 {
     const API::HostElement& placedForm = place(API::FreeFormType);
     const API::HostElement& placedShell = place(API::ShellType, 2);
-    const std::unique_ptr<FreeForm> form(
-        dynamic_cast<FreeForm*>(FreeForm::create(placedForm.record, ElementLink(placedForm.record.header, plan()))));
+    const std::unique_ptr<FreeForm> form(dynamic_cast<FreeForm*>(
+        FreeForm::create(placedForm.record.full(), ElementLink(placedForm.record.header, plan()))));
     const std::unique_ptr<Morph> morph(
-        dynamic_cast<Morph*>(Morph::create(placedShell.record, ElementLink(placedShell.record.header, plan()))));
+        dynamic_cast<Morph*>(Morph::create(placedShell.record.full(), ElementLink(placedShell.record.header, plan()))));
     ASSERT_NE(form, nullptr);
     ASSERT_NE(morph, nullptr);
 
@@ -216,7 +216,7 @@ TEST_F(SolidFormTest, StoringKeepsTheHostsBodiesAndPassesTheMaskCheck)
 TEST_F(SolidFormTest, TheStandInFaultsAMemoWhoseMaskNamesPartsItDoesNotCarry)
 {
     API::HostElement& placed = place(API::FreeFormType);
-    API::Element record = placed.record;
+    API::Element record = placed.record.full();
     API::ElementMemo empty;
     API::ElementChange change;
     change.memo = &empty;
@@ -271,7 +271,7 @@ TEST_F(SolidFormTest, DeletingACloneLeavesTheSourcesProfile)
 TEST_F(SolidFormTest, LocationsAreTheBoundsMinimumAndElevationsFollowTheStorey)
 {
     API::HostElement& placedForm = place(API::FreeFormType);
-    placedForm.record.freeForm.bottomElevation = 0.25;
+    placedForm.record.freeForm().bottomElevation = 0.25;
     API::HostElement& placedShell = place(API::ShellType, 1);
     for (const API::HostElement* placed : {&placedForm, &placedShell})
         project().getModel3D().setBodies(placed->record.header.guid, {API::Body3D::box({1, 2, 3}, {4, 5, 6})});

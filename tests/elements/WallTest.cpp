@@ -56,16 +56,16 @@ protected:
     API::HostElement& placeWall(std::int16_t floor = 1)
     {
         API::HostElement& wall = project().addElement(API::WallType, floor);
-        wall.record.wall.end = API_Coord{4.0, 0.0};
-        wall.record.wall.thickness = 0.3;
-        wall.record.wall.height = 2.5;
+        wall.record.wall().end = API_Coord{4.0, 0.0};
+        wall.record.wall().thickness = 0.3;
+        wall.record.wall().height = 2.5;
         return wall;
     }
 
     /// Answers the framework's wall of a placed one, as the registry makes it.
     static std::unique_ptr<Wall> wallOf(const API::HostElement& placed)
     {
-        Element* made = Wall::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = Wall::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<Wall>(dynamic_cast<Wall*>(made));
     }
 };
@@ -189,7 +189,7 @@ TEST_F(WallTest, ThePolygonCountsComeFromTheMemosOwnArrays)
     // The coordinates repeat the first point and carry a leading slot; the
     // ends name one contour.
     API::HostElement& placed = placeWall();
-    placed.record.wall.geometryKind = Wall::PolygonalKind;
+    placed.record.wall().geometryKind = Wall::PolygonalKind;
     const std::vector<API_Coord> coords = {{0, 0}, {0, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}};
     placed.memo["coords"] = bytesOf(coords);
     placed.memo["pends"] = bytesOf(std::vector<std::int32_t>{0, 5});
@@ -208,7 +208,7 @@ TEST_F(WallTest, ThePolygonCountsComeFromTheMemosOwnArrays)
 TEST_F(WallTest, ACopyKeepsTheGablesAndLoadsItsPolygonAgain)
 {
     API::HostElement& placed = placeWall();
-    placed.record.wall.geometryKind = Wall::PolygonalKind;
+    placed.record.wall().geometryKind = Wall::PolygonalKind;
     const auto wall = wallOf(placed);
     wall->setPolygon(squareOf(2.0));
     wall->addGable(new Gable(API::GableRecord{}));
@@ -327,7 +327,7 @@ TEST_F(WallTest, TheCodedIndexRoundTripsAndAnswersZeroWithoutOne)
 TEST_F(WallTest, TheReferenceLineAnswersLengthDirectionArcAndThickness)
 {
     API::HostElement& placed = placeWall();
-    placed.record.wall.endThickness = 0.1;
+    placed.record.wall().endThickness = 0.1;
     const auto wall = wallOf(placed);
     EXPECT_DOUBLE_EQ(wall->getLength(), 4.0);
     EXPECT_DOUBLE_EQ(wall->getDirection(), 0.0);
@@ -347,8 +347,8 @@ TEST_F(WallTest, TheReferenceLineAnswersLengthDirectionArcAndThickness)
 TEST_F(WallTest, SetEndFromStartSetsTheLengthAlongTheDirection)
 {
     API::HostElement& placed = placeWall();
-    placed.record.wall.begin = API_Coord{1.0, 1.0};
-    placed.record.wall.end = API_Coord{4.0, 5.0};
+    placed.record.wall().begin = API_Coord{1.0, 1.0};
+    placed.record.wall().end = API_Coord{4.0, 5.0};
     const auto wall = wallOf(placed);
     const double direction = wall->getDirection();
     wall->setEndFromStart(10.0);
@@ -361,10 +361,10 @@ TEST_F(WallTest, SetEndFromStartSetsTheLengthAlongTheDirection)
 TEST_F(WallTest, TheCentreLineMovesByHalfTheThicknessLessTheOffset)
 {
     API::HostElement& placed = placeWall();
-    placed.record.wall.offset = 0.05;
-    placed.record.wall.sideFlag = 1;
+    placed.record.wall().offset = 0.05;
+    placed.record.wall().sideFlag = 1;
     EXPECT_NEAR(wallOf(placed)->getCentreLine().getStart().getY(), 0.1, 1e-9);
-    placed.record.wall.sideFlag = 0;
+    placed.record.wall().sideFlag = 0;
     EXPECT_NEAR(wallOf(placed)->getCentreLine().getStart().getY(), -0.1, 1e-9);
 }
 
@@ -385,8 +385,8 @@ TEST_F(WallTest, LocationAndEndFollowTheHomeStoreysLevel)
 TEST_F(WallTest, AWallIsOnTheStoreysItReachesByMoreThanTheTolerance)
 {
     API::HostElement& placed = placeWall(1);
-    placed.record.wall.height = 3.0;
-    placed.record.wall.bottomOffset = 0.5;
+    placed.record.wall().height = 3.0;
+    placed.record.wall().bottomOffset = 0.5;
     Plan* storeys = Host::get().getPlan();
     ASSERT_NE(storeys, nullptr);
     Storey* ground = storeys->findStorey(0);
@@ -398,7 +398,7 @@ TEST_F(WallTest, AWallIsOnTheStoreysItReachesByMoreThanTheTolerance)
     EXPECT_FALSE(wallOf(placed)->isOnStorey(*second));
     EXPECT_TRUE(wallOf(placed)->isOnStorey(*first));
 
-    placed.record.wall.onReachedStoreys = 1;
+    placed.record.wall().onReachedStoreys = 1;
     const auto wall = wallOf(placed);
     EXPECT_FALSE(wall->isHomeStoreyOnly());
     EXPECT_TRUE(wall->isOnStorey(*second)) << "reaches 0.5 into it";

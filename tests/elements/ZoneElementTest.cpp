@@ -75,14 +75,14 @@ protected:
     API::HostElement& placeZone(std::int16_t floor = 1)
     {
         API::HostElement& zone = project().addElement(API::ZoneType, floor);
-        zone.record.zone.categoryIndex = Kitchen;
+        zone.record.zone().categoryIndex = Kitchen;
         return zone;
     }
 
     /// Answers the framework's zone of a placed one, as the registry makes it.
     std::unique_ptr<ZoneElement> zoneOf(const API::HostElement& placed)
     {
-        Element* made = ZoneElement::create(placed.record, ElementLink(placed.record.header, plan()));
+        Element* made = ZoneElement::create(placed.record.full(), ElementLink(placed.record.header, plan()));
         return std::unique_ptr<ZoneElement>(dynamic_cast<ZoneElement*>(made));
     }
 
@@ -98,7 +98,7 @@ protected:
 TEST_F(ZoneElementTest, TheFactoryTakesZonesWithTheirCategorysStamp)
 {
     const API::HostElement& wall = project().addElement(API::WallType);
-    EXPECT_EQ(ZoneElement::create(wall.record, ElementLink(wall.record.header, plan())), nullptr);
+    EXPECT_EQ(ZoneElement::create(wall.record.full(), ElementLink(wall.record.header, plan())), nullptr);
 
     const auto zone = zoneOf(placeZone());
     ASSERT_NE(zone, nullptr);
@@ -111,7 +111,7 @@ TEST_F(ZoneElementTest, TheFactoryTakesZonesWithTheirCategorysStamp)
 TEST_F(ZoneElementTest, SettingTheCategoryTakesItsStampOrNone)
 {
     API::HostElement& placed = placeZone();
-    placed.record.zone.categoryIndex = 0;
+    placed.record.zone().categoryIndex = 0;
     const auto zone = zoneOf(placed);
     EXPECT_EQ(zone->getStampIndex(), 0);
 
@@ -219,9 +219,9 @@ TEST_F(ZoneElementTest, TheBottomElevationIsAlwaysSetAsAbsolute)
 TEST_F(ZoneElementTest, TheLocationIsTheFirstVertexOrElseTheSecondPoint)
 {
     API::HostElement& placed = placeZone(1);
-    placed.record.zone.bottomElevation = 0.5;
-    placed.record.zone.point1 = {1.0, 2.0};
-    placed.record.zone.point2 = {4.0, 5.0};
+    placed.record.zone().bottomElevation = 0.5;
+    placed.record.zone().point1 = {1.0, 2.0};
+    placed.record.zone().point2 = {4.0, 5.0};
     const auto zone = zoneOf(placed);
 
     EXPECT_EQ(zone->getLocation(), CadPoint(4.0, 5.0, 2.5));
@@ -415,7 +415,7 @@ TEST_F(ZoneElementTest, AStoredZoneReadsBackItsPolygonRecordAndTexts)
 
     const API::HostElement* placed = project().findElement(Host::toGuidRecord(zone->getGuid()));
     ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(placed->record.zone.polygon.nCoords, 10);
+    EXPECT_EQ(placed->record.zone().polygon.nCoords, 10);
     const auto read = zoneOf(*placed);
     EXPECT_EQ(read->getZoneName(), String("Kitchen and Dining Room"));
     EXPECT_EQ(read->getZoneNumber(), String("0.17"));
@@ -452,7 +452,7 @@ TEST_F(ZoneElementTest, ANewZoneReadsTheDefaultPolygonOnlyWithItsMemo)
     ASSERT_TRUE(plan()->storeElement(source, true, true));
     const API::HostElement* placed = project().findElement(Host::toGuidRecord(source.getGuid()));
     ASSERT_NE(placed, nullptr);
-    project().getDefaultElement(API::ZoneType).zone = placed->record.zone;
+    project().getDefaultElement(API::ZoneType).zone = placed->record.zone();
     project().getDefaultMemo(API::ZoneType) = placed->memo;
 
     const ZoneElement withMemo(true);
@@ -558,8 +558,8 @@ TEST_F(ZoneElementTest, AZoneKeepsItsRecordAndPolygonThroughTheProjectFile)
     ASSERT_TRUE(reloaded.loadText(project().saveText(), &error)) << error;
     const API::HostElement* placed = reloaded.findElement(guid);
     ASSERT_NE(placed, nullptr);
-    const API::ZonePart& before = project().findElement(guid)->record.zone;
-    const API::ZonePart& after = placed->record.zone;
+    const API::ZonePart& before = project().findElement(guid)->record.zone();
+    const API::ZonePart& after = placed->record.zone();
     EXPECT_EQ(std::memcmp(after.name, before.name, sizeof before.name), 0);
     EXPECT_EQ(std::memcmp(after.number, before.number, sizeof before.number), 0);
     EXPECT_EQ(after.categoryIndex, before.categoryIndex);

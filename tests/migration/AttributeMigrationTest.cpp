@@ -359,9 +359,9 @@ TEST_F(HostElementMigration, ATextLabelsPensAndTextStylePensAreMappedWithItsMemo
 {
     map<Pen>(1, 2);
     std::unique_ptr<Element> element = placed(API::LabelType, [](API::HostElement& label) {
-        label.record.label.labelClass = API::TextLabelClass;
-        label.record.label.contourPen = 1;
-        label.record.label.textPen = 1;
+        label.record.label().labelClass = API::TextLabelClass;
+        label.record.label().contourPen = 1;
+        label.record.label().textPen = 1;
     });
     auto* label = dynamic_cast<Label*>(element.get());
     ASSERT_NE(label, nullptr);
@@ -390,14 +390,14 @@ TEST_F(HostElementMigration, ElementsLeftAlone)
     const Case cases[] = {
         {"an object whose part is missing", API::ObjectType,
          [](API::HostElement& object) {
-             object.record.object.libraryPartIndex = 99;
-             object.record.object.contourPen = 1;
+             object.record.object().libraryPartIndex = 99;
+             object.record.object().contourPen = 1;
          }},
         {"a symbol label whose part is missing", API::LabelType,
          [](API::HostElement& label) {
-             label.record.label.labelClass = API::SymbolLabelClass;
-             label.record.label.libraryPartIndex = 99;
-             label.record.label.contourPen = 1;
+             label.record.label().labelClass = API::SymbolLabelClass;
+             label.record.label().libraryPartIndex = 99;
+             label.record.label().contourPen = 1;
          }},
     };
     for (const Case& c : cases) {
@@ -431,8 +431,8 @@ protected:
         part.documentName = "Chair";
         const std::int32_t chair = project.getLibrary().addPart(part);
         const auto placeChair = [chair](API::HostElement& element, const char* id) {
-            element.record.object.libraryPartIndex = chair;
-            element.record.object.contourPen = 1;
+            element.record.object().libraryPartIndex = chair;
+            element.record.object().contourPen = 1;
             element.elementId = id;
         };
         placeChair(project.addElement(API::ObjectType, 0), "ground");
@@ -468,7 +468,7 @@ protected:
         host.clearLogs();
     }
 
-    std::int16_t penOf(const char* id) { return host.getProject().findElementById(id)->record.object.contourPen; }
+    std::int16_t penOf(const char* id) { return host.getProject().findElementById(id)->record.object().contourPen; }
 
     std::vector<std::int16_t> pens() { return {penOf("ground"), penOf("first"), penOf("section")}; }
 
@@ -502,7 +502,7 @@ TEST_F(AttributeRun, MigratesTheDrawingsOfItsScope)
         SCOPED_TRACE(c.name);
         // Each case starts from pen 1 everywhere.
         for (const char* id : {"ground", "first", "section"})
-            host.getProject().findElementById(id)->record.object.contourPen = 1;
+            host.getProject().findElementById(id)->record.object().contourPen = 1;
         API::GuidRecord database;
         if (c.database == API::LayoutDatabase)
             database = host.getProject().addDatabase(API::LayoutDatabase, "L1").guid;
@@ -574,7 +574,7 @@ TEST_F(AttributeRun, TheCommandRunsWhatTheOptionsDialogChose)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* id : {"ground", "first", "section"})
-            host.getProject().findElementById(id)->record.object.contourPen = 1;
+            host.getProject().findElementById(id)->record.object().contourPen = 1;
         show(API::FloorPlanDatabase);
         remember(1);
         std::string title;
@@ -603,17 +603,17 @@ protected:
         AttributeRun::SetUp();
         API::HostProject& project = host.getProject();
         API::HostElement& beam = project.addElement(API::BeamType, 0);
-        beam.record.beam.end = API_Coord{4.0, 0.0};
+        beam.record.beam().end = API_Coord{4.0, 0.0};
         beamGuid = beam.record.header.guid;
         std::vector<API::SegmentRecord> records;
         for (int i = 0; i < 2; ++i) {
             API::HostElement& segment = project.addElement(API::BeamSegmentType, 0);
-            segment.record.segment.ownerGuid = beamGuid;
-            segment.record.segment.buildingMaterial = 1;
+            segment.record.segment().ownerGuid = beamGuid;
+            segment.record.segment().buildingMaterial = 1;
             segmentGuids.push_back(segment.record.header.guid);
             API::SegmentRecord record;
             record.header = segment.record.header;
-            record.segment = segment.record.segment;
+            record.segment = segment.record.segment();
             records.push_back(record);
         }
         const std::vector<API::SegmentCutRecord> cuts(3);
@@ -643,7 +643,7 @@ protected:
     {
         std::vector<std::int32_t> materials;
         for (const API::GuidRecord& guid : segmentGuids)
-            materials.push_back(host.getProject().findElement(guid)->record.segment.buildingMaterial);
+            materials.push_back(host.getProject().findElement(guid)->record.segment().buildingMaterial);
         return materials;
     }
 
@@ -755,7 +755,7 @@ protected:
                   {"slab", project.addElement(API::SlabType, 0).record.header.guid},
                   {"roof", project.addElement(API::RoofType, 0).record.header.guid}};
         API::HostElement& polyRoof = project.addElement(API::RoofType, 0);
-        polyRoof.record.roof.roofClass = 1;
+        polyRoof.record.roof().roofClass = 1;
         placed.push_back({"multi-plane roof", polyRoof.record.header.guid});
         placed.push_back({"column", project.addElement(API::ColumnType, 0).record.header.guid});
         Host::get().reset();
@@ -792,7 +792,7 @@ protected:
             element->setFinish(Finish(AttributeLink(withFlag(1, 1), AttributeType::Finish)), role);
         for (std::int32_t role = 0; role <= 1; ++role)
             element->setBuildingMaterial(Material(AttributeLink(std::int16_t(1), AttributeType::Material)), role);
-        host.getProject().findElement(guid)->record = *element->makeHostElement();
+        host.getProject().findElement(guid)->record.assign(*element->makeHostElement());
     }
 
     // How many roles the run replaced, by element name and by attribute type.
@@ -881,7 +881,7 @@ protected:
         placed.clear();
         const auto add = [&](const char* name, std::int32_t type, std::int32_t shellClass) {
             API::HostElement& element = project.addElement(type, 0);
-            element.record.shell.shellClass = shellClass;
+            element.record.shell().shellClass = shellClass;
             if (type != API::PenetrationType) {
                 element.memo["morphBody"] = "body";
                 element.record.header.hasMemo = true;
@@ -924,7 +924,7 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
         placed.push_back({name, element.record.header.guid});
     };
     add("linear", API::LinearDimensionType, [](API::HostElement& e) {
-        API::LinearDimensionPart& line = e.record.linearDimension;
+        API::LinearDimensionPart& line = e.record.linearDimension();
         line.pen = line.pen298 = line.pen300 = line.note.pen = line.marker.pen = 1;
         line.direction = API_Coord{1.0, 0.0};
         std::string points(2 * sizeof(API::DimensionElem), '\0');
@@ -938,20 +938,20 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
         e.memo["dimElems"] = points;
     });
     add("level", API::LevelDimensionType,
-        [](API::HostElement& e) { e.record.levelDimension.pen = e.record.levelDimension.note.pen = 1; });
+        [](API::HostElement& e) { e.record.levelDimension().pen = e.record.levelDimension().note.pen = 1; });
     add("angular", API::AngularDimensionType, [](API::HostElement& e) {
-        API::AngularDimensionPart& part = e.record.angularDimension;
+        API::AngularDimensionPart& part = e.record.angularDimension();
         part.pen = part.note.pen = part.marker.pen = 1;
     });
     add("radial", API::RadialDimensionType, [](API::HostElement& e) {
-        API::RadialDimensionPart& part = e.record.radialDimension;
+        API::RadialDimensionPart& part = e.record.radialDimension();
         part.pen = part.note.pen = part.arrow.pen = 1;
     });
-    add("circle", API::CircleType, [](API::HostElement& e) { e.record.circle.pen = e.record.circle.pen134 = 1; });
-    add("arc", API::ArcType, [](API::HostElement& e) { e.record.circle.pen = 1; });
-    add("hotspot", API::HotspotType, [](API::HostElement& e) { e.record.hotspot.pen = 1; });
+    add("circle", API::CircleType, [](API::HostElement& e) { e.record.circle().pen = e.record.circle().pen134 = 1; });
+    add("arc", API::ArcType, [](API::HostElement& e) { e.record.circle().pen = 1; });
+    add("hotspot", API::HotspotType, [](API::HostElement& e) { e.record.hotspot().pen = 1; });
     add("hatch", API::HatchType, [](API::HostElement& e) {
-        e.record.hatch.pen = e.record.hatch.foregroundPen = e.record.hatch.backgroundPen = 1;
+        e.record.hatch().pen = e.record.hatch().foregroundPen = e.record.hatch().backgroundPen = 1;
     });
     Host::get().reset();
 
@@ -959,7 +959,7 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
     remember(2);
     EXPECT_TRUE(::migration::runAttributeMigration());
 
-    const auto record = [&project](const API::GuidRecord& guid) { return project.findElement(guid)->record; };
+    const auto record = [&project](const API::GuidRecord& guid) { return project.findElement(guid)->record.full(); };
     const auto fields = [&](const char* name) -> std::vector<std::int32_t> {
         for (const auto& [what, guid] : placed)
             if (std::string(what) == name) {
@@ -1046,7 +1046,7 @@ protected:
         text.setText(content, false);
         place(text, "text");
         API::HostElement& picture = host.getProject().addElement(API::PictureType, 0);
-        picture.record.picture.box = API_Box{0.0, 0.0, 1.0, 1.0};
+        picture.record.picture().box = API_Box{0.0, 0.0, 1.0, 1.0};
         placed.push_back({"picture", picture.record.header.guid});
         Host::get().reset();
         host.clearLogs();
@@ -1121,7 +1121,7 @@ protected:
         for (const auto& [name, type] : types)
             placed.push_back({name, project.addElement(type, 0).record.header.guid});
         // Pens 6 and 8 of a curtain wall count only when in force.
-        project.findElement(placed[1].second)->record.curtainWall.pens68InForce = 1;
+        project.findElement(placed[1].second)->record.curtainWall().pens68InForce = 1;
         Host::get().reset();
         for (const auto& [name, guid] : placed)
             giveOldAttributes(guid);
@@ -1139,7 +1139,7 @@ TEST_F(MeshAndCurtainWallRun, EveryRoleCarryingAMappedAttributeCarriesItsReplace
         EXPECT_EQ(replaced.byElement.at(name) > 0, answersRoles) << name;
     }
     // The mesh's building material is seen and replaced.
-    EXPECT_EQ(host.getProject().findElement(placed[0].second)->record.mesh.buildingMaterial, 2);
+    EXPECT_EQ(host.getProject().findElement(placed[0].second)->record.mesh().buildingMaterial, 2);
 }
 
 }  // namespace

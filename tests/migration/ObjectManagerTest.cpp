@@ -628,7 +628,7 @@ protected:
     {
         API::HostElement& element = project().addElement(type, 0);
         element.elementId = id;
-        element.record.opening.libraryPartIndex = orvanta::ComponentLink(String(name.c_str()), 0).getIndex();
+        element.record.opening().libraryPartIndex = orvanta::ComponentLink(String(name.c_str()), 0).getIndex();
     }
 
     std::shared_ptr<orvanta::LibraryTree> tree;

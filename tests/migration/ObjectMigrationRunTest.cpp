@@ -124,12 +124,12 @@ protected:
     {
         API::HostElement& element = project().addElement(API::ObjectType, storey);
         element.elementId = id;
-        element.record.object.libraryPartIndex = part;
-        element.record.object.angle = angle;
-        element.record.object.location = API_Coord{x, y};
-        element.record.object.level = level;
-        element.record.object.sizeA = 1.0;
-        element.record.object.sizeB = 1.0;
+        element.record.object().libraryPartIndex = part;
+        element.record.object().angle = angle;
+        element.record.object().location = API_Coord{x, y};
+        element.record.object().level = level;
+        element.record.object().sizeA = 1.0;
+        element.record.object().sizeB = 1.0;
         return element;
     }
 
@@ -284,7 +284,7 @@ protected:
     /// Answers the plan size A of an object: as stored when fixed, else times the part's A.
     double sizeAOf(const API::HostElement& placed)
     {
-        const API::ObjectPart& object = placed.record.object;
+        const API::ObjectPart& object = placed.record.object();
         return object.fixedSize ? object.sizeA
                                 : object.sizeA * project().getLibrary().findPart(object.libraryPartIndex)->a;
     }
@@ -292,7 +292,7 @@ protected:
     /// Answers the middle of an object's minimum-y edge in its own frame.
     std::pair<double, double> edgeMiddle(const API::HostElement& placed)
     {
-        const API::ObjectPart& object = placed.record.object;
+        const API::ObjectPart& object = placed.record.object();
         const double half = sizeAOf(placed) / 2.0;
         return {object.location.x + half * std::cos(object.angle), object.location.y + half * std::sin(object.angle)};
     }
@@ -367,12 +367,13 @@ TEST_F(ObjectRun, EachFailedStoreCountsAsTheRunSays)
         migrate();
         EXPECT_EQ(alerts(), std::vector<std::string>{test.alert});
         const API::HostElement& placed = element(test.element);
-        const std::int32_t index = placed.record.header.typeId == API::DoorType ? placed.record.opening.libraryPartIndex
-                                                                                : placed.record.object.libraryPartIndex;
+        const std::int32_t index = placed.record.header.typeId == API::DoorType
+                                       ? placed.record.opening().libraryPartIndex
+                                       : placed.record.object().libraryPartIndex;
         EXPECT_EQ(index, partIndex(test.part));
         // The next case starts from the sample's parts.
-        element("CH-01").record.object.libraryPartIndex = partIndex("Chair A");
-        element("D-01").record.opening.libraryPartIndex = partIndex("Door 90");
+        element("CH-01").record.object().libraryPartIndex = partIndex("Chair A");
+        element("D-01").record.opening().libraryPartIndex = partIndex("Door 90");
     }
 }
 
@@ -408,9 +409,9 @@ TEST_F(ObjectRun, TheShippedPreferencesMigrateTheSample)
     EXPECT_EQ(prefs->getScope(ObjectConfigDatabase::Code), EntireProject);
 
     EXPECT_EQ(alerts(), std::vector<std::string>{"4" + Migrated}) << "two chairs, the door and the zone category";
-    EXPECT_EQ(element("CH-01").record.object.libraryPartIndex, partIndex("Chair B"));
-    EXPECT_EQ(element("CH-11").record.object.libraryPartIndex, partIndex("Chair B"));
-    EXPECT_EQ(element("D-01").record.opening.libraryPartIndex, partIndex("Door 100"));
+    EXPECT_EQ(element("CH-01").record.object().libraryPartIndex, partIndex("Chair B"));
+    EXPECT_EQ(element("CH-11").record.object().libraryPartIndex, partIndex("Chair B"));
+    EXPECT_EQ(element("D-01").record.opening().libraryPartIndex, partIndex("Door 100"));
     EXPECT_EQ(stampOf(1), "Stamp New");
     EXPECT_EQ(host.getUndoList(), std::vector<std::string>{"Object Migration"});
 }
@@ -427,7 +428,7 @@ TEST_F(ObjectRun, CancelInTheOptionsDialogRunsNothing)
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(logTexts(), std::vector<std::string>{});
     EXPECT_EQ(alerts(), std::vector<std::string>{});
-    EXPECT_EQ(element("CH-01").record.object.libraryPartIndex, partIndex("Chair A"));
+    EXPECT_EQ(element("CH-01").record.object().libraryPartIndex, partIndex("Chair A"));
 }
 
 // ---- Refusing to start ----------------------------------------------------------
@@ -479,16 +480,16 @@ TEST_F(ObjectRun, ATurnedObjectKeepsItsAngleElevationAndTheMiddleOfItsFrontEdge)
     migrate();
 
     const API::HostElement& migrated = element("R-01");
-    EXPECT_EQ(migrated.record.object.libraryPartIndex, wide);
-    EXPECT_NEAR(migrated.record.object.angle, std::numbers::pi / 2.0, 1e-9);
+    EXPECT_EQ(migrated.record.object().libraryPartIndex, wide);
+    EXPECT_NEAR(migrated.record.object().angle, std::numbers::pi / 2.0, 1e-9);
     EXPECT_EQ(migrated.record.header.floorIndex, 1);
-    EXPECT_NEAR(migrated.record.object.level, 0.4, 1e-9) << "the absolute elevation is kept";
+    EXPECT_NEAR(migrated.record.object().level, 0.4, 1e-9) << "the absolute elevation is kept";
     EXPECT_NEAR(sizeAOf(migrated), 1.2, 1e-9) << "the new part's width";
     const auto after = edgeMiddle(migrated);
     EXPECT_NEAR(after.first, before.first, 1e-9);
     EXPECT_NEAR(after.second, before.second, 1e-9);
-    EXPECT_NEAR(migrated.record.object.location.x, 2.0, 1e-9);
-    EXPECT_NEAR(migrated.record.object.location.y, 3.0 + (0.5 - 1.2) / 2.0, 1e-9);
+    EXPECT_NEAR(migrated.record.object().location.x, 2.0, 1e-9);
+    EXPECT_NEAR(migrated.record.object().location.y, 3.0 + (0.5 - 1.2) / 2.0, 1e-9);
 }
 
 // Chairs whose project-file entry gave a plan box: the host answers the box
@@ -546,16 +547,16 @@ TEST_F(ObjectRun, PlanBoundsFollowTurnedAndSwitchedObjectsAndGiveTheRunsOffsets)
         API::HostElement& placed = placeObject(test.what, chairA, test.angle, test.location.x, test.location.y, 0, 0.0);
         // As the project file gives it.
         placed.box = test.given;
-        placed.boxGeometry = API::PlacedGeometry::of(placed.record.object);
+        placed.boxGeometry = API::PlacedGeometry::of(placed.record.object());
         show(PlanDatabase, {});
         expectBox(boxOf(placed), test.given, "as given");
 
-        placed.record.object.angle = 0.0;
+        placed.record.object().angle = 0.0;
         expectBox(boxOf(placed), test.unturned, "unturned");
-        placed.record.object.libraryPartIndex = chairB;
+        placed.record.object().libraryPartIndex = chairB;
         expectBox(boxOf(placed), test.switched, "switched");
-        placed.record.object.angle = test.angle;
-        placed.record.object.libraryPartIndex = chairA;
+        placed.record.object().angle = test.angle;
+        placed.record.object().libraryPartIndex = chairA;
         expectBox(boxOf(placed), test.given, "turned back");
     }
     configure({{"Chair A", "Chair B"}});
@@ -563,7 +564,7 @@ TEST_F(ObjectRun, PlanBoundsFollowTurnedAndSwitchedObjectsAndGiveTheRunsOffsets)
     migrate();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const API::ObjectPart& migrated = element(test.what).record.object;
+        const API::ObjectPart& migrated = element(test.what).record.object();
         EXPECT_EQ(migrated.libraryPartIndex, chairB);
         EXPECT_NEAR(migrated.angle, test.angle, 1e-9);
         EXPECT_NEAR(migrated.sizeA, 1.0, 1e-9) << "chair A's width, a factor of the part's";
@@ -595,7 +596,7 @@ TEST_F(ObjectRun, PartsFromAutoCadOrIfcKeepTheOldSizesAsFixed)
     name.singleValue.valueType = "IfcLabel";
     name.singleValue.stringValue = "Chair";
     project().getIfc().addProperty(fromIfc.record.header.guid, name);
-    element("D-01").record.opening.libraryPartIndex = doorBlock;
+    element("D-01").record.opening().libraryPartIndex = doorBlock;
     giveParameters(element("D-01"), doorBlock);
 
     configure({{"Block A", "Chair B"}, {"Chair A", "Chair B"}, {"Door Block", "Door 100"}});
@@ -603,19 +604,19 @@ TEST_F(ObjectRun, PartsFromAutoCadOrIfcKeepTheOldSizesAsFixed)
     migrate();
 
     const API::HostElement& cad = element("B-01");
-    EXPECT_EQ(cad.record.object.libraryPartIndex, partIndex("Chair B"));
-    EXPECT_TRUE(cad.record.object.fixedSize) << "the switch";
-    EXPECT_NEAR(cad.record.object.sizeA, 0.8, 1e-9) << "A from the old bounds";
-    EXPECT_NEAR(cad.record.object.sizeB, 0.3, 1e-9) << "B from the old bounds";
+    EXPECT_EQ(cad.record.object().libraryPartIndex, partIndex("Chair B"));
+    EXPECT_TRUE(cad.record.object().fixedSize) << "the switch";
+    EXPECT_NEAR(cad.record.object().sizeA, 0.8, 1e-9) << "A from the old bounds";
+    EXPECT_NEAR(cad.record.object().sizeB, 0.3, 1e-9) << "B from the old bounds";
 
     const API::HostElement& ifc = element("I-01");
-    EXPECT_TRUE(ifc.record.object.fixedSize) << "the switch";
-    EXPECT_NEAR(ifc.record.object.sizeA, 0.5, 1e-9) << "Chair A's plan box";
-    EXPECT_NEAR(ifc.record.object.sizeB, 0.6, 1e-9);
+    EXPECT_TRUE(ifc.record.object().fixedSize) << "the switch";
+    EXPECT_NEAR(ifc.record.object().sizeA, 0.5, 1e-9) << "Chair A's plan box";
+    EXPECT_NEAR(ifc.record.object().sizeB, 0.6, 1e-9);
 
-    EXPECT_EQ(element("D-01").record.opening.componentFlag, 1) << "a door's switch";
-    EXPECT_EQ(element("D-01").record.opening.libraryPartIndex, partIndex("Door 100"));
-    EXPECT_FALSE(element("CH-01").record.object.fixedSize) << "an ordinary chair is not switched";
+    EXPECT_EQ(element("D-01").record.opening().componentFlag, 1) << "a door's switch";
+    EXPECT_EQ(element("D-01").record.opening().libraryPartIndex, partIndex("Door 100"));
+    EXPECT_FALSE(element("CH-01").record.object().fixedSize) << "an ordinary chair is not switched";
 }
 
 TEST_F(ObjectRun, AnElementWhosePartIsMissingIsSwitchedWithoutSizes)
@@ -627,10 +628,10 @@ TEST_F(ObjectRun, AnElementWhosePartIsMissingIsSwitchedWithoutSizes)
     migrate();
 
     const API::HostElement& migrated = element("O-09");
-    EXPECT_EQ(migrated.record.object.libraryPartIndex, partIndex("Chair B"));
-    EXPECT_NEAR(migrated.record.object.angle, 0.3, 1e-9);
-    EXPECT_NEAR(migrated.record.object.location.x, 5.0, 1e-9);
-    EXPECT_NEAR(migrated.record.object.location.y, 1.0, 1e-9);
+    EXPECT_EQ(migrated.record.object().libraryPartIndex, partIndex("Chair B"));
+    EXPECT_NEAR(migrated.record.object().angle, 0.3, 1e-9);
+    EXPECT_NEAR(migrated.record.object().location.x, 5.0, 1e-9);
+    EXPECT_NEAR(migrated.record.object().location.y, 1.0, 1e-9);
     EXPECT_EQ(host.countRequests('CABO'), 0u) << "no bounds are read";
     EXPECT_EQ(alerts(), std::vector<std::string>{"1" + Migrated});
 }
@@ -676,16 +677,16 @@ TEST_F(ObjectRun, ACancelReportsWhatWasDoneAndKeepsIt)
 {
     configure({{"Chair A", "Chair B"}, {"Door 90", "Door 100"}});
     show(PlanDatabase, {});
-    const std::int32_t before = element("CH-11").record.object.libraryPartIndex;
+    const std::int32_t before = element("CH-11").record.object().libraryPartIndex;
     // The run's window (the second one) is cancelled after its first step.
     host.during('IPWD', [this] {
         host.during('IPWD', [this] { host.during('IPRV', [this] { host.injectFailure('CANC', API::ErrCancelled); }); });
     });
     migrate();
     EXPECT_EQ(alerts(), std::vector<std::string>{"1" + Migrated});
-    EXPECT_EQ(element("CH-01").record.object.libraryPartIndex, partIndex("Chair B"));
-    EXPECT_EQ(element("CH-11").record.object.libraryPartIndex, before);
-    EXPECT_EQ(element("D-01").record.opening.libraryPartIndex, partIndex("Door 90"));
+    EXPECT_EQ(element("CH-01").record.object().libraryPartIndex, partIndex("Chair B"));
+    EXPECT_EQ(element("CH-11").record.object().libraryPartIndex, before);
+    EXPECT_EQ(element("D-01").record.opening().libraryPartIndex, partIndex("Door 90"));
     EXPECT_EQ(host.getUndoList(), std::vector<std::string>{"Object Migration"});
 }
 

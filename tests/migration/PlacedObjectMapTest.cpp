@@ -72,7 +72,7 @@ protected:
         project().addDatabase(WorksheetDatabase, "Worksheet 1", WorksheetGuid);
         API::HostElement& drawn = project().addElementTo(WorksheetDatabase, WorksheetGuid, API::ObjectType);
         drawn.elementId = "WS-01";
-        drawn.record.object.libraryPartIndex = 2;
+        drawn.record.object().libraryPartIndex = 2;
         MigrationInProcess::SetUp();
     }
 
@@ -91,9 +91,9 @@ protected:
         API::HostElement& element = project().addElement(type, storey);
         element.elementId = id;
         if (type == API::ObjectType || type == API::LampType)
-            element.record.object.libraryPartIndex = part;
+            element.record.object().libraryPartIndex = part;
         else
-            element.record.opening.libraryPartIndex = part;
+            element.record.opening().libraryPartIndex = part;
     }
 
     API::GuidRecord guidOf(const std::string& id) { return project().findElementById(id)->record.header.guid; }

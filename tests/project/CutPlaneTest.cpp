@@ -59,7 +59,7 @@ protected:
     API::GuidRecord marker(std::int32_t type, const API::GuidRecord& window)
     {
         API::HostElement& added = host.getProject().addElement(type);
-        added.record.cutPlane.databaseGuid = window;
+        added.record.cutPlane().databaseGuid = window;
         return added.record.header.guid;
     }
 };

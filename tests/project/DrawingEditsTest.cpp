@@ -40,7 +40,7 @@ protected:
     API::HostElement& addColumn(double x, double y)
     {
         API::HostElement& column = hostProject().addElement(API::ColumnType, 0, 1);
-        column.record.column.origin = API_Coord{x, y};
+        column.record.column().origin = API_Coord{x, y};
         return column;
     }
 
@@ -258,7 +258,7 @@ TEST_F(DrawingEditsTest, ChangeElementTakesTheMaskedFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         API::HostElement& wall = hostProject().addElement(API::WallType, 0, 1);
-        wall.record.wall.thickness = 0.2;
+        wall.record.wall().thickness = 0.2;
         std::unique_ptr<Element> element = load(wall.record.header.guid, plan());
         std::unique_ptr<Element> source(element->clone());
         source->editHostRecord().header.layerIndex = 3;
@@ -270,7 +270,7 @@ TEST_F(DrawingEditsTest, ChangeElementTakesTheMaskedFields)
 
         ASSERT_TRUE(plan().changeElement(*element, source.get(), c.layerMask ? mask.get() : nullptr));
         EXPECT_EQ(wall.record.header.layerIndex, 3);
-        EXPECT_DOUBLE_EQ(wall.record.wall.thickness, c.thickness);
+        EXPECT_DOUBLE_EQ(wall.record.wall().thickness, c.thickness);
         EXPECT_NE(wall.record.header.modificationStamp, stampBefore);
         // The element takes the header the host answered and a link here.
         EXPECT_EQ(element->getHostRecord().header.modificationStamp, wall.record.header.modificationStamp);
@@ -282,13 +282,13 @@ TEST_F(DrawingEditsTest, ChangeElementFromAnotherElementChangesOnlyTheElement)
 {
     API::HostElement& target = hostProject().addElement(API::WallType, 0, 1);
     API::HostElement& other = hostProject().addElement(API::WallType, 0, 1);
-    other.record.wall.thickness = 0.7;
+    other.record.wall().thickness = 0.7;
     std::unique_ptr<Element> element = load(target.record.header.guid, plan());
     std::unique_ptr<Element> source = load(other.record.header.guid, plan());
-    other.record.wall.thickness = 0.9;  // what the host holds now stays
+    other.record.wall().thickness = 0.9;  // what the host holds now stays
     ASSERT_TRUE(plan().changeElement(*element, source.get()));
-    EXPECT_DOUBLE_EQ(target.record.wall.thickness, 0.7);
-    EXPECT_DOUBLE_EQ(other.record.wall.thickness, 0.9);
+    EXPECT_DOUBLE_EQ(target.record.wall().thickness, 0.7);
+    EXPECT_DOUBLE_EQ(other.record.wall().thickness, 0.9);
     EXPECT_EQ(element->getGuid(), toGuid(target.record.header.guid));
 }
 
@@ -360,7 +360,7 @@ TEST_F(DrawingEditsTest, ChangeElementAppliesPendingTransformationsInOrder)
         // as the change gave it, the 3D window's link is gone either way.
         element->assignLink(linkOf(column.record.header.guid, model()));
         EXPECT_EQ(plan().changeElement(*element), c.changed);
-        expectAt(column.record.column.origin, c.x, c.y);
+        expectAt(column.record.column().origin, c.x, c.y);
         EXPECT_EQ(element->getTransformCount(), c.pending);
         EXPECT_TRUE(element->getLink().getDatabaseLink().isSameDatabase(plan().getDatabaseLink()));
     }
@@ -378,7 +378,7 @@ TEST_F(DrawingEditsTest, ApplyTransformsKeepsTheLinkWhenOneFails)
     EXPECT_EQ(element->getTransformCount(), 1);
 
     EXPECT_TRUE(plan().applyTransforms(*element));
-    expectAt(column.record.column.origin, 0.0, 1.0);
+    expectAt(column.record.column().origin, 0.0, 1.0);
     EXPECT_TRUE(element->getLink().getDatabaseLink().isSameDatabase(plan().getDatabaseLink()));
     EXPECT_TRUE(plan().applyTransforms(*element));  // nothing pending
 }
@@ -389,14 +389,14 @@ TEST_F(DrawingEditsTest, EditsOfThe3DWindowAreCarriedOutInTheFloorPlan)
     API::HostElement& column = addColumn(0.0, 0.0);
     ElementLink link = linkOf(column.record.header.guid, model());
     ASSERT_TRUE(model().applyTransform(link, ElementEdit::drag(CadPoint(2.0, 3.0, 0.0))));
-    expectAt(column.record.column.origin, 2.0, 3.0);
+    expectAt(column.record.column().origin, 2.0, 3.0);
     EXPECT_TRUE(link.getDatabaseLink().isSameDatabase(model().getDatabaseLink()));
     EXPECT_EQ(model().getLastError(), API::NoError);
 
     std::unique_ptr<Element> element = load(column.record.header.guid, model());
     ASSERT_TRUE(model().applyTransform(*element, ElementEdit::elevate(1.5)));
     ASSERT_TRUE(model().applyTransform(*element, ElementEdit::mirror(CadPoint(0, 0, 0), CadPoint(1, 0, 0))));
-    expectAt(column.record.column.origin, 2.0, -3.0);
+    expectAt(column.record.column().origin, 2.0, -3.0);
     EXPECT_TRUE(element->getLink().getDatabaseLink().isSameDatabase(model().getDatabaseLink()));
 }
 
@@ -432,7 +432,7 @@ TEST_F(DrawingEditsTest, ApplyTransformReportsRefusals)
             EXPECT_EQ(plan().getLastError(), c.error);
         }
         EXPECT_TRUE(link == before);
-        expectAt(column.record.column.origin, 0.0, 0.0);
+        expectAt(column.record.column().origin, 0.0, 0.0);
     }
 }
 
@@ -451,13 +451,13 @@ TEST_F(DrawingEditsTest, ApplyTransformToAListSendsOneRequest)
     list.append(linkOf(second.record.header.guid, plan()));
     EXPECT_TRUE(plan().applyTransform(list, drag));
     EXPECT_EQ(requests('EDIT'), 1u);
-    expectAt(first.record.column.origin, 1.0, 1.0);
-    expectAt(second.record.column.origin, 6.0, 6.0);
+    expectAt(first.record.column().origin, 1.0, 1.0);
+    expectAt(second.record.column().origin, 6.0, 6.0);
 
     second.record.header.lockId = 1;  // one locked element: nothing moves
     EXPECT_FALSE(plan().applyTransform(list, drag));
     EXPECT_EQ(plan().getLastError(), API::ErrLocked);
-    expectAt(first.record.column.origin, 1.0, 1.0);
+    expectAt(first.record.column().origin, 1.0, 1.0);
 
     host.clearLogs();
     EXPECT_FALSE(plan().applyTransform(list, OtherTransformation()));
@@ -490,7 +490,7 @@ TEST_F(DrawingEditsTest, ChangeHeaderWritesOnlyTheGivenFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         API::HostElement& wall = hostProject().addElement(API::WallType, 0, 1);
-        wall.record.wall.thickness = 0.2;
+        wall.record.wall().thickness = 0.2;
         std::unique_ptr<Element> element = load(wall.record.header.guid, plan());
         element->editHostRecord().wall.thickness = 0.9;  // not a header field: stays in the host
         const orvanta::Storey* storey = plan().findStorey(1);
@@ -500,7 +500,7 @@ TEST_F(DrawingEditsTest, ChangeHeaderWritesOnlyTheGivenFields)
         EXPECT_EQ(wall.record.header.layerIndex, c.layerIndex);
         EXPECT_EQ(wall.record.header.floorIndex, c.floorIndex);
         EXPECT_EQ(wall.record.header.renovationFilterGuid == API::makeGuid(77), c.filterSet);
-        EXPECT_DOUBLE_EQ(wall.record.wall.thickness, 0.2);
+        EXPECT_DOUBLE_EQ(wall.record.wall().thickness, 0.2);
         EXPECT_EQ(element->getHostRecord().header.modificationStamp, wall.record.header.modificationStamp);
         EXPECT_EQ(element->getGuid(), toGuid(wall.record.header.guid));
     }

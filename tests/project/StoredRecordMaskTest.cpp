@@ -32,7 +32,7 @@ TEST_F(StoredRecordMask, AChangeStoresWhatAByteByByteMergeUnderItsMaskWould)
     // The header is the host's to keep; the parts after it are merged.
     constexpr std::size_t Parts = sizeof(API::ElementHeader);
     for (int round = 0; round < 40; ++round) {
-        const API::Element& stored = host.getProject().findElement(guid)->record;
+        const API::Element stored = host.getProject().findElement(guid)->record.full();
         std::memcpy(static_cast<void*>(expected.get()), &stored, sizeof(API::Element));
         std::memset(static_cast<void*>(mask.get()), 0, sizeof(API::Element));
         given->header = stored.header;
@@ -50,7 +50,7 @@ TEST_F(StoredRecordMask, AChangeStoresWhatAByteByByteMergeUnderItsMaskWould)
         API::ElementChange change;
         change.mask = mask.get();
         ASSERT_EQ(orvanta::Host::request('MELM', given.get(), &change), API::NoError) << round;
-        const API::Element& merged = host.getProject().findElement(guid)->record;
+        const API::Element merged = host.getProject().findElement(guid)->record.full();
         EXPECT_EQ(std::memcmp(reinterpret_cast<const unsigned char*>(&merged) + Parts, bytesOf(*expected) + Parts,
                               sizeof(API::Element) - Parts),
                   0)
@@ -72,7 +72,7 @@ TEST_F(StoredRecordMask, RunsOfWholeWordsStoreWhatAByteByByteMergeWould)
     auto* maskBytes = reinterpret_cast<unsigned char*>(mask.get());
     std::vector<unsigned char> expected(Size);
     for (int round = 0; round < 30; ++round) {
-        const API::Element& before = host.getProject().findElement(guid)->record;
+        const API::Element before = host.getProject().findElement(guid)->record.full();
         std::memcpy(expected.data(), &before, Size);
         given->header = before.header;
         for (std::size_t at = 0; at < Size;) {
@@ -91,9 +91,33 @@ TEST_F(StoredRecordMask, RunsOfWholeWordsStoreWhatAByteByByteMergeWould)
         API::ElementChange change;
         change.mask = mask.get();
         ASSERT_EQ(orvanta::Host::request('MELM', given.get(), &change), API::NoError) << round;
-        const auto* stored = reinterpret_cast<const unsigned char*>(&host.getProject().findElement(guid)->record);
+        const API::Element after = host.getProject().findElement(guid)->record.full();
+        const auto* stored = reinterpret_cast<const unsigned char*>(&after);
         ASSERT_EQ(std::memcmp(stored + Header, expected.data() + Header, Size - Header), 0) << round;
     }
+}
+
+TEST_F(StoredRecordMask, AChangeHoldsOnlyThePartsItsMaskReaches)
+{
+    // The given record's other parts are not the wall's to keep, and a get
+    // answers the record as a whole.
+    const API::GuidRecord guid = host.getProject().addElement(API::WallType).record.header.guid;
+    const auto given = std::make_unique<API::Element>();
+    given->header = host.getProject().findElement(guid)->record.header;
+    given->wall.height = 2.7;
+    given->slab.thickness = 0.4;
+    const auto mask = std::make_unique<API::Element>();
+    std::memset(static_cast<void*>(mask.get()), 0, sizeof(API::Element));
+    std::memset(static_cast<void*>(&mask->wall.height), 0xFF, sizeof mask->wall.height);
+    API::ElementChange change;
+    change.mask = mask.get();
+    ASSERT_EQ(orvanta::Host::request('MELM', given.get(), &change), API::NoError);
+    EXPECT_EQ(host.getProject().findElement(guid)->record.heldParts(), 1U);
+    const auto answered = std::make_unique<API::Element>();
+    answered->header.guid = guid;
+    ASSERT_EQ(orvanta::Host::request('GELM', answered.get()), API::NoError);
+    EXPECT_EQ(answered->wall.height, 2.7);
+    EXPECT_EQ(answered->slab.thickness, API::Element().slab.thickness);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ TEST(ProjectSnapshotTest, ReportsWhatTheStoreHoldsAfterAChange)
     API::HostElement* chair = project.findElementById("CH-01");
     API::HostElement* wall = project.findElementById("W-01");
     ASSERT_TRUE(chair != nullptr && wall != nullptr);
-    chair->record.object.libraryPartIndex = chairB;
-    const std::int16_t pen = wall->record.wall.contourPen;
-    wall->record.wall.contourPen = static_cast<std::int16_t>(pen + 1);
+    chair->record.object().libraryPartIndex = chairB;
+    const std::int16_t pen = wall->record.wall().contourPen;
+    wall->record.wall().contourPen = static_cast<std::int16_t>(pen + 1);
 
     const json report = hostapp::diffSnapshots(before, hostapp::snapshotOf(project));
     ASSERT_EQ(report["elements"].size(), 2u) << report.dump(2);

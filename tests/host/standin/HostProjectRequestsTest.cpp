@@ -346,7 +346,7 @@ TEST_F(HostProjectRequests, TheSkylightsOfARoofAreConnectedToIt)
 {
     API::HostElement& roof = project().addElement(API::RoofType);
     API::HostElement& held = project().addElement(API::SkylightType);
-    held.record.skylight.shelterGuid = roof.record.header.guid;
+    held.record.skylight().shelterGuid = roof.record.header.guid;
     project().addElement(API::SkylightType);
     API::ConnectedElementsQuery query;
     query.element = roof.record.header.guid;
@@ -575,13 +575,13 @@ TEST_F(HostProjectRequests, APlacedPartsPlanBoxFollowsItsRecord)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         API::HostElement& placed = project().addElement(test.type);
-        placed.record.object.libraryPartIndex = index;
-        placed.record.object.location = API_Coord{1.0, 1.0};
-        placed.record.object.angle = test.angle;
-        placed.record.object.mirrored = test.mirrored;
-        placed.record.object.fixedSize = test.fixedSize;
-        placed.record.object.sizeA = test.sizeA;
-        placed.record.object.sizeB = test.fixedSize ? 0.5 : 1.0;
+        placed.record.object().libraryPartIndex = index;
+        placed.record.object().location = API_Coord{1.0, 1.0};
+        placed.record.object().angle = test.angle;
+        placed.record.object().mirrored = test.mirrored;
+        placed.record.object().fixedSize = test.fixedSize;
+        placed.record.object().sizeA = test.sizeA;
+        placed.record.object().sizeB = test.fixedSize ? 0.5 : 1.0;
         API::ElementHeader header = headerOf(placed.record.header.guid);
         API_Box box;
         ASSERT_EQ(request('CABO', &header, &box), API::NoError);
@@ -589,7 +589,7 @@ TEST_F(HostProjectRequests, APlacedPartsPlanBoxFollowsItsRecord)
         EXPECT_NEAR(box.yMin, test.expected.yMin, 1e-9);
         EXPECT_NEAR(box.xMax, test.expected.xMax, 1e-9);
         EXPECT_NEAR(box.yMax, test.expected.yMax, 1e-9);
-        placed.record.object.libraryPartIndex = 99;
+        placed.record.object().libraryPartIndex = 99;
         EXPECT_EQ(request('CABO', &header, &box), API::ErrGeneral) << "a part that is not loaded";
     }
 }

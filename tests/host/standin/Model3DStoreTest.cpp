@@ -269,7 +269,7 @@ TEST(Model3DStore, APlacedPartWithoutBodiesIsTheBoxOfItsCurrentGeometry)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         API::HostElement& placed = project.addElement(API::ObjectType, 1);
-        API::ObjectPart& object = placed.record.object;
+        API::ObjectPart& object = placed.record.object();
         object.libraryPartIndex = chairA;
         object.angle = test.angle;
         object.location = {1.0, 1.0};
@@ -311,13 +311,13 @@ TEST(Model3DStore, StoredBodiesAndElementsWithoutALoadedPartGetNoBoxBody)
     const standintest::StoreRequests requests{project, &API::registerModel3DHandlers};
     const std::int32_t chair = project.getLibrary().addPart(partOfSize("Chair", 0.5, 0.6, 0.9));
     API::HostElement& stored = project.addElement(API::ObjectType);
-    stored.record.object.libraryPartIndex = chair;
+    stored.record.object().libraryPartIndex = chair;
     project.getModel3D().setBodies(stored.record.header.guid, {API::Body3D::box({0, 0, 0}, {1, 2, 3})});
     const std::optional<API_Box3D> box = boxFrom3D(requests, project, stored);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->zMax, 3.0);
     API::HostElement& missing = project.addElement(API::ObjectType);
-    missing.record.object.libraryPartIndex = chair + 5;
+    missing.record.object().libraryPartIndex = chair + 5;
     EXPECT_FALSE(boxFrom3D(requests, project, missing).has_value());
     API::HostElement& wall = project.addElement(API::WallType);
     EXPECT_FALSE(boxFrom3D(requests, project, wall).has_value());
