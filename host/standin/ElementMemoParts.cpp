@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace API {
 
@@ -29,6 +30,14 @@ GSHandle handleOf(const std::string& bytes)
     GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
     if (handle != nullptr && !bytes.empty())
         std::memcpy(*handle, bytes.data(), bytes.size());
+    return handle;
+}
+
+GSHandle handleOf(const PackedBytes& bytes)
+{
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr)
+        bytes.copyTo(*handle);
     return handle;
 }
 
@@ -140,12 +149,20 @@ void recordFromBytes(const std::string& bytes, Record& record)
 }
 
 // Puts one part into the stored memo: bytes when there are any, else none.
-void keep(std::map<std::string, std::string>& stored, const std::string& name, std::string bytes)
+void keep(MemoParts& stored, const std::string& name, std::string_view bytes)
 {
     if (bytes.empty())
         stored.erase(name);
     else
-        stored[name] = std::move(bytes);
+        stored[name].set(bytes);
+}
+
+GSPtr pointerOf(const PackedBytes& bytes)
+{
+    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (pointer != nullptr)
+        bytes.copyTo(pointer);
+    return pointer;
 }
 
 // The paragraphs hold pointer blocks of their own: the host keeps the records
@@ -164,7 +181,7 @@ std::string paragraphPart(std::size_t index, const char* block)
     return "paragraphs[" + std::to_string(index) + "]." + block;
 }
 
-void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
+void takeParagraphs(GSHandle handle, MemoParts& stored)
 {
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("paragraphs"); });
     std::vector<ParagraphRecord> paragraphs(static_cast<std::size_t>(handle == nullptr ? 0 : BMGetHandleSize(handle)) /
@@ -178,11 +195,11 @@ void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
             keep(stored, paragraphPart(i, block.name), bytesOf(pointer, BMGetPtrSize(pointer)));
             pointer = nullptr;
         }
-    stored["paragraphs"] =
-        std::string(reinterpret_cast<const char*>(paragraphs.data()), paragraphs.size() * sizeof(ParagraphRecord));
+    stored["paragraphs"].set(std::string_view(reinterpret_cast<const char*>(paragraphs.data()),
+                                              paragraphs.size() * sizeof(ParagraphRecord)));
 }
 
-GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
+GSHandle giveParagraphs(const MemoParts& stored)
 {
     auto found = stored.find("paragraphs");
     if (found == stored.end())
@@ -196,12 +213,7 @@ GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
         for (const ParagraphBlock& block : ParagraphBlocks) {
             auto bytes = stored.find(paragraphPart(i, block.name));
             GSPtr& pointer = paragraphs[i].*block.member;
-            pointer = nullptr;
-            if (bytes == stored.end())
-                continue;
-            pointer = BMAllocatePtr(static_cast<GSSize>(bytes->second.size()), ALLOCATE_CLEAR, 0);
-            if (pointer != nullptr)
-                std::memcpy(pointer, bytes->second.data(), bytes->second.size());
+            pointer = bytes == stored.end() ? nullptr : pointerOf(bytes->second);
         }
     return handle;
 }
@@ -216,7 +228,7 @@ std::string parameterGridPart(std::size_t index)
 
 }  // namespace
 
-void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
+void takeParameters(GSHandle handle, MemoParts& stored)
 {
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params["); });
     const GSSize size = handle == nullptr ? 0 : BMGetHandleSize(handle);
@@ -224,10 +236,7 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
         stored.erase("params");
         return;
     }
-    // Written over the earlier list's bytes: an element stored again and
-    // again takes no new block.
-    std::string& bytes = stored["params"];
-    bytes.assign(*handle, static_cast<std::size_t>(size));
+    std::string bytes(*handle, static_cast<std::size_t>(size));
     const std::size_t count = bytes.size() / sizeof(LibraryParameter);
     for (std::size_t i = 0; i < count; ++i) {
         // Only a grid's flag and handle are read and written, not the whole record.
@@ -242,9 +251,10 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
         grid = nullptr;
         std::memcpy(place + offsetof(LibraryParameter, array), static_cast<const void*>(&grid), sizeof grid);
     }
+    stored["params"].set(bytes);
 }
 
-GSHandle giveParameters(const std::map<std::string, std::string>& stored)
+GSHandle giveParameters(const MemoParts& stored)
 {
     auto found = stored.find("params");
     if (found == stored.end())
@@ -348,7 +358,7 @@ std::string bytesOfRecords(const std::vector<Record>& records)
     return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
 }
 
-void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
+void takePivotEdges(GSHandle handle, MemoParts& stored)
 {
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("additionalPolyEdges"); });
     if (handle == nullptr || *handle == nullptr)
@@ -364,18 +374,10 @@ void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
         keep(stored, pivotSetsPart(i), bytesOfRecords(sets));
         edges[i].segmentSets = nullptr;
     }
-    stored["additionalPolyEdges"] = bytesOfRecords(edges);
+    stored["additionalPolyEdges"].set(bytesOfRecords(edges));
 }
 
-GSPtr pointerOf(const std::string& bytes)
-{
-    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
-    if (pointer != nullptr)
-        std::memcpy(pointer, bytes.data(), bytes.size());
-    return pointer;
-}
-
-GSHandle givePivotEdges(const std::map<std::string, std::string>& stored)
+GSHandle givePivotEdges(const MemoParts& stored)
 {
     auto found = stored.find("additionalPolyEdges");
     if (found == stored.end())
@@ -412,7 +414,7 @@ GSHandle* contourHandles(CWSegContourBlock& block)
     return &block.coords;
 }
 
-void takeContourBlock(GSPtr pointer, std::map<std::string, std::string>& stored)
+void takeContourBlock(GSPtr pointer, MemoParts& stored)
 {
     if (pointer == nullptr || BMGetPtrSize(pointer) < static_cast<GSSize>(sizeof(CWSegContourBlock))) {
         keep(stored, "cWSegContour", std::string());
@@ -426,7 +428,7 @@ void takeContourBlock(GSPtr pointer, std::map<std::string, std::string>& stored)
         keep(stored, ContourHandleNames[i], bytesOf(contourHandles(block)[i]));
 }
 
-GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
+GSPtr giveContourBlock(const MemoParts& stored)
 {
     const auto counts = stored.find("cWSegContour");
     if (counts == stored.end())
@@ -435,7 +437,7 @@ GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
     if (pointer == nullptr)
         return nullptr;
     auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
-    recordFromBytes(counts->second, block.counts);
+    recordFromBytes(counts->second.bytes(), block.counts);
     for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
         if (const auto bytes = stored.find(ContourHandleNames[i]); bytes != stored.end())
             contourHandles(block)[i] = handleOf(bytes->second);
@@ -445,7 +447,7 @@ GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
 }  // namespace
 
 // Takes the parts of mask (0: all) from a memo into the stored memo.
-void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
+void takeMemo(const ElementMemo& memo, std::uint64_t mask, MemoParts& stored)
 {
     for (const HandleField& field : HandleFields)
         if (asked(mask, field.bit))
@@ -477,20 +479,19 @@ void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string,
 }
 
 // Gives the stored parts of mask (0: all) as new blocks in memo.
-void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t mask, const std::string& elementId,
-              ElementMemo& memo)
+void giveMemo(const MemoParts& stored, std::uint64_t mask, const std::string& elementId, ElementMemo& memo)
 {
-    const auto find = [&stored](const std::string& name) -> const std::string* {
+    const auto find = [&stored](const std::string& name) -> const PackedBytes* {
         auto found = stored.find(name);
         return found == stored.end() ? nullptr : &found->second;
     };
     for (const HandleField& field : HandleFields)
         if (asked(mask, field.bit))
-            if (const std::string* bytes = find(nameOf(field)); bytes != nullptr)
+            if (const PackedBytes* bytes = find(nameOf(field)); bytes != nullptr)
                 memo.*field.member = handleOf(*bytes);
-    if (const std::string* bytes = find("assemblySegmentProfiles");
+    if (const PackedBytes* bytes = find("assemblySegmentProfiles");
         bytes != nullptr && asked(mask, MemoSegmentProfiles))
-        memo.assemblySegmentProfiles = profilesOf(*bytes);
+        memo.assemblySegmentProfiles = profilesOf(bytes->bytes());
     if (asked(mask, MemoParameters))
         memo.params = giveParameters(stored);
     if (asked(mask, MemoParagraphs))
@@ -500,16 +501,16 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
     if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
         memo.cWSegContour = giveContourBlock(stored);
     if (asked(mask, MemoCurtainWall)) {
-        if (const std::string* bytes = find("cWSegPrimaryPattern"); bytes != nullptr)
-            recordFromBytes(*bytes, memo.cWSegPrimaryPattern);
-        if (const std::string* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)
-            recordFromBytes(*bytes, memo.cWSegSecondaryPattern);
+        if (const PackedBytes* bytes = find("cWSegPrimaryPattern"); bytes != nullptr)
+            recordFromBytes(bytes->bytes(), memo.cWSegPrimaryPattern);
+        if (const PackedBytes* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)
+            recordFromBytes(bytes->bytes(), memo.cWSegSecondaryPattern);
     }
     const auto shells = stored.lower_bound("shellShapes");
     if (asked(mask, MemoShell) && shells != stored.end() && shells->first.starts_with("shellShapes"))
         for (int shape = 0; shape < 2; ++shape)
             for (const ShellField& field : ShellFields)
-                if (const std::string* bytes = find(shellName(shape, field.name)); bytes != nullptr)
+                if (const PackedBytes* bytes = find(shellName(shape, field.name)); bytes != nullptr)
                     memo.shellShapes[shape].*field.member = handleOf(*bytes);
     if (asked(mask, MemoElementInfo) && !elementId.empty())
         memo.elemInfoString = new GS::UniString(elementId.c_str());
@@ -550,7 +551,7 @@ bool carries(const ElementMemo& memo, std::uint64_t bit)
 }
 
 // Whether the stored memo holds data of the part one mask bit names.
-bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
+bool holds(const MemoParts& stored, std::uint64_t bit)
 {
     for (const HandleField& field : HandleFields)
         if ((field.bit & bit) != 0 && stored.count(nameOf(field)) != 0)
@@ -580,7 +581,7 @@ bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
 
 // The bits of mask whose parts the host holds and memo does not carry:
 // storing it wipes them.
-std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const std::map<std::string, std::string>& stored)
+std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const MemoParts& stored)
 {
     std::uint64_t missing = 0;
     for (std::uint64_t bit = 1; bit != 0; bit <<= 1)
