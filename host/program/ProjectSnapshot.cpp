@@ -22,13 +22,13 @@ std::string utf8Text(const GS::uchar_t* text, std::size_t count)
     return GS::UniString(text, static_cast<GS::USize>(length)).ToCStr();
 }
 
-std::vector<StoredParameter> storedParameters(const std::map<std::string, std::string>& memo)
+std::vector<StoredParameter> storedParameters(const API::MemoParts& memo)
 {
     std::vector<StoredParameter> values;
     const auto stored = memo.find("params");
     if (stored == memo.end())
         return values;
-    const std::string& bytes = stored->second;
+    const std::string bytes = stored->second.bytes();
     for (std::size_t offset = 0; offset + sizeof(API::LibraryParameter) <= bytes.size();
          offset += sizeof(API::LibraryParameter)) {
         API::LibraryParameter record;
@@ -51,7 +51,7 @@ namespace {
 
 // The element's parameters by name, type and value; records the file keeps
 // as bytes (they do not read back byte for byte) are read by name all the same.
-json snapshotParameters(const std::map<std::string, std::string>& memo)
+json snapshotParameters(const API::MemoParts& memo)
 {
     if (std::optional<json> parameters = API::parametersToJson(memo))
         return std::move(*parameters);

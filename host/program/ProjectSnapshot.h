@@ -30,7 +30,7 @@ std::string utf8Text(const GS::uchar_t* text, std::size_t count);
 
 /// The single-valued parameters of an element's memo blocks, in their
 /// order; grids are left out.
-std::vector<StoredParameter> storedParameters(const std::map<std::string, std::string>& memo);
+std::vector<StoredParameter> storedParameters(const API::MemoParts& memo);
 
 /// Every element of project: its project file entry with "partName" (the
 /// library part it places, by name) and "parameters" as names, types and

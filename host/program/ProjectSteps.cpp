@@ -82,7 +82,7 @@ constexpr std::uint8_t ZoneCategoryType = 9;
 
 // The single values of an element's stored parameters as texts, by name;
 // grids are left out.
-std::map<std::string, std::string> parametersOf(const std::map<std::string, std::string>& memo)
+std::map<std::string, std::string> parametersOf(const API::MemoParts& memo)
 {
     std::map<std::string, std::string> values;
     for (const StoredParameter& parameter : storedParameters(memo)) {
@@ -145,7 +145,7 @@ std::string readBytes(const std::filesystem::path& path)
 // Prints what an element (or default settings) places with its single
 // values, and checks the part and values wanted names.
 void checkPart(const API::HostProject& project, const std::string& id, std::int32_t partIndex,
-               const std::map<std::string, std::string>& memo, const json& wanted, StepContext& context)
+               const API::MemoParts& memo, const json& wanted, StepContext& context)
 {
     const API::StoredPart* part = project.getLibrary().findPart(partIndex);
     const std::string partName = part != nullptr ? part->documentName : "no part";

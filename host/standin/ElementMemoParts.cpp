@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace API {
 
@@ -32,78 +33,19 @@ GSHandle handleOf(const std::string& bytes)
     return handle;
 }
 
-namespace {
+GSHandle handleOf(const PackedBytes& bytes)
+{
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (handle != nullptr)
+        bytes.copyTo(*handle);
+    return handle;
+}
 
-// One memo field that holds a handle, with the mask bit that asks for it.
-struct HandleField {
-    const char* name;
-    GSHandle ElementMemo::*member;
-    std::uint64_t bit;
-};
+namespace {
 
 // The additional polygon comes with either bit; its edges (additionalPolyEdges)
 // hold blocks of their own and are kept apart.
 constexpr std::uint64_t PivotPolygonBits = MemoAdditionalPolygon | MemoPivotPolygon;
-
-constexpr HandleField HandleFields[] = {
-    {"coords", &ElementMemo::coords, MemoPolygon},
-    {"pends", &ElementMemo::pends, MemoPolygon},
-    {"parcs", &ElementMemo::parcs, MemoPolygon},
-    {"vertexIDs", &ElementMemo::vertexIDs, MemoPolygon},
-    {"gables", &ElementMemo::gables, MemoGables},
-    {"roofSides", &ElementMemo::roofSides, MemoRoof},
-    {"meshPolyZ", &ElementMemo::meshPolyZ, MemoMesh},
-    {"meshLevelCoords", &ElementMemo::meshLevelCoords, MemoMesh | MemoMeshLevels},
-    {"meshLevelEnds", &ElementMemo::meshLevelEnds, MemoMesh | MemoMeshLevels},
-    {"dimElems", &ElementMemo::dimElems, MemoDimension},
-    {"bezierDirs", &ElementMemo::bezierDirs, MemoBezier},
-    {"textContent", &ElementMemo::textContent, MemoTextContent},
-    {"textLineStarts", &ElementMemo::textLineStarts, MemoParagraphs},
-    {"beamHoles", &ElementMemo::beamHoles, MemoBeamHoles},
-    {"linkList", &ElementMemo::linkList, MemoLinks},
-    {"pictHdl", &ElementMemo::pictHdl, MemoPicture},
-    {"drawingData", &ElementMemo::drawingData, MemoDrawing},
-    // A marker's changed chains come with the section-coordinates bit alone.
-    {"sectionLineCoords", &ElementMemo::sectionLineCoords, MemoSectionLines | MemoSectionDepth},
-    {"sectionDistanceCoords", &ElementMemo::sectionDistanceCoords, MemoSectionDepth},
-    {"sectionDepthCoords", &ElementMemo::sectionDepthCoords, MemoSectionDepth},
-    {"cWallSegments", &ElementMemo::cWallSegments, MemoCurtainWall | MemoCWallSegments},
-    {"cWallFrames", &ElementMemo::cWallFrames, MemoCurtainWall | MemoCWallFrames},
-    {"cWallPanels", &ElementMemo::cWallPanels, MemoCurtainWall | MemoCWallPanels},
-    {"cWallJunctions", &ElementMemo::cWallJunctions, MemoCurtainWall | MemoCWallJunctions},
-    {"cWallAccessories", &ElementMemo::cWallAccessories, MemoCurtainWall | MemoCWallAccessories},
-    {"cWSegGridMesh", &ElementMemo::cWSegGridMesh, MemoCurtainWall},
-    {"cWSegPatternCells", &ElementMemo::cWSegPatternCells, MemoCurtainWall},
-    {"cWallPanelDefaults", &ElementMemo::cWallPanelDefaults, MemoCurtainWall},
-    {"roofEdgeTypes", &ElementMemo::roofEdgeTypes, MemoRoof | MemoRoofEdgeTypes},
-    {"sideMaterials", &ElementMemo::sideMaterials, MemoRoof | MemoSideMaterials},
-    {"additionalPolyCoords", &ElementMemo::additionalPolyCoords, PivotPolygonBits},
-    {"additionalPolyPends", &ElementMemo::additionalPolyPends, PivotPolygonBits},
-    {"additionalPolyParcs", &ElementMemo::additionalPolyParcs, PivotPolygonBits},
-    {"additionalPolyVertexIDs", &ElementMemo::additionalPolyVertexIDs, PivotPolygonBits},
-    {"shellContours", &ElementMemo::shellContours, MemoShell},
-    {"morphBody", &ElementMemo::morphBody, MemoMorph},
-    {"morphMaterialMapTable", &ElementMemo::morphMaterialMapTable, MemoMorph},
-    {"beamSegments", &ElementMemo::beamSegments, MemoBeamSegments},
-    {"columnSegments", &ElementMemo::columnSegments, MemoColumnSegments},
-    {"assemblySegmentCuts", &ElementMemo::assemblySegmentCuts, MemoSegmentCuts},
-    {"assemblySegmentSchemes", &ElementMemo::assemblySegmentSchemes, MemoSegmentSchemes},
-    {"wallFirstOpenings", &ElementMemo::wallFirstOpenings, MemoWallFirstOpenings},
-    {"wallSecondOpenings", &ElementMemo::wallSecondOpenings, MemoWallSecondOpenings},
-};
-
-// A field's name as a text, made once: the stored memo is looked up by it
-// on every memo request.
-const std::string& nameOf(const HandleField& field)
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> made;
-        for (const HandleField& each : HandleFields)
-            made.emplace_back(each.name);
-        return made;
-    }();
-    return names[static_cast<std::size_t>(&field - HandleFields)];
-}
 
 struct ShellField {
     const char* name;
@@ -140,12 +82,20 @@ void recordFromBytes(const std::string& bytes, Record& record)
 }
 
 // Puts one part into the stored memo: bytes when there are any, else none.
-void keep(std::map<std::string, std::string>& stored, const std::string& name, std::string bytes)
+void keep(MemoParts& stored, const std::string& name, std::string_view bytes)
 {
     if (bytes.empty())
         stored.erase(name);
     else
-        stored[name] = std::move(bytes);
+        stored[name].set(bytes);
+}
+
+GSPtr pointerOf(const PackedBytes& bytes)
+{
+    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    if (pointer != nullptr)
+        bytes.copyTo(pointer);
+    return pointer;
 }
 
 // The paragraphs hold pointer blocks of their own: the host keeps the records
@@ -164,7 +114,7 @@ std::string paragraphPart(std::size_t index, const char* block)
     return "paragraphs[" + std::to_string(index) + "]." + block;
 }
 
-void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
+void takeParagraphs(GSHandle handle, MemoParts& stored)
 {
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("paragraphs"); });
     std::vector<ParagraphRecord> paragraphs(static_cast<std::size_t>(handle == nullptr ? 0 : BMGetHandleSize(handle)) /
@@ -178,11 +128,11 @@ void takeParagraphs(GSHandle handle, std::map<std::string, std::string>& stored)
             keep(stored, paragraphPart(i, block.name), bytesOf(pointer, BMGetPtrSize(pointer)));
             pointer = nullptr;
         }
-    stored["paragraphs"] =
-        std::string(reinterpret_cast<const char*>(paragraphs.data()), paragraphs.size() * sizeof(ParagraphRecord));
+    stored["paragraphs"].set(std::string_view(reinterpret_cast<const char*>(paragraphs.data()),
+                                              paragraphs.size() * sizeof(ParagraphRecord)));
 }
 
-GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
+GSHandle giveParagraphs(const MemoParts& stored)
 {
     auto found = stored.find("paragraphs");
     if (found == stored.end())
@@ -196,12 +146,7 @@ GSHandle giveParagraphs(const std::map<std::string, std::string>& stored)
         for (const ParagraphBlock& block : ParagraphBlocks) {
             auto bytes = stored.find(paragraphPart(i, block.name));
             GSPtr& pointer = paragraphs[i].*block.member;
-            pointer = nullptr;
-            if (bytes == stored.end())
-                continue;
-            pointer = BMAllocatePtr(static_cast<GSSize>(bytes->second.size()), ALLOCATE_CLEAR, 0);
-            if (pointer != nullptr)
-                std::memcpy(pointer, bytes->second.data(), bytes->second.size());
+            pointer = bytes == stored.end() ? nullptr : pointerOf(bytes->second);
         }
     return handle;
 }
@@ -216,7 +161,7 @@ std::string parameterGridPart(std::size_t index)
 
 }  // namespace
 
-void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
+void takeParameters(GSHandle handle, MemoParts& stored)
 {
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("params["); });
     const GSSize size = handle == nullptr ? 0 : BMGetHandleSize(handle);
@@ -224,10 +169,7 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
         stored.erase("params");
         return;
     }
-    // Written over the earlier list's bytes: an element stored again and
-    // again takes no new block.
-    std::string& bytes = stored["params"];
-    bytes.assign(*handle, static_cast<std::size_t>(size));
+    std::string bytes(*handle, static_cast<std::size_t>(size));
     const std::size_t count = bytes.size() / sizeof(LibraryParameter);
     for (std::size_t i = 0; i < count; ++i) {
         // Only a grid's flag and handle are read and written, not the whole record.
@@ -242,9 +184,10 @@ void takeParameters(GSHandle handle, std::map<std::string, std::string>& stored)
         grid = nullptr;
         std::memcpy(place + offsetof(LibraryParameter, array), static_cast<const void*>(&grid), sizeof grid);
     }
+    stored["params"].set(bytes);
 }
 
-GSHandle giveParameters(const std::map<std::string, std::string>& stored)
+GSHandle giveParameters(const MemoParts& stored)
 {
     auto found = stored.find("params");
     if (found == stored.end())
@@ -348,7 +291,7 @@ std::string bytesOfRecords(const std::vector<Record>& records)
     return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
 }
 
-void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
+void takePivotEdges(GSHandle handle, MemoParts& stored)
 {
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("additionalPolyEdges"); });
     if (handle == nullptr || *handle == nullptr)
@@ -364,18 +307,10 @@ void takePivotEdges(GSHandle handle, std::map<std::string, std::string>& stored)
         keep(stored, pivotSetsPart(i), bytesOfRecords(sets));
         edges[i].segmentSets = nullptr;
     }
-    stored["additionalPolyEdges"] = bytesOfRecords(edges);
+    stored["additionalPolyEdges"].set(bytesOfRecords(edges));
 }
 
-GSPtr pointerOf(const std::string& bytes)
-{
-    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
-    if (pointer != nullptr)
-        std::memcpy(pointer, bytes.data(), bytes.size());
-    return pointer;
-}
-
-GSHandle givePivotEdges(const std::map<std::string, std::string>& stored)
+GSHandle givePivotEdges(const MemoParts& stored)
 {
     auto found = stored.find("additionalPolyEdges");
     if (found == stored.end())
@@ -412,7 +347,7 @@ GSHandle* contourHandles(CWSegContourBlock& block)
     return &block.coords;
 }
 
-void takeContourBlock(GSPtr pointer, std::map<std::string, std::string>& stored)
+void takeContourBlock(GSPtr pointer, MemoParts& stored)
 {
     if (pointer == nullptr || BMGetPtrSize(pointer) < static_cast<GSSize>(sizeof(CWSegContourBlock))) {
         keep(stored, "cWSegContour", std::string());
@@ -426,7 +361,7 @@ void takeContourBlock(GSPtr pointer, std::map<std::string, std::string>& stored)
         keep(stored, ContourHandleNames[i], bytesOf(contourHandles(block)[i]));
 }
 
-GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
+GSPtr giveContourBlock(const MemoParts& stored)
 {
     const auto counts = stored.find("cWSegContour");
     if (counts == stored.end())
@@ -435,82 +370,234 @@ GSPtr giveContourBlock(const std::map<std::string, std::string>& stored)
     if (pointer == nullptr)
         return nullptr;
     auto& block = *reinterpret_cast<CWSegContourBlock*>(pointer);
-    recordFromBytes(counts->second, block.counts);
+    recordFromBytes(counts->second.bytes(), block.counts);
     for (std::size_t i = 0; i < std::size(ContourHandleNames); ++i)
         if (const auto bytes = stored.find(ContourHandleNames[i]); bytes != stored.end())
             contourHandles(block)[i] = handleOf(bytes->second);
     return pointer;
 }
 
-}  // namespace
-
-// Takes the parts of mask (0: all) from a memo into the stored memo.
-void takeMemo(const ElementMemo& memo, std::uint64_t mask, std::map<std::string, std::string>& stored)
+const PackedBytes* findPart(const MemoParts& stored, const std::string& name)
 {
-    for (const HandleField& field : HandleFields)
-        if (asked(mask, field.bit))
-            keep(stored, nameOf(field), bytesOf(memo.*field.member));
-    if (asked(mask, MemoSegmentProfiles))
-        keep(stored, "assemblySegmentProfiles", profileBytes(memo.assemblySegmentProfiles));
-    if (asked(mask, MemoParameters))
-        takeParameters(memo.params, stored);
-    if (asked(mask, MemoParagraphs))
-        takeParagraphs(memo.paragraphs, stored);
-    if (asked(mask, PivotPolygonBits))
-        takePivotEdges(memo.additionalPolyEdges, stored);
-    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
-        takeContourBlock(memo.cWSegContour, stored);
-    if (asked(mask, MemoCurtainWall)) {
-        const CWSegmentPattern none;
-        keep(stored, "cWSegPrimaryPattern",
-             std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) == 0 ? std::string()
-                                                                             : recordBytes(memo.cWSegPrimaryPattern));
-        keep(stored, "cWSegSecondaryPattern",
-             std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) == 0
-                 ? std::string()
-                 : recordBytes(memo.cWSegSecondaryPattern));
-    }
-    if (asked(mask, MemoShell))
+    const auto found = stored.find(name);
+    return found == stored.end() ? nullptr : &found->second;
+}
+
+bool anyStartingWith(const MemoParts& stored, const std::string& prefix)
+{
+    const auto found = stored.lower_bound(prefix);
+    return found != stored.end() && found->first.starts_with(prefix);
+}
+
+// One part of a memo as the host keeps it: its name (for a part kept as
+// several, the start of their names), the mask bits that ask for it, the
+// bits whose carries and holds name it, and how it is taken from a memo,
+// given back and seen.
+struct MemoPart {
+    const char* name;
+    std::uint64_t bits;
+    std::uint64_t namedBy;
+    void (*take)(const MemoPart& part, const ElementMemo& memo, MemoParts& stored);
+    void (*give)(const MemoPart& part, const MemoParts& stored, ElementMemo& memo);
+    bool (*carried)(const ElementMemo& memo);
+    bool (*held)(const MemoPart& part, const MemoParts& stored);
+};
+
+const std::string& nameOf(const MemoPart& part);
+
+bool heldByName(const MemoPart& part, const MemoParts& stored)
+{
+    return stored.count(nameOf(part)) != 0;
+}
+
+bool heldByStart(const MemoPart& part, const MemoParts& stored)
+{
+    return anyStartingWith(stored, nameOf(part));
+}
+
+// A handle field kept as its bytes.
+template <GSHandle ElementMemo::*Field>
+constexpr MemoPart handlePart(const char* name, std::uint64_t bits)
+{
+    return {name,
+            bits,
+            bits,
+            [](const MemoPart& part, const ElementMemo& memo, MemoParts& stored) {
+                keep(stored, nameOf(part), bytesOf(memo.*Field));
+            },
+            [](const MemoPart& part, const MemoParts& stored, ElementMemo& memo) {
+                if (const PackedBytes* bytes = findPart(stored, nameOf(part)))
+                    memo.*Field = handleOf(*bytes);
+            },
+            [](const ElementMemo& memo) { return memo.*Field != nullptr; },
+            heldByName};
+}
+
+// A field whose blocks a take/give pair keeps as parts of their own.
+template <auto Field, auto Take, auto Give>
+constexpr MemoPart blockPart(const char* name, std::uint64_t bits, std::uint64_t namedBy)
+{
+    return {name,
+            bits,
+            namedBy,
+            [](const MemoPart&, const ElementMemo& memo, MemoParts& stored) { Take(memo.*Field, stored); },
+            [](const MemoPart&, const MemoParts& stored, ElementMemo& memo) { memo.*Field = Give(stored); },
+            [](const ElementMemo& memo) { return memo.*Field != nullptr; },
+            heldByStart};
+}
+
+// A segment pattern of a curtain wall, kept unless it is the empty pattern.
+template <CWSegmentPattern ElementMemo::*Field>
+constexpr MemoPart patternPart(const char* name)
+{
+    return {name,
+            MemoCurtainWall,
+            MemoCurtainWall,
+            [](const MemoPart& part, const ElementMemo& memo, MemoParts& stored) {
+                const CWSegmentPattern none;
+                keep(stored, nameOf(part),
+                     std::memcmp(&(memo.*Field), &none, sizeof none) == 0 ? std::string() : recordBytes(memo.*Field));
+            },
+            [](const MemoPart& part, const MemoParts& stored, ElementMemo& memo) {
+                if (const PackedBytes* bytes = findPart(stored, nameOf(part)))
+                    recordFromBytes(bytes->bytes(), memo.*Field);
+            },
+            [](const ElementMemo& memo) {
+                const CWSegmentPattern none;
+                return std::memcmp(&(memo.*Field), &none, sizeof none) != 0;
+            },
+            heldByName};
+}
+
+constexpr MemoPart ProfilesPart = {"assemblySegmentProfiles",
+                                   MemoSegmentProfiles,
+                                   MemoSegmentProfiles,
+                                   [](const MemoPart& part, const ElementMemo& memo, MemoParts& stored) {
+                                       keep(stored, nameOf(part), profileBytes(memo.assemblySegmentProfiles));
+                                   },
+                                   [](const MemoPart& part, const MemoParts& stored, ElementMemo& memo) {
+                                       if (const PackedBytes* bytes = findPart(stored, nameOf(part)))
+                                           memo.assemblySegmentProfiles = profilesOf(bytes->bytes());
+                                   },
+                                   [](const ElementMemo& memo) { return memo.assemblySegmentProfiles != nullptr; },
+                                   heldByStart};
+
+// The two shells' shapes, each field a part of its own ("shellShapes[i].coords" ...).
+constexpr MemoPart ShellPart = {
+    "shellShapes",
+    MemoShell,
+    MemoShell,
+    [](const MemoPart&, const ElementMemo& memo, MemoParts& stored) {
         for (int shape = 0; shape < 2; ++shape)
             for (const ShellField& field : ShellFields)
                 keep(stored, shellName(shape, field.name), bytesOf(memo.shellShapes[shape].*field.member));
+    },
+    [](const MemoPart& part, const MemoParts& stored, ElementMemo& memo) {
+        if (!heldByStart(part, stored))
+            return;
+        for (int shape = 0; shape < 2; ++shape)
+            for (const ShellField& field : ShellFields)
+                if (const PackedBytes* bytes = findPart(stored, shellName(shape, field.name)))
+                    memo.shellShapes[shape].*field.member = handleOf(*bytes);
+    },
+    [](const ElementMemo& memo) {
+        for (const ShellShapeRecord& shape : memo.shellShapes)
+            for (const ShellField& field : ShellFields)
+                if (shape.*field.member != nullptr)
+                    return true;
+        return false;
+    },
+    heldByStart};
+
+// Every part, in the order the host takes and gives them.
+constexpr MemoPart Parts[] = {
+    handlePart<&ElementMemo::coords>("coords", MemoPolygon),
+    handlePart<&ElementMemo::pends>("pends", MemoPolygon),
+    handlePart<&ElementMemo::parcs>("parcs", MemoPolygon),
+    handlePart<&ElementMemo::vertexIDs>("vertexIDs", MemoPolygon),
+    handlePart<&ElementMemo::gables>("gables", MemoGables),
+    handlePart<&ElementMemo::roofSides>("roofSides", MemoRoof),
+    handlePart<&ElementMemo::meshPolyZ>("meshPolyZ", MemoMesh),
+    handlePart<&ElementMemo::meshLevelCoords>("meshLevelCoords", MemoMesh | MemoMeshLevels),
+    handlePart<&ElementMemo::meshLevelEnds>("meshLevelEnds", MemoMesh | MemoMeshLevels),
+    handlePart<&ElementMemo::dimElems>("dimElems", MemoDimension),
+    handlePart<&ElementMemo::bezierDirs>("bezierDirs", MemoBezier),
+    handlePart<&ElementMemo::textContent>("textContent", MemoTextContent),
+    handlePart<&ElementMemo::textLineStarts>("textLineStarts", MemoParagraphs),
+    handlePart<&ElementMemo::beamHoles>("beamHoles", MemoBeamHoles),
+    handlePart<&ElementMemo::linkList>("linkList", MemoLinks),
+    handlePart<&ElementMemo::pictHdl>("pictHdl", MemoPicture),
+    handlePart<&ElementMemo::drawingData>("drawingData", MemoDrawing),
+    // A marker's changed chains come with the section-coordinates bit alone.
+    handlePart<&ElementMemo::sectionLineCoords>("sectionLineCoords", MemoSectionLines | MemoSectionDepth),
+    handlePart<&ElementMemo::sectionDistanceCoords>("sectionDistanceCoords", MemoSectionDepth),
+    handlePart<&ElementMemo::sectionDepthCoords>("sectionDepthCoords", MemoSectionDepth),
+    handlePart<&ElementMemo::cWallSegments>("cWallSegments", MemoCurtainWall | MemoCWallSegments),
+    handlePart<&ElementMemo::cWallFrames>("cWallFrames", MemoCurtainWall | MemoCWallFrames),
+    handlePart<&ElementMemo::cWallPanels>("cWallPanels", MemoCurtainWall | MemoCWallPanels),
+    handlePart<&ElementMemo::cWallJunctions>("cWallJunctions", MemoCurtainWall | MemoCWallJunctions),
+    handlePart<&ElementMemo::cWallAccessories>("cWallAccessories", MemoCurtainWall | MemoCWallAccessories),
+    handlePart<&ElementMemo::cWSegGridMesh>("cWSegGridMesh", MemoCurtainWall),
+    handlePart<&ElementMemo::cWSegPatternCells>("cWSegPatternCells", MemoCurtainWall),
+    handlePart<&ElementMemo::cWallPanelDefaults>("cWallPanelDefaults", MemoCurtainWall),
+    handlePart<&ElementMemo::roofEdgeTypes>("roofEdgeTypes", MemoRoof | MemoRoofEdgeTypes),
+    handlePart<&ElementMemo::sideMaterials>("sideMaterials", MemoRoof | MemoSideMaterials),
+    handlePart<&ElementMemo::additionalPolyCoords>("additionalPolyCoords", PivotPolygonBits),
+    handlePart<&ElementMemo::additionalPolyPends>("additionalPolyPends", PivotPolygonBits),
+    handlePart<&ElementMemo::additionalPolyParcs>("additionalPolyParcs", PivotPolygonBits),
+    handlePart<&ElementMemo::additionalPolyVertexIDs>("additionalPolyVertexIDs", PivotPolygonBits),
+    handlePart<&ElementMemo::shellContours>("shellContours", MemoShell),
+    handlePart<&ElementMemo::morphBody>("morphBody", MemoMorph),
+    handlePart<&ElementMemo::morphMaterialMapTable>("morphMaterialMapTable", MemoMorph),
+    handlePart<&ElementMemo::beamSegments>("beamSegments", MemoBeamSegments),
+    handlePart<&ElementMemo::columnSegments>("columnSegments", MemoColumnSegments),
+    handlePart<&ElementMemo::assemblySegmentCuts>("assemblySegmentCuts", MemoSegmentCuts),
+    handlePart<&ElementMemo::assemblySegmentSchemes>("assemblySegmentSchemes", MemoSegmentSchemes),
+    handlePart<&ElementMemo::wallFirstOpenings>("wallFirstOpenings", MemoWallFirstOpenings),
+    handlePart<&ElementMemo::wallSecondOpenings>("wallSecondOpenings", MemoWallSecondOpenings),
+    ProfilesPart,
+    blockPart<&ElementMemo::params, takeParameters, giveParameters>("params", MemoParameters, MemoParameters),
+    blockPart<&ElementMemo::paragraphs, takeParagraphs, giveParagraphs>("paragraphs", MemoParagraphs, MemoParagraphs),
+    blockPart<&ElementMemo::additionalPolyEdges, takePivotEdges, givePivotEdges>("additionalPolyEdges",
+                                                                                 PivotPolygonBits, PivotPolygonBits),
+    // The contour block comes with the polygon too, but only the curtain
+    // wall bit names it; every part starting "cWSeg" counts as held.
+    blockPart<&ElementMemo::cWSegContour, takeContourBlock, giveContourBlock>(
+        "cWSeg", MemoCurtainWall | MemoCWSegContour | MemoPolygon, MemoCurtainWall),
+    patternPart<&ElementMemo::cWSegPrimaryPattern>("cWSegPrimaryPattern"),
+    patternPart<&ElementMemo::cWSegSecondaryPattern>("cWSegSecondaryPattern"),
+    ShellPart,
+};
+
+// A part's name as a text, made once: the stored memo is looked up by it
+// on every memo request.
+const std::string& nameOf(const MemoPart& part)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (const MemoPart& each : Parts)
+            made.emplace_back(each.name);
+        return made;
+    }();
+    return names[static_cast<std::size_t>(&part - Parts)];
+}
+
+}  // namespace
+
+// Takes the parts of mask (0: all) from a memo into the stored memo.
+void takeMemo(const ElementMemo& memo, std::uint64_t mask, MemoParts& stored)
+{
+    for (const MemoPart& part : Parts)
+        if (asked(mask, part.bits))
+            part.take(part, memo, stored);
 }
 
 // Gives the stored parts of mask (0: all) as new blocks in memo.
-void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t mask, const std::string& elementId,
-              ElementMemo& memo)
+void giveMemo(const MemoParts& stored, std::uint64_t mask, const std::string& elementId, ElementMemo& memo)
 {
-    const auto find = [&stored](const std::string& name) -> const std::string* {
-        auto found = stored.find(name);
-        return found == stored.end() ? nullptr : &found->second;
-    };
-    for (const HandleField& field : HandleFields)
-        if (asked(mask, field.bit))
-            if (const std::string* bytes = find(nameOf(field)); bytes != nullptr)
-                memo.*field.member = handleOf(*bytes);
-    if (const std::string* bytes = find("assemblySegmentProfiles");
-        bytes != nullptr && asked(mask, MemoSegmentProfiles))
-        memo.assemblySegmentProfiles = profilesOf(*bytes);
-    if (asked(mask, MemoParameters))
-        memo.params = giveParameters(stored);
-    if (asked(mask, MemoParagraphs))
-        memo.paragraphs = giveParagraphs(stored);
-    if (asked(mask, PivotPolygonBits))
-        memo.additionalPolyEdges = givePivotEdges(stored);
-    if (asked(mask, MemoCurtainWall | MemoCWSegContour | MemoPolygon))
-        memo.cWSegContour = giveContourBlock(stored);
-    if (asked(mask, MemoCurtainWall)) {
-        if (const std::string* bytes = find("cWSegPrimaryPattern"); bytes != nullptr)
-            recordFromBytes(*bytes, memo.cWSegPrimaryPattern);
-        if (const std::string* bytes = find("cWSegSecondaryPattern"); bytes != nullptr)
-            recordFromBytes(*bytes, memo.cWSegSecondaryPattern);
-    }
-    const auto shells = stored.lower_bound("shellShapes");
-    if (asked(mask, MemoShell) && shells != stored.end() && shells->first.starts_with("shellShapes"))
-        for (int shape = 0; shape < 2; ++shape)
-            for (const ShellField& field : ShellFields)
-                if (const std::string* bytes = find(shellName(shape, field.name)); bytes != nullptr)
-                    memo.shellShapes[shape].*field.member = handleOf(*bytes);
+    for (const MemoPart& part : Parts)
+        if (asked(mask, part.bits))
+            part.give(part, stored, memo);
     if (asked(mask, MemoElementInfo) && !elementId.empty())
         memo.elemInfoString = new GS::UniString(elementId.c_str());
 }
@@ -519,68 +606,26 @@ void giveMemo(const std::map<std::string, std::string>& stored, std::uint64_t ma
 // is set. Bits that name no part are never carried.
 bool carries(const ElementMemo& memo, std::uint64_t bit)
 {
-    for (const HandleField& field : HandleFields)
-        if ((field.bit & bit) != 0 && memo.*field.member != nullptr)
-            return true;
-    const CWSegmentPattern none;
-    switch (bit) {
-    case MemoParameters:
-        return memo.params != nullptr;
-    case MemoParagraphs:
-        return memo.paragraphs != nullptr;
-    case MemoSegmentProfiles:
-        return memo.assemblySegmentProfiles != nullptr;
-    case MemoAdditionalPolygon:
-    case MemoPivotPolygon:
-        return memo.additionalPolyEdges != nullptr;
-    case MemoElementInfo:
+    if (bit == MemoElementInfo)
         return memo.elemInfoString != nullptr;
-    case MemoCurtainWall:
-        return memo.cWSegContour != nullptr || std::memcmp(&memo.cWSegPrimaryPattern, &none, sizeof none) != 0 ||
-               std::memcmp(&memo.cWSegSecondaryPattern, &none, sizeof none) != 0;
-    case MemoShell:
-        for (const ShellShapeRecord& shape : memo.shellShapes)
-            for (const ShellField& field : ShellFields)
-                if (shape.*field.member != nullptr)
-                    return true;
-        return false;
-    default:
-        return false;
-    }
+    for (const MemoPart& part : Parts)
+        if ((part.namedBy & bit) != 0 && part.carried(memo))
+            return true;
+    return false;
 }
 
 // Whether the stored memo holds data of the part one mask bit names.
-bool holds(const std::map<std::string, std::string>& stored, std::uint64_t bit)
+bool holds(const MemoParts& stored, std::uint64_t bit)
 {
-    for (const HandleField& field : HandleFields)
-        if ((field.bit & bit) != 0 && stored.count(nameOf(field)) != 0)
+    for (const MemoPart& part : Parts)
+        if ((part.namedBy & bit) != 0 && part.held(part, stored))
             return true;
-    const auto anyStartingWith = [&stored](const std::string& prefix) {
-        const auto found = stored.lower_bound(prefix);
-        return found != stored.end() && found->first.starts_with(prefix);
-    };
-    switch (bit) {
-    case MemoParameters:
-        return anyStartingWith("params");
-    case MemoParagraphs:
-        return anyStartingWith("paragraphs");
-    case MemoSegmentProfiles:
-        return anyStartingWith("assemblySegmentProfiles");
-    case MemoAdditionalPolygon:
-    case MemoPivotPolygon:
-        return anyStartingWith("additionalPolyEdges");
-    case MemoCurtainWall:
-        return anyStartingWith("cWSeg");
-    case MemoShell:
-        return anyStartingWith("shellShapes");
-    default:
-        return false;
-    }
+    return false;
 }
 
 // The bits of mask whose parts the host holds and memo does not carry:
 // storing it wipes them.
-std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const std::map<std::string, std::string>& stored)
+std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const MemoParts& stored)
 {
     std::uint64_t missing = 0;
     for (std::uint64_t bit = 1; bit != 0; bit <<= 1)
@@ -588,4 +633,5 @@ std::uint64_t wipedParts(const ElementMemo& memo, std::uint64_t mask, const std:
             missing |= bit;
     return missing;
 }
+
 }  // namespace API

@@ -150,23 +150,23 @@ MemoParameters memoOf(const json& list, const std::string& path)
     return made;
 }
 
-void eraseParameters(std::map<std::string, std::string>& memo)
+void eraseParameters(MemoParts& memo)
 {
     std::erase_if(memo, [](const auto& entry) { return isParameterPart(entry.first); });
 }
 
-void putInto(MemoParameters made, std::map<std::string, std::string>& memo)
+void putInto(MemoParameters made, MemoParts& memo)
 {
     eraseParameters(memo);
     if (made.records.empty())
         return;
-    memo[RecordsPart] = std::move(made.records);
-    for (auto& [index, grid] : made.grids)
-        memo[gridPart(index)] = std::move(grid);
+    memo[RecordsPart].set(made.records);
+    for (const auto& [index, grid] : made.grids)
+        memo[gridPart(index)].set(grid);
 }
 
 // Whether the memo's parameter parts are exactly made.
-bool sameAs(const std::map<std::string, std::string>& memo, const MemoParameters& made)
+bool sameAs(const MemoParts& memo, const MemoParameters& made)
 {
     std::size_t parts = 0;
     for (auto found = memo.lower_bound(RecordsPart); found != memo.end() && isParameterPart(found->first); ++found)
@@ -176,11 +176,11 @@ bool sameAs(const std::map<std::string, std::string>& memo, const MemoParameters
     const auto records = memo.find(RecordsPart);
     if (made.records.empty())
         return records == memo.end();
-    if (records == memo.end() || records->second != made.records)
+    if (records == memo.end() || records->second != PackedBytes(made.records))
         return false;
     for (const auto& [index, grid] : made.grids) {
         const auto found = memo.find(gridPart(index));
-        if (found == memo.end() || found->second != grid)
+        if (found == memo.end() || found->second != PackedBytes(grid))
             return false;
     }
     return true;
@@ -295,19 +295,19 @@ bool isParameterPart(const std::string& name)
     return name == RecordsPart || (name.starts_with("params[") && name.ends_with("].array"));
 }
 
-std::optional<json> parametersToJson(const std::map<std::string, std::string>& memo)
+std::optional<json> parametersToJson(const MemoParts& memo)
 {
     const auto records = memo.find(RecordsPart);
     if (records == memo.end() || records->second.size() % sizeof(LibraryParameter) != 0)
         return std::nullopt;
-    const std::string& bytes = records->second;
+    const std::string bytes = records->second.bytes();
     json list = json::array();
     for (std::size_t i = 0; i < bytes.size() / sizeof(LibraryParameter); ++i) {
         LibraryParameter record;
         std::memcpy(static_cast<void*>(&record), bytes.data() + i * sizeof record, sizeof record);
-        const auto grid = record.arrayFlag == ParArray ? memo.find(gridPart(i)) : memo.end();
-        static const std::string none;
-        std::optional<json> item = recordToJson(record, i, grid != memo.end() ? &grid->second : &none);
+        const auto found = record.arrayFlag == ParArray ? memo.find(gridPart(i)) : memo.end();
+        const std::string grid = found != memo.end() ? found->second.bytes() : std::string();
+        std::optional<json> item = recordToJson(record, i, &grid);
         if (!item.has_value())
             return std::nullopt;
         list.push_back(std::move(*item));
@@ -322,12 +322,12 @@ std::optional<json> parametersToJson(const std::map<std::string, std::string>& m
     return list;
 }
 
-std::optional<double> numberParameter(const std::map<std::string, std::string>& memo, const std::string& name)
+std::optional<double> numberParameter(const MemoParts& memo, const std::string& name)
 {
     const auto records = memo.find(RecordsPart);
     if (records == memo.end())
         return std::nullopt;
-    const std::string& bytes = records->second;
+    const std::string bytes = records->second.bytes();
     for (std::size_t at = 0; at + sizeof(LibraryParameter) <= bytes.size(); at += sizeof(LibraryParameter)) {
         LibraryParameter record;
         std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);
@@ -340,12 +340,12 @@ std::optional<double> numberParameter(const std::map<std::string, std::string>& 
     return std::nullopt;
 }
 
-void parametersFromJson(const json& list, const std::string& path, std::map<std::string, std::string>& memo)
+void parametersFromJson(const json& list, const std::string& path, MemoParts& memo)
 {
     putInto(memoOf(list, path), memo);
 }
 
-void putParameters(const std::vector<StoredParameter>& parameters, std::map<std::string, std::string>& memo)
+void putParameters(const std::vector<StoredParameter>& parameters, MemoParts& memo)
 {
     putInto(memoOf(parameters), memo);
 }
@@ -355,12 +355,12 @@ ParameterRecords parameterRecords(const std::vector<StoredParameter>& parameters
     return memoOf(parameters);
 }
 
-bool holdsParameters(const std::map<std::string, std::string>& memo, const ParameterRecords& records)
+bool holdsParameters(const MemoParts& memo, const ParameterRecords& records)
 {
     return sameAs(memo, records);
 }
 
-bool holdsParameters(const std::map<std::string, std::string>& memo, const std::vector<StoredParameter>& parameters)
+bool holdsParameters(const MemoParts& memo, const std::vector<StoredParameter>& parameters)
 {
     return sameAs(memo, memoOf(parameters));
 }

@@ -6,6 +6,7 @@
 // each grid as "params[i].array"); these functions convert between the two.
 
 #include "standin/LibraryStore.h"
+#include "standin/MemoParts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,11 +25,11 @@ const char* parameterTypeName(std::uint32_t type);
 /// Answers the memo's parameters as a JSON array, or none when the memo holds
 /// none or records the array form cannot give back byte for byte (those stay
 /// in the memo's hexadecimal form).
-std::optional<nlohmann::json> parametersToJson(const std::map<std::string, std::string>& memo);
+std::optional<nlohmann::json> parametersToJson(const MemoParts& memo);
 
 /// Replaces the memo's parameters by those of a JSON array; throws
 /// std::runtime_error naming the bad place under path.
-void parametersFromJson(const nlohmann::json& list, const std::string& path, std::map<std::string, std::string>& memo);
+void parametersFromJson(const nlohmann::json& list, const std::string& path, MemoParts& memo);
 
 /// The records of a parameter list as the memo keeps them, grids apart.
 struct ParameterRecords {
@@ -40,16 +41,16 @@ struct ParameterRecords {
 ParameterRecords parameterRecords(const std::vector<StoredParameter>& parameters);
 
 /// Replaces the memo's parameters by a part's default ones.
-void putParameters(const std::vector<StoredParameter>& parameters, std::map<std::string, std::string>& memo);
+void putParameters(const std::vector<StoredParameter>& parameters, MemoParts& memo);
 
 /// Answers whether the memo holds exactly these records (and no others).
-bool holdsParameters(const std::map<std::string, std::string>& memo, const ParameterRecords& records);
+bool holdsParameters(const MemoParts& memo, const ParameterRecords& records);
 /// Answers whether the memo holds exactly the records putParameters makes of
 /// parameters.
-bool holdsParameters(const std::map<std::string, std::string>& memo, const std::vector<StoredParameter>& parameters);
+bool holdsParameters(const MemoParts& memo, const std::vector<StoredParameter>& parameters);
 
 /// Answers the single number of the memo's parameter of that name, or none.
-std::optional<double> numberParameter(const std::map<std::string, std::string>& memo, const std::string& name);
+std::optional<double> numberParameter(const MemoParts& memo, const std::string& name);
 
 /// Answers whether a memo part is one of the parameters' ("params", "params[i].array").
 bool isParameterPart(const std::string& name);

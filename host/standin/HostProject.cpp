@@ -493,7 +493,7 @@ Element& HostProject::getDefaultElement(std::int32_t typeId, std::int32_t variat
     return entry->second;
 }
 
-std::map<std::string, std::string>& HostProject::getDefaultMemo(std::int32_t typeId, std::int32_t variationId)
+MemoParts& HostProject::getDefaultMemo(std::int32_t typeId, std::int32_t variationId)
 {
     return defaultMemos[{typeId, variationId}];
 }

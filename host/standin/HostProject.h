@@ -12,6 +12,7 @@
 #include "host/api/ElementRecords.h"
 #include "standin/IfcStore.h"
 #include "standin/LibraryStore.h"
+#include "standin/MemoParts.h"
 #include "standin/Model3DStore.h"
 #include "standin/NavigatorStore.h"
 #include "standin/PrimitiveStore.h"
@@ -162,7 +163,7 @@ struct HostElementPart {
     PartIdentifier id;
     Element record;
     /// Memo parts by field name, as HostElement::memo.
-    std::map<std::string, std::string> memo;
+    MemoParts memo;
 };
 
 /// Where a placed drawing comes from ('GDLN'): the host's link code and the
@@ -201,8 +202,8 @@ struct HostElement {
     /// reached from the 3D window).
     std::int32_t databaseType = FloorPlanDatabase;
     GuidRecord databaseGuid;
-    /// Memo parts by field name (ElementMemo's names), as raw bytes.
-    std::map<std::string, std::string> memo;
+    /// Memo parts by field name (ElementMemo's names), packed.
+    MemoParts memo;
     /// The ID ('GEIS'); 'GCIS' answers idPrefix followed by it.
     std::string elementId;
     std::string idPrefix;
@@ -370,7 +371,7 @@ public:
     /// on first use.
     Element& getDefaultElement(std::int32_t typeId, std::int32_t variationId = 0);
     /// The default memo parts of a type.
-    std::map<std::string, std::string>& getDefaultMemo(std::int32_t typeId, std::int32_t variationId = 0);
+    MemoParts& getDefaultMemo(std::int32_t typeId, std::int32_t variationId = 0);
     /// The user data of a type's default element; none: no entry.
     std::map<std::pair<std::int32_t, std::int32_t>, UserDataBlock> defaultUserData;
 
@@ -509,7 +510,7 @@ private:
     /// Lists from among the elements linking or relating to target, once.
     void noteLinkFrom(const GuidRecord& target, const GuidRecord& from);
     std::map<std::pair<std::int32_t, std::int32_t>, Element> defaultElements;
-    std::map<std::pair<std::int32_t, std::int32_t>, std::map<std::string, std::string>> defaultMemos;
+    std::map<std::pair<std::int32_t, std::int32_t>, MemoParts> defaultMemos;
     std::unique_ptr<AttributeTable> attributes;
     std::unique_ptr<PropertyStore> properties;
     std::unique_ptr<LibraryStore> library;

@@ -1048,7 +1048,7 @@ void parametersToFile(const HostProject& project, const HostElement& element, De
     // Records the list cannot give back byte for byte stay as they are.
     for (const auto& [name, bytes] : element.memo)
         if (isParameterPart(name))
-            memo[name] = hexOf(bytes);
+            memo[name] = hexOf(bytes.bytes());
 }
 
 json elementToJson(const HostProject& project, const HostElement& element, DefaultRecords& partDefaults)
@@ -1122,7 +1122,7 @@ json elementToJson(const HostProject& project, const HostElement& element, Defau
     parametersToFile(project, element, partDefaults, out, memo);
     for (const auto& [name, bytes] : element.memo)
         if (!isParameterPart(name))
-            memo[name] = hexOf(bytes);
+            memo[name] = hexOf(bytes.bytes());
     if (!memo.empty())
         out["memo"] = std::move(memo);
     for (const ElementLinkRecord& link : element.links)
@@ -1229,7 +1229,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
         if (!in["memo"].is_object())
             refuse(path + ".memo", "expected an object of memo parts");
         for (const auto& [name, bytes] : in["memo"].items())
-            element.memo[name] = bytesOfHex(bytes, path + ".memo." + name);
+            element.memo[name].set(bytesOfHex(bytes, path + ".memo." + name));
     }
     if (in.contains("parameters")) {
         if (element.memo.count("params") != 0)

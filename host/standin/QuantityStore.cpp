@@ -387,7 +387,7 @@ bool holdsPanel(const HostProject& project, const GuidRecord& panel)
         const auto found = element.memo.find("cWallPanels");
         if (found == element.memo.end())
             continue;
-        const std::string& bytes = found->second;
+        const std::string bytes = found->second.bytes();
         for (std::size_t at = 0; at + sizeof(PanelRecord) <= bytes.size(); at += sizeof(PanelRecord)) {
             PanelRecord record;
             std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);

@@ -103,9 +103,9 @@ protected:
         std::vector<API::SegmentCutRecord> cutRecords(cuts < 0 ? schemes.size() + 1 : static_cast<std::size_t>(cuts));
         for (std::size_t i = 0; i < cutRecords.size(); ++i)
             cutRecords[i].angle = 0.1 * static_cast<double>(i);
-        beam.memo["beamSegments"] = bytesOf(records);
-        beam.memo["assemblySegmentCuts"] = bytesOf(cutRecords);
-        beam.memo["assemblySegmentSchemes"] = bytesOf(schemes);
+        beam.memo["beamSegments"].set(bytesOf(records));
+        beam.memo["assemblySegmentCuts"].set(bytesOf(cutRecords));
+        beam.memo["assemblySegmentSchemes"].set(bytesOf(schemes));
         return beam;
     }
 
@@ -168,7 +168,7 @@ TEST_F(BeamTest, ADefaultBeamSetsTheMemoByteAndCannotBeStoredWithoutSegments)
 TEST_F(BeamTest, ThreeSegmentsLoadWithTheirOwnerAndStoreBack)
 {
     API::HostElement& placed = placeBeam({fixed(1.0), proportional(0.25), proportional(0.75)});
-    placed.memo["assemblySegmentProfiles"] = storedProfile(1, "section");
+    placed.memo["assemblySegmentProfiles"].set(storedProfile(1, "section"));
     const auto beam = beamOf(placed);
     ASSERT_EQ(beam->getSegmentCount(), 3u);
     auto* last = dynamic_cast<BeamSegment*>(beam->getSegment(2u));
@@ -233,7 +233,7 @@ TEST_F(BeamTest, ArraysThatDoNotAgreeGiveAnEmptyList)
     for (const Case& c : cases) {
         std::vector<API::SegmentSchemeRecord> schemes(3, fixed(1.0));
         API::HostElement& placed = placeBeam(schemes, c.cuts);
-        placed.memo["assemblySegmentSchemes"] = bytesOf(std::vector<API::SegmentSchemeRecord>(c.schemes));
+        placed.memo["assemblySegmentSchemes"].set(bytesOf(std::vector<API::SegmentSchemeRecord>(c.schemes)));
         const auto beam = beamOf(placed);
         EXPECT_EQ(beam->getSegmentCount(), 0u) << c.what;
         EXPECT_TRUE(beam->BeamSegmentMemo::isLoaded()) << c.what;

@@ -75,9 +75,9 @@ protected:
         API::SegmentSchemeRecord half;
         half.lengthKind = 1;
         half.proportion = 0.5;
-        column.memo["columnSegments"] = records;
-        column.memo["assemblySegmentCuts"] = bytesOf(std::vector<API::SegmentCutRecord>(3));
-        column.memo["assemblySegmentSchemes"] = bytesOf(std::vector<API::SegmentSchemeRecord>{half, half});
+        column.memo["columnSegments"].set(records);
+        column.memo["assemblySegmentCuts"].set(bytesOf(std::vector<API::SegmentCutRecord>(3)));
+        column.memo["assemblySegmentSchemes"].set(bytesOf(std::vector<API::SegmentSchemeRecord>{half, half}));
         return column;
     }
 

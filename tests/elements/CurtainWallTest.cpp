@@ -118,7 +118,7 @@ TEST_F(CurtainWallTest, MembersAreMadeFromWholeRecordsOnly)
         SCOPED_TRACE(c.what);
         API::HostElement& placed = placeWall();
         if (c.bytes > 0)
-            placed.memo["cWallFrames"] = frameBlock(c.bytes);
+            placed.memo["cWallFrames"].set(frameBlock(c.bytes));
         const std::unique_ptr<CurtainWall> wall = wallOf(placed);
         ASSERT_EQ(wall->getFrameCount(), c.pens.size());
         for (std::uint32_t i = 0; i < c.pens.size(); ++i) {
@@ -132,7 +132,7 @@ TEST_F(CurtainWallTest, MembersAreMadeFromWholeRecordsOnly)
 TEST_F(CurtainWallTest, IndicesAtOrPastTheCountAreRefused)
 {
     API::HostElement& placed = placeWall();
-    placed.memo["cWallFrames"] = frameBlock(2 * 896);
+    placed.memo["cWallFrames"].set(frameBlock(2 * 896));
     const std::unique_ptr<CurtainWall> wall = wallOf(placed);
     struct Case {
         const char* expected;
@@ -153,17 +153,17 @@ TEST_F(CurtainWallTest, IndicesAtOrPastTheCountAreRefused)
 TEST_F(CurtainWallTest, MembersFindTheirOwnerInTheSameDatabase)
 {
     API::HostElement& placed = placeWall();
-    placed.memo["cWallFrames"] = frameBlock(896);
+    placed.memo["cWallFrames"].set(frameBlock(896));
     API::MemberRecord<API::CWSegmentPart> segment;
     segment.header.typeId = API::CurtainWallSegmentType;
     segment.header.guid = newGuid();
     segment.part.ownerGuid = wallGuid;
-    placed.memo["cWallSegments"] = bytesOf(std::vector{segment});
+    placed.memo["cWallSegments"].set(bytesOf(std::vector{segment}));
     API::MemberRecord<API::CWPanelPart> panel;
     panel.header.typeId = API::CurtainWallPanelType;
     panel.header.guid = newGuid();
     panel.part.ownerGuid = wallGuid;
-    placed.memo["cWallPanels"] = bytesOf(std::vector{panel});
+    placed.memo["cWallPanels"].set(bytesOf(std::vector{panel}));
 
     const std::unique_ptr<CurtainWall> wall = wallOf(placed);
     const Element* members[] = {wall->getFrame(0), wall->getSegment(0), wall->getPanel(0)};
@@ -179,7 +179,7 @@ TEST_F(CurtainWallTest, MembersFindTheirOwnerInTheSameDatabase)
 TEST_F(CurtainWallTest, StoredFramesAreWrittenBackAsWholeRecords)
 {
     API::HostElement& placed = placeWall();
-    placed.memo["cWallFrames"] = frameBlock(2 * 896);
+    placed.memo["cWallFrames"].set(frameBlock(2 * 896));
     const std::unique_ptr<CurtainWall> wall = wallOf(placed);
     wall->adoptPolygon(new CadPolygon(shapes::squareOf(2.0)));
     wall->getFrame(1)->setPen(Pen(AttributeLink(std::int16_t(9), AttributeType::Pen)), 1);
@@ -258,7 +258,7 @@ TEST_F(CurtainWallTest, PanelsAnswerTheZonesBesideThemOrNone)
     panel.header.typeId = API::CurtainWallPanelType;
     panel.header.guid = newGuid();
     panel.part.ownerGuid = wallGuid;
-    placed.memo["cWallPanels"] = bytesOf(std::vector{panel});
+    placed.memo["cWallPanels"].set(bytesOf(std::vector{panel}));
     API::HostElement& zone = project().addElement(API::ZoneType, 0);
     project()
         .getQuantities()

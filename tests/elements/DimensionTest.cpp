@@ -426,7 +426,7 @@ TEST_F(DimensionTest, PointMemoRoundTrip)
         point.note.pen = static_cast<std::int16_t>(20 + i);
         std::memcpy(bytes.data() + i * sizeof point, &point, sizeof point);
     }
-    placed.memo["dimElems"] = bytes;
+    placed.memo["dimElems"].set(bytes);
     LinearDimension dimension(placed.record.full(), ElementLink(placed.record.header, plan));
 
     ASSERT_EQ(dimension.getPointCount(), 2u);

@@ -65,7 +65,7 @@ protected:
         return orvanta::Host::get().openElementSettings(orvanta::ElementLink(orvanta::element_id(API::ObjectType)));
     }
     API::Element& defaults() { return host.getProject().getDefaultElement(API::ObjectType); }
-    std::string defaultParameters() { return host.getProject().getDefaultMemo(API::ObjectType)["params"]; }
+    std::string defaultParameters() { return host.getProject().getDefaultMemo(API::ObjectType)["params"].bytes(); }
 
     std::int32_t chair = 0;
     std::int32_t table = 0;

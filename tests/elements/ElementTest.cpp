@@ -580,7 +580,7 @@ TEST_F(ElementTest, TypedRelationsAreListedAndCopied)
 TEST_F(ElementTest, MemoPartLoadsOnDemandOnceAndAgainWhenInvalid)
 {
     API::HostElement& wall = addWall();
-    wall.memo["coords"] = "abcd";
+    wall.memo["coords"].set("abcd");
     auto element = elementOf(wall);
     EXPECT_FALSE(element->isLoaded());
     EXPECT_TRUE(element->ensureLoaded(SampleElement::CoordsBit));
@@ -589,7 +589,7 @@ TEST_F(ElementTest, MemoPartLoadsOnDemandOnceAndAgainWhenInvalid)
     EXPECT_EQ(count("GMEM"), 1u);
 
     element->valid = false;
-    project().findElement(wall.record.header.guid)->memo["coords"] = "efgh";
+    project().findElement(wall.record.header.guid)->memo["coords"].set("efgh");
     EXPECT_FALSE(element->ensureLoaded(SampleElement::CoordsBit));
     EXPECT_EQ(element->partLoads, 2);
     EXPECT_EQ(element->coords, "efgh");
@@ -599,7 +599,7 @@ TEST_F(ElementTest, DrawingReadsTheRegisteredClassWithItsMemoAndStoresItBack)
 {
     ElementRegistry::addCreator(element_id(API::WallType), &SampleElement::create);
     API::HostElement& wall = addWall();
-    wall.memo["coords"] = "read";
+    wall.memo["coords"].set("read");
     const API::GuidRecord guid = wall.record.header.guid;
     std::unique_ptr<Element> element(plan()->getElement(ElementLink(Host::toGuid(guid), plan())));
     auto* sample = dynamic_cast<SampleElement*>(element.get());
@@ -608,13 +608,13 @@ TEST_F(ElementTest, DrawingReadsTheRegisteredClassWithItsMemoAndStoresItBack)
 
     sample->coords = "written";
     EXPECT_TRUE(plan()->storeElement(*sample, false, true));
-    EXPECT_EQ(project().findElement(guid)->memo["coords"], "written");
+    EXPECT_EQ(project().findElement(guid)->memo["coords"].bytes(), "written");
 }
 
 TEST_F(ElementTest, LoadAllMemoPartsRunsOutsideABulkLoad)
 {
     API::HostElement& wall = addWall();
-    wall.memo["coords"] = "wxyz";
+    wall.memo["coords"].set("wxyz");
     wall.userData = API::UserDataBlock{1, 0x5757, 12, "ud"};
     auto element = elementOf(wall);
     Element::BulkLoad bulk(true);
@@ -637,7 +637,7 @@ TEST_F(ElementTest, StoreAsDefaultWritesRecordMemoAndLoadedUserData)
     EXPECT_TRUE(element->storeAsDefault(true));
     EXPECT_EQ(count("SUDT"), 0u);
     EXPECT_EQ(project().getDefaultElement(API::WallType).wall.thickness, 0.3);
-    EXPECT_EQ(project().getDefaultMemo(API::WallType)["coords"], "1234");
+    EXPECT_EQ(project().getDefaultMemo(API::WallType)["coords"].bytes(), "1234");
 
     element->setUserData(std::make_unique<MemoryBlock>(blockOf("default")));
     element->setUserDataFlags(4);

@@ -177,9 +177,9 @@ TEST_F(MeshTest, LevelPointsSetTheLevelOfTheVertexTheyMeetOrJoinTheEdge)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         API::HostElement& placed = placeMesh();
-        placed.memo["meshLevelCoords"] =
-            bytesOf(std::vector<API::MeshLevelCoord>{coordOf(c.point.getX(), c.point.getY(), c.point.getZ())});
-        placed.memo["meshLevelEnds"] = bytesOf(std::vector<std::int32_t>{1});
+        placed.memo["meshLevelCoords"].set(
+            bytesOf(std::vector<API::MeshLevelCoord>{coordOf(c.point.getX(), c.point.getY(), c.point.getZ())}));
+        placed.memo["meshLevelEnds"].set(bytesOf(std::vector<std::int32_t>{1}));
         const std::unique_ptr<Mesh> mesh = meshOf(placed);
         const CadPolygon* outline = mesh->getPolygon();
         ASSERT_NE(outline, nullptr);
@@ -195,7 +195,7 @@ TEST_F(MeshTest, LevelPointsSetTheLevelOfTheVertexTheyMeetOrJoinTheEdge)
 TEST_F(MeshTest, TheOutlineKeepsItsLevelsThroughTheHost)
 {
     API::HostElement& placed = placeMesh();
-    EXPECT_EQ(countOf<double>(placed.memo["meshPolyZ"]), 6);
+    EXPECT_EQ(countOf<double>(placed.memo["meshPolyZ"].bytes()), 6);
     EXPECT_EQ(placed.record.mesh().polygon.nCoords, 5);
     const std::unique_ptr<Mesh> mesh = meshOf(placed);
     ASSERT_NE(mesh->getPolygon(), nullptr);

@@ -145,7 +145,7 @@ TEST_F(ObjectTest, AnObjectMadeWithAStoreTakesItsPartsFromIt)
 {
     API::HostElement& placed = place(chair);
     placed.record.header.hasMemo = true;
-    placed.memo["gables"] = gableBytes(9.0);  // what the host would answer
+    placed.memo["gables"].set(gableBytes(9.0));  // what the host would answer
     auto* memo = new API::ElementMemo();
     ElementMemoStore store(memo);
     *store.gablesSlot() = [] {
@@ -276,8 +276,8 @@ TEST_F(ObjectTest, ACopyLooksItsPartUpAgainAndKeepsItsParts)
 {
     API::HostElement& placed = place(chair);
     placed.record.header.hasMemo = true;
-    placed.memo["gables"] = gableBytes(3.0);
-    placed.memo["params"] = parameterBytes({length("A", 0.7)});
+    placed.memo["gables"].set(gableBytes(3.0));
+    placed.memo["params"].set(parameterBytes({length("A", 0.7)}));
     std::unique_ptr<Object> object = readObject(placed);
     ASSERT_NE(object, nullptr);
     ASSERT_TRUE(object->hasComponent());
@@ -364,8 +364,8 @@ TEST_F(ObjectTest, APlacedObjectLoadsItsGablesAndParametersFromTheHost)
 {
     API::HostElement& placed = place(chair);
     placed.record.header.hasMemo = true;
-    placed.memo["gables"] = gableBytes(1.0) + gableBytes(2.0);
-    placed.memo["params"] = parameterBytes({length("A", 0.7), length("ZZYZX", 1.4)});
+    placed.memo["gables"].set(gableBytes(1.0) + gableBytes(2.0));
+    placed.memo["params"].set(parameterBytes({length("A", 0.7), length("ZZYZX", 1.4)}));
     std::unique_ptr<Object> object = readObject(placed);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->getGableCount(), 2u);
@@ -443,7 +443,7 @@ TEST_F(ObjectTest, DefaultParametersOfAnotherPartAreLeftOutWhenOnlyTheSamePartCo
 {
     API::Element& defaults = host.getProject().getDefaultElement(API::ObjectType);
     defaults.object.libraryPartIndex = table;
-    host.getProject().getDefaultMemo(API::ObjectType)["params"] = parameterBytes({length("A", 5.0)});
+    host.getProject().getDefaultMemo(API::ObjectType)["params"].set(parameterBytes({length("A", 5.0)}));
 
     for (const bool sameOnly : {true, false}) {
         SCOPED_TRACE(sameOnly);
@@ -462,7 +462,7 @@ TEST_F(ObjectTest, TheDefaultElementsPartIsReadWhereItsTypeKeepsIt)
     API::Element& zoneDefaults = host.getProject().getDefaultElement(API::ZoneType);
     zoneDefaults.zone.stampIndex = stamp;
     zoneDefaults.object.libraryPartIndex = chair;
-    host.getProject().getDefaultMemo(API::ZoneType)["params"] = parameterBytes({length("A", 5.0)});
+    host.getProject().getDefaultMemo(API::ZoneType)["params"].set(parameterBytes({length("A", 5.0)}));
     ZoneElement zone(ComponentLink(stamp, 6, &library()));
     ASSERT_DOUBLE_EQ(zone.getParameterA(), 0.2);
     zone.loadDefaultParameters(true, false, true, true);
@@ -478,9 +478,9 @@ TEST_F(ObjectTest, EveryPathGivesBackTheHostMemoryItTook)
 {
     API::HostElement& placed = place(chair);
     placed.record.header.hasMemo = true;
-    placed.memo["gables"] = gableBytes(1.0);
-    placed.memo["params"] = parameterBytes({length("A", 0.7)});
-    host.getProject().getDefaultMemo(API::ObjectType)["params"] = parameterBytes({length("A", 5.0)});
+    placed.memo["gables"].set(gableBytes(1.0));
+    placed.memo["params"].set(parameterBytes({length("A", 0.7)}));
+    host.getProject().getDefaultMemo(API::ObjectType)["params"].set(parameterBytes({length("A", 5.0)}));
     readObject(placed);  // the project's own caches fill on the first read
     const struct {
         const char* name;
@@ -920,8 +920,8 @@ TEST_F(ObjectTest, TheDefaultObjectSwitchesToTheDefaultPartOrStaysZeroWhenTheHos
 TEST_F(ObjectTest, TheDefaultObjectWithItsMemoTakesTheDefaultElementsParts)
 {
     host.getProject().getDefaultElement(API::ObjectType).object.libraryPartIndex = chair;
-    host.getProject().getDefaultMemo(API::ObjectType)["params"] = parameterBytes({length("A", 5.0)});
-    host.getProject().getDefaultMemo(API::ObjectType)["gables"] = gableBytes(4.0);
+    host.getProject().getDefaultMemo(API::ObjectType)["params"].set(parameterBytes({length("A", 5.0)}));
+    host.getProject().getDefaultMemo(API::ObjectType)["gables"].set(gableBytes(4.0));
     const struct {
         bool withMemo;
         double a;

@@ -397,7 +397,7 @@ TEST_F(OpeningTest, WithoutHostDefaultsTheRecordIsZeroAndNoPartIsPlaced)
 TEST_F(OpeningTest, ADoorMadeWithItsMemoKeepsTheDefaultMemosParameters)
 {
     project().getDefaultElement(API::DoorType).opening.libraryPartIndex = doorA;
-    project().getDefaultMemo(API::DoorType)["params"] = parameterBytes({length("A", 0.77), length("W", 0.33)});
+    project().getDefaultMemo(API::DoorType)["params"].set(parameterBytes({length("A", 0.77), length("W", 0.33)}));
     Door withMemo(true);
     EXPECT_DOUBLE_EQ(lengthOf(withMemo, "W"), 0.33) << "read from the default memo, not the part";
     Door withoutMemo(false);
@@ -642,7 +642,7 @@ TEST_F(OpeningTest, ACloneIsAnIndependentCopy)
     placed.record.opening().libraryPartIndex = doorA;
     placed.record.opening().width = 0.9;
     placed.record.header.hasMemo = true;
-    placed.memo["params"] = parameterBytes({length("W", 0.6)});
+    placed.memo["params"].set(parameterBytes({length("W", 0.6)}));
     std::unique_ptr<Door> door = readAs<Door>(placed);
     ASSERT_NE(door, nullptr);
     setLength(*door, "W", 0.61);

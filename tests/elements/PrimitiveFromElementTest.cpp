@@ -94,7 +94,7 @@ TEST_F(PrimitiveFromElementTest, PrimitivesTakeTheElementsGeometryAttributesAndD
     placed.record.text().pen1 = 7;
     placed.record.text().location = API_Coord{3.0, 4.0};
     placed.record.text().recordValue = 0.5;
-    placed.memo["textContent"] = std::string("first\rsecond", 13);
+    placed.memo["textContent"].set(std::string("first\rsecond", 13));
     Drawing* plan = Host::get().getPlan();
     const std::unique_ptr<Element> placedText(
         plan->getElement(ElementLink(Host::toGuid(placed.record.header.guid), plan)));

@@ -311,8 +311,9 @@ TEST_F(RoofTest, EdgeTypesAndSurfacesTravelThroughTheHostMemo)
 
     API::HostElement& placed = store(roof);
     EXPECT_EQ(placed.record.roof().polygon.nCoords, 5);
-    ASSERT_EQ(countOf<std::int32_t>(placed.memo["roofEdgeTypes"]), 6);
-    const auto* types = reinterpret_cast<const std::int32_t*>(placed.memo["roofEdgeTypes"].data());
+    const std::string edgeTypes = placed.memo["roofEdgeTypes"].bytes();
+    ASSERT_EQ(countOf<std::int32_t>(edgeTypes), 6);
+    const auto* types = reinterpret_cast<const std::int32_t*>(edgeTypes.data());
     EXPECT_EQ(types[2], 2);
 
     const std::size_t fetched = host.countRequests('GMEM');
@@ -554,7 +555,7 @@ TEST_F(RoofTest, APivotPolygonTravelsThroughTheHostMemoWithItsSegments)
         EXPECT_EQ(placed.record.roof().pivotPolygon.nCoords, 5);
         EXPECT_EQ(placed.record.roof().multiPlaneOutline.nCoords, 5);
         EXPECT_EQ(placed.record.roof().polygon.nCoords, 0) << "the single-plane counts stay";
-        EXPECT_EQ(countOf<API::PivotEdgeRecord>(placed.memo["additionalPolyEdges"]), 6);
+        EXPECT_EQ(countOf<API::PivotEdgeRecord>(placed.memo["additionalPolyEdges"].bytes()), 6);
         EXPECT_EQ(placed.memo.count("coords"), 1u);
 
         const auto read = roofOf<PolyRoof>(placed);
@@ -595,10 +596,12 @@ TEST_F(RoofTest, EdgeEntriesAreMatchedByVertexIdOnly)
 {
     API::HostElement& placed = storePolyRoof(pivotSquareOf(6.0));
     // Entry ids 1 and 3 carry the data; renamed to 42, they match no vertex.
-    auto* entries = reinterpret_cast<API::PivotEdgeRecord*>(placed.memo["additionalPolyEdges"].data());
+    std::string edges = placed.memo["additionalPolyEdges"].bytes();
+    auto* entries = reinterpret_cast<API::PivotEdgeRecord*>(edges.data());
     for (std::int32_t i = 1; i < 6; ++i)
         if (entries[i].vertexId == 1)
             entries[i].vertexId = 42;
+    placed.memo["additionalPolyEdges"].set(edges);
     const auto read = roofOf<PolyRoof>(placed);
     const CadPolygon* pivot = read->getPivotPolygon();
     ASSERT_NE(pivot, nullptr);
@@ -621,13 +624,17 @@ TEST_F(RoofTest, OneFetchServesTheOutlineAndThePivotPolygon)
 TEST_F(RoofTest, SegmentCountsAreReadNoFurtherThanTheirBlocks)
 {
     API::HostElement& placed = storePolyRoof(pivotSquareOf(6.0));
-    auto* entries = reinterpret_cast<API::PivotEdgeRecord*>(placed.memo["additionalPolyEdges"].data());
+    std::string edges = placed.memo["additionalPolyEdges"].bytes();
+    auto* entries = reinterpret_cast<API::PivotEdgeRecord*>(edges.data());
     for (std::int32_t i = 0; i < 6; ++i)
         entries[i].segmentSetCount = entries[i].segmentSetCount == 0 ? 0 : 40;
+    placed.memo["additionalPolyEdges"].set(edges);
     for (auto& [name, bytes] : placed.memo) {
         if (name.ends_with("].sets")) {
-            auto* sets = reinterpret_cast<API::RoofSegmentSetRecord*>(bytes.data());
+            std::string setBytes = bytes.bytes();
+            auto* sets = reinterpret_cast<API::RoofSegmentSetRecord*>(setBytes.data());
             sets[0].segmentCount = 1000;
+            bytes.set(setBytes);
         }
     }
     const auto read = roofOf<PolyRoof>(placed);

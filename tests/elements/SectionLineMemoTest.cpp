@@ -215,8 +215,8 @@ TEST_F(SectionMarkerOnStoreyTest, StoredChainsReadBackWithTheirNewPointCounts)
     API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 0);
     added.record.cutPlane().nSectionPoints = 2;
     added.record.cutPlane().nDistancePoints = 1;
-    added.memo["sectionLineCoords"] = chainBytes({{0, 0}, {1, 0}});
-    added.memo["sectionDistanceCoords"] = chainBytes({{0, 1}});
+    added.memo["sectionLineCoords"].set(chainBytes({{0, 0}, {1, 0}}));
+    added.memo["sectionDistanceCoords"].set(chainBytes({{0, 1}}));
     added.record.header.hasMemo = true;
     const API::GuidRecord guid = added.record.header.guid;
     Host::get().reset();
@@ -249,7 +249,7 @@ TEST_F(SectionMarkerOnStoreyTest, TheChainsTravelUnderTheirOwnMemoMasks)
     host.getProject().addStorey(0, 0.0, "Ground");
     API::HostElement& added = host.getProject().addElement(API::SectionMarkerType, 0);
     added.record.cutPlane().nSectionPoints = 2;
-    added.memo["sectionLineCoords"] = chainBytes({{0, 0}, {1, 0}});
+    added.memo["sectionLineCoords"].set(chainBytes({{0, 0}, {1, 0}}));
     added.record.header.hasMemo = true;
     const API::GuidRecord guid = added.record.header.guid;
     Host::get().reset();

@@ -224,10 +224,12 @@ TEST_F(SlabTest, EdgeDataTravelsThroughTheHostMemo)
 
     API::HostElement& placed = store(slab);
     EXPECT_EQ(placed.record.slab().polygon.nCoords, 5);
-    ASSERT_EQ(countOf<API::RoofSideRecord>(placed.memo["roofSides"]), 6);
-    ASSERT_EQ(countOf<API::SideMaterialRecord>(placed.memo["sideMaterials"]), 6);
-    const auto* sides = reinterpret_cast<const API::RoofSideRecord*>(placed.memo["roofSides"].data());
-    const auto* surfaces = reinterpret_cast<const API::SideMaterialRecord*>(placed.memo["sideMaterials"].data());
+    std::string sideBytes = placed.memo["roofSides"].bytes();
+    const std::string surfaceBytes = placed.memo["sideMaterials"].bytes();
+    ASSERT_EQ(countOf<API::RoofSideRecord>(sideBytes), 6);
+    ASSERT_EQ(countOf<API::SideMaterialRecord>(surfaceBytes), 6);
+    const auto* sides = reinterpret_cast<const API::RoofSideRecord*>(sideBytes.data());
+    const auto* surfaces = reinterpret_cast<const API::SideMaterialRecord*>(surfaceBytes.data());
     EXPECT_EQ(sides[2].value1, 0) << "the first value is the host's: never written";
     EXPECT_EQ(sides[2].value2, 201);
     EXPECT_DOUBLE_EQ(sides[3].value3, 1.0);
@@ -238,8 +240,9 @@ TEST_F(SlabTest, EdgeDataTravelsThroughTheHostMemo)
     // The host's own value comes back with the rest. Each vertex read ends
     // an edge: the outline starts at the second coordinate written and closes
     // with the repeated first one.
-    auto* hostSides = reinterpret_cast<API::RoofSideRecord*>(placed.memo["roofSides"].data());
+    auto* hostSides = reinterpret_cast<API::RoofSideRecord*>(sideBytes.data());
     hostSides[2].value1 = 77;
+    placed.memo["roofSides"].set(sideBytes);
     const auto read = slabOf(placed);
     const CadPolygon* outline = read->getPolygon();
     ASSERT_NE(outline, nullptr);
@@ -307,7 +310,7 @@ TEST_F(SlabTest, ShortEdgeArraysReadAsZeros)
     API::HostElement& stored = store(slab);
     // Three side entries where six are due: the vertices read from the
     // coordinates past them (indices 3 to 5) get zeros.
-    stored.memo["roofSides"] = std::string(sizeof(API::RoofSideRecord) * 3, '\x01');
+    stored.memo["roofSides"].set(std::string(sizeof(API::RoofSideRecord) * 3, '\x01'));
     const auto read = slabOf(stored);
     const CadPolygon* outline = read->getPolygon();
     ASSERT_NE(outline, nullptr);

@@ -71,8 +71,8 @@ protected:
         API::HostElement& placed = project().addElement(type, 1);
         placed.record.shell().shellClass = shellClass;
         placed.record.header.hasMemo = true;
-        placed.memo["morphBody"] = "body";
-        placed.memo["coords"] = std::string(48, '\1');
+        placed.memo["morphBody"].set("body");
+        placed.memo["coords"].set(std::string(48, '\1'));
         return placed;
     }
 

@@ -191,17 +191,17 @@ TEST_F(WallTest, ThePolygonCountsComeFromTheMemosOwnArrays)
     API::HostElement& placed = placeWall();
     placed.record.wall().geometryKind = Wall::PolygonalKind;
     const std::vector<API_Coord> coords = {{0, 0}, {0, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}};
-    placed.memo["coords"] = bytesOf(coords);
-    placed.memo["pends"] = bytesOf(std::vector<std::int32_t>{0, 5});
+    placed.memo["coords"].set(bytesOf(coords));
+    placed.memo["pends"].set(bytesOf(std::vector<std::int32_t>{0, 5}));
     const auto wall = wallOf(placed);
     const std::unique_ptr<CadPolygon> outline = wall->getOutline();
     ASSERT_NE(outline, nullptr);
     EXPECT_DOUBLE_EQ(outline->getArea(), 2.0);
 
     // Ends that point past the coordinates give no polygon, and nothing is read past them.
-    placed.memo["pends"] = bytesOf(std::vector<std::int32_t>{0, 40});
+    placed.memo["pends"].set(bytesOf(std::vector<std::int32_t>{0, 40}));
     EXPECT_EQ(wallOf(placed)->getOutline(), nullptr);
-    placed.memo["pends"] = bytesOf(std::vector<std::int32_t>{0, 5, 9});
+    placed.memo["pends"].set(bytesOf(std::vector<std::int32_t>{0, 5, 9}));
     EXPECT_EQ(wallOf(placed)->getOutline(), nullptr);
 }
 
@@ -285,9 +285,9 @@ TEST_F(WallTest, OpeningsAreCollectedFromTheWallsMemoLists)
     API::HostElement& placed = placeWall();
     const API::HostElement& door = project().addElement(API::DoorType, 1);
     const API::HostElement& window = project().addElement(API::WindowType, 1);
-    placed.memo["wallFirstOpenings"] = bytesOf(std::vector<API::GuidRecord>{door.record.header.guid});
-    placed.memo["wallSecondOpenings"] =
-        bytesOf(std::vector<API::GuidRecord>{window.record.header.guid, door.record.header.guid});
+    placed.memo["wallFirstOpenings"].set(bytesOf(std::vector<API::GuidRecord>{door.record.header.guid}));
+    placed.memo["wallSecondOpenings"].set(
+        bytesOf(std::vector<API::GuidRecord>{window.record.header.guid, door.record.header.guid}));
     const auto wall = wallOf(placed);
 
     ElementLinkList first;
@@ -303,7 +303,7 @@ TEST_F(WallTest, OpeningsAreCollectedFromTheWallsMemoLists)
     EXPECT_EQ(wall->countSecondOpenings(), 2);
 
     // A list whose size is not whole Guids gives only the whole ones.
-    placed.memo["wallFirstOpenings"] = bytesOf(std::vector<API::GuidRecord>{door.record.header.guid}) + "abc";
+    placed.memo["wallFirstOpenings"].set(bytesOf(std::vector<API::GuidRecord>{door.record.header.guid}) + "abc");
     EXPECT_EQ(wall->countFirstOpenings(), 1);
     // An unplaced wall has none.
     EXPECT_EQ(Wall().countFirstOpenings(), 0);

@@ -620,9 +620,9 @@ protected:
         std::vector<API::SegmentSchemeRecord> schemes(2);
         for (API::SegmentSchemeRecord& scheme : schemes)
             scheme.fixedLength = 2.0;
-        beam.memo["beamSegments"] = bytesOf(records);
-        beam.memo["assemblySegmentCuts"] = bytesOf(cuts);
-        beam.memo["assemblySegmentSchemes"] = bytesOf(schemes);
+        beam.memo["beamSegments"].set(bytesOf(records));
+        beam.memo["assemblySegmentCuts"].set(bytesOf(cuts));
+        beam.memo["assemblySegmentSchemes"].set(bytesOf(schemes));
         Host::get().reset();
     }
 
@@ -883,7 +883,7 @@ protected:
             API::HostElement& element = project.addElement(type, 0);
             element.record.shell().shellClass = shellClass;
             if (type != API::PenetrationType) {
-                element.memo["morphBody"] = "body";
+                element.memo["morphBody"].set("body");
                 element.record.header.hasMemo = true;
             }
             placed.push_back({name, element.record.header.guid});
@@ -935,7 +935,7 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
             point.planCoord = API_Coord{static_cast<double>(i), 0.0};
             std::memcpy(points.data() + i * sizeof point, &point, sizeof point);
         }
-        e.memo["dimElems"] = points;
+        e.memo["dimElems"].set(points);
     });
     add("level", API::LevelDimensionType,
         [](API::HostElement& e) { e.record.levelDimension().pen = e.record.levelDimension().note.pen = 1; });
@@ -994,7 +994,7 @@ TEST_F(AttributeRun, DimensionsCirclesHotspotsAndHatchesHaveTheirPensReplaced)
     EXPECT_EQ(fields("hatch"), (std::vector<std::int32_t>{2, 2, 2}));
 
     // The text-style pens of the dimension's points went back into its memo.
-    const std::string& stored = project.findElement(placed.front().second)->memo.at("dimElems");
+    const std::string stored = project.findElement(placed.front().second)->memo.at("dimElems").bytes();
     ASSERT_EQ(stored.size(), 2 * sizeof(API::DimensionElem));
     for (std::size_t i = 0; i < 2; ++i) {
         API::DimensionElem point;

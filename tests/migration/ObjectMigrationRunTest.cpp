@@ -152,7 +152,7 @@ protected:
             }
             bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
         }
-        placed.memo["params"] = bytes;
+        placed.memo["params"].set(bytes);
         placed.record.header.hasMemo = true;
     }
 

@@ -296,11 +296,11 @@ TEST_F(DrawingEditsTest, ChangeElementWritesTheMemoWithTheElementsId)
 {
     API::HostElement& wall = hostProject().addElement(API::WallType, 0, 1);
     wall.elementId = "W-1";
-    wall.memo["textContent"] = "old";
+    wall.memo["textContent"].set("old");
     std::unique_ptr<Element> element = load(wall.record.header.guid, plan());
     static_cast<ProbeElement&>(*element).text = "new";
     ASSERT_TRUE(plan().changeElement(*element));
-    EXPECT_EQ(wall.memo["textContent"], "new");
+    EXPECT_EQ(wall.memo["textContent"].bytes(), "new");
     EXPECT_EQ(wall.elementId, "W-1");
 
     // A record that says it has a memo, and no memo to write: nothing is sent.
@@ -309,7 +309,7 @@ TEST_F(DrawingEditsTest, ChangeElementWritesTheMemoWithTheElementsId)
     host.clearLogs();
     EXPECT_FALSE(plan().changeElement(*element));
     EXPECT_EQ(requests('MELM'), 0u);
-    EXPECT_EQ(wall.memo["textContent"], "new");
+    EXPECT_EQ(wall.memo["textContent"].bytes(), "new");
 }
 
 TEST_F(DrawingEditsTest, ChangeElementReportsTheHostsRefusal)

@@ -75,7 +75,7 @@ TEST_F(DrawingElementTest, StoreCreatesOrChangesInPlace)
                                          ? hostProject().addElement(API::WallType, 0, 1)
                                          : hostProject().addElementTo(API::SectionDatabase, sectionGuid, API::WallType);
         original.elementId = "W-7";
-        original.memo["textContent"] = "old memo";
+        original.memo["textContent"].set("old memo");
         const API::GuidRecord guid = original.record.header.guid;
         Drawing& source = c.source == Source::Plan ? static_cast<Drawing&>(plan()) : section;
         Drawing& target = c.target == Target::Plan ? static_cast<Drawing&>(plan()) : model();
@@ -104,7 +104,7 @@ TEST_F(DrawingElementTest, StoreCreatesOrChangesInPlace)
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->record.header.layerIndex, 4);
         const bool memoWritten = c.created || c.withMemo;
-        EXPECT_EQ(stored->memo.count("textContent") ? stored->memo.at("textContent") : "",
+        EXPECT_EQ(stored->memo.count("textContent") ? stored->memo.at("textContent").bytes() : "",
                   memoWritten ? "new memo" : "old memo");
         if (c.created) {
             EXPECT_EQ(stored->elementId, "W-7");
@@ -375,7 +375,7 @@ TEST_F(DrawingElementTest, SectionElementLinksStayOrResolve)
 TEST_F(DrawingElementTest, RefreshAndMemoReadsRecordTheHostsAnswer)
 {
     const API::GuidRecord guid = addElement(API::WallType, 0, 5);
-    hostProject().findElement(guid)->memo["textContent"] = "memo";
+    hostProject().findElement(guid)->memo["textContent"].set("memo");
     using MemoPointer = std::unique_ptr<API::ElementMemo, void (*)(API::ElementMemo*)>;
 
     // A stale link (a pick in another database) is refreshed from the record.
@@ -416,7 +416,7 @@ TEST_F(DrawingElementTest, ElementsComeWholeWhileMemoLoadingIsNotDeferred)
 {
     ASSERT_TRUE(orvanta::deferMemoLoading);
     const API::GuidRecord guid = addElement(API::WallType, 0, 5);
-    hostProject().findElement(guid)->memo["textContent"] = "memo";
+    hostProject().findElement(guid)->memo["textContent"].set("memo");
     const ElementLink link = linkOf(guid, plan());
 
     struct Case {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -19,7 +20,7 @@
 namespace {
 
 using API::StoredParameter;
-using Memo = std::map<std::string, std::string>;
+using Memo = API::MemoParts;
 using nlohmann::json;
 
 StoredParameter parameter(std::uint32_t type, const std::string& name, std::vector<double> numbers,
@@ -32,6 +33,14 @@ StoredParameter parameter(std::uint32_t type, const std::string& name, std::vect
     made.texts = std::move(texts);
     made.columns = columns;
     return made;
+}
+
+// Changes the bytes of one memo part.
+void changePart(Memo& memo, const std::string& name, const std::function<void(std::string&)>& change)
+{
+    std::string bytes = memo[name].bytes();
+    change(bytes);
+    memo[name].set(bytes);
 }
 
 // The memo parts the host keeps of a parameter handle: the records with
@@ -47,14 +56,14 @@ Memo memoOfHandle(const std::vector<StoredParameter>& parameters)
         if (record.arrayFlag != API::ParArray)
             continue;
         if (record.array != nullptr && BMGetHandleSize(record.array) > 0)
-            memo["params[" + std::to_string(i) + "].array"] =
-                std::string(*record.array, static_cast<std::size_t>(BMGetHandleSize(record.array)));
+            memo["params[" + std::to_string(i) + "].array"].set(
+                std::string(*record.array, static_cast<std::size_t>(BMGetHandleSize(record.array))));
         record.array = nullptr;
         std::memcpy(records.data() + i * sizeof record, static_cast<const void*>(&record), sizeof record);
     }
     API::disposeParameterHandle(&handle);
     if (!records.empty())
-        memo["params"] = records;
+        memo["params"].set(records);
     return memo;
 }
 
@@ -97,10 +106,10 @@ TEST(ElementParameters, ListsReadBackAsTheRecordsTheHostHandsOut)
         const std::optional<json> list = API::parametersToJson(records);
         ASSERT_TRUE(list.has_value());
         EXPECT_EQ(list->dump(), test.expected);
-        Memo read{{"gables", "kept"}};
+        Memo read{{"gables", API::PackedBytes("kept")}};
         API::parametersFromJson(json::parse(test.expected), "parameters", read);
         Memo expected = records;
-        expected["gables"] = "kept";
+        expected["gables"].set("kept");
         EXPECT_EQ(read, expected) << "the same records, other parts kept";
         EXPECT_TRUE(API::holdsParameters(records, test.parameters));
     }
@@ -151,9 +160,11 @@ TEST(ElementParameters, RecordsTheListCannotSayStayRecords)
     const auto changed = [&good](const std::function<void(API::LibraryParameter&, Memo&)>& change) {
         Memo memo = good;
         API::LibraryParameter record;
-        std::memcpy(static_cast<void*>(&record), memo["params"].data(), sizeof record);
+        std::memcpy(static_cast<void*>(&record), memo["params"].bytes().data(), sizeof record);
         change(record, memo);
-        std::memcpy(memo["params"].data(), static_cast<const void*>(&record), sizeof record);
+        changePart(memo, "params", [&record](std::string& bytes) {
+            std::memcpy(bytes.data(), static_cast<const void*>(&record), sizeof record);
+        });
         return memo;
     };
     const struct {
@@ -163,10 +174,13 @@ TEST(ElementParameters, RecordsTheListCannotSayStayRecords)
         {"an unknown type", changed([](API::LibraryParameter& record, Memo&) { record.typeId = 99; })},
         {"bytes after the name's end", changed([](API::LibraryParameter& record, Memo&) { record.name[5] = 'x'; })},
         {"a reserved byte", changed([](API::LibraryParameter& record, Memo&) { record.reserved[0] = 1; })},
-        {"a grid shorter than its sizes",
-         changed([](API::LibraryParameter&, Memo& memo) { memo["params[1].array"].resize(sizeof(double)); })},
+        {"a grid shorter than its sizes", changed([](API::LibraryParameter&, Memo& memo) {
+             changePart(memo, "params[1].array", [](std::string& bytes) { bytes.resize(sizeof(double)); });
+         })},
         {"a grid without its part", changed([](API::LibraryParameter&, Memo& memo) { memo.erase("params[1].array"); })},
-        {"records cut short", changed([](API::LibraryParameter&, Memo& memo) { memo["params"].pop_back(); })},
+        {"records cut short", changed([](API::LibraryParameter&, Memo& memo) {
+             changePart(memo, "params", [](std::string& bytes) { bytes.pop_back(); });
+         })},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -189,13 +203,15 @@ TEST(ElementParameters, SingleValuesWithGridSizesStayInTheList)
 {
     Memo memo =
         memoOfHandle({parameter(API::ParLengthType, "A", {0.6}), parameter(API::ParTextType, "finish", {}, {"Oak"})});
-    for (std::size_t i = 0; i < 2; ++i) {
-        API::LibraryParameter record;
-        std::memcpy(static_cast<void*>(&record), memo["params"].data() + i * sizeof record, sizeof record);
-        record.dim1 = 1;
-        record.dim2 = 1;
-        std::memcpy(memo["params"].data() + i * sizeof record, static_cast<const void*>(&record), sizeof record);
-    }
+    changePart(memo, "params", [](std::string& bytes) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            API::LibraryParameter record;
+            std::memcpy(static_cast<void*>(&record), bytes.data() + i * sizeof record, sizeof record);
+            record.dim1 = 1;
+            record.dim2 = 1;
+            std::memcpy(bytes.data() + i * sizeof record, static_cast<const void*>(&record), sizeof record);
+        }
+    });
     const std::optional<json> list = API::parametersToJson(memo);
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ((*list)[0]["dimensions"], json::array({1, 1}));
@@ -232,14 +248,14 @@ TEST(ElementParameters, ABadListIsRefusedWithItsPlace)
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.list);
-        Memo memo{{"params", "earlier"}};
+        Memo memo{{"params", API::PackedBytes("earlier")}};
         try {
             API::parametersFromJson(json::parse(test.list), "parameters", memo);
             ADD_FAILURE() << "not refused";
         } catch (const std::runtime_error& refusal) {
             EXPECT_EQ(std::string(refusal.what()), test.message);
         }
-        EXPECT_EQ(memo.at("params"), "earlier") << "the memo stays as it was";
+        EXPECT_EQ(memo.at("params").bytes(), "earlier") << "the memo stays as it was";
     }
 }
 

@@ -60,7 +60,7 @@ void build(HostProject& project)
     wall.record.wall().thickness = 0.3;
     wall.box = API_Box{0.0, 0.0, 6.0, 0.3};
     wall.neighbourPoints = {{0.0, 0.0}, {6.0, 0.0}};
-    wall.memo["coords"] = std::string("\x01\x00\xFF", 3);
+    wall.memo["coords"].set(std::string("\x01\x00\xFF", 3));
     wall.userData = API::UserDataBlock{2, 0x4D4D, 12, "data"};
     API::HostElement& object = project.addElement(API::ObjectType, 0, 1, makeGuid(0x101));
     object.libraryPartId = "{A}-{B}";
@@ -118,7 +118,7 @@ TEST(HostProjectFile, WhatIsSavedLoadsBackUnchanged)
 
     const API::HostElement* wall = loaded.findElement(makeGuid(0x100));
     ASSERT_NE(wall, nullptr);
-    EXPECT_EQ(wall->memo.at("coords"), std::string("\x01\x00\xFF", 3)) << "memo bytes, NUL included";
+    EXPECT_EQ(wall->memo.at("coords").bytes(), std::string("\x01\x00\xFF", 3)) << "memo bytes, NUL included";
     EXPECT_EQ(wall->userData, (API::UserDataBlock{2, 0x4D4D, 12, "data"}));
     EXPECT_EQ(wall->record.header.floorIndex, 1);
     EXPECT_EQ(loaded.findElement(makeGuid(0x101))->libraryPartName, "Old Stool");
@@ -208,7 +208,7 @@ TEST(HostProjectFile, DimensionsAndModelElementsLoadBackByName)
     linear.record.linearDimension().note.pen = 9;
     linear.record.linearDimension().marker.pen = 11;
     linear.record.linearDimension().pointCount = 2;
-    linear.memo["dimElems"] = std::string("\x02\x00\x01", 3);
+    linear.memo["dimElems"].set(std::string("\x02\x00\x01", 3));
     project.addElement(API::LevelDimensionType, 0, 1, makeGuid(0x402)).record.levelDimension().location = {1.0, 2.0};
     API::HostElement& angular = project.addElement(API::AngularDimensionType, 0, 1, makeGuid(0x403));
     angular.record.angularDimension().bases[3].y = 5.0;
@@ -252,7 +252,7 @@ TEST(HostProjectFile, DimensionsAndModelElementsLoadBackByName)
     EXPECT_EQ(linearRecord.linearDimension.note.pen, 9);
     EXPECT_EQ(linearRecord.linearDimension.marker.pen, 11);
     EXPECT_EQ(linearRecord.linearDimension.pointCount, 2);
-    EXPECT_EQ(loaded.findElement(makeGuid(0x401))->memo.at("dimElems"), std::string("\x02\x00\x01", 3));
+    EXPECT_EQ(loaded.findElement(makeGuid(0x401))->memo.at("dimElems").bytes(), std::string("\x02\x00\x01", 3));
     EXPECT_EQ(loaded.findElement(makeGuid(0x402))->record.levelDimension().location.y, 2.0);
     EXPECT_EQ(loaded.findElement(makeGuid(0x403))->record.angularDimension().bases[3].y, 5.0);
     EXPECT_EQ(loaded.findElement(makeGuid(0x403))->record.angularDimension().marker.size, 0.5);

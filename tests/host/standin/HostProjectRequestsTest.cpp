@@ -168,7 +168,7 @@ TEST_F(HostProjectRequests, CreatingAndChangingKeepTheHostsOwnHeaderValues)
     EXPECT_TRUE(record.header.hasMemo);
     ASSERT_NE(project().findElement(made), nullptr);
     EXPECT_EQ(project().findElement(made)->elementId, "W-09");
-    EXPECT_EQ(project().findElement(made)->memo.at("coords"), "abc");
+    EXPECT_EQ(project().findElement(made)->memo.at("coords").bytes(), "abc");
 
     // A mask that selects the layer alone changes nothing else.
     API::Element change = record;
@@ -197,11 +197,11 @@ TEST_F(HostProjectRequests, CreatingAndChangingKeepTheHostsOwnHeaderValues)
     withMemo.memo = &parts;
     withMemo.memoMask = API::MemoPolygon;
     ASSERT_EQ(request('MELM', &change, &withMemo), API::NoError);
-    EXPECT_EQ(project().findElement(made)->memo.at("coords"), "abc") << "without the switch";
+    EXPECT_EQ(project().findElement(made)->memo.at("coords").bytes(), "abc") << "without the switch";
     withMemo.withMemo = true;
     ASSERT_EQ(request('MELM', &change, &withMemo), API::NoError);
     API::disposeElementMemo(&parts);
-    EXPECT_EQ(project().findElement(made)->memo.at("coords"), "xyz");
+    EXPECT_EQ(project().findElement(made)->memo.at("coords").bytes(), "xyz");
     EXPECT_EQ(project().findElement(made)->memo.count("gables"), 0u) << "not in the mask";
 
     struct Read {
@@ -321,7 +321,7 @@ TEST_F(HostProjectRequests, DecompositionHandsEveryPartToTheDecomposerInOrder)
         API::HostElementPart part;
         part.id.main = static_cast<std::int32_t>(roof.parts.size());
         part.record.header.typeId = type;
-        part.memo["coords"] = std::string(16, static_cast<char>('a' + part.id.main));
+        part.memo["coords"].set(std::string(16, static_cast<char>('a' + part.id.main)));
         roof.parts.push_back(part);
     }
     const GuidRecord guid = roof.record.header.guid;

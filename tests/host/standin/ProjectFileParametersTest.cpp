@@ -78,7 +78,7 @@ TEST(ProjectFileParameters, TheEarlierHexadecimalRecordsStillRead)
     ASSERT_TRUE(API::parseGuid("E1000000-0000-0000-0000-000000000001", &guid));
     const API::HostElement* placed = project.findElement(guid);
     ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(placed->memo.at("params"), records);
+    EXPECT_EQ(placed->memo.at("params").bytes(), records);
 
     const json saved = json::parse(project.saveText());
     const json& entry = saved.at("elements").at(0);
@@ -139,7 +139,7 @@ TEST(ProjectFileParameters, APlacedPartWithoutParametersHoldsItsPartsDefaults)
         if (test.held.empty())
             EXPECT_EQ(placed.memo.count("params"), 0u);
         else
-            EXPECT_EQ(placed.memo.at("params"), recordsOf(test.held));
+            EXPECT_EQ(placed.memo.at("params").bytes(), recordsOf(test.held));
         EXPECT_EQ(placed.record.header.hasMemo, !test.held.empty());
 
         const json saved = json::parse(project.saveText());

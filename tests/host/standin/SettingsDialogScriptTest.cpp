@@ -89,7 +89,7 @@ protected:
     // The room name of the default zone's parameters (their single values' bytes).
     std::string defaultRoom()
     {
-        const std::string& bytes = project().getDefaultMemo(API::ZoneType)["params"];
+        const std::string bytes = project().getDefaultMemo(API::ZoneType)["params"].bytes();
         if (bytes.empty())
             return "";
         GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), 0, 0);
