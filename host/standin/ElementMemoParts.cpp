@@ -87,7 +87,7 @@ void keep(MemoParts& stored, const std::string& name, std::string_view bytes)
     if (bytes.empty())
         stored.erase(name);
     else
-        stored[name].set(bytes);
+        stored.insert_or_assign(name, PackedBytes(bytes));
 }
 
 GSPtr pointerOf(const PackedBytes& bytes)
@@ -128,8 +128,8 @@ void takeParagraphs(GSHandle handle, MemoParts& stored)
             keep(stored, paragraphPart(i, block.name), bytesOf(pointer, BMGetPtrSize(pointer)));
             pointer = nullptr;
         }
-    stored["paragraphs"].set(std::string_view(reinterpret_cast<const char*>(paragraphs.data()),
-                                              paragraphs.size() * sizeof(ParagraphRecord)));
+    stored.insert_or_assign("paragraphs", PackedBytes(std::string_view(reinterpret_cast<const char*>(paragraphs.data()),
+                                                                       paragraphs.size() * sizeof(ParagraphRecord))));
 }
 
 GSHandle giveParagraphs(const MemoParts& stored)
@@ -184,7 +184,7 @@ void takeParameters(GSHandle handle, MemoParts& stored)
         grid = nullptr;
         std::memcpy(place + offsetof(LibraryParameter, array), static_cast<const void*>(&grid), sizeof grid);
     }
-    stored["params"].set(bytes);
+    stored.insert_or_assign("params", PackedBytes(bytes));
 }
 
 GSHandle giveParameters(const MemoParts& stored)
@@ -307,7 +307,7 @@ void takePivotEdges(GSHandle handle, MemoParts& stored)
         keep(stored, pivotSetsPart(i), bytesOfRecords(sets));
         edges[i].segmentSets = nullptr;
     }
-    stored["additionalPolyEdges"].set(bytesOfRecords(edges));
+    stored.insert_or_assign("additionalPolyEdges", PackedBytes(bytesOfRecords(edges)));
 }
 
 GSHandle givePivotEdges(const MemoParts& stored)

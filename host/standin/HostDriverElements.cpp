@@ -279,10 +279,12 @@ public:
             return ErrBadIndex;
         if ((layerFlags(record->header.layerIndex) & LayerLockedFlag) != 0)
             return ErrLocked;
+        // Made before the element is added, so that a failure adds nothing.
+        StoredRecord given(*record);
         HostElement& element = project.addElementTo(storeyBased ? FloorPlanDatabase : current.typeCode, current.guid,
                                                     record->header.typeId);
         const ElementHeader made = element.record.header;
-        element.record.assign(*record);
+        element.record = std::move(given);
         element.record.header.guid = made.guid;
         element.record.header.modificationStamp = made.modificationStamp;
         element.record.header.ownerUserId = state.shared ? state.userId : 0;
@@ -310,7 +312,10 @@ public:
         // A locked element takes only the change that unlocks it.
         if (element->record.header.lockId != 0 && record->header.lockId != 0)
             return ErrLocked;
-        element->record.merge(*record, change == nullptr ? nullptr : change->mask);
+        // Merged aside and moved in, so that a failure leaves the element as it was.
+        StoredRecord merged = element->record;
+        merged.merge(*record, change == nullptr ? nullptr : change->mask);
+        element->record = std::move(merged);
         if (change != nullptr && change->withMemo && change->memo != nullptr) {
             // A change names the parts it replaces; with mask 0 it replaces none.
             if (const std::uint64_t missing = wipedParts(*change->memo, change->memoMask, element->memo);

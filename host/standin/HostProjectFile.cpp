@@ -1217,7 +1217,7 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
     if (in.contains("box")) {
         element.box = valueFromJson<API_Box>(in["box"], path + ".box");
         if (type == ObjectType || type == LampType)
-            element.boxGeometry = PlacedGeometry::of(element.record.object());
+            element.boxGeometry = PlacedGeometry::of(std::as_const(element.record).object());
     }
     const json& points = arrayOf(in, "neighbourPoints", path + ".");
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -1236,6 +1236,8 @@ void elementFromJson(HostProject& project, const json& in, const std::string& pa
             refuse(path + ".parameters", "the parameters are given twice (also as \"memo\" records)");
         parametersFromJson(in["parameters"], path + ".parameters", element.memo);
     }
+    // A part the file gives as a new record's holds no memory.
+    element.record.trim();
     element.record.header.hasMemo = !element.memo.empty();
     if (in.contains("observed"))
         element.observed = valueFromJson<bool>(in["observed"], path + ".observed");

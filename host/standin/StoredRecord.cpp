@@ -38,6 +38,10 @@ const unsigned char* recordBytes(const void* record)
 template <auto... Members>
 std::array<PartSlot, sizeof...(Members)> partSlotsOf(recordparts::List<Members...>)
 {
+    // A part and the padding after it fit what a merge sets aside.
+    static_assert(
+        ((sizeof(typename recordparts::MemberOf<decltype(Members)>::Type) + alignof(std::max_align_t) <= MaxPartSlot) &&
+         ...));
     const auto offsetOf = [](const void* part) {
         return static_cast<std::size_t>(recordBytes(part) - recordBytes(&StoredRecord::blank()));
     };
@@ -162,7 +166,6 @@ StoredRecord& StoredRecord::operator=(const StoredRecord& other)
 {
     if (this == &other)
         return *this;
-    std::memcpy(static_cast<void*>(&header), &other.header, sizeof(ElementHeader));
     std::vector<Held> copies;
     copies.reserve(other.held.size());
     for (const Held& part : other.held) {
@@ -172,6 +175,8 @@ StoredRecord& StoredRecord::operator=(const StoredRecord& other)
         std::memcpy(copy.bytes.get(), part.bytes.get(), slot.size);
         copies.push_back(std::move(copy));
     }
+    // The header last: a failed copy leaves this record as it was.
+    std::memcpy(static_cast<void*>(&header), &other.header, sizeof(ElementHeader));
     held = std::move(copies);
     return *this;
 }
@@ -190,7 +195,8 @@ StoredRecord::~StoredRecord() = default;
 
 const Element& StoredRecord::blank()
 {
-    // Static storage is zeroed before the members are set: padding bytes are zero.
+    // A static record: its padding bytes are zero with the compilers we build
+    // with. Were they not, parts would only be held more often, never lost.
     static const Element record{};
     return record;
 }

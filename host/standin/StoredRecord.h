@@ -97,7 +97,8 @@ public:
 
     /// A part by its member of Element. The changeable one is made from
     /// blank()'s on first use; the constant one answers blank()'s part while
-    /// none is held.
+    /// none is held. A reference stays valid until the next assign, merge,
+    /// trim or assignment, which may let the part go.
     template <auto Member>
     typename recordparts::MemberOf<decltype(Member)>::Type& part()
     {

@@ -319,7 +319,7 @@ TEST_F(AttributeTableTest, CountsAndLineLengthsAndForeignSelectors)
 }
 
 // Every attribute request takes its record first; one without it is
-// refused before the table is looked at, whatever else it carries.
+// refused and leaves the table as it was, whatever else it carries.
 TEST_F(AttributeTableTest, EveryRequestRefusesAMissingRecord)
 {
     using namespace API::Requests;

@@ -93,8 +93,13 @@ TEST(PackedBytes, RandomBytesReadBackAndCompareAsTheirBytes)
         expectReadBack(bytes);
         made.push_back(std::move(bytes));
     }
-    for (std::size_t i = 0; i + 1 < made.size(); ++i)
+    for (std::size_t i = 0; i + 1 < made.size(); ++i) {
         EXPECT_EQ(PackedBytes(made[i]) == PackedBytes(made[i + 1]), made[i] == made[i + 1]) << i;
+        // The same bytes set over other ones pack as they do alone.
+        PackedBytes over(made[i + 1]);
+        over.set(made[i]);
+        EXPECT_EQ(over, PackedBytes(made[i])) << i;
+    }
 }
 
 TEST(PackedBytes, SettingAgainReplacesTheBytes)

@@ -1,7 +1,7 @@
 #pragma once
 
 // One store's requests asked of it alone: its handlers registered once into
-// a registry of their own, answered as the driver answers a store's request.
+// a registry of their own and answered through it, without an asking module.
 
 #include "standin/HostProject.h"
 #include "standin/RequestHandlers.h"

@@ -255,7 +255,7 @@ TEST(StoredRecord, ChangesInPlaceCopiesAndMovesKeepWhatAFullRecordWould)
             break;
         }
         case 3: {
-            // A part read through the changeable accessor and written back as it was.
+            // A part read through the changeable accessor: reading it changes nothing.
             const PartPlace& place = places()[maker.below(places().size())];
             const unsigned char* bytes = place.reach(stored);
             ASSERT_EQ(std::memcmp(bytes, bytesOf(*model) + place.offset, place.size), 0) << step;
