@@ -3,7 +3,8 @@
 // What the settings share whose number is one whole number (a date as its
 // seconds since 1970, a boolean as 1 or 0): the 32-bit and real readings are
 // the 64-bit one narrowed or widened, and a 64-bit or real number is set
-// through the 32-bit setter.
+// through the 32-bit setter unless the setting has rules of its own (a
+// boolean does).
 
 #include "parameters/Setting.h"
 
