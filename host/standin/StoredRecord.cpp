@@ -104,19 +104,30 @@ void mergeMaskedBytes(unsigned char* target, const unsigned char* source, const 
             target[i] = source[i];
 }
 
-bool masksNothing(const unsigned char* bytes, std::size_t size)
+// How much of a part a mask reaches: a store of every field reaches each part
+// whole, which then needs no merge, only the given bytes.
+enum class MaskReach { Nothing, Whole, Some };
+
+MaskReach reachOf(const unsigned char* bytes, std::size_t size)
 {
-    // Without an early way out the words are or-ed as fast as they are read.
+    // Without an early way out the words are combined as fast as they are read.
     std::uint64_t any = 0;
+    std::uint64_t all = ~std::uint64_t{0};
     std::size_t i = 0;
     for (; i + sizeof any <= size; i += sizeof any) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes + i, sizeof word);
         any |= word;
+        all &= word;
     }
-    for (; i < size; ++i)
+    bool whole = all == ~std::uint64_t{0};
+    for (; i < size; ++i) {
         any |= bytes[i];
-    return any == 0;
+        whole = whole && bytes[i] == 0xFF;
+    }
+    if (any == 0)
+        return MaskReach::Nothing;
+    return whole ? MaskReach::Whole : MaskReach::Some;
 }
 
 // A change leaves the element's identity and the host's own values as they were.
@@ -248,10 +259,19 @@ void StoredRecord::merge(const Element& given, const Element* mask)
         mergeMaskedBytes(reinterpret_cast<unsigned char*>(&header), source, select, sizeof(ElementHeader));
         for (std::size_t kind = 0; kind < partSlots().size(); ++kind) {
             const PartSlot& slot = partSlots()[kind];
-            if (masksNothing(select + slot.offset, slot.size))
+            const MaskReach reach = reachOf(select + slot.offset, slot.size);
+            if (reach == MaskReach::Nothing)
                 continue;
             const auto place =
                 std::find_if(held.begin(), held.end(), [kind](const Held& part) { return part.kind == kind; });
+            if (reach == MaskReach::Whole) {
+                // The part becomes the given one: held unless it is a new record's.
+                if (std::memcmp(source + slot.offset, recordBytes(&blank()) + slot.offset, slot.size) != 0)
+                    std::memcpy(place != held.end() ? place->bytes.get() : hold(kind), source + slot.offset, slot.size);
+                else if (place != held.end())
+                    held.erase(place);
+                continue;
+            }
             if (place != held.end()) {
                 mergeMaskedBytes(reinterpret_cast<unsigned char*>(place->bytes.get()), source + slot.offset,
                                  select + slot.offset, slot.size);
@@ -260,8 +280,8 @@ void StoredRecord::merge(const Element& given, const Element* mask)
                     held.erase(place);
                 continue;
             }
-            // A store of every field reaches every part: those it leaves as a
-            // new record's are merged aside, not made.
+            // A part reached in places is merged aside, and made only when it
+            // then differs from a new record's.
             std::array<unsigned char, MaxPartSlot> merged;
             const unsigned char* blankPart = recordBytes(&blank()) + slot.offset;
             std::memcpy(merged.data(), blankPart, slot.size);

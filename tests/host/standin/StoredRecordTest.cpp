@@ -205,6 +205,30 @@ TEST(StoredRecord, MergesPartByPartWhatAMergeOfTheFullRecordWould)
     }
 }
 
+TEST(StoredRecord, AStoreOfEveryFieldKeepsWhatAMergeOfTheFullRecordWould)
+{
+    // The mask a store of a whole element sends: every byte set, so that each
+    // part is taken whole, over parts held before and parts not held.
+    auto everyField = std::make_unique<Element>();
+    std::memset(static_cast<void*>(everyField.get()), 0xFF, RecordSize);
+    RecordMaker maker(353);
+    for (int round = 0; round < 300; ++round) {
+        const auto start = maker.record();
+        // Every third round stores a new record's parts back over held ones.
+        const auto given = maker.record();
+        if (round % 3 == 0)
+            std::memcpy(bytesOf(*given) + HeaderSize, bytesOf(StoredRecord::blank()) + HeaderSize,
+                        RecordSize - HeaderSize);
+        StoredRecord stored(*start);
+        auto expected = std::make_unique<Element>();
+        std::memcpy(static_cast<void*>(expected.get()), start.get(), RecordSize);
+        API::mergeRecord(*expected, *given, everyField.get());
+        stored.merge(*given, everyField.get());
+        ASSERT_TRUE(holdsRecord(stored, expected.get())) << round;
+        ASSERT_EQ(stored.heldParts(), partsDiffering(*expected)) << round;
+    }
+}
+
 TEST(StoredRecord, AMergeLeavesThePartsItsMaskDoesNotReachUnheld)
 {
     StoredRecord stored;
