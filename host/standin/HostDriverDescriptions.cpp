@@ -1,18 +1,20 @@
 // The request log's view of a request's arguments: what names the records a
 // request is about, described by the types its entry in the request table
-// gives its parameters, for the requests whose arguments the log shows.
+// gives its parameters, for the requests the request list tags as shown.
 
 #include "host/api/EditRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "host/api/NavigatorRecords.h"
 #include "host/api/PrimitiveRecords.h"
 #include "standin/HostDriver.h"
+#include "standin/api/AllRequests.h"
 #include "standin/api/RequestParameters.h"
 
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace API {
 
@@ -186,8 +188,13 @@ void describeBoth(Text& text, const void* parameter1, const void* parameter2)
         describeSecond(text, *Requests::second<Request>(parameter2));
 }
 
+/// The describer of a request the list tags ShowOwn, one per such request.
+template <typename Request>
+void describeOwn(Text& text, const void* parameter1, const void* parameter2);
+
 // The edit's kind comes between the count of the elements and the one element.
-void describeEdit(Text& text, const void* parameter1, const void* parameter2)
+template <>
+void describeOwn<Requests::EditElements>(Text& text, const void* parameter1, const void* parameter2)
 {
     const auto* list = Requests::first<Requests::EditElements>(parameter1);
     text << "count=" << list->count;
@@ -199,47 +206,36 @@ void describeEdit(Text& text, const void* parameter1, const void* parameter2)
     }
 }
 
-void describeNeighbourType(Text& text, const void* parameter1, const void*)
+template <>
+void describeOwn<Requests::GetNeighbourType>(Text& text, const void* parameter1, const void*)
 {
     text << "neighbour=" << *Requests::first<Requests::GetNeighbourType>(parameter1);
 }
 
-/// The log shows the first parameter of each of Request.
-template <typename... Request>
-void showFirst(Describers& describers)
+/// The describer of an entry of the request list, or none.
+template <typename Entry>
+constexpr Describer describerOf()
 {
-    ((describers[Request::selector] = &describeFirst<Request>), ...);
+    using Request = Requests::RequestOf<Entry>;
+    constexpr Requests::Shown shown = Requests::Listing<Entry>::shown;
+    if constexpr (shown == Requests::Shown::First)
+        return &describeFirst<Request>;
+    else if constexpr (shown == Requests::Shown::Both)
+        return &describeBoth<Request>;
+    else if constexpr (shown == Requests::Shown::Own)
+        return &describeOwn<Request>;
+    else
+        return nullptr;
 }
 
-/// The log shows both parameters of each of Request.
-template <typename... Request>
-void showBoth(Describers& describers)
+template <typename... Listed>
+Describers makeDescribers(Requests::RequestList<Listed...>)
 {
-    ((describers[Request::selector] = &describeBoth<Request>), ...);
-}
-
-Describers makeDescribers()
-{
-    using namespace Requests;
     Describers describers;
-    showFirst<GetElementAnyDatabase, GetElement, CreateElement, GetDefaultElement, ChangeDefaultElement>(describers);
-    showFirst<GetElementHeader, GetElementUserData, SetElementUserData, GetElementBox, ElementRequestRPAS,
-              ElementRequestDRWE, RedrawElement, GetElementPartIdentity>(describers);
-    showFirst<DecomposeElement, ObserveElement, GetElementPartName, GetElementFullId, GetElementId, GetElementLinks,
-              GetTypedRelations>(describers);
-    showFirst<GetConnectedElements, GetElementMemo, OpenParameterEdit, ChangeParameterValue, PairElements,
-              UnpairElements, DrawElementPrimitives, DrawSymbolPrimitives, GetNeighbourPoint, ListElements,
-              TestElementFilter>(describers);
-    showFirst<DeleteElements, ReserveElements, ReleaseElements, LockElements, UnlockElements, GroupElements,
-              UngroupElements, BringToFront, BringForward, SendToBack, SendBackward>(describers);
-    showFirst<GetElementLinkValues, RemoveElementLink, CreateElementLink>(describers);
-    showFirst<ChangeCurrentDatabase, ChangeCurrentWindow, GetDatabaseInfo, ChangeDatabaseInfo, CreateDatabase,
-              DeleteDatabase>(describers);
-    showFirst<ChangeSelection, HighlightElements, ChangeStorey>(describers);
-    showBoth<ChangeElement, SetNavigatorItemPosition, CreateNavigatorItem, ChangeNavigatorItem, OpenProcessWindow,
-             SetProcessPhase>(describers);
-    describers[EditElements::selector] = &describeEdit;
-    describers[GetNeighbourType::selector] = &describeNeighbourType;
+    for (const auto& [selector, describer] :
+         {std::pair<Selector, Describer>{Requests::RequestOf<Listed>::selector, describerOf<Listed>()}...})
+        if (describer != nullptr)
+            describers.emplace(selector, describer);
     return describers;
 }
 
@@ -247,7 +243,7 @@ Describers makeDescribers()
 
 std::string HostDriver::describeArguments(Selector selector, const void* parameter1, const void* parameter2)
 {
-    static const Describers describers = makeDescribers();
+    static const Describers describers = makeDescribers(Requests::AllRequests());
     if (parameter1 == nullptr)
         return {};
     const auto found = describers.find(selector);

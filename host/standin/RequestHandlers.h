@@ -78,7 +78,7 @@ public:
     void checkAnswersExactly(Requests::RequestList<Listed...>) const
     {
         std::string missing;
-        for (const Selector selector : {Listed::selector...})
+        for (const Selector selector : {Requests::RequestOf<Listed>::selector...})
             if (!handles(selector))
                 missing += " '" + textOf(selector) + "'";
         if (!missing.empty())
