@@ -98,6 +98,27 @@ GSPtr pointerOf(const PackedBytes& bytes)
     return pointer;
 }
 
+// A held part handed out as a new handle, viewed as its records; a null
+// handle when the part is not held or no handle can be made.
+template <typename Record>
+struct RecordsHandle {
+    GSHandle handle = nullptr;
+    Record* records = nullptr;
+    std::size_t count = 0;
+};
+
+template <typename Record>
+RecordsHandle<Record> recordsHandleOf(const MemoParts& stored, const char* name)
+{
+    const auto found = stored.find(name);
+    if (found == stored.end())
+        return {};
+    GSHandle handle = handleOf(found->second);
+    if (handle == nullptr)
+        return {};
+    return {handle, reinterpret_cast<Record*>(*handle), found->second.size() / sizeof(Record)};
+}
+
 // The paragraphs hold pointer blocks of their own: the host keeps the records
 // with their pointers nulled and each block as a part of its own
 // ("paragraphs[i].tabs" ...).
@@ -134,21 +155,14 @@ void takeParagraphs(GSHandle handle, MemoParts& stored)
 
 GSHandle giveParagraphs(const MemoParts& stored)
 {
-    auto found = stored.find("paragraphs");
-    if (found == stored.end())
-        return nullptr;
-    GSHandle handle = handleOf(found->second);
-    if (handle == nullptr)
-        return nullptr;
-    auto* paragraphs = reinterpret_cast<ParagraphRecord*>(*handle);
-    const std::size_t count = found->second.size() / sizeof(ParagraphRecord);
-    for (std::size_t i = 0; i < count; ++i)
+    const auto paragraphs = recordsHandleOf<ParagraphRecord>(stored, "paragraphs");
+    for (std::size_t i = 0; i < paragraphs.count; ++i)
         for (const ParagraphBlock& block : ParagraphBlocks) {
             auto bytes = stored.find(paragraphPart(i, block.name));
-            GSPtr& pointer = paragraphs[i].*block.member;
+            GSPtr& pointer = paragraphs.records[i].*block.member;
             pointer = bytes == stored.end() ? nullptr : pointerOf(bytes->second);
         }
-    return handle;
+    return paragraphs.handle;
 }
 
 // The parameters' grids are handles of their own: the host keeps the records
@@ -189,21 +203,15 @@ void takeParameters(GSHandle handle, MemoParts& stored)
 
 GSHandle giveParameters(const MemoParts& stored)
 {
-    auto found = stored.find("params");
-    if (found == stored.end())
-        return nullptr;
-    GSHandle handle = handleOf(found->second);
-    if (handle == nullptr)
-        return nullptr;
-    auto* records = reinterpret_cast<LibraryParameter*>(*handle);
-    const std::size_t count = found->second.size() / sizeof(LibraryParameter);
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto parameters = recordsHandleOf<LibraryParameter>(stored, "params");
+    LibraryParameter* records = parameters.records;
+    for (std::size_t i = 0; i < parameters.count; ++i) {
         if (records[i].arrayFlag != ParArray)
             continue;
         auto grid = stored.find(parameterGridPart(i));
         records[i].array = grid == stored.end() ? nullptr : handleOf(grid->second);
     }
-    return handle;
+    return parameters.handle;
 }
 
 namespace {
@@ -312,15 +320,9 @@ void takePivotEdges(GSHandle handle, MemoParts& stored)
 
 GSHandle givePivotEdges(const MemoParts& stored)
 {
-    auto found = stored.find("additionalPolyEdges");
-    if (found == stored.end())
-        return nullptr;
-    GSHandle handle = handleOf(found->second);
-    if (handle == nullptr)
-        return nullptr;
-    auto* edges = reinterpret_cast<PivotEdgeRecord*>(*handle);
-    const std::size_t count = found->second.size() / sizeof(PivotEdgeRecord);
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto given = recordsHandleOf<PivotEdgeRecord>(stored, "additionalPolyEdges");
+    PivotEdgeRecord* edges = given.records;
+    for (std::size_t i = 0; i < given.count; ++i) {
         edges[i].segmentSets = nullptr;
         auto sets = stored.find(pivotSetsPart(i));
         if (sets == stored.end())
@@ -334,7 +336,7 @@ GSHandle givePivotEdges(const MemoParts& stored)
             set[j].segments = segments == stored.end() ? nullptr : pointerOf(segments->second);
         }
     }
-    return handle;
+    return given.handle;
 }
 
 // The segment contour block holds handles of its own: its counts and each
