@@ -381,11 +381,9 @@ bool lists(const RoomRelation& relation, const GuidRecord& element)
 bool holdsPanel(const HostProject& project, const GuidRecord& panel)
 {
     using PanelRecord = MemberRecord<CWPanelPart>;
-    for (const HostElement& element : project.getElements()) {
-        if (element.record.header.typeId != CurtainWallType)
-            continue;
-        const auto found = element.memo.find("cWallPanels");
-        if (found == element.memo.end())
+    for (const HostElement* element : project.getElementsOfType(CurtainWallType)) {
+        const auto found = element->memo.find("cWallPanels");
+        if (found == element->memo.end())
             continue;
         const std::string bytes = found->second.bytes();
         for (std::size_t at = 0; at + sizeof(PanelRecord) <= bytes.size(); at += sizeof(PanelRecord)) {

@@ -20,6 +20,7 @@
 #include "host/api/ElementRecords.h"
 #include "parameters/ScriptContext.h"
 #include "project/Drawing.h"
+#include "project/Plan.h"
 
 #include <gtest/gtest.h>
 
