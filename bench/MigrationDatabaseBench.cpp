@@ -13,7 +13,7 @@
 #include "parameters/StringParameter.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -25,7 +25,7 @@
 #include "runtime/Event.h"
 #include "runtime/Host.h"
 #include "foundation/HistoryLog.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "project/Project.h"
 #include "standin/HostDriver.h"
 #include "standin/HostProject.h"

@@ -9,7 +9,7 @@
 #include "interface/CheckboxControl.h"
 #include "interface/LibraryPart.h"
 #include "interface/PopupMenu.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <array>
 

@@ -32,7 +32,7 @@
 #include "interface/TabControl.h"
 #include "interface/UserPicture.h"
 #include "parameters/Image.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <algorithm>
 

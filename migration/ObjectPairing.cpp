@@ -13,8 +13,8 @@
 #include "parameters/XMLParameterList.h"
 #include "persistence/XMLArrayProxy.h"
 #include "persistence/XMLTypeProxy.h"
-#include "project/ComponentLink.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentLink.h"
+#include "elements/ComponentSource.h"
 #include "project/Library.h"
 
 #include <array>

@@ -35,7 +35,7 @@
 #include "interface/StaticText.h"
 #include "parameters/Parameter.h"
 #include "parameters/ParameterList.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <algorithm>
 #include <iterator>

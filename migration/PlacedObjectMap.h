@@ -6,7 +6,7 @@
 // walked; zone stamps and labels are migrated by other means.
 
 #include "foundation/String.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "attributes/ElementLinkList.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "elements/Skylight.h"
 #include "elements/Window.h"
 #include "elements/ZoneElement.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 namespace migration {
 

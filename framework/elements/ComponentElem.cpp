@@ -5,12 +5,12 @@
 
 #include "host/api/ElementRecords.h"
 #include "host/api/PrimitiveRecords.h"
-#include "elements/PrimitiveCollector.h"
+#include "elements/ComponentSource.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/LibraryPort.h"
+#include "elements/PrimitiveCollector.h"
 #include "runtime/Host.h"
 #include "parameters/ParameterListPopulator.h"
-#include "project/ComponentSource.h"
-#include "project/Library.h"
 
 namespace orvanta {
 
@@ -115,7 +115,7 @@ ComponentLink ComponentElem::getComponentLink() const
 ComponentSource* ComponentElem::getComponent() const
 {
     if (cachedSource == nullptr && component.getLibrary() != nullptr)
-        cachedSource.reset(component.getLibrary()->getSource(component));
+        cachedSource.reset(LibraryPort::of(component.getLibrary())->getSource(component));
     return cachedSource.get();
 }
 

@@ -8,7 +8,7 @@
 #include "elements/Element.h"
 #include "elements/GableMemo.h"
 #include "parameters/ComponentParameterMemo.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <cstdint>
 #include <list>

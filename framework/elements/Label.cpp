@@ -9,13 +9,12 @@
 #include "attributes/TextStyle.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PlanRoles.h"
+#include "elements/ProjectPort.h"
 #include "elements/StyledString.h"
 #include "runtime/Host.h"
 #include "foundation/Memory.h"
 #include "geometry/GeometryConstants.h"
 #include "host/api/LibraryRecords.h"
-#include "project/Library.h"
-#include "project/Project.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,7 +36,8 @@ Library* projectLibrary(const ElementLink& link)
     Project* project = link.getProject();
     if (project == nullptr)
         project = Host::get().getProject();
-    return project != nullptr ? project->getLibrary() : nullptr;
+    ProjectPort* port = ProjectPort::of(project);
+    return port != nullptr ? port->getLibrary() : nullptr;
 }
 
 // The header and the label part of record; the rest of the host record is

@@ -12,9 +12,9 @@
 #include "geometry/Cube.h"
 #include "geometry/GeometryConstants.h"
 #include "host/api/LibraryRecords.h"
-#include "project/Library.h"
-#include "project/ObjectSource.h"
-#include "project/Project.h"
+#include "elements/ComponentSource.h"
+#include "elements/LibraryPort.h"
+#include "elements/ProjectPort.h"
 
 #include <cmath>
 #include <cstring>
@@ -54,7 +54,7 @@ Library* libraryOf(const ComponentLink& link)
 {
     if (link.getLibrary() != nullptr)
         return link.getLibrary();
-    Project* project = Host::get().getProject();
+    ProjectPort* project = ProjectPort::of(Host::get().getProject());
     return project != nullptr ? project->getLibrary() : nullptr;
 }
 
@@ -102,7 +102,7 @@ Element* Object::create(const API::Element& record, const ElementLink& link)
 {
     if (record.header.typeId != API::ObjectType)
         return nullptr;
-    Project* project = link.getProject();
+    ProjectPort* project = ProjectPort::of(link.getProject());
     const ComponentLink component(record.object.libraryPartIndex, objectKind,
                                   project != nullptr ? project->getLibrary() : nullptr);
     return new Object(record, link, component);
@@ -167,8 +167,8 @@ bool Object::switchToObjectPart(const ComponentLink& link, bool reloadParameters
     if (library == nullptr)
         return false;
     const ComponentLink target(link.getIndex(), kind, library);
-    std::unique_ptr<ComponentSource> source(library->getSource(target));
-    auto* part = dynamic_cast<ObjectSource*>(source.get());
+    std::unique_ptr<ComponentSource> source(LibraryPort::of(library)->getSource(target));
+    ComponentParameterMemo* part = LibraryPort::objectPartOf(source.get());
     if (part == nullptr)
         return false;
     record.object.libraryPartIndex = target.getIndex();

@@ -10,7 +10,7 @@
 #include "geometry/Matrix3x3.h"
 #include "geometry/Matrix4x4.h"
 #include "geometry/ZRotater.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "project/NavigationData.h"
 #include "project/Navigator.h"
 #include "project/View.h"

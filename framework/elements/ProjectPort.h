@@ -1,13 +1,14 @@
 #pragma once
 
 // What an element needs of the project beyond its drawing: the index of the
-// relations between elements, and whether the project is shared (then the
-// teamwork owner, not the lock, decides who may edit). The project's Project
-// implements it.
+// relations between elements, whether the project is shared (then the
+// teamwork owner, not the lock, decides who may edit), and the loaded
+// libraries its library parts come from. The project's Project implements it.
 
 namespace orvanta {
 
 class ElementRelationIndex;
+class Library;
 class Project;
 
 class ProjectPort {
@@ -20,6 +21,8 @@ public:
     virtual ElementRelationIndex* getRelationIndex() const = 0;
     /// Answers whether the project is shared.
     virtual bool isTeamwork() const = 0;
+    /// Answers the project's library (owned by the project).
+    virtual Library* getLibrary() const = 0;
 
 protected:
     ProjectPort() = default;

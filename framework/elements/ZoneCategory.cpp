@@ -5,7 +5,7 @@
 #include "elements/AttributeMemoStore.h"
 #include "runtime/Host.h"
 #include "foundation/Guid.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentSource.h"
 #include "project/Library.h"
 #include "project/Project.h"
 #include "project/Specification.h"

@@ -8,7 +8,7 @@
 #include "host/api/AttributeRecords.h"
 #include "attributes/Attribute.h"
 #include "parameters/ParameterMemo.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <cstdint>
 

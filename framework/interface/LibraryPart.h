@@ -5,7 +5,7 @@
 // first request.
 
 #include "foundation/String.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
 #include "foundation/FileWalker.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentSource.h"
 #include "project/Library.h"
 
 namespace orvanta {

@@ -7,8 +7,8 @@
 #include "host/gx/Image.h"
 #include "interface/PaintEvent.h"
 #include "parameters/Image.h"
-#include "project/ComponentLink.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentLink.h"
+#include "elements/ComponentSource.h"
 #include "project/Library.h"
 
 #include <memory>

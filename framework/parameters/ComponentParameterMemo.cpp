@@ -3,9 +3,9 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/LibraryRecords.h"
 #include "elements/ElementMemoStore.h"
+#include "elements/LibraryPort.h"
 #include "runtime/Host.h"
 #include "parameters/LengthParameter.h"
-#include "project/Library.h"
 
 namespace orvanta {
 
@@ -19,7 +19,7 @@ bool ComponentParameterMemo::readDefaults(MemoStore& store)
     std::int32_t further = 0;
     double a = defaultA;
     double b = defaultB;
-    GSHandle handle = link.library->getParameters(link, &further, &a, &b);
+    GSHandle handle = LibraryPort::of(link.library)->getParameters(link, &further, &a, &b);
     if (handle == nullptr)
         return defaultsLoaded;
     defaultA = a;

@@ -8,7 +8,7 @@
 
 #include "parameters/ParameterLink.h"
 #include "parameters/ParameterMemo.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <vector>
 

@@ -21,8 +21,8 @@
 #include "persistence/XMLUnitKey.h"
 #include "presets/PresetEditor.h"
 #include "presets/PresetUpdater.h"
-#include "project/ComponentLink.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentLink.h"
+#include "elements/ComponentSource.h"
 #include "project/Library.h"
 
 namespace orvanta {

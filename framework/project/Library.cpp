@@ -103,6 +103,16 @@ Library::Library(Project* project, std::int32_t value) : project(project), value
 
 Library::~Library() = default;
 
+LibraryPort* LibraryPort::of(Library* library)
+{
+    return library;
+}
+
+ComponentParameterMemo* LibraryPort::objectPartOf(ComponentSource* source)
+{
+    return dynamic_cast<ObjectSource*>(source);
+}
+
 void Library::reset()
 {
     folders.reset();

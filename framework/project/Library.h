@@ -10,8 +10,9 @@
 #include "foundation/String.h"
 #include "foundation/WildcardPattern.h"
 #include "host/gsroot/MemoryManager.h"
-#include "project/ComponentLink.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentLink.h"
+#include "elements/ComponentSource.h"
+#include "elements/LibraryPort.h"
 #include "project/Database.h"
 #include "project/FileList.h"
 
@@ -27,7 +28,7 @@ class LibraryIterator;
 class Project;
 
 /// The loaded libraries of a project.
-class Library : public Database {
+class Library : public Database, public LibraryPort {
 public:
     /// Which parts a walk visits.
     class Filter {
@@ -91,16 +92,18 @@ public:
     /// A new source of the part's kind (owned by the caller), or null: null
     /// for an empty link, a part the host does not give, a part that filter
     /// rejects or a kind without creator.
-    ComponentSource* getSource(const ComponentLink& link, const Filter* filter = nullptr);
+    ComponentSource* getSource(const ComponentLink& link, const Filter* filter);
+    /// The same without a filter.
+    ComponentSource* getSource(const ComponentLink& link) override { return getSource(link, nullptr); }
     /// Answers whether getSource makes a source for link.
     bool exists(const ComponentLink& link);
     /// Answers the index of the part of document name and kind, else of that
     /// document name and any kind, else of file name name + ".gsm"; 0 when
     /// none. kind receives the found part's resolved kind.
-    std::int32_t findByName(const String& name, std::int32_t& kind);
+    std::int32_t findByName(const String& name, std::int32_t& kind) override;
     /// Answers the index of the part of a unique id and kind (0: any); 0 when
     /// none. kind receives the resolved kind.
-    std::int32_t findByUniqueId(const String& uniqueId, std::int32_t& kind);
+    std::int32_t findByUniqueId(const String& uniqueId, std::int32_t& kind) override;
     /// Answers the index of the first part after index whose parent unique
     /// id is parentId, of kind (0: any); 0 when none. kind receives the
     /// resolved kind.
@@ -152,7 +155,7 @@ public:
     /// further parameters and sizes A and B; null without furtherCount or on
     /// a host error.
     GSHandle getParameters(const ComponentLink& link, std::int32_t* furtherCount, double* a = nullptr,
-                           double* b = nullptr);
+                           double* b = nullptr) override;
     /// Writes a parametric source into the host's library: its sections into
     /// the existing part, or as a new part that is then saved (the source
     /// then names it). A new part whose sections could not all be added is

@@ -6,8 +6,8 @@
 // Library when it leaves it (a step, release or destruction), and only when
 // the source differs from what was read; a walk without it never writes.
 
-#include "project/ComponentLink.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentLink.h"
+#include "elements/ComponentSource.h"
 #include "project/Library.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/ComponentSource.h"
+#include "elements/ComponentSource.h"
 
 namespace orvanta {
 

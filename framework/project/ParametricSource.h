@@ -9,7 +9,7 @@
 #include "parameters/ComponentParameterMemo.h"
 #include "parameters/ComponentResourceMemo.h"
 #include "parameters/TextDatabase.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentSource.h"
 
 #include <memory>
 

@@ -95,7 +95,7 @@ public:
     /// Answers the attribute specification, or null when it could not be made.
     Specification* getSpecification() const { return specification.get(); }
     /// Answers the library of loaded library parts.
-    Library* getLibrary() const { return library.get(); }
+    Library* getLibrary() const override { return library.get(); }
     /// Answers the property database.
     PropertyDatabase* getPropertyDatabase() const { return propertyDatabase.get(); }
     /// Answers the classification database.

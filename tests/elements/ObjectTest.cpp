@@ -25,7 +25,7 @@
 #include "foundation/Memory.h"
 #include "geometry/CadPolygon.h"
 #include "geometry/Cube.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentSource.h"
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"
 #include "support/LibraryFixture.h"

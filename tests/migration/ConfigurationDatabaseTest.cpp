@@ -10,7 +10,7 @@
 
 #include "persistence/UserDatabaseCollection.h"
 #include "parameters/ParameterList.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <gtest/gtest.h>
 

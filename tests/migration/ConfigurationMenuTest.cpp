@@ -15,7 +15,7 @@
 #include "host/dg/Alert.h"
 #include "host/dg/FileDialog.h"
 #include "interface/Dialog.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "support/LockedEntry.h"
 
 #include <gtest/gtest.h>

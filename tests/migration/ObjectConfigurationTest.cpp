@@ -11,7 +11,7 @@
 #include "parameters/LengthParameter.h"
 #include "parameters/ParameterList.h"
 #include "parameters/StringParameter.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <gtest/gtest.h>
 

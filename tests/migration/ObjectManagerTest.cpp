@@ -26,7 +26,7 @@
 #include "interface/LibraryTree.h"
 #include "parameters/Parameter.h"
 #include "parameters/ParameterList.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "standin/AttributeTable.h"
 #include "standin/HostProject.h"
 #include "standin/LibraryStore.h"

@@ -23,7 +23,7 @@
 #include "runtime/Event.h"
 #include "runtime/Host.h"
 #include "foundation/HistoryLog.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "project/MemoLoading.h"
 #include "project/Project.h"
 #include "project/Specification.h"

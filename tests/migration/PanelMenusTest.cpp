@@ -29,7 +29,7 @@
 #include "host/dg/DialogResource.h"
 #include "host/gsroot/Resources.h"
 #include "parameters/StringParameter.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <gtest/gtest.h>
 

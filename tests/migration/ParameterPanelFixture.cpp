@@ -1,7 +1,7 @@
 #include "ParameterPanelFixture.h"
 
 #include "interface/ParameterEditList.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "standin/vbal/Testing.h"
 
 namespace migrationtest {

@@ -7,7 +7,8 @@
 #include "host/api/LibraryRecords.h"
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
-#include "project/ComponentSource.h"
+#include "elements/ComponentSource.h"
+#include "elements/LibraryPort.h"
 #include "project/DoorSource.h"
 #include "project/LabelSource.h"
 #include "project/LampSource.h"
@@ -228,6 +229,40 @@ TEST_F(LibraryTest, AnAddonCreatorIsAskedBeforeTheBuiltInOnes)
     source.reset(library().getSource(ComponentLink(chair, 4, &library())));
     EXPECT_EQ(dynamic_cast<Own*>(source.get()), nullptr);
     EXPECT_NE(dynamic_cast<orvanta::ObjectSource*>(source.get()), nullptr);
+}
+
+TEST_F(LibraryTest, OnlyObjectSourcesGiveAnObjectTheirParameterPart)
+{
+    // An add-on may make any class for an object part; an object still
+    // takes only an object source.
+    struct Property : orvanta::PropertySource {
+        using PropertySource::PropertySource;
+        ComponentSource* clone() const override { return new Property(*this); }
+        static ComponentSource* create(const API::LibraryPart& record, const ComponentLink& link)
+        {
+            return record.typeId == 4 && record.index == 1 ? new Property(record, link) : nullptr;
+        }
+    };
+    Library::addCreator(4, &Property::create);
+    struct Case {
+        std::int32_t kind;
+        bool objectPart;
+    } cases[] = {{4, false}, {4, true},  {5, true},  {6, true},   {9, true},
+                 {2, false}, {3, false}, {7, false}, {10, false}, {11, false}};
+    int number = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(number);
+        const std::int32_t index = addPart(c.kind, "Part " + std::to_string(number), uniqueId(number));
+        ++number;
+        std::unique_ptr<ComponentSource> source(library().getSource(ComponentLink(index, c.kind, &library())));
+        ASSERT_NE(source, nullptr);
+        orvanta::ComponentParameterMemo* part = orvanta::LibraryPort::objectPartOf(source.get());
+        EXPECT_EQ(part != nullptr, c.objectPart);
+        if (part != nullptr) {
+            EXPECT_EQ(part, dynamic_cast<orvanta::ComponentParameterMemo*>(source.get()));
+        }
+    }
+    EXPECT_EQ(orvanta::LibraryPort::objectPartOf(nullptr), nullptr);
 }
 
 // ---- Parameters ----------------------------------------------------------------------

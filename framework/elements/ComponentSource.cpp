@@ -1,4 +1,4 @@
-#include "project/ComponentSource.h"
+#include "elements/ComponentSource.h"
 
 #include "runtime/Host.h"
 #include "foundation/DataFile.h"

@@ -3,7 +3,7 @@
 
 #include "support/LibraryFixture.h"
 
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <memory>
 

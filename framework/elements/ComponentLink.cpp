@@ -1,8 +1,8 @@
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
+#include "elements/LibraryPort.h"
+#include "elements/ProjectPort.h"
 #include "runtime/Host.h"
-#include "project/Library.h"
-#include "project/Project.h"
 
 namespace orvanta {
 
@@ -10,7 +10,7 @@ namespace {
 
 Library* currentLibrary()
 {
-    Project* project = Host::get().getProject();
+    ProjectPort* project = ProjectPort::of(Host::get().getProject());
     return project != nullptr ? project->getLibrary() : nullptr;
 }
 
@@ -31,7 +31,7 @@ ComponentLink::ComponentLink(const String& name, std::int32_t kind, Library* lib
     if (this->library == nullptr)
         return;
     std::int32_t found = kind;
-    index = this->library->findByName(name, found);
+    index = LibraryPort::of(this->library)->findByName(name, found);
     if (found != 0)
         this->kind = found;
 }
@@ -47,7 +47,7 @@ ComponentLink::ComponentLink(const FamilyGuid& uniqueId, std::int32_t kind, Libr
     if (this->library == nullptr)
         return;
     std::int32_t found = kind;
-    index = this->library->findByUniqueId(uniqueId, found);
+    index = LibraryPort::of(this->library)->findByUniqueId(uniqueId, found);
     if (found != 0)
         this->kind = found;
 }

@@ -8,7 +8,7 @@
 #include "host/api/LibraryRecords.h"
 #include "attributes/FamilyGuid.h"
 #include "foundation/String.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 
 #include <cstdint>
 #include <memory>
