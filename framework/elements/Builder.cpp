@@ -15,6 +15,19 @@ namespace {
 constexpr std::int32_t EdgeKey = API::Component3D::Edge;
 constexpr std::int32_t VertexKey = API::Component3D::Vertex;
 
+// The place of a host index (from 1) in numbers; null outside them.
+std::int32_t* slotOf(std::vector<std::int32_t>& numbers, std::int32_t hostIndex)
+{
+    return hostIndex > 0 && static_cast<std::size_t>(hostIndex) < numbers.size() ? &numbers[hostIndex] : nullptr;
+}
+
+// The number stored for a host index outside the lists, or null.
+const std::int32_t* findOutside(const Builder::IndexLink& index, std::int32_t key, std::int32_t hostIndex)
+{
+    const auto found = index.items.find({key, hostIndex});
+    return found != index.items.end() ? &found->second : nullptr;
+}
+
 }  // namespace
 
 bool Builder::readComponent(std::int32_t kind, std::int32_t index, API::Component3DRecord& record)
@@ -41,6 +54,8 @@ bool Builder::build()
     target.faces->items.reserve(static_cast<std::size_t>(std::max(record.polygonCount, 0)));
     target.edges->items.reserve(static_cast<std::size_t>(std::max(record.edgeCount, 0)));
     target.vertices->items.reserve(static_cast<std::size_t>(std::max(record.vertexCount, 0)));
+    edgeNumbers.assign(static_cast<std::size_t>(std::max(record.edgeCount, 0)) + 1, 0);
+    vertexNumbers.assign(static_cast<std::size_t>(std::max(record.vertexCount, 0)) + 1, 0);
     for (std::int32_t polygon = 1; polygon <= record.polygonCount; ++polygon) {
         if (!addPolygon(polygon))
             return false;
@@ -82,9 +97,11 @@ std::int32_t Builder::addEdge(std::int32_t edge)
 {
     const std::int32_t sign = edge < 0 ? -1 : 1;
     const std::int32_t hostIndex = std::abs(edge);
-    const auto found = index.items.find({EdgeKey, hostIndex});
-    if (found != index.items.end())
-        return std::abs(found->second) * sign;
+    std::int32_t* const slot = slotOf(edgeNumbers, hostIndex);
+    const std::int32_t* const known =
+        slot != nullptr ? (*slot != 0 ? slot : nullptr) : findOutside(index, EdgeKey, hostIndex);
+    if (known != nullptr)
+        return std::abs(*known) * sign;
     API::Component3DRecord component;
     if (!readComponent(API::Component3D::Edge, hostIndex, component))
         return Failed;
@@ -96,21 +113,29 @@ std::int32_t Builder::addEdge(std::int32_t edge)
     if (vertex2 == Failed)
         return Failed;
     const std::int32_t number = sign * static_cast<std::int32_t>(target.edges->items.size() + 1);
-    index.items[{EdgeKey, hostIndex}] = number;
+    if (slot != nullptr)
+        *slot = number;
+    else
+        index.items[{EdgeKey, hostIndex}] = number;
     target.edges->items.push_back(std::make_shared<Edge::Data>(record.status, record.pen, vertex1, vertex2));
     return number;
 }
 
 std::int32_t Builder::addVertex(std::int32_t vertex)
 {
-    const auto found = index.items.find({VertexKey, vertex});
-    if (found != index.items.end())
-        return found->second;
+    std::int32_t* const slot = slotOf(vertexNumbers, vertex);
+    if (slot != nullptr && *slot != 0)
+        return *slot - 1;
+    if (const std::int32_t* known = slot == nullptr ? findOutside(index, VertexKey, vertex) : nullptr)
+        return *known;
     API::Component3DRecord component;
     if (!readComponent(API::Component3D::Vertex, vertex, component))
         return Failed;
     const auto number = static_cast<std::int32_t>(target.vertices->items.size());
-    index.items[{VertexKey, vertex}] = number;
+    if (slot != nullptr)
+        *slot = number + 1;
+    else
+        index.items[{VertexKey, vertex}] = number;
     auto point = std::make_shared<CadPoint>(component.vertex.x, component.vertex.y, component.vertex.z);
     if (!isIdentity)
         *point *= transform;

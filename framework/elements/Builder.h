@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace orvanta {
 
@@ -48,7 +49,14 @@ public:
 private:
     const API::BodyType& record;
     Body::Data& target;
+    /// The edges and vertices whose host indices the lists below do not reach.
     IndexLink index;
+    /// By host index within the body's counts, as build() sizes them: an
+    /// edge's signed number and a vertex's index plus 1, 0 while not stored.
+    /// A body's parts are mostly numbered so, and a list costs no allocation
+    /// per part as the map does.
+    std::vector<std::int32_t> edgeNumbers;
+    std::vector<std::int32_t> vertexNumbers;
     Matrix4x4 transform;
     bool isIdentity = false;
 };

@@ -140,9 +140,8 @@ Object::Object(const ElementLink& link, const ComponentLink& component) : Record
 }
 
 Object::Object(const API::Element& source, const ElementLink& link, const ComponentLink& component)
-    : RecordElement(link, component)
+    : RecordElement(CopyOf{source}, link, component)
 {
-    this->record = source;
 }
 
 Object::Object(const Object& other)
@@ -442,7 +441,7 @@ bool Object::openSettings()
 
 std::unique_ptr<API::Element> Object::makeHostElement() const
 {
-    auto made = std::make_unique<API::Element>();
+    auto made = std::make_unique<API::Element>(newHostRecord());
     made->object = record.object;
     made->header = record.header;
     link.fillElemHead(made->header, true);

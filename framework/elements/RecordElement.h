@@ -5,7 +5,18 @@
 
 #include "host/api/ElementRecords.h"
 
+#include <utility>
+
 namespace orvanta {
+
+/// A new host record as value-initialisation makes it (padding zero), made
+/// once: a copy of it is one pass over the record, where a new one is a fill
+/// and then its defaults.
+inline const API::Element& newHostRecord()
+{
+    static const API::Element record{};
+    return record;
+}
 
 /// An element class extending Base (Element or an element class between)
 /// that holds its host record.
@@ -19,6 +30,18 @@ public:
 
 protected:
     using Base::Base;
+
+    /// Names the record an element is made holding a copy of.
+    struct CopyOf {
+        const API::Element& record;
+    };
+
+    /// An element of Base(args...) holding a copy of source, made as the
+    /// copy rather than filled first and then overwritten.
+    template <class... Args>
+    explicit RecordElement(CopyOf source, Args&&... args) : Base(std::forward<Args>(args)...), record(source.record)
+    {
+    }
 
     API::Element record;
 };

@@ -20,8 +20,10 @@
 #include "project/Plan.h"
 #include "project/Project.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace orvanta {
 
@@ -48,6 +50,26 @@ struct MemoDisposer {
     void operator()(API::ElementMemo* memo) const { Drawing::disposeMemo(memo); }
 };
 using MemoPointer = std::unique_ptr<API::ElementMemo, MemoDisposer>;
+
+// Room for a get request's answer. The request reads only the header and
+// writes the whole record when it succeeds, so only the header is set here
+// rather than 15 KB the answer overwrites. After a failed request the record
+// is not read.
+class AnswerRecord {
+public:
+    AnswerRecord() : record(std::launder(reinterpret_cast<API::Element*>(bytes))) { record->header = {}; }
+    AnswerRecord(const AnswerRecord&) = delete;
+    AnswerRecord& operator=(const AnswerRecord&) = delete;
+
+    API::Element& operator*() const { return *record; }
+    API::Element* operator->() const { return record; }
+    API::Element* get() const { return record; }
+
+private:
+    // A byte array makes the record, a plain aggregate, without setting it.
+    alignas(API::Element) std::byte bytes[sizeof(API::Element)];
+    API::Element* record;
+};
 
 }  // namespace
 
@@ -105,18 +127,18 @@ Element* Drawing::getElement(const ElementLink& link)
 {
     ElementLink copy(link);
     if (prepareLink(false, copy) && copy.hasGuid()) {
-        API::Element record;
-        record.header.guid = Host::toGuidRecord(copy.getGuid());
-        if (Host::call<Requests::GetElementAnyDatabase>(&record) == 0) {
+        AnswerRecord record;
+        record->header.guid = Host::toGuidRecord(copy.getGuid());
+        if (Host::call<Requests::GetElementAnyDatabase>(record.get()) == 0) {
             // The prepared copy names the given link's database, or this
             // drawing when the link named none, so that a later store changes
             // the element in place instead of creating a copy.
-            ElementLink fresh(record.header, copy.getDatabase());
+            ElementLink fresh(record->header, copy.getDatabase());
             ElementLink entry;
             if (findInSelection(link, entry) && entry.getGuid() == fresh.getGuid()) {
                 fresh.copyNeigPart(entry);
             }
-            std::unique_ptr<Element> element(ElementRegistry::makeElement(record, fresh, nullptr));
+            std::unique_ptr<Element> element(ElementRegistry::makeElement(*record, fresh, nullptr));
             if (element) {
                 loadAllMemoParts(*element);
                 return element.release();
@@ -146,9 +168,9 @@ Element* Drawing::loadElement(const ElementLink& link, const Filter* filter)
     if (filter != nullptr && !filter->matchesType(copy.getElementId())) {
         return nullptr;
     }
-    API::Element record;
-    record.header.guid = Host::toGuidRecord(copy.getGuid());
-    record.header.typeId = copy.getElementId().type;
+    AnswerRecord record;
+    record->header.guid = Host::toGuidRecord(copy.getGuid());
+    record->header.typeId = copy.getElementId().type;
     if (filter != nullptr) {
         if (!filter->passesHostTest(copy)) {
             return nullptr;
@@ -163,14 +185,14 @@ Element* Drawing::loadElement(const ElementLink& link, const Filter* filter)
             BMKillHandle(&data.dataHdl);
         }
     }
-    if (Host::call<Requests::GetElement>(&record) != 0) {
+    if (Host::call<Requests::GetElement>(record.get()) != 0) {
         return nullptr;
     }
-    copy = record.header;
+    copy = record->header;
     if (selected && entry.getGuid() == copy.getGuid()) {
         copy.copyNeigPart(entry);
     }
-    std::unique_ptr<Element> element(ElementRegistry::makeElement(record, copy, nullptr));
+    std::unique_ptr<Element> element(ElementRegistry::makeElement(*record, copy, nullptr));
     if (!element || (filter != nullptr && !filter->accept(*element))) {
         return nullptr;
     }
@@ -456,16 +478,16 @@ bool Drawing::refreshLink(ElementLink& link, API::ElementHeader* headerOut)
     if (!activate()) {
         return false;
     }
-    API::Element record;
-    record.header.guid = Host::toGuidRecord(link.getGuid());
-    record.header.typeId = link.getElementId().type;
-    lastError = Host::call<Requests::GetElement>(&record);
+    AnswerRecord record;
+    record->header.guid = Host::toGuidRecord(link.getGuid());
+    record->header.typeId = link.getElementId().type;
+    lastError = Host::call<Requests::GetElement>(record.get());
     if (lastError != 0) {
         return false;
     }
-    link = ElementLink(record.header, this);
+    link = ElementLink(record->header, this);
     if (headerOut != nullptr) {
-        *headerOut = record.header;
+        *headerOut = record->header;
     }
     return true;
 }

@@ -732,14 +732,17 @@ void LibraryStore::registerIdentityHandlers(StoreHandlers<LibraryStore>& handler
         });
     handlers.on<Requests::CheckLibraryPartParent>(
         [](LibraryStore& store, void* parameter1, void* parameter2) -> ErrorCode {
-            ErrorCode result = NoError;
             const auto* own = Requests::first<Requests::CheckLibraryPartParent>(parameter1);
             const auto* other = Requests::second<Requests::CheckLibraryPartParent>(parameter2);
             if (own == nullptr || other == nullptr)
-                result = ErrBadParameters;
-            else
-                result = store.isSubtype(own, other) ? NoError : ErrNotRelated;
-            return result;
+                return ErrBadParameters;
+            // Each part lookup asks six of these: the texts are taken into
+            // strings kept between requests rather than made anew.
+            thread_local std::string ownId;
+            thread_local std::string otherId;
+            ownId.assign(own);
+            otherId.assign(other);
+            return store.isSubtype(ownId, otherId) ? NoError : ErrNotRelated;
         });
     handlers.on<Requests::CompareLibraryPartIds>([](LibraryStore&, void* parameter1, void* parameter2) -> ErrorCode {
         ErrorCode result = NoError;

@@ -130,6 +130,18 @@ MaskReach reachOf(const unsigned char* bytes, std::size_t size)
     return whole ? MaskReach::Whole : MaskReach::Some;
 }
 
+// Whether a mask takes every byte, as each store of a whole element sends:
+// one comparison rather than one look at each part's mask.
+bool takesEveryByte(const Element& mask)
+{
+    static const std::unique_ptr<unsigned char[]> ones = [] {
+        auto bytes = std::make_unique<unsigned char[]>(sizeof(Element));
+        std::memset(bytes.get(), 0xFF, sizeof(Element));
+        return bytes;
+    }();
+    return std::memcmp(&mask, ones.get(), sizeof(Element)) == 0;
+}
+
 // A change leaves the element's identity and the host's own values as they were.
 void keepHostValues(ElementHeader& header, const ElementHeader& before)
 {
@@ -221,13 +233,19 @@ Element StoredRecord::full() const
 
 void StoredRecord::copyTo(Element& record) const
 {
+    // Each byte is written once: the held parts (in the order of their
+    // kinds, as the record lays them out) and a new record's bytes between.
     auto* target = reinterpret_cast<unsigned char*>(&record);
-    std::memcpy(target, &blank(), sizeof(Element));
+    const unsigned char* blankBytes = recordBytes(&blank());
     std::memcpy(target, &header, sizeof(ElementHeader));
+    std::size_t written = sizeof(ElementHeader);
     for (const Held& part : held) {
         const PartSlot& slot = partSlots()[part.kind];
+        std::memcpy(target + written, blankBytes + written, slot.offset - written);
         std::memcpy(target + slot.offset, part.bytes.get(), slot.size);
+        written = slot.offset + slot.size;
     }
+    std::memcpy(target + written, blankBytes + written, sizeof(Element) - written);
 }
 
 void StoredRecord::assign(const Element& record)
@@ -251,7 +269,8 @@ void StoredRecord::assign(const Element& record)
 void StoredRecord::merge(const Element& given, const Element* mask)
 {
     const ElementHeader before = header;
-    if (mask == nullptr) {
+    // Every byte taken is the given record, part by part as assign keeps it.
+    if (mask == nullptr || takesEveryByte(*mask)) {
         assign(given);
     } else {
         const unsigned char* source = recordBytes(&given);

@@ -13,6 +13,7 @@
 #include "attributes/Finish.h"
 #include "attributes/Pen.h"
 #include "elements/Body.h"
+#include "elements/Builder.h"
 #include "elements/Element3D.h"
 #include "elements/SampleElement.h"
 #include "runtime/Host.h"
@@ -32,7 +33,9 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace orvanta;
@@ -58,6 +61,32 @@ API::Body3D framedFace()
 API::Body3D unitBox()
 {
     return API::Body3D::box({0, 0, 0}, {2, 3, 4});
+}
+
+// A random body: vertices, edges between them and polygons that walk random
+// edges either way, now and then with a contour end.
+API::Body3D randomBody(std::mt19937& random)
+{
+    const auto below = [&random](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    API::Body3D body;
+    const int vertices = 1 + below(10);
+    for (int i = 0; i < vertices; ++i)
+        body.vertices.push_back({double(below(100)), double(below(100)), double(below(100))});
+    body.vectors = {{0, 0, 1}};
+    const int edges = 1 + below(14);
+    for (int i = 0; i < edges; ++i)
+        body.edges.push_back({below(3), static_cast<std::int16_t>(below(9)), 1 + below(vertices), 1 + below(vertices)});
+    const int polygons = 1 + below(6);
+    for (int i = 0; i < polygons; ++i) {
+        API::Polygon3D polygon{0, 0, 1, {}};
+        const int length = 1 + below(6);
+        for (int at = 0; at < length; ++at) {
+            const int edge = 1 + below(edges);
+            polygon.edges.push_back(at > 0 && below(7) == 0 ? 0 : below(2) == 0 ? edge : -edge);
+        }
+        body.polygons.push_back(polygon);
+    }
+    return body;
 }
 
 // "type: message" of what call throws, or empty.
@@ -161,6 +190,50 @@ TEST_F(Element3DTest, AnEdgeUsedByThreeFacesRecordsOnlyTheTwoHighest)
     const Edge shared = modelOf({fan}).getEdge(0, 0);
     EXPECT_EQ(shared.getFace1(), 2);
     EXPECT_EQ(shared.getFace2(), 1);
+}
+
+// The builder keeps the parts a body numbers within its counts in lists by
+// index, and any others in a map: on random bodies, a build told of smaller
+// counts, which takes the map for the parts above them, builds the same.
+TEST_F(Element3DTest, PartsNumberedAboveTheBodysCountsBuildAsThoseWithinThem)
+{
+    std::mt19937 random(31415);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        API::ElementHeader header = addWall({randomBody(random)}).record.header;
+        API::ElemInfo3D info;
+        ASSERT_EQ(Host::call<Requests::Get3DInfo>(&header, &info), API::NoError);
+        API::Component3DRecord component;
+        ASSERT_TRUE(Builder::readComponent(API::Component3D::Body, info.firstBody, component));
+        const API::BodyType record = component.body;
+        API::BodyType fewer = record;
+        fewer.edgeCount = 1 + static_cast<std::int32_t>(random() % static_cast<unsigned>(record.edgeCount));
+        fewer.vertexCount = 1 + static_cast<std::int32_t>(random() % static_cast<unsigned>(record.vertexCount));
+        Body::Data within;
+        Body::Data above;
+        ASSERT_TRUE(Builder(record, within).build());
+        ASSERT_TRUE(Builder(fewer, above).build());
+
+        const auto& vertices = within.vertices->items;
+        ASSERT_EQ(vertices.size(), above.vertices->items.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            EXPECT_TRUE(vertices[i]->isEqual(*above.vertices->items[i], tolerance)) << "vertex " << i;
+        const auto& edges = within.edges->items;
+        ASSERT_EQ(edges.size(), above.edges->items.size());
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const Edge::Data& other = *above.edges->items[i];
+            EXPECT_EQ(std::make_tuple(edges[i]->vertex1, edges[i]->vertex2, edges[i]->status, edges[i]->colour),
+                      std::make_tuple(other.vertex1, other.vertex2, other.status, other.colour))
+                << "edge " << i;
+        }
+        const auto& faces = within.faces->items;
+        ASSERT_EQ(faces.size(), above.faces->items.size());
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            ASSERT_EQ(faces[i]->getEdgeCount(), above.faces->items[i]->getEdgeCount());
+            for (std::int32_t at = 0; at < faces[i]->getEdgeCount(); ++at)
+                EXPECT_EQ(faces[i]->rawEdge(at), above.faces->items[i]->rawEdge(at)) << "face " << i << " at " << at;
+        }
+    }
 }
 
 TEST_F(Element3DTest, TheBodyTransformationPlacesVerticesUnlessItIsTheIdentity)
