@@ -9,7 +9,7 @@
 #include "host/api/ElementRecords.h"
 #include "standin/StoredRecord.h"
 #include "attributes/ElementLink.h"
-#include "project/ComponentLink.h"
+#include "elements/ComponentLink.h"
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"
 #include "support/LibraryFixture.h"
