@@ -36,7 +36,7 @@
 #include "interface/RadioControl.h"
 #include "interface/ResizeEvent.h"
 #include "interface/ResizeSubscriber.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "parameters/Int32Setting.h"
 #include "project/Specification.h"
 

@@ -5,7 +5,7 @@
 #include "MigrationAddon.h"
 #include "MigrationPrefs.h"
 
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/Material.h"

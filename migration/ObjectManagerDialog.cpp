@@ -31,7 +31,7 @@
 #include "interface/StaticText.h"
 #include "interface/TabControl.h"
 #include "interface/UserPicture.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "elements/ComponentLink.h"
 
 #include <algorithm>

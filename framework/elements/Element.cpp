@@ -12,7 +12,7 @@
 #include "attributes/Storey.h"
 #include "elements/Element3D.h"
 #include "geometry/CadPolygon.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "elements/ElementQuantities.h"
 #include "elements/ElementMemoStore.h"
 #include "elements/PrimitiveCollector.h"

@@ -3,7 +3,7 @@
 #include "elements/MemoStore.h"
 #include "foundation/Memory.h"
 #include "foundation/MemoryBlock.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 
 namespace orvanta {
 

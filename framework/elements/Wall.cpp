@@ -3,7 +3,7 @@
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
 #include "attributes/ComplexProfile.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"

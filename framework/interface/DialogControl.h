@@ -11,7 +11,7 @@
 #include "runtime/Publisher.h"
 #include "foundation/ScreenPoint.h"
 #include "foundation/String.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "parameters/Setting.h"
 
 #include <cstdint>

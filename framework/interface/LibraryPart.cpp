@@ -2,7 +2,7 @@
 
 #include "runtime/Host.h"
 #include "foundation/Directory.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "project/Library.h"
 #include "project/ParametricSource.h"
 

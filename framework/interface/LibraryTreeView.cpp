@@ -2,7 +2,7 @@
 
 #include "runtime/Host.h"
 #include "foundation/DataFile.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "project/Project.h"
 
 namespace orvanta {

@@ -6,7 +6,7 @@
 #include "host/graphix/NativeImage.h"
 #include "host/gx/Image.h"
 #include "interface/PaintEvent.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "elements/ComponentLink.h"
 #include "elements/ComponentSource.h"
 #include "project/Library.h"

@@ -5,7 +5,7 @@
 #include "elements/ElementMemoStore.h"
 #include "runtime/Host.h"
 #include "foundation/Memory.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 
 #include <cctype>
 #include <cstring>

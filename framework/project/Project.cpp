@@ -8,7 +8,7 @@
 #include "attributes/DatabaseLink.h"
 #include "attributes/ElementLink.h"
 #include "attributes/LayerMap.h"
-#include "attributes/LayerCombination.h"
+#include "elements/LayerCombination.h"
 #include "attributes/Layer.h"
 #include "elements/ClassificationMemo.h"
 #include "project/EditManager.h"

@@ -2,7 +2,7 @@
 
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
-#include "attributes/LayerCombination.h"
+#include "elements/LayerCombination.h"
 #include "attributes/LayerMap.h"
 #include "attributes/Storey.h"
 #include "runtime/Host.h"

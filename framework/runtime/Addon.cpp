@@ -7,7 +7,6 @@
 #include "runtime/ContextFilter.h"
 #include "runtime/ModuleEvent.h"
 #include "runtime/PreferenceFiles.h"
-#include "runtime/SupervisorLink.h"
 #include "runtime/SupervisorRecord.h"
 #include "runtime/DatabaseEvent.h"
 #include "runtime/ErrorAlert.h"
@@ -99,7 +98,7 @@ Addon::Addon() : eventLog(std::make_unique<HistoryLog>(EventLogCapacity))
 {
     // The record is owned here until nothing else can fail, so a failed start leaks nothing.
     auto record = std::make_unique<SupervisorRecord>(this);
-    supervisorLink = std::make_unique<SupervisorLink>(this);
+    supervisorLink = makeSupervisorLink();
     subscribe(supervisorLink.get());
     // A package stored with publishing asked tells the add-on's subscribers.
     setPackageAnnouncer([this](std::uint32_t code) { publish(Event(EventKey{code, 0}, this)); });

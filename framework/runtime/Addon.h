@@ -28,7 +28,6 @@ class OrvantaLibrary;
 class Package;
 class PackageStore;
 class Project;
-class SupervisorLink;
 class SupervisorRecord;
 
 /// The base of Migration's and Shortcut's add-on objects.
@@ -192,6 +191,10 @@ private:
     /// Reads the library configuration of the add-on's identity again.
     void loadLibrary();
     void renewSupervisorRecord();
+    /// Answers a new subscriber of the add-on command 'GSUP' through which
+    /// the maker's other add-ons get the supervisor record (defined with the
+    /// command events it takes, in parameters/SupervisorLink.cpp).
+    std::unique_ptr<Subscriber> makeSupervisorLink();
     void warnUnreadable(std::int32_t scope, const String& what);
     /// Answers scope's packages (1 or 2) as its preference file would hold them.
     String getPreferenceText(std::int32_t scope);
@@ -208,7 +211,7 @@ private:
     std::unique_ptr<PackageStore> userStore;
     SupervisorRecord* supervisor = nullptr;
     bool ownRecord = false;
-    std::unique_ptr<SupervisorLink> supervisorLink;
+    std::unique_ptr<Subscriber> supervisorLink;
     /// Deletes the library configuration where its class is known (presets/AddonLibrary.cpp).
     struct LibraryDeleter {
         void operator()(OrvantaLibrary* library) const;

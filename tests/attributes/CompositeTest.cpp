@@ -2,7 +2,7 @@
 // definition memo (and what it refuses), the negated index of the Pattern
 // view, copies and assignment, and the preview of skins as bands.
 
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 
 #include "attributes/KindFixture.h"
 #include "elements/AttributeMemoStore.h"

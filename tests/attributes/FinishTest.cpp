@@ -10,7 +10,7 @@
 #include "host/io/Location.h"
 #include "host/modeler/Material.h"
 #include "host/modeler/Texture.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 
 #include <gtest/gtest.h>
 

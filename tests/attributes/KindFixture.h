@@ -8,7 +8,7 @@
 
 #include "standin/HostProject.h"
 #include "attributes/ComplexProfile.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/Font.h"

@@ -1,7 +1,7 @@
 // Layer combinations: the layer states read from the host's status list and
 // written back with one record per layer of the project.
 
-#include "attributes/LayerCombination.h"
+#include "elements/LayerCombination.h"
 
 #include "attributes/LayerFixture.h"
 #include "attributes/LayerMap.h"

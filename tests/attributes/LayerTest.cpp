@@ -5,7 +5,7 @@
 
 #include "host/api/HostRequests.h"
 #include "attributes/AttributeSelection.h"
-#include "attributes/LayerCombination.h"
+#include "elements/LayerCombination.h"
 #include "attributes/LayerFixture.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "geometry/Cube.h"
 #include "host/api/ElementRecords.h"
 #include "host/gx/Image.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "project/Drawing.h"
 #include "project/ElementRegistry.h"
 #include "project/Plan.h"

@@ -10,7 +10,7 @@
 #include "host/api/ZoneRecords.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Fill.h"
 #include "attributes/Material.h"

@@ -9,7 +9,7 @@
 #include "foundation/Memory.h"
 #include "host/api/ElementRecords.h"
 #include "host/gx/Image.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "support/MemoryLeakCheck.h"
 
 #include <gtest/gtest.h>

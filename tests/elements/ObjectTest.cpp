@@ -8,7 +8,7 @@
 #include "host/api/LibraryRecords.h"
 #include "standin/Model3DStore.h"
 #include "standin/PrimitiveStore.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/LineStyle.h"

@@ -9,7 +9,7 @@
 #include "project/AttributeCreators.h"
 #include "attributes/AttributeLink.h"
 #include "attributes/AttributeType.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/DatabaseLink.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"

@@ -9,7 +9,7 @@
 #include "foundation/Directory.h"
 #include "project/Library.h"
 #include "interface/LibraryTree.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "support/LibraryFolders.h"
 #include "support/TemporaryFolder.h"
 

@@ -18,7 +18,7 @@
 #include "interface/RenderControl.h"
 #include "interface/UserPicture.h"
 #include "interface/WheelEvent.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "standin/dg/UserItemTesting.h"
 
 #include <functional>

@@ -17,7 +17,7 @@
 #include "host/api/ElementRecords.h"
 #include "host/api/LabelRecords.h"
 #include "attributes/AttributeType.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Finish.h"
 #include "attributes/Material.h"

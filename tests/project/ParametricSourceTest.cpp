@@ -6,7 +6,7 @@
 
 #include "foundation/Memory.h"
 #include "host/gx/Image.h"
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 #include "project/DoorSource.h"
 #include "project/LabelSource.h"
 #include "project/LampSource.h"

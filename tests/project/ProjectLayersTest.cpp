@@ -9,7 +9,7 @@
 #include "attributes/ElementLink.h"
 #include "attributes/ElementType.h"
 #include "attributes/Layer.h"
-#include "attributes/LayerCombination.h"
+#include "elements/LayerCombination.h"
 #include "attributes/LayerMap.h"
 #include "host/dg/Alert.h"
 #include "runtime/Host.h"

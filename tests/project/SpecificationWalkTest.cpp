@@ -8,7 +8,7 @@
 #include "host/api/HostRequests.h"
 #include "attributes/City.h"
 #include "attributes/Colour.h"
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 #include "attributes/Fill.h"
 #include "attributes/Pen.h"
 #include "runtime/Host.h"

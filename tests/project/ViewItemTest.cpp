@@ -6,7 +6,7 @@
 
 #include "attributes/AttributeType.h"
 #include "attributes/DatabaseLink.h"
-#include "attributes/LayerCombination.h"
+#include "elements/LayerCombination.h"
 #include "attributes/LayerMap.h"
 #include "attributes/Storey.h"
 #include "geometry/Matrix4x4.h"

@@ -1,6 +1,6 @@
 // Event keys and the texts the event log records.
 
-#include "runtime/CommandEvent.h"
+#include "parameters/CommandEvent.h"
 #include "runtime/DatabaseEvent.h"
 #include "runtime/Event.h"
 #include "runtime/File3DEvent.h"

@@ -1,4 +1,4 @@
-#include "attributes/LayerMapMemo.h"
+#include "elements/LayerMapMemo.h"
 
 #include "host/api/AttributeRecords.h"
 #include "attributes/AttributeSelection.h"

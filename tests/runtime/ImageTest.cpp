@@ -1,7 +1,7 @@
 // Pictures: resource icons of the host and of the add-on, encoded data the
 // host reads or not, pixel maps and scaling.
 
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 
 #include "runtime/Host.h"
 #include "foundation/DataFile.h"

@@ -1,4 +1,4 @@
-#include "attributes/LayerCombination.h"
+#include "elements/LayerCombination.h"
 
 #include "attributes/AttributeTablePort.h"
 #include "elements/AttributeMemoStore.h"

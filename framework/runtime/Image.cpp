@@ -1,4 +1,4 @@
-#include "parameters/Image.h"
+#include "runtime/Image.h"
 
 #include "runtime/Host.h"
 #include "foundation/DataFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/CommandSubscriber.h"
+#include "parameters/CommandSubscriber.h"
 
 namespace orvanta {
 

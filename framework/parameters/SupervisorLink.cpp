@@ -1,7 +1,9 @@
-#include "runtime/SupervisorLink.h"
+#include "parameters/SupervisorLink.h"
 
 #include "runtime/Addon.h"
-#include "runtime/CommandEvent.h"
+#include "parameters/CommandEvent.h"
+
+#include <memory>
 
 namespace orvanta {
 
@@ -15,6 +17,12 @@ bool SupervisorLink::handle(const CommandEvent& event)
         return false;
     *static_cast<SupervisorRecord**>(event.getResult()) = addon->getSupervisorRecord();
     return true;
+}
+
+// The add-on in the runtime makes its link here, where the command events are known.
+std::unique_ptr<Subscriber> Addon::makeSupervisorLink()
+{
+    return std::make_unique<SupervisorLink>(this);
 }
 
 }  // namespace orvanta

@@ -1,4 +1,4 @@
-#include "attributes/ConstructionMemo.h"
+#include "elements/ConstructionMemo.h"
 
 #include "attributes/Fill.h"
 #include "attributes/Material.h"

@@ -3,8 +3,8 @@
 
 #include "support/InProcessFixture.h"
 
-#include "runtime/CommandEvent.h"
-#include "runtime/CommandSubscriber.h"
+#include "parameters/CommandEvent.h"
+#include "parameters/CommandSubscriber.h"
 #include "runtime/MenuEvent.h"
 #include "runtime/MenuSubscriber.h"
 #include "parameters/RealParameter.h"

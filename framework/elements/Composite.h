@@ -6,7 +6,7 @@
 // by the ConstructionMemo part. As a Pattern a composite presents its index
 // negated, so one element field can name a fill or a composite.
 
-#include "attributes/ConstructionMemo.h"
+#include "elements/ConstructionMemo.h"
 #include "attributes/Pattern.h"
 #include "attributes/RecordAttribute.h"
 

@@ -1,7 +1,7 @@
-#include "runtime/CommandSubscriber.h"
+#include "parameters/CommandSubscriber.h"
 
 #include "runtime/Addon.h"
-#include "runtime/CommandEvent.h"
+#include "parameters/CommandEvent.h"
 #include "runtime/Host.h"
 
 namespace orvanta {

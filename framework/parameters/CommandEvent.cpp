@@ -1,4 +1,4 @@
-#include "runtime/CommandEvent.h"
+#include "parameters/CommandEvent.h"
 
 #include "parameters/LongParameter.h"
 

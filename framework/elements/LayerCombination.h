@@ -3,7 +3,7 @@
 // A layer combination (type code 8): a named set of layer states, the states
 // kept in its definition memo as a layer state map.
 
-#include "attributes/LayerMapMemo.h"
+#include "elements/LayerMapMemo.h"
 #include "attributes/RecordAttribute.h"
 
 namespace orvanta {

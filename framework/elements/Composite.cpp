@@ -1,4 +1,4 @@
-#include "attributes/Composite.h"
+#include "elements/Composite.h"
 
 #include "attributes/AttributeTablePort.h"
 #include "attributes/Fill.h"
