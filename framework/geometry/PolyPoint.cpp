@@ -47,7 +47,7 @@ void PolyPoint::operator delete(void* vertex, std::size_t size) noexcept
     if (size <= VertexBlocks::blockSize)
         VertexBlocks::give(vertex);
     else
-        ::operator delete(vertex, size);
+        ::operator delete(vertex);
 }
 
 PolyPoint* PolyPoint::clone() const

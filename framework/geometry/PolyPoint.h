@@ -35,9 +35,9 @@ public:
     /// Over-aligned vertices take the general heap.
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
     /// Frees an over-aligned vertex's memory.
-    static void operator delete(void* vertex, std::size_t size, std::align_val_t alignment) noexcept
+    static void operator delete(void* vertex, std::size_t, std::align_val_t alignment) noexcept
     {
-        ::operator delete(vertex, size, alignment);
+        ::operator delete(vertex, alignment);
     }
     /// Makes a vertex in given memory.
     static void* operator new(std::size_t, void* place) noexcept { return place; }

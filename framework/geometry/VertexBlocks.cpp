@@ -25,7 +25,7 @@ void* VertexBlocks::take()
 
 void VertexBlocks::give(void* block) noexcept
 {
-    ::operator delete(block, blockSize);
+    ::operator delete(block);
 }
 
 #else
