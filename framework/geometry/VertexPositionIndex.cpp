@@ -12,23 +12,17 @@ namespace {
 
 // Cell numbers stay far inside int64_t.
 constexpr double largestCell = 4.0e18;
-// Cells sixteen times the tolerance wide: the box within the tolerance of a point mostly
-// lies in the point's own cell, so that most questions read one slot; the cells are still
-// narrow enough that few points lie more than the tolerance apart in one.
+// Cells many tolerances wide: the box within the tolerance of a point mostly lies in the
+// point's own cell, so that most questions read one slot; the cells are still narrow
+// enough that few points lie more than the tolerance apart in one.
 constexpr double cellsPerTolerance = 1.0 / VertexPositionIndex::cellWidth;
 // A rounded difference at most the tolerance is an exact one at most 2^-53 over it; a box
 // grown by far more than that holds every point the comparison finds near.
 constexpr double reachFactor = 1.0 + 0x1p-40;
-// Blocks of four cells by four sit at neighbouring slots, so that the cells around a
-// point share cache lines.
-constexpr int blockShift = 2;
-constexpr int64_t blockMask = (1 << blockShift) - 1;
-constexpr int blockBits = 2 * blockShift;
-constexpr uint32_t withinMask = (1U << blockBits) - 1;
-constexpr std::size_t firstSlotCount = std::size_t{1} << (blockBits + 2);
+constexpr std::size_t firstSlotCount = 64;
 // Growing fourfold moves each entry a third to four thirds of a time, doubling one to two.
 constexpr std::size_t growth = 4;
-// The bits of a cell's code: its block's hash above, its place in the block below.
+// The bits of a cell's code.
 constexpr int codeBits = 32;
 
 // std::floor of a value well inside int64_t, without a library call.
@@ -38,11 +32,11 @@ inline int64_t floorOf(double value)
     return value < static_cast<double>(truncated) ? truncated - 1 : truncated;
 }
 
-// A byte of the code that the choice of slot leaves out, with the top bit set so that it
-// is never 0, the mark of a free slot.
+// The low bits of the code, which the choice of slot leaves out, with the top bit set so
+// that it is never 0, the mark of a free slot.
 inline uint8_t markOf(uint32_t code)
 {
-    return static_cast<uint8_t>((code >> blockBits) | 0x80U);
+    return static_cast<uint8_t>(code | 0x80U);
 }
 
 inline bool hasCell(double cellX, double cellY)
@@ -76,19 +70,16 @@ inline bool VertexPositionIndex::cellOf(double x, double y, Cell& cell) const
 
 inline uint32_t VertexPositionIndex::codeOf(Cell cell)
 {
-    const uint64_t block = (static_cast<uint64_t>(cell.x >> blockShift) * 0x9E3779B97F4A7C15ull +
-                            static_cast<uint64_t>(cell.y >> blockShift)) *
-                           0xBF58476D1CE4E5B9ull;
-    const uint64_t within =
-        (static_cast<uint64_t>(cell.x & blockMask) << blockShift) | static_cast<uint64_t>(cell.y & blockMask);
-    return static_cast<uint32_t>(((block >> (64 - (codeBits - blockBits))) << blockBits) | within);
+    const uint64_t hash =
+        (static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(cell.y)) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<uint32_t>(hash >> (64 - codeBits));
 }
 
 inline std::size_t VertexPositionIndex::slotOf(uint32_t code) const
 {
     const std::size_t mask = slots_.size() - 1;
-    // The block's slots from the top bits of its hash, the cell's among them by its place.
-    const std::size_t home = ((static_cast<std::size_t>(code) >> codeShift_) << blockBits) | (code & withinMask);
+    // The first slot from the top bits of the code.
+    const std::size_t home = static_cast<std::size_t>(code) >> codeShift_;
     const uint8_t mark = markOf(code);
     // Only the marks are read until one matches: a question for a cell not held, the
     // common one, reads the one small array alone.
@@ -103,7 +94,7 @@ void VertexPositionIndex::rehash(std::size_t slotCount)
 {
     slots_.assign(slotCount, Slot{-1, 0});
     marks_.assign(slotCount, 0);
-    codeShift_ = blockBits + codeBits - std::countr_zero(slotCount);
+    codeShift_ = std::max(codeBits - std::countr_zero(slotCount), 0);
     usedSlots_ = 0;
     // In the order of adding, which reads the entries in turn and keeps each chain's order.
     for (std::size_t k = 0; k < entries_.size(); ++k) {

@@ -12,13 +12,13 @@ class CadPoint;
 /// tolerance of a point (in x and in y, as CadPoint::isEqual2D compares). Points fall
 /// into cells cellWidth times the tolerance wide, so that the square within the tolerance
 /// of a point meets one to four cells, mostly the point's own alone; cells are kept in one
-/// open-addressed table, the cells of a small block at neighbouring slots, and a question
-/// for a cell not held reads one byte of the slots' marks. The index keeps copies of the
+/// open-addressed table, and a question for a cell not held reads one byte of the slots'
+/// marks. The index keeps copies of the
 /// positions: a point added must not move while the index is used.
 class VertexPositionIndex {
 public:
     /// The width of a cell, in tolerances.
-    static constexpr double cellWidth = 16.0;
+    static constexpr double cellWidth = 32.0;
 
     /// An empty index for the tolerance.
     explicit VertexPositionIndex(double tolerance);
@@ -60,7 +60,7 @@ private:
 
     // The cell of a position; false for a coordinate too large for a cell or not a number.
     bool cellOf(double x, double y, Cell& cell) const;
-    // The cell's code: its block's hash above its place in the block.
+    // The cell's code, a hash of its numbers.
     static uint32_t codeOf(Cell cell);
     // The slot of the code, or the free slot where it would go.
     std::size_t slotOf(uint32_t code) const;
@@ -87,7 +87,7 @@ private:
     // A byte a slot: 0 for a free one, else a mark of its code, so that probing reads an
     // array an eighth of the slots' size.
     std::vector<uint8_t> marks_;
-    // The shift that leaves the bits of a code's block hash that choose the block's slots.
+    // The shift that leaves the bits of a code that choose its first slot.
     int codeShift_ = 32;
     std::size_t usedSlots_ = 0;
     // Points without a cell, compared one by one.

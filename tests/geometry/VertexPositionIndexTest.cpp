@@ -81,7 +81,7 @@ double edgeCoordinate(std::mt19937& random, double base, double tolerance)
 }
 
 // A point near an earlier one, or near a corner of the cells twice the tolerance wide
-// (and so of the index's cells, four times the tolerance wide) around the origin.
+// (and so of the index's cells, whose width is a multiple of it) around the origin.
 CadPoint edgePoint(std::mt19937& random, double originX, double originY, double tolerance,
                    const std::vector<std::unique_ptr<CadPoint>>& earlier)
 {
