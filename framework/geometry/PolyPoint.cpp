@@ -3,6 +3,7 @@
 #include "geometry/GeometryConstants.h"
 #include "geometry/Line.h"
 #include "geometry/LinearEquation.h"
+#include "geometry/VertexBlocks.h"
 
 #include <cmath>
 
@@ -30,6 +31,23 @@ PolyPoint& PolyPoint::operator=(const PolyPoint& other)
         tag = other.tag;
     }
     return *this;
+}
+
+// A vertex that fits a block takes one, whatever its kind; the size delete is given is the
+// size new was asked for, so both choose alike.
+static_assert(sizeof(PolyPoint) <= VertexBlocks::blockSize);
+
+void* PolyPoint::operator new(std::size_t size)
+{
+    return size <= VertexBlocks::blockSize ? VertexBlocks::take() : ::operator new(size);
+}
+
+void PolyPoint::operator delete(void* vertex, std::size_t size) noexcept
+{
+    if (size <= VertexBlocks::blockSize)
+        VertexBlocks::give(vertex);
+    else
+        ::operator delete(vertex);
 }
 
 PolyPoint* PolyPoint::clone() const

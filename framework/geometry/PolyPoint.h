@@ -2,7 +2,9 @@
 
 #include "geometry/CadPoint.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace orvanta {
 
@@ -24,6 +26,23 @@ public:
     PolyPoint& operator=(const PolyPoint& other);
     /// Takes x, y and z of a point; arc angle and tag stay.
     using CadPoint::operator=;
+
+    /// Memory for a vertex: a plain one's from the vertex blocks, a larger one's from the
+    /// general heap.
+    static void* operator new(std::size_t size);
+    /// Gives back a vertex's memory to where operator new took it from.
+    static void operator delete(void* vertex, std::size_t size) noexcept;
+    /// Over-aligned vertices take the general heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    /// Frees an over-aligned vertex's memory.
+    static void operator delete(void* vertex, std::size_t, std::align_val_t alignment) noexcept
+    {
+        ::operator delete(vertex, alignment);
+    }
+    /// Makes a vertex in given memory.
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    /// Matches the placement form.
+    static void operator delete(void*, void*) noexcept {}
 
     /// A new heap PolyPoint with the same point, arc angle and tag.
     PolyPoint* clone() const override;

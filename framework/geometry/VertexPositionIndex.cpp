@@ -12,20 +12,18 @@ namespace {
 
 // Cell numbers stay far inside int64_t.
 constexpr double largestCell = 4.0e18;
-// Cells four times the tolerance wide: the box within the tolerance of a point is half a
-// cell wide, so it meets one cell across or two.
-constexpr double cellsPerTolerance = 0.25;
+// Cells many tolerances wide: the box within the tolerance of a point mostly lies in the
+// point's own cell, so that most questions read one slot; the cells are still narrow
+// enough that few points lie more than the tolerance apart in one.
+constexpr double cellsPerTolerance = 1.0 / VertexPositionIndex::cellWidth;
 // A rounded difference at most the tolerance is an exact one at most 2^-53 over it; a box
 // grown by far more than that holds every point the comparison finds near.
 constexpr double reachFactor = 1.0 + 0x1p-40;
-// Blocks of four cells by four sit at neighbouring slots, so that the cells around a
-// point share cache lines.
-constexpr int blockShift = 2;
-constexpr int64_t blockMask = (1 << blockShift) - 1;
-constexpr int blockBits = 2 * blockShift;
-constexpr std::size_t firstSlotCount = std::size_t{1} << (blockBits + 2);
+constexpr std::size_t firstSlotCount = 64;
 // Growing fourfold moves each entry a third to four thirds of a time, doubling one to two.
 constexpr std::size_t growth = 4;
+// The bits of a cell's code.
+constexpr int codeBits = 32;
 
 // std::floor of a value well inside int64_t, without a library call.
 inline int64_t floorOf(double value)
@@ -34,10 +32,11 @@ inline int64_t floorOf(double value)
     return value < static_cast<double>(truncated) ? truncated - 1 : truncated;
 }
 
-// Tells cells apart mostly; a slot with the digest asked for is checked on its entry.
-inline uint32_t digestOf(int64_t x, int64_t y)
+// The low bits of the code, which the choice of slot leaves out, with the top bit set so
+// that it is never 0, the mark of a free slot.
+inline uint8_t markOf(uint32_t code)
 {
-    return static_cast<uint32_t>((static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(y));
+    return static_cast<uint8_t>(code | 0x80U);
 }
 
 inline bool hasCell(double cellX, double cellY)
@@ -69,41 +68,42 @@ inline bool VertexPositionIndex::cellOf(double x, double y, Cell& cell) const
     return true;
 }
 
-inline std::size_t VertexPositionIndex::slotOf(Cell cell) const
+inline uint32_t VertexPositionIndex::codeOf(Cell cell)
 {
-    const uint64_t key = (static_cast<uint64_t>(cell.x >> blockShift) * 0x9E3779B97F4A7C15ull +
-                          static_cast<uint64_t>(cell.y >> blockShift)) *
-                         0xBF58476D1CE4E5B9ull;
-    const uint64_t within =
-        (static_cast<uint64_t>(cell.x & blockMask) << blockShift) | static_cast<uint64_t>(cell.y & blockMask);
-    const uint32_t digest = digestOf(cell.x, cell.y);
+    const uint64_t hash =
+        (static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(cell.y)) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<uint32_t>(hash >> (64 - codeBits));
+}
+
+inline std::size_t VertexPositionIndex::slotOf(uint32_t code) const
+{
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t index = static_cast<std::size_t>(((key >> blockHashShift_) << blockBits) | within) & mask;;
-         index = (index + 1) & mask) {
-        const Slot& slot = slots_[index];
-        if (slot.head < 0)
+    // The first slot from the top bits of the code.
+    const std::size_t home = static_cast<std::size_t>(code) >> codeShift_;
+    const uint8_t mark = markOf(code);
+    // Only the marks are read until one matches: a question for a cell not held, the
+    // common one, reads the one small array alone.
+    for (std::size_t index = home & mask;; index = (index + 1) & mask) {
+        const uint8_t held = marks_[index];
+        if (held == 0 || (held == mark && slots_[index].code == code))
             return index;
-        if (slot.digest == digest) {
-            // The cell of the slot's entries, recomputed as add computed it.
-            const Entry& held = entries_[static_cast<std::size_t>(slot.head)];
-            if (floorOf(held.x * perCell_) == cell.x && floorOf(held.y * perCell_) == cell.y)
-                return index;
-        }
     }
 }
 
 void VertexPositionIndex::rehash(std::size_t slotCount)
 {
     slots_.assign(slotCount, Slot{-1, 0});
-    blockHashShift_ = 64 - (std::countr_zero(slotCount) - blockBits);
+    marks_.assign(slotCount, 0);
+    codeShift_ = std::max(codeBits - std::countr_zero(slotCount), 0);
     usedSlots_ = 0;
     // In the order of adding, which reads the entries in turn and keeps each chain's order.
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         Entry& entry = entries_[k];
-        const Cell cell{floorOf(entry.x * perCell_), floorOf(entry.y * perCell_)};
-        Slot& slot = slots_[slotOf(cell)];
+        const std::size_t index = slotOf(entry.code);
+        Slot& slot = slots_[index];
         if (slot.head < 0) {
-            slot.digest = digestOf(cell.x, cell.y);
+            slot.code = entry.code;
+            marks_[index] = markOf(entry.code);
             ++usedSlots_;
         }
         entry.next = slot.head;
@@ -120,18 +120,19 @@ void VertexPositionIndex::reserve(std::size_t count)
         rehash(wanted);
 }
 
-void VertexPositionIndex::add(double x, double y, Cell cell, std::size_t slot)
+void VertexPositionIndex::add(double x, double y, uint32_t code, std::size_t slot)
 {
     // At most half the slots in use keeps the probe runs short.
     if (slot == slots_.size() || 2 * (usedSlots_ + 1) > slots_.size()) {
         if (2 * (usedSlots_ + 1) > slots_.size())
             rehash(slots_.empty() ? firstSlotCount : slots_.size() * growth);
-        slot = slotOf(cell);
+        slot = slotOf(code);
     }
     Slot& held = slots_[slot];
-    entries_.push_back(Entry{x, y, held.head});
+    entries_.push_back(Entry{x, y, held.head, code});
     if (held.head < 0) {
-        held.digest = digestOf(cell.x, cell.y);
+        held.code = code;
+        marks_[slot] = markOf(code);
         ++usedSlots_;
     }
     held.head = static_cast<int32_t>(entries_.size() - 1);
@@ -143,9 +144,9 @@ void VertexPositionIndex::add(const CadPoint& point)
     const double y = point.getY();
     Cell cell{};
     if (!cellOf(x, y, cell))
-        outliers_.push_back(Entry{x, y, -1});
+        outliers_.push_back(Entry{x, y, -1, 0});
     else
-        add(x, y, cell, slots_.size());
+        add(x, y, codeOf(cell), slots_.size());
 }
 
 bool VertexPositionIndex::chainHolds(int32_t head, double x, double y) const
@@ -166,7 +167,7 @@ bool VertexPositionIndex::scanHolds(const std::vector<Entry>& entries, double x,
     });
 }
 
-bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, std::size_t& own) const
+bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32_t code, std::size_t& own) const
 {
     own = slots_.size();
     if (usedSlots_ == 0)
@@ -175,20 +176,29 @@ bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, std::size_t& 
     const double lowY = (y - reach_) * perCell_;
     const double highX = (x + reach_) * perCell_;
     const double highY = (y + reach_) * perCell_;
+    // Mostly the box lies in the point's own cell (the cell's numbers are exact doubles,
+    // and a sum that rounds only sends the question the longer way).
+    const auto ownX = static_cast<double>(cell.x);
+    const auto ownY = static_cast<double>(cell.y);
+    if (lowX >= ownX && highX < ownX + 1.0 && lowY >= ownY && highY < ownY + 1.0) {
+        own = slotOf(code);
+        return marks_[own] != 0 && chainHolds(slots_[own].head, x, y);
+    }
     // A box reaching past the last cells is rare enough to scan for.
     if (!hasCell(lowX, lowY) || !hasCell(highX, highY))
         return scanHolds(entries_, x, y);
     // The one to four cells the box meets (more only where rounding is coarser than a
     // cell); the point's own cell is among them.
+    const int64_t firstX = floorOf(lowX);
+    const int64_t firstY = floorOf(lowY);
     const int64_t lastX = floorOf(highX);
     const int64_t lastY = floorOf(highY);
-    for (int64_t cellX = floorOf(lowX); cellX <= lastX; ++cellX) {
-        for (int64_t cellY = floorOf(lowY); cellY <= lastY; ++cellY) {
-            const std::size_t slot = slotOf(Cell{cellX, cellY});
+    for (int64_t cellX = firstX; cellX <= lastX; ++cellX) {
+        for (int64_t cellY = firstY; cellY <= lastY; ++cellY) {
+            const std::size_t slot = slotOf(codeOf(Cell{cellX, cellY}));
             if (cellX == cell.x && cellY == cell.y)
                 own = slot;
-            const int32_t head = slots_[slot].head;
-            if (head >= 0 && chainHolds(head, x, y))
+            if (marks_[slot] != 0 && chainHolds(slots_[slot].head, x, y))
                 return true;
         }
     }
@@ -206,7 +216,7 @@ bool VertexPositionIndex::holdsNear(const CadPoint& point) const
     if (!cellOf(x, y, cell))
         return scanHolds(entries_, x, y);
     std::size_t own = 0;
-    return holdsNear(x, y, cell, own);
+    return holdsNear(x, y, cell, codeOf(cell), own);
 }
 
 bool VertexPositionIndex::addApart(const CadPoint& point)
@@ -219,13 +229,14 @@ bool VertexPositionIndex::addApart(const CadPoint& point)
     if (!cellOf(x, y, cell)) {
         if (scanHolds(entries_, x, y))
             return false;
-        outliers_.push_back(Entry{x, y, -1});
+        outliers_.push_back(Entry{x, y, -1, 0});
         return true;
     }
     std::size_t own = 0;
-    if (holdsNear(x, y, cell, own))
+    const uint32_t code = codeOf(cell);
+    if (holdsNear(x, y, cell, code, own))
         return false;
-    add(x, y, cell, own);
+    add(x, y, code, own);
     return true;
 }
 

@@ -10,13 +10,16 @@ class CadPoint;
 
 /// The plan positions of a set of points, for asking whether one of them lies within the
 /// tolerance of a point (in x and in y, as CadPoint::isEqual2D compares). Points fall
-/// into cells four times the tolerance wide, so that the square within the tolerance of a
-/// point meets one to four cells; cells are kept in one open-addressed table, the cells of
-/// a small block at neighbouring slots, so that a question mostly reads one or two cache
-/// lines of the table. The index keeps copies of the positions: a point added must not
-/// move while the index is used.
+/// into cells cellWidth times the tolerance wide, so that the square within the tolerance
+/// of a point meets one to four cells, mostly the point's own alone; cells are kept in one
+/// open-addressed table, and a question for a cell not held reads one byte of the slots'
+/// marks. The index keeps copies of the
+/// positions: a point added must not move while the index is used.
 class VertexPositionIndex {
 public:
+    /// The width of a cell, in tolerances.
+    static constexpr double cellWidth = 32.0;
+
     /// An empty index for the tolerance.
     explicit VertexPositionIndex(double tolerance);
 
@@ -40,31 +43,36 @@ private:
     struct Entry {
         double x;
         double y;
-        // The entry added before it to the same cell; -1 for none.
+        // The entry added before it to the same slot; -1 for none.
         int32_t next;
+        // The code of its cell.
+        uint32_t code;
     };
 
     struct Slot {
-        // The last entry added to the cell, whose own cell it is; -1 for a free slot.
+        // The last entry added to the slot; -1 for a free slot.
         int32_t head;
-        // A digest of the cell, so that a probe passes other cells without reading their
-        // entries; eight bytes a slot keep a block's cells in two cache lines.
-        uint32_t digest;
+        // The code of the cells whose entries the slot holds: cells are told apart by their
+        // codes alone, since a chain that also holds another cell's entries only costs
+        // comparisons.
+        uint32_t code;
     };
 
     // The cell of a position; false for a coordinate too large for a cell or not a number.
     bool cellOf(double x, double y, Cell& cell) const;
-    // The slot of the cell, or the free slot where it would go.
-    std::size_t slotOf(Cell cell) const;
-    // Whether an entry lies within the tolerance of the position, which has the cell. The
-    // slot of that cell goes to own, or the slot count when no slot was looked at.
-    bool holdsNear(double x, double y, Cell cell, std::size_t& own) const;
+    // The cell's code, a hash of its numbers.
+    static uint32_t codeOf(Cell cell);
+    // The slot of the code, or the free slot where it would go.
+    std::size_t slotOf(uint32_t code) const;
+    // Whether an entry lies within the tolerance of the position, which has the cell and
+    // its code. The slot of that cell goes to own, or the slot count when none was looked at.
+    bool holdsNear(double x, double y, Cell cell, uint32_t code, std::size_t& own) const;
     // Whether an entry chained from head lies within the tolerance of the position.
     bool chainHolds(int32_t head, double x, double y) const;
     // Whether one of the entries lies within the tolerance of the position.
     bool scanHolds(const std::vector<Entry>& entries, double x, double y) const;
-    // Adds the position with the cell, given the cell's slot or the slot count.
-    void add(double x, double y, Cell cell, std::size_t slot);
+    // Adds the position with its cell's code, given the code's slot or the slot count.
+    void add(double x, double y, uint32_t code, std::size_t slot);
     // Rehashes into the number of slots, a power of two, chaining the entries anew.
     void rehash(std::size_t slotCount);
 
@@ -76,8 +84,11 @@ private:
     double perCell_;
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
-    // The shift that leaves the block bits of a hash.
-    int blockHashShift_ = 64;
+    // A byte a slot: 0 for a free one, else a mark of its code, so that probing reads an
+    // array an eighth of the slots' size.
+    std::vector<uint8_t> marks_;
+    // The shift that leaves the bits of a code that choose its first slot.
+    int codeShift_ = 32;
     std::size_t usedSlots_ = 0;
     // Points without a cell, compared one by one.
     std::vector<Entry> outliers_;

@@ -81,7 +81,7 @@ double edgeCoordinate(std::mt19937& random, double base, double tolerance)
 }
 
 // A point near an earlier one, or near a corner of the cells twice the tolerance wide
-// (and so of the index's cells, four times the tolerance wide) around the origin.
+// (and so of the index's cells, whose width is a multiple of it) around the origin.
 CadPoint edgePoint(std::mt19937& random, double originX, double originY, double tolerance,
                    const std::vector<std::unique_ptr<CadPoint>>& earlier)
 {
@@ -315,5 +315,70 @@ TEST(VertexPositionIndexTest, AddVertexKeepsWhatAScanOverEarlierVerticesKeeps)
             ASSERT_EQ(built[k].getX(), kept[static_cast<std::size_t>(k)].getX());
             ASSERT_EQ(built[k].getY(), kept[static_cast<std::size_t>(k)].getY());
         }
+    }
+}
+
+namespace {
+
+// A point that goes on a traced path: a step of a random length in tolerances from the
+// last point, now and then back to (or next to) an earlier point, or onto the border of
+// the index's cells or a tolerance off it.
+CadPoint tracedPoint(std::mt19937& random, const CadPoint& last, const std::vector<CadPoint>& earlier, double tolerance)
+{
+    std::uniform_int_distribution<int> choice(0, 15);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const double step = std::pow(2.0, std::uniform_real_distribution<double>(-1.0, 6.0)(random)) * tolerance;
+    double x = last.getX() + step * unit(random);
+    double y = last.getY() + step * unit(random);
+    const int what = choice(random);
+    if (what < 3 && !earlier.empty()) {
+        const CadPoint& back = earlier[std::uniform_int_distribution<std::size_t>(0, earlier.size() - 1)(random)];
+        x = back.getX() + (what == 0 ? 0.0 : unit(random) * 1.2 * tolerance);
+        y = back.getY() + (what == 0 ? 0.0 : unit(random) * 1.2 * tolerance);
+    } else if (what < 5) {
+        const double width = VertexPositionIndex::cellWidth * tolerance;
+        const double offset = what == 3 ? 0.0 : (unit(random) < 0.0 ? -tolerance : tolerance);
+        (choice(random) < 8 ? x : y) = std::round(x / width) * width + offset;
+    }
+    return CadPoint(nudged(x, choice(random) % 3 - 1), nudged(y, choice(random) % 3 - 1), 0.0);
+}
+
+}  // namespace
+
+TEST(VertexPositionIndexTest, TracedPathsKeepWhatAScanKeeps)
+{
+    // The index answers every addApart as a scan over the points it kept, on paths whose
+    // steps run from half the tolerance to many cells, near zero and far from it.
+    const struct {
+        double origin;
+        double tolerance;
+    } scenes[] = {
+        {0.0, geometryTolerance},
+        {-12.75, geometryTolerance},
+        {4.0e5, geometryTolerance},
+        {-3.0e9, geometryTolerance},
+        {0.5, 1e-3},
+    };
+    std::mt19937 random(5772);
+    for (const auto& scene : scenes) {
+        VertexPositionIndex index(scene.tolerance);
+        std::vector<CadPoint> kept;
+        CadPoint last(scene.origin, -scene.origin, 0.0);
+        int refused = 0;
+        for (int i = 0; i < 6000; ++i) {
+            const CadPoint point = tracedPoint(random, last, kept, scene.tolerance);
+            const bool near = std::any_of(kept.begin(), kept.end(),
+                                          [&](const CadPoint& held) { return held.isEqual2D(point, scene.tolerance); });
+            ASSERT_EQ(index.holdsNear(point), near) << "origin " << scene.origin << " step " << i;
+            ASSERT_EQ(index.addApart(point), !near) << "origin " << scene.origin << " step " << i;
+            if (near)
+                ++refused;
+            else
+                kept.push_back(point);
+            last = point;
+        }
+        EXPECT_EQ(index.size(), kept.size());
+        EXPECT_GT(refused, 300) << "origin " << scene.origin;
+        EXPECT_GT(kept.size(), 3000U) << "origin " << scene.origin;
     }
 }
