@@ -168,191 +168,251 @@ void checkPart(const API::HostProject& project, const std::string& id, std::int3
     }
 }
 
+// Each step kind: its player answers nothing and throws for a step it cannot play.
+
+void playSettingsDialog(const json& step, StepContext& context)
+{
+    for (const json& entry : step.at("answers")) {
+        SettingsDialogAnswer answer;
+        if (entry.contains("fail")) {
+            answer.action = SettingsDialogAnswer::Action::Fail;
+            answer.error = entry["fail"].get<ErrorCode>();
+        } else if (!entry.value("cancel", false)) {
+            answer.action = SettingsDialogAnswer::Action::Accept;
+            answer.part = entry.value("part", std::string());
+            // The zone tool's category, chosen in the same dialog.
+            answer.category = entry.value("category", 0);
+            if (const auto values = entry.find("values"); values != entry.end()) {
+                for (const auto& [name, value] : values->items())
+                    answer.values.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+            }
+        }
+        SettingsDialogScript::push(answer);
+    }
+    context.out << "settings dialog answers queued: " << SettingsDialogScript::countPending() << "\n";
+}
+
+void playExpectPreferences(const json& step, StepContext& context)
+{
+    const std::filesystem::path path = std::filesystem::path(IO::FileSystem::GetHostRoot()) /
+                                       IO::FileSystem::GetSpecialFolderName(SharedPreferencesFolder) / "Orvanta" /
+                                       step.at("file").get<std::string>();
+    const bool exists = std::filesystem::exists(path);
+    if (step.value("absent", false)) {
+        // A road that starts without the add-on's preference file.
+        context.report(!exists, "preference file " + path.string() + (exists ? " exists" : " absent"));
+        context.out << "preference file " << path.filename().string() << (exists ? " exists" : " absent") << "\n";
+        return;
+    }
+    context.report(exists, "preference file " + path.string() + (exists ? "" : " missing"));
+    const std::string text = readBytes(path);
+    for (const json& wanted : step.value("contains", json::array()))
+        context.report(text.find(wanted.get<std::string>()) != std::string::npos,
+                       "preferences hold \"" + wanted.get<std::string>() + "\"");
+    for (const json& unwanted : step.value("lacks", json::array()))
+        context.report(text.find(unwanted.get<std::string>()) == std::string::npos,
+                       "preferences lack \"" + unwanted.get<std::string>() + "\"");
+    if (step.contains("sameAs"))
+        context.report(text == readBytes(step["sameAs"].get<std::string>()),
+                       "preferences equal " + step["sameAs"].get<std::string>());
+    context.out << "preferences checked: " << path.filename().string() << "\n";
+}
+
+void playProjectFile(bool load, const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    const std::string file = step.at("file").get<std::string>();
+    std::string error;
+    const bool done = load ? project.loadFile(file, &error) : project.saveFile(file, &error);
+    if (!done)
+        throw std::invalid_argument(error);
+    context.out << (load ? "project loaded from " : "project saved to ") << file << "\n";
+}
+
+void playLoadProject(const json& step, StepContext& context)
+{
+    playProjectFile(true, step, context);
+}
+
+void playSaveProject(const json& step, StepContext& context)
+{
+    playProjectFile(false, step, context);
+}
+
+void playSelect(const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    const API::HostDatabase& database = databaseOf(project, step);
+    std::vector<API::GuidRecord> guids;
+    for (const json& name : step.at("elements"))
+        guids.push_back(elementOf(project, name));
+    std::vector<API_Coord> marquee;
+    for (const json& corner : step.value("marquee", json::array()))
+        marquee.push_back(API_Coord{corner.at(0).get<double>(), corner.at(1).get<double>()});
+    project.select(database.typeCode, database.guid, guids, step.value("kind", API::SelectionElements), marquee);
+    context.out << "selected " << describe(project, guids) << "\n";
+}
+
+void playExpectSelection(const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    const API::HostDatabase& database = databaseOf(project, step);
+    const API::SelectionState selection = project.getSelection(database.typeCode, database.guid);
+    std::vector<API::GuidRecord> wanted;
+    for (const json& name : step.at("elements"))
+        wanted.push_back(elementOf(project, name));
+    const std::vector<API::GuidRecord> held = project.getSelectedGuids(database.typeCode, database.guid);
+    context.out << "selection " << describe(project, held) << "\n";
+    context.report(held == wanted, "selection " + describe(project, held) + ", expected " + describe(project, wanted));
+    if (step.contains("kind"))
+        context.report(selection.kind == step["kind"].get<std::int32_t>(),
+                       "selection kind " + std::to_string(selection.kind));
+    context.result = static_cast<std::int32_t>(held.size());
+}
+
+void playExpectWindow(const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    const API::HostDatabase& wanted = databaseOf(project, step);
+    const API::DatabaseInfo& shown = project.getCurrentWindow();
+    const API::HostDatabase* database = project.findDatabase(shown.typeCode, shown.guid);
+    const std::string name = database == nullptr ? "none" : database->name;
+    std::string text = "window: " + name;
+    if (step.contains("storey"))
+        text += ", storey " + std::to_string(project.getCurrentStorey());
+    context.out << text << "\n";
+    context.report(database == &wanted, text + ", expected " + wanted.name);
+    if (step.contains("storey"))
+        context.report(project.getCurrentStorey() == step["storey"].get<std::int16_t>(),
+                       "current storey " + std::to_string(project.getCurrentStorey()) + ", expected " +
+                           std::to_string(step["storey"].get<std::int16_t>()));
+}
+
+void playExpectLayer(const json& step, StepContext& context)
+{
+    // Layers are attributes of type 2; the step checks the hidden flag.
+    const std::int32_t index = step.at("layer").get<std::int32_t>();
+    const API::Attribute* layer = context.driver.getProject().getAttributes().find(2, index);
+    if (layer == nullptr)
+        throw std::invalid_argument("no layer " + std::to_string(index) + " in the project");
+    const bool shown = (layer->header.flags & API::LayerHidden) == 0;
+    const std::string text = "layer " + std::to_string(index) + " \"" +
+                             std::string(layer->header.name, ::strnlen(layer->header.name, sizeof layer->header.name)) +
+                             "\": " + (shown ? "shown" : "hidden");
+    context.out << text << "\n";
+    if (step.contains("shown"))
+        context.report(shown == step["shown"].get<bool>(),
+                       text + ", expected " + (step["shown"].get<bool>() ? "shown" : "hidden"));
+}
+
+// "elements": {"<id>": {"part": "<name>", "parameters": {"<name>": "<value>"}}}: each element's
+// part and its single-valued parameters are printed; the given ones are checked.
+void playExpectParts(const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    for (const auto& [id, wanted] : step.at("elements").items()) {
+        const API::HostElement* element = project.findElementById(id);
+        if (element == nullptr)
+            throw std::invalid_argument("no element \"" + id + "\" in the project");
+        checkPart(project, id, API::libraryPartOf(element->record), element->memo, wanted, context);
+    }
+}
+
+// "typeId": the element type whose default settings hold "part" and "parameters" as for expectParts.
+void playExpectDefaults(const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    const auto typeId = step.at("typeId").get<std::int32_t>();
+    checkPart(project, "default settings of type " + std::to_string(typeId),
+              API::libraryPartOf(project.getDefaultElement(typeId)), project.getDefaultMemo(typeId), step, context);
+}
+
+// "elements": {"<id>": {"<pen field>": <index>}}: each element's pens are
+// printed; the given ones are checked.
+void playExpectPens(const json& step, StepContext& context)
+{
+    for (const auto& [id, wanted] : step.at("elements").items()) {
+        const API::HostElement* element = context.driver.getProject().findElementById(id);
+        if (element == nullptr)
+            throw std::invalid_argument("no element \"" + id + "\" in the project");
+        const std::map<std::string, std::int16_t> pens = pensOf(*element);
+        std::string text = id + ":";
+        for (const auto& [name, index] : pens)
+            text += " " + name + "=" + std::to_string(index);
+        context.out << text << "\n";
+        for (const auto& [name, index] : wanted.items()) {
+            const auto held = pens.find(name);
+            if (held == pens.end())
+                throw std::invalid_argument("no pen \"" + name + "\" on element \"" + id + "\"");
+            context.report(held->second == index.get<std::int16_t>(), id + " " + name + " = " +
+                                                                          std::to_string(held->second) + ", expected " +
+                                                                          std::to_string(index.get<std::int16_t>()));
+        }
+    }
+}
+
+// "categories": {"<index>": "<stamp name>"}: the zone categories' stamps.
+void playExpectStamps(const json& step, StepContext& context)
+{
+    for (const auto& [index, wanted] : step.at("categories").items()) {
+        const API::Attribute* category =
+            context.driver.getProject().getAttributes().find(ZoneCategoryType, std::stoi(index));
+        if (category == nullptr)
+            throw std::invalid_argument("no zone category " + index + " in the project");
+        const std::string stamp =
+            utf8Text(category->zoneCategory.stampName, std::size(category->zoneCategory.stampName));
+        context.out << "zone category " << index << ": stamp " << stamp << "\n";
+        context.report(stamp == wanted.get<std::string>(), "zone category " + index + " stamp " + stamp);
+    }
+}
+
+void playWindow(const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    const API::HostDatabase& database = databaseOf(project, step);
+    project.setCurrentWindow(database.typeCode, database.guid);
+    context.out << "window: " << database.name << "\n";
+}
+
+void playCurrentDatabase(const json& step, StepContext& context)
+{
+    API::HostProject& project = context.driver.getProject();
+    const API::HostDatabase& database = databaseOf(project, step);
+    project.setCurrentDatabase(database.typeCode, database.guid);
+    context.out << "current database: " << database.name << "\n";
+}
+
+struct ProjectStep {
+    const char* action;
+    void (*play)(const json& step, StepContext& context);
+};
+
+constexpr ProjectStep ProjectSteps[] = {
+    {"settingsDialog", playSettingsDialog},
+    {"expectPreferences", playExpectPreferences},
+    {"loadProject", playLoadProject},
+    {"saveProject", playSaveProject},
+    {"select", playSelect},
+    {"expectSelection", playExpectSelection},
+    {"expectWindow", playExpectWindow},
+    {"expectLayer", playExpectLayer},
+    {"expectParts", playExpectParts},
+    {"expectDefaults", playExpectDefaults},
+    {"expectPens", playExpectPens},
+    {"expectStamps", playExpectStamps},
+    {"window", playWindow},
+    {"currentDatabase", playCurrentDatabase},
+};
+
 }  // namespace
 
 bool playProjectStep(const std::string& action, const json& step, StepContext& context)
 {
-    if (action == "settingsDialog") {
-        for (const json& entry : step.at("answers")) {
-            SettingsDialogAnswer answer;
-            if (entry.contains("fail")) {
-                answer.action = SettingsDialogAnswer::Action::Fail;
-                answer.error = entry["fail"].get<ErrorCode>();
-            } else if (!entry.value("cancel", false)) {
-                answer.action = SettingsDialogAnswer::Action::Accept;
-                answer.part = entry.value("part", std::string());
-                // The zone tool's category, chosen in the same dialog.
-                answer.category = entry.value("category", 0);
-                if (const auto values = entry.find("values"); values != entry.end()) {
-                    for (const auto& [name, value] : values->items())
-                        answer.values.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
-                }
-            }
-            SettingsDialogScript::push(answer);
-        }
-        context.out << "settings dialog answers queued: " << SettingsDialogScript::countPending() << "\n";
-        return true;
-    }
-    if (action == "expectPreferences") {
-        const std::filesystem::path path = std::filesystem::path(IO::FileSystem::GetHostRoot()) /
-                                           IO::FileSystem::GetSpecialFolderName(SharedPreferencesFolder) / "Orvanta" /
-                                           step.at("file").get<std::string>();
-        const bool exists = std::filesystem::exists(path);
-        if (step.value("absent", false)) {
-            // A road that starts without the add-on's preference file.
-            context.report(!exists, "preference file " + path.string() + (exists ? " exists" : " absent"));
-            context.out << "preference file " << path.filename().string() << (exists ? " exists" : " absent") << "\n";
+    for (const ProjectStep& kind : ProjectSteps)
+        if (action == kind.action) {
+            kind.play(step, context);
             return true;
         }
-        context.report(exists, "preference file " + path.string() + (exists ? "" : " missing"));
-        const std::string text = readBytes(path);
-        for (const json& wanted : step.value("contains", json::array()))
-            context.report(text.find(wanted.get<std::string>()) != std::string::npos,
-                           "preferences hold \"" + wanted.get<std::string>() + "\"");
-        for (const json& unwanted : step.value("lacks", json::array()))
-            context.report(text.find(unwanted.get<std::string>()) == std::string::npos,
-                           "preferences lack \"" + unwanted.get<std::string>() + "\"");
-        if (step.contains("sameAs"))
-            context.report(text == readBytes(step["sameAs"].get<std::string>()),
-                           "preferences equal " + step["sameAs"].get<std::string>());
-        context.out << "preferences checked: " << path.filename().string() << "\n";
-        return true;
-    }
-
-    API::HostProject& project = context.driver.getProject();
-    if (action == "loadProject" || action == "saveProject") {
-        const std::string file = step.at("file").get<std::string>();
-        std::string error;
-        const bool done = action == "loadProject" ? project.loadFile(file, &error) : project.saveFile(file, &error);
-        if (!done)
-            throw std::invalid_argument(error);
-        context.out << (action == "loadProject" ? "project loaded from " : "project saved to ") << file << "\n";
-        return true;
-    }
-    if (action == "select") {
-        const API::HostDatabase& database = databaseOf(project, step);
-        std::vector<API::GuidRecord> guids;
-        for (const json& name : step.at("elements"))
-            guids.push_back(elementOf(project, name));
-        std::vector<API_Coord> marquee;
-        for (const json& corner : step.value("marquee", json::array()))
-            marquee.push_back(API_Coord{corner.at(0).get<double>(), corner.at(1).get<double>()});
-        project.select(database.typeCode, database.guid, guids, step.value("kind", API::SelectionElements), marquee);
-        context.out << "selected " << describe(project, guids) << "\n";
-        return true;
-    }
-    if (action == "expectSelection") {
-        const API::HostDatabase& database = databaseOf(project, step);
-        const API::SelectionState selection = project.getSelection(database.typeCode, database.guid);
-        std::vector<API::GuidRecord> wanted;
-        for (const json& name : step.at("elements"))
-            wanted.push_back(elementOf(project, name));
-        const std::vector<API::GuidRecord> held = project.getSelectedGuids(database.typeCode, database.guid);
-        context.out << "selection " << describe(project, held) << "\n";
-        context.report(held == wanted,
-                       "selection " + describe(project, held) + ", expected " + describe(project, wanted));
-        if (step.contains("kind"))
-            context.report(selection.kind == step["kind"].get<std::int32_t>(),
-                           "selection kind " + std::to_string(selection.kind));
-        context.result = static_cast<std::int32_t>(held.size());
-        return true;
-    }
-    if (action == "expectWindow") {
-        const API::HostDatabase& wanted = databaseOf(project, step);
-        const API::DatabaseInfo& shown = project.getCurrentWindow();
-        const API::HostDatabase* database = project.findDatabase(shown.typeCode, shown.guid);
-        const std::string name = database == nullptr ? "none" : database->name;
-        std::string text = "window: " + name;
-        if (step.contains("storey"))
-            text += ", storey " + std::to_string(project.getCurrentStorey());
-        context.out << text << "\n";
-        context.report(database == &wanted, text + ", expected " + wanted.name);
-        if (step.contains("storey"))
-            context.report(project.getCurrentStorey() == step["storey"].get<std::int16_t>(),
-                           "current storey " + std::to_string(project.getCurrentStorey()) + ", expected " +
-                               std::to_string(step["storey"].get<std::int16_t>()));
-        return true;
-    }
-    if (action == "expectLayer") {
-        // Layers are attributes of type 2; the step checks the hidden flag.
-        const std::int32_t index = step.at("layer").get<std::int32_t>();
-        const API::Attribute* layer = project.getAttributes().find(2, index);
-        if (layer == nullptr)
-            throw std::invalid_argument("no layer " + std::to_string(index) + " in the project");
-        const bool shown = (layer->header.flags & API::LayerHidden) == 0;
-        const std::string text =
-            "layer " + std::to_string(index) + " \"" +
-            std::string(layer->header.name, ::strnlen(layer->header.name, sizeof layer->header.name)) +
-            "\": " + (shown ? "shown" : "hidden");
-        context.out << text << "\n";
-        if (step.contains("shown"))
-            context.report(shown == step["shown"].get<bool>(),
-                           text + ", expected " + (step["shown"].get<bool>() ? "shown" : "hidden"));
-        return true;
-    }
-    if (action == "expectParts") {
-        // "elements": {"<id>": {"part": "<name>", "parameters": {"<name>": "<value>"}}}: each element's
-        // part and its single-valued parameters are printed; the given ones are checked.
-        for (const auto& [id, wanted] : step.at("elements").items()) {
-            const API::HostElement* element = project.findElementById(id);
-            if (element == nullptr)
-                throw std::invalid_argument("no element \"" + id + "\" in the project");
-            checkPart(project, id, API::libraryPartOf(element->record), element->memo, wanted, context);
-        }
-        return true;
-    }
-    if (action == "expectDefaults") {
-        // "typeId": the element type whose default settings hold "part" and "parameters" as for expectParts.
-        const auto typeId = step.at("typeId").get<std::int32_t>();
-        checkPart(project, "default settings of type " + std::to_string(typeId),
-                  API::libraryPartOf(project.getDefaultElement(typeId)), project.getDefaultMemo(typeId), step, context);
-        return true;
-    }
-    if (action == "expectPens") {
-        // "elements": {"<id>": {"<pen field>": <index>}}: each element's pens
-        // are printed; the given ones are checked.
-        for (const auto& [id, wanted] : step.at("elements").items()) {
-            const API::HostElement* element = project.findElementById(id);
-            if (element == nullptr)
-                throw std::invalid_argument("no element \"" + id + "\" in the project");
-            const std::map<std::string, std::int16_t> pens = pensOf(*element);
-            std::string text = id + ":";
-            for (const auto& [name, index] : pens)
-                text += " " + name + "=" + std::to_string(index);
-            context.out << text << "\n";
-            for (const auto& [name, index] : wanted.items()) {
-                const auto held = pens.find(name);
-                if (held == pens.end())
-                    throw std::invalid_argument("no pen \"" + name + "\" on element \"" + id + "\"");
-                context.report(held->second == index.get<std::int16_t>(),
-                               id + " " + name + " = " + std::to_string(held->second) + ", expected " +
-                                   std::to_string(index.get<std::int16_t>()));
-            }
-        }
-        return true;
-    }
-    if (action == "expectStamps") {
-        // "categories": {"<index>": "<stamp name>"}: the zone categories' stamps.
-        for (const auto& [index, wanted] : step.at("categories").items()) {
-            const API::Attribute* category = project.getAttributes().find(ZoneCategoryType, std::stoi(index));
-            if (category == nullptr)
-                throw std::invalid_argument("no zone category " + index + " in the project");
-            const std::string stamp =
-                utf8Text(category->zoneCategory.stampName, std::size(category->zoneCategory.stampName));
-            context.out << "zone category " << index << ": stamp " << stamp << "\n";
-            context.report(stamp == wanted.get<std::string>(), "zone category " + index + " stamp " + stamp);
-        }
-        return true;
-    }
-    if (action == "window" || action == "currentDatabase") {
-        const API::HostDatabase& database = databaseOf(project, step);
-        if (action == "window")
-            project.setCurrentWindow(database.typeCode, database.guid);
-        else
-            project.setCurrentDatabase(database.typeCode, database.guid);
-        context.out << (action == "window" ? "window: " : "current database: ") << database.name << "\n";
-        return true;
-    }
     return false;
 }
 

@@ -143,249 +143,319 @@ std::string fromHex(const std::string& text)
     return bytes;
 }
 
+// Each kind's fields: its writer and its reader side by side, so the two
+// stay in step.
+
+void penToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    out["colour"] = colourToJson(record.pen.rgb);
+    out["width"] = record.pen.width;
+}
+
+void penFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    record.pen.rgb = colourFromJson(in, "colour");
+    record.pen.width = in.value("width", 0.1);
+}
+
+void layerToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    out["connectionClass"] = record.layer.conClassId;
+}
+
+void layerFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    record.layer.conClassId = in.value("connectionClass", 0);
+}
+
+void lineToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    out["lineType"] = record.lineType.lineType;
+    out["scale"] = record.lineType.defineScale;
+    out["period"] = record.lineType.period;
+    out["height"] = record.lineType.height;
+}
+
+void lineFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    record.lineType.lineType = in.value("lineType", 0);
+    record.lineType.defineScale = in.value("scale", 0.0);
+    record.lineType.period = in.value("period", 0.0);
+    record.lineType.height = in.value("height", 0.0);
+}
+
+void fillToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    out["kind"] = record.fill.subType;
+    out["pattern"] = json::array();
+    for (std::uint8_t row : record.fill.bitPattern)
+        out["pattern"].push_back(row);
+    out["angle"] = record.fill.hatchAngle;
+    out["percent"] = record.fill.percent;
+}
+
+void fillFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    record.fill.subType = in.value("kind", 0);
+    const json pattern = in.value("pattern", json::array());
+    if (!pattern.is_array() || pattern.size() > 8)
+        throw std::invalid_argument("\"pattern\" is not an array of at most 8 rows");
+    for (std::size_t row = 0; row < pattern.size(); ++row)
+        record.fill.bitPattern[row] = pattern.at(row).get<std::uint8_t>();
+    record.fill.hatchAngle = in.value("angle", 0.0);
+    record.fill.percent = in.value("percent", 0.0);
+}
+
+void compositeToJson(const Attribute& record, const AttributeDefMemo* memo, json& out)
+{
+    out["thickness"] = record.composite.totalThickness;
+    out["skins"] = json::array();
+    for (const CompositeSkinItem& skin : itemsOfHandle<CompositeSkinItem>(memo->cwall_compItems))
+        out["skins"].push_back({{"material", skin.buildingMaterial},
+                                {"flags", skin.flags},
+                                {"framePen", skin.framePen},
+                                {"thickness", skin.thickness}});
+    out["lines"] = json::array();
+    for (const CompositeLineItem& line : itemsOfHandle<CompositeLineItem>(memo->cwall_compLItems))
+        out["lines"].push_back({{"lineType", line.lineType}, {"pen", line.linePen}, {"flags", line.flags}});
+}
+
+void compositeFromJson(const json& in, Attribute& record, AttributeDefMemo& memo)
+{
+    std::vector<CompositeSkinItem> skins;
+    double total = 0.0;
+    for (const json& item : in.value("skins", json::array())) {
+        CompositeSkinItem skin{};
+        skin.buildingMaterial = item.value("material", std::int16_t(0));
+        skin.flags = item.value("flags", std::uint16_t(0));
+        skin.framePen = item.value("framePen", std::int16_t(0));
+        skin.thickness = item.value("thickness", 0.0);
+        total += skin.thickness;
+        skins.push_back(skin);
+    }
+    std::vector<CompositeLineItem> lines;
+    for (const json& item : in.value("lines", json::array())) {
+        CompositeLineItem line{};
+        line.lineType = item.value("lineType", std::int16_t(0));
+        line.linePen = item.value("pen", std::int16_t(0));
+        line.flags = item.value("flags", 0);
+        lines.push_back(line);
+    }
+    record.composite.totalThickness = in.value("thickness", total);
+    record.composite.skinCount = static_cast<std::int16_t>(skins.size());
+    memo.cwall_compItems = itemsToHandle(skins);
+    memo.cwall_compLItems = itemsToHandle(lines);
+}
+
+void surfaceToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    const SurfaceRecord& surface = record.surface;
+    out["materialType"] = surface.materialType;
+    out["ambient"] = surface.ambientPc;
+    out["diffuse"] = surface.diffusePc;
+    out["specular"] = surface.specularPc;
+    out["transparency"] = surface.transparencyPc;
+    out["shine"] = surface.shine;
+    out["transparencyAttenuation"] = surface.transparencyAttenuation;
+    out["emissionAttenuation"] = surface.emissionAttenuation;
+    out["colour"] = colourToJson(surface.surfaceRGB);
+    out["specularColour"] = colourToJson(surface.specularRGB);
+    out["emissionColour"] = colourToJson(surface.emissionRGB);
+    json texture = {{"status", surface.texture.status},
+                    {"missing", surface.texture.missing != 0},
+                    {"width", surface.texture.width},
+                    {"height", surface.texture.height},
+                    {"rotation", surface.texture.rotation},
+                    {"name", utf16ToJson(surface.texture.name, std::size(surface.texture.name))}};
+    if (surface.texture.fileLocation != nullptr)
+        texture["file"] = surface.texture.fileLocation->GetNativePath();
+    out["texture"] = texture;
+}
+
+void surfaceFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    SurfaceRecord& surface = record.surface;
+    surface.materialType = in.value("materialType", 0);
+    surface.ambientPc = in.value("ambient", std::int16_t(0));
+    surface.diffusePc = in.value("diffuse", std::int16_t(0));
+    surface.specularPc = in.value("specular", std::int16_t(0));
+    surface.transparencyPc = in.value("transparency", std::int16_t(0));
+    surface.shine = in.value("shine", std::int16_t(0));
+    surface.transparencyAttenuation = in.value("transparencyAttenuation", std::int16_t(0));
+    surface.emissionAttenuation = in.value("emissionAttenuation", std::uint16_t(0));
+    surface.surfaceRGB = colourFromJson(in, "colour");
+    surface.specularRGB = colourFromJson(in, "specularColour");
+    surface.emissionRGB = colourFromJson(in, "emissionColour");
+    if (!in.contains("texture"))
+        return;
+    const json& texture = in.at("texture");
+    surface.texture.status = texture.value("status", std::int16_t(0x1000));
+    surface.texture.missing = texture.value("missing", false) ? 1 : 0;
+    surface.texture.width = texture.value("width", 1.0);
+    surface.texture.height = texture.value("height", 1.0);
+    surface.texture.rotation = texture.value("rotation", 0.0);
+    utf16FromJson(surface.texture.name, texture, "name");
+    if (texture.contains("file"))
+        surface.texture.fileLocation = new IO::Location(texture.at("file").get<std::string>());
+}
+
+void cityToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    out["latitude"] = record.city.latitude;
+    out["longitude"] = record.city.longitude;
+    out["timeZone"] = record.city.timeZone;
+}
+
+void cityFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    record.city.latitude = in.value("latitude", std::int16_t(0));
+    record.city.longitude = in.value("longitude", std::int16_t(0));
+    record.city.timeZone = in.value("timeZone", std::int16_t(0));
+}
+
+void layerCombinationToJson(const Attribute& record, const AttributeDefMemo* memo, json& out)
+{
+    out["layers"] = json::array();
+    for (const LayerStatusItem& status : itemsOfHandle<LayerStatusItem>(memo->layer_statItems))
+        out["layers"].push_back(
+            {{"layer", status.layerIndex}, {"flags", status.flags}, {"connectionClass", status.conClassId}});
+    out["furtherValue"] = record.layerCombination.furtherValue;
+}
+
+void layerCombinationFromJson(const json& in, Attribute& record, AttributeDefMemo& memo)
+{
+    std::vector<LayerStatusItem> statuses;
+    for (const json& item : in.value("layers", json::array())) {
+        LayerStatusItem status{};
+        status.layerIndex = item.at("layer").get<std::int32_t>();
+        status.flags = item.value("flags", 0);
+        status.conClassId = item.value("connectionClass", 0);
+        statuses.push_back(status);
+    }
+    record.layerCombination.layerCount = static_cast<std::int32_t>(statuses.size());
+    record.layerCombination.furtherValue = in.value("furtherValue", 0);
+    memo.layer_statItems = itemsToHandle(statuses);
+}
+
+void zoneCategoryToJson(const Attribute& record, const AttributeDefMemo* memo, json& out)
+{
+    out["code"] = utf16ToJson(record.zoneCategory.categoryCode, std::size(record.zoneCategory.categoryCode));
+    out["stamp"] = utf16ToJson(record.zoneCategory.stampName, std::size(record.zoneCategory.stampName));
+    out["colour"] = colourToJson(record.zoneCategory.rgb);
+    if (stampIdText(record.zoneCategory) != stampIdText(ZoneCategoryRecord{}))
+        out["stampId"] = stampIdText(record.zoneCategory);
+    if (memo != nullptr && memo->params != nullptr)
+        out["parameters"] = parametersToJson(memo->params);
+}
+
+void zoneCategoryFromJson(const json& in, Attribute& record, AttributeDefMemo& memo)
+{
+    utf16FromJson(record.zoneCategory.categoryCode, in, "code");
+    utf16FromJson(record.zoneCategory.stampName, in, "stamp");
+    record.zoneCategory.rgb = colourFromJson(in, "colour");
+    if (in.contains("stampId"))
+        stampIdFromText(record.zoneCategory, in.at("stampId").get<std::string>());
+    if (in.contains("parameters"))
+        memo.params = parametersFromJson(in.at("parameters"));
+}
+
+void fontToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    out["fontType"] = record.font.fontType;
+    out["familyType"] = record.font.familyType;
+}
+
+void fontFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    record.font.fontType = in.value("fontType", 0);
+    record.font.familyType = in.value("familyType", 0);
+}
+
+void profileToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    out["profileFlags"] = {record.profile.profileFlag1, record.profile.profileFlag2, record.profile.profileFlag3};
+}
+
+void profileFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    const json flags = in.value("profileFlags", json::array({0, 0, 0}));
+    if (!flags.is_array() || flags.size() != 3)
+        throw std::invalid_argument("\"profileFlags\" is not an array of three bytes");
+    record.profile.profileFlag1 = flags.at(0).get<std::uint8_t>();
+    record.profile.profileFlag2 = flags.at(1).get<std::uint8_t>();
+    record.profile.profileFlag3 = flags.at(2).get<std::uint8_t>();
+}
+
+void buildingMaterialToJson(const Attribute& record, const AttributeDefMemo*, json& out)
+{
+    const BuildingMaterialRecord& material = record.buildingMaterial;
+    out["cutFill"] = material.cutFill;
+    out["cutFillPen"] = material.cutFillPen;
+    out["cutFillBackgroundPen"] = material.cutFillBackgroundPen;
+    out["surface"] = material.cutSurface;
+    out["heatCapacity"] = material.heatCapacity;
+    out["density"] = material.density;
+    out["thermalConductivity"] = material.thermalConductivity;
+    out["showUncutLines"] = material.showUncutLines != 0;
+    out["priority"] = material.connectionPriority;
+}
+
+void buildingMaterialFromJson(const json& in, Attribute& record, AttributeDefMemo&)
+{
+    BuildingMaterialRecord& material = record.buildingMaterial;
+    material.cutFill = in.value("cutFill", 0);
+    material.cutFillPen = in.value("cutFillPen", std::int16_t(0));
+    material.cutFillBackgroundPen = in.value("cutFillBackgroundPen", std::int16_t(0));
+    material.cutSurface = in.value("surface", 0);
+    material.heatCapacity = in.value("heatCapacity", 0.0);
+    material.density = in.value("density", 0.0);
+    material.thermalConductivity = in.value("thermalConductivity", 0.0);
+    material.showUncutLines = in.value("showUncutLines", false) ? 1 : 0;
+    material.connectionPriority = in.value("priority", 0);
+}
+
+struct KindFile {
+    std::uint8_t type;
+    void (*write)(const Attribute& record, const AttributeDefMemo* memo, json& out);
+    void (*read)(const json& in, Attribute& record, AttributeDefMemo& memo);
+};
+
+constexpr KindFile KindFiles[] = {
+    {PenType, penToJson, penFromJson},
+    {LayerType, layerToJson, layerFromJson},
+    {LineType, lineToJson, lineFromJson},
+    {FillType, fillToJson, fillFromJson},
+    {CompositeType, compositeToJson, compositeFromJson},
+    {SurfaceType, surfaceToJson, surfaceFromJson},
+    {CityType, cityToJson, cityFromJson},
+    {LayerCombinationType, layerCombinationToJson, layerCombinationFromJson},
+    {ZoneCategoryType, zoneCategoryToJson, zoneCategoryFromJson},
+    {FontType, fontToJson, fontFromJson},
+    {ProfileType, profileToJson, profileFromJson},
+    {BuildingMaterialType, buildingMaterialToJson, buildingMaterialFromJson},
+};
+
+const KindFile* kindFileOf(std::uint8_t type)
+{
+    for (const KindFile& kind : KindFiles)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
+
+// A kind the file does not know keeps only its header.
 void kindToJson(const Attribute& record, const AttributeDefMemo* memo, json& out)
 {
-    switch (record.header.typeID) {
-    case PenType:
-        out["colour"] = colourToJson(record.pen.rgb);
-        out["width"] = record.pen.width;
-        break;
-    case LayerType:
-        out["connectionClass"] = record.layer.conClassId;
-        break;
-    case LineType:
-        out["lineType"] = record.lineType.lineType;
-        out["scale"] = record.lineType.defineScale;
-        out["period"] = record.lineType.period;
-        out["height"] = record.lineType.height;
-        break;
-    case FillType:
-        out["kind"] = record.fill.subType;
-        out["pattern"] = json::array();
-        for (std::uint8_t row : record.fill.bitPattern)
-            out["pattern"].push_back(row);
-        out["angle"] = record.fill.hatchAngle;
-        out["percent"] = record.fill.percent;
-        break;
-    case CompositeType: {
-        out["thickness"] = record.composite.totalThickness;
-        out["skins"] = json::array();
-        for (const CompositeSkinItem& skin : itemsOfHandle<CompositeSkinItem>(memo->cwall_compItems))
-            out["skins"].push_back({{"material", skin.buildingMaterial},
-                                    {"flags", skin.flags},
-                                    {"framePen", skin.framePen},
-                                    {"thickness", skin.thickness}});
-        out["lines"] = json::array();
-        for (const CompositeLineItem& line : itemsOfHandle<CompositeLineItem>(memo->cwall_compLItems))
-            out["lines"].push_back({{"lineType", line.lineType}, {"pen", line.linePen}, {"flags", line.flags}});
-        break;
-    }
-    case SurfaceType: {
-        const SurfaceRecord& surface = record.surface;
-        out["materialType"] = surface.materialType;
-        out["ambient"] = surface.ambientPc;
-        out["diffuse"] = surface.diffusePc;
-        out["specular"] = surface.specularPc;
-        out["transparency"] = surface.transparencyPc;
-        out["shine"] = surface.shine;
-        out["transparencyAttenuation"] = surface.transparencyAttenuation;
-        out["emissionAttenuation"] = surface.emissionAttenuation;
-        out["colour"] = colourToJson(surface.surfaceRGB);
-        out["specularColour"] = colourToJson(surface.specularRGB);
-        out["emissionColour"] = colourToJson(surface.emissionRGB);
-        json texture = {{"status", surface.texture.status},
-                        {"missing", surface.texture.missing != 0},
-                        {"width", surface.texture.width},
-                        {"height", surface.texture.height},
-                        {"rotation", surface.texture.rotation},
-                        {"name", utf16ToJson(surface.texture.name, std::size(surface.texture.name))}};
-        if (surface.texture.fileLocation != nullptr)
-            texture["file"] = surface.texture.fileLocation->GetNativePath();
-        out["texture"] = texture;
-        break;
-    }
-    case CityType:
-        out["latitude"] = record.city.latitude;
-        out["longitude"] = record.city.longitude;
-        out["timeZone"] = record.city.timeZone;
-        break;
-    case LayerCombinationType:
-        out["layers"] = json::array();
-        for (const LayerStatusItem& status : itemsOfHandle<LayerStatusItem>(memo->layer_statItems))
-            out["layers"].push_back(
-                {{"layer", status.layerIndex}, {"flags", status.flags}, {"connectionClass", status.conClassId}});
-        out["furtherValue"] = record.layerCombination.furtherValue;
-        break;
-    case ZoneCategoryType:
-        out["code"] = utf16ToJson(record.zoneCategory.categoryCode, std::size(record.zoneCategory.categoryCode));
-        out["stamp"] = utf16ToJson(record.zoneCategory.stampName, std::size(record.zoneCategory.stampName));
-        out["colour"] = colourToJson(record.zoneCategory.rgb);
-        if (stampIdText(record.zoneCategory) != stampIdText(ZoneCategoryRecord{}))
-            out["stampId"] = stampIdText(record.zoneCategory);
-        if (memo != nullptr && memo->params != nullptr)
-            out["parameters"] = parametersToJson(memo->params);
-        break;
-    case FontType:
-        out["fontType"] = record.font.fontType;
-        out["familyType"] = record.font.familyType;
-        break;
-    case ProfileType:
-        out["profileFlags"] = {record.profile.profileFlag1, record.profile.profileFlag2, record.profile.profileFlag3};
-        break;
-    case BuildingMaterialType: {
-        const BuildingMaterialRecord& material = record.buildingMaterial;
-        out["cutFill"] = material.cutFill;
-        out["cutFillPen"] = material.cutFillPen;
-        out["cutFillBackgroundPen"] = material.cutFillBackgroundPen;
-        out["surface"] = material.cutSurface;
-        out["heatCapacity"] = material.heatCapacity;
-        out["density"] = material.density;
-        out["thermalConductivity"] = material.thermalConductivity;
-        out["showUncutLines"] = material.showUncutLines != 0;
-        out["priority"] = material.connectionPriority;
-        break;
-    }
-    default:
-        break;
-    }
+    if (const KindFile* kind = kindFileOf(record.header.typeID); kind != nullptr)
+        kind->write(record, memo, out);
 }
 
 void kindFromJson(const json& in, Attribute& record, AttributeDefMemo& memo)
 {
-    switch (record.header.typeID) {
-    case PenType:
-        record.pen.rgb = colourFromJson(in, "colour");
-        record.pen.width = in.value("width", 0.1);
-        break;
-    case LayerType:
-        record.layer.conClassId = in.value("connectionClass", 0);
-        break;
-    case LineType:
-        record.lineType.lineType = in.value("lineType", 0);
-        record.lineType.defineScale = in.value("scale", 0.0);
-        record.lineType.period = in.value("period", 0.0);
-        record.lineType.height = in.value("height", 0.0);
-        break;
-    case FillType: {
-        record.fill.subType = in.value("kind", 0);
-        const json pattern = in.value("pattern", json::array());
-        if (!pattern.is_array() || pattern.size() > 8)
-            throw std::invalid_argument("\"pattern\" is not an array of at most 8 rows");
-        for (std::size_t row = 0; row < pattern.size(); ++row)
-            record.fill.bitPattern[row] = pattern.at(row).get<std::uint8_t>();
-        record.fill.hatchAngle = in.value("angle", 0.0);
-        record.fill.percent = in.value("percent", 0.0);
-        break;
-    }
-    case CompositeType: {
-        std::vector<CompositeSkinItem> skins;
-        double total = 0.0;
-        for (const json& item : in.value("skins", json::array())) {
-            CompositeSkinItem skin{};
-            skin.buildingMaterial = item.value("material", std::int16_t(0));
-            skin.flags = item.value("flags", std::uint16_t(0));
-            skin.framePen = item.value("framePen", std::int16_t(0));
-            skin.thickness = item.value("thickness", 0.0);
-            total += skin.thickness;
-            skins.push_back(skin);
-        }
-        std::vector<CompositeLineItem> lines;
-        for (const json& item : in.value("lines", json::array())) {
-            CompositeLineItem line{};
-            line.lineType = item.value("lineType", std::int16_t(0));
-            line.linePen = item.value("pen", std::int16_t(0));
-            line.flags = item.value("flags", 0);
-            lines.push_back(line);
-        }
-        record.composite.totalThickness = in.value("thickness", total);
-        record.composite.skinCount = static_cast<std::int16_t>(skins.size());
-        memo.cwall_compItems = itemsToHandle(skins);
-        memo.cwall_compLItems = itemsToHandle(lines);
-        break;
-    }
-    case SurfaceType: {
-        SurfaceRecord& surface = record.surface;
-        surface.materialType = in.value("materialType", 0);
-        surface.ambientPc = in.value("ambient", std::int16_t(0));
-        surface.diffusePc = in.value("diffuse", std::int16_t(0));
-        surface.specularPc = in.value("specular", std::int16_t(0));
-        surface.transparencyPc = in.value("transparency", std::int16_t(0));
-        surface.shine = in.value("shine", std::int16_t(0));
-        surface.transparencyAttenuation = in.value("transparencyAttenuation", std::int16_t(0));
-        surface.emissionAttenuation = in.value("emissionAttenuation", std::uint16_t(0));
-        surface.surfaceRGB = colourFromJson(in, "colour");
-        surface.specularRGB = colourFromJson(in, "specularColour");
-        surface.emissionRGB = colourFromJson(in, "emissionColour");
-        if (in.contains("texture")) {
-            const json& texture = in.at("texture");
-            surface.texture.status = texture.value("status", std::int16_t(0x1000));
-            surface.texture.missing = texture.value("missing", false) ? 1 : 0;
-            surface.texture.width = texture.value("width", 1.0);
-            surface.texture.height = texture.value("height", 1.0);
-            surface.texture.rotation = texture.value("rotation", 0.0);
-            utf16FromJson(surface.texture.name, texture, "name");
-            if (texture.contains("file"))
-                surface.texture.fileLocation = new IO::Location(texture.at("file").get<std::string>());
-        }
-        break;
-    }
-    case CityType:
-        record.city.latitude = in.value("latitude", std::int16_t(0));
-        record.city.longitude = in.value("longitude", std::int16_t(0));
-        record.city.timeZone = in.value("timeZone", std::int16_t(0));
-        break;
-    case LayerCombinationType: {
-        std::vector<LayerStatusItem> statuses;
-        for (const json& item : in.value("layers", json::array())) {
-            LayerStatusItem status{};
-            status.layerIndex = item.at("layer").get<std::int32_t>();
-            status.flags = item.value("flags", 0);
-            status.conClassId = item.value("connectionClass", 0);
-            statuses.push_back(status);
-        }
-        record.layerCombination.layerCount = static_cast<std::int32_t>(statuses.size());
-        record.layerCombination.furtherValue = in.value("furtherValue", 0);
-        memo.layer_statItems = itemsToHandle(statuses);
-        break;
-    }
-    case ZoneCategoryType:
-        utf16FromJson(record.zoneCategory.categoryCode, in, "code");
-        utf16FromJson(record.zoneCategory.stampName, in, "stamp");
-        record.zoneCategory.rgb = colourFromJson(in, "colour");
-        if (in.contains("stampId"))
-            stampIdFromText(record.zoneCategory, in.at("stampId").get<std::string>());
-        if (in.contains("parameters"))
-            memo.params = parametersFromJson(in.at("parameters"));
-        break;
-    case FontType:
-        record.font.fontType = in.value("fontType", 0);
-        record.font.familyType = in.value("familyType", 0);
-        break;
-    case ProfileType: {
-        const json flags = in.value("profileFlags", json::array({0, 0, 0}));
-        if (!flags.is_array() || flags.size() != 3)
-            throw std::invalid_argument("\"profileFlags\" is not an array of three bytes");
-        record.profile.profileFlag1 = flags.at(0).get<std::uint8_t>();
-        record.profile.profileFlag2 = flags.at(1).get<std::uint8_t>();
-        record.profile.profileFlag3 = flags.at(2).get<std::uint8_t>();
-        break;
-    }
-    case BuildingMaterialType: {
-        BuildingMaterialRecord& material = record.buildingMaterial;
-        material.cutFill = in.value("cutFill", 0);
-        material.cutFillPen = in.value("cutFillPen", std::int16_t(0));
-        material.cutFillBackgroundPen = in.value("cutFillBackgroundPen", std::int16_t(0));
-        material.cutSurface = in.value("surface", 0);
-        material.heatCapacity = in.value("heatCapacity", 0.0);
-        material.density = in.value("density", 0.0);
-        material.thermalConductivity = in.value("thermalConductivity", 0.0);
-        material.showUncutLines = in.value("showUncutLines", false) ? 1 : 0;
-        material.connectionPriority = in.value("priority", 0);
-        break;
-    }
-    default:
+    const KindFile* kind = kindFileOf(record.header.typeID);
+    if (kind == nullptr)
         throw std::invalid_argument("unknown attribute type " + std::to_string(record.header.typeID));
-    }
+    kind->read(in, record, memo);
 }
 
 }  // namespace

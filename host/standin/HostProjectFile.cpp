@@ -1415,7 +1415,10 @@ json projectToJson(const HostProject& project)
     return out;
 }
 
-void projectFromJson(HostProject& project, const json& in)
+// The project file's sections, one reader each; projectFromJson calls them
+// in the order the file's references need.
+
+void formatFromJson(const json& in)
 {
     if (!in.is_object())
         refuse("project file", "expected a JSON object");
@@ -1426,24 +1429,31 @@ void projectFromJson(HostProject& project, const json& in)
         if (version < 1 || version > FormatVersion)
             refuse("version", "version " + std::to_string(version) + " is not supported");
     }
-    ProjectState& state = project.getState();
-    if (in.contains("project")) {
-        const json& about = in["project"];
-        if (!about.is_object())
-            refuse("project", "expected an object");
-        if (about.contains("path"))
-            state.path = valueFromJson<std::string>(about["path"], "project.path");
-        if (about.contains("untitled"))
-            state.untitled = valueFromJson<bool>(about["untitled"], "project.untitled");
-        if (about.contains("shared"))
-            state.shared = valueFromJson<bool>(about["shared"], "project.shared");
-        if (about.contains("online"))
-            state.online = valueFromJson<bool>(about["online"], "project.online");
-        if (about.contains("userId"))
-            state.userId = valueFromJson<std::int16_t>(about["userId"], "project.userId");
-        if (about.contains("renovationFilter"))
-            state.renovationFilter = valueFromJson<GuidRecord>(about["renovationFilter"], "project.renovationFilter");
-    }
+}
+
+void stateFromJson(ProjectState& state, const json& in)
+{
+    if (!in.contains("project"))
+        return;
+    const json& about = in["project"];
+    if (!about.is_object())
+        refuse("project", "expected an object");
+    if (about.contains("path"))
+        state.path = valueFromJson<std::string>(about["path"], "project.path");
+    if (about.contains("untitled"))
+        state.untitled = valueFromJson<bool>(about["untitled"], "project.untitled");
+    if (about.contains("shared"))
+        state.shared = valueFromJson<bool>(about["shared"], "project.shared");
+    if (about.contains("online"))
+        state.online = valueFromJson<bool>(about["online"], "project.online");
+    if (about.contains("userId"))
+        state.userId = valueFromJson<std::int16_t>(about["userId"], "project.userId");
+    if (about.contains("renovationFilter"))
+        state.renovationFilter = valueFromJson<GuidRecord>(about["renovationFilter"], "project.renovationFilter");
+}
+
+void notesFromJson(HostProject& project, const json& in)
+{
     const json& notes = arrayOf(in, "notes", "");
     if (notes.size() > static_cast<std::size_t>(ProjectNotes::FieldCount))
         refuse("notes", "at most " + std::to_string(ProjectNotes::FieldCount) + " fields");
@@ -1453,6 +1463,11 @@ void projectFromJson(HostProject& project, const json& in)
         if (project.notes[i].size() > 255)
             refuse(place, "longer than 255 bytes");
     }
+}
+
+// The place, the units, the layer combination and the renovation filters.
+void settingsFromJson(HostProject& project, const json& in)
+{
     if (in.contains("place"))
         recordFromJson(in["place"], "place", project.place);
     if (in.contains("units"))
@@ -1465,6 +1480,11 @@ void projectFromJson(HostProject& project, const json& in)
         recordFromJson(filters[i], "renovationFilters[" + std::to_string(i) + "]", filter);
         project.renovationFilters.push_back(filter);
     }
+}
+
+// The team's users and the sets they lock.
+void teamworkFromJson(HostProject& project, const json& in)
+{
     const json& users = arrayOf(in, "users", "");
     for (std::size_t i = 0; i < users.size(); ++i) {
         const std::string place = "users[" + std::to_string(i) + "]";
@@ -1477,7 +1497,7 @@ void projectFromJson(HostProject& project, const json& in)
                         user.contains("guid") ? valueFromJson<GuidRecord>(user["guid"], place + ".guid")
                                               : GuidRecord());
         if (user.contains("flag"))
-            state.users.back().flag = valueFromJson<std::uint8_t>(user["flag"], place + ".flag");
+            project.getState().users.back().flag = valueFromJson<std::uint8_t>(user["flag"], place + ".flag");
     }
     const json& sets = arrayOf(in, "lockableSets", "");
     for (std::size_t i = 0; i < sets.size(); ++i) {
@@ -1486,6 +1506,10 @@ void projectFromJson(HostProject& project, const json& in)
         LockableSet& set = project.addLockableSet(read.name, read.guid);
         set = read;
     }
+}
+
+void storeysFromJson(HostProject& project, const json& in)
+{
     if (in.contains("storeys")) {
         project.clearStoreys();
         const json& storeys = arrayOf(in, "storeys", "");
@@ -1508,7 +1532,11 @@ void projectFromJson(HostProject& project, const json& in)
     if (in.contains("currentStorey") &&
         !project.setCurrentStorey(valueFromJson<std::int16_t>(in["currentStorey"], "currentStorey")))
         refuse("currentStorey", "no such storey");
-    const json& databases = arrayOf(in, "databases", "");
+}
+
+// The databases without their selections, which name elements.
+void databasesFromJson(HostProject& project, const json& databases)
+{
     for (std::size_t i = 0; i < databases.size(); ++i) {
         const std::string place = "databases[" + std::to_string(i) + "]";
         const json& entry = databases[i];
@@ -1537,12 +1565,19 @@ void projectFromJson(HostProject& project, const json& in)
         if (entry.contains("layout"))
             layoutFromJson(entry["layout"], place + ".layout", database.layout);
     }
-    const json& elements = arrayOf(in, "elements", "");
+}
+
+// The elements, then the connections between them, which name elements read later.
+void elementsFromJson(HostProject& project, const json& elements)
+{
     for (std::size_t i = 0; i < elements.size(); ++i)
         elementFromJson(project, elements[i], "elements[" + std::to_string(i) + "]");
     for (std::size_t i = 0; i < elements.size(); ++i)
         connectionsFromJson(project, elements[i], "elements[" + std::to_string(i) + "]");
-    // Selections name elements, so they are read after them.
+}
+
+void selectionsFromJson(HostProject& project, const json& databases)
+{
     for (std::size_t i = 0; i < databases.size(); ++i)
         if (databases[i].contains("selection")) {
             const std::string place = "databases[" + std::to_string(i) + "]";
@@ -1550,6 +1585,11 @@ void projectFromJson(HostProject& project, const json& in)
             HostDatabase* database = project.findDatabase(named.typeCode, named.guid);
             selectionFromJson(project, *database, databases[i]["selection"], place + ".selection");
         }
+}
+
+// The current database and the window in front.
+void currentFromJson(HostProject& project, const json& in)
+{
     if (in.contains("currentDatabase")) {
         const HostDatabase& database = databaseOf(project, in["currentDatabase"], "currentDatabase");
         project.setCurrentDatabase(database.typeCode, database.guid);
@@ -1558,6 +1598,10 @@ void projectFromJson(HostProject& project, const json& in)
         const HostDatabase& database = databaseOf(project, in["currentWindow"], "currentWindow");
         project.setCurrentWindow(database.typeCode, database.guid);
     }
+}
+
+void defaultUserDataFromJson(HostProject& project, const json& in)
+{
     const json& defaults = arrayOf(in, "defaultUserData", "");
     for (std::size_t i = 0; i < defaults.size(); ++i) {
         const std::string place = "defaultUserData[" + std::to_string(i) + "]";
@@ -1569,12 +1613,12 @@ void projectFromJson(HostProject& project, const json& in)
                                            : 0;
         project.defaultUserData[{type, variation}] = userDataFromJson(defaults[i], place);
     }
-    if (in.contains("attributes"))
-        attributesFromJson(in["attributes"], project.getAttributes());
-    if (in.contains("library"))
-        project.getLibrary().load(in["library"]);
-    // A placed part whose entry names no parameters has its part's defaults,
-    // as the host gives them.
+}
+
+// A placed part whose entry names no parameters has its part's defaults,
+// as the host gives them; read once the library is.
+void placedPartDefaults(HostProject& project, const json& elements)
+{
     for (const json& entry : elements) {
         if (entry.contains("parameters"))
             continue;
@@ -1585,6 +1629,11 @@ void projectFromJson(HostProject& project, const json& in)
         putParameters(part->parameters, element->memo);
         element->record.header.hasMemo = true;
     }
+}
+
+// The stores that read their own sections.
+void storesFromJson(HostProject& project, const json& in)
+{
     if (in.contains("properties"))
         project.getProperties().load(in["properties"]);
     if (in.contains("ifc"))
@@ -1597,6 +1646,29 @@ void projectFromJson(HostProject& project, const json& in)
         project.getPrimitives().load(in["primitives"]);
     if (in.contains("navigator"))
         project.getNavigator().load(in["navigator"]);
+}
+
+void projectFromJson(HostProject& project, const json& in)
+{
+    formatFromJson(in);
+    stateFromJson(project.getState(), in);
+    notesFromJson(project, in);
+    settingsFromJson(project, in);
+    teamworkFromJson(project, in);
+    storeysFromJson(project, in);
+    const json& databases = arrayOf(in, "databases", "");
+    databasesFromJson(project, databases);
+    const json& elements = arrayOf(in, "elements", "");
+    elementsFromJson(project, elements);
+    selectionsFromJson(project, databases);
+    currentFromJson(project, in);
+    defaultUserDataFromJson(project, in);
+    if (in.contains("attributes"))
+        attributesFromJson(in["attributes"], project.getAttributes());
+    if (in.contains("library"))
+        project.getLibrary().load(in["library"]);
+    placedPartDefaults(project, elements);
+    storesFromJson(project, in);
 }
 
 }  // namespace

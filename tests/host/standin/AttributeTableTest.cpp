@@ -414,4 +414,117 @@ TEST(AttributeTableFileTest, BadUserDataDigitsAreRefusedWithTheirPlace)
     }
 }
 
+// Every attribute kind with each of its fields away from its default: what is
+// read is written back the same, so no field is dropped, renamed or swapped.
+TEST(AttributeTableFileTest, EveryKindReadsAndWritesBackEachField)
+{
+    const char* entries[] = {
+        R"({"type": 1, "index": 1, "name": "Pen", "flags": 3, "colour": [0.25, 0.5, 0.75], "width": 0.35})",
+        R"({"type": 2, "index": 2, "name": "Layer", "flags": 1, "connectionClass": 4})",
+        R"({"type": 3, "index": 1, "name": "Dashed", "flags": 0, "lineType": 2, "scale": 100.0, "period": 0.5,
+            "height": 0.25})",
+        R"({"type": 4, "index": 1, "name": "Hatch", "flags": 0, "kind": 2, "pattern": [1, 2, 3, 4, 5, 6, 7, 8],
+            "angle": 0.5, "percent": 25.0})",
+        R"({"type": 5, "index": 1, "name": "Brick", "flags": 0, "thickness": 0.5,
+            "skins": [{"material": 3, "flags": 32, "framePen": 7, "thickness": 0.125},
+                      {"material": 4, "flags": 1, "framePen": 8, "thickness": 0.25}],
+            "lines": [{"lineType": 2, "pen": 5, "flags": 1}, {"lineType": 3, "pen": 6, "flags": 2}]})",
+        R"({"type": 6, "index": 1, "name": "Oak", "flags": 0, "materialType": 2, "ambient": 10, "diffuse": 20,
+            "specular": 30, "transparency": 40, "shine": 5000, "transparencyAttenuation": 50,
+            "emissionAttenuation": 60, "colour": [0.5, 0.25, 0.125], "specularColour": [1.0, 0.5, 0.25],
+            "emissionColour": [0.125, 0.25, 0.5],
+            "texture": {"status": 4097, "missing": true, "width": 2.5, "height": 1.5, "rotation": 0.5,
+                        "name": "Oak \u00e6", "file": "/textures/oak.jpg"}})",
+        R"({"type": 7, "index": 1, "name": "Halden", "flags": 0, "latitude": 59, "longitude": 11, "timeZone": 60})",
+        R"({"type": 8, "index": 1, "name": "Plans", "flags": 0, "furtherValue": 3,
+            "layers": [{"layer": 1, "flags": 2, "connectionClass": 3}, {"layer": 4, "flags": 5, "connectionClass": 6}]})",
+        R"({"type": 9, "index": 1, "name": "Kitchen", "flags": 0, "code": "K1", "stamp": "Zone Stamp",
+            "colour": [0.5, 0.5, 0.25],
+            "stampId": "{AB000000-0000-0000-0000-000000000000}-{00000000-0000-0000-0000-0000000000CD}"})",
+        R"({"type": 10, "index": 1, "name": "Arial", "flags": 0, "fontType": 2, "familyType": 3})",
+        R"({"type": 11, "index": 1, "name": "Profile", "flags": 0, "profileFlags": [1, 2, 3]})",
+        R"({"type": 17, "index": 1, "name": "Concrete", "flags": 0, "cutFill": 2, "cutFillPen": 3,
+            "cutFillBackgroundPen": 4, "surface": 5, "heatCapacity": 0.5, "density": 2400.0,
+            "thermalConductivity": 1.25, "showUncutLines": true, "priority": 7})",
+    };
+    for (const char* text : entries) {
+        SCOPED_TRACE(text);
+        const nlohmann::json section = nlohmann::json::array({nlohmann::json::parse(text)});
+        AttributeTable loaded;
+        API::attributesFromJson(section, loaded);
+        EXPECT_EQ(API::attributesToJson(loaded), section);
+    }
+}
+
+// A kind's fields left out are read as the kind's defaults.
+TEST(AttributeTableFileTest, FieldsLeftOutAreReadAsDefaults)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {R"({"type": 1})",
+         R"({"type": 1, "index": 1, "name": "", "flags": 0, "colour": [0.0, 0.0, 0.0], "width": 0.1})"},
+        {R"({"type": 4, "pattern": [255]})",
+         R"({"type": 4, "index": 1, "name": "", "flags": 0, "kind": 0, "pattern": [255, 0, 0, 0, 0, 0, 0, 0],
+             "angle": 0.0, "percent": 0.0})"},
+        {R"({"type": 5, "skins": [{"thickness": 0.25}, {"thickness": 0.125}]})",
+         R"({"type": 5, "index": 1, "name": "", "flags": 0, "thickness": 0.375, "lines": [],
+             "skins": [{"material": 0, "flags": 0, "framePen": 0, "thickness": 0.25},
+                       {"material": 0, "flags": 0, "framePen": 0, "thickness": 0.125}]})"},
+        {R"({"type": 6, "texture": {}})",
+         R"({"type": 6, "index": 1, "name": "", "flags": 0, "materialType": 0, "ambient": 0, "diffuse": 0,
+             "specular": 0, "transparency": 0, "shine": 0, "transparencyAttenuation": 0, "emissionAttenuation": 0,
+             "colour": [0.0, 0.0, 0.0], "specularColour": [0.0, 0.0, 0.0], "emissionColour": [0.0, 0.0, 0.0],
+             "texture": {"status": 4096, "missing": false, "width": 1.0, "height": 1.0, "rotation": 0.0,
+                         "name": ""}})"},
+        {R"({"type": 11})", R"({"type": 11, "index": 1, "name": "", "flags": 0, "profileFlags": [0, 0, 0]})"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.in);
+        AttributeTable loaded;
+        API::attributesFromJson(nlohmann::json::array({nlohmann::json::parse(test.in)}), loaded);
+        EXPECT_EQ(API::attributesToJson(loaded), nlohmann::json::array({nlohmann::json::parse(test.out)}));
+    }
+}
+
+// A malformed entry is refused with its place and what is wrong with it.
+TEST(AttributeTableFileTest, MalformedEntriesAreRefusedWithTheirPlace)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"type": 1})", "attributes: not an array"},
+        {R"([5])", "attributes[0]: not an object"},
+        {R"([{"type": 1}, {"type": 12}])", "attributes[1]: unknown attribute type 12"},
+        {R"([{"type": 1, "colour": [1, 0]}])", "attributes[0]: \"colour\" is not an array of three numbers"},
+        {R"([{"type": 4, "pattern": [1, 2, 3, 4, 5, 6, 7, 8, 9]}])",
+         "attributes[0]: \"pattern\" is not an array of at most 8 rows"},
+        {R"([{"type": 11, "profileFlags": [1, 2]}])", "attributes[0]: \"profileFlags\" is not an array of three bytes"},
+        {R"([{"type": 9, "stampId": "{not}-{guids}"}])", "attributes[0]: \"stampId\" is not \"{Guid}-{Guid}\""},
+        {R"([{"type": 9, "parameters": [{"name": ""}]}])",
+         "attributes[0]: \"parameters\" are not library-part parameters"},
+        // The texture name holds 63 characters and its terminator.
+        {R"([{"type": 6, "texture": {"name": "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}}])",
+         "attributes[0]: \"name\" is too long"},
+        {R"([{"type": 8, "layers": [{"flags": 1}]}])",
+         "attributes[0]: [json.exception.out_of_range.403] key 'layer' not found"},
+        {R"([{"type": 5, "skins": [{"thickness": "thick"}]}])",
+         "attributes[0]: [json.exception.type_error.302] type must be number, but is string"},
+        {R"([{"type": 1, "userData": {"hex": "abc"}}])",
+         "attributes[0]: userData.hex: odd number of hexadecimal digits"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        AttributeTable target;
+        try {
+            API::attributesFromJson(nlohmann::json::parse(test.text), target);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& refusal) {
+            EXPECT_STREQ(refusal.what(), test.message);
+        }
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "standin/QuantityStore.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -520,6 +521,101 @@ TEST(HostProjectFile, FilesAreNamedInTheirMessages)
     std::remove(path.c_str());
     EXPECT_FALSE(project.saveFile("/nonexistent/folder/project.json", &error));
     EXPECT_EQ(error, "/nonexistent/folder/project.json: cannot be written");
+}
+
+// One malformed value per place the reader checks, in the order the reader
+// reads them: each is refused with its whole message, the open project stays.
+struct MalformedSection {
+    const char* key;
+    const char* value;
+    const char* message;
+};
+const MalformedSection MalformedSections[] = {
+    {"format", R"("other")", "format: \"other\" is not \"orvanta-host-project\""},
+    {"version", "0", "version: version 0 is not supported"},
+    {"project", "5", "project: expected an object"},
+    {"project", R"({"path": 5})", "project.path: expected a text"},
+    {"project", R"({"userId": 70000})", "project.userId: 70000 is out of range"},
+    {"project", R"({"renovationFilter": "xyz"})", "project.renovationFilter: \"xyz\" is not a Guid"},
+    {"notes", "5", "notes: expected an array"},
+    {"notes", R"(["", "", "", "", "", "", "", "", "", "", "", "", ""])", "notes: at most 12 fields"},
+    {"notes", R"(["a", 5])", "notes[1]: expected a text"},
+    {"place", "5", "place: expected an object"},
+    {"units", R"({"lengthUnit": "x"})", "units.lengthUnit: expected a whole number"},
+    {"layerCombination", R"("x")", "layerCombination: expected a whole number"},
+    {"renovationFilters", "[5]", "renovationFilters[0]: expected an object"},
+    {"users", "[{}]", "users[0]: a user needs an \"id\""},
+    {"users", R"([{"id": 1, "login": 5}])", "users[0].login: expected a text"},
+    {"users", R"([{"id": 1, "guid": "xyz"}])", "users[0].guid: \"xyz\" is not a Guid"},
+    {"users", R"([{"id": 1, "flag": 300}])", "users[0].flag: 300 is out of range"},
+    {"lockableSets", "[5]", "lockableSets[0]: expected an object"},
+    {"storeys", "[{}]", "storeys[0]: a storey needs an \"index\""},
+    {"storeys", R"([{"index": 1, "level": "high"}])", "storeys[0].level: expected a number"},
+    {"storeys", R"([{"index": 1, "flag": 5}])", "storeys[0].flag: expected true or false"},
+    {"currentStorey", "4", "currentStorey: no such storey"},
+    {"databases", "[{}]", "databases[0]: a database needs a \"type\""},
+    {"databases", R"([{"type": "blob"}])", "databases[0].type: unknown type \"blob\""},
+    {"databases", R"([{"type": "floorPlan", "name": 5}])", "databases[0].name: expected a text"},
+    {"databases", R"([{"type": "section", "guid": "00000000-0000-0000-0000-0000000000AA"},
+                      {"type": "section", "guid": "00000000-0000-0000-0000-0000000000AA"}])",
+     "databases[1].guid: 00000000-0000-0000-0000-0000000000AA is listed twice"},
+    {"databases", R"([{"type": "floorPlan", "view": 5}])", "databases[0].view: expected an object"},
+    {"databases", R"([{"type": "layout", "guid": "00000000-0000-0000-0000-0000000000AA", "layout": 5}])",
+     "databases[0].layout: expected an object"},
+    {"elements", "[{}]", "elements[0]: an element needs a \"guid\" and a \"type\""},
+    {"elements", R"([{"guid": "00000000-0000-0000-0000-000000000001", "type": "wall",
+                      "links": [{"to": "00000000-0000-0000-0000-0000000000BB"}]}])",
+     "elements[0].links[0].to: no element 00000000-0000-0000-0000-0000000000BB"},
+    {"databases", R"([{"type": "floorPlan", "selection": {"kind": 3}}])",
+     "databases[0].selection.marquee: a marquee selection needs its corners"},
+    {"currentDatabase", R"({"type": "section", "guid": "00000000-0000-0000-0000-0000000000AA"})",
+     "currentDatabase: no such database in the project"},
+    {"currentWindow", R"("blob")", "currentWindow: expected an object with a \"type\""},
+    {"defaultUserData", "[{}]", "defaultUserData[0]: default user data needs a \"type\""},
+    {"defaultUserData", R"([{"type": "wall", "variation": "x"}])",
+     "defaultUserData[0].variation: expected a whole number"},
+    {"attributes", "5", "attributes: not an array"},
+    {"library", "5", "library: expected an object"},
+    {"properties", "5", "properties: expected an object"},
+    {"ifc", "5", "ifc: expected an object"},
+    {"model3d", "5", "model3d: expected an object"},
+    {"quantities", "5", "quantities: expected an object"},
+    {"primitives", "5", "primitives: expected an object"},
+    {"navigator", "5", "navigator: not an object"},
+};
+
+// Loads text into a project with an element of its own: refused with
+// message, the project as it was.
+void expectRefused(const std::string& text, const std::string& message)
+{
+    HostProject project;
+    project.addElement(API::WallType).elementId = "kept";
+    const std::string before = project.saveText();
+    std::string error;
+    EXPECT_FALSE(project.loadText(text, &error));
+    EXPECT_EQ(error, message);
+    EXPECT_EQ(project.saveText(), before) << "the open project stays";
+}
+
+TEST(HostProjectFile, EachMalformedSectionIsRefusedWithItsWholeMessage)
+{
+    for (const MalformedSection& test : MalformedSections) {
+        SCOPED_TRACE(std::string(test.key) + ": " + test.value);
+        expectRefused(std::string("{\"") + test.key + "\": " + test.value + "}", test.message);
+    }
+}
+
+// A file malformed in several sections is refused for the one read first.
+TEST(HostProjectFile, SectionsAreReadInTheirOrder)
+{
+    const std::size_t count = std::size(MalformedSections);
+    for (std::size_t first = 0; first < count; ++first) {
+        nlohmann::json document = nlohmann::json::object();
+        for (std::size_t i = count; i-- > first;)
+            document[MalformedSections[i].key] = nlohmann::json::parse(MalformedSections[i].value);
+        SCOPED_TRACE(document.dump());
+        expectRefused(document.dump(), MalformedSections[first].message);
+    }
 }
 
 }  // namespace
