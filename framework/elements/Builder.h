@@ -20,9 +20,9 @@ public:
     /// The answer of addEdge and addVertex when the host failed.
     static constexpr std::int32_t Failed = INT_MAX;
 
-    /// Which host edges and vertices are stored already, under their local
-    /// numbers: (kind 4, host index) -> signed edge number from 1, (kind 5,
-    /// host index) -> vertex index from 0.
+    /// Which host edges and vertices outside the body's counts are stored
+    /// already, under their local numbers: (kind 4, host index) -> signed
+    /// edge number from 1, (kind 5, host index) -> vertex index from 0.
     class IndexLink {
     public:
         virtual ~IndexLink() = default;

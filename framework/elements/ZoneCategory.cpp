@@ -245,7 +245,7 @@ API::AttributeDefMemo* ZoneCategory::makeStampDefaults() const
     if (library == nullptr)
         return nullptr;
     std::int32_t furtherCount = 0;
-    GSHandle parameters = library->getParameters(stamp, &furtherCount);
+    GSHandle parameters = library->getParameters(stamp, &furtherCount, nullptr, nullptr);
     if (parameters == nullptr)
         return nullptr;
     auto* memo = new API::AttributeDefMemo();

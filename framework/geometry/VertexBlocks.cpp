@@ -4,14 +4,6 @@
 #include <new>
 #include <type_traits>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANTA_VERTEX_BLOCKS_FROM_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANTA_VERTEX_BLOCKS_FROM_HEAP 1
-#endif
-#endif
-
 namespace orvanta {
 
 static_assert(VertexBlocks::blockSize % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0);
@@ -61,8 +53,14 @@ struct SharedBlocks {
     void* slabs = nullptr;
     std::size_t slabBlocks = firstSlabBlocks;
 };
-static_assert(std::is_trivially_destructible_v<SharedBlocks>);
-constinit SharedBlocks shared;
+// Holds the shared blocks without ever destroying them, whatever the mutex's destructor.
+union NeverDestroyed {
+    SharedBlocks blocks;
+    constexpr NeverDestroyed() : blocks() {}
+    ~NeverDestroyed() {}
+};
+constinit NeverDestroyed sharedStore;
+SharedBlocks& shared = sharedStore.blocks;
 
 enum class ThreadState : unsigned char { unregistered, live, ended };
 

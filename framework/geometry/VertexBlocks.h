@@ -2,6 +2,14 @@
 
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANTA_VERTEX_BLOCKS_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANTA_VERTEX_BLOCKS_FROM_HEAP 1
+#endif
+#endif
+
 namespace orvanta {
 
 /// The memory of plain polygon vertices. Polygons are built vertex by vertex, each vertex
@@ -14,6 +22,12 @@ class VertexBlocks {
 public:
     /// The size of a block: that of a plain vertex, at the alignment the general heap gives.
     static constexpr std::size_t blockSize = 48;
+    /// Whether blocks come from the slabs (else from the general heap).
+#if defined(ORVANTA_VERTEX_BLOCKS_FROM_HEAP)
+    static constexpr bool pooled = false;
+#else
+    static constexpr bool pooled = true;
+#endif
 
     /// A block; throws std::bad_alloc when no memory is left.
     static void* take();

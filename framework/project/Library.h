@@ -154,8 +154,7 @@ public:
     /// grids free with API::disposeParameterHandle) and writes the count of
     /// further parameters and sizes A and B; null without furtherCount or on
     /// a host error.
-    GSHandle getParameters(const ComponentLink& link, std::int32_t* furtherCount, double* a = nullptr,
-                           double* b = nullptr) override;
+    GSHandle getParameters(const ComponentLink& link, std::int32_t* furtherCount, double* a, double* b) override;
     /// Writes a parametric source into the host's library: its sections into
     /// the existing part, or as a new part that is then saved (the source
     /// then names it). A new part whose sections could not all be added is

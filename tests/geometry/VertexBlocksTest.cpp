@@ -138,6 +138,10 @@ TEST(VertexBlocksTest, AFreedBlockIsHandedOutAgainOnlyOnce)
         handed.push_back(vertex.get());
     std::sort(handed.begin(), handed.end());
     EXPECT_EQ(std::adjacent_find(handed.begin(), handed.end()), handed.end());
+    if (VertexBlocks::pooled) {
+        std::sort(freed.begin(), freed.end());
+        EXPECT_EQ(handed, freed);
+    }
     for (std::int32_t k = 0; k < 1000; ++k)
         EXPECT_TRUE(isNumbered(*second[static_cast<std::size_t>(k)], k));
 }

@@ -288,7 +288,7 @@ TEST_F(LibraryTest, DefaultParametersComeWithTheirSizes)
     EXPECT_DOUBLE_EQ(b, 0.5);
     EXPECT_EQ(BMGetHandleSize(handle), static_cast<GSSize>(2 * sizeof(API::LibraryParameter)));
     API::disposeParameterHandle(&handle);
-    EXPECT_EQ(library().getParameters(ComponentLink(9, 4, &library()), &further), nullptr);
+    EXPECT_EQ(library().getParameters(ComponentLink(9, 4, &library()), &further, nullptr, nullptr), nullptr);
 }
 
 // ---- Library folders --------------------------------------------------------------------
