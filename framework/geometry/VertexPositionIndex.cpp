@@ -77,7 +77,7 @@ inline uint32_t VertexPositionIndex::codeOf(Cell cell)
 
 inline std::size_t VertexPositionIndex::slotOf(uint32_t code) const
 {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = marks_.size() - 1;
     // The first slot from the top bits of the code.
     const std::size_t home = static_cast<std::size_t>(code) >> codeShift_;
     const uint8_t mark = markOf(code);
@@ -92,22 +92,20 @@ inline std::size_t VertexPositionIndex::slotOf(uint32_t code) const
 
 void VertexPositionIndex::rehash(std::size_t slotCount)
 {
-    slots_.assign(slotCount, Slot{-1, 0});
-    marks_.assign(slotCount, 0);
+    // Only the marks tell a free slot, so the slots themselves need no filling.
+    auto held = std::make_unique_for_overwrite<Slot[]>(slotCount);
+    std::vector<uint8_t> marks(slotCount, 0);
+    std::swap(held, slots_);
+    std::swap(marks, marks_);
     codeShift_ = std::max(codeBits - std::countr_zero(slotCount), 0);
-    usedSlots_ = 0;
-    // In the order of adding, which reads the entries in turn and keeps each chain's order.
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-        Entry& entry = entries_[k];
-        const std::size_t index = slotOf(entry.code);
-        Slot& slot = slots_[index];
-        if (slot.head < 0) {
-            slot.code = entry.code;
-            marks_[index] = markOf(entry.code);
-            ++usedSlots_;
+    // A chain holds the entries of one code alone, so it moves whole with its slot: the
+    // entries are not read, and each chain keeps its order.
+    for (std::size_t index = 0; index < marks.size(); ++index) {
+        if (marks[index] != 0) {
+            const std::size_t free = slotOf(held[index].code);
+            slots_[free] = held[index];
+            marks_[free] = marks[index];
         }
-        entry.next = slot.head;
-        slot.head = static_cast<int32_t>(k);
     }
 }
 
@@ -116,21 +114,22 @@ void VertexPositionIndex::reserve(std::size_t count)
     entries_.reserve(count);
     // Room for a cell of each point at most half the slots in use.
     const std::size_t wanted = std::bit_ceil(std::max(2 * count, firstSlotCount));
-    if (wanted > slots_.size())
+    if (wanted > marks_.size())
         rehash(wanted);
 }
 
 void VertexPositionIndex::add(double x, double y, uint32_t code, std::size_t slot)
 {
     // At most half the slots in use keeps the probe runs short.
-    if (slot == slots_.size() || 2 * (usedSlots_ + 1) > slots_.size()) {
-        if (2 * (usedSlots_ + 1) > slots_.size())
-            rehash(slots_.empty() ? firstSlotCount : slots_.size() * growth);
+    if (slot == marks_.size() || 2 * (usedSlots_ + 1) > marks_.size()) {
+        if (2 * (usedSlots_ + 1) > marks_.size())
+            rehash(marks_.empty() ? firstSlotCount : marks_.size() * growth);
         slot = slotOf(code);
     }
     Slot& held = slots_[slot];
-    entries_.push_back(Entry{x, y, held.head, code});
-    if (held.head < 0) {
+    const bool free = marks_[slot] == 0;
+    entries_.push_back(Entry{x, y, free ? -1 : held.head, code});
+    if (free) {
         held.code = code;
         marks_[slot] = markOf(code);
         ++usedSlots_;
@@ -146,7 +145,7 @@ void VertexPositionIndex::add(const CadPoint& point)
     if (!cellOf(x, y, cell))
         outliers_.push_back(Entry{x, y, -1, 0});
     else
-        add(x, y, codeOf(cell), slots_.size());
+        add(x, y, codeOf(cell), marks_.size());
 }
 
 bool VertexPositionIndex::chainHolds(int32_t head, double x, double y) const
@@ -169,7 +168,7 @@ bool VertexPositionIndex::scanHolds(const std::vector<Entry>& entries, double x,
 
 bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32_t code, std::size_t& own) const
 {
-    own = slots_.size();
+    own = marks_.size();
     if (usedSlots_ == 0)
         return false;
     const double lowX = (x - reach_) * perCell_;

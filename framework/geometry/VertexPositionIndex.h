@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orvanta {
@@ -50,7 +51,7 @@ private:
     };
 
     struct Slot {
-        // The last entry added to the slot; -1 for a free slot.
+        // The last entry added to the slot; read only where the slot's mark is not 0.
         int32_t head;
         // The code of the cells whose entries the slot holds: cells are told apart by their
         // codes alone, since a chain that also holds another cell's entries only costs
@@ -83,7 +84,8 @@ private:
     // One over the cell width; not positive when no point has a cell.
     double perCell_;
     std::vector<Entry> entries_;
-    std::vector<Slot> slots_;
+    // As many as the marks.
+    std::unique_ptr<Slot[]> slots_;
     // A byte a slot: 0 for a free one, else a mark of its code, so that probing reads an
     // array an eighth of the slots' size.
     std::vector<uint8_t> marks_;
