@@ -1,5 +1,6 @@
 // The position index behind addVertex against the plain scan over every vertex, on
-// random points crowded within the tolerance of one another, on points at the borders
+// random points crowded within the tolerance of one another, on points spread over
+// thousands of cells while the table grows, on points at the borders
 // of the index's cells and exactly at the tolerance from earlier points, a polygon built
 // by addVertex while its vertices are moved, removed and replaced in between, and one
 // built by addVertex alone, far from zero and with room reserved ahead.
@@ -150,6 +151,46 @@ TEST(VertexPositionIndexTest, AnswersAsThePlainScanOnCrowdedPoints)
             points.push_back(std::make_unique<CadPoint>(point));
             index.add(*points.back());
         }
+    }
+}
+
+TEST(VertexPositionIndexTest, AnswersAsThePlainScanAcrossEveryGrowthOfItsTable)
+{
+    // Thousands of cells, many holding several points, so that the table grows past each
+    // step while long chains move with it; asked along the way, with room reserved
+    // ahead or not.
+    const double cell = VertexPositionIndex::cellWidth * geometryTolerance;
+    for (const bool reserved : {false, true}) {
+        std::mt19937 random(reserved ? 31 : 41);
+        std::uniform_real_distribution<double> spread(-60.0 * cell, 60.0 * cell);
+        std::uniform_real_distribution<double> nearby(-12.0 * geometryTolerance, 12.0 * geometryTolerance);
+        std::uniform_real_distribution<double> close(-1.5 * geometryTolerance, 1.5 * geometryTolerance);
+        VertexPositionIndex index(geometryTolerance);
+        if (reserved)
+            index.reserve(5000);
+        std::vector<std::unique_ptr<CadPoint>> points;
+        const auto anyEarlier = [&]() -> const CadPoint& {
+            return *points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(random)];
+        };
+        for (int i = 0; i < 5000; ++i) {
+            // Mostly a fresh place, else one beside an earlier point, mostly in its cell.
+            CadPoint point(spread(random) - 7.5, spread(random) + 3.25, 0.0);
+            if (!points.empty() && random() % 5 < 2) {
+                const CadPoint& earlier = anyEarlier();
+                point = CadPoint(earlier.getX() + nearby(random), earlier.getY() + nearby(random), 0.0);
+            }
+            points.push_back(std::make_unique<CadPoint>(point));
+            index.add(*points.back());
+            if (i % 50 != 49)
+                continue;
+            for (int q = 0; q < 20; ++q) {
+                const CadPoint& earlier = anyEarlier();
+                const CadPoint question(earlier.getX() + close(random), earlier.getY() + close(random), 0.0);
+                ASSERT_EQ(index.holdsNear(question), plainScan(points, question, geometryTolerance))
+                    << "after " << points.size() << " points, reserved " << reserved;
+            }
+        }
+        EXPECT_EQ(index.size(), points.size());
     }
 }
 
