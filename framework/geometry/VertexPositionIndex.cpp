@@ -118,10 +118,10 @@ void VertexPositionIndex::reserve(std::size_t count)
         rehash(wanted);
 }
 
-void VertexPositionIndex::add(double x, double y, uint32_t code, std::size_t slot)
+inline void VertexPositionIndex::add(double x, double y, uint32_t code, std::size_t slot)
 {
     // At most half the slots in use keeps the probe runs short.
-    if (slot == marks_.size() || 2 * (usedSlots_ + 1) > marks_.size()) {
+    if (slot == marks_.size() || 2 * (usedSlots_ + 1) > marks_.size()) [[unlikely]] {
         if (2 * (usedSlots_ + 1) > marks_.size())
             rehash(marks_.empty() ? firstSlotCount : marks_.size() * growth);
         slot = slotOf(code);
@@ -148,7 +148,7 @@ void VertexPositionIndex::add(const CadPoint& point)
         add(x, y, codeOf(cell), marks_.size());
 }
 
-bool VertexPositionIndex::chainHolds(int32_t head, double x, double y) const
+inline bool VertexPositionIndex::chainHolds(int32_t head, double x, double y) const
 {
     for (int32_t k = head; k >= 0;) {
         const Entry& entry = entries_[static_cast<std::size_t>(k)];
@@ -166,7 +166,7 @@ bool VertexPositionIndex::scanHolds(const std::vector<Entry>& entries, double x,
     });
 }
 
-bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32_t code, std::size_t& own) const
+inline bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32_t code, std::size_t& own) const
 {
     own = marks_.size();
     if (usedSlots_ == 0)
