@@ -2,6 +2,7 @@
 // values reads back to the very records the host hands out, records the list
 // cannot say stay records, and a bad list is refused with its place.
 
+#include "standin/ElementMemoParts.h"
 #include "standin/ElementParameters.h"
 #include "standin/HostProject.h"
 
@@ -210,6 +211,41 @@ TEST(ElementParameters, NumberParameterReadsAsFromTheWholeRecords)
             if (expected.has_value())
                 EXPECT_EQ(std::memcmp(&*read, &*expected, sizeof(double)), 0);
         }
+    }
+}
+
+// Lists with and without grids taken over a memo that held other grids:
+// the memo keeps the records with their grid handles nulled, each grid as a
+// part of its own, and nothing of what it held before.
+TEST(ElementParameters, TakenHandlesKeepTheirRecordsAndGridsOnly)
+{
+    std::mt19937 random(1603);
+    std::uniform_int_distribution<int> small(0, 3);
+    std::uniform_real_distribution<double> number(-1e6, 1e6);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<StoredParameter> parameters;
+        const bool grids = round % 2 == 0;
+        for (int i = small(random); i >= 0; --i) {
+            const std::string name = "p" + std::to_string(i);
+            if (grids && small(random) == 0)
+                parameters.push_back(parameter(API::ParRealType, name, {number(random), number(random)}, {}, 1));
+            else if (small(random) == 0)
+                parameters.push_back(parameter(API::ParTextType, name, {}, {"t"}));
+            else
+                parameters.push_back(parameter(API::ParLengthType, name, {number(random)}));
+        }
+        Memo stored;
+        stored["params"].set("old records");
+        stored["params[0].array"].set("old grid");
+        stored["params[7].array"].set("old grid");
+        stored["paragraphs"].set("kept");
+        GSHandle handle = API::parameterHandle(parameters);
+        API::takeParameters(handle, stored);
+        API::disposeParameterHandle(&handle);
+        Memo expected = memoOfHandle(parameters);
+        expected["paragraphs"].set("kept");
+        SCOPED_TRACE(round);
+        EXPECT_EQ(stored, expected);
     }
 }
 
