@@ -183,15 +183,27 @@ void takeParameters(GSHandle handle, MemoParts& stored)
         stored.erase("params");
         return;
     }
-    std::string bytes(*handle, static_cast<std::size_t>(size));
-    const std::size_t count = bytes.size() / sizeof(LibraryParameter);
-    for (std::size_t i = 0; i < count; ++i) {
-        // Only a grid's flag and handle are read and written, not the whole record.
-        char* place = bytes.data() + i * sizeof(LibraryParameter);
+    const std::size_t count = static_cast<std::size_t>(size) / sizeof(LibraryParameter);
+    const auto isGrid = [&](std::size_t i) {
         std::int16_t arrayFlag = 0;
-        std::memcpy(&arrayFlag, place + offsetof(LibraryParameter, arrayFlag), sizeof arrayFlag);
-        if (arrayFlag != ParArray)
+        std::memcpy(&arrayFlag, *handle + i * sizeof(LibraryParameter) + offsetof(LibraryParameter, arrayFlag),
+                    sizeof arrayFlag);
+        return arrayFlag == ParArray;
+    };
+    std::size_t firstGrid = 0;
+    while (firstGrid < count && !isGrid(firstGrid))
+        ++firstGrid;
+    if (firstGrid == count) {
+        // No grid handles to null: the records are kept as handed in.
+        stored.insert_or_assign("params", PackedBytes(std::string_view(*handle, static_cast<std::size_t>(size))));
+        return;
+    }
+    std::string bytes(*handle, static_cast<std::size_t>(size));
+    for (std::size_t i = firstGrid; i < count; ++i) {
+        // Only a grid's flag and handle are read and written, not the whole record.
+        if (!isGrid(i))
             continue;
+        char* place = bytes.data() + i * sizeof(LibraryParameter);
         GSHandle grid = nullptr;
         std::memcpy(static_cast<void*>(&grid), place + offsetof(LibraryParameter, array), sizeof grid);
         keep(stored, parameterGridPart(i), bytesOf(grid));
