@@ -5,11 +5,9 @@
 #include "host/gsroot/MemoryManager.h"
 
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
-#include <string_view>
 
 namespace API {
 
@@ -327,26 +325,17 @@ std::optional<json> parametersToJson(const MemoParts& memo)
 std::optional<double> numberParameter(const MemoParts& memo, const std::string& name)
 {
     const auto records = memo.find(RecordsPart);
-    if (records == memo.end() || name.size() > sizeof(LibraryParameter::name))
+    if (records == memo.end())
         return std::nullopt;
-    // Only each record's head is unpacked, and the value of the one named.
-    const std::size_t size = records->second.size();
-    constexpr std::size_t HeadSize = offsetof(LibraryParameter, name) + sizeof(LibraryParameter::name);
-    for (std::size_t at = 0; at + sizeof(LibraryParameter) <= size; at += sizeof(LibraryParameter)) {
-        char head[HeadSize];
-        records->second.copyTo(head, at, HeadSize);
-        const char* recordName = head + offsetof(LibraryParameter, name);
-        if (name != std::string_view(recordName, strnlen(recordName, sizeof(LibraryParameter::name))))
+    const std::string bytes = records->second.bytes();
+    for (std::size_t at = 0; at + sizeof(LibraryParameter) <= bytes.size(); at += sizeof(LibraryParameter)) {
+        LibraryParameter record;
+        std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);
+        if (name != std::string(record.name, strnlen(record.name, sizeof record.name)))
             continue;
-        std::uint32_t typeId = 0;
-        std::int16_t arrayFlag = 0;
-        std::memcpy(&typeId, head + offsetof(LibraryParameter, typeId), sizeof typeId);
-        std::memcpy(&arrayFlag, head + offsetof(LibraryParameter, arrayFlag), sizeof arrayFlag);
-        if (arrayFlag != 0 || typeId == ParTextType)
+        if (record.arrayFlag != 0 || record.typeId == ParTextType)
             return std::nullopt;
-        double value = 0.0;
-        records->second.copyTo(reinterpret_cast<char*>(&value), at + offsetof(LibraryParameter, value), sizeof value);
-        return value;
+        return record.value;
     }
     return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "standin/MemoParts.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -105,32 +104,6 @@ void PackedBytes::copyTo(char* into) const
         const std::size_t zeros = takeNumber(packed, at);
         std::memset(into, 0, zeros);
         into += zeros;
-    }
-}
-
-void PackedBytes::copyTo(char* into, std::size_t from, std::size_t count) const
-{
-    if (packed.empty() || count == 0)
-        return;
-    std::size_t at = 0;
-    takeNumber(packed, at);
-    // Where the bytes of the current stretch start among the bytes as set.
-    std::size_t start = 0;
-    const std::size_t stop = from + count;
-    while (at < packed.size() && start < stop) {
-        const std::size_t kept = takeNumber(packed, at);
-        const std::size_t keptAt = at;
-        at += kept;
-        const std::size_t zeros = takeNumber(packed, at);
-        const std::size_t begin = std::max(from, start);
-        const std::size_t keptEnd = std::min(stop, start + kept);
-        if (begin < keptEnd)
-            std::memcpy(into + (begin - from), packed.data() + keptAt + (begin - start), keptEnd - begin);
-        const std::size_t zerosBegin = std::max(from, start + kept);
-        const std::size_t zerosEnd = std::min(stop, start + kept + zeros);
-        if (zerosBegin < zerosEnd)
-            std::memset(into + (zerosBegin - from), 0, zerosEnd - zerosBegin);
-        start += kept + zeros;
     }
 }
 

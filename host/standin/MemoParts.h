@@ -27,9 +27,6 @@ public:
     std::string bytes() const;
     /// Writes the bytes as set to into, which holds size() bytes.
     void copyTo(char* into) const;
-    /// Writes the count bytes as set from from on to into; the stretches
-    /// before them are skipped, not unpacked.
-    void copyTo(char* into, std::size_t from, std::size_t count) const;
     /// The number of bytes as set.
     std::size_t size() const;
     bool empty() const { return packed.empty(); }

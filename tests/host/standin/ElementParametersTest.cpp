@@ -12,7 +12,6 @@
 
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -152,65 +151,6 @@ TEST(ElementParameters, RandomListsReadBackAsTheHostsRecords)
         Memo read;
         API::parametersFromJson(json::parse(list->dump()), "parameters", read);
         EXPECT_EQ(read, records);
-    }
-}
-
-// The single number of a named parameter as read from the whole records:
-// the reference the in-place reading must agree with.
-std::optional<double> numberFromWholeRecords(const Memo& memo, const std::string& name)
-{
-    const auto found = memo.find("params");
-    if (found == memo.end())
-        return std::nullopt;
-    const std::string bytes = found->second.bytes();
-    for (std::size_t at = 0; at + sizeof(API::LibraryParameter) <= bytes.size(); at += sizeof(API::LibraryParameter)) {
-        API::LibraryParameter record;
-        std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);
-        if (name != std::string(record.name, strnlen(record.name, sizeof record.name)))
-            continue;
-        if (record.arrayFlag != 0 || record.typeId == API::ParTextType)
-            return std::nullopt;
-        return record.value;
-    }
-    return std::nullopt;
-}
-
-// Random records, names repeated, full-length and missing, grids and texts
-// among them, and records cut short: the named number reads as it does from
-// the whole records.
-TEST(ElementParameters, NumberParameterReadsAsFromTheWholeRecords)
-{
-    std::mt19937 random(1601);
-    std::uniform_int_distribution<std::uint32_t> type(API::ParIntegerType, API::ParMaterialType);
-    std::uniform_int_distribution<int> small(0, 3);
-    std::uniform_real_distribution<double> number(-1e6, 1e6);
-    // Records hold the first four; the others are only asked for.
-    const std::string names[] = {"A", "ZZYZX", "B", std::string(32, 'n'), std::string(33, 'n'), "", "Z"};
-    std::uniform_int_distribution<std::size_t> nameOf(0, 3);
-    for (int round = 0; round < 500; ++round) {
-        std::vector<StoredParameter> parameters;
-        for (int i = small(random) + small(random); i > 0; --i) {
-            const std::uint32_t kind = type(random);
-            const std::string& name = names[nameOf(random)];
-            if (kind == API::ParTextType)
-                parameters.push_back(parameter(kind, name, {}, {"t"}));
-            else if (small(random) == 0)
-                parameters.push_back(parameter(kind, name, {number(random), number(random)}, {}, 1));
-            else
-                parameters.push_back(parameter(kind, name, {small(random) == 0 ? 0.0 : number(random)}));
-        }
-        Memo memo = memoOfHandle(parameters);
-        if (small(random) == 0 && memo.contains("params"))
-            changePart(memo, "params", [&](std::string& bytes) { bytes.resize(bytes.size() - 1 - small(random)); });
-        SCOPED_TRACE(round);
-        for (const std::string& name : names) {
-            SCOPED_TRACE(name);
-            const std::optional<double> expected = numberFromWholeRecords(memo, name);
-            const std::optional<double> read = API::numberParameter(memo, name);
-            ASSERT_EQ(read.has_value(), expected.has_value());
-            if (expected.has_value())
-                EXPECT_EQ(std::memcmp(&*read, &*expected, sizeof(double)), 0);
-        }
     }
 }
 

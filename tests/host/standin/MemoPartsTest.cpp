@@ -102,37 +102,6 @@ TEST(PackedBytes, RandomBytesReadBackAndCompareAsTheirBytes)
     }
 }
 
-// Any stretch of the bytes copies out as the same stretch of the whole
-// bytes, whether it starts or ends in kept bytes or in a folded run.
-TEST(PackedBytes, AnyRangeCopiesAsTheSameRangeOfTheWholeBytes)
-{
-    std::mt19937 random(1602);
-    std::uniform_int_distribution<int> pieces(0, 8);
-    std::uniform_int_distribution<int> runLength(0, 40);
-    std::uniform_int_distribution<int> byte(1, 255);
-    for (int round = 0; round < 2000; ++round) {
-        std::string bytes;
-        for (int piece = pieces(random); piece > 0; --piece) {
-            const auto length = static_cast<std::size_t>(runLength(random));
-            if (piece % 2 == 0)
-                bytes += zeros(length);
-            else
-                for (std::size_t i = 0; i < length; ++i)
-                    bytes.push_back(static_cast<char>(byte(random)));
-        }
-        const PackedBytes packed(bytes);
-        std::uniform_int_distribution<std::size_t> place(0, bytes.size());
-        SCOPED_TRACE(round);
-        for (int range = 0; range < 8; ++range) {
-            const std::size_t from = place(random);
-            const std::size_t count = std::uniform_int_distribution<std::size_t>(0, bytes.size() - from)(random);
-            std::string into(count + 2, '\x55');
-            packed.copyTo(into.data() + 1, from, count);
-            EXPECT_EQ(into, "\x55" + bytes.substr(from, count) + "\x55") << from << "+" << count;
-        }
-    }
-}
-
 TEST(PackedBytes, SettingAgainReplacesTheBytes)
 {
     PackedBytes packed(zeros(4000) + "tail");
