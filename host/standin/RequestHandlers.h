@@ -8,11 +8,14 @@
 #include "standin/api/AllRequests.h"
 #include "standin/api/RequestParameters.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace API {
 
@@ -68,9 +71,9 @@ public:
     }
 
     /// Answers whether a handler of selector is registered.
-    bool handles(Selector selector) const { return handlers.count(selector) != 0; }
+    bool handles(Selector selector) const { return find(selector) != nullptr; }
     /// Answers how many requests have a handler.
-    std::size_t size() const { return handlers.size(); }
+    std::size_t size() const { return entries.size(); }
 
     /// Throws std::logic_error unless the handlers answer exactly the
     /// requests of the list, each once (a second handler throws already).
@@ -90,11 +93,10 @@ public:
     /// Answers a request through its handler; false when none is registered.
     bool answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
     {
-        const auto found = handlers.find(selector);
-        if (found == handlers.end())
+        const Entry* entry = find(selector);
+        if (entry == nullptr)
             return false;
-        const Entry& entry = found->second;
-        *result = entry.handler ? entry.handler(module, parameter1, parameter2) : entry.answer(parameter1, parameter2);
+        *result = entry->handler ? entry->handler(module, parameter1, parameter2) : entry->answer(parameter1, parameter2);
         return true;
     }
 
@@ -103,12 +105,12 @@ public:
     /// that needs the module.
     bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
     {
-        const auto found = handlers.find(selector);
-        if (found == handlers.end())
+        const Entry* entry = find(selector);
+        if (entry == nullptr)
             return false;
-        if (!found->second.answer)
+        if (!entry->answer)
             throw std::logic_error("request " + std::to_string(selector) + " needs the module that asks");
-        *result = found->second.answer(parameter1, parameter2);
+        *result = entry->answer(parameter1, parameter2);
         return true;
     }
 
@@ -127,13 +129,61 @@ private:
         Answer answer;
     };
 
-    void add(Selector selector, Entry entry)
+    /// A slot of the open table: the selector and its entry's place, one
+    /// past it (0: free). Every request is looked up here, so a look-up is
+    /// a multiply and a probe or two in one small array.
+    struct Slot {
+        Selector selector = 0;
+        std::uint32_t place = 0;
+    };
+
+    static std::size_t home(Selector selector, std::size_t mask)
     {
-        if (!handlers.emplace(selector, std::move(entry)).second)
-            throw std::logic_error("a second handler of request " + std::to_string(selector));
+        return static_cast<std::size_t>((selector * 0x9E3779B1u) >> 7) & mask;
     }
 
-    std::unordered_map<Selector, Entry> handlers;
+    const Entry* find(Selector selector) const
+    {
+        if (slots.empty())
+            return nullptr;
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = home(selector, mask);; at = (at + 1) & mask) {
+            const Slot& slot = slots[at];
+            if (slot.place == 0)
+                return nullptr;
+            if (slot.selector == selector)
+                return &entries[slot.place - 1];
+        }
+    }
+
+    void add(Selector selector, Entry entry)
+    {
+        if (find(selector) != nullptr)
+            throw std::logic_error("a second handler of request " + std::to_string(selector));
+        // At most half full, so a miss ends soon.
+        if (2 * (entries.size() + 1) > slots.size()) {
+            std::vector<Slot> grown(std::max<std::size_t>(64, 2 * slots.size()));
+            for (const Slot& slot : slots)
+                if (slot.place != 0)
+                    place(grown, slot);
+            slots = std::move(grown);
+        }
+        entries.push_back(std::move(entry));
+        place(slots, Slot{selector, static_cast<std::uint32_t>(entries.size())});
+    }
+
+    static void place(std::vector<Slot>& table, const Slot& slot)
+    {
+        const std::size_t mask = table.size() - 1;
+        std::size_t at = home(slot.selector, mask);
+        while (table[at].place != 0)
+            at = (at + 1) & mask;
+        table[at] = slot;
+    }
+
+    // A deque: an entry stays in place while a handler that runs registers another.
+    std::deque<Entry> entries;
+    std::vector<Slot> slots;
 };
 
 /// The guard of requests that each take their record first: refuses one

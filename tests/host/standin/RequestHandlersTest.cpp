@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,6 +56,55 @@ TEST(RequestHandlerRegistry, AStoresRequestIsAnsweredWithoutAModuleAndAModulesIs
     EXPECT_FALSE(handlers.answer(API::Requests::DeleteElements::selector, nullptr, nullptr, &result));
     EXPECT_THROW(handlers.answer(API::Requests::GetElementHeader::selector, nullptr, nullptr, &result),
                  std::logic_error);
+}
+
+// Requests made up for the registry alone: runs of neighbouring codes, as
+// four-character codes are, and scattered ones.
+constexpr API::Selector madeUpSelector(std::size_t i)
+{
+    if (i < 300)
+        return 0x41414141u + static_cast<API::Selector>(i % 3 == 0 ? i : i * 256);
+    return static_cast<API::Selector>((i * 2654435761u) ^ 0x5A5A0000u);
+}
+
+template <API::Selector Code>
+struct MadeUpRequest {
+    static constexpr API::Selector selector = Code;
+};
+
+template <std::size_t... I>
+void registerMadeUp(API::RequestHandlers& handlers, std::index_sequence<I...>)
+{
+    (handlers.on<MadeUpRequest<madeUpSelector(I)>>(
+         API::RequestHandlers::Answer([](void*, void*) -> API::ErrorCode {
+             return static_cast<API::ErrorCode>(madeUpSelector(I) & 0x7FFFFFFF);
+         })),
+     ...);
+}
+
+// Every selector registered is answered by its own handler, through the
+// table's growth and crowded neighbourhoods, and no other is found.
+TEST(RequestHandlerRegistry, EachOfManySelectorsIsAnsweredByItsOwnHandlerAndNoOtherIs)
+{
+    constexpr std::size_t count = 700;
+    API::RequestHandlers handlers;
+    registerMadeUp(handlers, std::make_index_sequence<count>());
+    std::set<API::Selector> known;
+    for (std::size_t i = 0; i < count; ++i)
+        known.insert(madeUpSelector(i));
+    ASSERT_EQ(known.size(), count);
+    ASSERT_EQ(handlers.size(), count);
+    for (const API::Selector selector : known) {
+        API::ErrorCode result = API::NoError;
+        ASSERT_TRUE(handlers.answer(selector, nullptr, nullptr, &result)) << selector;
+        EXPECT_EQ(result, static_cast<API::ErrorCode>(selector & 0x7FFFFFFF));
+    }
+    std::mt19937 random(35);
+    for (int i = 0; i < 20000; ++i) {
+        const API::Selector other = i % 2 == 0 ? static_cast<API::Selector>(random()) : 0x41414141u + random() % 80000;
+        API::ErrorCode result = API::NoError;
+        EXPECT_EQ(handlers.answer(other, nullptr, nullptr, &result), known.count(other) != 0) << other;
+    }
 }
 
 TEST(RequestHandlerRegistry, TheDriverAnswersEveryRequestOfTheTable)
