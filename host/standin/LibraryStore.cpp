@@ -526,6 +526,7 @@ const StoredPart* LibraryStore::findPart(std::int32_t index) const
 void LibraryStore::clear()
 {
     parts.clear();
+    forgetMainIndex();
     libraries.clear();
     embeddedIndex = -1;
     hostIds.clear();
@@ -544,13 +545,26 @@ bool LibraryStore::isSubtype(const std::string& own, const std::string& other) c
     for (std::size_t steps = 0; steps <= parts.size(); ++steps) {
         if (current == target)
             return true;
-        auto part = std::find_if(parts.begin(), parts.end(),
-                                 [current](const StoredPart& held) { return mainView(held.uniqueId) == current; });
-        if (part == parts.end() || part->parentId.empty())
+        const StoredPart* part = findByMain(current);
+        if (part == nullptr || part->parentId.empty())
             return false;
         current = mainView(part->parentId);
     }
     return false;
+}
+
+const StoredPart* LibraryStore::findByMain(std::string_view main) const
+{
+    // Asked for every step of six walks per part lookup: a library of thousands
+    // of parts is not walked for each. Parts are added only at the end between
+    // clears of the index, so the tail added since is indexed here, keeping
+    // the first part of each id.
+    for (; indexedParts < parts.size(); ++indexedParts)
+        mainIndex.emplace(mainView(parts[indexedParts].uniqueId), indexedParts);
+    thread_local std::string key;
+    key.assign(main);
+    const auto found = mainIndex.find(key);
+    return found == mainIndex.end() ? nullptr : &parts[found->second];
 }
 
 void LibraryStore::fillRecord(const StoredPart& part, std::int32_t index, LibraryPart& record) const
@@ -925,6 +939,8 @@ void LibraryStore::registerLibraryHandlers(StoreHandlers<LibraryStore>& handlers
                     std::remove_if(store.parts.begin(), store.parts.end(),
                                    [&path](const StoredPart& part) { return !path.empty() && part.location == path; }),
                     store.parts.end());
+                // Later parts moved down: the index no longer says which is first.
+                store.forgetMainIndex();
                 if (store.parts.size() == before)
                     result = ErrNotFound;
             }
@@ -981,6 +997,7 @@ void LibraryStore::load(const json& section)
             loaded.parts.push_back(partFromJson(list[i], path + ".parts[" + std::to_string(i) + "]"));
     }
     parts = std::move(loaded.parts);
+    forgetMainIndex();
     libraries = std::move(loaded.libraries);
     embeddedIndex = loaded.embeddedIndex;
     hostIds = std::move(loaded.hostIds);

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace API {
@@ -117,6 +119,14 @@ private:
     ErrorCode search(LibraryPart& record) const;
     ErrorCode create(LibraryPart& record);
     void fillRecord(const StoredPart& part, std::int32_t index, LibraryPart& record) const;
+    /// The first part whose id has main, or null.
+    const StoredPart* findByMain(std::string_view main) const;
+    /// Drops the index of main ids after parts were taken away or replaced.
+    void forgetMainIndex()
+    {
+        mainIndex.clear();
+        indexedParts = 0;
+    }
 
     static void registerPartHandlers(StoreHandlers<LibraryStore>& handlers);
     static void registerIdentityHandlers(StoreHandlers<LibraryStore>& handlers);
@@ -124,6 +134,10 @@ private:
     static void registerLibraryHandlers(StoreHandlers<LibraryStore>& handlers);
 
     std::vector<StoredPart> parts;
+    /// Where the first part of each main id is, over the first indexedParts
+    /// parts (ids are not changed in place).
+    mutable std::unordered_map<std::string, std::size_t> mainIndex;
+    mutable std::size_t indexedParts = 0;
     std::vector<StoredLibrary> libraries;
     std::int32_t embeddedIndex = -1;
     std::map<std::int16_t, std::string> hostIds;

@@ -96,7 +96,8 @@ public:
         const Entry* entry = find(selector);
         if (entry == nullptr)
             return false;
-        *result = entry->handler ? entry->handler(module, parameter1, parameter2) : entry->answer(parameter1, parameter2);
+        *result =
+            entry->handler ? entry->handler(module, parameter1, parameter2) : entry->answer(parameter1, parameter2);
         return true;
     }
 

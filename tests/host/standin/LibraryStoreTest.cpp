@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -188,6 +189,50 @@ TEST(LibraryStoreTest, ParentWalkAnswersAsTheWalkOverSplitTexts)
             for (const std::string& other : ids)
                 ASSERT_EQ(store.isSubtype(own, other), walkedSubtype(store, own, other))
                     << "library " << library << ": " << own << " of " << other;
+    }
+}
+
+// The walk keeps answering as the plain one while parts are added between
+// questions, taken away (later parts move down) and the library is reloaded.
+TEST(LibraryStoreTest, ParentWalkFollowsPartsAddedRemovedAndReloaded)
+{
+    const std::vector<std::string> ids = {"{A}-{1}", "{A}-{2}", "{B}-{1}", "{B}-{2}", "{C}-{1}", "{D}-{1}", ""};
+    std::mt19937 random(36);
+    const auto pick = [&]() { return ids[random() % ids.size()]; };
+    API::LibraryStore store;
+    API::RequestHandlers handlers;
+    API::LibraryStore::registerHandlers(handlers, [&store]() -> API::LibraryStore& { return store; });
+    const auto checkAll = [&](int step) {
+        for (const std::string& own : ids)
+            for (const std::string& other : ids)
+                ASSERT_EQ(store.isSubtype(own, other), walkedSubtype(store, own, other))
+                    << "step " << step << ": " << own << " of " << other;
+    };
+    int made = 0;
+    for (int step = 0; step < 600; ++step) {
+        const unsigned action = random() % 10;
+        if (action < 6) {
+            API::StoredPart part;
+            part.uniqueId = pick();
+            part.parentId = pick();
+            part.location = "/library/part" + std::to_string(made++) + ".gsm";
+            store.addPart(part);
+        } else if (action < 9 && store.getPartCount() > 0) {
+            const auto index = static_cast<std::int32_t>(random() % store.getPartCount()) + 1;
+            const IO::Location file(store.findPart(index)->location);
+            API::ErrorCode result = API::NoError;
+            ASSERT_TRUE(handlers.answer(API::Requests::DeleteLibraryPart::selector, const_cast<IO::Location*>(&file),
+                                        nullptr, &result));
+            ASSERT_EQ(result, API::NoError);
+        } else {
+            // Reloaded as saved, then with the parts in the reverse order.
+            nlohmann::json section = store.save();
+            if (!section.is_null() && section.contains("parts")) {
+                std::reverse(section["parts"].begin(), section["parts"].end());
+                store.load(section);
+            }
+        }
+        checkAll(step);
     }
 }
 

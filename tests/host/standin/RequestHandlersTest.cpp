@@ -75,10 +75,8 @@ struct MadeUpRequest {
 template <std::size_t... I>
 void registerMadeUp(API::RequestHandlers& handlers, std::index_sequence<I...>)
 {
-    (handlers.on<MadeUpRequest<madeUpSelector(I)>>(
-         API::RequestHandlers::Answer([](void*, void*) -> API::ErrorCode {
-             return static_cast<API::ErrorCode>(madeUpSelector(I) & 0x7FFFFFFF);
-         })),
+    (handlers.on<MadeUpRequest<madeUpSelector(I)>>(API::RequestHandlers::Answer(
+         [](void*, void*) -> API::ErrorCode { return static_cast<API::ErrorCode>(madeUpSelector(I) & 0x7FFFFFFF); })),
      ...);
 }
 
