@@ -27,6 +27,15 @@ std::u16string decode(const char* text, std::int32_t bytes, GSCharCode code)
     }
     std::int32_t offset = 0;
     while (bytes < 0 || offset < bytes) {
+        // Most texts are plain ASCII: each byte is its own unit.
+        if (code == CC_UTF8) {
+            const std::int32_t start = offset;
+            while ((bytes < 0 || offset < bytes) && static_cast<unsigned char>(text[offset] - 1) < 0x7F)
+                ++offset;
+            units.append(text + start, text + offset);
+            if (bytes >= 0 && offset >= bytes)
+                break;
+        }
         const std::int32_t available = bytes < 0 ? -1 : bytes - offset;
         char32_t codePoint = 0;
         const std::int32_t length = CHDecodeCharacter(text + offset, available, code, codePoint);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace {
@@ -36,6 +39,55 @@ TEST(UniStringTest, MalformedUtf8BecomesReplacementCharacters)
     EXPECT_EQ(text[1], 0xFFFD);
     EXPECT_EQ(GS::UniString("ab", 1, CC_UTF8).GetLength(), 1u);
     EXPECT_TRUE(GS::UniString(static_cast<const char*>(nullptr)).IsEmpty());
+}
+
+// UTF-8 decoded a character at a time, as the plain reading does.
+std::u16string decodedByCharacter(const std::string& bytes, std::int32_t length)
+{
+    std::u16string units;
+    std::int32_t offset = 0;
+    while (length < 0 || offset < length) {
+        char32_t codePoint = 0;
+        const std::int32_t used =
+            CHDecodeCharacter(bytes.data() + offset, length < 0 ? -1 : length - offset, CC_UTF8, codePoint);
+        if (used > 0) {
+            if (codePoint > 0xFFFF) {
+                units.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
+                units.push_back(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
+            } else {
+                units.push_back(static_cast<char16_t>(codePoint));
+            }
+            offset += used;
+            continue;
+        }
+        if (bytes[static_cast<std::size_t>(offset)] == 0)
+            break;
+        units.push_back(u'\xFFFD');
+        ++offset;
+    }
+    return units;
+}
+
+// Runs of ASCII between characters of every length, malformed bytes, end
+// marks inside the counted bytes and counts that cut a character.
+TEST(UniStringTest, Utf8DecodesAsCharacterByCharacter)
+{
+    const std::string pieces[] = {"a",    "Zz 0~", "\x7F",     "\xC3\xA4",           "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                  "\xFF", "\xC3",  "\xE2\x82", std::string(1, '\0'), "\x80"};
+    std::mt19937 random(35);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string bytes;
+        const int count = static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[random() % std::size(pieces)];
+        const auto length = static_cast<std::int32_t>(random() % (bytes.size() + 1));
+        bytes.push_back('\0');
+        const GS::UniString counted(bytes.data(), length, CC_UTF8);
+        const std::u16string expectedCounted = decodedByCharacter(bytes, length);
+        ASSERT_EQ(std::u16string(counted.ToUStr(), counted.GetLength()), expectedCounted) << trial;
+        const GS::UniString marked(bytes.data());
+        ASSERT_EQ(std::u16string(marked.ToUStr(), marked.GetLength()), decodedByCharacter(bytes, -1)) << trial;
+    }
 }
 
 struct EncodingCase {
