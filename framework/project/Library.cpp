@@ -18,6 +18,7 @@
 #include "project/WindowSource.h"
 #include "project/ZoneSource.h"
 
+#include <cstring>
 #include <map>
 
 namespace orvanta {
@@ -28,6 +29,17 @@ using CreatorList = std::multimap<std::int32_t, ComponentSource::Creator>;
 
 std::unique_ptr<CreatorList> builtInCreators;
 std::unique_ptr<CreatorList> addonCreators;
+
+// A part's own id from its record field, which need not end in a NUL, as a
+// terminated text on the stack: each part lookup asks with it six times.
+struct IdText {
+    explicit IdText(const char (&field)[sizeof API::LibraryPart::ownUniqueId])
+    {
+        std::memcpy(text, field, sizeof field);
+        text[sizeof field] = '\0';
+    }
+    char text[sizeof API::LibraryPart::ownUniqueId + 1];
+};
 
 // Deletes the location the host put into a record when the scope ends.
 class HostLocation {
@@ -130,10 +142,10 @@ std::int32_t Library::search(API::LibraryPart& record, std::int32_t& kind) const
     delete record.location;
     record.location = nullptr;
     if (result != API::NoError) {
-        kind = resolveKind(String(), 0);
+        kind = resolveKind("", 0);
         return 0;
     }
-    kind = resolveKind(String::ofField(record.ownUniqueId), record.typeId);
+    kind = resolveKind(IdText(record.ownUniqueId).text, record.typeId);
     return record.index;
 }
 
@@ -207,20 +219,25 @@ std::int32_t Library::getPartCount() const
 
 std::int32_t Library::resolveKind(const String& uniqueId, std::int32_t kind) const
 {
+    return resolveKind(uniqueId.cStr(), kind);
+}
+
+std::int32_t Library::resolveKind(const char* uniqueId, std::int32_t kind) const
+{
     // An empty id derives from nothing: no need to ask.
-    if (uniqueId.isEmpty())
+    if (*uniqueId == '\0')
         return kind;
     // Each part's source asks this: the same request as FamilyGuid::isSubtypeOf,
     // with the texts as they are rather than an id made per parent.
     for (const StandardParent& parent : standardParents)
-        if (Host::call<Requests::CheckLibraryPartParent>(uniqueId.cStr(), parent.uniqueId) == API::NoError)
+        if (Host::call<Requests::CheckLibraryPartParent>(uniqueId, parent.uniqueId) == API::NoError)
             return parent.kind;
     return kind;
 }
 
 ComponentSource* Library::makeSource(API::LibraryPart& record, ComponentLink& link)
 {
-    record.typeId = resolveKind(String::ofField(record.ownUniqueId), record.typeId);
+    record.typeId = resolveKind(IdText(record.ownUniqueId).text, record.typeId);
     link.kind = record.typeId;
     if (ComponentSource* source = askCreators(addonCreators.get(), record, link))
         return source;

@@ -119,6 +119,8 @@ public:
     /// Answers the kind of the first standard part (door, label, lamp,
     /// property, window, zone stamp) that uniqueId derives from; kind when none.
     std::int32_t resolveKind(const String& uniqueId, std::int32_t kind) const;
+    /// The same for a terminated UTF-8 id.
+    std::int32_t resolveKind(const char* uniqueId, std::int32_t kind) const;
 
     // ---- Library folders ----
 
