@@ -296,6 +296,102 @@ private:
     static thread_local bool threadEnded;
 };
 
+// Larger blocks (1 KB to 256 KB, header included) a thread frees wait in a few places of
+// its own for the next request they fit: an element's parameter list and memo parts are
+// made and freed one element after another, and a block handed back to malloc each time is
+// split for the small requests in between, so that the next comes from fresh memory.
+class SpareBlocks {
+public:
+    static constexpr std::size_t smallest = 1024;
+    static constexpr std::size_t largest = 256 * 1024;
+    static constexpr std::size_t placeCount = 4;
+
+    // A kept block of at least bytes and at most twice as many; null when none is.
+    static BlockHeader* take(std::size_t bytes)
+    {
+        Places* places = threadPlaces;
+        if (places == nullptr || bytes < smallest || bytes > largest)
+            return nullptr;
+        for (std::size_t index = 0; index < places->count; ++index) {
+            Place& place = places->places[index];
+            if (place.bytes >= bytes && place.bytes / 2 <= bytes) {
+                BlockHeader* header = place.header;
+                place = places->places[--places->count];
+                return header;
+            }
+        }
+        return nullptr;
+    }
+
+    // Keeps a freed block of bytes (header included); false when it is to go back to malloc.
+    static bool keep(BlockHeader* header, std::size_t bytes)
+    {
+        if (!poolSmallBlocks || bytes < smallest || bytes > largest)
+            return false;
+        Places* places = threadPlaces != nullptr ? threadPlaces : placesOfThisThread();
+        if (places == nullptr)
+            return false;
+        if (places->count == placeCount) {
+            // The first kept makes room.
+            std::free(places->places[0].header);
+            std::move(places->places + 1, places->places + placeCount, places->places);
+            --places->count;
+        }
+        places->places[places->count++] = Place{header, bytes};
+        return true;
+    }
+
+private:
+    struct Place {
+        BlockHeader* header;
+        std::size_t bytes;
+    };
+    struct Places {
+        Place places[placeCount];
+        std::size_t count;
+    };
+
+    // Frees the thread's kept blocks when the thread ends.
+    struct Retirer {
+        Retirer() = default;
+        Retirer(const Retirer&) = delete;
+        Retirer& operator=(const Retirer&) = delete;
+        ~Retirer()
+        {
+            threadEnded = true;
+            Places* places = threadPlaces;
+            threadPlaces = nullptr;
+            if (places == nullptr)
+                return;
+            for (std::size_t index = 0; index < places->count; ++index)
+                std::free(places->places[index].header);
+            std::free(places);
+        }
+    };
+
+    [[gnu::noinline, gnu::cold]] static Places* placesOfThisThread()
+    {
+        if (threadEnded)
+            return nullptr;
+        void* memory = std::calloc(1, sizeof(Places));
+        if (memory == nullptr)
+            return nullptr;
+        static thread_local Retirer retirer;
+        (void)&retirer;
+        threadPlaces = new (memory) Places();
+        return threadPlaces;
+    }
+
+#if defined(__GNUC__)
+    [[gnu::tls_model("initial-exec")]]
+#endif
+    static thread_local Places* threadPlaces;
+#if defined(__GNUC__)
+    [[gnu::tls_model("initial-exec")]]
+#endif
+    static thread_local bool threadEnded;
+};
+
 // Both are plain values: the initial-exec model reaches them without a call into the
 // loader, and nothing needs destroying.
 #if defined(__GNUC__)
@@ -306,6 +402,14 @@ thread_local SmallBlocks::ThreadLists* SmallBlocks::threadLists = nullptr;
 [[gnu::tls_model("initial-exec")]]
 #endif
 thread_local bool SmallBlocks::threadEnded = false;
+#if defined(__GNUC__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+thread_local SpareBlocks::Places* SpareBlocks::threadPlaces = nullptr;
+#if defined(__GNUC__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+thread_local bool SpareBlocks::threadEnded = false;
 
 // The master pointer comes first so that the record's address is the handle.
 struct HandleRecord {
@@ -386,8 +490,11 @@ BlockHeader* headerOf(const char* data)
 BlockHeader* takeBlock(std::size_t bytes, bool pooled)
 {
     const std::uint32_t sizeClass = pooled ? SmallBlocks::classOf(bytes) : largeBlock;
-    auto* header = reinterpret_cast<BlockHeader*>(sizeClass == largeBlock ? static_cast<char*>(std::malloc(bytes))
-                                                                          : SmallBlocks::take(sizeClass));
+    BlockHeader* header = nullptr;
+    if (sizeClass != largeBlock)
+        header = reinterpret_cast<BlockHeader*>(SmallBlocks::take(sizeClass));
+    else if (header = SpareBlocks::take(bytes); header == nullptr)
+        header = static_cast<BlockHeader*>(std::malloc(bytes));
     if (header != nullptr) {
         header->sizeClass = sizeClass;
         header->state = liveMark;
@@ -399,9 +506,10 @@ BlockHeader* takeBlock(std::size_t bytes, bool pooled)
 void giveBlock(BlockHeader* header)
 {
     header->state = freedMark;
-    if (header->sizeClass == largeBlock)
-        std::free(header);
-    else
+    if (header->sizeClass == largeBlock) {
+        if (!SpareBlocks::keep(header, sizeof(BlockHeader) + static_cast<std::size_t>(header->size)))
+            std::free(header);
+    } else
         SmallBlocks::give(reinterpret_cast<char*>(header), header->sizeClass);
 }
 
@@ -484,7 +592,7 @@ GSHandle newHandle(const char* bytes, GSSize count, bool clear)
         return nullptr;
     }
     // The record and its block are one allocation as far as injection goes.
-    auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + static_cast<std::size_t>(count)));
+    BlockHeader* header = takeBlock(sizeof(BlockHeader) + static_cast<std::size_t>(count), false);
     if (header == nullptr || !remember(&LiveBlocks::handles, record)) {
         std::free(header);
         std::free(record);

@@ -324,6 +324,100 @@ TEST_F(MemoryManagerTest, ObjectMemoryKeepsLiveBlocksApartOnRandomWork)
     GS::MemoryManager::Free(nullptr);
 }
 
+TEST_F(MemoryManagerTest, LargeBlocksKeepLiveBlocksApartOnRandomWork)
+{
+    // Handles and pointers from a few hundred bytes to past the sizes a thread keeps for
+    // reuse, made, grown and freed at random: each holds what was written into it, and
+    // a freed block comes back only for a request it holds.
+    std::mt19937 random(3535);
+    const GSSize sizes[] = {0, 500, 1000, 1008, 1024, 4000, 15360, 40000, 262128, 262144, 300000};
+    std::uniform_int_distribution<std::size_t> anySize(0, std::size(sizes) - 1);
+    std::uniform_int_distribution<int> action(0, 5);
+    struct Live {
+        GSHandle handle;
+        GSPtr pointer;
+        GSSize size;
+        unsigned char byte;
+    };
+    const auto bytesOf = [](const Live& block) { return block.handle != nullptr ? *block.handle : block.pointer; };
+    std::vector<Live> live;
+    int reused = 0;
+    std::set<const void*> freed;
+    for (int step = 0; step < 3000; ++step) {
+        const int what = action(random);
+        if (what < 3 || live.empty()) {
+            const GSSize size = sizes[anySize(random)] + static_cast<GSSize>(random() % 3);
+            Live made{nullptr, nullptr, size, static_cast<unsigned char>(step)};
+            if (what == 0)
+                made.pointer = BMAllocatePtr(size, 0, 0);
+            else
+                made.handle = BMAllocateHandle(size, what == 1 ? ALLOCATE_CLEAR : 0, 0);
+            ASSERT_EQ(BMError(), NoError);
+            if (what == 1) {
+                ASSERT_TRUE(marked(*made.handle, static_cast<std::size_t>(size), 0)) << "step " << step;
+            }
+            reused += freed.erase(bytesOf(made)) != 0 ? 1 : 0;
+            mark(bytesOf(made), static_cast<std::size_t>(size), made.byte);
+            live.push_back(made);
+        } else if (what == 3 && live.back().handle != nullptr) {
+            // Grown or shrunk by appending to it.
+            Live& block = live.back();
+            const GSSize more = sizes[anySize(random)] / 4;
+            const std::vector<char> extra(static_cast<std::size_t>(more), static_cast<char>(block.byte));
+            BMPtrAndHandle(extra.data(), block.handle, more);
+            ASSERT_EQ(BMError(), NoError);
+            block.size += more;
+            ASSERT_EQ(BMGetHandleSize(block.handle), block.size);
+        } else {
+            std::uniform_int_distribution<std::size_t> any(0, live.size() - 1);
+            const std::size_t index = any(random);
+            Live gone = live[index];
+            ASSERT_TRUE(marked(bytesOf(gone), static_cast<std::size_t>(gone.size), gone.byte)) << "step " << step;
+            live[index] = live.back();
+            live.pop_back();
+            freed.insert(bytesOf(gone));
+            if (gone.handle != nullptr)
+                BMKillHandle(&gone.handle);
+            else
+                BMKillPtr(&gone.pointer);
+            ASSERT_EQ(BMError(), NoError);
+        }
+    }
+    for (Live& block : live) {
+        EXPECT_TRUE(marked(bytesOf(block), static_cast<std::size_t>(block.size), block.byte));
+        if (block.handle != nullptr)
+            BMKillHandle(&block.handle);
+        else
+            BMKillPtr(&block.pointer);
+    }
+    if (pooled) {
+        EXPECT_GT(reused, 100) << "freed large blocks are made again";
+    }
+}
+
+TEST_F(MemoryManagerTest, LargeBlocksFreedOnThreadsThatEndAreGivenBack)
+{
+    // Threads free large blocks they or others made and end; the blocks they kept go back
+    // with them (the leak check of the fixture and the sanitizers see what stays).
+    std::vector<GSHandle> made;
+    for (int i = 0; i < 64; ++i)
+        made.push_back(BMAllocateHandle(2048 + 512 * i, 0, 0));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&made, t] {
+            for (int i = t; i < 64; i += 4) {
+                BMKillHandle(&made[static_cast<std::size_t>(i)]);
+                GSHandle again = BMAllocateHandle(2048 + 512 * i, ALLOCATE_CLEAR, 0);
+                BMKillHandle(&again);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (GSHandle handle : made)
+        EXPECT_EQ(handle, nullptr);
+}
+
 TEST_F(MemoryManagerTest, ObjectMemoryMadeOnOneThreadAndFreedOnAnotherIsReused)
 {
     // One thread makes, another frees, round after round, both alive throughout: the freed
