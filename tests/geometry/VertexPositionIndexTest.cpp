@@ -423,3 +423,42 @@ TEST(VertexPositionIndexTest, TracedPathsKeepWhatAScanKeeps)
         EXPECT_GT(kept.size(), 3000U) << "origin " << scene.origin;
     }
 }
+
+TEST(VertexPositionIndexTest, AnswersAsTheScanWhateverRoomWasReservedAndWhenPointsRepeat)
+{
+    // The stored points fill blocks of several sizes, with room reserved before, after or
+    // between additions, and the table grows under a traced path that also adds points
+    // unchecked (repeats among them); every question is answered as a scan would.
+    const struct {
+        std::size_t before;
+        std::size_t after;
+    } rooms[] = {{0, 0}, {1, 0}, {65, 0}, {0, 100}, {3000, 7000}, {0, 20000}};
+    std::mt19937 random(2718);
+    for (const auto& room : rooms) {
+        VertexPositionIndex index(geometryTolerance);
+        if (room.before != 0)
+            index.reserve(room.before);
+        std::vector<std::unique_ptr<CadPoint>> points;
+        std::vector<CadPoint> earlier;
+        CadPoint last(-2.5, 7.0, 0.0);
+        for (int i = 0; i < 9000; ++i) {
+            if (i == 700 && room.after != 0)
+                index.reserve(room.after);
+            const CadPoint point = tracedPoint(random, last, earlier, geometryTolerance);
+            const bool near = plainScan(points, point, geometryTolerance);
+            ASSERT_EQ(index.holdsNear(point), near) << "room " << room.before << "/" << room.after << " step " << i;
+            if (i % 7 == 0) {
+                index.add(point);
+            } else {
+                ASSERT_EQ(index.addApart(point), !near) << "room " << room.before << "/" << room.after << " step " << i;
+                if (near)
+                    continue;
+            }
+            points.push_back(std::make_unique<CadPoint>(point));
+            earlier.push_back(point);
+            last = point;
+        }
+        EXPECT_EQ(index.size(), points.size());
+        EXPECT_GT(points.size(), 5000U);
+    }
+}
