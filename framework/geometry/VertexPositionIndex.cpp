@@ -23,7 +23,7 @@ constexpr std::size_t firstSlotCount = 64;
 // Growing fourfold moves each slot a third to four thirds of a time, doubling one to two.
 constexpr std::size_t growth = 4;
 // The first block of entries holds at least 1 << this many.
-constexpr int leastBlockBits = 6;
+constexpr int leastBlockBits = 4;
 // The bits of a cell's code.
 constexpr int codeBits = 32;
 
@@ -126,13 +126,17 @@ void VertexPositionIndex::rehash(std::size_t slotCount)
     mask_ = slotCount - 1;
     codeShift_ = std::max(codeBits - std::countr_zero(slotCount), 0);
     // Each slot holds a code of its own, so a slot moves to the first free one from its
-    // first choice, with its chain and without reading the entries.
-    for (std::size_t index = 0; index < oldCount; ++index) {
-        if (held[index].code != 0) {
-            std::size_t free = (static_cast<std::size_t>(held[index].code) >> codeShift_) & mask_;
-            while (slots_[free].code != 0)
-                free = (free + 1) & mask_;
-            slots_[free] = held[index];
+    // first choice, with its chain and without reading the entries. Locals, since the
+    // stores could otherwise change the members for all the compiler knows.
+    Slot* const slots = slots_.get();
+    const std::size_t mask = mask_;
+    const int shift = codeShift_;
+    for (const Slot* from = held.get(); from != held.get() + oldCount; ++from) {
+        if (from->code != 0) {
+            std::size_t free = (static_cast<std::size_t>(from->code) >> shift) & mask;
+            while (slots[free].code != 0)
+                free = (free + 1) & mask;
+            slots[free] = *from;
         }
     }
 }
