@@ -21,7 +21,7 @@ namespace orvanta {
 namespace {
 
 // Below this many vertices addVertex scans rather than keeping a position index.
-constexpr std::size_t indexedVertexCount = 32;
+constexpr std::size_t indexedVertexCount = 16;
 
 // Applies the change to the outline's vertices and to every hole's.
 template <typename Change>
