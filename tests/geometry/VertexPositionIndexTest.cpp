@@ -2,8 +2,10 @@
 // random points crowded within the tolerance of one another, on points spread over
 // thousands of cells while the table grows, on points at the borders
 // of the index's cells and exactly at the tolerance from earlier points, a polygon built
-// by addVertex while its vertices are moved, removed and replaced in between, and one
-// built by addVertex alone, far from zero and with room reserved ahead.
+// by addVertex while its vertices are moved, removed and replaced in between, one built
+// by addVertex alone, far from zero and with room reserved ahead, small polygons where
+// addVertex turns from scanning to the index, and room reserved before or between
+// additions while points repeat.
 
 #include <gtest/gtest.h>
 
@@ -461,4 +463,34 @@ TEST(VertexPositionIndexTest, AnswersAsTheScanWhateverRoomWasReservedAndWhenPoin
         EXPECT_EQ(index.size(), points.size());
         EXPECT_GT(points.size(), 5000U);
     }
+}
+
+TEST(VertexPositionIndexTest, SmallPolygonsKeepWhatAScanKeepsWhereAddVertexTurnsToTheIndex)
+{
+    // Polygons of a few to some dozens of vertices on traced paths that come back within
+    // the tolerance of earlier vertices: addVertex scans the first ones and then keeps the index,
+    // and either way keeps what a scan over the kept vertices keeps.
+    std::mt19937 random(1618);
+    int refused = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        CadPolygon polygon;
+        std::vector<CadPoint> kept;
+        const int count = std::uniform_int_distribution<int>(1, 60)(random);
+        CadPoint last = crowdedPoint(random);
+        for (int i = 0; i < count; ++i) {
+            const CadPoint point = tracedPoint(random, last, kept, geometryTolerance);
+            last = point;
+            const bool near = std::any_of(kept.begin(), kept.end(), [&](const CadPoint& held) {
+                return held.isEqual2D(point, geometryTolerance);
+            });
+            ASSERT_EQ(polygon.addVertex(new PolyPoint(point, 0.0, 0)), !near) << "trial " << trial << " step " << i;
+            if (near)
+                ++refused;
+            else
+                kept.push_back(point);
+        }
+        const CadPolygon& built = polygon;
+        ASSERT_EQ(built.getVertexCount(), static_cast<int32_t>(kept.size())) << "trial " << trial;
+    }
+    EXPECT_GT(refused, 1500);
 }
