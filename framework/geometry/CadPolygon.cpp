@@ -21,7 +21,7 @@ namespace orvanta {
 namespace {
 
 // Below this many vertices addVertex scans rather than keeping a position index.
-constexpr std::size_t indexedVertexCount = 32;
+constexpr std::size_t indexedVertexCount = 16;
 
 // Applies the change to the outline's vertices and to every hole's.
 template <typename Change>
@@ -322,8 +322,11 @@ bool CadPolygon::addVertex(PolyPoint* vertex, int32_t position)
     std::unique_ptr<PolyPoint> owned(vertex);
     if (!owned)
         return false;
-    // The index takes the vertex as it answers, so it is added only when apart.
-    VertexPositionIndex* index = positionIndexForAdding();
+    // The index takes the vertex as it answers, so it is added only when apart. In a run of
+    // additions the index is held and fresh, and nothing else need be looked at.
+    VertexPositionIndex* index = positionIndex_ && !positionIndexStale_.load(std::memory_order_relaxed)
+                                     ? positionIndex_.get()
+                                     : positionIndexForAdding();
     if (index ? !index->addApart(*owned) : findVertexAt(*owned, nullptr, geometryTolerance) != notFound)
         return false;
     // Straight to the container: the index stays valid.

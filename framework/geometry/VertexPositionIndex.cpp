@@ -20,8 +20,10 @@ constexpr double cellsPerTolerance = 1.0 / VertexPositionIndex::cellWidth;
 // grown by far more than that holds every point the comparison finds near.
 constexpr double reachFactor = 1.0 + 0x1p-40;
 constexpr std::size_t firstSlotCount = 64;
-// Growing fourfold moves each entry a third to four thirds of a time, doubling one to two.
+// Growing fourfold moves each slot a third to four thirds of a time, doubling one to two.
 constexpr std::size_t growth = 4;
+// The first block of entries holds at least 1 << this many.
+constexpr int leastBlockBits = 4;
 // The bits of a cell's code.
 constexpr int codeBits = 32;
 
@@ -32,16 +34,17 @@ inline int64_t floorOf(double value)
     return value < static_cast<double>(truncated) ? truncated - 1 : truncated;
 }
 
-// The low bits of the code, which the choice of slot leaves out, with the top bit set so
-// that it is never 0, the mark of a free slot.
-inline uint8_t markOf(uint32_t code)
-{
-    return static_cast<uint8_t>(code | 0x80U);
-}
-
 inline bool hasCell(double cellX, double cellY)
 {
     return std::fabs(cellX) < largestCell && std::fabs(cellY) < largestCell;
+}
+
+// Both differences are compared before the one branch: which of them fails is as good as
+// random on a traced path.
+inline bool within(double heldX, double heldY, double x, double y, double tolerance)
+{
+    return static_cast<bool>(static_cast<int>(std::fabs(heldX - x) <= tolerance) &
+                             static_cast<int>(std::fabs(heldY - y) <= tolerance));
 }
 
 }  // namespace
@@ -55,6 +58,8 @@ VertexPositionIndex::VertexPositionIndex(double tolerance)
     if (!std::isfinite(perCell_) || !std::isfinite(reach_))
         perCell_ = 0.0;
 }
+
+VertexPositionIndex::~VertexPositionIndex() = default;
 
 inline bool VertexPositionIndex::cellOf(double x, double y, Cell& cell) const
 {
@@ -72,69 +77,108 @@ inline uint32_t VertexPositionIndex::codeOf(Cell cell)
 {
     const uint64_t hash =
         (static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(cell.y)) * 0xBF58476D1CE4E5B9ull;
-    return static_cast<uint32_t>(hash >> (64 - codeBits));
+    // The lowest bit set keeps 0 for free slots; the first slot comes from the top bits.
+    return static_cast<uint32_t>(hash >> (64 - codeBits)) | 1U;
 }
 
 inline std::size_t VertexPositionIndex::slotOf(uint32_t code) const
 {
-    const std::size_t mask = marks_.size() - 1;
-    // The first slot from the top bits of the code.
-    const std::size_t home = static_cast<std::size_t>(code) >> codeShift_;
-    const uint8_t mark = markOf(code);
-    // Only the marks are read until one matches: a question for a cell not held, the
-    // common one, reads the one small array alone.
-    for (std::size_t index = home & mask;; index = (index + 1) & mask) {
-        const uint8_t held = marks_[index];
-        if (held == 0 || (held == mark && slots_[index].code == code))
+    for (std::size_t index = (static_cast<std::size_t>(code) >> codeShift_) & mask_;; index = (index + 1) & mask_) {
+        const uint32_t held = slots_[index].code;
+        if (held == code || held == 0)
             return index;
     }
 }
 
+inline const VertexPositionIndex::Entry* VertexPositionIndex::entryAt(uint32_t number) const
+{
+    // Block b starts at ((1 << b) - 1) << firstBlockBits_.
+    const uint32_t above = (number >> firstBlockBits_) + 1;
+    const int block = std::bit_width(above) - 1;
+    const uint32_t start = ((uint32_t{1} << block) - 1) << firstBlockBits_;
+    return &blocks_[static_cast<std::size_t>(block)][number - start];
+}
+
+void VertexPositionIndex::addBlock()
+{
+    const uint32_t blockSize = uint32_t{1} << (firstBlockBits_ + static_cast<int>(blocks_.size()));
+    blocks_.push_back(std::make_unique_for_overwrite<Entry[]>(blockSize));
+    room_ += blockSize;
+}
+
+void VertexPositionIndex::nextBlock()
+{
+    if (count_ == room_)
+        addBlock();
+    // The entries fill the blocks in order, so count_ is the first of its block.
+    const int block = std::bit_width((count_ >> firstBlockBits_) + 1) - 1;
+    free_ = blocks_[static_cast<std::size_t>(block)].get();
+    blockEnd_ = free_ + (std::size_t{1} << (firstBlockBits_ + block));
+}
+
 void VertexPositionIndex::rehash(std::size_t slotCount)
 {
-    // Only the marks tell a free slot, so the slots themselves need no filling.
-    auto held = std::make_unique_for_overwrite<Slot[]>(slotCount);
-    std::vector<uint8_t> marks(slotCount, 0);
+    // Only the codes tell a free slot.
+    auto held = std::make_unique<Slot[]>(slotCount);
     std::swap(held, slots_);
-    std::swap(marks, marks_);
+    lastCode_ = 0;
+    const std::size_t oldCount = usedSlots_ == 0 ? 0 : mask_ + 1;
+    mask_ = slotCount - 1;
     codeShift_ = std::max(codeBits - std::countr_zero(slotCount), 0);
-    // A chain holds the entries of one code alone, so it moves whole with its slot: the
-    // entries are not read, and each chain keeps its order.
-    for (std::size_t index = 0; index < marks.size(); ++index) {
-        if (marks[index] != 0) {
-            const std::size_t free = slotOf(held[index].code);
-            slots_[free] = held[index];
-            marks_[free] = marks[index];
+    // Each slot holds a code of its own, so a slot moves to the first free one from its
+    // first choice, with its chain and without reading the entries. Locals, since the
+    // stores could otherwise change the members for all the compiler knows.
+    Slot* const slots = slots_.get();
+    const std::size_t mask = mask_;
+    const int shift = codeShift_;
+    for (const Slot* from = held.get(); from != held.get() + oldCount; ++from) {
+        if (from->code != 0) {
+            std::size_t free = (static_cast<std::size_t>(from->code) >> shift) & mask;
+            while (slots[free].code != 0)
+                free = (free + 1) & mask;
+            slots[free] = *from;
         }
     }
 }
 
 void VertexPositionIndex::reserve(std::size_t count)
 {
-    entries_.reserve(count);
+    if (count_ == 0 && blocks_.empty())
+        firstBlockBits_ =
+            std::max(leastBlockBits, static_cast<int>(std::bit_width(std::max<std::size_t>(count, 1) - 1)));
+    while (room_ < count)
+        addBlock();
     // Room for a cell of each point at most half the slots in use.
     const std::size_t wanted = std::bit_ceil(std::max(2 * count, firstSlotCount));
-    if (wanted > marks_.size())
+    if (!slots_ || wanted > mask_ + 1)
         rehash(wanted);
 }
 
-inline void VertexPositionIndex::add(double x, double y, uint32_t code, std::size_t slot)
+inline void VertexPositionIndex::add(double x, double y, uint32_t code, std::size_t slot, const Entry* head)
 {
-    // At most half the slots in use keeps the probe runs short.
-    if (slot == marks_.size() || 2 * (usedSlots_ + 1) > marks_.size()) [[unlikely]] {
-        if (2 * (usedSlots_ + 1) > marks_.size())
-            rehash(marks_.empty() ? firstSlotCount : marks_.size() * growth);
-        slot = slotOf(code);
+    if (slot == noSlot || slots_[slot].code == 0) [[unlikely]] {
+        // At most half the slots in use keeps the probe runs short.
+        if (!slots_ || 2 * (usedSlots_ + 1) > mask_ + 1) {
+            rehash(slots_ ? growth * (mask_ + 1) : firstSlotCount);
+            slot = noSlot;
+        }
+        if (slot == noSlot)
+            slot = slotOf(code);
+        if (slots_[slot].code == 0) {
+            slots_[slot].code = code;
+            ++usedSlots_;
+            head = nullptr;
+        } else {
+            head = entryAt(slots_[slot].head);
+        }
     }
-    Slot& held = slots_[slot];
-    const bool free = marks_[slot] == 0;
-    entries_.push_back(Entry{x, y, free ? -1 : held.head, code});
-    if (free) {
-        held.code = code;
-        marks_[slot] = markOf(code);
-        ++usedSlots_;
-    }
-    held.head = static_cast<int32_t>(entries_.size() - 1);
+    if (free_ == blockEnd_) [[unlikely]]
+        nextBlock();
+    *free_ = Entry{x, y, head};
+    lastCode_ = code;
+    lastSlot_ = slot;
+    lastHead_ = free_++;
+    slots_[slot].head = count_++;
 }
 
 void VertexPositionIndex::add(const CadPoint& point)
@@ -143,32 +187,41 @@ void VertexPositionIndex::add(const CadPoint& point)
     const double y = point.getY();
     Cell cell{};
     if (!cellOf(x, y, cell))
-        outliers_.push_back(Entry{x, y, -1, 0});
+        outliers_.push_back(Outlier{x, y});
     else
-        add(x, y, codeOf(cell), marks_.size());
+        add(x, y, codeOf(cell), noSlot, nullptr);
 }
 
-inline bool VertexPositionIndex::chainHolds(int32_t head, double x, double y) const
+inline bool VertexPositionIndex::chainHolds(const Entry* entry, double x, double y) const
 {
-    for (int32_t k = head; k >= 0;) {
-        const Entry& entry = entries_[static_cast<std::size_t>(k)];
-        if (std::fabs(entry.x - x) <= tolerance_ && std::fabs(entry.y - y) <= tolerance_)
+    for (; entry != nullptr; entry = entry->next) {
+        if (within(entry->x, entry->y, x, y, tolerance_))
             return true;
-        k = entry.next;
     }
     return false;
 }
 
-bool VertexPositionIndex::scanHolds(const std::vector<Entry>& entries, double x, double y) const
+bool VertexPositionIndex::scanHolds(double x, double y) const
 {
-    return std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) {
-        return std::fabs(entry.x - x) <= tolerance_ && std::fabs(entry.y - y) <= tolerance_;
-    });
+    for (uint32_t number = 0; number < count_; ++number) {
+        const Entry* entry = entryAt(number);
+        if (within(entry->x, entry->y, x, y, tolerance_))
+            return true;
+    }
+    return false;
 }
 
-inline bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32_t code, std::size_t& own) const
+bool VertexPositionIndex::outlierHolds(double x, double y) const
 {
-    own = marks_.size();
+    return std::any_of(outliers_.begin(), outliers_.end(),
+                       [&](const Outlier& held) { return within(held.x, held.y, x, y, tolerance_); });
+}
+
+inline bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32_t code, std::size_t& own,
+                                           const Entry*& head) const
+{
+    own = noSlot;
+    head = nullptr;
     if (usedSlots_ == 0)
         return false;
     const double lowX = (x - reach_) * perCell_;
@@ -179,13 +232,22 @@ inline bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32
     // and a sum that rounds only sends the question the longer way).
     const auto ownX = static_cast<double>(cell.x);
     const auto ownY = static_cast<double>(cell.y);
-    if (lowX >= ownX && highX < ownX + 1.0 && lowY >= ownY && highY < ownY + 1.0) {
+    if (lowX >= ownX && highX < ownX + 1.0 && lowY >= ownY && highY < ownY + 1.0) [[likely]] {
+        // A traced path adds point after point to one cell.
+        if (code == lastCode_) {
+            own = lastSlot_;
+            head = lastHead_;
+            return chainHolds(head, x, y);
+        }
         own = slotOf(code);
-        return marks_[own] != 0 && chainHolds(slots_[own].head, x, y);
+        if (slots_[own].code == 0)
+            return false;
+        head = entryAt(slots_[own].head);
+        return chainHolds(head, x, y);
     }
     // A box reaching past the last cells is rare enough to scan for.
     if (!hasCell(lowX, lowY) || !hasCell(highX, highY))
-        return scanHolds(entries_, x, y);
+        return scanHolds(x, y);
     // The one to four cells the box meets (more only where rounding is coarser than a
     // cell); the point's own cell is among them.
     const int64_t firstX = floorOf(lowX);
@@ -195,9 +257,12 @@ inline bool VertexPositionIndex::holdsNear(double x, double y, Cell cell, uint32
     for (int64_t cellX = firstX; cellX <= lastX; ++cellX) {
         for (int64_t cellY = firstY; cellY <= lastY; ++cellY) {
             const std::size_t slot = slotOf(codeOf(Cell{cellX, cellY}));
-            if (cellX == cell.x && cellY == cell.y)
+            const Entry* chain = slots_[slot].code == 0 ? nullptr : entryAt(slots_[slot].head);
+            if (cellX == cell.x && cellY == cell.y) {
                 own = slot;
-            if (marks_[slot] != 0 && chainHolds(slots_[slot].head, x, y))
+                head = chain;
+            }
+            if (chainHolds(chain, x, y))
                 return true;
         }
     }
@@ -208,34 +273,36 @@ bool VertexPositionIndex::holdsNear(const CadPoint& point) const
 {
     const double x = point.getX();
     const double y = point.getY();
-    if (!outliers_.empty() && scanHolds(outliers_, x, y))
+    if (!outliers_.empty() && outlierHolds(x, y))
         return true;
     Cell cell{};
     // Without a cell of its own the point is compared with every added one.
     if (!cellOf(x, y, cell))
-        return scanHolds(entries_, x, y);
+        return scanHolds(x, y);
     std::size_t own = 0;
-    return holdsNear(x, y, cell, codeOf(cell), own);
+    const Entry* head = nullptr;
+    return holdsNear(x, y, cell, codeOf(cell), own, head);
 }
 
 bool VertexPositionIndex::addApart(const CadPoint& point)
 {
     const double x = point.getX();
     const double y = point.getY();
-    if (!outliers_.empty() && scanHolds(outliers_, x, y))
+    if (!outliers_.empty() && outlierHolds(x, y))
         return false;
     Cell cell{};
-    if (!cellOf(x, y, cell)) {
-        if (scanHolds(entries_, x, y))
+    if (!cellOf(x, y, cell)) [[unlikely]] {
+        if (scanHolds(x, y))
             return false;
-        outliers_.push_back(Entry{x, y, -1, 0});
+        outliers_.push_back(Outlier{x, y});
         return true;
     }
     std::size_t own = 0;
+    const Entry* head = nullptr;
     const uint32_t code = codeOf(cell);
-    if (holdsNear(x, y, cell, code, own))
+    if (holdsNear(x, y, cell, code, own, head))
         return false;
-    add(x, y, code, own);
+    add(x, y, code, own, head);
     return true;
 }
 

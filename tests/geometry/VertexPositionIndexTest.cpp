@@ -2,8 +2,10 @@
 // random points crowded within the tolerance of one another, on points spread over
 // thousands of cells while the table grows, on points at the borders
 // of the index's cells and exactly at the tolerance from earlier points, a polygon built
-// by addVertex while its vertices are moved, removed and replaced in between, and one
-// built by addVertex alone, far from zero and with room reserved ahead.
+// by addVertex while its vertices are moved, removed and replaced in between, one built
+// by addVertex alone, far from zero and with room reserved ahead, small polygons where
+// addVertex turns from scanning to the index, and room reserved before or between
+// additions while points repeat.
 
 #include <gtest/gtest.h>
 
@@ -422,4 +424,73 @@ TEST(VertexPositionIndexTest, TracedPathsKeepWhatAScanKeeps)
         EXPECT_GT(refused, 300) << "origin " << scene.origin;
         EXPECT_GT(kept.size(), 3000U) << "origin " << scene.origin;
     }
+}
+
+TEST(VertexPositionIndexTest, AnswersAsTheScanWhateverRoomWasReservedAndWhenPointsRepeat)
+{
+    // The stored points fill blocks of several sizes, with room reserved before, after or
+    // between additions, and the table grows under a traced path that also adds points
+    // unchecked (repeats among them); every question is answered as a scan would.
+    const struct {
+        std::size_t before;
+        std::size_t after;
+    } rooms[] = {{0, 0}, {1, 0}, {65, 0}, {0, 100}, {3000, 7000}, {0, 20000}};
+    std::mt19937 random(2718);
+    for (const auto& room : rooms) {
+        VertexPositionIndex index(geometryTolerance);
+        if (room.before != 0)
+            index.reserve(room.before);
+        std::vector<std::unique_ptr<CadPoint>> points;
+        std::vector<CadPoint> earlier;
+        CadPoint last(-2.5, 7.0, 0.0);
+        for (int i = 0; i < 9000; ++i) {
+            if (i == 700 && room.after != 0)
+                index.reserve(room.after);
+            const CadPoint point = tracedPoint(random, last, earlier, geometryTolerance);
+            const bool near = plainScan(points, point, geometryTolerance);
+            ASSERT_EQ(index.holdsNear(point), near) << "room " << room.before << "/" << room.after << " step " << i;
+            if (i % 7 == 0) {
+                index.add(point);
+            } else {
+                ASSERT_EQ(index.addApart(point), !near) << "room " << room.before << "/" << room.after << " step " << i;
+                if (near)
+                    continue;
+            }
+            points.push_back(std::make_unique<CadPoint>(point));
+            earlier.push_back(point);
+            last = point;
+        }
+        EXPECT_EQ(index.size(), points.size());
+        EXPECT_GT(points.size(), 5000U);
+    }
+}
+
+TEST(VertexPositionIndexTest, SmallPolygonsKeepWhatAScanKeepsWhereAddVertexTurnsToTheIndex)
+{
+    // Polygons of a few to some dozens of vertices on traced paths that come back within
+    // the tolerance of earlier vertices: addVertex scans the first ones and then keeps the index,
+    // and either way keeps what a scan over the kept vertices keeps.
+    std::mt19937 random(1618);
+    int refused = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        CadPolygon polygon;
+        std::vector<CadPoint> kept;
+        const int count = std::uniform_int_distribution<int>(1, 60)(random);
+        CadPoint last = crowdedPoint(random);
+        for (int i = 0; i < count; ++i) {
+            const CadPoint point = tracedPoint(random, last, kept, geometryTolerance);
+            last = point;
+            const bool near = std::any_of(kept.begin(), kept.end(), [&](const CadPoint& held) {
+                return held.isEqual2D(point, geometryTolerance);
+            });
+            ASSERT_EQ(polygon.addVertex(new PolyPoint(point, 0.0, 0)), !near) << "trial " << trial << " step " << i;
+            if (near)
+                ++refused;
+            else
+                kept.push_back(point);
+        }
+        const CadPolygon& built = polygon;
+        ASSERT_EQ(built.getVertexCount(), static_cast<int32_t>(kept.size())) << "trial " << trial;
+    }
+    EXPECT_GT(refused, 1500);
 }
