@@ -74,6 +74,8 @@ struct Body3D {
     /// A closed box from min to max: 8 vertices, 12 edges, 6 faces with
     /// outward normals (vectors 1 to 6: -z, +z, -y, +x, +y, -x), solid.
     static Body3D box(const API_Coord3D& min, const API_Coord3D& max);
+    /// Makes this body the box of box(min, max), reusing its lists' room.
+    void makeBox(const API_Coord3D& min, const API_Coord3D& max);
     /// Answers the box spanning the placed vertices (all 0 without vertices).
     API_Box3D getBounds() const;
     /// Answers vertex (from 1) placed by the transformation.
@@ -104,6 +106,9 @@ public:
     /// its current geometry (none: it has no such body). These bodies are
     /// numbered after the stored ones and are not kept in the project file.
     void setPlacedBody(const GuidRecord& element, std::optional<Body3D> body);
+    /// As setPlacedBody with the box body of extent (none: no such body); a
+    /// placed body the element has already is made that box in place.
+    void setPlacedBox(const GuidRecord& element, const std::optional<API_Box3D>& extent);
     /// Answers the elements with their bodies, in store order.
     const std::vector<std::pair<GuidRecord, std::vector<Body3D>>>& getElements() const { return elements; }
     /// The 3D materials, numbered from 1.
@@ -140,6 +145,8 @@ public:
 private:
     // The body of a store number (from 1) with nothing else, or null.
     const Body3D* findBody(std::int32_t number) const;
+    // Forgets the body read last, after a change that may move or alter it.
+    void forgetLastBody() const;
     // Indexes elements and placed anew, after a change that moves entries.
     void reindexElements();
     void reindexPlaced();
@@ -155,7 +162,12 @@ private:
     std::unordered_map<GuidRecord, std::size_t, GuidRecordHash> placedSlots;
     mutable std::vector<std::int32_t> firstBodies;
     mutable bool firstBodiesStale = true;
-    mutable std::int32_t lastBody = 0;
+    // The body read last, with where each of its polygons starts in the run
+    // of its polygons' edges and that run, so that a polygon or a polygon
+    // edge is answered without walking the polygons before it.
+    mutable const Body3D* lastBody = nullptr;
+    mutable std::vector<std::int32_t> polygonStarts;
+    mutable std::vector<std::int32_t> polygonEdges;
     std::int32_t sightCount = 0;
     std::int32_t exportCount = 0;
 };
