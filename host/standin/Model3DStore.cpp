@@ -413,6 +413,35 @@ ErrorCode Model3DStore::getInfo(const GuidRecord& element, ElemInfo3D& info) con
     return ErrGeneral;
 }
 
+ErrorCode Model3DStore::readBody(Component3DRecord& record) const
+{
+    const Body3D* body = findBody(record.head.index);
+    if (body == nullptr)
+        return ErrBadIndex;
+    lastBody = body;
+    polygonStarts.clear();
+    polygonEdges.clear();
+    for (const Polygon3D& polygon : body->polygons) {
+        polygonStarts.push_back(static_cast<std::int32_t>(polygonEdges.size()) + 1);
+        polygonEdges.insert(polygonEdges.end(), polygon.edges.begin(), polygon.edges.end());
+    }
+    BodyType& out = record.body;
+    out = BodyType();
+    out.head = record.head;
+    out.polygonCount = static_cast<std::int32_t>(body->polygons.size());
+    out.edgeCount = static_cast<std::int32_t>(body->edges.size());
+    out.vertexCount = static_cast<std::int32_t>(body->vertices.size());
+    out.status = body->status;
+    out.pen = body->pen;
+    out.material = body->material;
+    const API_Box3D box = body->getBounds();
+    const double corners[6] = {box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
+    for (int i = 0; i < 6; ++i)
+        out.box[i] = static_cast<float>(corners[i]);
+    out.tranmat = body->transform;
+    return NoError;
+}
+
 ErrorCode Model3DStore::readComponent(const HostProject& project, Component3DRecord& record) const
 {
     const std::int32_t index = record.head.index;
@@ -430,33 +459,8 @@ ErrorCode Model3DStore::readComponent(const HostProject& project, Component3DRec
         record.material.head = record.head;
         return NoError;
     }
-    if (kind == Component3D::Body) {
-        const Body3D* body = findBody(index);
-        if (body == nullptr)
-            return ErrBadIndex;
-        lastBody = body;
-        polygonStarts.clear();
-        polygonEdges.clear();
-        for (const Polygon3D& polygon : body->polygons) {
-            polygonStarts.push_back(static_cast<std::int32_t>(polygonEdges.size()) + 1);
-            polygonEdges.insert(polygonEdges.end(), polygon.edges.begin(), polygon.edges.end());
-        }
-        BodyType& out = record.body;
-        out = BodyType();
-        out.head = record.head;
-        out.polygonCount = static_cast<std::int32_t>(body->polygons.size());
-        out.edgeCount = static_cast<std::int32_t>(body->edges.size());
-        out.vertexCount = static_cast<std::int32_t>(body->vertices.size());
-        out.status = body->status;
-        out.pen = body->pen;
-        out.material = body->material;
-        const API_Box3D box = body->getBounds();
-        const double corners[6] = {box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
-        for (int i = 0; i < 6; ++i)
-            out.box[i] = static_cast<float>(corners[i]);
-        out.tranmat = body->transform;
-        return NoError;
-    }
+    if (kind == Component3D::Body)
+        return readBody(record);
     const Body3D* body = lastBody;
     if (body == nullptr)
         return ErrBadIndex;
@@ -688,10 +692,11 @@ void registerModel3DHandlers(RequestHandlers& handlers, HostProject& project)
                            store.findBodies(header->guid) == nullptr ? placedBox3DOf(project, *element) : std::nullopt);
         return store.getInfo(header->guid, *info);
     });
-    model3D.on<Requests::Get3DComponent>([&project](Model3DStore& store, void* parameter1, void*) -> ErrorCode {
+    // Asked for every part of every body: answered without a context to make.
+    handlers.on<Requests::Get3DComponent>(RequestHandlers::Answer([&project](void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::Get3DComponent>(parameter1);
-        return record == nullptr ? ErrBadParameters : store.readComponent(project, *record);
-    });
+        return record == nullptr ? ErrBadParameters : project.getModel3D().readComponent(project, *record);
+    }));
     model3D.on<Requests::GetSight>([&project](Model3DStore& store, void* parameter1, void*) -> ErrorCode {
         auto* sight = static_cast<std::shared_ptr<Modeler::Sight>*>(parameter1);
         return sight == nullptr ? ErrBadParameters : store.makeSight(project, *sight);

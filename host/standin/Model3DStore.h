@@ -145,6 +145,8 @@ public:
 private:
     // The body of a store number (from 1) with nothing else, or null.
     const Body3D* findBody(std::int32_t number) const;
+    // Answers readComponent's body, which parts are read within from then on.
+    ErrorCode readBody(Component3DRecord& record) const;
     // Forgets the body read last, after a change that may move or alter it.
     void forgetLastBody() const;
     // Indexes elements and placed anew, after a change that moves entries.
