@@ -55,10 +55,10 @@ std::shared_ptr<Edge::Data> edgeAt(const Body::Data& data, std::int32_t index, c
 // position outside the face throws ("out_of_range", message).
 std::int32_t storedEntry(const Body::Data& data, std::int32_t face, std::int32_t position, const char* message)
 {
-    const std::shared_ptr<Face::Data>& found = data.face(face);
-    if (position < 0 || position >= found->getEdgeCount())
+    const Face::Data& found = itemAt(data.faces, face, "Body::Data::face");
+    if (position < 0 || position >= found.getEdgeCount())
         throw TracedException("out_of_range", message);
-    return found->rawEdge(position);
+    return found.rawEdge(position);
 }
 
 // The edge index (from 0) of a signed entry; throws for a contour end.
@@ -144,9 +144,12 @@ std::shared_ptr<Edge::Data> Body::Data::faceEdgeData(std::int32_t face, std::int
 void Body::Data::linkFaces()
 {
     for (std::int32_t face = getFaceCount() - 1; face >= 0; --face) {
-        const Face::Data& found = *faces->items[static_cast<std::size_t>(face)];
-        for (std::int32_t position = found.getEdgeCount() - 1; position >= 0; --position) {
-            const std::int32_t entry = found.rawEdge(position);
+        const Face::Data& found = faces->items[static_cast<std::size_t>(face)];
+        if (!found.edges)
+            continue;
+        const std::vector<std::int32_t>& entries = found.edges->items;
+        for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
+            const std::int32_t entry = *at;
             if (entry == ContourEnd)
                 continue;
             Edge::Data& edge = itemAt(edges, std::abs(entry) - 1, "Body::Data::edge-C");
@@ -158,9 +161,9 @@ void Body::Data::linkFaces()
     }
 }
 
-const std::shared_ptr<Face::Data>& Body::Data::face(std::int32_t index) const
+std::shared_ptr<Face::Data> Body::Data::face(std::int32_t index) const
 {
-    return itemAt(faces, index, "Body::Data::face");
+    return std::shared_ptr<Face::Data>(faces, &itemAt(faces, index, "Body::Data::face"));
 }
 
 const CadPoint& Body::Data::vertex(std::int32_t index) const
@@ -259,25 +262,38 @@ std::unique_ptr<Cube> Body::getBounds() const
     }
     if (data->getVertexCount() == 0)
         return nullptr;
+    // Widened from the last vertex as Cube::extend would, axis by axis, without
+    // its calls per axis.
     const std::vector<CadPoint>& vertices = data->vertices->items;
-    auto bounds = std::make_unique<Cube>(vertices.back(), vertices.back());
-    for (auto vertex = vertices.begin(); vertex != vertices.end() - 1; ++vertex)
-        bounds->extend(*vertex);
-    return bounds;
+    const CadPoint& last = vertices.back();
+    double low[3] = {last.getX(), last.getY(), last.getZ()};
+    double high[3] = {low[0], low[1], low[2]};
+    for (auto vertex = vertices.begin(); vertex != vertices.end() - 1; ++vertex) {
+        const double at[3] = {vertex->getX(), vertex->getY(), vertex->getZ()};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (at[axis] < low[axis])
+                low[axis] = at[axis];
+            else if (at[axis] > high[axis])
+                high[axis] = at[axis];
+        }
+    }
+    return std::make_unique<Cube>(low[0], low[1], low[2], high[0], high[1], high[2]);
 }
 
 std::int32_t Body::getVertexCount(std::int32_t face) const
 {
     if (face == All)
         return hostBody ? hostBody->GetVertexCount() : data->getVertexCount();
-    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount() : data->face(face)->getEdgeCount();
+    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount()
+                    : itemAt(data->faces, face, "Body::Data::face").getEdgeCount();
 }
 
 std::int32_t Body::getEdgeCount(std::int32_t face) const
 {
     if (face == All)
         return hostBody ? hostBody->GetEdgeCount() : data->getEdgeCount();
-    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount() : data->face(face)->getEdgeCount();
+    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount()
+                    : itemAt(data->faces, face, "Body::Data::face").getEdgeCount();
 }
 
 std::int32_t Body::getFaceCount() const
@@ -304,7 +320,7 @@ Face Body::getFace(std::int32_t index) const
         return Face(*hostBody, index, finishLookup);
     if (index < 0 || index >= data->getFaceCount())
         throw TracedException("out_of_range", "Body::face");
-    return Face(data->faces->items[static_cast<std::size_t>(index)], finishLookup);
+    return Face(data->face(index), finishLookup);
 }
 
 CadPoint Body::getVertex(std::int32_t index) const

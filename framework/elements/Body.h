@@ -44,11 +44,12 @@ public:
     /// The stored form of a body. Copies share the three lists.
     class Data {
     public:
-        /// The faces in host polygon order (polygons without edges left out).
+        /// The faces in host polygon order (polygons without edges left out),
+        /// held in one block: a Face of the body shares the list.
         class FaceList {
         public:
             virtual ~FaceList() = default;
-            std::vector<std::shared_ptr<Face::Data>> items;
+            std::vector<Face::Data> items;
         };
         /// The edges in order of first use, held in one block: an Edge of
         /// the body shares the list.
@@ -96,7 +97,7 @@ public:
         /// faceEdgeData for a face naming an edge the body does not hold.
         void linkFaces();
         /// Answers the shared face data; throws ("out_of_range", "Body::Data::face").
-        const std::shared_ptr<Face::Data>& face(std::int32_t index) const;
+        std::shared_ptr<Face::Data> face(std::int32_t index) const;
         /// Answers the stored vertex; throws ("out_of_range", "Body::Data::vertex").
         const CadPoint& vertex(std::int32_t index) const;
         /// Answers the first vertex of the face's edge at a position; a

@@ -97,19 +97,20 @@ bool Builder::addPolygon(std::int32_t polygon)
     Vector3 normal(component.vector.x, component.vector.y, component.vector.z);
     if (pgon.normalIndex < 0)
         normal = normal * -1.0;
-    auto face = std::make_shared<Face::Data>(pgon.id, pgon, normal);
-    target.faces->items.push_back(face);
+    // Faces are at most the host's polygon count, as reserved: the list never
+    // moves while face is in use.
+    Face::Data& face = target.faces->items.emplace_back(pgon.id, pgon, normal);
     for (std::int32_t entry = pgon.firstEdge; entry <= pgon.lastEdge; ++entry) {
         if (!read(API::Component3D::PolygonEdge, entry))
             return false;
         if (component.polygonEdge.edge == 0) {
-            face->addEdge(Body::Data::ContourEnd);
+            face.addEdge(Body::Data::ContourEnd);
             continue;
         }
         const std::int32_t edge = addEdge(component.polygonEdge.edge);
         if (edge == Failed)
             return false;
-        face->addEdge(edge);
+        face.addEdge(edge);
     }
     return true;
 }

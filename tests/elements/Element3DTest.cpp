@@ -231,9 +231,9 @@ TEST_F(Element3DTest, PartsNumberedAboveTheBodysCountsBuildAsThoseWithinThem)
         const auto& faces = within.faces->items;
         ASSERT_EQ(faces.size(), above.faces->items.size());
         for (std::size_t i = 0; i < faces.size(); ++i) {
-            ASSERT_EQ(faces[i]->getEdgeCount(), above.faces->items[i]->getEdgeCount());
-            for (std::int32_t at = 0; at < faces[i]->getEdgeCount(); ++at)
-                EXPECT_EQ(faces[i]->rawEdge(at), above.faces->items[i]->rawEdge(at)) << "face " << i << " at " << at;
+            ASSERT_EQ(faces[i].getEdgeCount(), above.faces->items[i].getEdgeCount());
+            for (std::int32_t at = 0; at < faces[i].getEdgeCount(); ++at)
+                EXPECT_EQ(faces[i].rawEdge(at), above.faces->items[i].rawEdge(at)) << "face " << i << " at " << at;
         }
     }
 }
@@ -649,10 +649,9 @@ TEST_F(Element3DTest, IndicesOutsideTheModelRaiseOutOfRange)
     // A face naming an edge the body does not hold.
     Body::Data broken = data;
     broken.faces = std::make_shared<Body::Data::FaceList>(*data.faces);
-    auto face = std::make_shared<Face::Data>(*data.face(0));
-    face->edges = std::make_shared<Face::Data::EdgeList>();
-    face->addEdge(40);
-    broken.faces->items[0] = face;
+    Face::Data& face = broken.faces->items[0];
+    face.edges = std::make_shared<Face::Data::EdgeList>();
+    face.addEdge(40);
 
     struct Case {
         const char* expected;
