@@ -217,11 +217,10 @@ void Body3D::makeBox(const API_Coord3D& min, const API_Coord3D& max)
                      {min.x, max.y, max.z}});
     vectors.assign({{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}});
     // Edges 1-4 bottom, 5-8 top, 9-12 upright.
-    static constexpr std::int32_t ends[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
-                                                 {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
-    edges.clear();
-    for (const auto& end : ends)
-        edges.push_back(Edge3D{0, 0, end[0], end[1]});
+    static const Edge3D boxEdges[12] = {{0, 0, 1, 2}, {0, 0, 2, 3}, {0, 0, 3, 4}, {0, 0, 4, 1},
+                                        {0, 0, 5, 6}, {0, 0, 6, 7}, {0, 0, 7, 8}, {0, 0, 8, 5},
+                                        {0, 0, 1, 5}, {0, 0, 2, 6}, {0, 0, 3, 7}, {0, 0, 4, 8}};
+    edges.assign(std::begin(boxEdges), std::end(boxEdges));
     static constexpr std::int32_t sides[6][4] = {{-4, -3, -2, -1}, {5, 6, 7, 8},     {1, 10, -5, -9},
                                                  {2, 11, -6, -10}, {3, 12, -7, -11}, {4, 9, -8, -12}};
     polygons.resize(6);
@@ -297,34 +296,36 @@ void Model3DStore::setBodies(const GuidRecord& element, std::vector<Body3D> bodi
 
 void Model3DStore::setPlacedBody(const GuidRecord& element, std::optional<Body3D> body)
 {
-    const auto slot = placedSlots.find(element);
     if (!body.has_value()) {
-        if (slot != placedSlots.end()) {
+        if (const auto slot = placedSlots.find(element); slot != placedSlots.end()) {
             placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(slot->second));
             reindexPlaced();
         }
-    } else if (slot != placedSlots.end()) {
-        placed[slot->second].second = std::move(*body);
-    } else {
-        placedSlots.emplace(element, placed.size());
-        placed.emplace_back(element, std::move(*body));
+        forgetLastBody();
+        return;
     }
+    placedEntry(element).body = std::make_unique<Body3D>(std::move(*body));
     forgetLastBody();
 }
 
 void Model3DStore::setPlacedBox(const GuidRecord& element, const std::optional<API_Box3D>& extent)
 {
-    const auto slot = placedSlots.find(element);
-    if (!extent.has_value() || slot == placedSlots.end()) {
-        setPlacedBody(element, extent.has_value()
-                                   ? std::optional<Body3D>(Body3D::box({extent->xMin, extent->yMin, extent->zMin},
-                                                                       {extent->xMax, extent->yMax, extent->zMax}))
-                                   : std::nullopt);
+    if (!extent.has_value()) {
+        setPlacedBody(element, std::nullopt);
         return;
     }
-    placed[slot->second].second.makeBox({extent->xMin, extent->yMin, extent->zMin},
-                                        {extent->xMax, extent->yMax, extent->zMax});
+    PlacedBody& entry = placedEntry(element);
+    entry.extent = *extent;
+    entry.body.reset();
     forgetLastBody();
+}
+
+Model3DStore::PlacedBody& Model3DStore::placedEntry(const GuidRecord& element)
+{
+    const auto [slot, added] = placedSlots.emplace(element, placed.size());
+    if (added)
+        placed.push_back(PlacedBody{element, API_Box3D{}, nullptr});
+    return placed[slot->second];
 }
 
 const std::vector<Body3D>* Model3DStore::findBodies(const GuidRecord& element) const
@@ -361,7 +362,7 @@ void Model3DStore::reindexPlaced()
 {
     placedSlots.clear();
     for (std::size_t i = 0; i < placed.size(); ++i)
-        placedSlots.emplace(placed[i].first, i);
+        placedSlots.emplace(placed[i].element, i);
 }
 
 const std::vector<std::int32_t>& Model3DStore::getFirstBodies() const
@@ -388,7 +389,14 @@ const Body3D* Model3DStore::findBody(std::int32_t number) const
     const std::int32_t placedFirst = firsts.back();
     if (number >= placedFirst) {
         const auto left = static_cast<std::size_t>(number - placedFirst);
-        return left < placed.size() ? &placed[left].second : nullptr;
+        if (left >= placed.size())
+            return nullptr;
+        const PlacedBody& entry = placed[left];
+        if (entry.body)
+            return entry.body.get();
+        placedBox.makeBox({entry.extent.xMin, entry.extent.yMin, entry.extent.zMin},
+                          {entry.extent.xMax, entry.extent.yMax, entry.extent.zMax});
+        return &placedBox;
     }
     // The last element starting at or before number holds it (elements
     // without bodies start where the next one does).

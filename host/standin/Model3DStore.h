@@ -106,8 +106,8 @@ public:
     /// its current geometry (none: it has no such body). These bodies are
     /// numbered after the stored ones and are not kept in the project file.
     void setPlacedBody(const GuidRecord& element, std::optional<Body3D> body);
-    /// As setPlacedBody with the box body of extent (none: no such body); a
-    /// placed body the element has already is made that box in place.
+    /// As setPlacedBody with the box body of extent (none: no such body); the
+    /// store keeps the extent alone and makes the box when it is read.
     void setPlacedBox(const GuidRecord& element, const std::optional<API_Box3D>& extent);
     /// Answers the elements with their bodies, in store order.
     const std::vector<std::pair<GuidRecord, std::vector<Body3D>>>& getElements() const { return elements; }
@@ -143,8 +143,19 @@ public:
     nlohmann::json save() const;
 
 private:
-    // The body of a store number (from 1) with nothing else, or null.
+    // A placed body: given whole, or (body null) the box of extent, made only
+    // when it is read, so that a placed part holds no lists of its own.
+    struct PlacedBody {
+        GuidRecord element;
+        API_Box3D extent;
+        std::unique_ptr<Body3D> body;
+    };
+
+    // The body of a store number (from 1) with nothing else, or null; a box
+    // of an extent is made in placedBox, valid until the next one.
     const Body3D* findBody(std::int32_t number) const;
+    // The placed entry of an element, added at the end when it has none.
+    PlacedBody& placedEntry(const GuidRecord& element);
     // Answers readComponent's body, which parts are read within from then on.
     ErrorCode readBody(Component3DRecord& record) const;
     // Forgets the body read last, after a change that may move or alter it.
@@ -157,7 +168,8 @@ private:
     const std::vector<std::int32_t>& getFirstBodies() const;
 
     std::vector<std::pair<GuidRecord, std::vector<Body3D>>> elements;
-    std::vector<std::pair<GuidRecord, Body3D>> placed;
+    std::vector<PlacedBody> placed;
+    mutable Body3D placedBox;
     // Where each Guid's (first) entry is in elements and in placed, so that a
     // request for one element does not walk the others.
     std::unordered_map<GuidRecord, std::size_t, GuidRecordHash> elementSlots;

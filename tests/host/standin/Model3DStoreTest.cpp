@@ -523,6 +523,87 @@ TEST(Model3DStore, ABoxMadeInPlaceIsTheBoxMadeAnew)
     }
 }
 
+// Every component answer of body number, as text: the body, then each part
+// kind up to one past the body's count.
+std::vector<std::string> answersOf(const API::HostProject& project, std::int32_t number)
+{
+    std::vector<std::string> answers;
+    API::Component3DRecord record;
+    const API::ErrorCode body = readOne(project, API::Component3D::Body, number, record);
+    const API::BodyType read = record.body;
+    answers.push_back(std::to_string(body) + " " + std::to_string(read.polygonCount) + " " +
+                      std::to_string(read.edgeCount) + " " + std::to_string(read.vertexCount) + " " +
+                      std::to_string(read.status) + " " + std::to_string(read.pen) + " " + std::to_string(read.box[0]) +
+                      " " + std::to_string(read.box[5]) + " " + std::to_string(read.tranmat.tmx[3]));
+    for (std::int32_t index = 0; index <= read.polygonCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Polygon, index, record);
+        answers.push_back("p" + std::to_string(code) + " " + std::to_string(record.polygon.firstEdge) + " " +
+                          std::to_string(record.polygon.lastEdge) + " " + std::to_string(record.polygon.normalIndex));
+    }
+    for (std::int32_t index = 0; index <= 4 * read.polygonCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::PolygonEdge, index, record);
+        answers.push_back("e" + std::to_string(code) + " " + std::to_string(record.polygonEdge.edge));
+    }
+    for (std::int32_t index = 0; index <= read.edgeCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Edge, index, record);
+        answers.push_back("d" + std::to_string(code) + " " + std::to_string(record.edge.vertex1) + " " +
+                          std::to_string(record.edge.vertex2) + " " + std::to_string(record.edge.status));
+    }
+    for (std::int32_t index = 0; index <= read.vertexCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Vertex, index, record);
+        answers.push_back("v" + std::to_string(code) + " " + std::to_string(record.vertex.x) + " " +
+                          std::to_string(record.vertex.y) + " " + std::to_string(record.vertex.z));
+    }
+    for (std::int32_t index = 0; index <= 7; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Vector, index, record);
+        answers.push_back("n" + std::to_string(code) + " " + std::to_string(record.vector.x) + " " +
+                          std::to_string(record.vector.y) + " " + std::to_string(record.vector.z));
+    }
+    return answers;
+}
+
+// A placed box is kept as its extent and made when read: on random changes of
+// stored, placed and boxed bodies, every component answers as it does from a
+// store given each box made whole.
+TEST(Model3DStore, PlacedBoxesKeptAsExtentsAnswerAsBoxesGivenWhole)
+{
+    std::mt19937 random(1732);
+    API::HostProject kept;
+    API::HostProject whole;
+    const auto coordinate = [&random]() { return static_cast<double>(random() % 80) / 4.0 - 5.0; };
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE(step);
+        const API::GuidRecord guid = API::makeGuid(1 + random() % 8);
+        switch (random() % 4) {
+        case 0: {
+            std::vector<API::Body3D> bodies(random() % 3, randomPolygons(random));
+            kept.getModel3D().setBodies(guid, bodies);
+            whole.getModel3D().setBodies(guid, bodies);
+            break;
+        }
+        case 1: {
+            const std::optional<API::Body3D> body =
+                random() % 3 == 0 ? std::nullopt : std::optional<API::Body3D>(randomPolygons(random));
+            kept.getModel3D().setPlacedBody(guid, body);
+            whole.getModel3D().setPlacedBody(guid, body);
+            break;
+        }
+        default: {
+            const API_Box3D extent{coordinate(), coordinate(), coordinate(), coordinate(), coordinate(), coordinate()};
+            const bool none = random() % 5 == 0;
+            kept.getModel3D().setPlacedBox(guid, none ? std::nullopt : std::optional<API_Box3D>(extent));
+            whole.getModel3D().setPlacedBody(
+                guid, none ? std::nullopt
+                           : std::optional<API::Body3D>(API::Body3D::box({extent.xMin, extent.yMin, extent.zMin},
+                                                                         {extent.xMax, extent.yMax, extent.zMax})));
+            break;
+        }
+        }
+        for (std::int32_t number = 0; number <= 26; ++number)
+            ASSERT_EQ(answersOf(kept, number), answersOf(whole, number)) << "body " << number;
+    }
+}
+
 TEST(Model3DStore, ElementsFoundByGuidAnswerAsAWalkOverTheListWould)
 {
     std::mt19937 random(35);
