@@ -97,8 +97,7 @@ bool Builder::addPolygon(std::int32_t polygon)
     Vector3 normal(component.vector.x, component.vector.y, component.vector.z);
     if (pgon.normalIndex < 0)
         normal = normal * -1.0;
-    // Faces are at most the host's polygon count, as reserved: the list never
-    // moves while face is in use.
+    // Only this call adds a face: face stays put while its edges are read.
     Face::Data& face = target.faces->items.emplace_back(pgon.id, pgon, normal);
     for (std::int32_t entry = pgon.firstEdge; entry <= pgon.lastEdge; ++entry) {
         if (!read(API::Component3D::PolygonEdge, entry))
