@@ -35,15 +35,15 @@ std::shared_ptr<orvanta::Element3D> makeModel(std::int64_t faces)
     data->edges = std::make_shared<orvanta::Body::Data::EdgeList>();
     data->faces = std::make_shared<orvanta::Body::Data::FaceList>();
     for (int i = 0; i < 3; ++i)
-        data->vertices->items.push_back(std::make_shared<orvanta::CadPoint>(i, i * i, 0));
+        data->vertices->items.emplace_back(i, i * i, 0);
     for (int i = 0; i < 3; ++i)
-        data->edges->items.push_back(std::make_shared<orvanta::Edge::Data>(0, 1, i, (i + 1) % 3));
+        data->edges->items.emplace_back(0, 1, i, (i + 1) % 3);
     for (std::int64_t f = 0; f < faces; ++f) {
         API_PgonType record;
-        auto face = std::make_shared<orvanta::Face::Data>(static_cast<std::int32_t>(f), record, spiralNormal(f, faces));
+        orvanta::Face::Data& face =
+            data->faces->items.emplace_back(static_cast<std::int32_t>(f), record, spiralNormal(f, faces));
         for (int e = 1; e <= 3; ++e)
-            face->addEdge(e);
-        data->faces->items.push_back(face);
+            face.addEdge(e);
     }
     auto bodies = std::make_shared<std::vector<orvanta::Body>>();
     bodies->emplace_back(data, nullptr);

@@ -31,7 +31,7 @@ constexpr int onPlane = 4;
 
 // The item of an index, or a TracedException ("out_of_range", message).
 template <class Items>
-const auto& itemAt(const std::shared_ptr<Items>& list, std::int32_t index, const char* message)
+auto& itemAt(const std::shared_ptr<Items>& list, std::int32_t index, const char* message)
 {
     if (!list || index < 0 || static_cast<std::size_t>(index) >= list->items.size())
         throw TracedException("out_of_range", message);
@@ -44,14 +44,21 @@ std::int32_t sizeOf(const std::shared_ptr<Items>& list)
     return list ? static_cast<std::int32_t>(list->items.size()) : 0;
 }
 
+// The edge of an index, sharing the body's edge list; a TracedException
+// ("out_of_range", message) outside it.
+std::shared_ptr<Edge::Data> edgeAt(const Body::Data& data, std::int32_t index, const char* message)
+{
+    return std::shared_ptr<Edge::Data>(data.edges, &itemAt(data.edges, index, message));
+}
+
 // The stored edge number at a face position (ContourEnd passed as it is); a
 // position outside the face throws ("out_of_range", message).
 std::int32_t storedEntry(const Body::Data& data, std::int32_t face, std::int32_t position, const char* message)
 {
-    const std::shared_ptr<Face::Data>& found = data.face(face);
-    if (position < 0 || position >= found->getEdgeCount())
+    const Face::Data& found = itemAt(data.faces, face, "Body::Data::face");
+    if (position < 0 || position >= found.getEdgeCount())
         throw TracedException("out_of_range", message);
-    return found->rawEdge(position);
+    return found.rawEdge(position);
 }
 
 // The edge index (from 0) of a signed entry; throws for a contour end.
@@ -115,7 +122,7 @@ std::int32_t Body::Data::getVertexCount() const
 
 Edge Body::Data::edge(std::int32_t index) const
 {
-    return Edge(itemAt(edges, index, "Body::Data::edge-A"));
+    return Edge(edgeAt(*this, index, "Body::Data::edge-A"));
 }
 
 Edge Body::Data::faceEdge(std::int32_t face, std::int32_t position) const
@@ -123,7 +130,7 @@ Edge Body::Data::faceEdge(std::int32_t face, std::int32_t position) const
     const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-B");
     if (entry == ContourEnd)
         return Edge();
-    return Edge(itemAt(edges, std::abs(entry) - 1, "Body::Data::edge-B"));
+    return Edge(edgeAt(*this, std::abs(entry) - 1, "Body::Data::edge-B"));
 }
 
 std::shared_ptr<Edge::Data> Body::Data::faceEdgeData(std::int32_t face, std::int32_t position) const
@@ -131,37 +138,57 @@ std::shared_ptr<Edge::Data> Body::Data::faceEdgeData(std::int32_t face, std::int
     const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-C");
     if (entry == ContourEnd)
         return nullptr;
-    return itemAt(edges, std::abs(entry) - 1, "Body::Data::edge-C");
+    return edgeAt(*this, std::abs(entry) - 1, "Body::Data::edge-C");
 }
 
-const std::shared_ptr<Face::Data>& Body::Data::face(std::int32_t index) const
+void Body::Data::linkFaces()
 {
-    return itemAt(faces, index, "Body::Data::face");
+    for (std::int32_t face = getFaceCount() - 1; face >= 0; --face) {
+        const Face::Data& found = faces->items[static_cast<std::size_t>(face)];
+        if (!found.edges)
+            continue;
+        const std::vector<std::int32_t>& entries = found.edges->items;
+        for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
+            const std::int32_t entry = *at;
+            if (entry == ContourEnd)
+                continue;
+            Edge::Data& edge = itemAt(edges, std::abs(entry) - 1, "Body::Data::edge-C");
+            if (edge.face1 == Edge::NoFace)
+                edge.face1 = face;
+            else if (edge.face2 == Edge::NoFace)
+                edge.face2 = face;
+        }
+    }
+}
+
+std::shared_ptr<Face::Data> Body::Data::face(std::int32_t index) const
+{
+    return std::shared_ptr<Face::Data>(faces, &itemAt(faces, index, "Body::Data::face"));
 }
 
 const CadPoint& Body::Data::vertex(std::int32_t index) const
 {
-    return *itemAt(vertices, index, "Body::Data::vertex");
+    return itemAt(vertices, index, "Body::Data::vertex");
 }
 
 CadPoint Body::Data::faceVertex(std::int32_t face, std::int32_t position) const
 {
     const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-A");
-    const Edge found = edge(edgeOfEntry(entry, "Body::Data::edge-A"));
-    return vertex(found.getVertex1());
+    const Edge::Data& found = itemAt(edges, edgeOfEntry(entry, "Body::Data::edge-A"), "Body::Data::edge-A");
+    return vertex(found.vertex1);
 }
 
 Line Body::Data::edgeLine(std::int32_t index) const
 {
-    const std::shared_ptr<Edge::Data>& found = itemAt(edges, index, "Body::Data::edgeLine");
-    return Line(vertex(found->vertex1), vertex(found->vertex2));
+    const Edge::Data& found = itemAt(edges, index, "Body::Data::edgeLine");
+    return Line(vertex(found.vertex1), vertex(found.vertex2));
 }
 
 Line Body::Data::faceEdgeLine(std::int32_t face, std::int32_t position) const
 {
     const std::int32_t entry = storedEntry(*this, face, position, "Body::Data::edge-A");
-    const Edge found = edge(edgeOfEntry(entry, "Body::Data::edge-A"));
-    return Line(vertex(found.getVertex1()), vertex(found.getVertex2()));
+    const Edge::Data& found = itemAt(edges, edgeOfEntry(entry, "Body::Data::edge-A"), "Body::Data::edge-A");
+    return Line(vertex(found.vertex1), vertex(found.vertex2));
 }
 
 // ---- Body -------------------------------------------------------------------
@@ -233,28 +260,40 @@ std::unique_ptr<Cube> Body::getBounds() const
         hostBody->GetBounds(&box, ModelerAPI::CoordinateSystem::World);
         return std::make_unique<Cube>(box);
     }
-    const std::int32_t count = data->getVertexCount();
-    if (count == 0)
+    if (data->getVertexCount() == 0)
         return nullptr;
-    const CadPoint& last = data->vertex(count - 1);
-    auto bounds = std::make_unique<Cube>(last, last);
-    for (std::int32_t index = 0; index < count - 1; ++index)
-        bounds->extend(data->vertex(index));
-    return bounds;
+    // Widened from the last vertex as Cube::extend would, axis by axis, without
+    // its calls per axis.
+    const std::vector<CadPoint>& vertices = data->vertices->items;
+    const CadPoint& last = vertices.back();
+    double low[3] = {last.getX(), last.getY(), last.getZ()};
+    double high[3] = {low[0], low[1], low[2]};
+    for (auto vertex = vertices.begin(); vertex != vertices.end() - 1; ++vertex) {
+        const double at[3] = {vertex->getX(), vertex->getY(), vertex->getZ()};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (at[axis] < low[axis])
+                low[axis] = at[axis];
+            else if (at[axis] > high[axis])
+                high[axis] = at[axis];
+        }
+    }
+    return std::make_unique<Cube>(low[0], low[1], low[2], high[0], high[1], high[2]);
 }
 
 std::int32_t Body::getVertexCount(std::int32_t face) const
 {
     if (face == All)
         return hostBody ? hostBody->GetVertexCount() : data->getVertexCount();
-    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount() : data->face(face)->getEdgeCount();
+    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount()
+                    : itemAt(data->faces, face, "Body::Data::face").getEdgeCount();
 }
 
 std::int32_t Body::getEdgeCount(std::int32_t face) const
 {
     if (face == All)
         return hostBody ? hostBody->GetEdgeCount() : data->getEdgeCount();
-    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount() : data->face(face)->getEdgeCount();
+    return hostBody ? hostPolygon(*hostBody, face).GetEdgeCount()
+                    : itemAt(data->faces, face, "Body::Data::face").getEdgeCount();
 }
 
 std::int32_t Body::getFaceCount() const
@@ -281,7 +320,7 @@ Face Body::getFace(std::int32_t index) const
         return Face(*hostBody, index, finishLookup);
     if (index < 0 || index >= data->getFaceCount())
         throw TracedException("out_of_range", "Body::face");
-    return Face(data->faces->items[static_cast<std::size_t>(index)], finishLookup);
+    return Face(data->face(index), finishLookup);
 }
 
 CadPoint Body::getVertex(std::int32_t index) const

@@ -44,23 +44,25 @@ public:
     /// The stored form of a body. Copies share the three lists.
     class Data {
     public:
-        /// The faces in host polygon order (polygons without edges left out).
+        /// The faces in host polygon order (polygons without edges left out),
+        /// held in one block: a Face of the body shares the list.
         class FaceList {
         public:
             virtual ~FaceList() = default;
-            std::vector<std::shared_ptr<Face::Data>> items;
+            std::vector<Face::Data> items;
         };
-        /// The edges in order of first use.
+        /// The edges in order of first use, held in one block: an Edge of
+        /// the body shares the list.
         class EdgeList {
         public:
             virtual ~EdgeList() = default;
-            std::vector<std::shared_ptr<Edge::Data>> items;
+            std::vector<Edge::Data> items;
         };
         /// The vertices in order of first use (model coordinates).
         class VertList {
         public:
             virtual ~VertList() = default;
-            std::vector<std::shared_ptr<CadPoint>> items;
+            std::vector<CadPoint> items;
         };
 
         /// The contour-end entry of a face's edge list.
@@ -91,8 +93,11 @@ public:
         /// Answers the shared edge data at a position of a face; null at a
         /// contour end; throws as faceEdge, with "Body::Data::edge-C".
         std::shared_ptr<Edge::Data> faceEdgeData(std::int32_t face, std::int32_t position) const;
+        /// Marks each edge with the two highest faces using it; throws as
+        /// faceEdgeData for a face naming an edge the body does not hold.
+        void linkFaces();
         /// Answers the shared face data; throws ("out_of_range", "Body::Data::face").
-        const std::shared_ptr<Face::Data>& face(std::int32_t index) const;
+        std::shared_ptr<Face::Data> face(std::int32_t index) const;
         /// Answers the stored vertex; throws ("out_of_range", "Body::Data::vertex").
         const CadPoint& vertex(std::int32_t index) const;
         /// Answers the first vertex of the face's edge at a position; a

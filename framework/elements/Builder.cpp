@@ -37,6 +37,28 @@ bool Builder::readComponent(std::int32_t kind, std::int32_t index, API::Componen
     return Host::call<Requests::Get3DComponent>(&record) == API::NoError;
 }
 
+bool Builder::read(std::int32_t kind, std::int32_t index)
+{
+    switch (kind) {
+    case API::Component3D::Polygon:
+        component.polygon = API_PgonType();
+        break;
+    case API::Component3D::PolygonEdge:
+        component.polygonEdge = API::PolygonEdgeType();
+        break;
+    case API::Component3D::Edge:
+        component.edge = API::EdgeType();
+        break;
+    case API::Component3D::Vertex:
+        component.vertex = API_VertType();
+        break;
+    default:
+        component.vector = API::VectorType();
+        break;
+    }
+    return readComponent(kind, index, component);
+}
+
 Builder::Builder(const API::BodyType& record, Body::Data& target)
     : record(record), target(target), transform(record.tranmat)
 {
@@ -65,30 +87,29 @@ bool Builder::build()
 
 bool Builder::addPolygon(std::int32_t polygon)
 {
-    API::Component3DRecord component;
-    if (!readComponent(API::Component3D::Polygon, polygon, component))
+    if (!read(API::Component3D::Polygon, polygon))
         return false;
     const API_PgonType pgon = component.polygon;
     if (pgon.lastEdge < pgon.firstEdge)
         return true;
-    if (!readComponent(API::Component3D::Vector, std::abs(pgon.normalIndex), component))
+    if (!read(API::Component3D::Vector, std::abs(pgon.normalIndex)))
         return false;
     Vector3 normal(component.vector.x, component.vector.y, component.vector.z);
     if (pgon.normalIndex < 0)
         normal = normal * -1.0;
-    auto face = std::make_shared<Face::Data>(pgon.id, pgon, normal);
-    target.faces->items.push_back(face);
+    // Only this call adds a face: face stays put while its edges are read.
+    Face::Data& face = target.faces->items.emplace_back(pgon.id, pgon, normal);
     for (std::int32_t entry = pgon.firstEdge; entry <= pgon.lastEdge; ++entry) {
-        if (!readComponent(API::Component3D::PolygonEdge, entry, component))
+        if (!read(API::Component3D::PolygonEdge, entry))
             return false;
         if (component.polygonEdge.edge == 0) {
-            face->addEdge(Body::Data::ContourEnd);
+            face.addEdge(Body::Data::ContourEnd);
             continue;
         }
         const std::int32_t edge = addEdge(component.polygonEdge.edge);
         if (edge == Failed)
             return false;
-        face->addEdge(edge);
+        face.addEdge(edge);
     }
     return true;
 }
@@ -102,14 +123,13 @@ std::int32_t Builder::addEdge(std::int32_t edge)
         slot != nullptr ? (*slot != 0 ? slot : nullptr) : findOutside(index, EdgeKey, hostIndex);
     if (known != nullptr)
         return std::abs(*known) * sign;
-    API::Component3DRecord component;
-    if (!readComponent(API::Component3D::Edge, hostIndex, component))
+    if (!read(API::Component3D::Edge, hostIndex))
         return Failed;
-    const API::EdgeType record = component.edge;
-    const std::int32_t vertex1 = addVertex(record.vertex1);
+    const API::EdgeType edgeRecord = component.edge;
+    const std::int32_t vertex1 = addVertex(edgeRecord.vertex1);
     if (vertex1 == Failed)
         return Failed;
-    const std::int32_t vertex2 = addVertex(record.vertex2);
+    const std::int32_t vertex2 = addVertex(edgeRecord.vertex2);
     if (vertex2 == Failed)
         return Failed;
     const std::int32_t number = sign * static_cast<std::int32_t>(target.edges->items.size() + 1);
@@ -117,7 +137,7 @@ std::int32_t Builder::addEdge(std::int32_t edge)
         *slot = number;
     else
         index.items[{EdgeKey, hostIndex}] = number;
-    target.edges->items.push_back(std::make_shared<Edge::Data>(record.status, record.pen, vertex1, vertex2));
+    target.edges->items.emplace_back(edgeRecord.status, edgeRecord.pen, vertex1, vertex2);
     return number;
 }
 
@@ -128,18 +148,16 @@ std::int32_t Builder::addVertex(std::int32_t vertex)
         return *slot - 1;
     if (const std::int32_t* known = slot == nullptr ? findOutside(index, VertexKey, vertex) : nullptr)
         return *known;
-    API::Component3DRecord component;
-    if (!readComponent(API::Component3D::Vertex, vertex, component))
+    if (!read(API::Component3D::Vertex, vertex))
         return Failed;
     const auto number = static_cast<std::int32_t>(target.vertices->items.size());
     if (slot != nullptr)
         *slot = number + 1;
     else
         index.items[{VertexKey, vertex}] = number;
-    auto point = std::make_shared<CadPoint>(component.vertex.x, component.vertex.y, component.vertex.z);
+    CadPoint& point = target.vertices->items.emplace_back(component.vertex.x, component.vertex.y, component.vertex.z);
     if (!isIdentity)
-        *point *= transform;
-    target.vertices->items.push_back(point);
+        point *= transform;
     return number;
 }
 

@@ -47,7 +47,14 @@ public:
     std::int32_t addVertex(std::int32_t vertex);
 
 private:
+    // Reads a component into the builder's record, its part of kind cleared
+    // first as in a new record; false on a host error.
+    bool read(std::int32_t kind, std::int32_t index);
+
     const API::BodyType& record;
+    /// One record for every read: a new one is large to clear. What a read
+    /// answers is copied out before the next one.
+    API::Component3DRecord component;
     Body::Data& target;
     /// The edges and vertices whose host indices the lists below do not reach.
     IndexLink index;

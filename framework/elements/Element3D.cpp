@@ -65,20 +65,8 @@ Element3D::Element3D(std::shared_ptr<std::vector<Body>> given)
 
 void Element3D::linkFaces()
 {
-    for (auto body = bodies->items.rbegin(); body != bodies->items.rend(); ++body) {
-        const Body::Data& data = **body;
-        for (std::int32_t face = data.getFaceCount() - 1; face >= 0; --face) {
-            for (std::int32_t position = data.face(face)->getEdgeCount() - 1; position >= 0; --position) {
-                const std::shared_ptr<Edge::Data> edge = data.faceEdgeData(face, position);
-                if (!edge)
-                    continue;
-                if (edge->face1 == Edge::NoFace)
-                    edge->face1 = face;
-                else if (edge->face2 == Edge::NoFace)
-                    edge->face2 = face;
-            }
-        }
-    }
+    for (auto body = bodies->items.rbegin(); body != bodies->items.rend(); ++body)
+        (*body)->linkFaces();
 }
 
 std::int32_t Element3D::getBodyCount() const

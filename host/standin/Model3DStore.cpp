@@ -36,29 +36,6 @@ const Item* numbered(const std::vector<Item>& items, std::int32_t number)
     return &items[static_cast<std::size_t>(number - 1)];
 }
 
-// The first polygon-edge number (from 1) of a polygon, counted over the body.
-std::int32_t firstPolygonEdge(const Body3D& body, std::size_t polygon)
-{
-    std::int32_t first = 1;
-    for (std::size_t i = 0; i < polygon; ++i)
-        first += static_cast<std::int32_t>(body.polygons[i].edges.size());
-    return first;
-}
-
-// The polygon-edge entry of a number (from 1) over the body, or null.
-const std::int32_t* polygonEdge(const Body3D& body, std::int32_t number)
-{
-    if (number < 1)
-        return nullptr;
-    std::int32_t left = number - 1;
-    for (const Polygon3D& polygon : body.polygons) {
-        if (left < static_cast<std::int32_t>(polygon.edges.size()))
-            return &polygon.edges[static_cast<std::size_t>(left)];
-        left -= static_cast<std::int32_t>(polygon.edges.size());
-    }
-    return nullptr;
-}
-
 ModelerAPI::Material toMaterial(const SurfaceRecord& surface)
 {
     ModelerAPI::Material::Data data;
@@ -219,19 +196,41 @@ json bodyToJson(const Body3D& body)
 Body3D Body3D::box(const API_Coord3D& min, const API_Coord3D& max)
 {
     Body3D body;
-    body.status = BodySolid;
-    // Vertices 1-4 at the bottom, 5-8 above them, counter-clockwise from min.
-    body.vertices = {{min.x, min.y, min.z}, {max.x, min.y, min.z}, {max.x, max.y, min.z}, {min.x, max.y, min.z},
-                     {min.x, min.y, max.z}, {max.x, min.y, max.z}, {max.x, max.y, max.z}, {min.x, max.y, max.z}};
-    body.vectors = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
-    // Edges 1-4 bottom, 5-8 top, 9-12 upright.
-    const std::int32_t ends[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
-                                      {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
-    for (const auto& end : ends)
-        body.edges.push_back(Edge3D{0, 0, end[0], end[1]});
-    body.polygons = {{0, 0, 1, {-4, -3, -2, -1}}, {0, 0, 2, {5, 6, 7, 8}},     {0, 0, 3, {1, 10, -5, -9}},
-                     {0, 0, 4, {2, 11, -6, -10}}, {0, 0, 5, {3, 12, -7, -11}}, {0, 0, 6, {4, 9, -8, -12}}};
+    body.makeBox(min, max);
     return body;
+}
+
+void Body3D::makeBox(const API_Coord3D& min, const API_Coord3D& max)
+{
+    status = BodySolid;
+    pen = 0;
+    material = 0;
+    transform = API_Tranmat();
+    // Vertices 1-4 at the bottom, 5-8 above them, counter-clockwise from min.
+    vertices.assign({{min.x, min.y, min.z},
+                     {max.x, min.y, min.z},
+                     {max.x, max.y, min.z},
+                     {min.x, max.y, min.z},
+                     {min.x, min.y, max.z},
+                     {max.x, min.y, max.z},
+                     {max.x, max.y, max.z},
+                     {min.x, max.y, max.z}});
+    vectors.assign({{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}});
+    // Edges 1-4 bottom, 5-8 top, 9-12 upright.
+    static const Edge3D boxEdges[12] = {{0, 0, 1, 2}, {0, 0, 2, 3}, {0, 0, 3, 4}, {0, 0, 4, 1},
+                                        {0, 0, 5, 6}, {0, 0, 6, 7}, {0, 0, 7, 8}, {0, 0, 8, 5},
+                                        {0, 0, 1, 5}, {0, 0, 2, 6}, {0, 0, 3, 7}, {0, 0, 4, 8}};
+    edges.assign(std::begin(boxEdges), std::end(boxEdges));
+    static constexpr std::int32_t sides[6][4] = {{-4, -3, -2, -1}, {5, 6, 7, 8},     {1, 10, -5, -9},
+                                                 {2, 11, -6, -10}, {3, 12, -7, -11}, {4, 9, -8, -12}};
+    polygons.resize(6);
+    for (std::size_t side = 0; side < 6; ++side) {
+        Polygon3D& polygon = polygons[side];
+        polygon.status = 0;
+        polygon.material = 0;
+        polygon.normal = static_cast<std::int32_t>(side) + 1;
+        polygon.edges.assign(std::begin(sides[side]), std::end(sides[side]));
+    }
 }
 
 API_Coord3D Body3D::placedVertex(std::int32_t number) const
@@ -292,24 +291,41 @@ void Model3DStore::setBodies(const GuidRecord& element, std::vector<Body3D> bodi
         elements.emplace_back(element, std::move(bodies));
     }
     firstBodiesStale = true;
-    lastBody = 0;
+    forgetLastBody();
 }
 
 void Model3DStore::setPlacedBody(const GuidRecord& element, std::optional<Body3D> body)
 {
-    const auto slot = placedSlots.find(element);
     if (!body.has_value()) {
-        if (slot != placedSlots.end()) {
+        if (const auto slot = placedSlots.find(element); slot != placedSlots.end()) {
             placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(slot->second));
             reindexPlaced();
         }
-    } else if (slot != placedSlots.end()) {
-        placed[slot->second].second = std::move(*body);
-    } else {
-        placedSlots.emplace(element, placed.size());
-        placed.emplace_back(element, std::move(*body));
+        forgetLastBody();
+        return;
     }
-    lastBody = 0;
+    placedEntry(element).body = std::make_unique<Body3D>(std::move(*body));
+    forgetLastBody();
+}
+
+void Model3DStore::setPlacedBox(const GuidRecord& element, const std::optional<API_Box3D>& extent)
+{
+    if (!extent.has_value()) {
+        setPlacedBody(element, std::nullopt);
+        return;
+    }
+    PlacedBody& entry = placedEntry(element);
+    entry.extent = *extent;
+    entry.body.reset();
+    forgetLastBody();
+}
+
+Model3DStore::PlacedBody& Model3DStore::placedEntry(const GuidRecord& element)
+{
+    const auto [slot, added] = placedSlots.emplace(element, placed.size());
+    if (added)
+        placed.push_back(PlacedBody{element, API_Box3D{}, nullptr});
+    return placed[slot->second];
 }
 
 const std::vector<Body3D>* Model3DStore::findBodies(const GuidRecord& element) const
@@ -326,7 +342,12 @@ void Model3DStore::clear()
     elementSlots.clear();
     placedSlots.clear();
     firstBodiesStale = true;
-    lastBody = 0;
+    forgetLastBody();
+}
+
+void Model3DStore::forgetLastBody() const
+{
+    lastBody = nullptr;
 }
 
 void Model3DStore::reindexElements()
@@ -341,7 +362,7 @@ void Model3DStore::reindexPlaced()
 {
     placedSlots.clear();
     for (std::size_t i = 0; i < placed.size(); ++i)
-        placedSlots.emplace(placed[i].first, i);
+        placedSlots.emplace(placed[i].element, i);
 }
 
 const std::vector<std::int32_t>& Model3DStore::getFirstBodies() const
@@ -368,7 +389,14 @@ const Body3D* Model3DStore::findBody(std::int32_t number) const
     const std::int32_t placedFirst = firsts.back();
     if (number >= placedFirst) {
         const auto left = static_cast<std::size_t>(number - placedFirst);
-        return left < placed.size() ? &placed[left].second : nullptr;
+        if (left >= placed.size())
+            return nullptr;
+        const PlacedBody& entry = placed[left];
+        if (entry.body)
+            return entry.body.get();
+        placedBox.makeBox({entry.extent.xMin, entry.extent.yMin, entry.extent.zMin},
+                          {entry.extent.xMax, entry.extent.yMax, entry.extent.zMax});
+        return &placedBox;
     }
     // The last element starting at or before number holds it (elements
     // without bodies start where the next one does).
@@ -393,6 +421,35 @@ ErrorCode Model3DStore::getInfo(const GuidRecord& element, ElemInfo3D& info) con
     return ErrGeneral;
 }
 
+ErrorCode Model3DStore::readBody(Component3DRecord& record) const
+{
+    const Body3D* body = findBody(record.head.index);
+    if (body == nullptr)
+        return ErrBadIndex;
+    lastBody = body;
+    polygonStarts.clear();
+    polygonEdges.clear();
+    for (const Polygon3D& polygon : body->polygons) {
+        polygonStarts.push_back(static_cast<std::int32_t>(polygonEdges.size()) + 1);
+        polygonEdges.insert(polygonEdges.end(), polygon.edges.begin(), polygon.edges.end());
+    }
+    BodyType& out = record.body;
+    out = BodyType();
+    out.head = record.head;
+    out.polygonCount = static_cast<std::int32_t>(body->polygons.size());
+    out.edgeCount = static_cast<std::int32_t>(body->edges.size());
+    out.vertexCount = static_cast<std::int32_t>(body->vertices.size());
+    out.status = body->status;
+    out.pen = body->pen;
+    out.material = body->material;
+    const API_Box3D box = body->getBounds();
+    const double corners[6] = {box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
+    for (int i = 0; i < 6; ++i)
+        out.box[i] = static_cast<float>(corners[i]);
+    out.tranmat = body->transform;
+    return NoError;
+}
+
 ErrorCode Model3DStore::readComponent(const HostProject& project, Component3DRecord& record) const
 {
     const std::int32_t index = record.head.index;
@@ -410,28 +467,9 @@ ErrorCode Model3DStore::readComponent(const HostProject& project, Component3DRec
         record.material.head = record.head;
         return NoError;
     }
-    if (kind == Component3D::Body) {
-        const Body3D* body = findBody(index);
-        if (body == nullptr)
-            return ErrBadIndex;
-        lastBody = index;
-        BodyType& out = record.body;
-        out = BodyType();
-        out.head = record.head;
-        out.polygonCount = static_cast<std::int32_t>(body->polygons.size());
-        out.edgeCount = static_cast<std::int32_t>(body->edges.size());
-        out.vertexCount = static_cast<std::int32_t>(body->vertices.size());
-        out.status = body->status;
-        out.pen = body->pen;
-        out.material = body->material;
-        const API_Box3D box = body->getBounds();
-        const double corners[6] = {box.xMin, box.yMin, box.zMin, box.xMax, box.yMax, box.zMax};
-        for (int i = 0; i < 6; ++i)
-            out.box[i] = static_cast<float>(corners[i]);
-        out.tranmat = body->transform;
-        return NoError;
-    }
-    const Body3D* body = findBody(lastBody);
+    if (kind == Component3D::Body)
+        return readBody(record);
+    const Body3D* body = lastBody;
     if (body == nullptr)
         return ErrBadIndex;
     switch (kind) {
@@ -445,12 +483,12 @@ ErrorCode Model3DStore::readComponent(const HostProject& project, Component3DRec
         record.polygon.status = polygon->status;
         record.polygon.material = polygon->material;
         record.polygon.normalIndex = polygon->normal;
-        record.polygon.firstEdge = firstPolygonEdge(*body, static_cast<std::size_t>(index - 1));
+        record.polygon.firstEdge = polygonStarts[static_cast<std::size_t>(index - 1)];
         record.polygon.lastEdge = record.polygon.firstEdge + static_cast<std::int32_t>(polygon->edges.size()) - 1;
         return NoError;
     }
     case Component3D::PolygonEdge: {
-        const std::int32_t* entry = polygonEdge(*body, index);
+        const std::int32_t* entry = numbered(polygonEdges, index);
         if (entry == nullptr)
             return ErrBadIndex;
         record.polygonEdge.head = record.head;
@@ -623,7 +661,7 @@ void Model3DStore::load(const nlohmann::json& section)
     elements = std::move(loadedElements);
     materials = std::move(loadedMaterials);
     reindexElements();
-    lastBody = 0;
+    forgetLastBody();
 }
 
 nlohmann::json Model3DStore::save() const
@@ -658,19 +696,15 @@ void registerModel3DHandlers(RequestHandlers& handlers, HostProject& project)
         if (element == nullptr)
             return ErrBadId;
         // A placed part without stored bodies is the box of its current geometry.
-        std::optional<Body3D> box;
-        if (store.findBodies(header->guid) == nullptr) {
-            if (const std::optional<API_Box3D> extent = placedBox3DOf(project, *element))
-                box =
-                    Body3D::box({extent->xMin, extent->yMin, extent->zMin}, {extent->xMax, extent->yMax, extent->zMax});
-        }
-        store.setPlacedBody(header->guid, std::move(box));
+        store.setPlacedBox(header->guid,
+                           store.findBodies(header->guid) == nullptr ? placedBox3DOf(project, *element) : std::nullopt);
         return store.getInfo(header->guid, *info);
     });
-    model3D.on<Requests::Get3DComponent>([&project](Model3DStore& store, void* parameter1, void*) -> ErrorCode {
+    // Asked for every part of every body: answered without a context to make.
+    handlers.on<Requests::Get3DComponent>(RequestHandlers::Answer([&project](void* parameter1, void*) -> ErrorCode {
         auto* record = Requests::first<Requests::Get3DComponent>(parameter1);
-        return record == nullptr ? ErrBadParameters : store.readComponent(project, *record);
-    });
+        return record == nullptr ? ErrBadParameters : project.getModel3D().readComponent(project, *record);
+    }));
     model3D.on<Requests::GetSight>([&project](Model3DStore& store, void* parameter1, void*) -> ErrorCode {
         auto* sight = static_cast<std::shared_ptr<Modeler::Sight>*>(parameter1);
         return sight == nullptr ? ErrBadParameters : store.makeSight(project, *sight);

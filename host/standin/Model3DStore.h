@@ -74,6 +74,8 @@ struct Body3D {
     /// A closed box from min to max: 8 vertices, 12 edges, 6 faces with
     /// outward normals (vectors 1 to 6: -z, +z, -y, +x, +y, -x), solid.
     static Body3D box(const API_Coord3D& min, const API_Coord3D& max);
+    /// Makes this body the box of box(min, max), reusing its lists' room.
+    void makeBox(const API_Coord3D& min, const API_Coord3D& max);
     /// Answers the box spanning the placed vertices (all 0 without vertices).
     API_Box3D getBounds() const;
     /// Answers vertex (from 1) placed by the transformation.
@@ -104,6 +106,9 @@ public:
     /// its current geometry (none: it has no such body). These bodies are
     /// numbered after the stored ones and are not kept in the project file.
     void setPlacedBody(const GuidRecord& element, std::optional<Body3D> body);
+    /// As setPlacedBody with the box body of extent (none: no such body); the
+    /// store keeps the extent alone and makes the box when it is read.
+    void setPlacedBox(const GuidRecord& element, const std::optional<API_Box3D>& extent);
     /// Answers the elements with their bodies, in store order.
     const std::vector<std::pair<GuidRecord, std::vector<Body3D>>>& getElements() const { return elements; }
     /// The 3D materials, numbered from 1.
@@ -138,8 +143,23 @@ public:
     nlohmann::json save() const;
 
 private:
-    // The body of a store number (from 1) with nothing else, or null.
+    // A placed body: given whole, or (body null) the box of extent, made only
+    // when it is read, so that a placed part holds no lists of its own.
+    struct PlacedBody {
+        GuidRecord element;
+        API_Box3D extent;
+        std::unique_ptr<Body3D> body;
+    };
+
+    // The body of a store number (from 1) with nothing else, or null; a box
+    // of an extent is made in placedBox, valid until the next one.
     const Body3D* findBody(std::int32_t number) const;
+    // The placed entry of an element, added at the end when it has none.
+    PlacedBody& placedEntry(const GuidRecord& element);
+    // Answers readComponent's body, which parts are read within from then on.
+    ErrorCode readBody(Component3DRecord& record) const;
+    // Forgets the body read last, after a change that may move or alter it.
+    void forgetLastBody() const;
     // Indexes elements and placed anew, after a change that moves entries.
     void reindexElements();
     void reindexPlaced();
@@ -148,14 +168,20 @@ private:
     const std::vector<std::int32_t>& getFirstBodies() const;
 
     std::vector<std::pair<GuidRecord, std::vector<Body3D>>> elements;
-    std::vector<std::pair<GuidRecord, Body3D>> placed;
+    std::vector<PlacedBody> placed;
+    mutable Body3D placedBox;
     // Where each Guid's (first) entry is in elements and in placed, so that a
     // request for one element does not walk the others.
     std::unordered_map<GuidRecord, std::size_t, GuidRecordHash> elementSlots;
     std::unordered_map<GuidRecord, std::size_t, GuidRecordHash> placedSlots;
     mutable std::vector<std::int32_t> firstBodies;
     mutable bool firstBodiesStale = true;
-    mutable std::int32_t lastBody = 0;
+    // The body read last, with where each of its polygons starts in the run
+    // of its polygons' edges and that run, so that a polygon or a polygon
+    // edge is answered without walking the polygons before it.
+    mutable const Body3D* lastBody = nullptr;
+    mutable std::vector<std::int32_t> polygonStarts;
+    mutable std::vector<std::int32_t> polygonEdges;
     std::int32_t sightCount = 0;
     std::int32_t exportCount = 0;
 };

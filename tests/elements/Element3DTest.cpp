@@ -31,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -217,22 +219,140 @@ TEST_F(Element3DTest, PartsNumberedAboveTheBodysCountsBuildAsThoseWithinThem)
         const auto& vertices = within.vertices->items;
         ASSERT_EQ(vertices.size(), above.vertices->items.size());
         for (std::size_t i = 0; i < vertices.size(); ++i)
-            EXPECT_TRUE(vertices[i]->isEqual(*above.vertices->items[i], tolerance)) << "vertex " << i;
+            EXPECT_TRUE(vertices[i].isEqual(above.vertices->items[i], tolerance)) << "vertex " << i;
         const auto& edges = within.edges->items;
         ASSERT_EQ(edges.size(), above.edges->items.size());
         for (std::size_t i = 0; i < edges.size(); ++i) {
-            const Edge::Data& other = *above.edges->items[i];
-            EXPECT_EQ(std::make_tuple(edges[i]->vertex1, edges[i]->vertex2, edges[i]->status, edges[i]->colour),
+            const Edge::Data& other = above.edges->items[i];
+            EXPECT_EQ(std::make_tuple(edges[i].vertex1, edges[i].vertex2, edges[i].status, edges[i].colour),
                       std::make_tuple(other.vertex1, other.vertex2, other.status, other.colour))
                 << "edge " << i;
         }
         const auto& faces = within.faces->items;
         ASSERT_EQ(faces.size(), above.faces->items.size());
         for (std::size_t i = 0; i < faces.size(); ++i) {
-            ASSERT_EQ(faces[i]->getEdgeCount(), above.faces->items[i]->getEdgeCount());
-            for (std::int32_t at = 0; at < faces[i]->getEdgeCount(); ++at)
-                EXPECT_EQ(faces[i]->rawEdge(at), above.faces->items[i]->rawEdge(at)) << "face " << i << " at " << at;
+            ASSERT_EQ(faces[i].getEdgeCount(), above.faces->items[i].getEdgeCount());
+            for (std::int32_t at = 0; at < faces[i].getEdgeCount(); ++at)
+                EXPECT_EQ(faces[i].rawEdge(at), above.faces->items[i].rawEdge(at)) << "face " << i << " at " << at;
         }
+    }
+}
+
+// A body as its build should store it, worked out from the host's body
+// alone: vertices and edges numbered by first use as the polygons walk their
+// edges, polygons without edges left out, and the component reads it takes.
+struct ExpectedBody {
+    std::vector<API_Coord3D> vertices;
+    std::vector<std::tuple<std::int32_t, std::int16_t, std::int32_t, std::int32_t>> edges;
+    std::vector<std::vector<std::int32_t>> faces;
+    std::vector<std::pair<std::int32_t, std::int32_t>> faceLinks;
+    std::size_t reads = 1;
+
+    explicit ExpectedBody(const API::Body3D& body)
+    {
+        std::map<std::int32_t, std::int32_t> edgeNumbers;
+        std::map<std::int32_t, std::int32_t> vertexNumbers;
+        const auto vertexOf = [&](std::int32_t host) {
+            const auto [found, added] = vertexNumbers.emplace(host, static_cast<std::int32_t>(vertices.size()));
+            if (added) {
+                ++reads;
+                vertices.push_back(body.placedVertex(host));
+            }
+            return found->second;
+        };
+        for (const API::Polygon3D& polygon : body.polygons) {
+            ++reads;
+            if (polygon.edges.empty())
+                continue;
+            reads += 1 + polygon.edges.size();
+            std::vector<std::int32_t>& face = faces.emplace_back();
+            for (const std::int32_t entry : polygon.edges) {
+                if (entry == 0) {
+                    face.push_back(Body::Data::ContourEnd);
+                    continue;
+                }
+                const std::int32_t host = std::abs(entry);
+                auto found = edgeNumbers.find(host);
+                if (found == edgeNumbers.end()) {
+                    ++reads;
+                    const API::Edge3D& edge = body.edges[static_cast<std::size_t>(host - 1)];
+                    const std::int32_t vertex1 = vertexOf(edge.vertex1);
+                    const std::int32_t vertex2 = vertexOf(edge.vertex2);
+                    edges.emplace_back(edge.status, edge.pen, vertex1, vertex2);
+                    found = edgeNumbers.emplace(host, static_cast<std::int32_t>(edges.size())).first;
+                }
+                face.push_back(entry < 0 ? -found->second : found->second);
+            }
+        }
+        faceLinks.assign(edges.size(), {Edge::NoFace, Edge::NoFace});
+        for (auto face = static_cast<std::int32_t>(faces.size()) - 1; face >= 0; --face) {
+            const std::vector<std::int32_t>& entries = faces[static_cast<std::size_t>(face)];
+            for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+                if (*entry == Body::Data::ContourEnd)
+                    continue;
+                auto& link = faceLinks[static_cast<std::size_t>(std::abs(*entry) - 1)];
+                if (link.first == Edge::NoFace)
+                    link.first = face;
+                else if (link.second == Edge::NoFace)
+                    link.second = face;
+            }
+        }
+    }
+};
+
+// On random bodies, placed or not, a build stores what the host's body holds
+// as ExpectedBody works it out, after the reads it counts.
+TEST_F(Element3DTest, ABuildStoresTheHostsBodyAsAWalkOverItsPolygonsWould)
+{
+    std::mt19937 random(16180);
+    host.setRequestLogging(true);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        API::Body3D given = randomBody(random);
+        if (round % 3 == 1)
+            given.polygons.insert(given.polygons.begin() + static_cast<std::ptrdiff_t>(random() % 2),
+                                  API::Polygon3D{0, 0, 1, {}});
+        if (round % 2 == 1) {
+            given.transform.tmx[3] = static_cast<double>(random() % 50);
+            given.transform.tmx[1] = 0.5;
+        }
+        const ExpectedBody expected(given);
+        const ElementLink link = linkOf(addWall({given}));
+        const std::size_t before = host.countRequests(Requests::Get3DComponent::selector);
+        const Element3D model(link, nullptr);
+        EXPECT_EQ(host.countRequests(Requests::Get3DComponent::selector) - before, expected.reads);
+        ASSERT_EQ(model.getBodyCount(), 1);
+        const Body body = model.getBody(0);
+        ASSERT_EQ(body.getVertexCount(), static_cast<std::int32_t>(expected.vertices.size()));
+        for (std::int32_t i = 0; i < body.getVertexCount(); ++i) {
+            const API_Coord3D& vertex = expected.vertices[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(body.getVertex(i).isEqual(CadPoint(vertex.x, vertex.y, vertex.z), tolerance)) << i;
+        }
+        ASSERT_EQ(body.getEdgeCount(), static_cast<std::int32_t>(expected.edges.size()));
+        for (std::int32_t i = 0; i < body.getEdgeCount(); ++i) {
+            const Edge edge = body.getEdge(i);
+            EXPECT_EQ(std::make_tuple(edge.getStatus(), static_cast<std::int16_t>(edge.getPen().getIndex()),
+                                      edge.getVertex1(), edge.getVertex2()),
+                      expected.edges[static_cast<std::size_t>(i)])
+                << i;
+            EXPECT_EQ(std::make_pair(edge.getFace1(), edge.getFace2()), expected.faceLinks[static_cast<std::size_t>(i)])
+                << i;
+        }
+        ASSERT_EQ(body.getFaceCount(), static_cast<std::int32_t>(expected.faces.size()));
+        for (std::int32_t face = 0; face < body.getFaceCount(); ++face) {
+            std::vector<std::int32_t> entries;
+            for (std::int32_t at = 0; at < body.getEdgeCount(face); ++at)
+                entries.push_back(body.signedFaceEdge(face, at));
+            EXPECT_EQ(entries, expected.faces[static_cast<std::size_t>(face)]) << face;
+        }
+        const std::unique_ptr<Cube> bounds = model.getBounds();
+        ASSERT_NE(bounds, nullptr);
+        Cube spanned(CadPoint(expected.vertices[0].x, expected.vertices[0].y, expected.vertices[0].z),
+                     CadPoint(expected.vertices[0].x, expected.vertices[0].y, expected.vertices[0].z));
+        for (const API_Coord3D& vertex : expected.vertices)
+            spanned.extend(CadPoint(vertex.x, vertex.y, vertex.z));
+        spanned.normalise();
+        EXPECT_TRUE(bounds->isEqual(spanned, tolerance));
     }
 }
 
@@ -529,10 +649,9 @@ TEST_F(Element3DTest, IndicesOutsideTheModelRaiseOutOfRange)
     // A face naming an edge the body does not hold.
     Body::Data broken = data;
     broken.faces = std::make_shared<Body::Data::FaceList>(*data.faces);
-    auto face = std::make_shared<Face::Data>(*data.face(0));
-    face->edges = std::make_shared<Face::Data::EdgeList>();
-    face->addEdge(40);
-    broken.faces->items[0] = face;
+    Face::Data& face = broken.faces->items[0];
+    face.edges = std::make_shared<Face::Data::EdgeList>();
+    face.addEdge(40);
 
     struct Case {
         const char* expected;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace projecttest {
@@ -381,6 +382,226 @@ API::Body3D bodyWithPen(std::int16_t pen)
     API::Body3D body = API::Body3D::box({0, 0, 0}, {1, 1, 1});
     body.pen = pen;
     return body;
+}
+
+// A random body whose polygons have from none to seven edge entries.
+API::Body3D randomPolygons(std::mt19937& random)
+{
+    API::Body3D body = API::Body3D::box({0, 0, 0}, {1, 1, 1});
+    body.polygons.clear();
+    for (std::uint32_t count = 1 + random() % 6; count > 0; --count) {
+        API::Polygon3D polygon;
+        polygon.status = static_cast<std::int32_t>(random() % 4);
+        polygon.material = static_cast<std::int16_t>(random() % 5);
+        polygon.normal = static_cast<std::int32_t>(random() % 13) - 6;
+        for (std::uint32_t length = random() % 8; length > 0; --length)
+            polygon.edges.push_back(static_cast<std::int32_t>(random() % 25) - 12);
+        body.polygons.push_back(polygon);
+    }
+    return body;
+}
+
+// Polygons and polygon edges are answered from an index of the body read
+// last; on random bodies they answer as a walk over the body's polygons,
+// and a change of the store leaves no body read.
+TEST(Model3DStore, PolygonsAndTheirEdgesAnswerAsAWalkOverTheBodyWould)
+{
+    std::mt19937 random(2718);
+    API::HostProject project;
+    API::Model3DStore& store = project.getModel3D();
+    std::vector<API::Body3D> bodies;
+    for (int count = 0; count < 12; ++count)
+        bodies.push_back(randomPolygons(random));
+    store.setBodies(API::makeGuid(0x10), {bodies.begin(), bodies.begin() + 5});
+    store.setBodies(API::makeGuid(0x20), {bodies.begin() + 5, bodies.end() - 1});
+    store.setPlacedBody(API::makeGuid(0x30), bodies.back());
+    API::Component3DRecord record;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 50 == 49) {
+            // Any change forgets the body read last.
+            store.setPlacedBox(API::makeGuid(0x30), API_Box3D{0, 0, 0, 1, 1, 1});
+            bodies.back() = API::Body3D::box({0, 0, 0}, {1, 1, 1});
+            EXPECT_EQ(readOne(project, API::Component3D::Polygon, 1, record), API::ErrBadIndex);
+            EXPECT_EQ(readOne(project, API::Component3D::PolygonEdge, 1, record), API::ErrBadIndex);
+        }
+        const auto number = static_cast<std::int32_t>(1 + random() % bodies.size());
+        const API::Body3D& body = bodies[static_cast<std::size_t>(number - 1)];
+        ASSERT_EQ(readOne(project, API::Component3D::Body, number, record), API::NoError);
+        const auto count = static_cast<std::int32_t>(body.polygons.size());
+        EXPECT_EQ(readOne(project, API::Component3D::Polygon, 0, record), API::ErrBadIndex);
+        EXPECT_EQ(readOne(project, API::Component3D::Polygon, count + 1, record), API::ErrBadIndex);
+        std::vector<std::int32_t> run;
+        for (std::size_t polygon = 0; polygon < body.polygons.size(); ++polygon) {
+            const API::Polygon3D& expected = body.polygons[polygon];
+            ASSERT_EQ(readOne(project, API::Component3D::Polygon, static_cast<std::int32_t>(polygon) + 1, record),
+                      API::NoError);
+            EXPECT_EQ(record.polygon.firstEdge, static_cast<std::int32_t>(run.size()) + 1) << polygon;
+            EXPECT_EQ(record.polygon.lastEdge, static_cast<std::int32_t>(run.size() + expected.edges.size()))
+                << polygon;
+            EXPECT_EQ(record.polygon.status, expected.status);
+            EXPECT_EQ(record.polygon.material, expected.material);
+            EXPECT_EQ(record.polygon.normalIndex, expected.normal);
+            run.insert(run.end(), expected.edges.begin(), expected.edges.end());
+        }
+        for (std::int32_t entry = -1; entry <= static_cast<std::int32_t>(run.size()) + 1; ++entry) {
+            const bool held = entry >= 1 && entry <= static_cast<std::int32_t>(run.size());
+            ASSERT_EQ(readOne(project, API::Component3D::PolygonEdge, entry, record),
+                      held ? API::NoError : API::ErrBadIndex)
+                << entry;
+            if (held) {
+                EXPECT_EQ(record.polygonEdge.edge, run[static_cast<std::size_t>(entry - 1)]) << entry;
+            }
+        }
+    }
+}
+
+// Whether two bodies hold the same of everything.
+bool sameBody(const API::Body3D& a, const API::Body3D& b)
+{
+    const auto samePoints = [](const auto& left, const auto& right) {
+        return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                          [](const auto& p, const auto& q) { return p.x == q.x && p.y == q.y && p.z == q.z; });
+    };
+    const auto sameEdge = [](const API::Edge3D& p, const API::Edge3D& q) {
+        return p.status == q.status && p.pen == q.pen && p.vertex1 == q.vertex1 && p.vertex2 == q.vertex2;
+    };
+    const auto samePolygon = [](const API::Polygon3D& p, const API::Polygon3D& q) {
+        return p.status == q.status && p.material == q.material && p.normal == q.normal && p.edges == q.edges;
+    };
+    return a.status == b.status && a.pen == b.pen && a.material == b.material &&
+           std::equal(std::begin(a.transform.tmx), std::end(a.transform.tmx), std::begin(b.transform.tmx)) &&
+           samePoints(a.vertices, b.vertices) && samePoints(a.vectors, b.vectors) &&
+           std::equal(a.edges.begin(), a.edges.end(), b.edges.begin(), b.edges.end(), sameEdge) &&
+           std::equal(a.polygons.begin(), a.polygons.end(), b.polygons.begin(), b.polygons.end(), samePolygon);
+}
+
+// A placed body made a box in place is the box made anew, whatever it held.
+TEST(Model3DStore, ABoxMadeInPlaceIsTheBoxMadeAnew)
+{
+    std::mt19937 random(1414);
+    API::HostProject project;
+    API::Model3DStore& store = project.getModel3D();
+    const API::GuidRecord guid = API::makeGuid(0x40);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const auto coordinate = [&random]() { return static_cast<double>(random() % 200) / 8.0 - 10.0; };
+        const API_Box3D extent{coordinate(), coordinate(), coordinate(), coordinate(), coordinate(), coordinate()};
+        API::Body3D before = randomPolygons(random);
+        before.status = 3;
+        before.pen = 4;
+        before.material = 6;
+        before.transform.tmx[7] = 2.5;
+        before.edges.resize(random() % 20, API::Edge3D{1, 2, 3, 4});
+        before.vertices.resize(random() % 12, API_Coord3D{1, 2, 3});
+        const API_Coord3D min{extent.xMin, extent.yMin, extent.zMin};
+        const API_Coord3D max{extent.xMax, extent.yMax, extent.zMax};
+        API::Body3D inPlace = before;
+        inPlace.makeBox(min, max);
+        EXPECT_TRUE(sameBody(inPlace, API::Body3D::box(min, max)));
+        EXPECT_FALSE(sameBody(before, API::Body3D::box(min, max)));
+
+        // The store's placed body, new or made again, answers as that box.
+        if (round % 4 != 0)
+            store.setPlacedBody(guid, before);
+        store.setPlacedBox(guid, extent);
+        API::ElemInfo3D info;
+        ASSERT_EQ(store.getInfo(guid, info), API::NoError);
+        ASSERT_EQ(info.firstBody, 1);
+        API::Component3DRecord record;
+        record.head.typeID = API::Component3D::Body;
+        record.head.index = 1;
+        ASSERT_EQ(store.readComponent(project, record), API::NoError);
+        EXPECT_EQ(record.body.status, API::BodySolid);
+        EXPECT_EQ(record.body.pen, 0);
+        EXPECT_EQ(record.body.tranmat.tmx[7], 0.0);
+        EXPECT_EQ(std::make_tuple(record.body.polygonCount, record.body.edgeCount, record.body.vertexCount),
+                  std::make_tuple(6, 12, 8));
+        const API_Box3D bounds = API::Body3D::box(min, max).getBounds();
+        EXPECT_FLOAT_EQ(record.body.box[0], static_cast<float>(bounds.xMin));
+        EXPECT_FLOAT_EQ(record.body.box[5], static_cast<float>(bounds.zMax));
+    }
+}
+
+// Every component answer of body number, as text: the body, then each part
+// kind up to one past the body's count.
+std::vector<std::string> answersOf(const API::HostProject& project, std::int32_t number)
+{
+    std::vector<std::string> answers;
+    API::Component3DRecord record;
+    const API::ErrorCode body = readOne(project, API::Component3D::Body, number, record);
+    const API::BodyType read = record.body;
+    answers.push_back(std::to_string(body) + " " + std::to_string(read.polygonCount) + " " +
+                      std::to_string(read.edgeCount) + " " + std::to_string(read.vertexCount) + " " +
+                      std::to_string(read.status) + " " + std::to_string(read.pen) + " " + std::to_string(read.box[0]) +
+                      " " + std::to_string(read.box[5]) + " " + std::to_string(read.tranmat.tmx[3]));
+    for (std::int32_t index = 0; index <= read.polygonCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Polygon, index, record);
+        answers.push_back("p" + std::to_string(code) + " " + std::to_string(record.polygon.firstEdge) + " " +
+                          std::to_string(record.polygon.lastEdge) + " " + std::to_string(record.polygon.normalIndex));
+    }
+    for (std::int32_t index = 0; index <= 4 * read.polygonCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::PolygonEdge, index, record);
+        answers.push_back("e" + std::to_string(code) + " " + std::to_string(record.polygonEdge.edge));
+    }
+    for (std::int32_t index = 0; index <= read.edgeCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Edge, index, record);
+        answers.push_back("d" + std::to_string(code) + " " + std::to_string(record.edge.vertex1) + " " +
+                          std::to_string(record.edge.vertex2) + " " + std::to_string(record.edge.status));
+    }
+    for (std::int32_t index = 0; index <= read.vertexCount + 1; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Vertex, index, record);
+        answers.push_back("v" + std::to_string(code) + " " + std::to_string(record.vertex.x) + " " +
+                          std::to_string(record.vertex.y) + " " + std::to_string(record.vertex.z));
+    }
+    for (std::int32_t index = 0; index <= 7; ++index) {
+        const API::ErrorCode code = readOne(project, API::Component3D::Vector, index, record);
+        answers.push_back("n" + std::to_string(code) + " " + std::to_string(record.vector.x) + " " +
+                          std::to_string(record.vector.y) + " " + std::to_string(record.vector.z));
+    }
+    return answers;
+}
+
+// A placed box is kept as its extent and made when read: on random changes of
+// stored, placed and boxed bodies, every component answers as it does from a
+// store given each box made whole.
+TEST(Model3DStore, PlacedBoxesKeptAsExtentsAnswerAsBoxesGivenWhole)
+{
+    std::mt19937 random(1732);
+    API::HostProject kept;
+    API::HostProject whole;
+    const auto coordinate = [&random]() { return static_cast<double>(random() % 80) / 4.0 - 5.0; };
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE(step);
+        const API::GuidRecord guid = API::makeGuid(1 + random() % 8);
+        switch (random() % 4) {
+        case 0: {
+            std::vector<API::Body3D> bodies(random() % 3, randomPolygons(random));
+            kept.getModel3D().setBodies(guid, bodies);
+            whole.getModel3D().setBodies(guid, bodies);
+            break;
+        }
+        case 1: {
+            const std::optional<API::Body3D> body =
+                random() % 3 == 0 ? std::nullopt : std::optional<API::Body3D>(randomPolygons(random));
+            kept.getModel3D().setPlacedBody(guid, body);
+            whole.getModel3D().setPlacedBody(guid, body);
+            break;
+        }
+        default: {
+            const API_Box3D extent{coordinate(), coordinate(), coordinate(), coordinate(), coordinate(), coordinate()};
+            const bool none = random() % 5 == 0;
+            kept.getModel3D().setPlacedBox(guid, none ? std::nullopt : std::optional<API_Box3D>(extent));
+            whole.getModel3D().setPlacedBody(
+                guid, none ? std::nullopt
+                           : std::optional<API::Body3D>(API::Body3D::box({extent.xMin, extent.yMin, extent.zMin},
+                                                                         {extent.xMax, extent.yMax, extent.zMax})));
+            break;
+        }
+        }
+        for (std::int32_t number = 0; number <= 26; ++number)
+            ASSERT_EQ(answersOf(kept, number), answersOf(whole, number)) << "body " << number;
+    }
 }
 
 TEST(Model3DStore, ElementsFoundByGuidAnswerAsAWalkOverTheListWould)
