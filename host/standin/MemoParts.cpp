@@ -53,15 +53,19 @@ public:
     void pack(const char* end)
     {
         const char* at = begin;
-        for (; end - at >= 8; at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, sizeof word);
-            if (word == 0) {
-                if (runStart == nullptr)
-                    runStart = at;
+        while (end - at >= 8) {
+            const std::uint64_t word = wordAt(at);
+            if (word != 0) {
+                takeZeros(at, zeroBytesOf(word), 8);
+                at += 8;
                 continue;
             }
-            takeZeros(at, zeroBytesOf(word), 8);
+            if (runStart == nullptr)
+                runStart = at;
+            // Within a run, four words at a time.
+            at += 8;
+            while (end - at >= 32 && (wordAt(at) | wordAt(at + 8) | wordAt(at + 16) | wordAt(at + 24)) == 0)
+                at += 32;
         }
         unsigned tail = 0;
         for (std::size_t i = 0; at + i != end; ++i)
@@ -75,6 +79,13 @@ public:
     }
 
 private:
+    static std::uint64_t wordAt(const char* at)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+
     // Follows the runs of zero bytes among the count bytes at at (a set bit
     // of zeros per zero byte).
     void takeZeros(const char* at, unsigned zeros, unsigned count)
