@@ -47,13 +47,18 @@ void disposeElementMemo(ElementMemo* memo)
     }
     // The parameters' grids are handles of their own.
     disposeParameterHandle(&memo->params);
-#define API_KILL_FIELD(name) BMKillHandle(&memo->name);
+    // A memo sets few of its many fields: the empty ones are passed over
+    // rather than each handed to the memory manager.
+#define API_KILL_FIELD(name)   \
+    if (memo->name != nullptr) \
+        BMKillHandle(&memo->name);
     API_ELEMENT_MEMO_HANDLE_FIELDS(API_KILL_FIELD)
 #undef API_KILL_FIELD
     for (ShellShapeRecord& shape : memo->shellShapes)
         for (GSHandle* field :
              {&shape.coords, &shape.pends, &shape.parcs, &shape.vertexIDs, &shape.edgeData, &shape.bodyFlags})
-            BMKillHandle(field);
+            if (*field != nullptr)
+                BMKillHandle(field);
     if (memo->cWSegContour != nullptr &&
         BMGetPtrSize(memo->cWSegContour) >= static_cast<GSSize>(sizeof(CWSegContourBlock))) {
         auto* block = reinterpret_cast<CWSegContourBlock*>(memo->cWSegContour);
