@@ -132,15 +132,28 @@ MaskReach reachOf(const unsigned char* bytes, std::size_t size)
 }
 
 // Whether a mask takes every byte, as each store of a whole element sends:
-// one comparison rather than one look at each part's mask.
+// one pass over the mask rather than one look at each part's mask. Its words
+// are combined a block at a time, with no record of ones read beside it.
 bool takesEveryByte(const Element& mask)
 {
-    static const std::unique_ptr<unsigned char[]> ones = [] {
-        auto bytes = std::make_unique<unsigned char[]>(sizeof(Element));
-        std::memset(bytes.get(), 0xFF, sizeof(Element));
-        return bytes;
-    }();
-    return std::memcmp(&mask, ones.get(), sizeof(Element)) == 0;
+    constexpr std::size_t Block = 64;
+    constexpr std::uint64_t Ones = ~std::uint64_t{0};
+    const unsigned char* bytes = recordBytes(&mask);
+    std::size_t i = 0;
+    for (; i + Block <= sizeof(Element); i += Block) {
+        std::uint64_t all = Ones;
+        for (std::size_t j = 0; j < Block; j += sizeof all) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i + j, sizeof word);
+            all &= word;
+        }
+        if (all != Ones)
+            return false;
+    }
+    for (; i < sizeof(Element); ++i)
+        if (bytes[i] != 0xFF)
+            return false;
+    return true;
 }
 
 // A change leaves the element's identity and the host's own values as they were.
