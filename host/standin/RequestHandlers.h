@@ -8,15 +8,84 @@
 #include "standin/api/AllRequests.h"
 #include "standin/api/RequestParameters.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace API {
 
 class AddonModule;
+
+/// Positions by selector in one small array of slots, open addressing with
+/// linear probing and at most a quarter full: every request looks its
+/// handler up, and a node-based map costs a division per node it reads.
+class SelectorIndex {
+public:
+    static constexpr std::uint32_t None = UINT32_MAX;
+
+    /// Answers the position of selector, or None.
+    std::uint32_t find(Selector selector) const
+    {
+        if (slots.empty())
+            return None;
+        for (std::size_t at = home(selector);; at = (at + 1) & (slots.size() - 1)) {
+            const Slot& slot = slots[at];
+            if (slot.position == None || slot.selector == selector)
+                return slot.position;
+        }
+    }
+
+    /// Keeps position for selector; false when selector has one already.
+    bool insert(Selector selector, std::uint32_t position)
+    {
+        if (find(selector) != None)
+            return false;
+        if ((count + 1) * 4 > slots.size())
+            grow();
+        place(selector, position);
+        ++count;
+        return true;
+    }
+
+    std::size_t size() const { return count; }
+
+private:
+    struct Slot {
+        Selector selector = 0;
+        std::uint32_t position = None;
+    };
+
+    std::size_t home(Selector selector) const
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(selector) * 0x9E3779B97F4A7C15ULL) >> shift);
+    }
+
+    void place(Selector selector, std::uint32_t position)
+    {
+        std::size_t at = home(selector);
+        while (slots[at].position != None)
+            at = (at + 1) & (slots.size() - 1);
+        slots[at] = Slot{selector, position};
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(slots.empty() ? 64 : slots.size() * 2));
+        shift = 64 - static_cast<unsigned>(std::countr_zero(slots.size()));
+        for (const Slot& slot : old)
+            if (slot.position != None)
+                place(slot.selector, slot.position);
+    }
+
+    std::vector<Slot> slots;
+    std::size_t count = 0;
+    unsigned shift = 64;
+};
 
 /// The handlers of the requests, told the module that asks.
 class RequestHandlers {
@@ -68,9 +137,9 @@ public:
     }
 
     /// Answers whether a handler of selector is registered.
-    bool handles(Selector selector) const { return handlers.count(selector) != 0; }
+    bool handles(Selector selector) const { return index.find(selector) != SelectorIndex::None; }
     /// Answers how many requests have a handler.
-    std::size_t size() const { return handlers.size(); }
+    std::size_t size() const { return entries.size(); }
 
     /// Throws std::logic_error unless the handlers answer exactly the
     /// requests of the list, each once (a second handler throws already).
@@ -90,10 +159,10 @@ public:
     /// Answers a request through its handler; false when none is registered.
     bool answer(AddonModule& module, Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
     {
-        const auto found = handlers.find(selector);
-        if (found == handlers.end())
+        const std::uint32_t found = index.find(selector);
+        if (found == SelectorIndex::None)
             return false;
-        const Entry& entry = found->second;
+        const Entry& entry = entries[found];
         *result = entry.handler ? entry.handler(module, parameter1, parameter2) : entry.answer(parameter1, parameter2);
         return true;
     }
@@ -103,12 +172,13 @@ public:
     /// that needs the module.
     bool answer(Selector selector, void* parameter1, void* parameter2, ErrorCode* result) const
     {
-        const auto found = handlers.find(selector);
-        if (found == handlers.end())
+        const std::uint32_t found = index.find(selector);
+        if (found == SelectorIndex::None)
             return false;
-        if (!found->second.answer)
+        const Entry& entry = entries[found];
+        if (!entry.answer)
             throw std::logic_error("request " + std::to_string(selector) + " needs the module that asks");
-        *result = found->second.answer(parameter1, parameter2);
+        *result = entry.answer(parameter1, parameter2);
         return true;
     }
 
@@ -129,11 +199,20 @@ private:
 
     void add(Selector selector, Entry entry)
     {
-        if (!handlers.emplace(selector, std::move(entry)).second)
+        if (index.find(selector) != SelectorIndex::None)
             throw std::logic_error("a second handler of request " + std::to_string(selector));
+        entries.push_back(std::move(entry));
+        try {
+            index.insert(selector, static_cast<std::uint32_t>(entries.size() - 1));
+        } catch (...) {
+            entries.pop_back();
+            throw;
+        }
     }
 
-    std::unordered_map<Selector, Entry> handlers;
+    /// In the order registered; the index gives their positions.
+    std::vector<Entry> entries;
+    SelectorIndex index;
 };
 
 /// The guard of requests that each take their record first: refuses one

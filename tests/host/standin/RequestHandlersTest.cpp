@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +14,45 @@ namespace {
 API::ErrorCode answerNothing(void*, void*)
 {
     return API::NoError;
+}
+
+// Random selectors, many of four letters as requests are named and many
+// sharing all but one byte: the index answers as a map of them does, refuses
+// a second position and finds none for selectors never kept.
+TEST(SelectorIndex, AnswersAsAMapOfTheSelectorsKept)
+{
+    std::mt19937 random(4);
+    for (int round = 0; round < 20; ++round) {
+        API::SelectorIndex index;
+        std::map<API::Selector, std::uint32_t> expected;
+        const auto selector = [&random]() -> API::Selector {
+            switch (random() % 3) {
+            case 0: {
+                API::Selector letters = 0;
+                for (int i = 0; i < 4; ++i)
+                    letters = (letters << 8) | static_cast<API::Selector>('A' + random() % 26);
+                return letters;
+            }
+            case 1:
+                return 'ELM0' + static_cast<API::Selector>(random() % 64);
+            default:
+                return static_cast<API::Selector>(random());
+            }
+        };
+        for (std::uint32_t position = 0; position < 600; ++position) {
+            const API::Selector made = selector();
+            const bool fresh = expected.emplace(made, position).second;
+            ASSERT_EQ(index.insert(made, position), fresh) << round << " " << position;
+            ASSERT_EQ(index.size(), expected.size());
+        }
+        for (const auto& [kept, position] : expected)
+            ASSERT_EQ(index.find(kept), position) << round;
+        for (int probe = 0; probe < 2000; ++probe) {
+            const API::Selector asked = selector();
+            const auto found = expected.find(asked);
+            ASSERT_EQ(index.find(asked), found == expected.end() ? API::SelectorIndex::None : found->second) << round;
+        }
+    }
 }
 
 TEST(RequestHandlerRegistry, ARequestRegisteredTwiceIsRefused)
