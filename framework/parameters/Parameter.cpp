@@ -24,6 +24,7 @@
 #include "parameters/TitleParameter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace orvanta {
@@ -163,7 +164,9 @@ bool Parameter::toCommandParameter(API::CommandParameter& record) const
 
 bool Parameter::toHostParameter(API::LibraryParameter& record) const
 {
-    record = API::LibraryParameter();
+    // Zero-filled in place, padding included, as a new record is: one pass
+    // rather than a new record made and then copied over.
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
     record.typeId = getType();
     record.arrayFlag = isArray() ? API::ParArray : 0;
     record.index = index;

@@ -294,11 +294,10 @@ bool ParameterList::writeHandle(GSHandle& handle) const
     const std::uint64_t bytes = parameters.size() * sizeof(API::LibraryParameter);
     if (bytes > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
         throw TracedException(String("bad_alloc"), String("ParameterList::writeHandle"));
+    // The handle comes zero-filled, as new records are: disposing it releases
+    // only the grids made so far.
     GSHandle made = allocateHandle(static_cast<std::int32_t>(bytes));
-    auto* records = reinterpret_cast<API::LibraryParameter*>(*made);
-    // Zero-filled first, so that disposing releases only the grids made so far.
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        new (&records[i]) API::LibraryParameter();
+    auto* records = std::launder(reinterpret_cast<API::LibraryParameter*>(*made));
     try {
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             if (parameters[i] == nullptr || !parameters[i]->toHostParameter(records[i])) {

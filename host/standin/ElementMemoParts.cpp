@@ -35,7 +35,8 @@ GSHandle handleOf(const std::string& bytes)
 
 GSHandle handleOf(const PackedBytes& bytes)
 {
-    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    // Not cleared: copyTo writes every byte, zeros included.
+    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), 0, 0);
     if (handle != nullptr)
         bytes.copyTo(*handle);
     return handle;
@@ -92,7 +93,8 @@ void keep(MemoParts& stored, const std::string& name, std::string_view bytes)
 
 GSPtr pointerOf(const PackedBytes& bytes)
 {
-    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), ALLOCATE_CLEAR, 0);
+    // Not cleared: copyTo writes every byte, zeros included.
+    GSPtr pointer = BMAllocatePtr(static_cast<GSSize>(bytes.size()), 0, 0);
     if (pointer != nullptr)
         bytes.copyTo(pointer);
     return pointer;

@@ -312,10 +312,8 @@ public:
         // A locked element takes only the change that unlocks it.
         if (element->record.header.lockId != 0 && record->header.lockId != 0)
             return ErrLocked;
-        // Merged aside and moved in, so that a failure leaves the element as it was.
-        StoredRecord merged = element->record;
-        merged.merge(*record, change == nullptr ? nullptr : change->mask);
-        element->record = std::move(merged);
+        // A failed merge leaves the element as it was.
+        element->record.merge(*record, change == nullptr ? nullptr : change->mask);
         if (change != nullptr && change->withMemo && change->memo != nullptr) {
             // A change names the parts it replaces; with mask 0 it replaces none.
             if (const std::uint64_t missing = wipedParts(*change->memo, change->memoMask, element->memo);

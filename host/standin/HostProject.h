@@ -9,6 +9,7 @@
 // in lists, so a reference to one stays valid until it is removed.
 
 #include "standin/AttributeTable.h"
+#include "standin/GuidTable.h"
 #include "host/api/ElementRecords.h"
 #include "standin/IfcStore.h"
 #include "standin/LibraryStore.h"
@@ -497,7 +498,7 @@ private:
     };
     /// Every element of elements by its Guid, so that requests find an
     /// element without walking the project.
-    std::unordered_map<GuidRecord, IndexEntry, GuidRecordHash> elementIndex;
+    GuidTable<IndexEntry> elementIndex;
     /// Every element of elements by its type, in the project's order.
     std::unordered_map<std::int32_t, TypeList> typeIndex;
     std::uint64_t elementOrder = 0;

@@ -32,6 +32,8 @@ public:
     bool empty() const { return packed.empty(); }
     /// The number of bytes kept.
     std::size_t packedSize() const { return packed.size(); }
+    /// The bytes kept, as laid out below.
+    std::string_view packedForm() const { return packed; }
 
     bool operator==(const PackedBytes& other) const = default;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -131,15 +132,28 @@ MaskReach reachOf(const unsigned char* bytes, std::size_t size)
 }
 
 // Whether a mask takes every byte, as each store of a whole element sends:
-// one comparison rather than one look at each part's mask.
+// one pass over the mask rather than one look at each part's mask. Its words
+// are combined a block at a time, with no record of ones read beside it.
 bool takesEveryByte(const Element& mask)
 {
-    static const std::unique_ptr<unsigned char[]> ones = [] {
-        auto bytes = std::make_unique<unsigned char[]>(sizeof(Element));
-        std::memset(bytes.get(), 0xFF, sizeof(Element));
-        return bytes;
-    }();
-    return std::memcmp(&mask, ones.get(), sizeof(Element)) == 0;
+    constexpr std::size_t Block = 64;
+    constexpr std::uint64_t Ones = ~std::uint64_t{0};
+    const unsigned char* bytes = recordBytes(&mask);
+    std::size_t i = 0;
+    for (; i + Block <= sizeof(Element); i += Block) {
+        std::uint64_t all = Ones;
+        for (std::size_t j = 0; j < Block; j += sizeof all) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i + j, sizeof word);
+            all &= word;
+        }
+        if (all != Ones)
+            return false;
+    }
+    for (; i < sizeof(Element); ++i)
+        if (bytes[i] != 0xFF)
+            return false;
+    return true;
 }
 
 // A change leaves the element's identity and the host's own values as they were.
@@ -250,20 +264,46 @@ void StoredRecord::copyTo(Element& record) const
 
 void StoredRecord::assign(const Element& record)
 {
-    std::memcpy(static_cast<void*>(&header), &record.header, sizeof(ElementHeader));
+    static_assert(recordparts::Parts::count <= 64, "a part's kind is a bit of a word");
     const unsigned char* source = recordBytes(&record);
     const unsigned char* blankBytes = recordBytes(&blank());
+    // The parts that differ from a new record's are found before anything
+    // changes: only making a part not held yet can fail, and it comes first.
+    std::uint64_t kinds = 0;
     for (std::size_t kind = 0; kind < partSlots().size(); ++kind) {
         const PartSlot& slot = partSlots()[kind];
-        if (std::memcmp(source + slot.offset, blankBytes + slot.offset, slot.size) != 0) {
-            std::memcpy(hold(kind), source + slot.offset, slot.size);
-            continue;
-        }
-        const auto place =
-            std::find_if(held.begin(), held.end(), [kind](const Held& part) { return part.kind == kind; });
-        if (place != held.end())
-            held.erase(place);
+        if (std::memcmp(source + slot.offset, blankBytes + slot.offset, slot.size) != 0)
+            kinds |= std::uint64_t{1} << kind;
     }
+    std::uint64_t heldKinds = 0;
+    for (const Held& part : held)
+        heldKinds |= std::uint64_t{1} << part.kind;
+    if (heldKinds != kinds) {
+        // The parts kept are moved over, the others made.
+        std::vector<Held> next;
+        next.reserve(static_cast<std::size_t>(std::popcount(kinds)));
+        for (std::uint64_t rest = kinds; rest != 0; rest &= rest - 1) {
+            const auto kind = static_cast<std::uint8_t>(std::countr_zero(rest));
+            Held part{kind, nullptr};
+            if ((heldKinds & (std::uint64_t{1} << kind)) == 0) {
+                const PartSlot& slot = partSlots()[kind];
+                part.bytes = std::make_unique_for_overwrite<std::byte[]>(slot.size);
+                slot.make(part.bytes.get());
+            }
+            next.push_back(std::move(part));
+        }
+        for (Held& part : next)
+            if (part.bytes == nullptr)
+                part.bytes = std::move(std::find_if(held.begin(), held.end(), [&part](const Held& old) {
+                                           return old.kind == part.kind;
+                                       })->bytes);
+        held = std::move(next);
+    }
+    for (const Held& part : held) {
+        const PartSlot& slot = partSlots()[part.kind];
+        std::memcpy(part.bytes.get(), source + slot.offset, slot.size);
+    }
+    std::memcpy(static_cast<void*>(&header), &record.header, sizeof(ElementHeader));
 }
 
 void StoredRecord::merge(const Element& given, const Element* mask)
@@ -272,44 +312,53 @@ void StoredRecord::merge(const Element& given, const Element* mask)
     // Every byte taken is the given record, part by part as assign keeps it.
     if (mask == nullptr || takesEveryByte(*mask)) {
         assign(given);
-    } else {
-        const unsigned char* source = recordBytes(&given);
-        const unsigned char* select = recordBytes(mask);
-        mergeMaskedBytes(reinterpret_cast<unsigned char*>(&header), source, select, sizeof(ElementHeader));
-        for (std::size_t kind = 0; kind < partSlots().size(); ++kind) {
-            const PartSlot& slot = partSlots()[kind];
-            const MaskReach reach = reachOf(select + slot.offset, slot.size);
-            if (reach == MaskReach::Nothing)
-                continue;
-            const auto place =
-                std::find_if(held.begin(), held.end(), [kind](const Held& part) { return part.kind == kind; });
-            if (reach == MaskReach::Whole) {
-                // The part becomes the given one: held unless it is a new record's.
-                if (std::memcmp(source + slot.offset, recordBytes(&blank()) + slot.offset, slot.size) != 0)
-                    std::memcpy(place != held.end() ? place->bytes.get() : hold(kind), source + slot.offset, slot.size);
-                else if (place != held.end())
-                    held.erase(place);
-                continue;
-            }
-            if (place != held.end()) {
-                mergeMaskedBytes(reinterpret_cast<unsigned char*>(place->bytes.get()), source + slot.offset,
-                                 select + slot.offset, slot.size);
-                // A part merged back to a new record's is let go.
-                if (isBlank(*place))
-                    held.erase(place);
-                continue;
-            }
-            // A part reached in places is merged aside, and made only when it
-            // then differs from a new record's.
-            std::array<unsigned char, MaxPartSlot> merged;
-            const unsigned char* blankPart = recordBytes(&blank()) + slot.offset;
-            std::memcpy(merged.data(), blankPart, slot.size);
-            mergeMaskedBytes(merged.data(), source + slot.offset, select + slot.offset, slot.size);
-            if (std::memcmp(merged.data(), blankPart, slot.size) != 0)
-                std::memcpy(hold(kind), merged.data(), slot.size);
-        }
+        keepHostValues(header, before);
+        return;
     }
-    keepHostValues(header, before);
+    // Merged aside and moved in, so that a failure leaves the record as it was.
+    StoredRecord merged(*this);
+    merged.mergeSome(given, *mask);
+    keepHostValues(merged.header, before);
+    *this = std::move(merged);
+}
+
+void StoredRecord::mergeSome(const Element& given, const Element& mask)
+{
+    const unsigned char* source = recordBytes(&given);
+    const unsigned char* select = recordBytes(&mask);
+    mergeMaskedBytes(reinterpret_cast<unsigned char*>(&header), source, select, sizeof(ElementHeader));
+    for (std::size_t kind = 0; kind < partSlots().size(); ++kind) {
+        const PartSlot& slot = partSlots()[kind];
+        const MaskReach reach = reachOf(select + slot.offset, slot.size);
+        if (reach == MaskReach::Nothing)
+            continue;
+        const auto place =
+            std::find_if(held.begin(), held.end(), [kind](const Held& part) { return part.kind == kind; });
+        if (reach == MaskReach::Whole) {
+            // The part becomes the given one: held unless it is a new record's.
+            if (std::memcmp(source + slot.offset, recordBytes(&blank()) + slot.offset, slot.size) != 0)
+                std::memcpy(place != held.end() ? place->bytes.get() : hold(kind), source + slot.offset, slot.size);
+            else if (place != held.end())
+                held.erase(place);
+            continue;
+        }
+        if (place != held.end()) {
+            mergeMaskedBytes(reinterpret_cast<unsigned char*>(place->bytes.get()), source + slot.offset,
+                             select + slot.offset, slot.size);
+            // A part merged back to a new record's is let go.
+            if (isBlank(*place))
+                held.erase(place);
+            continue;
+        }
+        // A part reached in places is merged aside, and made only when it
+        // then differs from a new record's.
+        std::array<unsigned char, MaxPartSlot> merged;
+        const unsigned char* blankPart = recordBytes(&blank()) + slot.offset;
+        std::memcpy(merged.data(), blankPart, slot.size);
+        mergeMaskedBytes(merged.data(), source + slot.offset, select + slot.offset, slot.size);
+        if (std::memcmp(merged.data(), blankPart, slot.size) != 0)
+            std::memcpy(hold(kind), merged.data(), slot.size);
+    }
 }
 
 void StoredRecord::trim()

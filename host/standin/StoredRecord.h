@@ -86,9 +86,11 @@ public:
     /// Writes the full record over record.
     void copyTo(Element& record) const;
     /// Keeps record: its header and the parts that differ from blank()'s.
+    /// On failure the record stays as it was.
     void assign(const Element& record);
     /// Merges given under mask as mergeRecord does on the full record; a part
-    /// whose mask bytes are all zero is not touched.
+    /// whose mask bytes are all zero is not touched. On failure the record
+    /// stays as it was.
     void merge(const Element& given, const Element* mask);
     /// Lets go of the parts that hold blank()'s bytes again.
     void trim();
@@ -205,6 +207,8 @@ private:
     /// By kind.
     std::vector<Held> held;
 
+    /// Merges given under a mask that leaves some bytes, the header included.
+    void mergeSome(const Element& given, const Element& mask);
     /// Answers the held part of a kind, made from blank()'s when there is none.
     std::byte* hold(std::size_t kind);
     /// Answers the held part of a kind, or null.

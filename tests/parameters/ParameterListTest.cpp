@@ -21,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -116,6 +119,67 @@ TEST_F(ParameterListTest, TheHandleFormKeepsEveryTypeSingleAndInGrids)
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ(steps->getRowCount(), 3u);
     EXPECT_DOUBLE_EQ(steps->getValue(2, 1), 0.6);
+}
+
+// Random lists of every kind of value, single and in grids: each record of
+// the handle is, byte for byte, what the parameter writes over a record that
+// held other bytes before (so padding and unused text are zero either way).
+TEST_F(ParameterListTest, TheHandlesRecordsAreThoseEachParameterWritesOverAnyRecord)
+{
+    std::mt19937 random(1600);
+    const auto text = [&random](std::size_t longest) {
+        String made;
+        for (std::size_t length = random() % (longest + 1); length > 0; --length)
+            made = made + String(std::string(1, static_cast<char>('a' + random() % 26)).c_str());
+        return made;
+    };
+    for (int round = 0; round < 200; ++round) {
+        ParameterList list;
+        for (std::size_t count = random() % 8; count > 0; --count) {
+            std::unique_ptr<Parameter> made;
+            switch (random() % 4) {
+            case 0:
+                made = make<orvanta::LengthParameter>(text(40), static_cast<double>(random() % 1000) / 7.0);
+                break;
+            case 1:
+                made = make<orvanta::StringParameter>(text(40), text(300));
+                break;
+            case 2:
+                made = make<orvanta::IntegerParameter>(text(40), static_cast<std::int16_t>(random() % 100));
+                break;
+            default: {
+                auto grid = std::make_unique<orvanta::RealParameter>(text(40), 0.0);
+                grid->setValues({1.0, 2.0, 3.0, 4.0}, 1 + random() % 2);
+                made = std::move(grid);
+                break;
+            }
+            }
+            made->setDescription(text(300));
+            made->setIndex(static_cast<std::int16_t>(random() % 50));
+            made->setFlags(static_cast<std::int16_t>(random() % 4));
+            list.append(std::move(made));
+        }
+        GSHandle handle = nullptr;
+        ASSERT_TRUE(list.writeHandle(handle)) << round;
+        const auto* records = reinterpret_cast<const API::LibraryParameter*>(handle == nullptr ? nullptr : *handle);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            API::LibraryParameter written;
+            std::memset(static_cast<void*>(&written), 0xA5, sizeof written);
+            ASSERT_TRUE(list.at(i)->toHostParameter(written)) << round;
+            // The grids are handles of their own: compared by their bytes.
+            if (records[i].arrayFlag == API::ParArray) {
+                ASSERT_EQ(BMGetHandleSize(written.array), BMGetHandleSize(records[i].array)) << round;
+                ASSERT_EQ(std::memcmp(*written.array, *records[i].array,
+                                      static_cast<std::size_t>(BMGetHandleSize(written.array))),
+                          0)
+                    << round;
+                BMKillHandle(&written.array);
+                written.array = records[i].array;
+            }
+            ASSERT_EQ(std::memcmp(&written, &records[i], sizeof written), 0) << round << " " << i;
+        }
+        API::disposeParameterHandle(&handle);
+    }
 }
 
 TEST_F(ParameterListTest, HostRecordsAreReadAsTheHostKeepsThem)

@@ -47,7 +47,8 @@ void disposeElementMemo(ElementMemo* memo)
     }
     // The parameters' grids are handles of their own.
     disposeParameterHandle(&memo->params);
-    // Most of a memo's hundred handles are empty: only set ones are freed.
+    // A memo sets few of its many fields: the empty ones are passed over
+    // rather than each handed to the memory manager.
 #define API_KILL_FIELD(name)   \
     if (memo->name != nullptr) \
         BMKillHandle(&memo->name);

@@ -102,6 +102,88 @@ TEST(PackedBytes, RandomBytesReadBackAndCompareAsTheirBytes)
     }
 }
 
+// The packing a byte at a time: the size, then per stretch the count of
+// bytes kept, those bytes and the count of zeros folded after them; only
+// runs of eight zeros or more are folded.
+std::string packedByteAtATime(const std::string& bytes)
+{
+    const auto put = [](std::string& into, std::size_t number) {
+        for (; number >= 0x80; number >>= 7)
+            into.push_back(static_cast<char>((number & 0x7F) | 0x80));
+        into.push_back(static_cast<char>(number));
+    };
+    std::string packed;
+    if (bytes.empty())
+        return packed;
+    put(packed, bytes.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (bytes[i] != '\0') {
+            ++i;
+            continue;
+        }
+        std::size_t stop = i;
+        while (stop < bytes.size() && bytes[stop] == '\0')
+            ++stop;
+        if (stop - i >= 8) {
+            put(packed, i - kept);
+            packed.append(bytes, kept, i - kept);
+            put(packed, stop - i);
+            kept = stop;
+        }
+        i = stop;
+    }
+    if (kept != bytes.size()) {
+        put(packed, bytes.size() - kept);
+        packed.append(bytes, kept);
+        put(packed, 0);
+    }
+    return packed;
+}
+
+// Random strings of every start alignment, with zero runs of every length
+// near the fold and around words, and texts of two-byte units: the packing
+// a word at a time keeps exactly the bytes the packing a byte at a time does.
+TEST(PackedBytes, PackingMatchesPackingByteAtATime)
+{
+    std::mt19937 random(8);
+    std::uniform_int_distribution<int> pieces(0, 10);
+    std::uniform_int_distribution<int> runLength(0, 20);
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<int> byte(1, 255);
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        for (int piece = pieces(random); piece > 0; --piece) {
+            const auto length = static_cast<std::size_t>(runLength(random));
+            switch (kind(random)) {
+            case 0:
+                bytes += zeros(length);
+                break;
+            case 1:
+                bytes += zeros(length * 16);
+                break;
+            case 2:
+                for (std::size_t i = 0; i < length; ++i)
+                    bytes.push_back(static_cast<char>(byte(random)));
+                break;
+            default:
+                // A text of two-byte units: a zero after every byte.
+                for (std::size_t i = 0; i < length; ++i) {
+                    bytes.push_back(static_cast<char>(byte(random)));
+                    bytes.push_back('\0');
+                }
+                break;
+            }
+        }
+        // Every alignment of the same bytes within a word.
+        const std::string prefix(static_cast<std::size_t>(round % 8), 'p');
+        const std::string all = round % 16 < 8 ? prefix + bytes : bytes + prefix;
+        const PackedBytes packed(all);
+        ASSERT_EQ(packed.packedForm(), packedByteAtATime(all)) << round;
+        ASSERT_EQ(packed.bytes(), all) << round;
+    }
+}
+
 TEST(PackedBytes, SettingAgainReplacesTheBytes)
 {
     PackedBytes packed(zeros(4000) + "tail");

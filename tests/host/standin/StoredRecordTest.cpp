@@ -229,6 +229,33 @@ TEST(StoredRecord, AStoreOfEveryFieldKeepsWhatAMergeOfTheFullRecordWould)
     }
 }
 
+TEST(StoredRecord, AMaskOfEveryByteButOneKeepsTheStoredByteThere)
+{
+    // One byte short of a mask of every field, at the edges of words and
+    // blocks, in the header and in the last bytes of the record.
+    const std::size_t places[] = {
+        0, 7, 8, 63, 64, HeaderSize - 1, HeaderSize, RecordSize / 2, RecordSize - 65, RecordSize - 9, RecordSize - 1};
+    RecordMaker maker(354);
+    for (const std::size_t place : places) {
+        for (const unsigned char kept : {0x00, 0x01}) {
+            SCOPED_TRACE(::testing::Message() << "byte " << place << " mask " << int(kept));
+            auto mask = std::make_unique<Element>();
+            std::memset(static_cast<void*>(mask.get()), 0xFF, RecordSize);
+            bytesOf(*mask)[place] = kept;
+            const auto start = maker.record();
+            const auto given = maker.record();
+            // The byte given differs from the one stored.
+            bytesOf(*given)[place] = static_cast<unsigned char>(bytesOf(*start)[place] ^ 0x5A);
+            StoredRecord stored(*start);
+            auto expected = std::make_unique<Element>();
+            std::memcpy(static_cast<void*>(expected.get()), start.get(), RecordSize);
+            API::mergeRecord(*expected, *given, mask.get());
+            stored.merge(*given, mask.get());
+            EXPECT_TRUE(holdsRecord(stored, expected.get()));
+        }
+    }
+}
+
 TEST(StoredRecord, AMergeLeavesThePartsItsMaskDoesNotReachUnheld)
 {
     StoredRecord stored;
