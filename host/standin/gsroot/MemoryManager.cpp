@@ -32,6 +32,23 @@ constexpr bool poolSmallBlocks = false;
 constexpr bool poolSmallBlocks = true;
 #endif
 
+// Thread-local values every call reaches: the initial-exec model reaches them without a
+// call into the loader (the library is loaded with the program).
+#if defined(__GNUC__)
+#define INITIAL_EXEC_TLS [[gnu::tls_model("initial-exec")]]
+#else
+#define INITIAL_EXEC_TLS
+#endif
+
+// Runs Owner::retireThread when the thread that first touched it ends.
+template <class Owner>
+struct ThreadRetirer {
+    ThreadRetirer() = default;
+    ThreadRetirer(const ThreadRetirer&) = delete;
+    ThreadRetirer& operator=(const ThreadRetirer&) = delete;
+    ~ThreadRetirer() { Owner::retireThread(); }
+};
+
 // Small blocks (header included, 32 to 512 bytes in steps of 16) are kept for reuse by size
 // class instead of going back to malloc: reading and writing a document make and free a few
 // short-lived objects per element. Each thread keeps its own lists without a lock and hands its surplus
@@ -168,29 +185,26 @@ private:
         Rest* rests_ = nullptr;
     };
 
+    friend struct ThreadRetirer<SmallBlocks>;
+
     // Gives the thread's lists back when the thread ends.
-    struct Retirer {
-        Retirer() = default;
-        Retirer(const Retirer&) = delete;
-        Retirer& operator=(const Retirer&) = delete;
-        ~Retirer()
-        {
-            threadEnded = true;
-            ThreadLists* lists = threadLists;
-            threadLists = nullptr;
-            if (lists == nullptr)
-                return;
-            for (std::uint32_t sizeClass = 0; sizeClass < classCount; ++sizeClass) {
-                FreeList& list = lists->lists[sizeClass];
-                if (list.head != nullptr)
-                    depot().putBatch(sizeClass, list.head, list.count);
-            }
-            if (lists->carveEnd - lists->carve >= static_cast<std::ptrdiff_t>(smallest))
-                depot().putRest(lists->carve, lists->carveEnd);
-            lists->~ThreadLists();
-            std::free(lists);
+    static void retireThread()
+    {
+        threadEnded = true;
+        ThreadLists* lists = threadLists;
+        threadLists = nullptr;
+        if (lists == nullptr)
+            return;
+        for (std::uint32_t sizeClass = 0; sizeClass < classCount; ++sizeClass) {
+            FreeList& list = lists->lists[sizeClass];
+            if (list.head != nullptr)
+                depot().putBatch(sizeClass, list.head, list.count);
         }
-    };
+        if (lists->carveEnd - lists->carve >= static_cast<std::ptrdiff_t>(smallest))
+            depot().putRest(lists->carve, lists->carveEnd);
+        lists->~ThreadLists();
+        std::free(lists);
+    }
 
     // Never destroyed: blocks are given back until the very end.
     static Depot& depot()
@@ -209,7 +223,7 @@ private:
         if (memory == nullptr)
             return nullptr;
         // Touching the retirer has it destroyed, and so the lists given back, at thread end.
-        static thread_local Retirer retirer;
+        static thread_local ThreadRetirer<SmallBlocks> retirer;
         (void)&retirer;
         threadLists = new (memory) ThreadLists();
         return threadLists;
@@ -286,13 +300,9 @@ private:
         return true;
     }
 
-#if defined(__GNUC__)
-    [[gnu::tls_model("initial-exec")]]
-#endif
+    INITIAL_EXEC_TLS
     static thread_local ThreadLists* threadLists;
-#if defined(__GNUC__)
-    [[gnu::tls_model("initial-exec")]]
-#endif
+    INITIAL_EXEC_TLS
     static thread_local bool threadEnded;
 };
 
@@ -351,23 +361,20 @@ private:
         std::size_t count;
     };
 
+    friend struct ThreadRetirer<SpareBlocks>;
+
     // Frees the thread's kept blocks when the thread ends.
-    struct Retirer {
-        Retirer() = default;
-        Retirer(const Retirer&) = delete;
-        Retirer& operator=(const Retirer&) = delete;
-        ~Retirer()
-        {
-            threadEnded = true;
-            Places* places = threadPlaces;
-            threadPlaces = nullptr;
-            if (places == nullptr)
-                return;
-            for (std::size_t index = 0; index < places->count; ++index)
-                std::free(places->places[index].header);
-            std::free(places);
-        }
-    };
+    static void retireThread()
+    {
+        threadEnded = true;
+        Places* places = threadPlaces;
+        threadPlaces = nullptr;
+        if (places == nullptr)
+            return;
+        for (std::size_t index = 0; index < places->count; ++index)
+            std::free(places->places[index].header);
+        std::free(places);
+    }
 
     [[gnu::noinline, gnu::cold]] static Places* placesOfThisThread()
     {
@@ -376,39 +383,26 @@ private:
         void* memory = std::calloc(1, sizeof(Places));
         if (memory == nullptr)
             return nullptr;
-        static thread_local Retirer retirer;
+        static thread_local ThreadRetirer<SpareBlocks> retirer;
         (void)&retirer;
         threadPlaces = new (memory) Places();
         return threadPlaces;
     }
 
-#if defined(__GNUC__)
-    [[gnu::tls_model("initial-exec")]]
-#endif
+    INITIAL_EXEC_TLS
     static thread_local Places* threadPlaces;
-#if defined(__GNUC__)
-    [[gnu::tls_model("initial-exec")]]
-#endif
+    INITIAL_EXEC_TLS
     static thread_local bool threadEnded;
 };
 
-// Both are plain values: the initial-exec model reaches them without a call into the
-// loader, and nothing needs destroying.
-#if defined(__GNUC__)
-[[gnu::tls_model("initial-exec")]]
-#endif
+// All are plain values: nothing needs destroying.
+INITIAL_EXEC_TLS
 thread_local SmallBlocks::ThreadLists* SmallBlocks::threadLists = nullptr;
-#if defined(__GNUC__)
-[[gnu::tls_model("initial-exec")]]
-#endif
+INITIAL_EXEC_TLS
 thread_local bool SmallBlocks::threadEnded = false;
-#if defined(__GNUC__)
-[[gnu::tls_model("initial-exec")]]
-#endif
+INITIAL_EXEC_TLS
 thread_local SpareBlocks::Places* SpareBlocks::threadPlaces = nullptr;
-#if defined(__GNUC__)
-[[gnu::tls_model("initial-exec")]]
-#endif
+INITIAL_EXEC_TLS
 thread_local bool SpareBlocks::threadEnded = false;
 
 // The master pointer comes first so that the record's address is the handle.
@@ -456,11 +450,8 @@ std::atomic<std::int64_t> failedAllocations{0};
 // failForever every allocation from then on fails.
 std::atomic<std::int32_t> failCountdown{0};
 std::atomic<bool> failForever{false};
-// Every call writes it: the initial-exec model reaches it without a call into the
-// loader (the library is loaded with the program; two bytes fit the static TLS reserve).
-#if defined(__GNUC__)
-[[gnu::tls_model("initial-exec")]]
-#endif
+// Every call writes it (two bytes fit the static TLS reserve).
+INITIAL_EXEC_TLS
 thread_local GSMemErr lastError = NoError;
 
 bool allocationRefused()
