@@ -72,12 +72,21 @@ struct MadeUpRequest {
     static constexpr API::Selector selector = Code;
 };
 
-template <std::size_t... I>
-void registerMadeUp(API::RequestHandlers& handlers, std::index_sequence<I...>)
+// A block of a hundred at a time: a fold over more arguments is beyond some compilers.
+template <std::size_t First, std::size_t... I>
+void registerMadeUpBlock(API::RequestHandlers& handlers, std::index_sequence<I...>)
 {
-    (handlers.on<MadeUpRequest<madeUpSelector(I)>>(API::RequestHandlers::Answer(
-         [](void*, void*) -> API::ErrorCode { return static_cast<API::ErrorCode>(madeUpSelector(I) & 0x7FFFFFFF); })),
+    (handlers.on<MadeUpRequest<madeUpSelector(First + I)>>(
+         API::RequestHandlers::Answer([](void*, void*) -> API::ErrorCode {
+             return static_cast<API::ErrorCode>(madeUpSelector(First + I) & 0x7FFFFFFF);
+         })),
      ...);
+}
+
+template <std::size_t... Block>
+void registerMadeUp(API::RequestHandlers& handlers, std::index_sequence<Block...>)
+{
+    (registerMadeUpBlock<Block * 100>(handlers, std::make_index_sequence<100>()), ...);
 }
 
 // Every selector registered is answered by its own handler, through the
@@ -86,7 +95,7 @@ TEST(RequestHandlerRegistry, EachOfManySelectorsIsAnsweredByItsOwnHandlerAndNoOt
 {
     constexpr std::size_t count = 700;
     API::RequestHandlers handlers;
-    registerMadeUp(handlers, std::make_index_sequence<count>());
+    registerMadeUp(handlers, std::make_index_sequence<count / 100>());
     std::set<API::Selector> known;
     for (std::size_t i = 0; i < count; ++i)
         known.insert(madeUpSelector(i));
