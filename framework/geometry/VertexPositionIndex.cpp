@@ -156,6 +156,9 @@ void VertexPositionIndex::reserve(std::size_t count)
 
 inline void VertexPositionIndex::add(double x, double y, uint32_t code, std::size_t slot, const Entry* head)
 {
+    // Room first: a failure to get it leaves the cells as they were.
+    if (free_ == blockEnd_) [[unlikely]]
+        nextBlock();
     if (slot == noSlot || slots_[slot].code == 0) [[unlikely]] {
         // At most half the slots in use keeps the probe runs short.
         if (!slots_ || 2 * (usedSlots_ + 1) > mask_ + 1) {
@@ -172,8 +175,6 @@ inline void VertexPositionIndex::add(double x, double y, uint32_t code, std::siz
             head = entryAt(slots_[slot].head);
         }
     }
-    if (free_ == blockEnd_) [[unlikely]]
-        nextBlock();
     *free_ = Entry{x, y, head};
     lastCode_ = code;
     lastSlot_ = slot;

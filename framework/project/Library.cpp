@@ -31,11 +31,21 @@ std::unique_ptr<CreatorList> builtInCreators;
 std::unique_ptr<CreatorList> addonCreators;
 
 // A part's own id from its record field, which need not end in a NUL, as a
-// terminated text on the stack: each part lookup asks with it six times.
+// terminated text on the stack: each part lookup asks with it six times. Ids
+// are ASCII; any other byte takes the text's own reading of whole characters.
 struct IdText {
     explicit IdText(const char (&field)[sizeof API::LibraryPart::ownUniqueId])
     {
-        std::memcpy(text, field, sizeof field);
+        std::size_t length = 0;
+        while (length < sizeof field && field[length] != '\0' && static_cast<unsigned char>(field[length]) < 0x80)
+            ++length;
+        if (length < sizeof field && field[length] != '\0') {
+            const String read = String::ofField(field);
+            std::strncpy(text, read.cStr(), sizeof field);
+        } else {
+            std::memcpy(text, field, length);
+            text[length] = '\0';
+        }
         text[sizeof field] = '\0';
     }
     char text[sizeof API::LibraryPart::ownUniqueId + 1];

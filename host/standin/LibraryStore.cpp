@@ -638,6 +638,8 @@ ErrorCode LibraryStore::create(LibraryPart& record)
         if (!overwriting)
             return ErrNameUsed;
         *same = part;
+        // The part in that place may have another id now.
+        forgetMainIndex();
         record.index = static_cast<std::int32_t>(same - parts.begin()) + 1;
     } else {
         record.index = addPart(part);

@@ -135,7 +135,7 @@ private:
 
     std::vector<StoredPart> parts;
     /// Where the first part of each main id is, over the first indexedParts
-    /// parts (ids are not changed in place).
+    /// parts; forgotten whenever a part is removed or replaced.
     mutable std::unordered_map<std::string, std::size_t> mainIndex;
     mutable std::size_t indexedParts = 0;
     std::vector<StoredLibrary> libraries;

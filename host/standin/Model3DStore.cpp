@@ -426,13 +426,15 @@ ErrorCode Model3DStore::readBody(Component3DRecord& record) const
     const Body3D* body = findBody(record.head.index);
     if (body == nullptr)
         return ErrBadIndex;
-    lastBody = body;
+    // Noted only once indexed whole: a failure part way leaves no body noted.
+    lastBody = nullptr;
     polygonStarts.clear();
     polygonEdges.clear();
     for (const Polygon3D& polygon : body->polygons) {
         polygonStarts.push_back(static_cast<std::int32_t>(polygonEdges.size()) + 1);
         polygonEdges.insert(polygonEdges.end(), polygon.edges.begin(), polygon.edges.end());
     }
+    lastBody = body;
     BodyType& out = record.body;
     out = BodyType();
     out.head = record.head;

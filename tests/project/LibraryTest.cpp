@@ -73,6 +73,35 @@ TEST_F(LibraryTest, FindByNameTriesDocumentNameWithKindThenAnyKindThenFileName)
     }
 }
 
+// A part's id is read from its record as whole UTF-8 characters: a malformed
+// byte ends it (first byte malformed: no id, no parent is asked about).
+TEST_F(LibraryTest, APartsIdIsAskedAboutAsItsWholeCharacters)
+{
+    store().addStandardParents();
+    struct Case {
+        const char* name;
+        std::string id;
+        std::string parentId;
+        std::size_t parentChecks;
+        std::int32_t kind;
+    } cases[] = {
+        {"ascii under the door", uniqueId(300), DoorParent, 1, 3},
+        {"ascii of no parent", uniqueId(301), "", 6, 4},
+        {"accented under the door", "{\xC3\xA9" + uniqueId(302).substr(1), DoorParent, 1, 3},
+        {"malformed first byte", "\xFF" + uniqueId(303), DoorParent, 0, 4},
+        {"malformed after the main id", uniqueId(304).substr(0, 38) + "\xFF", DoorParent, 6, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t index = addPart(4, c.name, c.id, c.parentId);
+        host.clearLogs();
+        std::unique_ptr<ComponentSource> source(library().getSource(ComponentLink(index, 4, &library())));
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(count('CLPS'), c.parentChecks);
+        EXPECT_EQ(source->getLink().kind, c.kind);
+    }
+}
+
 TEST_F(LibraryTest, KindResolutionFollowsTheSixStandardParentsInOrder)
 {
     const std::int32_t first = store().addStandardParents();

@@ -477,7 +477,8 @@ BlockHeader* headerOf(const char* data)
 }
 
 // A block of bytes (header included), from the small blocks when pooled and small enough,
-// with its header written but for the size; null when out of memory.
+// else from the thread's spare large blocks or malloc, with its header written but for the
+// size; null when out of memory.
 BlockHeader* takeBlock(std::size_t bytes, bool pooled)
 {
     const std::uint32_t sizeClass = pooled ? SmallBlocks::classOf(bytes) : largeBlock;

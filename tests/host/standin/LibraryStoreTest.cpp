@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -193,7 +194,8 @@ TEST(LibraryStoreTest, ParentWalkAnswersAsTheWalkOverSplitTexts)
 }
 
 // The walk keeps answering as the plain one while parts are added between
-// questions, taken away (later parts move down) and the library is reloaded.
+// questions, made again in place, taken away (later parts move down) and the
+// library is reloaded.
 TEST(LibraryStoreTest, ParentWalkFollowsPartsAddedRemovedAndReloaded)
 {
     const std::vector<std::string> ids = {"{A}-{1}", "{A}-{2}", "{B}-{1}", "{B}-{2}", "{C}-{1}", "{D}-{1}", ""};
@@ -217,6 +219,23 @@ TEST(LibraryStoreTest, ParentWalkFollowsPartsAddedRemovedAndReloaded)
             part.parentId = pick();
             part.location = "/library/part" + std::to_string(made++) + ".gsm";
             store.addPart(part);
+        } else if (action == 6 && store.getPartCount() > 0) {
+            // Made again in the place of a part, with other ids.
+            const auto index = static_cast<std::int32_t>(random() % store.getPartCount()) + 1;
+            IO::Location file(store.findPart(index)->location);
+            API::LibraryPart record;
+            record.location = &file;
+            const std::string own = pick();
+            const std::string parent = pick();
+            std::strncpy(record.ownUniqueId, own.c_str(), sizeof record.ownUniqueId - 1);
+            std::strncpy(record.parentUniqueId, parent.c_str(), sizeof record.parentUniqueId - 1);
+            std::int32_t overwrite = 1;
+            API::ErrorCode result = API::NoError;
+            ASSERT_TRUE(
+                handlers.answer(API::Requests::SetLibraryPartOverwrite::selector, &overwrite, nullptr, &result));
+            ASSERT_TRUE(handlers.answer(API::Requests::CreateLibraryPart::selector, &record, nullptr, &result));
+            ASSERT_EQ(result, API::NoError);
+            ASSERT_EQ(record.index, index);
         } else if (action < 9 && store.getPartCount() > 0) {
             const auto index = static_cast<std::int32_t>(random() % store.getPartCount()) + 1;
             const IO::Location file(store.findPart(index)->location);
