@@ -322,11 +322,8 @@ bool CadPolygon::addVertex(PolyPoint* vertex, int32_t position)
     std::unique_ptr<PolyPoint> owned(vertex);
     if (!owned)
         return false;
-    // The index takes the vertex as it answers, so it is added only when apart. In a run of
-    // additions the index is held and fresh, and nothing else need be looked at.
-    VertexPositionIndex* index = positionIndex_ && !positionIndexStale_.load(std::memory_order_relaxed)
-                                     ? positionIndex_.get()
-                                     : positionIndexForAdding();
+    // The index takes the vertex as it answers, so it is added only when apart.
+    VertexPositionIndex* index = positionIndexForAdding();
     if (index ? !index->addApart(*owned) : findVertexAt(*owned, nullptr, geometryTolerance) != notFound)
         return false;
     // Straight to the container: the index stays valid.
@@ -344,7 +341,15 @@ bool CadPolygon::addVertex(PolyPoint* vertex, int32_t position)
     return true;
 }
 
-VertexPositionIndex* CadPolygon::positionIndexForAdding()
+inline VertexPositionIndex* CadPolygon::positionIndexForAdding()
+{
+    // In a run of additions the index is held and fresh, and nothing else need be looked at.
+    if (positionIndex_ && !positionIndexStale_.load(std::memory_order_relaxed))
+        return positionIndex_.get();
+    return refreshPositionIndex();
+}
+
+VertexPositionIndex* CadPolygon::refreshPositionIndex()
 {
     // After another access the first call scans, so that a polygon edited between single
     // additions pays no more than the scan; the index is built on the next call in a run.

@@ -457,6 +457,8 @@ private:
     // as findVertexAt does. A run of addVertex calls with no other access between them
     // keeps the index.
     VertexPositionIndex* positionIndexForAdding();
+    // positionIndexForAdding's answer where the index is stale or not made yet.
+    VertexPositionIndex* refreshPositionIndex();
     // Turns the reference's vertex index into that vertex's tag.
     void tagReference(InterPoint::Reference& reference) const;
     // Puts the point into the reference's contour after its tagged vertex; the reference

@@ -8,9 +8,9 @@
 #include "host/api/RequestRecords.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <cstddef>
 #include <utility>
 #include <vector>
 

@@ -290,13 +290,11 @@ ErrorCode HostDriver::request(Context* context, Selector selector, void* paramet
     if (context == nullptr || context->driver == nullptr || context->module == nullptr)
         return ErrBadParameters;
     HostDriver& driver = *context->driver;
-    // Every request of a run passes here: the lists are empty in most of them.
-    if (!driver.pendingActions.empty())
-        driver.runPendingActions(selector);
+    driver.runPendingActions(selector);
     // Described before answering: the answer overwrites what went in.
     std::string arguments = driver.logRequests ? describeArguments(selector, parameter1, parameter2) : std::string();
     ErrorCode result = NoError;
-    if (driver.failures.empty() || !driver.takeFailure(selector, &result))
+    if (!driver.takeFailure(selector, &result))
         result = driver.answer(*context->module, selector, parameter1, parameter2);
     if (driver.logRequests)
         driver.requestLog.push_back(

@@ -561,9 +561,7 @@ const StoredPart* LibraryStore::findByMain(std::string_view main) const
     // the first part of each id.
     for (; indexedParts < parts.size(); ++indexedParts)
         mainIndex.emplace(mainView(parts[indexedParts].uniqueId), indexedParts);
-    thread_local std::string key;
-    key.assign(main);
-    const auto found = mainIndex.find(key);
+    const auto found = mainIndex.find(main);
     return found == mainIndex.end() ? nullptr : &parts[found->second];
 }
 

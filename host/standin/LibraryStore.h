@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -134,9 +135,14 @@ private:
     static void registerLibraryHandlers(StoreHandlers<LibraryStore>& handlers);
 
     std::vector<StoredPart> parts;
+    /// Hashes a text as its view, so that a view is looked up as it is.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
     /// Where the first part of each main id is, over the first indexedParts
     /// parts; forgotten whenever a part is removed or replaced.
-    mutable std::unordered_map<std::string, std::size_t> mainIndex;
+    mutable std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> mainIndex;
     mutable std::size_t indexedParts = 0;
     std::vector<StoredLibrary> libraries;
     std::int32_t embeddedIndex = -1;

@@ -2,6 +2,7 @@
 // from the host's parameters.
 
 #include "support/InProcessFixture.h"
+#include "support/CommandArguments.h"
 
 #include "parameters/CommandEvent.h"
 #include "parameters/CommandSubscriber.h"
@@ -32,15 +33,6 @@ public:
     std::int32_t version = 0;
     std::size_t parameters = 0;
 };
-
-API::CommandArgument longParameter(const char* name, std::int32_t value)
-{
-    API::CommandArgument parameter;
-    parameter.name = name;
-    parameter.kind = API::CommandParameter::Long;
-    parameter.longValue = value;
-    return parameter;
-}
 
 using Commands = InProcess;
 

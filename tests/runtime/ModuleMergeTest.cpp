@@ -1,4 +1,5 @@
 #include "ScopeFixture.h"
+#include "support/CommandArguments.h"
 
 #include "standin/ModuleDataStore.h"
 #include "runtime/AddonModuleSub.h"
@@ -16,15 +17,6 @@ namespace {
 std::string projectNumber(int value)
 {
     return "<projectNumber><value>" + std::to_string(value) + "</value></projectNumber>";
-}
-
-API::CommandArgument longParameter(const char* name, std::int32_t value)
-{
-    API::CommandArgument parameter;
-    parameter.name = name;
-    parameter.kind = API::CommandParameter::Long;
-    parameter.longValue = value;
-    return parameter;
 }
 
 // Records the merge event the subscribers see.
