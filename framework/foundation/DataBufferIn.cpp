@@ -230,8 +230,9 @@ std::int32_t DataBufferIn::readCharacter(String& out, std::int32_t& at)
     const std::int32_t left = size - at;
     std::int32_t length = 0;
     if (encoding == CC_UTF16 && scan) {
+        // A lone byte at the end is a unit cut off, not the end of the text.
         if (left < 2)
-            return EndOfSource;
+            return NotACharacter;
         GS::uchar_t unit[2] = {0, 0};
         std::memcpy(&unit[0], data + at, 2);
         if (unit[0] != 0)

@@ -1230,7 +1230,9 @@ std::int32_t getCharacterBytes(const char* text, GSCharCode& encoding, std::int3
         return 0;
     }
     if (encoding != CC_UTF8) {
-        return CHCharBytes(text, encoding);
+        // A unit cut off at the end of the bytes is no character: reading it
+        // whole would read past them.
+        return characterBytesWithin(text, available, encoding);
     }
     const std::int32_t length = characterBytesWithin(text, available);
     if (length > 0) {

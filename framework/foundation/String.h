@@ -314,8 +314,9 @@ void handleToString(GSHandle handle, String& text);
 /// to limit bytes (-1: no limit); stops at a NUL or a malformed character.
 std::int32_t countCompleteBytes(const char* text, std::int32_t limit, GSCharCode encoding);
 /// Answers the byte length of the one character at text when available bytes
-/// may be read (0 at a NUL or when nothing is available). Malformed UTF-8
-/// switches encoding to the single-byte Western code (11), measured by it.
+/// may be read (0 at a NUL, when nothing is available or when the bytes end
+/// inside a UTF-16 or UTF-32 unit). Malformed UTF-8 switches encoding to the
+/// single-byte Western code (11), measured by it.
 std::int32_t getCharacterBytes(const char* text, GSCharCode& encoding, std::int32_t available);
 /// Answers the byte offset of UTF-8 character index, stopping at the NUL. A
 /// malformed character gives -1 when strict, else the offset reached. A null

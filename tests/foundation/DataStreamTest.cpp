@@ -6,6 +6,7 @@
 #include "foundation/MemoryBlock.h"
 #include "foundation/String.h"
 #include "foundation/TracedException.h"
+#include "support/GuardPage.h"
 #include "support/MemoryLeakCheck.h"
 #include "support/TemporaryFolder.h"
 
@@ -251,6 +252,50 @@ TEST_F(DataStreamTest, FilesWithByteOrderMarksAreReadInTheirEncoding)
         String text;
         EXPECT_EQ(in.readUntil(String("\n"), &text, true), 2);
         EXPECT_EQ(text, c.text);
+    }
+}
+
+// A text whose last character is cut off after 1, 2 or 3 of its bytes, the
+// bytes ending at a page the process may not read: whatever the encoding, the
+// reader takes the whole characters before it and never looks past the end.
+TEST_F(DataStreamTest, ACharacterCutOffAtTheEndIsNeverReadPast)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::int32_t encoding;
+        std::string bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"UTF-16, 1 byte", CC_UTF16, "h\0\xFF"s, "h"},
+        {"UTF-32, 1 byte", CC_UTF32, "h\0\0\0\xFF"s, "h"},
+        {"UTF-32, 2 bytes", CC_UTF32, "h\0\0\0\xFF\xFF"s, "h"},
+        {"UTF-32, 3 bytes", CC_UTF32, "h\0\0\0\xFF\xFF\xFF"s, "h"},
+        {"UTF-32, 3 bytes of a NUL", CC_UTF32, "h\0\0\0\0\0\0"s, "h"},
+        // Cut UTF-8 is read as the Western code page, byte by byte.
+        {"UTF-8, 1 byte", CC_UTF8, "h\xF0"s, "h\xC3\xB0"},
+        {"UTF-8, 2 bytes", CC_UTF8, "h\xF0\x9F"s, "h\xC3\xB0\xC5\xB8"},
+        {"UTF-8, 3 bytes", CC_UTF8, "h\xF0\x9F\x98"s, "h\xC3\xB0\xC5\xB8\xCB\x9C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BytesBeforeGuardPage guarded(c.bytes);
+        ASSERT_NE(guarded.data(), nullptr);
+        DataBufferIn in(guarded.data(), static_cast<std::int32_t>(c.bytes.size()), c.encoding);
+        String text;
+        EXPECT_NE(in.readUntil(String("\n"), &text, true), DataBufferIn::DelimiterMet);
+        EXPECT_EQ(std::string(text.cStr()), c.text);
+
+        // The same cut unit measured alone: no character within the bytes left.
+        const std::size_t whole = c.encoding == CC_UTF8 ? 1 : c.encoding == CC_UTF16 ? 2 : 4;
+        const auto left = static_cast<std::int32_t>(c.bytes.size() - whole);
+        auto code = static_cast<GSCharCode>(c.encoding);
+        const std::int32_t length = getCharacterBytes(guarded.data() + whole, code, left);
+        EXPECT_LE(length, left);
+        if (c.encoding != CC_UTF8) {
+            EXPECT_EQ(length, 0);
+        }
     }
 }
 

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "foundation/String.h"
 #include "host/gsroot/CharacterFunctions.h"
+#include "support/GuardPage.h"
 #include "support/RandomPieces.h"
 
 namespace orvanta {
@@ -148,47 +146,18 @@ TEST(StringWholeBytes, OffsetsMatchMeasuringEachCharacter)
     }
 }
 
-// A text that ends right before a page the process may not read: a scan past
-// its NUL faults instead of reading a neighbour's bytes unnoticed.
-class TextBeforeGuardPage {
-public:
-    explicit TextBeforeGuardPage(const std::string& text)
-        : page(static_cast<std::size_t>(::sysconf(_SC_PAGESIZE))),
-          memory(::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
-    {
-        if (memory == MAP_FAILED)
-            return;
-        ::mprotect(static_cast<char*>(memory) + page, page, PROT_NONE);
-        start = static_cast<char*>(memory) + page - text.size() - 1;
-        std::memcpy(start, text.c_str(), text.size() + 1);
-    }
-    ~TextBeforeGuardPage()
-    {
-        if (memory != MAP_FAILED)
-            ::munmap(memory, 2 * page);
-    }
-    TextBeforeGuardPage(const TextBeforeGuardPage&) = delete;
-    TextBeforeGuardPage& operator=(const TextBeforeGuardPage&) = delete;
-
-    const char* text() const { return start; }
-
-private:
-    std::size_t page;
-    void* memory;
-    char* start = nullptr;
-};
-
 TEST(StringWholeBytes, ABudgetPastTheNulReadsNothingBeyondIt)
 {
     for (const std::string text : {"", "abc", "0123456789abcdef0123456", "caf\xC3\xA9"}) {
         SCOPED_TRACE(text);
-        const TextBeforeGuardPage guarded(text);
-        ASSERT_NE(guarded.text(), nullptr);
-        EXPECT_EQ(std::string(String(guarded.text(), 4096).cStr()), text);
+        // The text and its NUL end at the guard page.
+        const BytesBeforeGuardPage guarded(std::string_view(text.c_str(), text.size() + 1));
+        ASSERT_NE(guarded.data(), nullptr);
+        EXPECT_EQ(std::string(String(guarded.data(), 4096).cStr()), text);
         String appended("x");
-        appended.append(guarded.text(), 4096);
+        appended.append(guarded.data(), 4096);
         EXPECT_EQ(std::string(appended.cStr()), "x" + text);
-        EXPECT_EQ(countCompleteBytes(guarded.text(), 4096, CC_UTF8), static_cast<std::int32_t>(text.size()));
+        EXPECT_EQ(countCompleteBytes(guarded.data(), 4096, CC_UTF8), static_cast<std::int32_t>(text.size()));
     }
 }
 

@@ -141,6 +141,33 @@ TEST(XMLReaderTest, NulByteEndsTheRead)
     EXPECT_FALSE(readXML("<sample><text>a\0b</text></sample>"s, sample));
 }
 
+// A file whose text ends inside a character (after its byte-order mark) is
+// not a document: the read fails rather than taking what lies past the end.
+TEST(XMLReaderTest, AFileEndingInsideACharacterDoesNotRead)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-32 big-endian mark, 3 bytes", "\0\0\xFE\xFF\xFF\xFF\xFF"s},
+        {"UTF-32 mark, 1 byte", "\xFF\xFE\0\0<"s},
+        {"UTF-32 mark, 2 bytes", "\xFF\xFE\0\0<\0"s},
+        {"UTF-32 mark, 3 bytes", "\xFF\xFE\0\0<\0\0"s},
+        {"UTF-32, an element and 3 bytes", "\xFF\xFE\0\0<\0\0\0a\0\0\0/\0\0\0>\0\0\0<\0\0"s},
+        {"UTF-16 mark, 1 byte", "\xFF\xFE<"s},
+        {"UTF-16, an element and 1 byte", "\xFF\xFE<\0a\0/\0>\0<"s},
+    };
+    TemporaryFolder folder;
+    for (const auto& c : cases) {
+        DataFile file(String(folder.write("cut.xml", c.bytes).c_str()), DataFile::ReadMode);
+        DataBufferIn stream(&file, DataBufferIn::DetectEncoding);
+        XMLReader reader(&stream);
+        Sample sample;
+        EXPECT_FALSE(reader.read(sample)) << c.name;
+    }
+}
+
 TEST(XMLReaderTest, DeepNestingFailsInsteadOfExhaustingTheStack)
 {
     std::string deep;
