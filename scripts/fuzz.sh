@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ (or $FUZZ_BUILD_DIR)
 # and runs each for $FUZZ_SECONDS seconds (30) on a copy of its seeds, as
-# many at once as there are cores. Fails when a target cannot be built or
+# many at once as there are cores. Fails when a product object is built
+# without coverage instrumentation, when a target cannot be built or when it
 # finds a crash, a leak or a hang; its input is kept in the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,8 @@ if [ ! -s "$list" ]; then
   echo "fuzz.sh: no libFuzzer targets configured (is clang's fuzzer runtime installed?)" >&2
   exit 1
 fi
+# Coverage is seen only in instrumented code: every product object must be.
+ctest --test-dir "$build" -R "^fuzz_instrumentation_check$" --no-tests=error --output-on-failure
 cmake --build "$build" --parallel "$(nproc)" --target fuzzers
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-fuzz.XXXXXX")
