@@ -21,6 +21,14 @@ include(CMakePackageConfigHelpers)
 set(ORVANTA_INCLUDE_DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta)
 set(ORVANTA_PACKAGE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/orvanta)
 
+# Sanitized libraries call the sanitizers' runtime: a program that links the
+# installed ones links that runtime too.
+if(ORVANTA_SANITIZE)
+  foreach(target orvanta hoststandin)
+    target_link_options(${target} INTERFACE $<INSTALL_INTERFACE:${ORVANTA_SANITIZER_FLAGS}>)
+  endforeach()
+endif()
+
 install(TARGETS orvanta hostinterface hoststandin
   EXPORT orvantaTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -88,6 +88,8 @@ public:
         std::memcpy(static_cast<void*>(made.get()), &StoredRecord::blank(), RecordSize);
         fill(bytesOf(*made), HeaderSize);
         made->header.typeId = static_cast<std::int32_t>(1 + random() % 40);
+        // A bool holds 0 or 1; no record the add-on sends has another byte there.
+        made->header.hasMemo = random() % 2 == 0;
         const std::size_t touched = random() % 4;
         for (std::size_t i = 0; i < touched; ++i) {
             const std::size_t kind = random() % places().size();
