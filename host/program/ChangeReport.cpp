@@ -14,11 +14,12 @@ namespace {
 
 using nlohmann::json;
 
-// Entries of an element that are not what it is made of: where it lives and
-// how the file names its part (reported once, as the part).
+// Entries of an element that are not what it is made of: where it lives, how
+// the file names its part (reported once, as the part) and how it keeps its
+// parameters (compared by value).
 bool isIdentity(const std::string& key)
 {
-    return key == "guid" || key == "database" || key == "id" || key == "partName" || key == "libraryPart" ||
+    return key == "guid" || key == "database" || key == "partName" || key == "libraryPart" ||
            key == "libraryPartName" || key == "parameters" || key == "memo";
 }
 
@@ -196,6 +197,12 @@ json diffSnapshots(const ElementSnapshot& before, const ElementSnapshot& after)
         const json& newElement = now == after.end() ? none : now->second;
         if (oldElement == newElement)
             continue;
+        const bool kept = !oldElement.is_null() && !newElement.is_null();
+        json changes = kept ? changesOf(oldElement, newElement) : json::array();
+        // Stored again as it was (its parameters written out with the same
+        // values, say): no change to name.
+        if (kept && changes.empty())
+            continue;
         const json& shown = newElement.is_null() ? oldElement : newElement;
         json entry{{"guid", guid},
                    {"id", entryOf(shown, "id").is_null() ? json(guid) : entryOf(shown, "id")},
@@ -204,8 +211,7 @@ json diffSnapshots(const ElementSnapshot& before, const ElementSnapshot& after)
                    {"status", oldElement.is_null()   ? "added"
                               : newElement.is_null() ? "removed"
                                                      : "changed"},
-                   {"changes",
-                    oldElement.is_null() || newElement.is_null() ? json::array() : changesOf(oldElement, newElement)}};
+                   {"changes", std::move(changes)}};
         listed.emplace_back(entry["storey"].get<std::int64_t>(), entry["id"].dump(), guid, std::move(entry));
     }
     std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {

@@ -29,9 +29,11 @@ std::string attributeKindOf(const std::string& field);
 ///     "added" or "removed"), "changes": [{"kind", "name", "old", "new"}]}],
 ///    "totals": {"elements": N, "storeys": {"<storey>": N},
 ///               "kinds": {"<kind>": N}}}
-/// in the order of the Guids. An element whose entry is the same in both is
-/// not listed; "kind" of a change is "part", "parameter", one of
-/// attributeKindOf's or "field".
+/// by storey, then ID. An element kept in both is listed only with a change
+/// the report can name: one whose entries differ only in how they are kept
+/// (its parameters written out with the same values, its memo bytes) is not.
+/// "kind" of a change is "part", "parameter", one of attributeKindOf's or
+/// "field" (its ID among them).
 nlohmann::json diffSnapshots(const ElementSnapshot& before, const ElementSnapshot& after);
 
 /// The report as lines for a user under title: one block per changed

@@ -122,4 +122,81 @@ TEST_F(ChangeReportDiff, NamesParametersThatAppearOrGoAndElementsAddedOrRemoved)
     EXPECT_NE(text.find("  N (line, storey 2): added\n"), std::string::npos) << text;
 }
 
+// One element before and after a run, and the changes the report must name:
+// none means it is not listed. Entries that differ only in how the element is
+// kept (its parameters written out, its bytes, the order of its parameters)
+// name nothing; what a user set does.
+TEST(ChangeReportTest, ListsAnElementOnlyWithAChangeItCanName)
+{
+    const auto window = [](const json& parameters) {
+        json element{{"type", "window"},
+                     {"id", "WI-01"},
+                     {"floor", 0},
+                     {"partName", "Window W"},
+                     {"libraryPart", "{5A3B}-{5A3C}"},
+                     {"opening", {{"libraryPartIndex", 5}, {"width", 1.2}}}};
+        element["parameters"] = parameters;
+        return element;
+    };
+    const json implicit = json::parse(R"([{"name": "A", "type": "length", "value": 1.2},
+                                           {"name": "B", "type": "length", "value": 1.4}])");
+    const json written = json::parse(R"([{"dimensions": [1, 1], "name": "A", "type": "length", "value": 1.2},
+                                          {"dimensions": [1, 1], "name": "B", "type": "length", "value": 1.4}])");
+    const auto with = [](json element, const char* key, const json& value) {
+        element[key] = value;
+        return element;
+    };
+    json widened = window(implicit);
+    widened["opening"]["width"] = 1.3;
+    json raised = written;
+    raised[1]["value"] = 1.5;
+    json renamed = window(written);
+    renamed["id"] = "WI-02";
+
+    const struct {
+        const char* name;
+        json before;
+        json after;
+        json changes;
+    } cases[] = {
+        {"identical", window(implicit), window(implicit), json::array()},
+        {"parameters written out with the same values", window(implicit), window(written), json::array()},
+        {"parameters in another order", window(implicit), window(json::array({implicit[1], implicit[0]})),
+         json::array()},
+        {"memo bytes", with(window(implicit), "memo", {{"text", "00"}}),
+         with(window(written), "memo", {{"text", "01"}}), json::array()},
+        {"a parameter's value", window(implicit), window(raised),
+         json::parse(R"([{"kind": "parameter", "name": "B", "old": 1.4, "new": 1.5}])")},
+        {"written out and a field", window(implicit), with(widened, "parameters", written),
+         json::parse(R"([{"kind": "field", "name": "width", "old": 1.2, "new": 1.3}])")},
+        {"its ID", window(implicit), renamed,
+         json::parse(R"([{"kind": "field", "name": "id", "old": "WI-01", "new": "WI-02"}])")},
+    };
+    ElementSnapshot before;
+    ElementSnapshot after;
+    std::size_t named = 0;
+    for (const auto& c : cases) {
+        const std::string guid = c.name;
+        before[guid] = with(c.before, "guid", guid);
+        after[guid] = with(c.after, "guid", guid);
+        named += c.changes.empty() ? 0 : 1;
+
+        const json alone = hostapp::diffSnapshots({{guid, before[guid]}}, {{guid, after[guid]}});
+        const json listed = c.changes.empty() ? json::array() : json::array({c.changes});
+        json changes = json::array();
+        for (const json& element : alone["elements"])
+            changes.push_back(element["changes"]);
+        EXPECT_EQ(changes, listed) << c.name;
+        if (c.changes.empty()) {
+            EXPECT_EQ(hostapp::reportText(alone, "changes"), "changes: no element changed\n") << c.name;
+        }
+    }
+    const json report = hostapp::diffSnapshots(before, after);
+    for (const json& element : report["elements"])
+        EXPECT_FALSE(element["changes"].empty()) << element.dump();
+    EXPECT_EQ(report["totals"]["elements"], named) << report.dump(2);
+    EXPECT_EQ(report["elements"].size(), named);
+    EXPECT_NE(hostapp::totalsText(report).find(std::to_string(named) + " element(s) changed;"), std::string::npos);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -44,6 +45,37 @@ TEST(ProjectSnapshotTest, ReportsWhatTheStoreHoldsAfterAChange)
               json::array({json{{"kind", "pen"}, {"name", "contourPen"}, {"old", pen}, {"new", pen + 1}}}));
     for (const auto& [guid, element] : before)
         EXPECT_FALSE(element.contains("memo")) << guid;
+}
+
+// A window stored again as it was: its single values now carry one row and
+// one column, as the add-on's parameter list writes them, so the project file
+// writes its parameters out. Nothing a user set changed; it is not listed.
+TEST(ProjectSnapshotTest, AnElementStoredAgainAsItWasIsNotListed)
+{
+    API::HostProject project;
+    std::string error;
+    ASSERT_TRUE(project.loadFile(
+        (std::filesystem::path(ORVANTA_SOURCE_DIR) / "host/program/projects/sample.json").string(), &error))
+        << error;
+    const hostapp::ElementSnapshot before = hostapp::snapshotOf(project);
+    API::HostElement* window = project.findElementById("WI-01");
+    ASSERT_NE(window, nullptr);
+    std::string bytes = window->memo.at("params").bytes();
+    ASSERT_FALSE(bytes.empty());
+    for (std::size_t at = 0; at + sizeof(API::LibraryParameter) <= bytes.size(); at += sizeof(API::LibraryParameter)) {
+        API::LibraryParameter record;
+        std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);
+        record.dim1 = 1;
+        record.dim2 = 1;
+        std::memcpy(bytes.data() + at, static_cast<const void*>(&record), sizeof record);
+    }
+    window->memo["params"].set(bytes);
+
+    const hostapp::ElementSnapshot after = hostapp::snapshotOf(project);
+    ASSERT_NE(after, before);
+    const json report = hostapp::diffSnapshots(before, after);
+    EXPECT_TRUE(report["elements"].empty()) << report.dump(2);
+    EXPECT_EQ(report["totals"]["elements"], 0);
 }
 
 }  // namespace
