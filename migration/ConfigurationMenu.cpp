@@ -7,7 +7,9 @@
 #include "foundation/DataBufferOut.h"
 #include "foundation/DataFile.h"
 #include "foundation/Directory.h"
+#include "foundation/Formatting.h"
 #include "runtime/PreferenceFiles.h"
+#include "runtime/WarnAlert.h"
 #include "host/io/Name.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
@@ -68,6 +70,25 @@ bool readConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollect
 void showRecordError(std::int32_t item)
 {
     orvanta::ErrorAlert().show(migrationText(orvanta::recordTextList, item));
+}
+
+void showLimitError(std::int32_t item, std::size_t count, std::size_t limit)
+{
+    orvanta::String text = migrationText(ConfigurationLimitTexts, item);
+    text.replaceAll("$1", orvanta::toString(static_cast<std::uint64_t>(count)));
+    text.replaceAll("$2", orvanta::toString(static_cast<std::uint64_t>(limit)));
+    orvanta::ErrorAlert().show(text);
+}
+
+bool warnUnlisted(std::size_t listed, std::size_t unlisted, bool warned)
+{
+    if (warned || unlisted == 0)
+        return warned;
+    orvanta::String text = migrationText(ConfigurationLimitTexts, UnlistedText);
+    text.replaceAll("$1", orvanta::toString(static_cast<std::uint64_t>(listed)));
+    text.replaceAll("$2", orvanta::toString(static_cast<std::uint64_t>(listed + unlisted)));
+    orvanta::WarnAlert().show(text);
+    return true;
 }
 
 bool copyRecordContent(orvanta::UserDataRecord& from, orvanta::UserDataRecord& to)

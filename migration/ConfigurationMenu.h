@@ -11,6 +11,7 @@
 #include "runtime/ErrorAlert.h"
 #include "runtime/Host.h"
 #include "foundation/DataFile.h"
+#include "interface/ItemCount.h"
 #include "interface/ItemEvent.h"
 #include "interface/ItemSubscriber.h"
 #include "interface/NameRequest.h"
@@ -18,6 +19,7 @@
 #include "persistence/UserDatabaseCollection.h"
 #include "interface/UserDataPopupControl.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace migration {
@@ -33,6 +35,12 @@ inline constexpr std::int32_t WriteFailedText = 15;
 inline constexpr std::int32_t NameTitleText = 20;
 inline constexpr std::int32_t NamePromptText = 21;
 inline constexpr std::int32_t LastConfigurationText = 22;
+/// The string list of the alerts of a configuration list grown past what its
+/// pop-up can show, and its items.
+inline constexpr std::int32_t ConfigurationLimitTexts = 32523;
+inline constexpr std::int32_t UnlistedText = 1;
+inline constexpr std::int32_t ImportPastLimitText = 2;
+inline constexpr std::int32_t AddPastLimitText = 3;
 
 /// Answers item of the add-on's string list.
 orvanta::String migrationText(std::int32_t list, std::int32_t item);
@@ -49,6 +57,13 @@ bool writeConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollec
 bool readConfigurationFile(orvanta::DataFile& file, orvanta::UserDatabaseCollection& collection);
 /// Shows the error alert of item of the record texts.
 void showRecordError(std::int32_t item);
+/// Shows the error alert of item of the limit texts, "$1" replaced by count
+/// and "$2" by limit.
+void showLimitError(std::int32_t item, std::size_t count, std::size_t limit);
+/// Warns that a configuration pop-up lists only listed of its listed +
+/// unlisted configurations, unless warned already or none is unlisted;
+/// answers whether it has warned now or before.
+bool warnUnlisted(std::size_t listed, std::size_t unlisted, bool warned);
 /// Gives to the content of from (of the same class) as its own, through the
 /// XML both are written as, so that nothing stays shared between them;
 /// false when from could not be written or to not read.
@@ -72,6 +87,10 @@ public:
     static constexpr std::int64_t ExportKey = -6;
     /// The number of commands.
     static constexpr std::int16_t CommandCount = 6;
+    /// The most configurations the menu lists after its commands and
+    /// separator; New, Duplicate and Import keep the database within it, so
+    /// that every pop-up of the configurations shows them all.
+    static constexpr std::size_t MaxConfigurations = orvanta::MaxItemCount - CommandCount - 1;
 
     /// Refreshes or carries out a command whenever the selection changes,
     /// before the owning dialog's handler; never handles the event.
@@ -132,6 +151,7 @@ public:
             this->appendCommand(migrationText(ConfigurationMenuTexts, command), -command);
         this->insertSeparator(-1);
         iterator result = database != nullptr ? this->fill(*database, guid, fallback) : this->end();
+        unlistedWarned = warnUnlisted(this->getKeys().size(), this->getUnlistedCount(), unlistedWarned);
         refresh();
         return result;
     }
@@ -195,8 +215,10 @@ public:
     /// merges its configurations, stamped now, into the database (records of
     /// the same Guid are replaced), then rebuilds the menu on the current
     /// record. A file without configurations of this kind changes nothing
-    /// silently; a read failure is reported. When nothing was imported the
-    /// shown configuration is selected again. Answers whether it imported.
+    /// silently; a read failure is reported, and so is a file that would
+    /// take the database past MaxConfigurations, which imports nothing. When
+    /// nothing was imported the shown configuration is selected again.
+    /// Answers whether it imported.
     bool importConfigurations()
     {
         if (database == nullptr)
@@ -216,7 +238,7 @@ public:
             } else {
                 std::unique_ptr<orvanta::Package> package = collection.takePackage(T::Code);
                 auto* read = dynamic_cast<T*>(package.get());
-                if (read != nullptr && !read->getRecords().empty()) {
+                if (read != nullptr && !read->getRecords().empty() && fitsMerged(*read)) {
                     for (const auto& entry : *read) {
                         if (entry.second)
                             entry.second->touch();
@@ -260,6 +282,32 @@ private:
         refresh();
     }
 
+    std::size_t countRecords() const
+    {
+        std::size_t count = 0;
+        for (const auto& entry : *database) {
+            if (entry.second)
+                ++count;
+        }
+        return count;
+    }
+
+    // Answers whether the database can take read's configurations; an
+    // import that would add some past MaxConfigurations is reported.
+    bool fitsMerged(const T& read) const
+    {
+        std::size_t added = 0;
+        for (const auto& entry : read) {
+            if (entry.second && entry.first.isValid() && !database->getRecord(entry.first, false))
+                ++added;
+        }
+        const std::size_t held = countRecords();
+        if (added == 0 || held + added <= MaxConfigurations)
+            return true;
+        showLimitError(ImportPastLimitText, held + added, MaxConfigurations);
+        return false;
+    }
+
     void deleteConfiguration(const orvanta::Guid& guid)
     {
         if (database == nullptr)
@@ -281,6 +329,10 @@ private:
         const auto record = database != nullptr ? database->getRecord(guid, false) : nullptr;
         if (!record)
             return;
+        if (key != EditKey && countRecords() >= MaxConfigurations) {
+            showLimitError(AddPastLimitText, countRecords(), MaxConfigurations);
+            return;
+        }
         NameFilter filter(database, key == EditKey ? guid : orvanta::Guid());
         orvanta::NameRequest request(&filter, migrationText(orvanta::recordTextList, NameTitleText),
                                      migrationText(orvanta::recordTextList, NamePromptText), record->getName());
@@ -308,6 +360,7 @@ private:
     T* database;
     orvanta::Guid current;
     SelectionChangeHandler handler;
+    bool unlistedWarned = false;
 };
 
 }  // namespace migration

@@ -8,6 +8,7 @@
 
 #include "AttributeConfigDatabase.h"
 #include "AttributeManager.h"
+#include "ConfigurationMenu.h"
 #include "MigrationPrefs.h"
 #include "ObjectConfigDatabase.h"
 #include "ObjectManager.h"
@@ -69,6 +70,19 @@ public:
         std::int16_t getStringsId() const override { return ConfigurationTexts; }
         /// Answers "Edit Configurations…" (item 8).
         std::int16_t getSecondItemIndex() const override { return 8; }
+        /// Fills the pop-up; the first fill that cannot list every
+        /// configuration says so.
+        typename orvanta::UserDataMenu<T>::iterator fill(
+            T& database, const orvanta::Guid& guid,
+            const typename orvanta::UserDataMenu<T>::iterator& fallback) override
+        {
+            auto result = orvanta::UserDataMenu<T>::fill(database, guid, fallback);
+            unlistedWarned = warnUnlisted(this->getKeys().size(), this->getUnlistedCount(), unlistedWarned);
+            return result;
+        }
+
+    private:
+        bool unlistedWarned = false;
     };
 
     /// Opens the manager when "Edit Configurations…" is chosen and shows the

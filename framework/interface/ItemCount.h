@@ -5,6 +5,17 @@
 
 namespace orvanta {
 
+/// The most entries a control of the host's dialog library holds: the host
+/// counts and places them in 16 bits.
+inline constexpr std::int16_t MaxItemCount = INT16_MAX;
+
+/// Answers whether a control of count entries can take added more without
+/// passing MaxItemCount.
+constexpr bool hasRoomFor(std::int32_t count, std::int32_t added)
+{
+    return added <= MaxItemCount - count;
+}
+
 /// Brings a control of entries to itemCount entries: appends the missing
 /// ones at the end or deletes the surplus from the end.
 template <class Control>

@@ -7,6 +7,7 @@
 #include "interface/ActionEvent.h"
 #include "foundation/TracedException.h"
 #include "interface/DialogEvent.h"
+#include "interface/ItemCount.h"
 #include "interface/ItemEvent.h"
 #include "interface/ListControlObserver.h"
 #include "parameters/RealSetting.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr double WeightEpsilon = 1e-5;
 constexpr std::int32_t RealKind = 9;
-constexpr std::int16_t MaxRows = 32767;
 constexpr std::uint16_t NoHit = 0xFFFF;
 
 std::int16_t host(std::int16_t index)
@@ -519,7 +519,7 @@ bool ListControl::insertRows(std::int16_t position, std::int16_t count)
     // The limit holds after a position past the end has widened the run.
     if (!clampInsert(rows, at, run))
         return true;
-    if (run > MaxRows - rows)
+    if (!hasRoomFor(rows, run))
         return false;
     if (proxies != nullptr)
         for (FieldProxy& proxy : *proxies)

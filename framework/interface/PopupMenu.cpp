@@ -403,9 +403,10 @@ void PopupMenu::select(bool, std::int16_t index)
     }
     cachedSelection = index;
     UCPopupSelectItem(dialogId, itemId, hostPosition(index));
-    // The host leaves the check marks and the button to the program.
-    for (std::int16_t position = 1; position <= getItemCount(); ++position)
-        UCPopupUncheckItem(dialogId, itemId, position);
+    // The host leaves the check marks and the button to the program. Counted
+    // wider than the host's 16 bits, so that a full menu ends the loop.
+    for (std::int32_t position = 1; position <= getItemCount(); ++position)
+        UCPopupUncheckItem(dialogId, itemId, static_cast<std::int16_t>(position));
     UCPopupCheckItem(dialogId, itemId, hostPosition(index));
     if (menuType == 0 || menuType == 2)
         UCPopupSetButtonText(dialogId, itemId, getText(index, 0).toUniString());
@@ -451,11 +452,14 @@ bool PopupMenu::deleteItems(std::int16_t from, std::int16_t count)
 {
     return deleteEntries(*this, from, count, [this, from](std::int16_t cut) {
         resizeStores(static_cast<std::int16_t>(getItemCount() - cut), 1);
-        for (std::int16_t step = 0; step < cut; ++step) {
+        // The last first: the host then moves none of the entries left, so
+        // that emptying a long menu costs a step per entry.
+        for (std::int16_t step = cut; step > 0; --step) {
+            const std::int16_t position = hostPosition(static_cast<std::int16_t>(from + step - 1));
             if (isHostPopUp())
-                DGPopUpDeleteItem(getDialogId(), getItemId(0), hostPosition(from));
+                DGPopUpDeleteItem(getDialogId(), getItemId(0), position);
             else
-                UCPopupDeleteItem(getDialogId(), getItemId(0), hostPosition(from));
+                UCPopupDeleteItem(getDialogId(), getItemId(0), position);
         }
     });
 }
@@ -466,8 +470,10 @@ bool PopupMenu::insertItems(std::int16_t after, std::int16_t count)
         return false;
     if (count == 0)
         return true;
+    if (!hasRoomFor(getItemCount(), count))
+        return false;
+    const std::int16_t position = insertPosition(after);
     resizeStores(static_cast<std::int16_t>(getItemCount() + count), 1);
-    const std::int16_t position = after == -1 ? static_cast<std::int16_t>(-1) : hostPosition(after);
     for (std::int16_t step = 0; step < count; ++step) {
         if (isHostPopUp())
             DGPopUpInsertItem(getDialogId(), getItemId(0), position);
@@ -481,13 +487,20 @@ bool PopupMenu::insertItems(std::int16_t after, std::int16_t count)
 
 bool PopupMenu::insertSeparator(std::int16_t after)
 {
-    const std::int16_t position = isValidIndex(after, 0) ? hostPosition(after) : static_cast<std::int16_t>(-1);
+    if (!hasRoomFor(getItemCount(), 1))
+        return false;
+    const std::int16_t position = insertPosition(after);
     resizeStores(static_cast<std::int16_t>(getItemCount() + 1), 1);
     if (isHostPopUp())
         DGPopUpInsertSeparator(getDialogId(), getItemId(0), position);
     else
         UCPopupInsertSeparator(getDialogId(), getItemId(0), position);
     return true;
+}
+
+std::int16_t PopupMenu::insertPosition(std::int16_t after) const
+{
+    return isValidIndex(after, 0) ? hostPosition(after) : static_cast<std::int16_t>(-1);
 }
 
 std::int16_t PopupMenu::findText(const String& text) const

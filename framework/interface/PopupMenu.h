@@ -158,15 +158,17 @@ public:
     /// Appends an entry of text, icon (ids above 0) and user data (not 0);
     /// false when none could be added.
     virtual bool appendItem(const String& text, std::int32_t iconId = 0, std::int64_t userData = 0);
-    /// Appends count empty entries.
+    /// Appends count empty entries; false as insertItems.
     virtual bool appendItems(std::int16_t count);
     /// Deletes count entries from from (cut to the end); false when negative.
     virtual bool deleteItems(std::int16_t from, std::int16_t count);
-    /// Inserts count empty entries after after (-1: at the end); false for
-    /// a negative count.
+    /// Inserts count empty entries after after (-1 or no entry: at the end);
+    /// false, inserting none, for a negative count or when the menu would
+    /// pass MaxItemCount entries.
     virtual bool insertItems(std::int16_t after, std::int16_t count);
 
-    /// Inserts a separator after after (-1 or past the end: at the end).
+    /// Inserts a separator after after (-1 or no entry: at the end); false
+    /// when the menu holds MaxItemCount entries.
     bool insertSeparator(std::int16_t after);
     /// Answers the index of the last entry of text, or -1.
     std::int16_t findText(const String& text) const;
@@ -176,6 +178,8 @@ public:
 
 private:
     std::int16_t hostSelected() const;
+    // The host position to insert after index after: -1, the end, for no entry.
+    std::int16_t insertPosition(std::int16_t after) const;
 
     std::shared_ptr<DG::PopUp> hostPopUp;
     std::shared_ptr<UC::PopupMenu> hostUserControl;

@@ -190,7 +190,7 @@ bool RadioControl::deleteItems(std::int16_t from, std::int16_t count)
 
 bool RadioControl::insertItems(std::int16_t at, std::int16_t count)
 {
-    if (count < 0 || at < 0 || at > getEntryCount())
+    if (count < 0 || at < 0 || at > getEntryCount() || !hasRoomFor(getItemCount(), count))
         return false;
     if (count > 0) {
         resizeStores(static_cast<std::int16_t>(getItemCount() + count), 1);

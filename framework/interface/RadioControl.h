@@ -61,8 +61,9 @@ public:
     virtual bool appendItems(std::int16_t count);
     /// Removes count entries from from (cut to the end); false when negative.
     virtual bool deleteItems(std::int16_t from, std::int16_t count);
-    /// Inserts count unbound entries before at; false for a negative count
-    /// or a position outside 0 to the number of entries.
+    /// Inserts count unbound entries before at; false for a negative count,
+    /// a position outside 0 to the number of entries or more than
+    /// MaxItemCount entries in all.
     virtual bool insertItems(std::int16_t at, std::int16_t count);
 
     /// Answers the host group number.

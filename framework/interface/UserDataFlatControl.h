@@ -6,6 +6,7 @@
 #include "foundation/String.h"
 #include "interface/UserDataControl.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,13 +20,15 @@ public:
     using typename UserDataControl<Database, Control>::iterator;
 
     /// Clears the keys and appends one item per record that passes the
-    /// filters (or is the one of guid with keep-selected on), in name order.
-    /// Selects the item of guid, else fallback, else the last item added;
-    /// with a null guid and no fallback nothing is selected. Answers the
-    /// selected item, or end.
+    /// filters (or is the one of guid with keep-selected on), in name order;
+    /// the records a full control cannot take are counted instead (see
+    /// getUnlistedCount). Selects the item of guid, else fallback, else the
+    /// last item added; with a null guid and no fallback nothing is
+    /// selected. Answers the selected item, or end.
     iterator fill(Database& database, const Guid& guid, const iterator& fallback) override
     {
         this->clearKeys();
+        unlisted = 0;
         iterator result = this->end();
         iterator lastAdded = this->end();
         const std::shared_ptr<std::vector<Entry>> records = getRecords(database);
@@ -36,8 +39,10 @@ public:
             if (!((this->getKeepSelected() != 0 && wanted) || this->accepts(entry)))
                 continue;
             iterator item = addItem(entry, nullptr);
-            if (item == this->end())
+            if (item == this->end()) {
+                ++unlisted;
                 continue;
+            }
             this->setKey(entry.first, item->getUserData());
             if (wanted)
                 result = item;
@@ -62,6 +67,9 @@ public:
     {
         return database.getSortedRecords();
     }
+    /// Answers how many records the last fill should have listed but could
+    /// not add, the control being full (its host counts items in 16 bits).
+    std::size_t getUnlistedCount() const { return unlisted; }
 
 protected:
     /// The size of an item's text: 12 points in millimetres.
@@ -74,6 +82,9 @@ protected:
     {
         return text != nullptr ? *text : entry.second->getLabelText();
     }
+
+private:
+    std::size_t unlisted = 0;
 };
 
 }  // namespace orvanta

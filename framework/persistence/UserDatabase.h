@@ -115,14 +115,19 @@ public:
         /// names keep Guid order.
         std::shared_ptr<std::vector<Entry>> getSortedRecords() const
         {
-            auto sorted = std::make_shared<std::vector<Entry>>();
+            // Each name lowered once rather than at every comparison.
+            std::vector<std::pair<String, const typename Base::value_type*>> keyed;
+            keyed.reserve(Base::size());
             for (const auto& entry : *this) {
                 if (entry.second)
-                    sorted->emplace_back(entry.first, entry.second);
+                    keyed.emplace_back(entry.second->getName().toLower(), &entry);
             }
-            std::stable_sort(sorted->begin(), sorted->end(), [](const Entry& first, const Entry& second) {
-                return first.second->getName().toLower() < second.second->getName().toLower();
-            });
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& first, const auto& second) { return first.first < second.first; });
+            auto sorted = std::make_shared<std::vector<Entry>>();
+            sorted->reserve(keyed.size());
+            for (const auto& [name, entry] : keyed)
+                sorted->emplace_back(entry->first, entry->second);
             return sorted;
         }
 

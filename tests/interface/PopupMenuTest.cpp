@@ -12,6 +12,8 @@
 #include "parameters/StringSetting.h"
 #include "host/uc/PopupMenu.h"
 
+#include <functional>
+
 namespace dialogtest {
 namespace {
 
@@ -95,6 +97,61 @@ TEST_P(PopupMenuTest, InsertDeleteSeparatorsAndAppendKeepTheCountWithTheHost)
         EXPECT_FALSE(menu.deleteItems(3, 1)) << "past the end";
         EXPECT_TRUE(menu.setItemCount(3, 0));
         EXPECT_EQ(texts(id).size(), 3u);
+    });
+}
+
+// Inserting after no entry (-1, past the end, a negative index) appends,
+// never handing the host a position it cannot take.
+TEST_P(PopupMenuTest, InsertingAfterNoEntryAppends)
+{
+    withMenu(0, [&](PopupMenu& menu, std::int16_t id) {
+        std::vector<std::string> expected = texts(id);
+        for (const std::int16_t after : {std::int16_t{-1}, std::int16_t{4}, std::int16_t{100}, std::int16_t{INT16_MAX},
+                                         std::int16_t{-2}, std::int16_t{-5}, std::int16_t{INT16_MIN}}) {
+            SCOPED_TRACE(after);
+            EXPECT_TRUE(menu.insertItems(after, 1));
+            EXPECT_TRUE(menu.insertSeparator(after));
+            expected.insert(expected.end(), {"", "-"});
+            EXPECT_EQ(texts(id), expected);
+            EXPECT_EQ(static_cast<std::size_t>(menu.getItemCount()), expected.size());
+        }
+    });
+}
+
+// The host counts entries in 16 bits: a menu holds at most INT16_MAX, an
+// insertion past that is refused whole without asking the host, and the
+// full menu still selects and deletes.
+TEST_P(PopupMenuTest, AFullMenuRefusesMoreEntriesAndStaysUsable)
+{
+    withMenu(0, [&](PopupMenu& menu, std::int16_t id) {
+        EXPECT_FALSE(menu.appendItems(INT16_MAX - 3)) << "one too many";
+        EXPECT_EQ(menu.getItemCount(), 4);
+        EXPECT_EQ(texts(id).size(), 4u);
+        ASSERT_TRUE(menu.appendItems(INT16_MAX - 5));
+        ASSERT_TRUE(menu.appendItem(String("Last"), 0, 7));
+        struct Case {
+            const char* label;
+            std::function<bool()> insert;
+        };
+        const Case cases[] = {
+            {"append", [&] { return menu.appendItems(1); }},
+            {"an entry of text", [&] { return menu.appendItem(String("More")); }},
+            {"insert first", [&] { return menu.insertItems(0, 1); }},
+            {"a separator", [&] { return menu.insertSeparator(-1); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            EXPECT_FALSE(c.insert());
+            EXPECT_EQ(menu.getItemCount(), INT16_MAX);
+            EXPECT_EQ(texts(id).size(), static_cast<std::size_t>(INT16_MAX));
+        }
+        menu.select(true, INT16_MAX - 1);
+        EXPECT_EQ(selected(id), INT16_MAX);
+        EXPECT_EQ(menu.getSelectedText(), "Last");
+        EXPECT_EQ(menu.getUserData(INT16_MAX - 1), 7);
+        EXPECT_TRUE(menu.deleteItems(0, 1));
+        EXPECT_TRUE(menu.insertSeparator(-1)) << "room again";
+        EXPECT_EQ(texts(id).back(), "-");
     });
 }
 

@@ -105,6 +105,22 @@ TEST(RadioControl, ItemIdsEntriesAndClonesFollowTheIdVector)
     EXPECT_EQ(group.getEntryCount(), 2);
 }
 
+// Entries are counted in 16 bits: an insertion that would pass INT16_MAX
+// entries is refused whole.
+TEST(RadioControl, TakesNoMoreThanSixteenBitsCountEntries)
+{
+    orvanta::RadioControl group(ControlLink(5, nullptr), 3, 2);
+    EXPECT_FALSE(group.insertItems(0, INT16_MAX - 2));
+    EXPECT_EQ(group.getItemCount(), 3);
+    EXPECT_EQ(group.getEntryCount(), 3);
+    EXPECT_TRUE(group.appendItems(INT16_MAX - 3));
+    EXPECT_FALSE(group.appendItems(1));
+    EXPECT_FALSE(group.insertItems(0, 1));
+    EXPECT_EQ(group.getItemCount(), INT16_MAX);
+    EXPECT_EQ(group.getEntryCount(), INT16_MAX);
+    EXPECT_EQ(group.getItemId(0), 5);
+}
+
 TEST_F(DialogTest, CheckBoxesAndIconsReportTheUsersClicks)
 {
     Recorder panel({'ITEV', 'ACEV'});

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -604,6 +605,112 @@ TEST_F(ConfigurationMenuTest, ImportMergesAConfigurationFileIntoTheWorkingCopy)
         EXPECT_EQ(shown, "Chairs" == c.names.front() ? "Chairs" : "Seats") << "the shown configuration stays";
     }
     EXPECT_TRUE(editTime() < copy.getRecord(chairsGuid, false)->getEditTime()) << "stamped when imported";
+}
+
+// The menu lists its six commands, a separator and at most 32,760
+// configurations (the host counts entries in 16 bits). At that many, New and
+// Duplicate say no more can be added and ask no name, while Edit renames;
+// past it (a preference file written so) the list stops at 32,760 and says
+// so once, however often the menu is rebuilt.
+TEST_F(ConfigurationMenuTest, NearTheLimitTheMenuListsWhatItCanAndAddsNoMore)
+{
+    const std::string full = "Error: No more configurations can be added: there are 32760, and no more than 32760 "
+                             "can be listed. Please delete the configurations you no longer need first.";
+    const std::string stopped = "Warning: Only 32760 of the 32761 configurations can be listed. Please delete the "
+                                "configurations you no longer need to list the others.";
+    struct Case {
+        const char* label;
+        std::size_t configurations;
+        std::int16_t command;
+        std::vector<std::string> typed;  // empty: no name request
+        std::size_t after;
+        std::vector<std::string> alerts;
+    };
+    const Case cases[] = {
+        {"one below, new", 32759, NewCommand, {"Beds"}, 32760, {}},
+        {"full, new", 32760, NewCommand, {}, 32760, {full}},
+        {"full, duplicate", 32760, DuplicateCommand, {}, 32760, {full}},
+        {"full, edit", 32760, EditCommand, {"Seats"}, 32760, {}},
+        {"past, edit", 32761, EditCommand, {"Renamed"}, 32761, {stopped}},
+        {"past, delete", 32761, DeleteCommand, {}, 32760, {stopped}},
+    };
+    const auto shown = [](std::size_t configurations) { return std::min<std::size_t>(configurations + 7, INT16_MAX); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        addBareConfigurations(copy, c.configurations - copy.getRecords().size());
+        ASSERT_EQ(copy.getRecords().size(), c.configurations);
+        DG::AlertScript::Clear();
+        DialogScript script;
+        if (!c.typed.empty())
+            script.enterNames(c.typed);
+        std::size_t opened = 0;
+        std::size_t rebuilt = 0;
+        run(script, [&](std::int16_t id) {
+            opened = entries(id).size();
+            DG::Testing::Choose(id, PopupItem, c.command);
+            rebuilt = entries(id).size();
+        });
+        EXPECT_EQ(script.opened.size(), c.typed.empty() ? 1u : 2u) << "a name asked for";
+        EXPECT_EQ(copy.getRecords().size(), c.after);
+        EXPECT_EQ(opened, shown(c.configurations));
+        EXPECT_EQ(rebuilt, shown(c.after));
+        std::vector<std::string> alerts;
+        for (const DG::AlertRecord& alert : DG::AlertScript::GetRecords())
+            alerts.push_back(alert.title + ": " + alert.text);
+        EXPECT_EQ(alerts, c.alerts);
+    }
+}
+
+// An import that would take the configurations past what the menu lists
+// (32,760) says so and imports nothing; one that stays within it, or only
+// replaces configurations of the same Guids, is merged.
+TEST_F(ConfigurationMenuTest, AnImportPastTheLimitImportsNothing)
+{
+    const auto exportFile = [&](const std::string& name, const std::vector<std::pair<Guid, std::string>>& records) {
+        ObjectConfigDatabase exported(true);
+        for (const auto& [guid, configuration] : records)
+            exported.createRecord(Guid(), String(configuration.c_str()), guid);
+        orvanta::UserDatabaseCollection collection;
+        exported.shipRecords(collection, false, {});
+        writeText(file(name), writeFile(collection));
+    };
+    exportFile("two.migration", {{chairsGuid, "Chairs"}, {doorsGuid, "Doors"}});
+    exportFile("chairs.migration", {{chairsGuid, "Chairs"}});
+    exportFile("seats.migration", {{chairsGuid, "Seats"}});
+    const std::string refused = "The configurations couldn't be imported: with them there would be 32761 "
+                                "configurations, and no more than 32760 can be listed. Please delete the "
+                                "configurations you no longer need or import fewer.";
+    addBareConfigurations(copy, 32758);
+    struct Case {
+        const char* label;
+        const char* source;
+        std::size_t after;
+        std::vector<std::string> alerts;
+        bool imported;
+    };
+    const Case cases[] = {
+        {"past the limit", "two.migration", 32759, {refused}, false},
+        {"up to the limit", "chairs.migration", 32760, {}, true},
+        {"replacing at the limit", "seats.migration", 32760, {}, true},
+        {"one new past the limit", "two.migration", 32760, {refused}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DG::AlertScript::Clear();
+        DG::FileDialog::ScriptChoice(file(c.source));
+        DialogScript script;
+        std::size_t shown = 0;
+        run(script, [&](std::int16_t id) {
+            DG::Testing::Choose(id, PopupItem, ImportCommand);
+            shown = entries(id).size();
+        });
+        EXPECT_EQ(copy.getRecords().size(), c.after);
+        EXPECT_EQ(shown, std::min<std::size_t>(c.after + 7, INT16_MAX));
+        EXPECT_EQ(alertTexts(), c.alerts);
+        EXPECT_EQ(dialog->imported, std::vector<bool>{c.imported});
+        EXPECT_FALSE(copy.getRecord(doorsGuid, false)) << "nothing of a refused file";
+    }
+    EXPECT_EQ(copy.getRecord(chairsGuid, false)->getName(), "Seats");
 }
 
 }  // namespace

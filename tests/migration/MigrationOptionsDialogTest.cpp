@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -262,6 +263,71 @@ TEST_F(OptionsDialog, EditConfigurationsRunsTheManagerAndShowsItsCurrentConfigur
         EXPECT_EQ(manager.calls, 1);
         EXPECT_EQ(seen.entries, c.entries);
         EXPECT_EQ(seen.selected, c.selected);
+    }
+}
+
+// The host counts pop-up entries in 16 bits: after "Edit Configurations…"
+// and its separator the pop-up lists 32,765 configurations. With more (a
+// preference file written so) it lists those first in name order and says
+// so once, also when "Edit Configurations…" fills it again; OK stores the
+// one chosen.
+TEST_F(OptionsDialog, ThePopupListsWhatTheHostCanCountAndSaysWhenItStops)
+{
+    const auto warning = [](std::size_t total) {
+        return "Warning: Only 32765 of the " + std::to_string(total) +
+               " configurations can be listed. Please delete the configurations you no longer need to list the others.";
+    };
+    struct Case {
+        bool attributes;
+        std::size_t configurations;
+        std::vector<std::string> alerts;
+    };
+    const Case cases[] = {
+        {false, 32765, {}},
+        {false, 32766, {warning(32766)}},
+        {false, 32767, {warning(32767)}},
+        {true, 32767, {warning(32767)}},
+    };
+    // Grows configurations to wanted; answers the Guid and name of the last listed.
+    const auto grow = [](auto& configurations, std::size_t wanted, std::size_t listed) {
+        addBareConfigurations(configurations, wanted - configurations.getRecords().size());
+        EXPECT_EQ(configurations.getRecords().size(), wanted);
+        const auto& entry = configurations.getSortedRecords()->at(listed - 1);
+        return std::make_pair(entry.first, std::string(entry.second->getName().cStr()));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configurations);
+        const std::size_t listed = std::min<std::size_t>(c.configurations, 32765);
+        // "Default", the current one, comes last by name: listed only while all are.
+        const std::pair<Guid, std::string> lastListed =
+            c.attributes ? grow(database<AttributeConfigDatabase>(), c.configurations, listed)
+                         : grow(database<ObjectConfigDatabase>(), c.configurations, listed);
+        const std::string& last = lastListed.second;
+        ManagerStandIn manager(c.attributes ? migration::AttributeManager::Key : migration::ObjectManager::Key, 1);
+        addon().subscribe(&manager);
+        prefs().reset();
+        DG::AlertScript::Clear();
+        Shown seen;
+        std::size_t refilled = 0;
+        const auto act = [&](std::int16_t id) {
+            seen = shown(id);
+            DG::Testing::Choose(id, PopupItem, 1);
+            refilled = shown(id).entries.size();
+            DG::Testing::ChooseText(id, PopupItem, last);
+            DG::Testing::Click(id, 1);
+        };
+        EXPECT_EQ(c.attributes ? open<AttributeConfigDatabase>(4, act) : open<ObjectConfigDatabase>(5, act), 1);
+        addon().unsubscribe(&manager);
+        EXPECT_EQ(manager.calls, 1);
+        EXPECT_EQ(seen.entries.size(), listed + 2);
+        EXPECT_EQ(refilled, listed + 2);
+        EXPECT_EQ(seen.entries.back(), last);
+        EXPECT_EQ(seen.selected, last);
+        std::vector<std::string> alerts;
+        for (const DG::AlertRecord& alert : DG::AlertScript::GetRecords())
+            alerts.push_back(alert.title + ": " + alert.text);
+        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(prefs().getConfiguration(c.attributes ? 'ACDB' : 'OCDB'), lastListed.first);
     }
 }
 

@@ -5,10 +5,13 @@
 #include "foundation/DateTime.h"
 #include "host/dg/DialogHelp.h"
 #include "host/dg/DialogResource.h"
+#include "foundation/Guid.h"
+#include "foundation/String.h"
 #include "persistence/XMLShipping.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 namespace migrationtest {
@@ -38,6 +41,19 @@ bool readDialogResource(std::int16_t id, DG::DialogResource& resource);
 /// Reads the help resource of dialog id into help; false when it is missing
 /// or cannot be read.
 bool readDialogHelp(std::int16_t id, DG::DialogHelp& help);
+
+/// Adds count configurations to database, each bare (a name only):
+/// "Configuration 1" and on, all before "Default" in name order, made at the
+/// cost of a name lookup each.
+template <class Database>
+void addBareConfigurations(Database& database, std::size_t count)
+{
+    database.beginNameIndex();
+    for (std::size_t number = 1; number <= count; ++number)
+        database.createRecord(orvanta::Guid(), orvanta::String(("Configuration " + std::to_string(number)).c_str()),
+                              orvanta::Guid());
+    database.endNameIndex();
+}
 
 /// The edit time the tests stamp records with.
 inline orvanta::DateTime editTime()

@@ -10,6 +10,7 @@
 #include "DialogScript.h"
 #include "MigrationFixture.h"
 #include "MigrationPrefs.h"
+#include "MigrationTestSupport.h"
 #include "ObjectConfigDatabase.h"
 #include "ObjectConfiguration.h"
 #include "ObjectPairing.h"
@@ -19,6 +20,7 @@
 
 #include "runtime/Event.h"
 #include "runtime/Host.h"
+#include "host/dg/Alert.h"
 #include "host/dg/FileDialog.h"
 #include "interface/InterfacePanel.h"
 #include "interface/ItemReceiver.h"
@@ -26,6 +28,7 @@
 #include "interface/LibraryTree.h"
 #include "parameters/Parameter.h"
 #include "parameters/ParameterList.h"
+#include "persistence/UserDatabaseCollection.h"
 #include "elements/ComponentLink.h"
 #include "standin/AttributeTable.h"
 #include "standin/HostProject.h"
@@ -43,6 +46,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -553,6 +557,67 @@ TEST_F(ObjectManagerTest, AnImportReplacesTheConfigurationOfTheSameGuid)
               1);
     EXPECT_EQ(stored().getRecords().size(), 1u);
     EXPECT_NE(shown()->findPairing(String("Old Chair")), nullptr);
+}
+
+// Over stored configurations near what its pop-up lists (32,760): past it
+// the manager still opens and says the list stops; an import that would
+// pass it says so and imports nothing, so that OK saves a preference file
+// without any of the file's configurations.
+TEST_F(ObjectManagerTest, NearThePopupsLimitTheManagerOpensAndRefusesAnImportPastIt)
+{
+    const std::string path = root + "/more.migration";
+    {
+        ObjectConfigDatabase exported(true);
+        exported.createRecord(orvanta::Guid(), String("Imported 1"), orvanta::Guid());
+        exported.createRecord(orvanta::Guid(), String("Imported 2"), orvanta::Guid());
+        orvanta::UserDatabaseCollection collection;
+        exported.shipRecords(collection, false, {});
+        std::ofstream(path) << writeFile(collection);
+    }
+    struct Case {
+        const char* label;
+        std::size_t stored;
+        bool import;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {"an import past the limit", 32759, true,
+         "Error: The configurations couldn't be imported: with them there would be 32761 configurations, and no "
+         "more than 32760 can be listed. Please delete the configurations you no longer need or import fewer."},
+        {"more than the pop-up lists", 32761, false,
+         "Warning: Only 32760 of the 32761 configurations can be listed. Please delete the configurations you no "
+         "longer need to list the others."},
+    };
+    DG::FileDialog::ClearScript();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        addBareConfigurations(stored(), c.stored - stored().getRecords().size());
+        std::filesystem::remove(preferencePath(root));
+        DG::AlertScript::Clear();
+        if (c.import)
+            DG::FileDialog::ScriptChoice(path);
+        std::size_t entries = 0;
+        EXPECT_EQ(manage([&](std::int16_t id) {
+                      if (c.import)
+                          DG::Testing::ChooseText(id, Item::ConfigurationItem, "Import…");
+                      entries = DG::Testing::FindItem(id, Item::ConfigurationItem)->entries.size();
+                      DG::Testing::Click(id, 1);
+                  }),
+                  1);
+        EXPECT_EQ(entries, std::min<std::size_t>(c.stored + 7, INT16_MAX));
+        std::vector<std::string> alerts;
+        for (const DG::AlertRecord& alert : DG::AlertScript::GetRecords())
+            alerts.push_back(alert.title + ": " + alert.text);
+        EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
+        EXPECT_EQ(stored().getRecords().size(), c.stored);
+        const std::string saved = readFile(preferencePath(root));
+        std::size_t configurations = 0;
+        for (std::size_t at = saved.find("<objectConfiguration "); at != std::string::npos;
+             at = saved.find("<objectConfiguration ", at + 1))
+            ++configurations;
+        EXPECT_EQ(configurations, c.stored);
+        EXPECT_EQ(saved.find("Imported"), std::string::npos);
+    }
 }
 
 // The previews paint white under the selected part; the replacement's is

@@ -43,6 +43,12 @@ bool PopUpEntries::insert(ItemState& item, std::int16_t position, bool separator
         badPosition(item, position, call);
         return false;
     }
+    // The host counts and places entries in 16 bits: a full pop-up takes no more.
+    if (item.entries.size() >= static_cast<std::size_t>(INT16_MAX)) {
+        DialogModel::get().count(&Diagnostics::badArguments,
+                                 std::string(call) + ": pop-up " + std::to_string(item.id) + " is full");
+        return false;
+    }
     const std::int16_t at = position == -1 || position > count(item) ? count(item) : position;
     PopUpEntry entry;
     entry.separator = separator;

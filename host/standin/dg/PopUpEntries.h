@@ -17,7 +17,8 @@ public:
     /// Answers the entry at position, or null (counting a bad argument for call).
     static PopUpEntry* find(ItemState& item, std::int32_t position, const char* call);
     /// Inserts an entry after position (0 first, -1 or past the end last);
-    /// answers false (counted) for another negative position.
+    /// answers false (counted) for another negative position or a pop-up
+    /// that holds INT16_MAX entries.
     static bool insert(ItemState& item, std::int16_t position, bool separator, const char* call);
     /// Deletes the entry at position (-1 the last).
     static void remove(ItemState& item, std::int16_t position, const char* call);

@@ -217,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PopUpCalls {
     const char* name;
     std::int16_t item;
+    void (*append)(std::int16_t, std::int16_t);
     void (*insert)(std::int16_t, std::int16_t, std::int16_t);
     void (*separator)(std::int16_t, std::int16_t, std::int16_t);
     void (*remove)(std::int16_t, std::int16_t, std::int16_t);
@@ -270,13 +271,62 @@ TEST_P(PopUpEntriesTest, InsertAfterDeleteAtAndKeepTheSelection)
     EXPECT_EQ(calls.selected(d, p), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PopUpEntriesTest,
-    ::testing::Values(PopUpCalls{"DialogPopUp", Choice, DGPopUpInsertItem, DGPopUpInsertSeparator, DGPopUpDeleteItem,
-                                 DGPopUpSelectItem, DGPopUpGetSelected, DGPopUpSetItemText},
-                      PopUpCalls{"UserControlPopUp", UcChoice, UCPopupInsertItem, UCPopupInsertSeparator,
-                                 UCPopupDeleteItem, UCPopupSelectItem, UCPopupGetSelectedItem, UCPopupSetItemText}),
-    [](const ::testing::TestParamInfo<PopUpCalls>& info) { return std::string(info.param.name); });
+// The host counts and places entries in 16 bits: a pop-up holds at most
+// INT16_MAX entries, and no position lies below -1. Each refusal is counted
+// once and leaves the entries and the selection as they were.
+TEST_P(PopUpEntriesTest, RefusesPositionsAndEntriesBeyondSixteenBits)
+{
+    const PopUpCalls& calls = GetParam();
+    DG::Palette palette(fixtureModule(), FixtureDialog, fixtureModule());
+    const std::int16_t d = palette.GetId();
+    const std::int16_t p = calls.item;
+    struct Case {
+        const char* label;
+        bool full;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"insert after -2", false, [&] { calls.insert(d, p, -2); }},
+        {"insert after the lowest position", false, [&] { calls.insert(d, p, INT16_MIN); }},
+        {"separator after -3", false, [&] { calls.separator(d, p, -3); }},
+        {"append to a full pop-up", true, [&] { calls.append(d, p); }},
+        {"insert last into a full pop-up", true, [&] { calls.insert(d, p, -1); }},
+        {"insert first into a full pop-up", true, [&] { calls.insert(d, p, 0); }},
+        {"insert after the last entry of a full pop-up", true, [&] { calls.insert(d, p, INT16_MAX); }},
+        {"separator into a full pop-up", true, [&] { calls.separator(d, p, -1); }},
+    };
+    std::int32_t refused = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.full)
+            while (DGPopUpGetItemCount(d, p) < INT16_MAX)
+                calls.append(d, p);
+        const std::vector<DG::PopUpEntry> entries = Testing::FindItem(d, p)->entries;
+        const std::int16_t selected = calls.selected(d, p);
+        c.call();
+        EXPECT_EQ(Testing::GetDiagnostics().badArguments, ++refused);
+        EXPECT_EQ(Testing::GetDiagnostics().Total(), refused);
+        EXPECT_EQ(Testing::FindItem(d, p)->entries.size(), entries.size());
+        EXPECT_EQ(DGPopUpGetItemCount(d, p), static_cast<std::int16_t>(entries.size()));
+        EXPECT_EQ(calls.selected(d, p), selected);
+    }
+    EXPECT_EQ(DGPopUpGetItemCount(d, p), INT16_MAX);
+    const std::string& said = Testing::GetDiagnosticLog().back();
+    EXPECT_NE(said.find("InsertSeparator: pop-up " + std::to_string(p) + " is full"), std::string::npos) << said;
+    expectDiagnostics = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PopUpEntriesTest,
+                         ::testing::Values(PopUpCalls{"DialogPopUp", Choice,
+                                                      [](std::int16_t d, std::int16_t p) {
+                                                          DGPopUpInsertItem(d, p, DG_POPUP_BOTTOM);
+                                                      },
+                                                      DGPopUpInsertItem, DGPopUpInsertSeparator, DGPopUpDeleteItem,
+                                                      DGPopUpSelectItem, DGPopUpGetSelected, DGPopUpSetItemText},
+                                           PopUpCalls{"UserControlPopUp", UcChoice, UCPopupAppendItem,
+                                                      UCPopupInsertItem, UCPopupInsertSeparator, UCPopupDeleteItem,
+                                                      UCPopupSelectItem, UCPopupGetSelectedItem, UCPopupSetItemText}),
+                         [](const ::testing::TestParamInfo<PopUpCalls>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, PopUpEntriesKeepIconsDataStatusAndStyle)
 {
