@@ -316,7 +316,9 @@ TEST(StoredRecord, ChangesInPlaceCopiesAndMovesKeepWhatAFullRecordWould)
         }
         case 4: {
             const std::size_t at = maker.below(HeaderSize);
-            const auto value = static_cast<unsigned char>(maker.below(256));
+            // The header's bool holds 0 or 1, as in every record the add-on sends.
+            const bool flag = at == offsetof(API::ElementHeader, hasMemo);
+            const auto value = static_cast<unsigned char>(maker.below(flag ? 2 : 256));
             reinterpret_cast<unsigned char*>(&stored.header)[at] = value;
             bytesOf(*model)[at] = value;
             break;
