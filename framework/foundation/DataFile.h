@@ -22,8 +22,11 @@ class DataFile : public File {
 public:
     /// Host open modes: 0 read, 1 write, 2 append, 3 read and write.
     enum OpenMode : std::int32_t { ReadMode = 0, WriteMode = 1, AppendMode = 2, ReadWriteMode = 3 };
-    /// What a constructor does when the file is missing.
-    enum OnNotFound : std::int32_t { FailWhenMissing = 0, CreateWhenMissing = 1 };
+    /// What a constructor does when the file is missing. CreateNew makes it
+    /// only when nothing bears the name (else the status is the host's
+    /// "already exists" and the file does not exist for this object), so a
+    /// file made so is the caller's alone.
+    enum OnNotFound : std::int32_t { FailWhenMissing = 0, CreateWhenMissing = 1, CreateNew = 2 };
     /// Host text encodings of byte-order marks.
     enum Encoding : std::int32_t { UTF8 = 99, UTF16 = 100, UTF32 = 101 };
 

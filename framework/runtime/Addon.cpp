@@ -41,6 +41,7 @@ constexpr std::int32_t UnreadablePreferencesItem = 35;
 constexpr std::int32_t NotSavedKeptAsideItem = 36;
 constexpr std::int32_t UnreadableKeptAsideItem = 37;
 constexpr std::int32_t PreferencesLostItem = 38;
+constexpr std::int32_t ChangedKeptAsideItem = 39;
 constexpr std::int32_t NameBudget = 256;
 constexpr std::int32_t DescriptionBudget = 1024;
 constexpr const char* StoreName = "frameworkPreferenceStore";
@@ -83,13 +84,21 @@ String writeReportFile(const String& displayName, const String& text)
 }
 
 // Writes store as a preference document under a new dated name in folder;
-// answers its path, or empty when nothing was written.
+// answers its path, or empty when nothing was written. Another session that
+// keeps its preferences aside in the same second may take the name first:
+// this one takes the next.
 String writeAside(const Directory& folder, const String& stem, PackageStore& store)
 {
-    const String name = unusedDatedName(folder, stem, ".xml");
-    if (name.isEmpty() || !writeDocumentFile(folder, name, store))
-        return String();
-    return folder.getPath() + name;
+    for (std::int32_t attempt = 0; attempt < 10; ++attempt) {
+        const String name = unusedDatedName(folder, stem, ".xml");
+        const PreferenceWrite written =
+            name.isEmpty() ? PreferenceWrite::Failed : writeNewDocumentFile(folder, name, store);
+        if (written == PreferenceWrite::Written)
+            return folder.getPath() + name;
+        if (written == PreferenceWrite::Failed)
+            break;
+    }
+    return String();
 }
 
 }  // namespace
@@ -424,8 +433,9 @@ void Addon::loadPreferences(std::int32_t scope)
         }
     } else if (isUserScope(scope)) {
         std::unique_ptr<Directory> folder = getPreferenceFolder(scope, false);
+        fileSeen[scope] = PreferenceFileState();
         if (folder != nullptr &&
-            readPreferenceFile(*folder, getPreferenceFileName(), store) == PreferenceRead::Failed) {
+            readPreferenceFile(*folder, getPreferenceFileName(), store, fileSeen[scope]) == PreferenceRead::Failed) {
             const String path = folder->getPath() + getPreferenceFileName();
             warnUnreadable(scope, "The preference file " + path);
             // What the session starts from, so that a save can tell whether the user changed anything.
@@ -469,14 +479,23 @@ void Addon::savePreferences(std::int32_t scope)
         savable = savable || (codeScope == scope && store.isSavable(code));
     const String name = getPreferenceFileName();
     if (!savable) {
-        if (std::unique_ptr<Directory> folder = getPreferenceFolder(scope, false))
-            removePreferenceFile(*folder, name);
+        std::unique_ptr<Directory> folder = getPreferenceFolder(scope, false);
+        if (folder == nullptr || removePreferenceFile(*folder, name))
+            fileSeen[scope] = PreferenceFileState();
         savedText[scope] = getPreferenceText(scope);
         return;
     }
     std::unique_ptr<Directory> folder = getPreferenceFolder(scope, true);
-    if (folder != nullptr && writePreferenceFile(*folder, name, store)) {
+    const PreferenceWrite written =
+        folder == nullptr ? PreferenceWrite::Failed : writePreferenceFile(*folder, name, store, fileSeen[scope]);
+    if (written == PreferenceWrite::Written) {
         writeDocumentText(store, savedText[scope]);
+    } else if (written == PreferenceWrite::Changed) {
+        // Another session saved the file since this one saw it: its file stays, and what
+        // this session changed goes beside it.
+        Host::get().debugPrint(getDisplayName() + ": the preference file " + name +
+                               " was saved by another session meanwhile and is kept as that session saved it\n");
+        keepPreferencesAside(scope, ChangedKeptAsideItem);
     } else {
         Host::get().debugPrint(getDisplayName() + ": the preference file " + name +
                                " could not be written; the previous file is kept\n");

@@ -7,6 +7,7 @@
 
 #include "host/api/AddonInterface.h"
 #include "runtime/AddonIdentity.h"
+#include "runtime/PreferenceFiles.h"
 #include "runtime/Publisher.h"
 #include "foundation/HistoryLog.h"
 #include "foundation/String.h"
@@ -221,6 +222,9 @@ private:
     /// Per user scope, its packages as its file holds them (as registered
     /// when the file did not read), or as last kept aside.
     String savedText[3];
+    /// Per user scope, its file as this session last read or wrote it: a
+    /// save replaces only that file, never one another session saved since.
+    PreferenceFileState fileSeen[3];
     std::int32_t externalCallDepth = 0;
     bool databaseBracket = false;
     bool blocked = false;

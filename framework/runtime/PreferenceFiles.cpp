@@ -7,20 +7,33 @@
 #include "foundation/DataFile.h"
 #include "foundation/DateTime.h"
 #include "foundation/Directory.h"
+#include "foundation/FileWalker.h"
+#include "foundation/Guid.h"
 #include "foundation/MemoryBlock.h"
 #include "foundation/TextUtilities.h"
 #include "persistence/PackageStore.h"
 #include "persistence/XMLReader.h"
 #include "persistence/XMLWriter.h"
 #include "host/gsroot/UniString.h"
+#include "host/io/ErrorCodes.h"
 
 #include <string>
+#include <utility>
 
 namespace orvanta {
 
 namespace {
 
 const String Blanks(" \t\r\n");
+
+// Where a test lets another session act between the steps of a save.
+std::function<void(PreferenceSaveStep)> saveHook;
+
+void reachStep(PreferenceSaveStep step)
+{
+    if (saveHook)
+        saveHook(step);
+}
 
 bool fileExists(const Directory& folder, const String& name)
 {
@@ -41,6 +54,7 @@ bool isWritable(const Directory& folder, const String& name)
     return file.exists() && file.open(DataFile::ReadWriteMode);
 }
 
+// Renames from to to in folder; the host never renames over an existing entry.
 bool renameFile(const Directory& folder, const String& from, const String& to)
 {
     DataFile file(folder, from, DataFile::ReadMode, DataFile::FailWhenMissing);
@@ -50,13 +64,37 @@ bool renameFile(const Directory& folder, const String& from, const String& to)
     return file.rename(to);
 }
 
-// Writes root into the file name in folder, made anew; answers whether the
-// writer, the stream and the host all reported success.
-bool writeWhole(const Directory& folder, const String& name, XMLShipping& root)
+// Sets bytes to the whole of file, from its start; answers whether the host read it all.
+bool readBytes(DataFile& file, std::string& bytes)
 {
-    DataFile file(folder, name, DataFile::ReadWriteMode, DataFile::CreateWhenMissing);
-    if (!file.exists() || !file.setPosition(0) || !file.setSize(0))
+    const std::int32_t size = file.getSize();
+    if (file.getStatus() != IO::Ok || !file.setPosition(0))
         return false;
+    bytes.assign(static_cast<std::size_t>(size), '\0');
+    std::int32_t count = size;
+    if (size > 0 && (!file.read(bytes.data(), count) || count != size))
+        return false;
+    return true;
+}
+
+// Sets state to what the file name in folder holds now; answers false when
+// it is there but did not read.
+bool readState(const Directory& folder, const String& name, PreferenceFileState& state)
+{
+    state = PreferenceFileState();
+    DataFile file(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing);
+    if (!file.exists())
+        return true;
+    state.present = true;
+    const bool read = readBytes(file, state.bytes);
+    file.close();
+    return read;
+}
+
+// Writes root into file, which is empty; answers whether the writer, the
+// stream and the host all reported success.
+bool writeWhole(DataFile& file, XMLShipping& root)
+{
     bool written = false;
     {
         DataBufferOut stream(file);
@@ -65,12 +103,46 @@ bool writeWhole(const Directory& folder, const String& name, XMLShipping& root)
         stream.flush();
         written = written && !stream.hasFailed();
     }
-    written = file.flush() == 0 && written;
-    file.close();
-    return written;
+    return file.flush() == 0 && written;
 }
 
-// Where a save puts the previous file while the new one takes its name.
+// Answers a name for a file beside name that no other save will make:
+// name, a new Guid, then extension.
+String ownName(const String& name, const char* extension)
+{
+    Guid unique;
+    unique.generate();
+    return name + "." + unique.toString() + extension;
+}
+
+// Writes root into a new file beside name, made exclusively under a name of
+// this write's own, so that no other writer (another session's save
+// included) shares or deletes it; bytes, when given, gets what the file
+// holds. Answers the file's name, or empty when nothing was written (the
+// file then gone).
+String writeTemporary(const Directory& folder, const String& name, XMLShipping& root, std::string* bytes)
+{
+    // A clash of names is for another name; any other refusal ends the write.
+    for (std::int32_t attempt = 0; attempt < 10; ++attempt) {
+        const String temporary = ownName(name, ".tmp");
+        DataFile file(folder, temporary, DataFile::ReadWriteMode, DataFile::CreateNew);
+        if (!file.exists()) {
+            if (file.getStatus() == IO::ErrAlreadyExists)
+                continue;
+            return String();
+        }
+        const bool written = writeWhole(file, root) && (bytes == nullptr || readBytes(file, *bytes));
+        file.close();
+        if (written)
+            return temporary;
+        file.remove();
+        return String();
+    }
+    return String();
+}
+
+// Where a save of an earlier version put the previous file while the new
+// one took its name; a save now steps it aside under a name of its own.
 String previousName(const String& name)
 {
     return name + ".old";
@@ -91,6 +163,97 @@ String unusedName(const Directory& folder, const String& name)
     return String();
 }
 
+// Finds the file that a save of name stepped aside most recently: name, a
+// dot, anything (nothing for a save of an earlier version), "old".
+class SteppedAsideFinder : public FileWalker {
+public:
+    explicit SteppedAsideFinder(const String& name) : start(std::string(name.cStr()) + ".") {}
+
+    void fileFound(DataFile& file) override
+    {
+        const std::string found(file.getName(false).cStr());
+        const std::string end("old");
+        if (found.size() < start.size() + end.size() || found.compare(0, start.size(), start) != 0 ||
+            found.compare(found.size() - end.size(), end.size(), end) != 0 ||
+            found[found.size() - end.size() - 1] != '.')
+            return;
+        const DateTime written = file.getModificationTime();
+        if (newest.isEmpty() || newestTime < written) {
+            newest = String(found.c_str());
+            newestTime = written;
+        }
+    }
+
+    String newest;
+
+private:
+    std::string start;
+    DateTime newestTime;
+};
+
+// Answers the file of name stepped aside most recently in folder, or empty.
+String findSteppedAside(const Directory& folder, const String& name)
+{
+    SteppedAsideFinder finder(name);
+    FileWalker::walk(finder, folder, false, false);
+    return finder.newest;
+}
+
+// Gives temporary's file the name. It moves only to a free name, so a
+// writer that took the name meanwhile keeps it: Changed. aside, when not
+// empty, is where this save stepped the file it replaces; it goes once the
+// new file is in place, and comes back when nothing took the name.
+PreferenceWrite placeTemporary(const Directory& folder, const String& name, const String& temporary,
+                               const String& aside)
+{
+    if (renameFile(folder, temporary, name)) {
+        if (!aside.isEmpty()) {
+            reachStep(PreferenceSaveStep::Placed);
+            removeFile(folder, aside);
+        }
+        return PreferenceWrite::Written;
+    }
+    if (fileExists(folder, name))
+        return PreferenceWrite::Changed;
+    if (!aside.isEmpty())
+        renameFile(folder, aside, name);
+    return PreferenceWrite::Failed;
+}
+
+// Puts temporary in the place of name while name is the file seen, or, when
+// none was seen, while there is none. The file steps aside under a name of
+// this save's own and is compared again there, where no other save can
+// replace it: when another session's save came in between, its file goes
+// back and stays, and this save answers Changed.
+PreferenceWrite replaceSeenFile(const Directory& folder, const String& name, const String& temporary,
+                                const PreferenceFileState& seen)
+{
+    if (!seen.present) {
+        // In this order, a save of another session that steps its file aside meanwhile shows in one of the two.
+        if (fileExists(folder, name) || !findSteppedAside(folder, name).isEmpty())
+            return PreferenceWrite::Changed;
+        reachStep(PreferenceSaveStep::Compared);
+        return placeTemporary(folder, name, temporary, String());
+    }
+    PreferenceFileState current;
+    if (!readState(folder, name, current))
+        return PreferenceWrite::Failed;
+    if (current != seen)
+        return PreferenceWrite::Changed;
+    reachStep(PreferenceSaveStep::Compared);
+    const String aside = ownName(name, ".old");
+    if (!renameFile(folder, name, aside))
+        return fileExists(folder, name) ? PreferenceWrite::Failed : PreferenceWrite::Changed;
+    reachStep(PreferenceSaveStep::SteppedAside);
+    PreferenceFileState stepped;
+    const bool read = readState(folder, aside, stepped);
+    if (!read || stepped != seen) {
+        renameFile(folder, aside, name);
+        return read ? PreferenceWrite::Changed : PreferenceWrite::Failed;
+    }
+    return placeTemporary(folder, name, temporary, aside);
+}
+
 }  // namespace
 
 String makeFileSafeName(const String& name)
@@ -101,31 +264,73 @@ String makeFileSafeName(const String& name)
     return safe;
 }
 
-PreferenceRead readPreferenceFile(const Directory& folder, const String& name, PackageStore& store)
+PreferenceRead readPreferenceFile(const Directory& folder, const String& name, PackageStore& store,
+                                  PreferenceFileState& seen)
 {
+    seen = PreferenceFileState();
     // A save cut off between its two renames left the previous file aside
-    // and none in its place: that file is still the user's.
-    if (!fileExists(folder, name) && fileExists(folder, previousName(name)))
-        renameFile(folder, previousName(name), name);
+    // and none in its place: that file is still the user's. (A save of
+    // another session between its renames loses its turn to this: it keeps
+    // its configurations aside and says so.)
+    if (!fileExists(folder, name)) {
+        const String aside = findSteppedAside(folder, name);
+        if (!aside.isEmpty())
+            renameFile(folder, aside, name);
+    }
     DataFile file(folder, name, DataFile::ReadMode, DataFile::FailWhenMissing);
     if (!file.exists())
         return PreferenceRead::Absent;
-    DataBufferIn stream(&file, DataBufferIn::DetectEncoding);
-    XMLReader reader(&stream);
-    const bool read = reader.read(store);
+    // The bytes kept and the packages read come from one open file: a save
+    // replaces the file by renaming, never writes into it.
+    seen.present = true;
+    bool read = readBytes(file, seen.bytes) && file.setPosition(0);
+    if (read) {
+        DataBufferIn stream(&file, DataBufferIn::DetectEncoding);
+        XMLReader reader(&stream);
+        read = reader.read(store);
+    }
     file.close();
     return read ? PreferenceRead::Read : PreferenceRead::Failed;
 }
 
-bool writePreferenceFile(const Directory& folder, const String& name, PackageStore& store)
+PreferenceWrite writePreferenceFile(const Directory& folder, const String& name, PackageStore& store,
+                                    PreferenceFileState& seen)
 {
-    // The leftovers of an interrupted save are this folder's own; the
-    // previous file goes only while the file itself is there.
-    if (!removeFile(folder, name + ".tmp"))
-        return false;
+    // A rename would put an unlocked file in the place of a locked one.
+    if (fileExists(folder, name) && !isWritable(folder, name))
+        return PreferenceWrite::Failed;
+    std::string bytes;
+    const String temporary = writeTemporary(folder, name, store, &bytes);
+    if (temporary.isEmpty())
+        return PreferenceWrite::Failed;
+    reachStep(PreferenceSaveStep::TemporaryWritten);
+    const PreferenceWrite outcome = replaceSeenFile(folder, name, temporary, seen);
+    if (outcome != PreferenceWrite::Written) {
+        removeFile(folder, temporary);
+        return outcome;
+    }
+    seen = PreferenceFileState{true, std::move(bytes)};
+    // Beside a whole file, one left aside by a save of an earlier version plays no part.
+    removeFile(folder, previousName(name));
+    return outcome;
+}
+
+PreferenceWrite writeNewDocumentFile(const Directory& folder, const String& name, XMLShipping& root)
+{
     if (fileExists(folder, name))
-        removeFile(folder, previousName(name));
-    return writeDocumentFile(folder, name, store);
+        return PreferenceWrite::Changed;
+    const String temporary = writeTemporary(folder, name, root, nullptr);
+    if (temporary.isEmpty())
+        return PreferenceWrite::Failed;
+    const PreferenceWrite outcome = placeTemporary(folder, name, temporary, String());
+    if (outcome != PreferenceWrite::Written)
+        removeFile(folder, temporary);
+    return outcome;
+}
+
+void setPreferenceSaveHook(std::function<void(PreferenceSaveStep)> hook)
+{
+    saveHook = std::move(hook);
 }
 
 bool writeDocumentFile(const Directory& folder, const String& name, XMLShipping& root)
@@ -136,7 +341,10 @@ bool writeDocumentFile(const Directory& folder, const String& name, XMLShipping&
     const String temporary = unusedName(folder, name + ".tmp");
     if (temporary.isEmpty())
         return false;
-    if (!writeWhole(folder, temporary, root)) {
+    DataFile file(folder, temporary, DataFile::ReadWriteMode, DataFile::CreateWhenMissing);
+    const bool written = file.exists() && file.setPosition(0) && file.setSize(0) && writeWhole(file, root);
+    file.close();
+    if (!written) {
         removeFile(folder, temporary);
         return false;
     }

@@ -61,6 +61,23 @@ TEST_F(DataFileTest, MissingFilesAreFoundOrMadeAsAsked)
     EXPECT_EQ(DataFile::openExisting(IO::Location(folder.path("none/x.txt")), 3), nullptr);
 }
 
+// A file made new is the maker's alone: where anything has the name, there is
+// no file for it, and what has the name is kept.
+TEST_F(DataFileTest, AFileMadeNewNeverTakesAnExistingOne)
+{
+    const String path(folder.write("taken.txt", "kept").c_str());
+    DataFile taken(path, DataFile::ReadWriteMode, DataFile::CreateNew);
+    EXPECT_FALSE(taken.exists());
+    EXPECT_EQ(taken.getStatus(), IO::ErrAlreadyExists);
+    EXPECT_EQ(folder.read("taken.txt"), "kept");
+
+    DataFile made(String(folder.path("new.txt").c_str()), DataFile::ReadWriteMode, DataFile::CreateNew);
+    EXPECT_TRUE(made.exists());
+    EXPECT_TRUE(made.writeText(String("mine")));
+    made.close();
+    EXPECT_EQ(folder.read("new.txt"), "mine");
+}
+
 TEST_F(DataFileTest, AnEmptyDataFileAnswersNothing)
 {
     DataFile empty;

@@ -4,6 +4,9 @@
 
 #include "ScopeFixture.h"
 
+#include "runtime/PreferenceFiles.h"
+#include "foundation/Directory.h"
+#include "persistence/PackageStore.h"
 #include "host/dg/Alert.h"
 #include "host/io/FileSystem.h"
 #include "support/LockedEntry.h"
@@ -180,6 +183,89 @@ TEST_F(PreferenceAlerts, WhatCannotBeSavedIsKeptAsideAndReported)
             EXPECT_EQ(otherFiles(folder(), fileName()).size() + otherFiles(tools(), "").size(), 1u);
         }
         EXPECT_EQ(alerts()[0].text, expected);
+    }
+}
+
+// Another session (another host process) that saves the same file while this
+// one runs: whichever save's file is there at the end, the other session's
+// configurations are kept beside it, and only that session is told.
+TEST_F(PreferenceAlerts, OnlyTheSessionWhoseSaveDidNotReachTheFileIsToldAndItsConfigurationsAreKept)
+{
+    using orvanta::PreferenceSaveStep;
+    using orvanta::PreferenceWrite;
+    const std::string Changed = "The Scopes addon didn't save its preferences over '$2', which another session "
+                                "changed meanwhile and is kept as that session saved it. The configurations of this "
+                                "session were saved to '$3'.";
+    const auto document = [](int value) {
+        return Declaration + "<frameworkPreferenceStore>\n\t<secondNumber>\n\t\t<value>" + std::to_string(value) +
+               "</value>\n\t</secondNumber>\n</frameworkPreferenceStore>\n";
+    };
+    struct Case {
+        const char* what;
+        bool fileAtStart;
+        bool changed;
+        std::optional<PreferenceSaveStep> otherSavesAt;
+        bool thisWins;
+    };
+    const Case cases[] = {
+        {"the other saved first", true, true, std::nullopt, false},
+        {"the other saved first, nothing changed here", true, false, std::nullopt, false},
+        {"no file at start, the other saved first", false, true, std::nullopt, false},
+        {"the other saves once the temporary file is written", true, true, PreferenceSaveStep::TemporaryWritten, false},
+        {"the other saves once the file was found as seen", true, true, PreferenceSaveStep::Compared, false},
+        {"no file at start, the other takes the free name", false, true, PreferenceSaveStep::Compared, false},
+        {"the other saves while the file stands aside", true, true, PreferenceSaveStep::SteppedAside, true},
+        {"the other saves once the new file is in place", true, true, PreferenceSaveStep::Placed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartWith(document(5));
+        if (!c.fileAtStart) {
+            stop();
+            std::filesystem::remove(preferencePath(2));
+            start();
+        }
+        DG::AlertScript::Clear();
+        // The other session read what this one read, and sets its number to 6.
+        const orvanta::Directory directory(orvanta::String(folder().string().c_str()));
+        const orvanta::String name(fileName().c_str());
+        orvanta::PackageStore other("frameworkPreferenceStore");
+        other.setPackage(NumberPackage('USRB', "secondNumber"), false);
+        orvanta::PreferenceFileState otherSeen;
+        orvanta::readPreferenceFile(directory, name, other, otherSeen);
+        dynamic_cast<NumberPackage&>(*other.getPackage('USRB')).value = 6;
+        std::optional<PreferenceWrite> otherSaved;
+        bool otherStarted = false;
+        const auto otherSaves = [&] {
+            otherStarted = true;
+            otherSaved = orvanta::writePreferenceFile(directory, name, other, otherSeen);
+        };
+        if (c.changed)
+            addon().number('USRB', 2).value = 7;
+
+        if (!c.otherSavesAt)
+            otherSaves();
+        orvanta::setPreferenceSaveHook([&](PreferenceSaveStep step) {
+            if (!otherStarted && step == c.otherSavesAt)
+                otherSaves();
+        });
+        addon().savePreferences(2);
+        orvanta::setPreferenceSaveHook(nullptr);
+
+        ASSERT_TRUE(otherSaved);
+        EXPECT_EQ(*otherSaved, c.thisWins ? PreferenceWrite::Changed : PreferenceWrite::Written);
+        EXPECT_EQ(readFile(preferencePath(2)), document(c.thisWins ? 7 : 6)) << "the winner's file stays";
+        const std::vector<std::string> beside = otherFiles(folder(), fileName());
+        if (c.thisWins || !c.changed) {
+            EXPECT_TRUE(alerts().empty());
+            EXPECT_TRUE(beside.empty());
+            continue;
+        }
+        ASSERT_EQ(beside.size(), 1u);
+        EXPECT_EQ(readFile(beside[0]), document(7)) << "this session's configurations";
+        ASSERT_EQ(alerts().size(), 1u);
+        EXPECT_EQ(alerts()[0].title, "Warning");
+        EXPECT_EQ(alerts()[0].text, replaced(replaced(Changed, "$2", preferencePath(2)), "$3", beside[0]));
     }
 }
 

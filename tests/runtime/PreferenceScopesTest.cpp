@@ -11,6 +11,7 @@
 #include "project/Project.h"
 #include "project/PropertyDatabase.h"
 #include "persistence/PackageStore.h"
+#include "support/LockedEntry.h"
 
 #include <filesystem>
 
@@ -170,16 +171,31 @@ TEST_F(Scopes, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(std::filesystem::exists(preferencePath(1) + ".tmp"));
     EXPECT_NE(takeDebug().find("could not be written"), std::string::npos);
 
-    // The temporary file cannot be made.
+    // The temporary file cannot be made: its folder takes no new file.
     addon().number('USRA', 1).failWrite = false;
-    std::filesystem::create_directories(preferencePath(1) + ".tmp");
-    host.postNotification(64);
-    EXPECT_EQ(readFile(preferencePath(1)), before);
-    EXPECT_NE(takeDebug().find("could not be written"), std::string::npos);
+    {
+        const LockedEntry locked(std::filesystem::path(preferencePath(1)).parent_path().string());
+        host.postNotification(64);
+        EXPECT_EQ(readFile(preferencePath(1)), before);
+        EXPECT_NE(takeDebug().find("could not be written"), std::string::npos);
+    }
 
-    std::filesystem::remove_all(preferencePath(1) + ".tmp");
     host.postNotification(64);
     EXPECT_NE(readFile(preferencePath(1)).find("<value>8</value>"), std::string::npos);
+}
+
+// A temporary file beside the preference file may be another session's save
+// in progress: a save makes and deletes only its own.
+TEST_F(Scopes, ASaveLeavesTheTemporaryFilesOfOtherSessionsAlone)
+{
+    const std::string others[] = {preferencePath(1) + ".tmp", preferencePath(1) + ".tmp1"};
+    for (const std::string& other : others)
+        writeFile(other, "being written by another session");
+    addon().number('USRA', 1).value = 5;
+    host.postNotification(64);
+    EXPECT_NE(readFile(preferencePath(1)).find("<value>5</value>"), std::string::npos);
+    for (const std::string& other : others)
+        EXPECT_EQ(readFile(other), "being written by another session") << other;
 }
 
 TEST_F(Scopes, AnUnreadableFileIsNeitherAppliedNorSavedOver)

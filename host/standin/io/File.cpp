@@ -45,13 +45,16 @@ void File::make(OnNotFound onNotFound)
     }
     const char* path = location_.GetNativePath().c_str();
     struct stat info {};
-    if (::stat(path, &info) == 0) {
-        status_ = S_ISDIR(info.st_mode) ? ErrNotAFile : Ok;
-        return;
-    }
-    if (errno != ENOENT || onNotFound != Create) {
-        status_ = ErrorFromErrno(errno);
-        return;
+    // CreateNew leaves the test to the exclusive open below, which no other maker can pass between.
+    if (onNotFound != CreateNew) {
+        if (::stat(path, &info) == 0) {
+            status_ = S_ISDIR(info.st_mode) ? ErrNotAFile : Ok;
+            return;
+        }
+        if (errno != ENOENT || onNotFound != Create) {
+            status_ = ErrorFromErrno(errno);
+            return;
+        }
     }
     if (FileSystem::IsParentLocked(location_)) {
         status_ = ErrAccessDenied;

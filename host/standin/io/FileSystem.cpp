@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -21,6 +22,23 @@ std::string& hostRootOverride()
 std::string nameText(const Name& name)
 {
     return std::string(name.ToString().ToCStr().c_str());
+}
+
+// Renames from to to, failing when to is taken. The host's rename never
+// replaces an entry, even one made by another process after the caller
+// looked: the system's no-replace rename does that in one step; where the
+// file system lacks it, the looks before the call are all there is.
+ErrCode renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+#if defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return Ok;
+    if (errno != EINVAL && errno != ENOSYS)
+        return ErrorFromErrno(errno);
+#endif
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return ErrorFromErrno(errno);
+    return Ok;
 }
 
 }  // namespace
@@ -48,9 +66,7 @@ ErrCode FileSystem::Rename(const Location& location, const std::string& newName,
         return ErrAlreadyExists;
     if (IsParentLocked(location))
         return ErrAccessDenied;
-    if (std::rename(location.GetNativePath().c_str(), target.GetNativePath().c_str()) != 0)
-        return ErrorFromErrno(errno);
-    return Ok;
+    return renameWithoutReplacing(location.GetNativePath(), target.GetNativePath());
 }
 
 ErrCode FileSystem::Delete(const Location& location, DataSafety, AccessDeniedTreatment)

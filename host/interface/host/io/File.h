@@ -17,8 +17,10 @@ class Name;
 
 class File {
 public:
-    /// What to do when the file does not exist.
-    enum OnNotFound : std::int32_t { Fail = 0, Create = 1 };
+    /// What to do when the file does not exist. CreateNew makes it too, but
+    /// only when nothing bears the name: the status is ErrAlreadyExists when
+    /// something does, so of two callers making one name exactly one succeeds.
+    enum OnNotFound : std::int32_t { Fail = 0, Create = 1, CreateNew = 2 };
     /// How the file is opened.
     enum OpenMode : std::int32_t { ReadMode = 0, WriteMode = 1, AppendMode = 2, ReadWriteMode = 3 };
 

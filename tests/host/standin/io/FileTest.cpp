@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,68 @@ TEST(HostFileTest, StatusFollowsTheFileOnDisk)
     EXPECT_EQ(made.GetStatus(), IO::ErrNotFound) << "a deleted file no longer exists";
     EXPECT_EQ(IO::File(IO::Location(folder.path())).GetStatus(), IO::ErrNotAFile);
     EXPECT_EQ(IO::File(parent, std::string("a/b"), IO::File::Create).GetStatus(), IO::ErrBadName);
+}
+
+// CreateNew makes a file only where nothing bears the name, so that of two
+// makers of one name exactly one has the file.
+TEST(HostFileTest, CreateNewMakesOnlyAFileNoOneHas)
+{
+    TemporaryFolder folder;
+    folder.write("taken.txt", "kept");
+    folder.makeFolder("folder");
+    const IO::Folder parent{IO::Location(folder.path())};
+    struct Case {
+        const char* name;
+        IO::ErrCode status;
+    };
+    const Case cases[] = {
+        {"new.txt", IO::Ok},
+        {"new.txt", IO::ErrAlreadyExists},
+        {"taken.txt", IO::ErrAlreadyExists},
+        {"folder", IO::ErrAlreadyExists},
+    };
+    for (const Case& c : cases) {
+        IO::File file(parent, std::string(c.name), IO::File::CreateNew);
+        EXPECT_EQ(file.GetStatus(), c.status) << c.name;
+    }
+    EXPECT_EQ(folder.read("new.txt"), "");
+    EXPECT_EQ(folder.read("taken.txt"), "kept");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("folder")));
+}
+
+// Renames racing for one free name: one takes it, the others keep their
+// files under their own names, whatever the timing.
+TEST(HostFileSystemTest, RenamesRacingForOneNameNeverReplaceEachOther)
+{
+    constexpr int Racers = 4;
+    TemporaryFolder folder;
+    for (int round = 0; round < 100 && !::testing::Test::HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (int racer = 0; racer < Racers; ++racer)
+            folder.write("from" + std::to_string(racer), std::to_string(racer));
+        std::atomic<int> ready{0};
+        std::atomic<int> renamed{0};
+        std::vector<std::thread> threads;
+        for (int racer = 0; racer < Racers; ++racer) {
+            threads.emplace_back([&, racer] {
+                const IO::Location from(folder.path("from" + std::to_string(racer)));
+                ++ready;
+                while (ready.load() < Racers)
+                    std::this_thread::yield();
+                if (IO::FileSystem::Rename(from, std::string("to")) == IO::Ok)
+                    ++renamed;
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(renamed.load(), 1);
+        int left = 0;
+        for (int racer = 0; racer < Racers; ++racer)
+            left += std::filesystem::exists(folder.path("from" + std::to_string(racer))) ? 1 : 0;
+        EXPECT_EQ(left, Racers - 1);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry.path());
+    }
 }
 
 TEST(HostFolderTest, FoldersAreMadeOneLevelAtATime)

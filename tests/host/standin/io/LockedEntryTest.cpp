@@ -39,6 +39,10 @@ TEST(HostLockedEntryTest, NothingLockedIsChanged)
          [](const TemporaryFolder& folder) {
              return IO::File(IO::Location(folder.path("d/new.txt")), IO::File::Create).GetStatus();
          }},
+        {"making a new file in a locked folder", true,
+         [](const TemporaryFolder& folder) {
+             return IO::File(IO::Location(folder.path("d/new.txt")), IO::File::CreateNew).GetStatus();
+         }},
         {"making a folder in a locked folder", true,
          [](const TemporaryFolder& folder) {
              return IO::Folder(IO::Location(folder.path("d/new")), IO::Folder::Create).GetStatus();
