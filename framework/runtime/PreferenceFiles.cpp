@@ -220,24 +220,26 @@ PreferenceWrite placeTemporary(const Directory& folder, const String& name, cons
     return PreferenceWrite::Failed;
 }
 
-// Puts temporary in the place of name while name is the file seen, or, when
-// none was seen, while there is none. The file steps aside under a name of
+// Puts temporary in the place of name while name is the file seen, or while
+// there is none (none seen, or the one seen since removed). The file steps aside under a name of
 // this save's own and is compared again there, where no other save can
 // replace it: when another session's save came in between, its file goes
 // back and stays, and this save answers Changed.
 PreferenceWrite replaceSeenFile(const Directory& folder, const String& name, const String& temporary,
                                 const PreferenceFileState& seen)
 {
-    if (!seen.present) {
-        // In this order, a save of another session that steps its file aside meanwhile shows in one of the two.
-        if (fileExists(folder, name) || !findSteppedAside(folder, name).isEmpty())
+    PreferenceFileState current;
+    if (!readState(folder, name, current))
+        return PreferenceWrite::Failed;
+    if (!current.present) {
+        // None seen, or the one seen removed since: the name is free unless
+        // another session's save holds its file stepped aside. In this order,
+        // a save that steps its file aside meanwhile shows in one of the two.
+        if (!findSteppedAside(folder, name).isEmpty())
             return PreferenceWrite::Changed;
         reachStep(PreferenceSaveStep::Compared);
         return placeTemporary(folder, name, temporary, String());
     }
-    PreferenceFileState current;
-    if (!readState(folder, name, current))
-        return PreferenceWrite::Failed;
     if (current != seen)
         return PreferenceWrite::Changed;
     reachStep(PreferenceSaveStep::Compared);

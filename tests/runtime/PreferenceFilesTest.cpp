@@ -198,6 +198,40 @@ TEST_F(PreferenceSaves, TheSaveThatStepsTheSeenFileAsideFirstWinsAndTheOtherIsTo
     }
 }
 
+// A file removed since the session read it (the user reset the preferences)
+// takes the session's save, unless a save of another session holds that file
+// stepped aside: then that save still places it.
+TEST_F(PreferenceSaves, AFileRemovedSinceTheReadIsWrittenAnewUnlessAnotherSaveHoldsItAside)
+{
+    const struct {
+        const char* what;
+        const char* aside;
+        PreferenceWrite outcome;
+    } cases[] = {
+        {"removed", nullptr, PreferenceWrite::Written},
+        {"stepped aside by another save", "prefs.xml.0A1B.old", PreferenceWrite::Changed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("prefs.xml", bytesOf(1));
+        Session session(2);
+        read(session);
+        std::filesystem::remove(path());
+        if (c.aside != nullptr)
+            folder.write(c.aside, bytesOf(3));
+        session.outcome = orvanta::writePreferenceFile(directory(), FileName, session.store, session.seen);
+        EXPECT_EQ(session.outcome, c.outcome);
+        if (c.aside == nullptr) {
+            EXPECT_EQ(folder.read("prefs.xml"), bytesOf(2));
+            EXPECT_TRUE(leftovers().empty());
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path())) << "the other save places its file";
+            EXPECT_EQ(leftovers(), std::vector<std::string>{c.aside});
+            std::filesystem::remove(folder.path(c.aside));
+        }
+    }
+}
+
 // Every order of the two saves' steps, from each start: exactly one save is
 // the file, the other answers Changed and still sees what it read, and no
 // temporary or previous file is left. Each run takes the decisions of the
