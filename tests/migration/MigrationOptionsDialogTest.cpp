@@ -292,7 +292,8 @@ TEST_F(OptionsDialog, ThePopupListsWhatTheHostCanCountAndSaysWhenItStops)
     const auto grow = [](auto& configurations, std::size_t wanted, std::size_t listed) {
         addBareConfigurations(configurations, wanted - configurations.getRecords().size());
         EXPECT_EQ(configurations.getRecords().size(), wanted);
-        const auto& entry = configurations.getSortedRecords()->at(listed - 1);
+        const auto sorted = configurations.getSortedRecords();
+        const auto& entry = sorted->at(listed - 1);
         return std::make_pair(entry.first, std::string(entry.second->getName().cStr()));
     };
     for (const Case& c : cases) {
