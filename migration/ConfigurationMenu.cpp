@@ -22,6 +22,15 @@ namespace {
 constexpr std::int32_t FileTypeText = 4;
 constexpr std::int32_t FileExtensionText = 5;
 
+// Item of the limit texts with "$1" and "$2" replaced by first and second.
+orvanta::String limitText(std::int32_t item, std::size_t first, std::size_t second)
+{
+    orvanta::String text = migrationText(ConfigurationLimitTexts, item);
+    text.replaceAll("$1", orvanta::toString(static_cast<std::uint64_t>(first)));
+    text.replaceAll("$2", orvanta::toString(static_cast<std::uint64_t>(second)));
+    return text;
+}
+
 }  // namespace
 
 orvanta::String migrationText(std::int32_t list, std::int32_t item)
@@ -74,20 +83,14 @@ void showRecordError(std::int32_t item)
 
 void showLimitError(std::int32_t item, std::size_t count, std::size_t limit)
 {
-    orvanta::String text = migrationText(ConfigurationLimitTexts, item);
-    text.replaceAll("$1", orvanta::toString(static_cast<std::uint64_t>(count)));
-    text.replaceAll("$2", orvanta::toString(static_cast<std::uint64_t>(limit)));
-    orvanta::ErrorAlert().show(text);
+    orvanta::ErrorAlert().show(limitText(item, count, limit));
 }
 
 bool warnUnlisted(std::size_t listed, std::size_t unlisted, bool warned)
 {
     if (warned || unlisted == 0)
         return warned;
-    orvanta::String text = migrationText(ConfigurationLimitTexts, UnlistedText);
-    text.replaceAll("$1", orvanta::toString(static_cast<std::uint64_t>(listed)));
-    text.replaceAll("$2", orvanta::toString(static_cast<std::uint64_t>(listed + unlisted)));
-    orvanta::WarnAlert().show(text);
+    orvanta::WarnAlert().show(limitText(UnlistedText, listed, listed + unlisted));
     return true;
 }
 

@@ -329,9 +329,12 @@ private:
         const auto record = database != nullptr ? database->getRecord(guid, false) : nullptr;
         if (!record)
             return;
-        if (key != EditKey && countRecords() >= MaxConfigurations) {
-            showLimitError(AddPastLimitText, countRecords(), MaxConfigurations);
-            return;
+        if (key != EditKey) {
+            const std::size_t held = countRecords();
+            if (held >= MaxConfigurations) {
+                showLimitError(AddPastLimitText, held, MaxConfigurations);
+                return;
+            }
         }
         NameFilter filter(database, key == EditKey ? guid : orvanta::Guid());
         orvanta::NameRequest request(&filter, migrationText(orvanta::recordTextList, NameTitleText),
